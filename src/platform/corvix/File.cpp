@@ -1,0 +1,141 @@
+#include "platform/corvix/File.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/ScopeExit.h"
+
+namespace fs = std::filesystem;
+
+namespace Cvx {
+
+namespace {
+
+int OpenForReading(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        GenCheckLastError(path, "open");
+    return file;
+}
+
+size_t SizeOf(int file, const std::string& path) {
+    struct stat status;
+    if (fstat(file, &status) != 0)
+        GenCheckLastError(path, "read");
+    return static_cast<size_t>(status.st_size);
+}
+
+bool WriteAll(int file, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes = bytes.subspan(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    const int file = OpenForReading(path);
+    const CScopeExit closer([&] { close(file); });
+    // A pipe has no size, so the end is wherever reading stops.
+    std::vector<uint8_t> bytes(SizeOf(file, path) + 1);
+    for (size_t size = 0;;) {
+        if (size == bytes.size())
+            bytes.resize(2 * size + 4096);
+        const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno != EINTR)
+            GenCheckLastError(path, "read");
+        if (got == 0) {
+            bytes.resize(size);
+            return bytes;
+        }
+        size += std::max<ssize_t>(got, 0);
+    }
+}
+
+std::string ReadTextFile(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadFile(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
+    static std::atomic<unsigned> serial;
+    const std::string target = FileSystem::GetCanonicalPath(path);
+    const std::string temporary = target + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+        GenCheckLastError(path, "create");
+    const CScopeExit cleaner([&] {
+        close(file);
+        unlink(temporary.c_str());
+    });
+    if (struct stat old; stat(target.c_str(), &old) == 0)
+        fchmod(file, old.st_mode & 0777);
+    if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
+        GenCheckLastError(path, "write");
+}
+
+void WriteTextFile(const std::string& path, std::string_view text) {
+    WriteFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+CMappedFile::CMappedFile(const std::string& path) {
+    const int file = OpenForReading(path);
+    const CScopeExit closer([&] { close(file); });
+    const size_t size = SizeOf(file, path);
+    if (size == 0)
+        return;
+    const void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    if (start == MAP_FAILED)
+        GenCheckLastError(path, "read");
+    bytes = {static_cast<const uint8_t*>(start), size};
+}
+
+CMappedFile::~CMappedFile() {
+    if (!bytes.empty())
+        munmap(const_cast<uint8_t*>(bytes.data()), bytes.size());
+}
+
+namespace FileSystem {
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::string Merge(std::string_view folder, std::string_view name, std::string_view extension) {
+    std::string path = fs::path(folder) / name;
+    return extension.empty() ? path : path.append(".").append(extension);
+}
+
+std::string GetFolder(std::string_view path) {
+    return fs::path(path).parent_path();
+}
+
+std::string GetName(std::string_view path) {
+    return fs::path(path).filename();
+}
+
+std::string ReplaceExtension(std::string_view path, std::string_view extension) {
+    return fs::path(path).replace_extension(extension);
+}
+
+std::string GetCanonicalPath(std::string_view path) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? std::string(path) : canonical.string();
+}
+
+}  // namespace FileSystem
+
+}  // namespace Cvx

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files and their paths, which are UTF-8. Failures raise `ERR_FILE` with the path.
+namespace Cvx {
+
+std::vector<uint8_t> ReadFile(const std::string& path);
+std::string ReadTextFile(const std::string& path);
+
+/// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one.
+void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
+void WriteTextFile(const std::string& path, std::string_view text);
+
+/// A file mapped for reading.
+class CMappedFile {
+public:
+    explicit CMappedFile(const std::string& path);
+    CMappedFile(const CMappedFile&) = delete;
+    CMappedFile& operator=(const CMappedFile&) = delete;
+    ~CMappedFile();
+
+    std::span<const uint8_t> Bytes() const { return bytes; }
+
+private:
+    std::span<const uint8_t> bytes;
+};
+
+namespace FileSystem {
+
+bool Exists(const std::string& path);
+/// Joins a folder, a name and, unless it is empty, an extension without its dot. An absolute name ignores the folder.
+std::string Merge(std::string_view folder, std::string_view name, std::string_view extension = {});
+std::string GetFolder(std::string_view path);
+std::string GetName(std::string_view path);
+std::string ReplaceExtension(std::string_view path, std::string_view extension);
+/// The absolute path without links and dots; the file need not exist.
+std::string GetCanonicalPath(std::string_view path);
+
+}  // namespace FileSystem
+
+}  // namespace Cvx

@@ -1,0 +1,9 @@
+#include "platform/corvix/Object.h"
+
+namespace Cvx {
+
+void IObject::Destroy() const {
+    delete this;
+}
+
+}  // namespace Cvx

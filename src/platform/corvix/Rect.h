@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace Cvx {
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const CPoint&) const = default;
+};
+
+struct CSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const CSize&) const = default;
+};
+
+/// A rectangle whose right and bottom edges lie just outside it.
+template <class Coordinate>
+struct CBasicRect {
+    Coordinate left = 0;
+    Coordinate top = 0;
+    Coordinate right = 0;
+    Coordinate bottom = 0;
+
+    constexpr CBasicRect() = default;
+    constexpr CBasicRect(int left, int top, int right, int bottom)
+        : left(static_cast<Coordinate>(left)),
+          top(static_cast<Coordinate>(top)),
+          right(static_cast<Coordinate>(right)),
+          bottom(static_cast<Coordinate>(bottom)) {}
+    /// Widening is implicit, narrowing is not.
+    template <class Other>
+    constexpr explicit(sizeof(Other) > sizeof(Coordinate)) CBasicRect(const CBasicRect<Other>& other)
+        : CBasicRect(other.left, other.top, other.right, other.bottom) {}
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool IsEmpty() const { return left >= right || top >= bottom; }
+    constexpr bool Contains(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool Contains(const CBasicRect& r) const {
+        return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+    }
+    constexpr bool Intersects(const CBasicRect& other) const { return !Intersection(other).IsEmpty(); }
+
+    [[nodiscard]] constexpr CBasicRect Shifted(int dx, int dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
+    [[nodiscard]] constexpr CBasicRect Inflated(int dx, int dy) const {
+        return {left - dx, top - dy, right + dx, bottom + dy};
+    }
+    /// All zero when the two do not meet.
+    [[nodiscard]] constexpr CBasicRect Intersection(const CBasicRect& r) const {
+        const CBasicRect common{Max(left, r.left), Max(top, r.top), Min(right, r.right), Min(bottom, r.bottom)};
+        return common.IsEmpty() ? CBasicRect() : common;
+    }
+    /// Empty rectangles add nothing; two of them give all zero.
+    [[nodiscard]] constexpr CBasicRect Union(const CBasicRect& r) const {
+        if (IsEmpty() || r.IsEmpty())
+            return !IsEmpty() ? *this : !r.IsEmpty() ? r : CBasicRect();
+        return {Min(left, r.left), Min(top, r.top), Max(right, r.right), Max(bottom, r.bottom)};
+    }
+
+    bool operator==(const CBasicRect&) const = default;
+
+private:
+    static constexpr int Min(int a, int b) { return a < b ? a : b; }
+    static constexpr int Max(int a, int b) { return a > b ? a : b; }
+};
+
+using CRect = CBasicRect<int32_t>;
+using CShortRect = CBasicRect<int16_t>;
+
+constexpr CRect UnionOfRects(std::span<const CRect> rects) {
+    CRect result;
+    for (const CRect& rect : rects)
+        result = result.Union(rect);
+    return result;
+}
+
+}  // namespace Cvx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Cvx {
+
+/// Malformed input becomes U+FFFD.
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view text);
+
+/// Nothing when a character has no place in the code page.
+std::optional<std::string> ToCodePage1251(std::u16string_view text);
+std::u16string FromCodePage1251(std::string_view bytes);
+
+/// printf into a string, the same under every locale.
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
+
+/// The pieces between separators, without the empty ones.
+std::vector<std::string_view> Split(std::string_view text, char separator = ' ');
+std::string_view Trim(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+
+}  // namespace Cvx
