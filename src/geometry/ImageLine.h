@@ -1,0 +1,37 @@
+#pragma once
+
+#include "geometry/ImageSegment.h"
+
+namespace Draveth {
+
+/// A directed straight line. It is undefined when its origin is.
+struct CImageLine {
+    CImagePoint origin;
+    int32_t direction = 0;
+
+    static constexpr CImageLine Make(CImagePoint origin, int direction) { return {origin, direction}; }
+    /// The line from a through b. Checks that they differ.
+    static CImageLine FromPoints(CImagePoint a, CImagePoint b) { return {a, VectorDirection(b - a)}; }
+    /// Checks that the segment is defined and not degenerate.
+    static CImageLine FromSegment(CImageSegment segment) { return {segment.start, segment.Direction()}; }
+
+    constexpr bool IsDefined() const { return origin.IsDefined(); }
+    friend constexpr bool operator==(CImageLine, CImageLine) = default;
+
+    /// Checks that the line is defined.
+    constexpr int Direction() const {
+        Check(IsDefined());
+        return direction;
+    }
+
+    /// The line, reversed unless it runs within 89 degrees of the direction (-180..180).
+    CImageLine OrientAlong(int wanted) const;
+
+    /// The signed distance in whole pixels (see SignedDistanceToLine). Checks that both are defined.
+    CFixedNumber DistanceToPoint(CImagePoint point) const;
+};
+
+/// The distance of a point from a line: positive on the side towards which directions increase.
+int SignedDistanceToLine(CImagePoint point, CImagePoint origin, int direction);
+
+}  // namespace Draveth

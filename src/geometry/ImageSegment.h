@@ -1,0 +1,75 @@
+#pragma once
+
+#include "geometry/ImagePoint.h"
+
+namespace Draveth {
+
+struct CImageRect;
+
+/// A directed segment. It is undefined when either end is; equal ends make it degenerate but defined.
+/// Operations that name no check compute with whatever the ends hold.
+struct CImageSegment {
+    CImagePoint start;
+    CImagePoint end;
+
+    static constexpr CImageSegment FromPoints(CImagePoint start, CImagePoint end) { return {start, end}; }
+
+    constexpr bool IsDefined() const { return start.IsDefined() && end.IsDefined(); }
+    friend constexpr bool operator==(CImageSegment, CImageSegment) = default;
+
+    /// The length in whole pixels.
+    int Length() const { return VectorLength(end - start); }
+    /// The length measured in 1/32 pixel. Checks that the segment is defined.
+    CFixedNumber LengthFixed() const { return PointDistanceFixed(start, end); }
+
+    /// Checks that the segment is defined and not degenerate.
+    int Direction() const {
+        Check(IsDefined());
+        return DirectionUnchecked();
+    }
+    /// Fails on a degenerate segment only.
+    int DirectionUnchecked() const { return VectorDirection(end - start); }
+
+    /// The point a fraction of the way from the start to the end.
+    constexpr CImagePoint InterpolatePoint(CFixedNumber fraction) const {
+        const CImageVector way = end - start;
+        return CImagePoint::Make(start.x + FixedRound(way.dx * fraction), start.y + FixedRound(way.dy * fraction));
+    }
+    /// As InterpolatePoint, but an undefined segment gives the undefined point.
+    constexpr CImagePoint PointAt(CFixedNumber fraction) const {
+        return IsDefined() ? InterpolatePoint(fraction) : CImagePoint{};
+    }
+    constexpr CImagePoint Midpoint() const { return InterpolatePoint(512_fx); }
+
+    CImageRect BoundingRect() const;
+
+    // These three check that the segment is defined.
+    constexpr int MaxX() const { return Max(start.X(), end.X()); }
+    constexpr CFixedNumber AbsDeltaXFixed() const { return FixedFromInt(Abs(end.X() - start.X())); }
+    constexpr CFixedNumber AbsDeltaYFixed() const { return FixedFromInt(Abs(end.Y() - start.Y())); }
+
+    constexpr int HeightSigned() const { return end.y - start.y; }
+
+    // The start is the upper and the left end on a tie. An undefined segment gives the undefined point.
+    constexpr CImagePoint UpperEnd() const { return PickEnd(end.y < start.y); }
+    constexpr CImagePoint LowerEnd() const { return PickEnd(end.y >= start.y); }
+    constexpr CImagePoint LeftEnd() const { return PickEnd(end.x < start.x); }
+
+    /// The segment, reversed unless it runs within 89 degrees of the direction (-180..180).
+    CImageSegment OrientAlong(int direction) const;
+
+    /// The distance to the nearest point of the segment, in whole pixels. Checks that both are defined.
+    CFixedNumber DistanceToPoint(CImagePoint point) const;
+
+private:
+    constexpr CImagePoint PickEnd(bool takeEnd) const {
+        if (!IsDefined())
+            return {};
+        return takeEnd ? end : start;
+    }
+};
+
+/// The distance from a point to the nearest point of the segment from a to b.
+int SegmentPointDistance(CImagePoint point, CImagePoint a, CImagePoint b);
+
+}  // namespace Draveth
