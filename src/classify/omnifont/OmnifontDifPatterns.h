@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "classify/omnifont/DiffPattern.h"
+#include "classify/patterns/GraphemeIndex.h"
+#include "classify/patterns/PatternId.h"
+
+namespace Draveth {
+
+struct CPatternList;
+
+/// Settles a pair of look-alike graphemes: its score is positive when the first is the better reading.
+struct COmnifontDifPattern : CDiffPattern {
+    CPatternIdPair ids;
+
+    bool IsSelectedBy(const CPatternList& selection) const;
+
+    bool operator==(const COmnifontDifPattern&) const = default;
+};
+
+/// The differential patterns of an omnifont set, ordered by their two graphemes and then by variant numbers.
+class COmnifontDifPatterns {
+public:
+    COmnifontDifPatterns() = default;
+    explicit COmnifontDifPatterns(std::vector<COmnifontDifPattern> records);
+
+    const std::vector<COmnifontDifPattern>& Records() const { return records; }
+    /// The index of the first record that covers the two patterns, or -1.
+    int Find(CPatternId first, CPatternId second) const;
+    /// The index of the record with exactly these ids, or -1.
+    int FindExact(const CPatternIdPair& ids) const;
+
+    /// The index of the record for the pair; a fresh one is inserted when there is none.
+    int Add(const CPatternIdPair& ids);
+    void CopyOne(const COmnifontDifPatterns& source, int sourceIndex);
+    void Disable(int recordIndex);
+
+private:
+    void BuildIndex();
+
+    std::vector<COmnifontDifPattern> records;
+    CGraphemeIndex index;
+};
+
+/// How much further the first omnifont distance is than the second, relative to the nearer one, within +-15.
+int DistanceDifference15(int first, int second);
+
+}  // namespace Draveth

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "classify/patterns/RecVariant.h"
+
+namespace Draveth {
+
+/// The values that a measure may take without a penalty. By default, all.
+struct CMeasureRange {
+    static constexpr int32_t NoMin = std::numeric_limits<int32_t>::min();
+    static constexpr int32_t NoMax = std::numeric_limits<int32_t>::max();
+
+    int32_t min = NoMin;
+    int32_t max = NoMax;
+
+    /// How far the value lies outside the range, cut to what can be squared and summed safely.
+    int Excess(int value) const;
+
+    bool operator==(const CMeasureRange&) const = default;
+};
+
+/// Size and position of a piece on its line, in percent of the reference height.
+struct CVerticalMeasures {
+    int height;
+    int middle;  ///< of the ink, above the base line
+    int top;     ///< above the base line
+    int depth;   ///< below the base line
+
+    /// `baseLine` is counted from the first of the ink's rows.
+    CVerticalMeasures(int rows, int baseLine, int referenceHeight);
+};
+
+/// The vertical measures that suit a grapheme.
+struct CGraphemeGeometry {
+    CMeasureRange height;
+    CMeasureRange middle;
+    CMeasureRange top;
+    CMeasureRange depth;
+
+    bool operator==(const CGraphemeGeometry&) const = default;
+};
+
+/// What suits a raised or lowered reading, whatever its grapheme.
+const CGraphemeGeometry& ShiftedGeometry(const CRecVariant& variant);
+
+/// The percentage that a size makes of a whole; a whole of zero counts as one.
+inline int PercentOf(int size, int whole) {
+    return 100 * size / (whole == 0 ? 1 : whole);
+}
+
+}  // namespace Draveth

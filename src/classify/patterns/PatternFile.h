@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "classify/patterns/PatternId.h"
+#include "classify/patterns/WeightTable.h"
+#include "platform/corvix/Archive.h"
+
+// What the readers and writers of all pattern files share.
+
+namespace Draveth {
+
+/// Not a well-formed file of its kind. The parameter is the file name.
+inline constexpr Cvx::CError ERR_DV_PATTERNS_FILE_CORRUPTED{"ERR_DV_PATTERNS_FILE_CORRUPTED"};
+/// The right kind of file, of a version or layout that the reader does not know. The parameter is the file name.
+inline constexpr Cvx::CError ERR_DV_PATTERNS_FILE_INCOMPATIBLE{"ERR_DV_PATTERNS_FILE_INCOMPATIBLE"};
+
+/// Starts both omnifont and raster files.
+inline constexpr uint32_t ClassifierFileMagic = 0x53B46;
+/// The number by which files know the present omnifont feature vector.
+inline constexpr int32_t OmnifontFeatureLayout = 30;
+
+inline void CheckNotCorrupted(const Cvx::CArchive& archive, bool condition) {
+    Cvx::CheckOrThrow(condition, ERR_DV_PATTERNS_FILE_CORRUPTED, archive.Name());
+}
+
+inline void CheckCompatible(const Cvx::CArchive& archive, bool condition) {
+    Cvx::CheckOrThrow(condition, ERR_DV_PATTERNS_FILE_INCOMPATIBLE, archive.Name());
+}
+
+/// Reads an id as it stands, valid or not.
+CPatternId ReadRawPatternId(Cvx::CArchive& archive);
+
+/// Reads a table of weights by distance; one that cannot be evaluated makes the file corrupted.
+CWeightTable ReadWeightTable(Cvx::CArchive& archive);
+
+void WriteZeros(Cvx::CArchive& archive, size_t count);
+
+/// Checks the ids of a file's records as they are read: each names one pattern of a standard grapheme, the
+/// graphemes ascend, and no id comes twice.
+class CRecordOrderCheck {
+public:
+    void Next(const Cvx::CArchive& archive, CPatternId id);
+
+private:
+    Grapheme grapheme = 0;
+    std::vector<int16_t> variants;  ///< seen so far of that grapheme, in order
+};
+
+/// Whether the id names one pattern of a standard grapheme.
+bool IsStandardPatternId(CPatternId id);
+
+}  // namespace Draveth

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "classify/patterns/GraphemeIndex.h"
+#include "classify/patterns/PatternId.h"
+
+namespace Draveth {
+
+class CGridSet;
+class CRLEImage;
+struct CPatternList;
+struct CRecVariant;
+
+/// A linear test on a few pixels of the comparison image that decides between two raster patterns.
+struct CRasterDiffPattern {
+    /// Only kinds up to this one give a score.
+    static constexpr uint8_t LastScoredKind = 1;
+    /// The one kind whose second pattern is any variant of a grapheme.
+    static constexpr uint8_t WholeGraphemeKind = 3;
+
+    struct CPixelTerm {
+        uint8_t pixel = 0;  ///< row * width + column
+        int8_t weight = 0;  ///< counts when the pixel is black
+
+        bool operator==(const CPixelTerm&) const = default;
+    };
+
+    CPatternIdPair ids;
+    int16_t bias = 0;
+    int16_t divisor = 1;
+    int16_t distanceWeight = 0;
+    uint8_t kind = 0;
+    std::vector<CPixelTerm> terms;  ///< at most 255
+
+    bool IsScored() const { return kind <= LastScoredKind; }
+    bool IsValid(int pixelCount) const;
+    /// Positive in favour of the first variant.
+    int Score(const CRecVariant& first, const CRecVariant& second, std::span<const uint8_t> pixels) const;
+
+    bool operator==(const CRasterDiffPattern&) const = default;
+};
+
+/// The differential patterns of a raster set.
+class CRasterDiffPatterns {
+public:
+    CRasterDiffPatterns() = default;
+    /// Keeps the selected records, which must be in ascending order of their first grapheme.
+    CRasterDiffPatterns(std::vector<CRasterDiffPattern> records, const CPatternList* selection);
+
+    const std::vector<CRasterDiffPattern>& Records() const { return records; }
+    /// The record for exactly these two patterns, or null.
+    const CRasterDiffPattern* Find(CPatternId first, CPatternId second) const;
+
+private:
+    std::vector<CRasterDiffPattern> records;
+    CGraphemeIndex index;
+};
+
+/// How much further the first variant's raster distance is than the second's, relative to the nearer one:
+/// 256 for twice as far, within +-2048. Zero unless both have a raster block.
+int RasterDistanceDifference(const CRecVariant& first, const CRecVariant& second);
+
+/// One byte for each pixel of a comparison image, row after row: 255 for black, 0 for white.
+std::vector<uint8_t> MakePixelBytes(const CRLEImage& comparisonImage);
+
+/// The graphemes whose raster readings are trusted enough to look only at their listed look-alikes.
+const CGridSet& RasterGraphemeSet();
+
+}  // namespace Draveth

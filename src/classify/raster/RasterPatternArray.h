@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "classify/patterns/GraphemeIndex.h"
+#include "classify/raster/RasterCompareCode.h"
+#include "platform/corvix/FastArray.h"
+
+namespace Draveth {
+
+/// The records of a raster set by grapheme, with a rearranged copy that compares an image with 64 at once.
+class CRasterPatternArray {
+public:
+    static constexpr int Lanes = 64;
+
+    /// One running sum of the patterns of a block: a cache line.
+    struct alignas(Lanes) CSumLine {
+        std::array<uint8_t, Lanes> lanes;
+    };
+    using CRecordNumbers = Cvx::CFastArray<int, 256>;
+
+    CRasterPatternArray() = default;
+    /// The records must be in ascending order of standard graphemes.
+    CRasterPatternArray(std::vector<CRasterPattern> records, const CRasterGeometry& geometry);
+
+    std::span<const CRasterPattern> Records() const { return records; }
+    const CGraphemeIndex& Index() const { return index; }
+
+    /// Appends, in order, the numbers of the records that may be nearer than MaxRasterDistance. None is missed,
+    /// whether or not the comparison stops early.
+    void Screen(const CRasterCompareCode& code, CRecordNumbers& numbers) const;
+
+private:
+    std::vector<CRasterPattern> records;
+    CGraphemeIndex index;
+    int sumsPerRecord = 0;
+    std::vector<CSumLine> lines;    ///< block after block, `sumsPerRecord` each
+    std::vector<int16_t> passSums;  ///< by record: the least sum that is worth an exact comparison
+};
+
+}  // namespace Draveth
