@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/corvix/Object.h"
+#include "platform/qel/AssemblyData.h"
+#include "platform/qel/CompiledNativeCode.h"
+
+namespace Qel {
+
+class CQelAssembly;
+
+/// A program of an assembly, bound to its compiled functions. It lives as long as the assembly keeps its programs.
+class CQelCode {
+public:
+    CQelCode(const CQelAssembly& assembly, const CQelProgram& program, std::span<const INativeFunction* const> native)
+        : assembly(&assembly), program(&program), native(native) {}
+
+    const std::u16string& Name() const { return program->name; }
+    int FunctionCount() const { return static_cast<int>(program->functions.size()); }
+    const CQelFunction& Function(int index) const;
+    /// The index of a function, or -1.
+    int FindFunction(std::u16string_view name) const;
+
+    /// Whether a function can be run, natively or by the interpreter.
+    bool HasCode(int function = 0) const;
+    /// The compiled form of a function. Null beyond the unit, and when its module or slot is not in this build.
+    const INativeFunction* NativeEntry(int function) const {
+        return function >= 0 && function < std::ssize(native) ? native[function] : nullptr;
+    }
+    /// The code words of a function, which must have some.
+    std::span<const uint32_t> GetProgram(int function) const;
+    /// What an entry of the program's procedure table refers to, or null.
+    const CQelCode* ProcedureByIndex(int index) const;
+
+private:
+    const CQelAssembly* assembly;
+    const CQelProgram* program;
+    std::span<const INativeFunction* const> native;
+};
+
+/// The rule programs of one file, ready to be found and run.
+class CQelAssembly : public Cvx::IObject {
+public:
+    static constexpr std::string_view ClassName = "QelAssemblyClass";
+
+    CQelAssembly() = default;
+    CQelAssembly(const CQelAssembly&) = delete;
+    CQelAssembly& operator=(const CQelAssembly&) = delete;
+
+    const std::u16string& Name() const { return name; }
+    void SetName(std::u16string_view newName) { name = newName; }
+    /// The list of modules to which SetPrograms binds.
+    void SetCompiledModules(const CQelCompiledNativeCode* firstModule) { modules = firstModule; }
+    /// Takes the programs and binds them. False when a compiled function has another shape than its program declares;
+    /// the assembly is then empty.
+    [[nodiscard]] bool SetPrograms(CQelAssemblyData newData);
+
+    uint32_t CompatibilityWord() const { return data.compatibilityWord; }
+    const CQelCode& Code(int program) const;
+    /// The first program of that name, or null.
+    const CQelCode* FindProgram(std::u16string_view programName) const;
+
+private:
+    std::u16string name;
+    const CQelCompiledNativeCode* modules = nullptr;
+    CQelAssemblyData data;
+    std::vector<CQelCode> codes;
+    std::unordered_map<std::u16string_view, int> programsByName;
+
+    std::span<const INativeFunction* const> NativeFunctionsOf(const CQelProgram& program) const;
+};
+
+/// Announces the module "Qel", which makes assemblies creatable by name once it is loaded.
+void RegisterQelModule();
+
+}  // namespace Qel

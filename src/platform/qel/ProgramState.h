@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/corvix/FastArray.h"
+#include "platform/corvix/Object.h"
+
+// The state of one interpreted run, as far as hosts and tracers see it.
+
+namespace Qel {
+
+class CQelCode;
+struct CQelOperationLibrary;
+struct CQelProgramState;
+
+/// A copy of a variable's value, for looking at from outside the run.
+class IQelVariableWrapper : public virtual Cvx::IObject {
+public:
+    virtual std::u16string ValueText() const = 0;
+};
+
+class CQelInterpreterVariableBase {
+public:
+    virtual ~CQelInterpreterVariableBase() = default;
+    virtual Cvx::CPtr<IQelVariableWrapper> MakeWrapper() const = 0;
+};
+
+/// Owns the variables of a run, which the code addresses by position. The youngest is destroyed first.
+class CQelInterpreterStack {
+public:
+    CQelInterpreterStack() = default;
+    CQelInterpreterStack(const CQelInterpreterStack&) = delete;
+    CQelInterpreterStack& operator=(const CQelInterpreterStack&) = delete;
+    ~CQelInterpreterStack() { PopTo(0); }
+
+    int Count() const { return variables.size(); }
+    CQelInterpreterVariableBase* At(int position) const { return variables[position].get(); }
+    void Push(std::unique_ptr<CQelInterpreterVariableBase> variable) { variables.push_back(std::move(variable)); }
+    void PopTo(int count) {
+        CVX_ASSERT(count >= 0 && count <= Count());
+        while (Count() > count)
+            variables.pop_back();
+    }
+
+private:
+    Cvx::CFastArray<std::unique_ptr<CQelInterpreterVariableBase>, 32> variables;
+};
+
+/// Hears how a run goes. The four reports are made only to a tracer that is not silent.
+class IQelDebuggerCallback {
+public:
+    virtual bool IsSilent() const = 0;
+    virtual void BeginBlock(const CQelProgramState& state) = 0;
+    virtual void EndBlock(const CQelProgramState& state) = 0;
+    virtual void Step(const CQelProgramState& state) = 0;
+    virtual void Report(const CQelProgramState& state, std::u16string_view text) = 0;
+    /// Ends the run by throwing.
+    virtual void RaiseError(const CQelProgramState& state, std::string_view error) = 0;
+
+protected:
+    ~IQelDebuggerCallback() = default;
+};
+
+struct CQelProgramState {
+    const CQelOperationLibrary* library = nullptr;  ///< whose tables the code words index
+    const CQelCode* code = nullptr;
+    int function = 0;
+    IQelDebuggerCallback* tracer = nullptr;
+    CQelInterpreterStack variables;
+    std::span<const uint32_t> words;  ///< of the running function
+    uint32_t codeOffset = 0;          ///< in bytes
+
+    /// Programs store no names, so they are made up: "arg0" for a parameter, "var3" for a local variable.
+    std::u16string VariableName(int position) const;
+};
+
+}  // namespace Qel
