@@ -1,0 +1,28 @@
+#include "grapheme/GridSet.h"
+
+namespace Draveth {
+
+void CGridSet::AddAll() {
+    *this |= ValidGraphemes();
+}
+
+bool CGridSet::IsAll() const {
+    return Contains(ValidGraphemes());
+}
+
+void CGridSet::ClearPages(int from, int to) {
+    constexpr int PageSize = 256;
+    for (int code = Next(from * PageSize - 1); code >= 0 && code < to * PageSize; code = Next(code))
+        Remove(code);
+}
+
+std::string CGridSet::ToString() const {
+    if (IsAll())
+        return "@ALL";
+    std::string names;
+    for (Grapheme grapheme : *this)
+        names += (names.empty() ? "" : " ") + GraphemeName(grapheme);
+    return names;
+}
+
+}  // namespace Draveth

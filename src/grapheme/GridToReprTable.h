@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grapheme/Grapheme.h"
+
+namespace Draveth {
+
+/// Zero-terminated strings of trigram representation codes, back to back. A position is the offset of a string.
+using ReprStringPool = std::string;
+
+/// The position of the string in the pool, where it is added unless it is there already, if only as the tail of
+/// another.
+int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
+
+/// Gives standard graphemes their representation strings, in a pool that several tables may share.
+class CGridToReprTable {
+public:
+    static constexpr int NoRepr = -1;
+
+    explicit CGridToReprTable(ReprStringPool& pool) : pool(pool) {}
+
+    /// Once for a grapheme.
+    void SetRepr(Grapheme grapheme, std::string_view representation);
+    /// The position of the grapheme's string in the pool, or `NoRepr`.
+    int Position(Grapheme grapheme) const;
+    /// The highest grapheme that has a string, or -1.
+    Grapheme LastGrapheme() const { return static_cast<Grapheme>(std::ssize(positions) - 1); }
+    const ReprStringPool& Pool() const { return pool; }
+
+private:
+    ReprStringPool& pool;
+    std::vector<int> positions;
+};
+
+}  // namespace Draveth

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grapheme/Grapheme.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+
+inline constexpr Cvx::CError ERR_DV_WEIGHT_CLASSES_CORRUPTED{"ERR_DV_WEIGHT_CLASSES_CORRUPTED"};
+
+enum class WeightClassifier : uint8_t { Omnifont = 1, Raster = 2 };
+
+/// How far a match with one pattern can be trusted.
+struct CWeightClass {
+    enum Type : uint8_t { NoOpinion, AlwaysRight, Graded };
+
+    Type type = NoOpinion;
+    /// Ascending distances for a graded pattern, else -1.
+    std::array<int, 3> thresholds = {-1, -1, -1};
+};
+
+/// The weight classes of a set of patterns. In its text each line is a comment that starts with "//", or a row:
+///
+///     <grapheme name> <variant, or * for any> <omnifont|raster> <none | right | graded t0 t1 t2>
+class CWeightClassTable {
+public:
+    static constexpr int AnyVariant = -1;
+
+    CWeightClassTable() = default;
+    /// Raises `ERR_DV_WEIGHT_CLASSES_CORRUPTED`, naming `source`, for a malformed text or a pattern with two rows.
+    CWeightClassTable(std::string_view text, std::string_view source);
+
+    /// Null when the pattern has no row.
+    const CWeightClass* Find(Grapheme grapheme, int variant, WeightClassifier classifier) const;
+
+private:
+    struct CRow {
+        WeightClassifier classifier;
+        Grapheme grapheme;
+        int variant;
+        CWeightClass weightClass;
+    };
+
+    std::vector<CRow> rows;
+
+    static bool ParseRow(std::string_view line, CRow& row);
+};
+
+/// Searches the table of the standard patterns, patterns/weight-classes.txt in the data folder, which is read on first
+/// use. Without that file no pattern has a row.
+const CWeightClass* FindGraphemesWeightClass(Grapheme grapheme, int variant, WeightClassifier classifier);
+
+}  // namespace Draveth

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "grapheme/GridSet.h"
+#include "grapheme/translation/TranslationFlags.h"
+#include "grapheme/translation/TranslationGeometry.h"
+#include "platform/tongara/LetterSet.h"
+#include "platform/tongara/LetterString.h"
+
+namespace Draveth {
+
+class CAccentKindSubstitutions;
+
+/// One reading of a grapheme.
+struct CTranslationRow {
+    static constexpr int MaxLetters = 3;
+
+    Grapheme grapheme = 0;
+    /// Filled up with zeros.
+    Letter letters[MaxLetters + 1] = {};
+    TranslationFlags flags;
+    /// Never null. Within a table, equal geometries are one object.
+    const TranslationGeometry* geometry = nullptr;
+
+    LetterView Letters() const { return letters; }
+    bool HasLetter(Letter letter) const { return Letters().find(letter) != LetterView::npos; }
+    bool IsSingleLetter(Letter letter) const { return letters[0] == letter && letters[1] == 0; }
+};
+
+/// A reading as it is written down, before accented and small-capital readings are derived from it.
+struct CTranslationSource {
+    Grapheme grapheme = 0;
+    CLetterString letters;
+    TranslationGeometry geometry;
+    TranslationFlags flags;
+};
+
+/// Says which letters each standard grapheme can stand for. Searches answer null when no row fits.
+class CTranslationTable {
+public:
+    CTranslationTable(std::span<const CTranslationSource> sources, const CAccentKindSubstitutions& accentSubstitutions);
+    CTranslationTable(const CTranslationTable&) = delete;
+    CTranslationTable& operator=(const CTranslationTable&) = delete;
+
+    /// Sorted by grapheme, letters and flags.
+    std::span<const CTranslationRow> Rows() const { return rows; }
+    std::span<const CTranslationRow> Rows(Grapheme grapheme) const {
+        if (static_cast<size_t>(grapheme) >= starts.size() - 1)
+            return {};
+        return {rows.data() + starts[grapheme], rows.data() + starts[grapheme + 1]};
+    }
+
+    /// The row with exactly these letters.
+    const CTranslationRow* Find(Grapheme grapheme, LetterView letters, bool smallCaps) const;
+    /// The first row that has the letter among its letters, in the given mode or in any.
+    const CTranslationRow* FindWithLetter(Grapheme grapheme, Letter letter, bool smallCaps) const;
+    const CTranslationRow* FindWithLetter(Grapheme grapheme, Letter letter) const;
+    /// As `FindWithLetter`; but a shape of two or three stems that never gives the letter is taken for bare sticks.
+    const CTranslationRow* FindWithLetterOrSubstitute(Grapheme grapheme, Letter letter, bool smallCaps) const;
+
+    /// Adds the user graphemes, and those with a primary reading made of `letters`. Unless `strict`, collectable
+    /// readings count too.
+    void CollectGraphemes(CGridSet& graphemes, const CLetterSet& letters, bool strict, bool withLongS) const;
+
+private:
+    std::deque<TranslationGeometry> geometries;
+    std::vector<CTranslationRow> rows;
+    /// The rows of grapheme g run from starts[g] up to starts[g + 1].
+    std::vector<int> starts;
+};
+
+/// Standard table 0 or 1, built on first use.
+const CTranslationTable& TranslationTables(int tableIndex);
+
+/// The standard table that the language is read with.
+constexpr int TranslationTableIndex(LanguageId language) {
+    return Tongara::GetLanguageProperties(language).Has(Tongara::LanguageProperty::RightToLeft) ? 1 : 0;
+}
+
+/// Whether the language is that of historical print, with its long s.
+constexpr bool IsOldLanguage(LanguageId language) {
+    return language == "OldEnglish"_language || language == "OldFrench"_language || language == "OldGerman"_language ||
+           language == "OldItalian"_language || language == "OldSpanish"_language;
+}
+
+}  // namespace Draveth
