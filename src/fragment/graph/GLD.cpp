@@ -11,8 +11,7 @@ void CGLD::Start(std::unique_ptr<CGLDVertex> vertex) {
     try {
         Insert(std::move(vertex)).EnsureState(VertexState::Completed);
     } catch (const CGLDRollbackException&) {
-        constexpr bool rollbackWasStopped = false;
-        CVX_ASSERT(rollbackWasStopped);
+        CVX_FAIL();  // Some vertex must stop every rollback.
     }
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace Draveth {
+
+class CGridMap;
+class CGridSet;
+
+/// What the languages of a parameter set allow on a line. None of the pointers is null.
+struct CPassGraphemes {
+    /// No reading outside this set survives.
+    const CGridSet* allowed;
+    /// The marks that may stand above or below a letter, and the letters that may carry them.
+    const CGridSet* accentsAbove;
+    const CGridSet* accentsBelow;
+    const CGridSet* basesAbove;
+    const CGridSet* basesBelow;
+    /// A confident reading of one of these makes the search for accents unnecessary.
+    const CGridSet* confident;
+    /// Graphemes whose bottom stands on the base line.
+    const CGridSet* onBaseline;
+};
+
+/// What the division of a line into characters reads of the context analyser. A pass is the line's direction index.
+class IAnalyserView {
+public:
+    virtual CPassGraphemes GetPassGraphemes(int pass) const = 0;
+    /// The letters each grapheme stands for, without rare and secondary translations.
+    virtual const CGridMap& GetLetterMap(int pass) const = 0;
+    /// The same with the secondary translations.
+    virtual const CGridMap& GetLetterMapAll(int pass) const = 0;
+    /// Whether the letters of the pass include one of `NarrowLetters`.
+    virtual bool HasNarrowLetters(int pass) const = 0;
+    virtual bool HasDictionaryProcessor(int pass) const = 0;
+    /// Whether some processor of the pass suggests corrections.
+    virtual bool HasEnabledProcessor(int pass) const = 0;
+    /// Whether some model takes raised, or lowered, characters and the client has not ruled them out.
+    virtual bool AllowsSuperscripts() const = 0;
+    virtual bool AllowsSubscripts() const = 0;
+    /// The client wants the user's patterns alone: no standard classifier runs.
+    virtual bool UsesOnlyUserPatterns() const = 0;
+
+protected:
+    ~IAnalyserView() = default;
+};
+
+}  // namespace Draveth

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "classify/character/OmnifontCharRecognizer.h"
+#include "fragment/AnalyserView.h"
+#include "line/LineType.h"
+
+namespace Draveth {
+
+class CGraphicBounds;
+class CLine;
+class CLineFragment;
+class CRasterImageSplitter;
+
+/// What reading a fragment needs of the session, all for the parameter set that is current.
+class IFragmentServices {
+public:
+    static IFragmentServices& Current() {
+        CVX_ASSERT(current != nullptr);
+        return *current;
+    }
+    /// Returns the previous one.
+    static IFragmentServices* SetCurrent(IFragmentServices* services) { return std::exchange(current, services); }
+
+    virtual const IAnalyserView& Analyser() = 0;
+    /// The standard patterns for this kind of print, loaded on first use.
+    virtual CCharPatternSets GetPatternSets(CLineTypeFlags lineType) = 0;
+    /// The user patterns for upright or for slanted text; null when the parameter set has none.
+    virtual CCache* GetUserPatternCache(bool italic) = 0;
+    /// Whether a drop capital belongs to the line; if so, its image in line coordinates and its readings.
+    virtual bool FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) = 0;
+    /// The first splitter of a fragment that the user is to teach.
+    virtual std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds& bound, int baseline,
+                                                                      CLineFragment& fragment) = 0;
+
+protected:
+    ~IFragmentServices() = default;
+
+private:
+    static inline IFragmentServices* current = nullptr;
+};
+
+}  // namespace Draveth

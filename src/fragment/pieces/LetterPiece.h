@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fragment/pieces/CutLocation.h"
+#include "grapheme/Grapheme.h"
+#include "platform/corvix/Flags.h"
+#include "platform/corvix/Rect.h"
+
+namespace Draveth {
+
+enum class LetterPieceFlag : uint16_t {
+    DropCapital = 0x0001,
+    NoImage = 0x0002,      ///< the piece only joins two fragments
+    Strong = 0x0004,       ///< the best reading is hard to doubt
+    InkCutLeft = 0x0008,   ///< the left cut crosses ink
+    InkCutRight = 0x0010,  ///< the right cut crosses ink
+    SpansGap = 0x0020,     ///< a white gap runs through the piece
+    SpansSeveralGaps = 0x0040,
+    Confident = 0x0080,          ///< the user patterns vouch for the piece
+    Clipped = 0x0100,            ///< rows were cut off above or below
+    OneConfirmed = 0x0200,       ///< the shape is that of a digit one
+    MuchInkCropped = 0x0400,     ///< clipping took more than a fifth of the ink
+    MergeRejected = 0x0800,      ///< probably more than one character
+    CommaConfirmed = 0x1000,     ///< the shape is that of a comma
+    StartsAfterOwner = 0x2000,   ///< something was skipped between the previous piece and this one
+    HangsFromBaseline = 0x4000,  ///< the piece's top row is the base line
+    Reliable = 0x8000,           ///< the omnifont and raster distances are both within the grapheme's limits
+};
+
+/// What context analysis needs to know of a piece, written once its fragment's graph is complete.
+struct CLetterPiece {
+    static constexpr int16_t NotMeasured = INT16_MAX;
+    static constexpr int16_t NoPosition = INT16_MIN;
+
+    /// Rows above the base line and below it.
+    int16_t height = 0;
+    int16_t depth = 0;
+    /// The height of the strongest widening and the depth of the strongest narrowing of the ink, or `NotMeasured`.
+    int16_t upperMark = 0;
+    int16_t lowerMark = 0;
+    /// The base line was measured on a piece not far to the left.
+    bool isBaselineNear = false;
+    /// With the line's slant put back and the line's horizontal origin added; rows are those of the line image.
+    Cvx::CShortRect rect;
+
+    Grapheme bestGrapheme = 0;
+    int16_t bestWeight = 0;
+    /// The best reading by the user patterns, and the pattern that gave it.
+    Grapheme secondGrapheme = 0;
+    int16_t secondConfidence = 0;
+    uint32_t secondPattern = 0;
+
+    /// The indexes of the splitters at the piece's two ends.
+    int16_t startPosition = NoPosition;
+    int16_t endPosition = NoPosition;
+    Cvx::CFlags<LetterPieceFlag> flags;
+    CutLocation leftCut = CutLocation::Clean;
+    CutLocation rightCut = CutLocation::Clean;
+};
+
+}  // namespace Draveth

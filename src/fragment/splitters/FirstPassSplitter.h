@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fragment/splitters/ItalicSplitter.h"
+
+namespace Draveth {
+
+/// The splitter of the fast first reading. It takes only easy cuts, keeps them a minimum width apart and trusts
+/// good pieces early.
+class CFirstPassSplitter : public CItalicSplitter {
+public:
+    CFirstPassSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment);
+
+    std::unique_ptr<CRasterImageSplitter> CreateSuccessor(const CGraphicBounds& cut) const override;
+
+protected:
+    void PrepareCut() override;
+    bool IsUnwantedPiece(const CImageRecognizer& piece) const override;
+    void OnConfidentPiece(const CImageRecognizer& piece) override;
+    void OnUsablePiece(const CImageRecognizer& piece) override;
+    void OnAcceptedPair(const CImageRecognizer& piece, const CImageRecognizer& next) override;
+
+private:
+    bool MayBeSeveralLetters(Grapheme grapheme) const;
+};
+
+}  // namespace Draveth
