@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+namespace Draveth {
+
+/// Columns of the scaled page in which a horizontal stroke was erased from a line's image.
+struct CErasedSpan {
+    int left = 0;
+    int right = 0;          ///< exclusive
+    int removedHeight = 0;  ///< summed over the columns
+};
+
+/// The strokes erased from a line, each list in column order. Derived lines inherit them.
+struct CErasedSpans {
+    std::vector<CErasedSpan> stray;  ///< strokes at or below the base line that are no true underline
+    std::vector<CErasedSpan> underlines;
+    std::vector<CErasedSpan> strikeThroughs;
+};
+
+}  // namespace Draveth

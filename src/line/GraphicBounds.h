@@ -1,0 +1,55 @@
+#pragma once
+
+#include "image/rle/RleBound.h"
+#include "platform/corvix/Rect.h"
+#include "shape/MetricImage.h"
+
+#include <climits>
+#include <span>
+
+namespace Draveth {
+
+class CLine;
+
+/// A cut through a line together with its place among the line's gaps. It only ever moves to the right.
+/// Copies are cheap: they share the cut until one of them moves. The line must outlive them.
+class CGraphicBounds {
+public:
+    CGraphicBounds() = default;
+    /// A bound in the line's left margin.
+    explicit CGraphicBounds(const CLine& line);
+
+    const CRLEBound& Cut() const { return cut; }
+    const CLine& Line() const { return *line; }
+    /// Index of the last gap that does not lie right of the cut.
+    int Column() const { return column; }
+
+    /// Moves into the gap with this index.
+    void SetColumn(int gapIndex);
+    /// Moves to a straight cut at column x.
+    void AdvanceTo(int x);
+    /// Takes over a cut that does not lie left of this one.
+    void MoveTo(const CRLEBound& other);
+    /// Becomes, row by row, the rightmost of the two cuts.
+    void MaxWith(const CRLEBound& other);
+    /// Follows the right edge of a matched user pattern. `rightEdge` has a column for each row of the pattern
+    /// and of a margin above and below it; its first entry lies in line row `edgeOrigin.y`, and its columns count
+    /// from line column `edgeOrigin.x`. `shifts` is empty, or holds for each row of the line the shear to undo.
+    void MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CPoint edgeOrigin, std::span<const int> shifts,
+                             int step);
+
+    /// The piece between this bound and `right`. With `check`, a blank piece, noise, a ruled line or a scrap of
+    /// a neighbouring line comes back without an image, and a faint piece is marked as possible graphics.
+    CMetricImage MakePieceImage(const CGraphicBounds& right, int baseLine, bool check = true, int topKeep = INT_MAX,
+                                int bottomKeep = -1) const;
+
+private:
+    CRLEBound cut;
+    const CLine* line = nullptr;
+    int column = 0;
+
+    void AdvanceColumn();
+    bool IsGapPiece(const CMetricImage& piece, const CGraphicBounds& right) const;
+};
+
+}  // namespace Draveth

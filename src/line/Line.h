@@ -1,0 +1,158 @@
+#pragma once
+
+#include "image/binarize/ImageWithThresholds.h"
+#include "image/measure/GapFinder.h"
+#include "image/rle/RleBound.h"
+#include "image/rle/RleImage.h"
+#include "line/ErasedSpans.h"
+#include "line/GraphicBounds.h"
+#include "line/LineDescription.h"
+#include "line/LineType.h"
+#include "line/WordInterval.h"
+#include "line/cuts/CutFinder.h"
+#include "line/gaps/GapKinds.h"
+#include "line/measure/BaseLineAdjuster.h"
+#include "platform/corvix/Object.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Draveth {
+
+class CGridSet;
+
+/// What the preparation of a line needs to know of the parameter set.
+struct CLineOptions {
+    /// The graphemes that may be read, by direction index. Null allows all.
+    std::array<const CGridSet*, 2> graphemes{};
+    bool findLeaders = true;
+    /// The client named matrix print as the text type; no hypothesis merely guessed it.
+    bool isMatrixTextType = false;
+};
+
+/// What a line is built from.
+struct CLineSource {
+    CRLEImage image;
+    CLineDescription description;
+    CLineTypeFlags type;
+    int directionIndex = 0;                         ///< 1 when the text runs right to left and the image was mirrored
+    Cvx::CPtr<CImageWithThresholds> binarizations;  ///< of the grey band that the line came from, if any
+    CLineOptions options;
+    CErasedSpans erasedSpans;
+};
+
+/// The image of one word interval.
+struct CIntervalImage {
+    CRLEImage image;
+    Cvx::CPoint offset{};  ///< within the line image
+    CRLEBound rightCut;
+};
+
+/// One line of text: its image and geometry, its white gaps, the candidate cuts between its characters and its
+/// division into word intervals. Built by CreateLine (LineFactory.h) or derived from a fragment of another line.
+class CLine : public Cvx::IObject {
+public:
+    /// Measures and divides the line; run once, right after construction. False when it is not of this kind.
+    virtual bool Prepare() = 0;
+
+    const CRLEImage& Image() const { return image; }
+    const CLineDescription& Description() const { return description; }
+    CLineTypeFlags Type() const { return type; }
+    int DirectionIndex() const { return directionIndex; }
+    const Cvx::CPtr<CImageWithThresholds>& Binarizations() const { return binarizations; }
+    const CLineOptions& Options() const { return options; }
+    /// Height of small letters.
+    int Height() const { return description.height; }
+    int LineNumber() const { return description.lineNumber; }
+    /// The shear that was taken out of the image.
+    virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
+
+    /// The base line as measured from the ink: from the rows with many runs, and from those with nearly the most.
+    int LooseBase() const { return baseRows.loose; }
+    int StrictBase() const { return baseRows.strict; }
+    /// False for a derived line that inherited its base rows.
+    bool IsBaseLineMeasured() const { return isBaseLineMeasured; }
+    Cvx::rational StrokeWidth() const { return strokeWidth; }
+
+    /// White gaps by column. The first and the last are the margins.
+    std::span<const CGap> Gaps() const { return gaps; }
+    const CGap& GetGap(int index) const { return gaps[index]; }
+    int GapCount() const { return static_cast<int>(gaps.size()); }
+    /// Columns that no gap covers.
+    int InkWidth() const { return inkWidth; }
+    /// A gap wider than WideSpace is surely a space, one wider than NarrowSpace may be.
+    int WideSpace() const { return wideSpace; }
+    int NarrowSpace() const { return narrowSpace; }
+    /// Mean width of the word spaces, or -1 when there are none.
+    int AverageSpace() const { return averageSpace; }
+    /// The narrowest piece worth cutting off; no cut lies this near to a gap.
+    int MinGap() const { return minGap; }
+
+    /// A cut left of all ink.
+    const CRLEBound& Bound() const { return bound; }
+    /// A bound in the left margin, from which all others are advanced.
+    const CGraphicBounds& StartBound() const { return startBound; }
+    const CCutFinder& CutFinder() const { return *cutFinder; }
+
+    std::span<const CWordInterval> Intervals() const { return intervals; }
+    const CWordInterval& Interval(int index) const { return intervals[index]; }
+    int IntervalCount() const { return static_cast<int>(intervals.size()); }
+    virtual CIntervalImage GetIntervalImage(int index) const = 0;
+
+    /// Whether a piece has too little ink to be a character. `rowInk` counts the black pixels of its rows,
+    /// the first of which is row `top` of an image with its base line in row `base`.
+    virtual bool IsSmallObject(int top, std::span<const int> rowInk, int base) const;
+    /// Whether a piece has so little ink that it may be graphics rather than a character.
+    bool IsHeightAcceptable(int top, std::span<const int> rowInk, int base) const;
+    /// A piece with more black pixels than this is never a small object.
+    int InkLimit() const { return maxRowDivisor; }
+
+    const CErasedSpans& ErasedSpans() const { return erasedSpans; }
+    CErasedSpans& ErasedSpans() { return erasedSpans; }
+
+protected:
+    explicit CLine(CLineSource source);
+
+    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind.
+    virtual bool FindSpaces();
+    /// The measured base rows, or nothing when the line keeps those that it was given.
+    virtual std::optional<CBaseRows> AdjustBaseLine() const;
+    virtual void RemoveCutsNearGaps(CCutFinder& finder) const;
+    virtual bool CanSplitIntoWords() const { return true; }
+
+    void BuildGapList();
+    void BuildCutFinder();
+    void SetSpaceBounds(int wide, int narrow, int average);
+    void ComputeAverageSpace();
+
+    const CRLEImage image;
+    const CLineDescription description;
+    CLineTypeFlags type;
+    std::vector<CGap> gaps;
+    std::vector<CWordInterval> intervals;
+    CGraphicBounds startBound;
+    CBaseRows baseRows;
+    bool isBaseLineMeasured = false;
+    Cvx::rational strokeWidth{0};
+    std::vector<int> rowWeights;  ///< what a black pixel of each row counts towards being a character
+    int maxRowDivisor = 0;
+
+private:
+    const int directionIndex;
+    const Cvx::CPtr<CImageWithThresholds> binarizations;
+    const CLineOptions options;
+    const CRLEBound bound;
+    const int minGap;
+    int inkWidth = 0;
+    int wideSpace;
+    int narrowSpace;
+    int averageSpace = -1;
+    std::optional<CCutFinder> cutFinder;
+    CErasedSpans erasedSpans;
+
+    int64_t WeightedRowSum(int top, std::span<const int> rowInk, int base) const;
+};
+
+}  // namespace Draveth

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "image/measure/LeaderFinder.h"
+#include "line/Line.h"
+
+namespace Draveth {
+
+/// A line that is read from its image. Holds the preparation that all kinds of line share.
+class CRasterLine : public CLine {
+public:
+    bool Prepare() override;
+    CIntervalImage GetIntervalImage(int index) const override;
+
+protected:
+    explicit CRasterLine(CLineSource source);
+
+    std::optional<CBaseRows> AdjustBaseLine() const override;
+
+    /// Columns, ascending, at which a word must end. Used up by Prepare.
+    std::vector<int> breakPositions;
+    /// Cleared when the image was redrawn, so that its strokes say nothing about the typeface.
+    bool mayBeBold = true;
+
+private:
+    std::vector<CLeader> leaders;
+
+    void MeasureStrokes();
+    void WeighRows();
+    void FindLeaders();
+    void MarkBreakGaps();
+};
+
+}  // namespace Draveth

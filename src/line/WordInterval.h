@@ -1,0 +1,23 @@
+#pragma once
+
+#include "grapheme/Grapheme.h"
+
+namespace Draveth {
+
+/// A stretch of a line that is recognised on its own: usually one word, or one leader.
+struct CWordInterval {
+    int left = 0;
+    int right = 0;                 ///< exclusive
+    int leaderPieces = 1;          ///< dots or dashes of a leader; 1 for anything else
+    int widestInk = 0;             ///< the widest stretch between two gaps
+    bool wordContinues = false;    ///< no word space parts it from the next interval
+    bool endsAtNarrowGap = false;  ///< it was ended by force at a gap that hardly passes for a space
+    bool isLeader = false;         ///< one known character (or nothing at all), which needs no splitting
+    Grapheme leaderGrapheme{};     ///< 0 for a leader that stands for no character
+    int firstGap = 0;
+    int lastGap = 0;
+
+    int Width() const { return right - left; }
+};
+
+}  // namespace Draveth
