@@ -1,27 +1,16 @@
 #pragma once
 
-#include "image/measure/GridInterval.h"
+#include "image/measure/TrialGrid.h"
 #include "platform/corvix/Rational.h"
 
-#include <climits>
 #include <vector>
 
 namespace Draveth {
 
-class CTrialGrid;
-
-/// How many grid lines a stretch of the line is expected to hit.
-enum class GridMode {
-    FewerOfBoth = 0,    ///< as many as it has grid lines or intervals, whichever is less
-    MoreOfBoth = 1,     ///< whichever is more
-    GridLines = 2,      ///< every grid line should fall into an interval
-    IntervalCount = 3,  ///< every interval should hold a grid line
-};
-
 /// Finds the pitch of monospace text: the grid whose lines fall into as many of the given intervals as possible.
 class CGridPeriodFinder {
 public:
-    static constexpr int NoOrigin = INT_MAX;
+    static constexpr int NoOrigin = CGridFit::NoOrigin;
 
     /// The periods to try; the owner sets them before every search, which may narrow them.
     Cvx::rational minPeriod = -1;
