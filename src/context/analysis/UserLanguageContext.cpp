@@ -1,0 +1,51 @@
+#include "context/analysis/UserLanguageContext.h"
+
+#include <draveth/TextLanguage.h>
+
+#include "context/spelling/ContextLanguages.h"
+#include "context/spelling/Speller.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/regexp/MachineStateSet.h"
+#include "platform/regexp/RegExpCompiler.h"
+
+namespace Draveth {
+
+CUserLanguageContext::CUserLanguageContext(const ITextLanguage& languageSet) {
+    if (const std::u16string text = languageSet.GetProhibitingExpression(); !text.empty()) {
+        const CLetterSet& letters = Tongara::ValidLetters;
+        expression = RegExp::CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
+    }
+    if (const std::u16string name = languageSet.GetProhibitingDictionary(); !name.empty()) {
+        CLetterSet neutralLetters;
+        for (const ITextLanguageItem& item : languageSet.GetItems())
+            neutralLetters |= item.GetLetterSet(LetterSetKind::Neutral);
+        dictionary = Cvx::MakeObject<CContextLanguageOverDictionary>(name, neutralLetters);
+    }
+}
+
+void CUserLanguageContext::SpellVariantList(CVariantList& list, CVariantList& prohibited,
+                                            const CContextFragment& word) const {
+    if (expression) {
+        list.ForEach([&](CContextVariant& variant) {
+            if (!AcceptsUserExpression(variant))
+                return;
+            if (variant.HasSeveralCandidates())
+                variant.flags.Set(VariantFlag::MayBeProhibited);
+            else
+                prohibited.Take(variant);
+        });
+    }
+    if (dictionary)
+        CSpeller(nullptr, word, list).SuggestWithLanguage(prohibited, *dictionary);
+}
+
+bool CUserLanguageContext::AcceptsUserExpression(const CContextVariant& variant) const {
+    auto state = RegExp::CreateMachineState();
+    state->Initialize(expression->CreateState(nullptr));
+    for (int i = variant.bodyStart; i < variant.bodyEnd && state; i++)
+        if (const Letter first = variant.FirstCandidate(i); first != LetterNewLine && first != LetterCarry)
+            state = state->Step(variant.GetLetters(i), static_cast<int>(variant[i].position));
+    return state && state->IsFinal();
+}
+
+}  // namespace Draveth

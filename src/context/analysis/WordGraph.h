@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fragment/graph/GLD.h"
+#include "platform/corvix/FastArray.h"
+#include "platform/corvix/Flags.h"
+
+namespace Draveth {
+
+class CContextFragment;
+class CImageSplitter;
+
+/// The graph of the candidate words of one reading, as context analysis sees it. The normal hypothesis derives from it.
+class CWordGraph : public CGLD {
+public:
+    /// Which of the analyser's two sets of processors reads the words.
+    int processorPass = 0;
+    /// The vertices of the image graphs of all its fragments, in line order. Each one's `index` is its place here.
+    Cvx::CFastArray<CImageSplitter*, 30> cuts;
+    /// The gap width from which a gap is clearly a space; 0 when the gaps show no such width.
+    int spaceThreshold = 0;
+};
+
+enum class WordVertexFlag : uint32_t {
+    ReliableToEnd = 0x01,      ///< Reliable words lead from here to an end vertex.
+    ReliableFromStart = 0x04,  ///< The first vertex, or the end of a reliable word.
+    ReliableWordBelow = 0x10,  ///< Some path from here holds a reliable word.
+    LongReliableWord = 0x40,   ///< A reliable word of several pieces leads from here to a space.
+    StartsLaterPart = 0x100,   ///< The first cut of a fragment other than the first.
+    AtSpace = 0x400,           ///< A word may start here.
+    AtWideSpace = 0x1000,      ///< The gap here exceeds the fragment's limit for a strong space.
+    SlantConflict = 0x4000,    ///< The path from here mixes upright and italic words.
+};
+
+/// A boundary between candidate words. The word splitter derives from it; its arcs are `CContextFragment`s.
+class CWordVertex : public CGLDVertex {
+public:
+    explicit CWordVertex(int position) : position(position) {}
+
+    /// The place of its cut among the graph's `cuts`.
+    const int position;
+    Cvx::CFlags<WordVertexFlag> wordFlags;
+    /// Where a word from here showed a space inside it: the words that end there must be tried as well.
+    Cvx::CFastArray<int, 4> extraPositions;
+
+    CWordGraph& WordGraph() const { return static_cast<CWordGraph&>(*Graph()); }
+    CImageSplitter& Cut() const { return *WordGraph().cuts[position]; }
+    CWordVertex* NextVertex() const { return static_cast<CWordVertex*>(Next()); }
+    CWordVertex* PrevVertex() const { return static_cast<CWordVertex*>(Prev()); }
+    /// The word that starts here, once the graph has been cut down to its chosen path.
+    CContextFragment& ChosenWord() const;
+};
+
+}  // namespace Draveth

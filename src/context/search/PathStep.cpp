@@ -1,0 +1,22 @@
+#include "context/search/PathStep.h"
+
+#include "fragment/pieces/ImageRecognizer.h"
+#include "platform/corvix/Rounding.h"
+
+namespace Draveth {
+
+ScriptPosition ScriptPositionOf(const CRecVariant& reading) {
+    return reading.Has(RVF_Superscript) ? ScriptPosition::Superscript
+           : reading.Has(RVF_Subscript) ? ScriptPosition::Subscript
+                                        : ScriptPosition::Normal;
+}
+
+bool IsCoveredBySticks(const CRecVariantEntry& reading) {
+    return reading.tag != 0;
+}
+
+int StepWeight(const CImageRecognizer& arc, int variantIndex) {
+    return -Cvx::RoundDiv(arc.WidthFactor() * (MaxVariantWeight - arc.result[variantIndex].weight), 256);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "context/analysis/WordPart.h"
+#include "grapheme/Grapheme.h"
+
+namespace Draveth {
+
+class CImageRecognizer;
+struct CRecVariant;
+struct CRecVariantEntry;
+
+/// A score or weight that no path has.
+inline constexpr int UndefinedWeight = std::numeric_limits<int>::min();
+
+/// One piece of a word with the reading chosen for it.
+struct CPathStep {
+    CImageRecognizer* arc = nullptr;
+    Grapheme grapheme = 0;
+    int8_t variantIndex = 0;
+};
+
+/// The steps from the start of a word to its end.
+using CPath = std::span<const CPathStep>;
+
+ScriptPosition ScriptPositionOf(const CRecVariant& reading);
+
+/// True when a reading of the same piece as two or three sticks stands in for this one.
+bool IsCoveredBySticks(const CRecVariantEntry& reading);
+
+/// What taking a reading of a piece adds to a path: 0 for a perfect one, less for a worse one or a wider piece.
+int StepWeight(const CImageRecognizer& arc, int variantIndex);
+
+}  // namespace Draveth
