@@ -1,0 +1,115 @@
+#include "image/store/ImageFormat.h"
+
+#include <algorithm>
+
+#include "image/store/Ccitt4.h"
+
+namespace Draveth {
+
+namespace {
+
+constexpr uint32_t Ccitt4FormatId = 1;
+constexpr Cvx::CMessage MSG_DV_IMB_FORMAT_CCITT4{"MSG_DV_IMB_FORMAT_CCITT4"};
+
+struct CCcitt4Header {
+    CImageRecordHeader common;
+    CRasterMeasures measures;
+};
+static_assert(sizeof(CCcitt4Header) == 26);
+
+std::vector<const CImageFormatSupport*>& RegisteredFormats() {
+    static std::vector<const CImageFormatSupport*> formats;
+    return formats;
+}
+
+const CImageFormatSupport* FindRegistered(uint32_t id) {
+    const auto format = std::ranges::find(RegisteredFormats(), id, &CImageFormatSupport::Id);
+    return format != RegisteredFormats().end() ? *format : nullptr;
+}
+
+}  // namespace
+
+CImageFormatSupport::CImageFormatSupport(uint32_t formatId, uint32_t formatFlags, Cvx::CMessage formatName)
+    : id(formatId), flags(formatFlags), name(formatName) {
+    CVX_ASSERT(id != 0 && FindRegistered(id) == nullptr);
+    RegisteredFormats().push_back(this);
+}
+
+CImageFormatSupport::~CImageFormatSupport() {
+    std::erase(RegisteredFormats(), this);
+}
+
+const CImageFormatSupport* CImageFormatSupport::Find(uint32_t formatId) {
+    // The built-in format comes into being on first use.
+    return formatId == Ccitt4FormatId ? &CCITT4ImageFormatSupport::Instance() : FindRegistered(formatId);
+}
+
+void CImageFormatSupport::Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const {
+    const auto& header = ImageHeader<CImageRecordHeader>(record);
+    Cvx::CheckOrThrow(isDefinedGrapheme(header.grapheme) && header.source != 0, ERR_DV_IMB_INVALID_IMAGE);
+}
+
+bool CImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport&, CImageRecord other) const {
+    const auto& own = ImageHeader<CImageRecordHeader>(record);
+    const auto& others = ImageHeader<CImageRecordHeader>(other);
+    return own.grapheme == others.grapheme && own.variant == others.variant;
+}
+
+void CRasterImageFormatSupport::Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const {
+    CImageFormatSupport::Validate(record, isDefinedGrapheme);
+    const CRasterMeasures measures = GetMeasures(record);
+    Cvx::CheckOrThrow(
+        measures.height > 0 && measures.width > 0 && measures.letterHeight > 0 && Decode(record).Validate(),
+        ERR_DV_IMB_INVALID_IMAGE);
+}
+
+bool CRasterImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport& otherFormat,
+                                        CImageRecord other) const {
+    const auto* const otherRaster = dynamic_cast<const CRasterImageFormatSupport*>(&otherFormat);
+    if (otherRaster == nullptr || !CImageFormatSupport::IsEqual(record, otherFormat, other))
+        return false;
+    const CRasterMeasures own = GetMeasures(record);
+    const CRasterMeasures others = otherRaster->GetMeasures(other);
+    return own.baseLine == others.baseLine && own.letterHeight == others.letterHeight &&
+           Decode(record).IsEqual(otherRaster->Decode(other));
+}
+
+BlockOffset CRasterImageFormatSupport::Copy(const CImageBase& from, BlockOffset image, CImageBase& to) const {
+    const auto* const targetFormat = dynamic_cast<const CRasterImageFormatSupport*>(&to.Format());
+    CVX_ASSERT(targetFormat != nullptr);
+    const CImageRecord record = from.GetImage(image);
+    const CRLEImage decoded = Decode(record);
+    const CRasterMeasures measures = GetMeasures(record);
+    CImageRecordHeader header = ImageHeader<CImageRecordHeader>(record);
+    header.source = to.FindOrAddName(from.GetSourceName(header.source), from.GetSourceSet(header.source));
+    return to.AddImage(targetFormat->Encode(header, decoded, measures.letterHeight, measures.baseLine));
+}
+
+CCITT4ImageFormatSupport::CCITT4ImageFormatSupport()
+    : CRasterImageFormatSupport(Ccitt4FormatId, MSG_DV_IMB_FORMAT_CCITT4) {}
+
+const CCITT4ImageFormatSupport& CCITT4ImageFormatSupport::Instance() {
+    static const CCITT4ImageFormatSupport format;
+    return format;
+}
+
+CRasterMeasures CCITT4ImageFormatSupport::GetMeasures(CImageRecord record) const {
+    return ImageHeader<CCcitt4Header>(record).measures;
+}
+
+CRLEImage CCITT4ImageFormatSupport::Decode(CImageRecord record) const {
+    const CRasterMeasures measures = GetMeasures(record);
+    return DecodeCcitt4(record.subspan(sizeof(CCcitt4Header)), measures.width, measures.height);
+}
+
+std::vector<uint8_t> CCITT4ImageFormatSupport::Encode(const CImageRecordHeader& header, const CRLEImage& image,
+                                                      uint16_t letterHeight, uint16_t baseLine) const {
+    const CCcitt4Header fullHeader{
+        header, {static_cast<uint16_t>(image.Height()), static_cast<uint16_t>(image.Width()), letterHeight, baseLine}};
+    const auto* const headerBytes = reinterpret_cast<const uint8_t*>(&fullHeader);
+    std::vector<uint8_t> record = EncodeCcitt4(image);
+    record.insert(record.begin(), headerBytes, headerBytes + sizeof fullHeader);
+    return record;
+}
+
+}  // namespace Draveth

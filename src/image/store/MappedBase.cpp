@@ -1,0 +1,240 @@
+#include "image/store/MappedBase.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <new>
+
+#include "platform/corvix/File.h"
+#include "platform/corvix/ScopeExit.h"
+
+namespace Draveth {
+
+namespace {
+
+constexpr uint32_t Magic = 0x4D424654;
+constexpr uint32_t Version = 1;
+constexpr uint32_t HeaderSize = 92;
+constexpr uint16_t BlockTag = 0xDA7A;
+constexpr uint32_t TagSize = sizeof BlockTag;
+constexpr size_t MinGrowth = 512 * 1024;
+
+std::string MakeTemporaryPath(const std::string& path) {
+    static std::atomic<unsigned> serial;
+    return Cvx::FileSystem::GetCanonicalPath(path) + "." + std::to_string(getpid()) + "." + std::to_string(serial++) +
+           ".new";
+}
+
+}  // namespace
+
+struct CMappedBase::CHeader {
+    CFileUInt32 magic = Magic;
+    CFileUInt32 version = Version;
+    /// Above 0 in a file that this version cannot read.
+    CFileInt32 incompatibility;
+    CFileUInt32 unused;
+    CFileUInt32 dataStart = HeaderSize;
+    CFileUInt32 dataEnd = HeaderSize;
+    CFileUInt32 root;
+    CFileUInt32 reserved[16];
+};
+
+CMappedBase::CMappedBase(const std::string& filePath, BaseOpenMode mode, bool openReadOnly)
+    : path(filePath), readOnly(openReadOnly) {
+    static_assert(sizeof(CHeader) == HeaderSize);
+    const bool exists = Cvx::FileSystem::Exists(path);
+    Cvx::CheckOrThrow(mode != BaseOpenMode::CreateNew || !exists, ERR_DV_MB_FILE_ALREADY_EXIST, path);
+    try {
+        if (mode == BaseOpenMode::OpenExisting || (mode == BaseOpenMode::OpenOrCreate && exists))
+            OpenExisting();
+        else
+            Create();
+    } catch (...) {
+        ReleaseFile();
+        throw;
+    }
+}
+
+CMappedBase::~CMappedBase() {
+    if (!temporaryPath.empty() && std::uncaught_exceptions() > exceptionsAtOpening)
+        ReleaseFile();
+    try {
+        Close();
+    } catch (const Cvx::CException& error) {
+        Cvx::Warning(error);
+    }
+}
+
+void CMappedBase::Create() {
+    BeginChange();
+    const std::string temporary = MakeTemporaryPath(path);
+    file = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+        Cvx::GenCheckLastError(path, "create");
+    temporaryPath = temporary;
+    Grow(HeaderSize);
+    new (view) CHeader;
+}
+
+void CMappedBase::OpenExisting() {
+    file = open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    struct stat status;
+    if (file < 0 || flock(file, (readOnly ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0 || fstat(file, &status) != 0)
+        Cvx::GenCheckLastError(path, "open");
+    Cvx::CheckOrThrow(status.st_size >= HeaderSize, ERR_DV_MB_INVALID_FORMAT, path);
+    Map(static_cast<size_t>(status.st_size));
+    CheckHeader();
+}
+
+void CMappedBase::CheckHeader() const {
+    const CHeader& header = GetHeader();
+    Cvx::CheckOrThrow(header.magic == Magic, ERR_DV_MB_INVALID_FORMAT, path);
+    Cvx::CheckOrThrow(header.version == Version && header.incompatibility <= 0 && HeaderSize <= header.dataStart &&
+                          header.dataStart <= header.dataEnd && header.dataEnd <= mappedSize,
+                      ERR_DV_MB_INVALID_VERSION, path);
+}
+
+CMappedBase::CHeader& CMappedBase::GetHeader() const {
+    CVX_ASSERT(view != nullptr);
+    return *reinterpret_cast<CHeader*>(view);
+}
+
+/// The old view stays when the new one cannot be had.
+void CMappedBase::Map(size_t size) {
+    void* const mapping = mmap(nullptr, size, readOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    Cvx::CheckOrThrow(mapping != MAP_FAILED, ERR_DV_MB_MAPPING_ERROR, path);
+    if (view != nullptr)
+        munmap(view, mappedSize);
+    view = static_cast<uint8_t*>(mapping);
+    mappedSize = size;
+}
+
+void CMappedBase::Grow(size_t size) {
+    // With a sparse file, a full disk would only show as a signal at some later write to the view.
+    if ((errno = posix_fallocate(file, 0, static_cast<off_t>(size))) != 0)
+        Cvx::GenCheckLastError(path, "write");
+    Map(size);
+}
+
+void CMappedBase::Close() {
+    if (file < 0)
+        return;
+    const Cvx::CScopeExit releaser([this] { ReleaseFile(); });
+    // Only the owner of a file may set its times, so this may fail.
+    const timespec accessAndWriteTimes[] = {{0, UTIME_NOW}, {0, modified ? UTIME_NOW : UTIME_OMIT}};
+    futimens(file, accessAndWriteTimes);
+    if (modified)
+        Commit();
+}
+
+void CMappedBase::Commit() {
+    const uint32_t dataEnd = GetHeader().dataEnd;
+    Cvx::CheckOrThrow(msync(view, dataEnd, MS_SYNC) == 0, ERR_DV_MB_MAPPING_ERROR, path);
+    if (ftruncate(file, dataEnd) != 0 || fsync(file) != 0)
+        Cvx::GenCheckLastError(path, "write");
+    if (!temporaryPath.empty() &&
+        std::rename(temporaryPath.c_str(), Cvx::FileSystem::GetCanonicalPath(path).c_str()) != 0)
+        Cvx::GenCheckLastError(path, "write");
+    temporaryPath.clear();
+}
+
+void CMappedBase::ReleaseFile() noexcept {
+    if (view != nullptr)
+        munmap(std::exchange(view, nullptr), mappedSize);
+    if (file >= 0)
+        close(std::exchange(file, -1));
+    if (!temporaryPath.empty())
+        unlink(std::exchange(temporaryPath, {}).c_str());
+    modified = false;
+}
+
+const std::string& CMappedBase::GetFileName() const {
+    CVX_ASSERT(file >= 0);
+    return path;
+}
+
+void CMappedBase::BeginChange() {
+    CVX_ASSERT(!readOnly);
+    modified = true;
+}
+
+BlockOffset CMappedBase::Allocate(size_t size) {
+    BeginChange();
+    const size_t start = GetHeader().dataEnd;
+    if (size > UINT32_MAX || start + TagSize + size > UINT32_MAX) {
+        errno = EFBIG;
+        Cvx::GenCheckLastError(path, "write");
+    }
+    const size_t needed = TagSize + size;
+    if (mappedSize - start < needed)
+        Grow(mappedSize + std::max({needed, mappedSize / 10, MinGrowth}));
+    new (view + start) CFileUInt16(BlockTag);
+    std::fill_n(view + start + TagSize, size, 0);
+    GetHeader().dataEnd = static_cast<uint32_t>(start + needed);
+    return static_cast<BlockOffset>(start + TagSize);
+}
+
+BlockOffset CMappedBase::GetRoot() const {
+    return GetHeader().root;
+}
+
+void CMappedBase::SetRoot(BlockOffset root) {
+    BeginChange();
+    GetHeader().root = root;
+}
+
+std::span<const uint8_t> CMappedBase::GetBytesFrom(BlockOffset offset) const {
+    const CHeader& header = GetHeader();
+    const bool isBlock = offset >= uint64_t{header.dataStart} + TagSize && offset <= header.dataEnd &&
+                         *reinterpret_cast<const CFileUInt16*>(view + offset - TagSize) == BlockTag;
+    Cvx::CheckOrThrow(isBlock, ERR_DV_MB_INVALID_FORMAT, path);
+    return {view + offset, view + header.dataEnd};
+}
+
+const uint8_t* CMappedBase::GetPtr(BlockOffset offset, size_t size) const {
+    const auto bytes = GetBytesFrom(offset);
+    Cvx::CheckOrThrow(size <= bytes.size(), ERR_DV_MB_INVALID_FORMAT, path);
+    return bytes.data();
+}
+
+uint8_t* CMappedBase::GetMutablePtr(BlockOffset offset, size_t size) {
+    BeginChange();
+    return const_cast<uint8_t*>(GetPtr(offset, size));
+}
+
+bool CMappedBase::IsListEmpty(const CBlockListHead& head) {
+    CVX_ASSERT((head.first == 0) == (head.last == 0));
+    return head.first == 0;
+}
+
+void CMappedBase::AddHead(CBlockListHead& head, BlockOffset node) {
+    Link(head, 0, node, IsListEmpty(head) ? 0 : BlockOffset{head.first});
+}
+
+void CMappedBase::AddTail(CBlockListHead& head, BlockOffset node) {
+    Link(head, IsListEmpty(head) ? 0 : BlockOffset{head.last}, node, 0);
+}
+
+void CMappedBase::InsertAfter(CBlockListHead& head, BlockOffset position, BlockOffset node) {
+    const BlockOffset next = GetNext(position);
+    CVX_ASSERT(!IsListEmpty(head) && (next != 0 || head.last == position));
+    Link(head, position, node, next);
+}
+
+void CMappedBase::Link(CBlockListHead& head, BlockOffset previous, BlockOffset node, BlockOffset next) {
+    CBlockLinks& links = GetMutable<CBlockLinks>(node);
+    CVX_ASSERT(links.previous == 0 && links.next == 0 && head.first != node);
+    CFileUInt32& forwardLink = previous != 0 ? GetMutable<CBlockLinks>(previous).next : head.first;
+    CFileUInt32& backwardLink = next != 0 ? GetMutable<CBlockLinks>(next).previous : head.last;
+    links = {previous, next};
+    forwardLink = backwardLink = node;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <exception>
+#include <span>
+#include <string>
+
+#include "image/store/LittleEndian.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+
+inline constexpr Cvx::CError ERR_DV_MB_FILE_ALREADY_EXIST{"ERR_DV_MB_FILE_ALREADY_EXIST"};
+inline constexpr Cvx::CError ERR_DV_MB_MAPPING_ERROR{"ERR_DV_MB_MAPPING_ERROR"};
+inline constexpr Cvx::CError ERR_DV_MB_INVALID_VERSION{"ERR_DV_MB_INVALID_VERSION"};
+inline constexpr Cvx::CError ERR_DV_MB_INVALID_FORMAT{"ERR_DV_MB_INVALID_FORMAT"};
+
+/// Where a block's data begins in the file; 0 is no block.
+using BlockOffset = uint32_t;
+
+/// The start of a block that can be linked into a list.
+struct CBlockLinks {
+    CFileUInt32 previous;
+    CFileUInt32 next;
+};
+
+struct CBlockListHead {
+    CFileUInt32 first;
+    CFileUInt32 last;
+};
+
+enum class BaseOpenMode { OpenExisting, CreateNew, OpenOrCreate, CreateAlways };
+
+/// A file mapped into memory, out of which its owner carves blocks that refer to each other by offset.
+///
+/// Allocate may move the mapping, and so makes every address and reference into the file stale. An offset that leads
+/// to no block raises ERR_DV_MB_INVALID_FORMAT.
+///
+/// A new file is written under a temporary name and takes its own when it is closed, so whoever has the old one
+/// mapped is not disturbed. An existing file is locked: for many readers or for one writer.
+class CMappedBase {
+public:
+    CMappedBase(const std::string& filePath, BaseOpenMode mode, bool openReadOnly);
+    CMappedBase(const CMappedBase&) = delete;
+    CMappedBase& operator=(const CMappedBase&) = delete;
+    /// Closes, and can only warn of a failure. A new file is discarded when an exception has cut its writing short.
+    ~CMappedBase();
+
+    /// Writes the changes out and cuts off the room that was reserved for growth.
+    void Close();
+
+    const std::string& GetFileName() const;
+    bool IsReadOnly() const { return readOnly; }
+
+    /// Appends a block of `size` zero bytes.
+    BlockOffset Allocate(size_t size);
+    /// The block from which the owner finds all the others.
+    BlockOffset GetRoot() const;
+    void SetRoot(BlockOffset root);
+
+    /// The first `size` bytes of a block.
+    const uint8_t* GetPtr(BlockOffset offset, size_t size) const;
+    uint8_t* GetMutablePtr(BlockOffset offset, size_t size);
+    /// From the start of a block to the end of all data, as blocks do not record their size.
+    std::span<const uint8_t> GetBytesFrom(BlockOffset offset) const;
+
+    template <FileRecord T>
+    std::span<const T> GetArray(BlockOffset offset, size_t count) const {
+        return {reinterpret_cast<const T*>(GetPtr(offset, count * sizeof(T))), count};
+    }
+    template <FileRecord T>
+    std::span<T> GetMutableArray(BlockOffset offset, size_t count) {
+        return {reinterpret_cast<T*>(GetMutablePtr(offset, count * sizeof(T))), count};
+    }
+    template <FileRecord T>
+    const T& Get(BlockOffset offset) const {
+        return GetArray<T>(offset, 1).front();
+    }
+    template <FileRecord T>
+    T& GetMutable(BlockOffset offset) {
+        return GetMutableArray<T>(offset, 1).front();
+    }
+
+    // Lists of blocks that begin with CBlockLinks. A node that is added must be in no list.
+
+    BlockOffset GetNext(BlockOffset node) const { return Get<CBlockLinks>(node).next; }
+    static bool IsListEmpty(const CBlockListHead& head);
+    void AddHead(CBlockListHead& head, BlockOffset node);
+    void AddTail(CBlockListHead& head, BlockOffset node);
+    void InsertAfter(CBlockListHead& head, BlockOffset position, BlockOffset node);
+
+private:
+    struct CHeader;
+
+    std::string path;
+    /// Empty unless the file is new.
+    std::string temporaryPath;
+    bool readOnly;
+    int file = -1;
+    uint8_t* view = nullptr;
+    size_t mappedSize = 0;
+    bool modified = false;
+    int exceptionsAtOpening = std::uncaught_exceptions();
+
+    void Create();
+    void OpenExisting();
+    void CheckHeader() const;
+    CHeader& GetHeader() const;
+    void Map(size_t size);
+    void Grow(size_t size);
+    void Commit();
+    void ReleaseFile() noexcept;
+    void BeginChange();
+    void Link(CBlockListHead& head, BlockOffset previous, BlockOffset node, BlockOffset next);
+};
+
+}  // namespace Draveth
