@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grapheme/GridSet.h"
+#include "grapheme/RowsByGrapheme.h"
 #include "platform/corvix/Flags.h"
 
 namespace Draveth {
@@ -58,20 +59,14 @@ public:
         : CSubstitutionTable(ExpandGroups(groups)) {}
 
     /// Sorted by `from`, `to` and falling weight.
-    std::span<const CSubstitution> Rows() const { return rows; }
-    std::span<const CSubstitution> Rows(Grapheme from) const {
-        if (static_cast<size_t>(from) >= starts.size() - 1)
-            return {};
-        return {rows.data() + starts[from], rows.data() + starts[from + 1]};
-    }
+    std::span<const CSubstitution> Rows() const { return rows.All(); }
+    std::span<const CSubstitution> Rows(Grapheme from) const { return rows.Of(from); }
 
     /// Adds each grapheme that may be taken for a member by a row with all the given flags.
     void AddSubstitutes(CGridSet& graphemes, SubstitutionFlags flags) const;
 
 private:
-    std::vector<CSubstitution> rows;
-    /// The rows of grapheme g run from starts[g] up to starts[g + 1].
-    std::vector<int> starts;
+    CRowsByGrapheme<CSubstitution, &CSubstitution::from> rows;
 };
 
 }  // namespace Draveth

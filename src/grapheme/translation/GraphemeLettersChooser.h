@@ -6,7 +6,7 @@
 
 namespace Draveth {
 
-/// Small or Capital when all the letters are, Title for a title-case digraph followed by small letters, else None.
+/// The case that all the letters have, or None.
 LetterCase CaseClassOf(LetterView letters);
 
 /// Picks one letter string for a grapheme that has no word around it, as in training.

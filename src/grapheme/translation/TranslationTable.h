@@ -2,9 +2,9 @@
 
 #include <deque>
 #include <span>
-#include <vector>
 
 #include "grapheme/GridSet.h"
+#include "grapheme/RowsByGrapheme.h"
 #include "grapheme/translation/TranslationFlags.h"
 #include "grapheme/translation/TranslationGeometry.h"
 #include "platform/tongara/LetterSet.h"
@@ -30,28 +30,17 @@ struct CTranslationRow {
     bool IsSingleLetter(Letter letter) const { return letters[0] == letter && letters[1] == 0; }
 };
 
-/// A reading as it is written down, before accented and small-capital readings are derived from it.
-struct CTranslationSource {
-    Grapheme grapheme = 0;
-    CLetterString letters;
-    TranslationGeometry geometry;
-    TranslationFlags flags;
-};
-
 /// Says which letters each standard grapheme can stand for. Searches answer null when no row fits.
 class CTranslationTable {
 public:
-    CTranslationTable(std::span<const CTranslationSource> sources, const CAccentKindSubstitutions& accentSubstitutions);
+    /// Copies the source rows with their geometries, and derives the readings of accented forms and of small capitals.
+    CTranslationTable(std::span<const CTranslationRow> sources, const CAccentKindSubstitutions& accentSubstitutions);
     CTranslationTable(const CTranslationTable&) = delete;
     CTranslationTable& operator=(const CTranslationTable&) = delete;
 
     /// Sorted by grapheme, letters and flags.
-    std::span<const CTranslationRow> Rows() const { return rows; }
-    std::span<const CTranslationRow> Rows(Grapheme grapheme) const {
-        if (static_cast<size_t>(grapheme) >= starts.size() - 1)
-            return {};
-        return {rows.data() + starts[grapheme], rows.data() + starts[grapheme + 1]};
-    }
+    std::span<const CTranslationRow> Rows() const { return rows.All(); }
+    std::span<const CTranslationRow> Rows(Grapheme grapheme) const { return rows.Of(grapheme); }
 
     /// The row with exactly these letters.
     const CTranslationRow* Find(Grapheme grapheme, LetterView letters, bool smallCaps) const;
@@ -67,9 +56,7 @@ public:
 
 private:
     std::deque<TranslationGeometry> geometries;
-    std::vector<CTranslationRow> rows;
-    /// The rows of grapheme g run from starts[g] up to starts[g + 1].
-    std::vector<int> starts;
+    CRowsByGrapheme<CTranslationRow, &CTranslationRow::grapheme> rows;
 };
 
 /// Standard table 0 or 1, built on first use.

@@ -1,0 +1,76 @@
+#include "grapheme/WeightClassTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+#include <tuple>
+
+#include "grapheme/TableText.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/SharedFiles.h"
+
+namespace Draveth {
+
+namespace {
+
+bool ParseNumber(std::string_view word, int& number) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size() && number >= 0;
+}
+
+bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& weightClass) {
+    if (words[0] != "graded") {
+        weightClass.type = words[0] == "right" ? CWeightClass::AlwaysRight : CWeightClass::NoOpinion;
+        return words.size() == 1 && (words[0] == "right" || words[0] == "none");
+    }
+    weightClass.type = CWeightClass::Graded;
+    auto& thresholds = weightClass.thresholds;
+    return words.size() == 4 && ParseNumber(words[1], thresholds[0]) && ParseNumber(words[2], thresholds[1]) &&
+           ParseNumber(words[3], thresholds[2]) && std::ranges::is_sorted(thresholds);
+}
+
+CWeightClassTable LoadStandardTable() {
+    const std::string path = Cvx::FileSystem::Merge(Cvx::GetDataFolder(), "patterns/weight-classes.txt");
+    return Cvx::FileSystem::Exists(path) ? CWeightClassTable(Cvx::ReadTextFile(path), path) : CWeightClassTable();
+}
+
+}  // namespace
+
+CWeightClassTable::CWeightClassTable(std::string_view text, std::string_view source) {
+    for (std::string_view line : TableLines(text))
+        Cvx::CheckOrThrow(ParseRow(line, rows.emplace_back()), ERR_DV_WEIGHT_CLASSES_CORRUPTED, source, line);
+
+    std::ranges::sort(rows, {}, [](const CRow& row) { return std::tuple(row.classifier, row.grapheme, row.variant); });
+    const auto overlap = std::ranges::adjacent_find(rows, [](const CRow& first, const CRow& second) {
+        return first.classifier == second.classifier && first.grapheme == second.grapheme &&
+               (first.variant == AnyVariant || first.variant == second.variant);
+    });
+    if (overlap != rows.end())
+        Cvx::GenCheck(ERR_DV_WEIGHT_CLASSES_CORRUPTED, source, GraphemeName(overlap->grapheme));
+}
+
+bool CWeightClassTable::ParseRow(std::string_view line, CRow& row) {
+    const std::vector<std::string_view> words = Cvx::Split(Cvx::Trim(line));
+    if (words.size() < 4 || (words[2] != "omnifont" && words[2] != "raster"))
+        return false;
+    row.classifier = words[2] == "raster" ? WeightClassifier::Raster : WeightClassifier::Omnifont;
+    row.grapheme = FindGrapheme(words[0]);
+    row.variant = AnyVariant;
+    return row.grapheme != 0 && (words[1] == "*" || ParseNumber(words[1], row.variant)) &&
+           ParseWeightClass(std::span(words).subspan(3), row.weightClass);
+}
+
+const CWeightClass* CWeightClassTable::Find(Grapheme grapheme, int variant, WeightClassifier classifier) const {
+    const auto keyOf = [](const CRow& row) { return std::pair(row.classifier, row.grapheme); };
+    for (const CRow& row : std::ranges::equal_range(rows, std::pair(classifier, grapheme), {}, keyOf))
+        if (row.variant == variant || row.variant == AnyVariant)
+            return &row.weightClass;
+    return nullptr;
+}
+
+const CWeightClass* FindGraphemesWeightClass(Grapheme grapheme, int variant, WeightClassifier classifier) {
+    static const CWeightClassTable table = LoadStandardTable();
+    return table.Find(grapheme, variant, classifier);
+}
+
+}  // namespace Draveth

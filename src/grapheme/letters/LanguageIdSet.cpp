@@ -1,0 +1,12 @@
+#include "grapheme/letters/LanguageIdSet.h"
+
+#include "platform/corvix/Text.h"
+
+namespace Draveth {
+
+bool ParseLanguageIdSet(std::u16string_view names, CLanguageIdSet& languages) {
+    languages.Empty();
+    return languages.AddNames(Cvx::ToUtf8(names));
+}
+
+}  // namespace Draveth

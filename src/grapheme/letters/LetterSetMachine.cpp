@@ -1,0 +1,50 @@
+#include "grapheme/letters/LetterSetMachine.h"
+
+namespace Draveth {
+
+namespace {
+
+using RegExp::IMachineState;
+
+/// The machine's only state: it stays where it is on its own letters, and may hand over to its parent at any time.
+class CLetterSetMachineState : public IMachineState {
+public:
+    CLetterSetMachineState(const CLetterSetMachine& machine, const Cvx::CPtr<IMachineState>& parent)
+        : machine(&machine), parent(parent) {}
+
+    void Step(LetterView letters, int scriptPosition, RegExp::IStepCallback& callback) override {
+        if (machine->Letters(scriptPosition).HasOne(letters))
+            callback.OnNextState(this);
+        if (parent)
+            parent->Step(letters, scriptPosition, callback);
+    }
+
+    bool IsAccepting() const override { return !parent || parent->IsAccepting(); }
+
+    const RegExp::IMachine& GetMachine() const override { return *machine; }
+
+    int Compare(const IMachineState& other) const override {
+        CVX_ASSERT(&other.GetMachine() == machine.Ptr());
+        return RegExp::CompareStates(parent.Ptr(), static_cast<const CLetterSetMachineState&>(other).parent.Ptr());
+    }
+
+    void Dump(std::string& text) const override {
+        static constexpr const char* Labels[] = {"\t\tNormal:\t", "\t\tSub:\t", "\t\tSuper:\t"};
+        text += "\tLetterSet Machine\r\n";
+        for (int position = 0; position < RegExp::ScriptPositionCount; position++)
+            if (!machine->Letters(position).IsEmpty())
+                text += Labels[position] + machine->Letters(position).ToString() + "\r\n";
+    }
+
+private:
+    Cvx::CPtr<const CLetterSetMachine> machine;
+    Cvx::CPtr<IMachineState> parent;
+};
+
+}  // namespace
+
+Cvx::CPtr<IMachineState> CLetterSetMachine::CreateState(const Cvx::CPtr<IMachineState>& parent) const {
+    return Cvx::MakeObject<CLetterSetMachineState>(*this, parent);
+}
+
+}  // namespace Draveth

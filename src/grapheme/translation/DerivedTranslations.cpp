@@ -1,0 +1,186 @@
+#include "grapheme/translation/DerivedTranslations.h"
+
+#include <algorithm>
+#include <map>
+
+#include "grapheme/accents/AccentKindSubstitutions.h"
+#include "grapheme/accents/AccentTables.h"
+#include "platform/tongara/CaseMapping.h"
+
+namespace Draveth {
+
+namespace {
+
+using enum TranslationFlag;
+
+enum class GeometryChange { None, AccentAbove, AccentBelow, Tail, SmallCaps };
+
+GeometryChange ChangeFor(AccentKind kind) {
+    if (IsAccentAbove(kind))
+        return GeometryChange::AccentAbove;
+    return kind == AccentKind::Tail ? GeometryChange::Tail : GeometryChange::AccentBelow;
+}
+
+void AddAccentAbove(TranslationGeometry& geometry) {
+    CGeometryZone& top = geometry.top;
+    geometry.secondTop = top == Zones::XHeight || top == Zones::Capital ? top : Zones::AnyTop;
+    if (top == Zones::XHeight || top == Zones::XHeightToAscender)
+        top = Zones::Ascender;
+    else if (top == Zones::Capital || top == Zones::CapitalOrHigher)
+        top = Zones::AboveCapital;
+}
+
+/// A tail is so short that the body's bottom may not be told from it.
+void AddAccentBelow(TranslationGeometry& geometry, bool isTail) {
+    geometry.secondBottom = geometry.bottom == Zones::Base && !isTail ? Zones::Base : Zones::AnyTop;
+    if (geometry.bottom != Zones::AnyBottom)
+        geometry.bottom = Zones::Descender;
+}
+
+/// A small capital is as high as the line's small letters: capital heights become letter heights.
+void ShrinkToSmallCaps(TranslationGeometry& geometry) {
+    for (CGeometryZone* zone : {&geometry.top, &geometry.secondTop, &geometry.bottom, &geometry.secondBottom}) {
+        auto& [baseLine, letterHeights, capitalHeights] = zone->ranges;
+        letterHeights = {letterHeights.low + capitalHeights.low, letterHeights.high + capitalHeights.high};
+        capitalHeights = {};
+    }
+}
+
+TranslationGeometry Changed(TranslationGeometry geometry, GeometryChange change) {
+    if (change == GeometryChange::AccentAbove)
+        AddAccentAbove(geometry);
+    else if (change == GeometryChange::SmallCaps)
+        ShrinkToSmallCaps(geometry);
+    else if (change != GeometryChange::None)
+        AddAccentBelow(geometry, change == GeometryChange::Tail);
+    return geometry;
+}
+
+bool HasLetterOfCase(const CTranslationRow& row, LetterCase letterCase) {
+    return std::ranges::any_of(row.Letters(),
+                               [=](Letter letter) { return Tongara::LinguisticLetterCase(letter) == letterCase; });
+}
+
+/// Fails when a letter is not a capital, or is not the capital that its small letter leads back to.
+bool ToSmallLetters(CTranslationRow& row) {
+    constexpr LanguageId Language = Tongara::GetSystemDefaultLanguage();
+    for (Letter& letter : std::span(row.letters, row.Letters().size())) {
+        const Letter small = Tongara::LinguisticLowerCase(letter, Language);
+        if (small == letter || Tongara::LinguisticUpperCase(small, Language) != letter)
+            return false;
+        letter = small;
+    }
+    return true;
+}
+
+class CDeriver {
+public:
+    CDeriver(const CAccentKindSubstitutions& substitutions, std::deque<TranslationGeometry>& geometries)
+        : substitutions(substitutions), geometries(geometries) {}
+
+    std::vector<CTranslationRow> Derive(std::span<const CTranslationRow> sources) {
+        rows.reserve(2 * sources.size());
+        for (const CTranslationRow& source : sources)
+            AddSource(source);
+        for (size_t i = 0, count = rows.size(); i < count; i++)
+            CompleteCase(i);
+        return std::move(rows);
+    }
+
+private:
+    const CGridAccentTable& graphemeAccents = GetGridAccentTable();
+    const CLetterAccentTable& letterAccents = GetLetterAccentTable();
+    const CAccentKindSubstitutions& substitutions;
+    std::deque<TranslationGeometry>& geometries;
+    std::map<std::pair<const TranslationGeometry*, GeometryChange>, const TranslationGeometry*> changedGeometries;
+    std::vector<CTranslationRow> rows;
+
+    const TranslationGeometry* Intern(const TranslationGeometry* original, GeometryChange change) {
+        const TranslationGeometry*& interned = changedGeometries[{original, change}];
+        if (interned == nullptr) {
+            const TranslationGeometry geometry = Changed(*original, change);
+            const auto found = std::ranges::find(geometries, geometry);
+            interned = found != geometries.end() ? &*found : &geometries.emplace_back(geometry);
+        }
+        return interned;
+    }
+
+    void AddSource(CTranslationRow row) {
+        CVX_ASSERT(row.geometry != nullptr && row.letters[0] != 0 && row.letters[CTranslationRow::MaxLetters] == 0);
+        row.geometry = Intern(row.geometry, GeometryChange::None);
+        rows.push_back(row);
+        if (row.flags.Has(Secondary) || graphemeAccents.HasAccent(row.grapheme) ||
+            letterAccents.HasAccent(row.Letters().back()))
+            return;
+        AddMistakenAccents(row);
+        for (Grapheme form = graphemeAccents.Next(row.grapheme); form != row.grapheme;
+             form = graphemeAccents.Next(form))
+            if (graphemeAccents.GetKind(form) != AccentKind::Joined)
+                AddAccentedForm(row, form);
+    }
+
+    /// If "a" reads as a, then "a:" reads as ä. In a ligature the last letter takes the accent.
+    void AddAccentedForm(CTranslationRow row, Grapheme form) {
+        const AccentKind kind = graphemeAccents.GetKind(form);
+        row.grapheme = form;
+        row.geometry = Intern(row.geometry, ChangeFor(kind));
+        if (kind == AccentKind::SmallE) {
+            CVX_ASSERT(row.Letters().size() == 1);
+            const bool hasUmlaut = AddWithAccent(row, AccentKind::Diaeresis);
+            CVX_ASSERT(hasUmlaut);
+        } else {
+            AddWithAccent(row, kind);
+            AddMistakenAccents(row);
+        }
+    }
+
+    /// Adds the readings of a bare letter with accents other than the grapheme's own.
+    void AddMistakenAccents(const CTranslationRow& row) {
+        const AccentKind kind = graphemeAccents.GetKind(row.grapheme);
+        if (row.Letters().size() != 1 || (row.flags.Has(NoAddedAccent) && kind == AccentKind::None))
+            return;
+        if (letterAccents.Next(row.letters[0]) == row.letters[0] && kind == AccentKind::None)
+            return;
+        for (const CAccentKindSubstitutions::CRow& substitution : substitutions.Rows(kind)) {
+            if (row.flags.Has(NoDroppedAccent) && substitution.to == AccentKind::None)
+                continue;
+            CTranslationRow mistaken = row;
+            if (substitution.isSecondary)
+                mistaken.flags = row.flags.Without({Plausible, Likely, AsGoodAsPrimary}) | Secondary;
+            AddWithAccent(mistaken, substitution.to);
+        }
+    }
+
+    /// Adds the row with the accent on its last letter, if there is such a letter.
+    bool AddWithAccent(CTranslationRow row, AccentKind kind) {
+        Letter& last = row.letters[row.Letters().size() - 1];
+        last = letterAccents.FindAccented(last, kind);
+        if (last != 0)
+            rows.push_back(row);
+        return last != 0;
+    }
+
+    /// In small capitals, the shapes of capitals stand for small letters and the shapes of small letters do not occur.
+    void CompleteCase(size_t index) {
+        CTranslationRow row = rows[index];
+        if (HasLetterOfCase(row, LetterCase::Small) || HasLetterOfCase(row, LetterCase::Title)) {
+            CVX_ASSERT(!row.flags.Has(SmallCapsOnly));
+            rows[index].flags.Set(NotInSmallCaps);
+        } else if (ToSmallLetters(row)) {
+            CVX_ASSERT(!row.flags.Has(NotInSmallCaps));
+            row.flags.Set(SmallCapsOnly);
+            row.geometry = Intern(row.geometry, GeometryChange::SmallCaps);
+            rows.push_back(row);
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<CTranslationRow> DeriveTranslations(std::span<const CTranslationRow> sources,
+                                                const CAccentKindSubstitutions& accentSubstitutions,
+                                                std::deque<TranslationGeometry>& geometries) {
+    return CDeriver(accentSubstitutions, geometries).Derive(sources);
+}
+
+}  // namespace Draveth
