@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "image/binarize/Thresholding.h"
+#include "image/raster/GreyBitmap.h"
+#include "platform/corvix/Random.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+std::vector<int> Cells(const CGreyBitmap& bitmap) {
+    return {bitmap.Cells().begin(), bitmap.Cells().end()};
+}
+
+TEST(GreyBitmap, ResizesAndRescalesRoundingUp) {
+    CGreyBitmap bitmap(4, 2, 10);
+    std::ranges::copy(std::vector<int16_t>{0, 10, 10, 0, 1, 0, 0, 0}, bitmap.MutableCells().begin());
+    EXPECT_EQ(Cells(bitmap.Resize(2, 4)), (std::vector{5, 5, 5, 5, 1, 0, 1, 0}));
+    EXPECT_EQ(Cells(bitmap.Resize(8, 1)), (std::vector{1, 1, 5, 5, 5, 5, 0, 0}));
+    EXPECT_EQ(Cells(bitmap.Rescale(3).Mirror()), (std::vector{0, 3, 3, 0, 0, 0, 0, 1}));
+}
+
+TEST(GrayImage, NeverWritesThroughAView) {
+    const std::vector<uint8_t> pixels(8, 200);
+    CGrayImage band(Cvx::MakeObject<CGrayImageBody>(4, 2, 300, pixels.data()));
+    band.FillColumns(-5, 3);
+    EXPECT_EQ(std::vector(band.Row(0), band.Row(2)), (std::vector<uint8_t>{1, 1, 1, 200, 1, 1, 1, 200}));
+    EXPECT_EQ(pixels, std::vector<uint8_t>(8, 200));
+}
+
+TEST(Thresholding, AgreesWithATestOfEveryPixel) {
+    constexpr int Width = 97, Height = 40;
+    Cvx::CRandom random(5);
+    CGrayImage band(Width, Height, 300);
+    std::generate_n(band.MutableRow(0), Width * Height, [&] { return random.Between(0, 255); });
+    std::vector<uint8_t> map(Width);
+    std::ranges::generate(map, [&] { return random.Between(0, 255); });
+    const CRLEImage inner = ImageFromPixels(Width, Height, [](int x, int y) { return (x + y) % 7 < 2; });
+    const CRLEImage outer = ImageFromPixels(Width, Height, [](int x, int) { return x % 11 < 8; });
+
+    for (const int offset : {-10, 0, 10}) {
+        const auto isDark = [&](int x, int y) { return band.Row(y)[x] >= map[x] + offset; };
+        EXPECT_TRUE(BuildByThreshold(band, map, offset).IsEqual(ImageFromPixels(Width, Height, isDark)));
+        EXPECT_TRUE(BuildInside(band, outer, map, offset).IsEqual(ImageFromPixels(Width, Height, [&](int x, int y) {
+            return x % 11 < 8 && isDark(x, y);
+        })));
+        EXPECT_TRUE(
+            BuildBetween(band, inner, outer, map, offset).IsEqual(ImageFromPixels(Width, Height, [&](int x, int y) {
+                return x % 11 < 8 && ((x + y) % 7 < 2 || isDark(x, y));
+            })));
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

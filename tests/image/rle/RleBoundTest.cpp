@@ -1,0 +1,121 @@
+#include "image/rle/RleBound.h"
+
+#include <gtest/gtest.h>
+
+#include "image/measure/GapFinder.h"
+#include "platform/corvix/Random.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+CRLEBound CutAt(const CRLEImage& image, const std::vector<int>& positions) {
+    CRLEBound cut(image);
+    cut.SetPositions(positions);
+    return cut;
+}
+
+std::vector<int> Positions(const CRLEBound& cut) {
+    std::vector<int> positions;
+    for (const CCutRow& row : cut.Rows())
+        positions.push_back(row.x);
+    return positions;
+}
+
+/// Moves the cut through the line with `advance` and puts the pieces together again.
+template <class Advance>
+CTextArt Reassemble(const CRLEImage& line, int cutCount, Advance advance) {
+    CTextArt art = ArtFromImage(CRLEImage(line.Width(), line.Height()));
+    CRLEBound cut(line);
+    for (int i = 0; i <= cutCount; ++i) {
+        const CRLEBound previous = cut;
+        if (i < cutCount)
+            advance(cut, i);
+        else
+            cut.AdvanceTo(line.Width());
+        Cvx::CPoint origin;
+        const CRLEImage piece = previous.CutImageBetween(cut, origin, i % 2 == 0);
+        EXPECT_TRUE(piece.Validate());
+        if (piece)
+            piece.ForEachRun([&](int y, CRun run) {
+                for (int x = run.start; x < run.end; ++x) {
+                    char& pixel = art.at(origin.y + y).at(origin.x + x);
+                    pixel = pixel == '.' ? '#' : '2';
+                }
+            });
+    }
+    return art;
+}
+
+TEST(RleBound, PiecesBetweenSuccessiveCutsMakeUpTheLine) {
+    Cvx::CRandom random(3);
+    for (int round = 0; round < 300; ++round) {
+        const double density = random.Uniform(0.02, 0.7);
+        const CRLEImage line =
+            ImageFromPixels(90, random.Between(1, 9), [&](int, int) { return random.Chance(density); });
+        const auto wander = [&](CRLEBound& cut, int i) {
+            std::vector<int> positions(line.Height());
+            for (int& x : positions)
+                x = 9 * i + random.Between(0, 8);
+            CRLEBound next = CutAt(line, positions);
+            next.Relax(random.Between(1, 3));
+            cut.MaxWith(next);
+        };
+        ASSERT_EQ(Reassemble(line, 9, wander), ArtFromImage(line));
+
+        CGapFinder gaps(line, 9);
+        gaps.FindGaps();
+        const auto throughGap = [&](CRLEBound& cut, int i) {
+            EXPECT_TRUE(i == 0 || cut.IsLeftOf(gaps[i].start, gaps[i].end));
+            cut.SetRange(gaps[i].start, gaps[i].end);
+            EXPECT_FALSE(cut.IsLeftOf(gaps[i].start, gaps[i].end));
+        };
+        ASSERT_EQ(Reassemble(line, gaps.GapCount(), throughGap), ArtFromImage(line));
+    }
+}
+
+TEST(RleBound, WindsBetweenKernedItalics) {
+    const CRLEImage line = ImageFromArt({"....##..##", "...##..##.", "..##..##..", ".##..##...", "##..##...."});
+    CGapFinder gaps(line, 5);
+    gaps.FindGaps();
+    ASSERT_EQ(gaps.GapCount(), 3);
+    CRLEBound cut(line);
+    cut.SetRange(gaps[1].start, gaps[1].end);
+    EXPECT_EQ(Positions(cut), (std::vector{8, 7, 6, 5, 4}));
+    EXPECT_FALSE(cut.CrossesInk());
+
+    CRLEBound straight(line);
+    straight.AdvanceTo(5);
+    EXPECT_TRUE(straight.IsStraight());
+    EXPECT_EQ(straight.Compare(cut), CutOrder::Crossing);
+    EXPECT_EQ(CRLEBound(line).Compare(cut), CutOrder::Left);
+    EXPECT_TRUE(cut.IsNear(straight, 3));
+    EXPECT_FALSE(cut.IsNear(straight, 2));
+}
+
+TEST(RleBound, InkThatTouchesByACornerIsCrossed) {
+    CRLEBound cut(ImageFromArt({"##..", "..##"}));
+    cut.AdvanceTo(2);
+    EXPECT_EQ(std::tuple(cut.Left(), cut.Right(), cut.CrossesInk()), std::tuple(2, 2, true));
+    EXPECT_TRUE(CutAt(cut.Image(), {2, 2}).CrossesInk());
+}
+
+TEST(RleBound, RelaxLeavesShortEndsAndSpikes) {
+    const CRLEImage line = ImageFromArt({"#####...##", "##...#..##", "###.....##", "##.....###"});
+    CRLEBound cut = CutAt(line, {4, 4, 4, 8});
+    cut.Relax(1);
+    EXPECT_EQ(Positions(cut), (std::vector{8, 8, 8, 7}));
+    EXPECT_FALSE(cut.CrossesInk());
+}
+
+TEST(RleBound, ProfilesReachFromTheOutlineToTheFarEdge) {
+    const CRLEBound cut(ImageFromArt({"#...", "..#.", "#..#"}));
+    std::vector<int16_t> counts(5);
+    cut.FillLeftProfile(counts.data());
+    EXPECT_EQ(counts, (std::vector<int16_t>{3, 0, 2, 1, 0}));
+    cut.FillRightProfile(counts.data());
+    EXPECT_EQ(counts, (std::vector<int16_t>{3, 0, 2, 3, 0}));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "image/store/ImageFormat.h"
+#include "platform/corvix/File.h"
+#include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using enum BaseOpenMode;
+
+class BaseFile : public testing::Test {
+protected:
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("base");
+    const CCITT4ImageFormatSupport& format = CCITT4ImageFormatSupport::Instance();
+
+    void WriteOneBlock(uint32_t value) {
+        CMappedBase base(path, CreateAlways, false);
+        base.SetRoot(base.Allocate(4));
+        base.GetMutable<CFileUInt32>(base.GetRoot()) = value;
+    }
+};
+
+TEST_F(BaseFile, SurvivesGrowthAndReopening) {
+    WriteOneBlock(42);
+    BlockOffset big = 0;
+    {
+        CMappedBase base(path, OpenOrCreate, false);
+        EXPECT_EQ(RaisedError([&] { CMappedBase(path, OpenExisting, true); }), "ERR_FILE");
+        base.Allocate(400'000);
+        big = base.Allocate(700'000);
+        base.GetMutablePtr(big, 700'000)[699'999] = 7;
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 92u + 6 + 400'002 + 700'002);
+
+    const CMappedBase base(path, OpenExisting, true);
+    WriteOneBlock(43);  // Replacing the file leaves its reader alone.
+    EXPECT_EQ(base.GetRoot(), 94u);
+    EXPECT_EQ(base.Get<CFileUInt32>(94), 42u);
+    EXPECT_EQ(base.GetPtr(big, 700'000)[699'999], 7);
+    EXPECT_EQ(RaisedError([&] { CMappedBase(path, CreateNew, false); }), "ERR_DV_MB_FILE_ALREADY_EXIST");
+}
+
+TEST_F(BaseFile, AnInterruptedRewriteKeepsTheOldFile) {
+    WriteOneBlock(42);
+    RaisedError([&] { CMappedBase(path, CreateAlways, false).GetPtr(1, 1); });
+    EXPECT_EQ(CMappedBase(path, OpenExisting, true).Get<CFileUInt32>(94), 42u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(BaseFile, DamagedCopiesRaiseErrors) {
+    WriteOneBlock(42);
+    const std::vector<uint8_t> sound = Cvx::ReadFile(path);
+    const auto errorOf = [&](std::span<const uint8_t> bytes) {
+        Cvx::WriteFile(path, bytes);
+        return RaisedError([&] {
+            const CMappedBase base(path, OpenExisting, true);
+            base.Get<CFileUInt32>(base.GetRoot());
+        });
+    };
+    EXPECT_EQ(errorOf(std::span(sound).first(91)), "ERR_DV_MB_INVALID_FORMAT");
+    EXPECT_EQ(errorOf(std::span(sound).first(97)), "ERR_DV_MB_INVALID_VERSION");
+    const std::tuple<int, uint8_t, std::string> damages[] = {{0, 0, "FORMAT"},    {4, 2, "VERSION"},  {8, 1, "VERSION"},
+                                                             {16, 91, "VERSION"}, {20, 97, "FORMAT"}, {27, 1, "FORMAT"},
+                                                             {92, 0, "FORMAT"}};
+    for (const auto& [offset, value, error] : damages) {
+        std::vector<uint8_t> bytes = sound;
+        bytes[offset] = value;
+        EXPECT_EQ(errorOf(bytes), "ERR_DV_MB_INVALID_" + error) << offset;
+    }
+}
+
+TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
+    const CRLEImage image = ImageFromArt({".#.", "#.#", "###"});
+    {
+        CImageBase base(path, CreateNew, false);
+        const BlockOffset source = base.FindOrAddName(u"книга", SourceSet::Secondary);
+        for (const uint16_t index : {5, 2, 5, 65535, 3, 65534, 65535})
+            base.AddImage(format.Encode({.grapheme = 500, .source = source, .index = index}, image, 3, 2));
+        for (uint16_t grapheme = 200; grapheme > 0; --grapheme)
+            base.AddImage(format.Encode({.grapheme = grapheme, .source = source}, image, 3, 2));
+    }
+    const CImageBase base(path, OpenExisting, true);
+    std::vector<int> indexes;
+    for (const BlockOffset stored : base.GetImages(500))
+        indexes.push_back(ImageHeader<CImageRecordHeader>(base.GetImage(stored)).index);
+    EXPECT_EQ(indexes, (std::vector{0, 2, 3, 5, 6, 7, 65534}));
+    EXPECT_TRUE(base.GetImages(300).empty());
+
+    CImageBase other(folder.File("other"), CreateNew, false);
+    const BlockOffset original = base.GetImages(77).at(0);
+    const CImageRecord copy = other.GetImage(format.Copy(base, original, other));
+    EXPECT_TRUE(format.IsEqual(copy, base.Format(), base.GetImage(original)));
+    EXPECT_FALSE(format.IsEqual(copy, base.Format(), base.GetImage(base.GetImages(78).at(0))));
+    EXPECT_EQ(format.GetHash(copy), image.GetHash());
+    EXPECT_EQ(RaisedError([&] { format.Validate(copy, [](int grapheme) { return grapheme == 77; }); }), "");
+    EXPECT_EQ(RaisedError([&] { format.Validate(copy, [](int) { return false; }); }), "ERR_DV_IMB_INVALID_IMAGE");
+
+    const BlockOffset source = ImageHeader<CImageRecordHeader>(copy).source;
+    EXPECT_EQ(other.GetSourceSet(source), SourceSet::Secondary);
+    EXPECT_EQ(other.FindOrAddName(u"книга", SourceSet::Primary), source);
+    EXPECT_EQ(other.GetSourceSet(source), SourceSet::None);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
