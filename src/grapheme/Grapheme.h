@@ -46,7 +46,7 @@ Grapheme FindGrapheme(std::string_view name);
 
 /// As `FindGrapheme`, but the name must be known. In a constant expression an unknown name fails the build.
 constexpr Grapheme GraphemeByName(std::string_view name) {
-    const Grapheme grapheme =
+    Grapheme grapheme =
         std::is_constant_evaluated() ? Tongara::FindCodeByName(CommonGraphemeRows, name) : FindGrapheme(name);
     CVX_ASSERT(grapheme != 0);
     return grapheme;

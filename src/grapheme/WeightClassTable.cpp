@@ -62,9 +62,10 @@ bool CWeightClassTable::ParseRow(std::string_view line, CRow& row) {
 
 const CWeightClass* CWeightClassTable::Find(Grapheme grapheme, int variant, WeightClassifier classifier) const {
     const auto keyOf = [](const CRow& row) { return std::pair(row.classifier, row.grapheme); };
-    for (const CRow& row : std::ranges::equal_range(rows, std::pair(classifier, grapheme), {}, keyOf))
-        if (row.variant == variant || row.variant == AnyVariant)
-            return &row.weightClass;
+    const std::pair key(classifier, grapheme);
+    for (auto row = std::ranges::lower_bound(rows, key, {}, keyOf); row != rows.end() && keyOf(*row) == key; ++row)
+        if (row->variant == variant || row->variant == AnyVariant)
+            return &row->weightClass;
     return nullptr;
 }
 

@@ -44,7 +44,8 @@ std::span<const CAccentMark> CAccentMarkTable::Rows() {
 }
 
 std::span<const CAccentMark> CAccentMarkTable::FindByGrapheme(Grapheme mark) {
-    const std::span<const CAccentMark> rows = std::ranges::equal_range(Marks, mark, {}, &CAccentMark::grapheme);
+    const std::span<const CAccentMark> rows(std::ranges::lower_bound(Marks, mark, {}, &CAccentMark::grapheme),
+                                            std::ranges::upper_bound(Marks, mark, {}, &CAccentMark::grapheme));
     CVX_ASSERT(!rows.empty());
     return rows;
 }

@@ -16,7 +16,8 @@ static_assert(std::ranges::is_sorted(Compounds, {}, &CCompoundGrapheme::compound
 
 std::span<const CCompoundGrapheme> CCompoundGraphemeTable::Find(Grapheme compound) {
     CVX_ASSERT(IsValidGrapheme(compound));
-    return std::ranges::equal_range(Compounds, compound, {}, &CCompoundGrapheme::compound);
+    return {std::ranges::lower_bound(Compounds, compound, {}, &CCompoundGrapheme::compound),
+            std::ranges::upper_bound(Compounds, compound, {}, &CCompoundGrapheme::compound)};
 }
 
 bool CCompoundGraphemeTable::IsMadeOf(Grapheme compound, Grapheme left, Grapheme right) {

@@ -59,6 +59,8 @@ void CGridMap::Add(Grapheme grapheme, LetterView letters, TranslationFlags flags
     CVX_ASSERT(entry.count < UINT8_MAX && (entry.count == 0 || entry.length == letters.size()));
     entry.length = static_cast<uint8_t>(letters.size());
 
+    if (std::ssize(cells) + entry.CellCount() + CellsPerString(entry.length) > UINT16_MAX)
+        DropDeadCells();
     const bool isLast = entry.offset + entry.CellCount() == std::ssize(cells);
     CVX_ASSERT(std::ssize(cells) + (isLast ? 0 : entry.CellCount()) + CellsPerString(entry.length) <= UINT16_MAX);
     if (!isLast)
@@ -115,8 +117,11 @@ void CGridMap::DropFlagged() {
 }
 
 void CGridMap::Compact() {
-    if (4 * deadCells < std::ssize(cells))
-        return;
+    if (4 * deadCells >= std::ssize(cells))
+        DropDeadCells();
+}
+
+void CGridMap::DropDeadCells() {
     std::vector<Letter> liveCells;
     liveCells.reserve(cells.size() - deadCells);
     for (CEntry& entry : entries) {

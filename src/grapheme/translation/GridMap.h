@@ -100,6 +100,7 @@ private:
     static constexpr int CellsPerString(int length) { return length + 2; }
     Grapheme EntryCount() const { return static_cast<Grapheme>(entries.size()); }
     void MoveToEnd(CEntry& entry);
+    void DropDeadCells();
 };
 
 /// The primary readings of a standard table, and those of the user graphemes; built on first use.

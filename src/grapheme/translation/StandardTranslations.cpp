@@ -110,6 +110,7 @@ public:
         CGridSet listed;
         for (const CTranslationRow& row : rows)
             listed.Add(row.grapheme);
+        rows.reserve(rows.size() + FirstUserGrapheme - FirstKanjiGrapheme);
         const CRowTraits& plain = TraitsOf("");
         for (Grapheme grapheme : ValidGraphemes() - listed) {
             if (grapheme < FirstKanjiGrapheme || grapheme >= FirstNumberedKanjiGrapheme + Tongara::NumberedKanjiCount)

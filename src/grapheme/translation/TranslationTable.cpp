@@ -18,10 +18,10 @@ size_t KeepDistinctRows(std::span<CTranslationRow> rows) {
         return std::tuple(a.letters[0], a.letters[1], a.letters[2], a.flags.Bits()) <
                std::tuple(b.letters[0], b.letters[1], b.letters[2], b.flags.Bits());
     });
-    const auto repeats = std::ranges::unique(rows, [](const CTranslationRow& a, const CTranslationRow& b) {
+    const auto end = std::unique(rows.begin(), rows.end(), [](const CTranslationRow& a, const CTranslationRow& b) {
         return a.Letters() == b.Letters() && a.flags == b.flags && a.geometry == b.geometry;
     });
-    const size_t count = rows.size() - repeats.size();
+    const size_t count = end - rows.begin();
     for (size_t i = 1; i < count; i++)
         if (rows[i - 1].Letters() == rows[i].Letters())
             CVX_ASSERT((rows[i - 1].flags ^ rows[i].flags).HasAll({SmallCapsOnly, NotInSmallCaps}));

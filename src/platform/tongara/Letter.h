@@ -48,7 +48,7 @@ Letter FindLetter(std::string_view name);
 
 /// The letter of that name, which must exist. In a constant expression an unknown name fails the build.
 constexpr Letter GetLetter(std::string_view name) {
-    const Letter letter = std::is_constant_evaluated() ? FindCodeByName(CommonLetterRows, name) : FindLetter(name);
+    Letter letter = std::is_constant_evaluated() ? FindCodeByName(CommonLetterRows, name) : FindLetter(name);
     CVX_ASSERT(letter != 0);
     return letter;
 }

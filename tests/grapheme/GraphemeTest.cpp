@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "grapheme/GraphemeClasses.h"
+#include "grapheme/GridToReprTable.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/WeightClassTable.h"
+#include "support/RaisedError.h"
+
+namespace Draveth {
+namespace {
+
+TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
+    ASSERT_EQ(ValidGraphemes().Count(), 7508);
+    uint32_t digest = 0;
+    for (Grapheme grapheme : ValidGraphemes()) {
+        ASSERT_EQ(GraphemeByName(GraphemeName(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByName(GraphemeText(grapheme)), grapheme);
+        for (unsigned char byte : GraphemeName(grapheme))
+            digest = digest * 31 + byte * grapheme;
+    }
+    EXPECT_EQ(digest, 265470065u) << "pattern files store grapheme codes";
+}
+
+TEST(Graphemes, AliasesAndUnknownNames) {
+    const std::pair<const char*, Grapheme> cases[] = {
+        {"UNKNOWN", 1},     {"c", 38}, {"0", 50}, {"Н", 43}, {"ä", 200},      {"口", 916},
+        {"j_U+5516", 3000}, {"", 0},   {"aa", 0}, {"ก", 0},  {"j_U+53E3", 0}, {"User0", 0},
+    };
+    for (const auto& [name, grapheme] : cases)
+        EXPECT_EQ(FindGrapheme(name), grapheme) << name;
+    for (int code : {-1, 0, 2, 7816, 7936, 8960})
+        EXPECT_FALSE(IsValidGrapheme(code)) << code;
+    EXPECT_THROW(CGridSet("a no-such-name"), Cvx::CAssertionFailure);
+}
+
+TEST(GridSet, ListsOfNames) {
+    EXPECT_TRUE(CGridSet(" \t\n").IsEmpty());
+    EXPECT_EQ(CGridSet("m\tc C\n").ToString(), "C m");
+    CGridSet all("@all");
+    EXPECT_EQ(all.ToString(), "@ALL");
+    all.ClearPages(1, 2);
+    EXPECT_EQ(all.Next(254), 255);
+    EXPECT_EQ(all.Next(255), 512);
+}
+
+TEST(GridSet, StandardSetsTakeAccentedFormsButTheirUnionsDoNot) {
+    EXPECT_TRUE(RoundedGraphemes1.Has("A/"_grapheme));
+    EXPECT_FALSE(SplitGraphemes1.Has("A/"_grapheme));
+    EXPECT_FALSE(RoundedGraphemes1.Has("'A"_grapheme));
+    EXPECT_TRUE(DottedStickGraphemes.Contains("i i, I^ I:"_graphemes));
+    EXPECT_TRUE(StackedPartGraphemes.Contains("i a: T,"_graphemes));
+    EXPECT_FALSE(StackedPartGraphemes.Intersects("C, fe/"_graphemes));
+}
+
+TEST(GraphemeClasses, AGraphemeIsInOneClassAtMost) {
+    CGraphemeClasses classes({"| 1 l"});
+    classes.AddClass("blt"_grapheme, FigureGraphemes);
+    EXPECT_EQ(classes.Representative("l"_grapheme), "|"_grapheme);
+    EXPECT_EQ(classes.Representative("tick"_grapheme), "blt"_grapheme);
+    EXPECT_EQ(classes.Representative("I"_grapheme), "I"_grapheme);
+    EXPECT_THROW(classes.AddClass("I"_grapheme, "l"_graphemes), Cvx::CAssertionFailure);
+}
+
+TEST(GridToReprTable, StringsAndTheirTailsAreShared) {
+    ReprStringPool pool;
+    CGridToReprTable table(pool);
+    table.SetRepr(9, "ab");
+    table.SetRepr(5, "b");
+    table.SetRepr(6, "a");
+    EXPECT_EQ(pool, std::string("ab\0a\0", 5));
+    EXPECT_EQ(table.Position(5), 1);
+    EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
+    EXPECT_EQ(table.LastGrapheme(), 9);
+}
+
+TEST(WeightClassTable, FindsTheRowOfAPatternOrOfAnyVariant) {
+    using enum WeightClassifier;
+    const CWeightClassTable table("// note\n# 1 raster graded 10 20 30\nrn * omnifont none\n# 0 raster right\n", "");
+    EXPECT_EQ(table.Find("#"_grapheme, 1, Raster)->thresholds, (std::array{10, 20, 30}));
+    EXPECT_EQ(table.Find("#"_grapheme, 0, Raster)->type, CWeightClass::AlwaysRight);
+    EXPECT_EQ(table.Find("rn"_grapheme, 7, Omnifont)->type, CWeightClass::NoOpinion);
+    EXPECT_EQ(table.Find("#"_grapheme, 2, Raster), nullptr);
+    EXPECT_EQ(table.Find("#"_grapheme, 1, Omnifont), nullptr);
+}
+
+TEST(WeightClassTable, RefusesMalformedText) {
+    for (const char* text : {"a 0 raster", "aa 0 raster none", "a -1 raster none", "a 0 contour none",
+                             "a 0 raster graded 1 2", "a 0 raster graded 3 2 1", "a 1 raster none\na * raster right"})
+        EXPECT_EQ(Testing::RaisedError([=] { CWeightClassTable(text, "file"); }), "ERR_DV_WEIGHT_CLASSES_CORRUPTED")
+            << text;
+}
+
+}  // namespace
+}  // namespace Draveth

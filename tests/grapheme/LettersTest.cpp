@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "grapheme/letters/GraphicsType.h"
+#include "grapheme/letters/LetterSetMachine.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+namespace {
+
+TEST(StandardLetters, CaseMasksAgreeWithTheLibrary) {
+    for (Letter letter : Tongara::ValidLetters)
+        for (int mask = 0; mask < 16; mask++)
+            ASSERT_EQ(CaseMaskLetters[mask].Has(letter),
+                      (mask & CaseMask::Of(Tongara::LinguisticLetterCase(letter))) != 0);
+}
+
+TEST(LanguageIdSet, GroupsAndUnknownNames) {
+    EXPECT_EQ("@EnglishUnitedStates\tEstonian"_languages,
+              "English EnglishUnitedStates EnglishUnitedKingdom Estonian"_languages);
+    EXPECT_EQ("@all"_languages.Count(), Tongara::languagesCount - 1);
+    CLanguageIdSet languages;
+    for (const char16_t* names : {u"French ALL German", u"French @Klingon", u"French Русский"}) {
+        EXPECT_FALSE(ParseLanguageIdSet(names, languages));
+        EXPECT_EQ(languages, "French"_languages);
+    }
+    EXPECT_TRUE(ParseLanguageIdSet(u" \r\n", languages) && languages.IsEmpty());
+    EXPECT_THROW(CLanguageIdSet("Klingon"), Cvx::CAssertionFailure);
+}
+
+TEST(GraphicsType, TheScriptWithMostLettersWins) {
+    EXPECT_EQ(GetGraphicsType("a _б _в 1 2 3"_letters), GraphicsType::Cyrillic);
+    EXPECT_EQ(GetGraphicsType("a _б"_letters), GraphicsType::Latin);
+    EXPECT_EQ(GetLanguageGraphicsType("Hebrew"_language), GraphicsType::Hebrew);
+    EXPECT_EQ(GetLanguageGraphicsType("Japanese"_language), GraphicsType::None);
+}
+
+using StatePtr = Cvx::CPtr<RegExp::IMachineState>;
+
+std::vector<StatePtr> Step(const StatePtr& state, std::string_view letters, int scriptPosition) {
+    struct : RegExp::IStepCallback {
+        std::vector<StatePtr> states;
+        void OnNextState(const StatePtr& next) override { states.push_back(next); }
+    } callback;
+    state->Step(CLetterString(letters), scriptPosition, callback);
+    return callback.states;
+}
+
+TEST(LetterSetMachine, LoopsOnItsLettersAndHandsOverToItsParent) {
+    const auto opening = Cvx::MakeObject<CLetterSetMachine>(RegExp::LetterSetsByPosition{"( ."_letters});
+    const auto closing =
+        Cvx::MakeObject<CLetterSetMachine>(RegExp::LetterSetsByPosition{") ."_letters, {}, "*"_letters});
+    const StatePtr last = closing->CreateState(nullptr);
+    const StatePtr first = opening->CreateState(last);
+
+    EXPECT_EQ(Step(first, ". (", 0), (std::vector{first, last}));
+    EXPECT_EQ(Step(first, "*", 2), std::vector{last});
+    EXPECT_TRUE(Step(first, "* a", 0).empty());
+    EXPECT_TRUE(first->IsAccepting());
+    EXPECT_TRUE(first->IsEqual(*opening->CreateState(closing->CreateState(nullptr))));
+    EXPECT_FALSE(first->IsEqual(*opening->CreateState(nullptr)));
+
+    std::string text;
+    last->Dump(text);
+    EXPECT_EQ(text, "\tLetterSet Machine\r\n\t\tNormal:\t) .\r\n\t\tSuper:\t*\r\n");
+}
+
+}  // namespace
+}  // namespace Draveth

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "grapheme/translation/GraphemeLettersChooser.h"
+#include "grapheme/translation/TranslationTable.h"
+#include "grapheme/translation/TwinGraphemesTable.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+namespace {
+
+/// The grapheme's strings in one mode, separated by commas.
+std::string Readings(const CGridMap& map, const char* name, bool smallCaps = false) {
+    std::string text;
+    for (const auto [letters, flags] : map.Strings(GraphemeByName(name)))
+        if (HoldsInMode(flags, smallCaps))
+            text += (text.empty() ? "" : ", ") + CLetterString(letters).GetNames();
+    return text;
+}
+
+const TranslationGeometry& GeometryOf(const char* grapheme, const char* letters, bool smallCaps = false) {
+    const CTranslationRow* row = TranslationTables(0).Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
+    CVX_ASSERT(row != nullptr);
+    return *row->geometry;
+}
+
+TEST(Translations, EveryLetterOfEveryAlphabetHasAPrimaryReading) {
+    for (LanguageId language = 1; language < Tongara::languagesCount; language++) {
+        CLetterSet missing = Tongara::GetLanguageAlphabet(language);
+        for (const CTranslationRow& row : TranslationTables(TranslationTableIndex(language)).Rows())
+            if (IsPrimaryReading(row.flags) && HoldsInMode(row.flags, false) && row.Letters().size() == 1)
+                missing.Remove(row.letters[0]);
+        EXPECT_EQ(missing.ToString(), "") << Tongara::GetLanguageName(language);
+    }
+}
+
+TEST(Translations, PrimaryReadings) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"é", "e/"},     {"Й", "_Й, _й"},     {"Щ", "_Щ, _щ"},    {"fi", "f i"},        {"fe/", "f e/"},
+        {"g_a:e", "a:"}, {"a1/", "a/, aton"}, {"j_SAN", "j_san"}, {"j_KAI3", "j_kai4"}, {"j_U+5516", "0x5516"},
+    };
+    for (const auto& [grapheme, readings] : cases)
+        EXPECT_EQ(Readings(PrimaryGridMaps(0), grapheme), readings);
+    EXPECT_EQ(Readings(SecondaryGridMaps(0), "fi"), "f i");
+    EXPECT_EQ(Readings(SecondaryGridMaps(0), "n~"), "n, n~, nv, eta, _п, ar_Vo, ar_vo");
+    EXPECT_EQ(Readings(PrimaryGridMaps(1), "("), ")");
+}
+
+TEST(Translations, SmallCapitalsReadAsSmallLettersOfXHeight) {
+    EXPECT_EQ(Readings(PrimaryGridMaps(0), "R", false), "R");
+    EXPECT_EQ(Readings(PrimaryGridMaps(0), "R", true), "R, r");
+    EXPECT_EQ(Readings(PrimaryGridMaps(0), "r", true), "");
+    EXPECT_EQ(GeometryOf("R", "R", true).top, Zones::Capital);
+    EXPECT_EQ(GeometryOf("R", "r", true).top, Zones::XHeight);
+}
+
+TEST(Translations, AccentsChangeTheGeometry) {
+    using namespace Zones;
+    EXPECT_EQ(GeometryOf("a:", "a:"), (TranslationGeometry{Ascender, XHeight, Base, AnyBottom}));
+    EXPECT_EQ(GeometryOf("A:", "A:"), (TranslationGeometry{AboveCapital, Capital, Base, AnyBottom}));
+    EXPECT_EQ(GeometryOf("C,", "c,"), (TranslationGeometry{XHeight, AnyTop, Descender, Base}));
+    EXPECT_EQ(&GeometryOf("a:", "a:"), &GeometryOf("i", "i"));
+}
+
+TEST(Translations, StemsMayBeReadAsBareSticks) {
+    const CTranslationTable& table = TranslationTables(0);
+    EXPECT_EQ(table.FindWithLetterOrSubstitute("n"_grapheme, "u"_letter, false)->grapheme, GraphemeDoubleStick);
+    EXPECT_EQ(table.FindWithLetterOrSubstitute("m"_grapheme, "_ш"_letter, false)->grapheme, GraphemeTripleStick);
+    EXPECT_EQ(table.FindWithLetterOrSubstitute("n"_grapheme, "n"_letter, true), nullptr);
+    EXPECT_EQ(table.FindWithLetterOrSubstitute("a"_grapheme, "u"_letter, false), nullptr);
+}
+
+TEST(Translations, CollectGraphemes) {
+    const auto collect = [](const CLetterSet& letters, bool strict, bool withLongS) {
+        CGridSet graphemes;
+        TranslationTables(0).CollectGraphemes(graphemes, letters, strict, withLongS);
+        return graphemes & "1 l s1 s1l fl"_graphemes;
+    };
+    EXPECT_EQ(collect("l s"_letters, true, false), "l"_graphemes);
+    EXPECT_EQ(collect("l s"_letters, false, true), "1 l s1 s1l"_graphemes);
+
+    CGridMap map(PrimaryGridMaps(0), "f l s r"_letters, false);
+    EXPECT_FALSE(map.HasGrapheme("R"_grapheme));
+    EXPECT_EQ(map.FindGraphemes(CLetterString("s l"), false), "s1l g_sl"_graphemes);
+    map.DropFlagged();
+    EXPECT_EQ(map.CollectGraphemes("l"_letters, "l s"_letters) & "l s s1l g_sl fl"_graphemes, "l g_sl"_graphemes);
+}
+
+TEST(GridMap, AgreesWithAPlainMapThroughEditsAndCompaction) {
+    std::mt19937 random(7);
+    CGridMap map;
+    std::map<Grapheme, std::vector<CLetterString>> model;
+    for (int step = 0; step < 3000; step++) {
+        const auto grapheme = static_cast<Grapheme>(3 + random() % 6);
+        const CLetterString letters(1 + grapheme % 3, static_cast<Letter>(1 + random() % 4));
+        std::vector<CLetterString>& strings = model[grapheme];
+        if (const unsigned action = random() % 10; action < 5) {
+            map.Add(grapheme, letters);
+            strings.push_back(letters);
+        } else if (action < 9) {
+            map.Remove(grapheme, letters);
+            if (const auto found = std::ranges::find(strings, letters); found != strings.end())
+                strings.erase(found);
+        } else {
+            map.RemoveGrapheme(grapheme);
+            strings.clear();
+            map.Compact();
+        }
+        for (const auto& [key, expected] : model) {
+            std::vector<CLetterString> actual;
+            for (const CGridMap::CString string : map.Strings(key))
+                actual.emplace_back(string.letters.data());
+            ASSERT_EQ(actual, expected);
+        }
+    }
+    map.Add("a"_grapheme, CLetterString("a"));
+    EXPECT_THROW(map.Add("a"_grapheme, CLetterString("a a")), Cvx::CAssertionFailure);
+}
+
+TEST(GraphemeLettersChooser, PrefersCaseThenGeometryThenScriptThenSmallLetters) {
+    CGraphemeLettersChooser chooser(0, 0);
+    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "o");
+    EXPECT_EQ(chooser.Choose(GraphemeUnknown).GetNames(), "");
+    chooser.SetContext([](Grapheme, Letter letter, int) { return letter == "_о"_letter ? 1 : 2; });
+    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "_о");
+    chooser.SetWantedCase(LetterCase::Capital);
+    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "O");
+    chooser.SetAllowedLetters("0 _О"_letters);
+    EXPECT_EQ(chooser.Choose(GraphemeO).GetNames(), "_О");
+    EXPECT_THROW(CGraphemeLettersChooser(1, 0), Cvx::CAssertionFailure);
+}
+
+TEST(TwinGraphemesTable, ListsTheGraphemesWhoseReadingsAGraphemeHas) {
+    const CGridMap map(SecondaryGridMaps(0), "a a: c e k"_letters, false);
+    const CTwinGraphemesTable table(map, TranslationTables(0), "a a: C e k"_graphemes);
+    const auto twinsOf = [&](Grapheme grapheme) {
+        std::string text;
+        for (const auto [twin, weight] : table.Twins(grapheme))
+            text += GraphemeName(twin) + "=" + std::to_string(weight) + " ";
+        return text;
+    };
+    EXPECT_EQ(twinsOf("a"_grapheme), "a:=6 ");
+    EXPECT_EQ(twinsOf("C"_grapheme), "e=3 ");
+    EXPECT_EQ(twinsOf("e"_grapheme), "");
+    EXPECT_EQ(twinsOf("k"_grapheme) + twinsOf("k1"_grapheme), "") << "k1 is not allowed";
+}
+
+}  // namespace
+}  // namespace Draveth
