@@ -46,9 +46,13 @@ void CImageReader::OnStrip(const void* data, size_t byteCount) {
     else if (IsBandRequested())
         grayBytes.insert(grayBytes.end(), strip.begin(), strip.end());
 
-    while (IsBandRequested() && firstBufferedRow + BufferedRowCount() >= rangeBottom)
+    bool emitted = false;
+    while (IsBandRequested() && firstBufferedRow + BufferedRowCount() >= rangeBottom) {
         EmitBand();
-    if (IsBandRequested())
+        emitted = true;
+    }
+    // Grey rows are costly to move, so they go only once for each band.
+    if (IsBandRequested() && (emitted || !isGray))
         DropRowsAboveBand();
 }
 

@@ -91,7 +91,7 @@ TEST(ImageReader, RefusesWhatAClientMustNotDeliver) {
     EXPECT_EQ(errorOf({RowEnd}, 0, true), "ERR_DV_IMAGE_BAD_WIDTH");
 
     const std::vector<char> pixels(40);
-    EXPECT_THROW(CBandCollector({pixels, 4}, 4, true, {{5, 6}, {2, 7}}), Cvx::CAssertionFailure);
+    EXPECT_THROW(CBandCollector({pixels, 4}, 4, true, {{0, 2}, {5, 6}, {1, 7}}), Cvx::CAssertionFailure);
 }
 
 }  // namespace
