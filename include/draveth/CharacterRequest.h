@@ -35,7 +35,7 @@ enum class CharacterReadingKind : uint32_t { Normal = 0, Subscript = 1, Superscr
 struct CCharacterReading {
     /// The shape; IRecognizerInfo::GetGraphemeTranslations gives its letters.
     int16_t grapheme = 0;
-    /// From 0 to 100.
+    /// From 0 to 55.
     uint16_t weight = 0;
     CharacterReadingKind kind = CharacterReadingKind::Normal;
 };

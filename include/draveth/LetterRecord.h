@@ -2,6 +2,8 @@
 
 #include "platform/corvix/Flags.h"
 #include "platform/corvix/Rect.h"
+#include "platform/tongara/Language.h"
+#include "platform/tongara/Letter.h"
 
 #include <cstdint>
 
@@ -28,9 +30,9 @@ struct CTextLetterRecord {
 
     /// A code of the language library, not Unicode. "UNKNOWN" stands for what could not be read, and "CARRY" for the
     /// hyphen of a word that goes on in the next line.
-    int16_t letter = 0;
-    int16_t language = 0;
-    /// How well the shape matched, from 0 to 100.
+    Tongara::Letter letter = 0;
+    Tongara::LanguageId language = 0;
+    /// How well the shape matched, from 0 to 55.
     uint16_t weight = 0;
     /// The chance in percent that the shape was read right, or -1 if it was not estimated.
     int8_t percentage = -1;

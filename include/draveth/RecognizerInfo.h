@@ -24,13 +24,13 @@ struct CRecognizableLetters {
 struct CGraphemeReading {
     /// The flags of the engine's translation table.
     uint16_t flags = 0;
-    std::vector<int16_t> letters;
+    std::vector<Tongara::Letter> letters;
 };
 
 /// Tells what the engine can read. It needs no session.
 class IRecognizerInfo : public virtual Cvx::IObject {
 public:
-    virtual CRecognizableLetters GetRecognizableLetters(ITextLanguage& language) const = 0;
+    virtual CRecognizableLetters GetRecognizableLetters(const Cvx::CPtr<ITextLanguage>& language) const = 0;
     /// Empty for a grapheme that does not exist or stands for no letter.
     virtual std::vector<CGraphemeReading> GetGraphemeTranslations(bool rightToLeft, int16_t grapheme) const = 0;
 };

@@ -18,7 +18,7 @@ enum class ParamsFlag : uint32_t {
     NoItalics = 0x20,        ///< No search for slanted text.
     DontJoinLines = 0x40,    ///< No word runs on into the next line.
     Fast = 0x80,             ///< A reduced search, in black and white only.
-    PlainText = 0x100,       ///< No drop capitals, leaders, slant search or correction of whole lines.
+    PlainText = 0x100,       ///< User patterns alone: no drop capitals, leaders, slant search or line correction.
     DontJoinBlocks = 0x200,  ///< No word runs on into the next block.
     DetectMatrix = 0x400,    ///< Typeset text may turn out to come from a draft printer.
     DetectOcrA = 0x800,      ///< Typeset text may turn out to be OCR-A.

@@ -5,13 +5,11 @@
 
 #include "platform/corvix/Flags.h"
 #include "platform/corvix/Object.h"
+#include "platform/tongara/Language.h"
+#include "platform/tongara/LetterSet.h"
 
 #include <cstdint>
 #include <string>
-
-namespace Tongara {
-class CLetterSet;
-}
 
 namespace Draveth {
 
@@ -49,7 +47,7 @@ public:
     virtual std::u16string GetName() const = 0;
     /// The set must stay valid as long as the item.
     virtual const Tongara::CLetterSet& GetLetterSet(LetterSetKind kind) const = 0;
-    virtual int16_t GetLanguageId() const = 0;
+    virtual Tongara::LanguageId GetLanguageId() const = 0;
     virtual LanguageItemKind GetKind() const = 0;
     virtual std::u16string GetDictionaryName() const = 0;
     virtual std::u16string GetExpression() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "fragment/AnalyserView.h"
@@ -9,9 +10,11 @@
 namespace Draveth {
 
 class CGraphicBounds;
+class CImageRecognizer;
 class CLine;
 class CLineFragment;
 class CRasterImageSplitter;
+struct CTrainingResult;
 
 /// What reading a fragment needs of the session, all for the parameter set that is current.
 class IFragmentServices {
@@ -33,6 +36,11 @@ public:
     /// The first splitter of a fragment that the user is to teach.
     virtual std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds& bound, int baseline,
                                                                       CLineFragment& fragment) = 0;
+    /// Whether the user is to be asked about the doubtful pieces of the current block.
+    virtual bool IsTraining() const = 0;
+    /// Shows the candidate pieces and waits for the user's answer. Only while `IsTraining`.
+    virtual void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int preselected,
+                               bool canGoBack) = 0;
 
 protected:
     ~IFragmentServices() = default;

@@ -139,6 +139,8 @@ public:
     /// One generator serves all processors in turn, so that its tables are allocated once.
     CGLDGenerator& Generator() const { return *generator; }
     Morphology::IAnalyzer& GetMorphologyChecker();
+    /// Null until `GetMorphologyChecker` has made it.
+    Morphology::IAnalyzer* FindMorphologyChecker() const { return morphologyChecker.Ptr(); }
 
 private:
     static inline CContextAnalizer* current = nullptr;

@@ -20,6 +20,9 @@ public:
     void CheckWord(CContextVariant& variant, const CLetterSet& ignoredLetters, bool repair, bool useMiddleTable) const;
 };
 
+/// Compiles the trigram data of every language with a dictionary where it is missing or stale, and loads it.
+void PrepareTrigramData();
+
 /// Null when the item has no trigrams.
 CTrigrammChecker* GetTrigrammCheckerForItem(const ITextLanguageItem& item);
 

@@ -6,7 +6,11 @@
 namespace Morphology {
 
 /// What the checker remembers of one text.
-class IAnalyzer : public Cvx::IObject {};
+class IAnalyzer : public Cvx::IObject {
+public:
+    /// Tells it that a text is about to be read again, and which of its kinds of memory that concerns.
+    virtual void Restart(uint32_t kinds) = 0;
+};
 
 /// Matches words against dictionaries.
 class IMorphologyChecker : public Cvx::IObject {

@@ -1,0 +1,40 @@
+#include "engine/module/InitList.h"
+
+#include <exception>
+
+#include "engine/module/GuardedCall.h"
+
+namespace Draveth {
+namespace {
+
+bool CallTermInTry(const CInitTermEntry& entry) {
+    try {
+        if (entry.term != nullptr)
+            GuardedCall(entry.term);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void CInitList::RunInitList() {
+    try {
+        for (initializedCount = 0; initializedCount < entries.size(); initializedCount++)
+            if (const auto init = entries[initializedCount].init)
+                init();
+    } catch (...) {
+        RunTermList();
+        throw;
+    }
+}
+
+bool CInitList::RunTermList() {
+    bool succeeded = true;
+    while (initializedCount > 0)
+        succeeded &= CallTermInTry(entries[--initializedCount]);
+    return succeeded;
+}
+
+}  // namespace Draveth

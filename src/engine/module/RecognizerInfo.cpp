@@ -1,0 +1,48 @@
+#include <draveth/RecognizerInfo.h>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/spelling/MorphologyHolder.h"
+#include "engine/module/Startup.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GridMap.h"
+#include "platform/corvix/Factory.h"
+#include "platform/corvix/ScopeExit.h"
+
+namespace Draveth {
+namespace {
+
+CLetterSet LettersOfPart(const CContextAnalizer& analyser, WordPart part) {
+    CLetterSet letters;
+    for (int pass = 0; pass < CContextAnalizer::PassCount; pass++)
+        for (ScriptPosition position : AllScriptPositions)
+            letters |= analyser.Alphabet(pass).partLetters(position, part);
+    letters.Remove(LetterNewLine);
+    return letters;
+}
+
+class CRecognizerInfoImpl final : public IRecognizerInfo {
+public:
+    CRecognizableLetters GetRecognizableLetters(const Cvx::CPtr<ITextLanguage>& language) const override {
+        CParlexMorphologyHolder::AddRef();
+        const Cvx::CScopeExit releaseMorphology(CParlexMorphologyHolder::Release);
+        const auto analyser = std::make_unique<CContextAnalizer>(language);
+        analyser->CreateProcessors();
+        return {LettersOfPart(*analyser, WordPart::Leading), LettersOfPart(*analyser, WordPart::Body),
+                LettersOfPart(*analyser, WordPart::Trailing)};
+    }
+
+    std::vector<CGraphemeReading> GetGraphemeTranslations(bool rightToLeft, int16_t grapheme) const override {
+        std::vector<CGraphemeReading> readings;
+        for (const CGridMap::CString string : PrimaryGridMaps(rightToLeft ? 1 : 0).Strings(grapheme))
+            readings.push_back({string.flags.Bits(), {string.letters.begin(), string.letters.end()}});
+        return readings;
+    }
+};
+
+}  // namespace
+
+void RegisterInfoClass() {
+    Cvx::RegisterClass<CRecognizerInfoImpl>(RecognizerInfoClassName);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <draveth/RecognizerBlock.h>
+#include <draveth/RecognizerParams.h>
+
+namespace Draveth {
+
+class CCache;
+
+/// A client's block with what the session knows of its parameters.
+struct CPageBlock {
+    Cvx::CPtr<IRecognizerBlock> client;
+    /// Its place in the array that the client gave.
+    int clientIndex = 0;
+    /// The session's own copy.
+    Cvx::CPtr<IRecognizerParams> params;
+    /// Equal for blocks that share a context analyser.
+    int contextId = 0;
+    /// Null for a text type that has none.
+    const CCache* userPatterns = nullptr;
+    /// The number of lines in the blocks before it; set by the layout.
+    int firstLine = 0;
+
+    int LineCount() const { return client->GetLines().GetCount(); }
+};
+
+/// The height of a line's small letters.
+inline int LineHeight(const IBlockLine& line) {
+    return line.GetBase() - line.GetUpper();
+}
+
+/// Raises a named error if the block's image, region or lines break the rules of the client interfaces.
+void CheckBlockGeometry(const CPageBlock& block);
+/// Raises a named error if the block is of a kind, or has parameters, that the engine cannot read with.
+void CheckBlockIsReadable(const CPageBlock& block);
+
+}  // namespace Draveth

@@ -1,0 +1,22 @@
+#include "engine/params/ObjectBlob.h"
+
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/Factory.h"
+
+namespace Draveth {
+
+CObjectBlob SaveObjectAsBlob(Cvx::IObject& object) {
+    std::string className = Cvx::GetObjectClassName(object);
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring(className);
+    object.Serialize(archive);
+    return {archive.Bytes(), std::move(className)};
+}
+
+Cvx::CPtr<Cvx::IObject> LoadObjectFromBlob(const CObjectBlob& blob) {
+    Cvx::CPtr<Cvx::IObject> object = Cvx::DoCreateObject(blob.className);
+    Cvx::CArchive archive = Cvx::CArchive::FromBytes(blob.bytes, blob.className);
+    object->Serialize(archive);
+    return object;
+}
+
+}  // namespace Draveth

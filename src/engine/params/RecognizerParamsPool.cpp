@@ -1,0 +1,152 @@
+#include "engine/params/RecognizerParamsPool.h"
+
+#include "classify/user/Cache.h"
+#include "context/analysis/ContextAnalizer.h"
+#include "engine/EngineErrors.h"
+#include "engine/params/UserPatternsFile.h"
+#include "engine/training/TrainingManager.h"
+#include "platform/corvix/File.h"
+#include "platform/morphology/Checker.h"
+
+namespace Draveth {
+
+/// One distinct language set.
+struct CRecognizerParamsPool::CContextEntry {
+    CObjectBlob blob;
+    CContextAnalizer analyser;
+
+    explicit CContextEntry(const CObjectBlob& language)
+        : blob(language), analyser(Cvx::CheckCast<ITextLanguage>(LoadObjectFromBlob(language))) {
+        analyser.CreateProcessors();
+    }
+};
+
+/// One set of user patterns.
+struct CRecognizerParamsPool::CCacheEntry {
+    bool isSecondSet;
+    Cvx::CPtr<CCache> cache = CreateCacheForParams();
+    CUserPatternsFile file;
+
+    CCacheEntry(const std::string& path, bool isSecondSet) : isSecondSet(isSecondSet), file(path, *cache) {}
+};
+
+CRecognizerParamsPool::CRecognizerParamsPool(const CTrainingManager& training) : training(training) {}
+
+CRecognizerParamsPool::~CRecognizerParamsPool() = default;
+
+int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
+    const CObjectBlob blob = SaveObjectAsBlob(params);
+    const auto isEqual = [&](const CParamsEntry& entry) { return entry.blob == blob; };
+    return paramsEntries.Acquire(isEqual, [&] {
+        auto entry = std::make_unique<CParamsEntry>();
+        entry->blob = blob;
+        entry->params = Cvx::CheckCast<IRecognizerParams>(LoadObjectFromBlob(blob));
+        try {
+            AcquireSharedEntries(*entry);
+        } catch (...) {
+            DestroyEntry(std::move(entry));
+            throw;
+        }
+        return entry;
+    });
+}
+
+void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
+    Cvx::CheckOrThrow(paramsEntries.IsUsed(id), ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
+    if (auto entry = paramsEntries.Release(id, keep))
+        DestroyEntry(std::move(entry));
+}
+
+void CRecognizerParamsPool::ReleaseUnused() {
+    for (int id : paramsEntries.Ids())
+        if (!paramsEntries.IsUsed(id))
+            DestroyEntryOrWarn(id);
+}
+
+void CRecognizerParamsPool::ReleaseAll() {
+    for (int id : paramsEntries.Ids())
+        DestroyEntryOrWarn(id);
+}
+
+const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
+    if (!paramsEntries.Has(id))
+        Cvx::GenCheck(ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
+    return paramsEntries.Get(id);
+}
+
+CContextAnalizer& CRecognizerParamsPool::GetContext(int id) const {
+    return contextEntries.Get(GetParamsEntry(id).contextId).analyser;
+}
+
+CCache* CRecognizerParamsPool::GetUserPatternCache(int id, bool second) const {
+    const CParamsEntry& params = GetParamsEntry(id);
+    const int cacheId = second ? params.secondCacheId : params.cacheId;
+    if (cacheId == 0)
+        return nullptr;
+    CCacheEntry& entry = cacheEntries.Get(cacheId);
+    if (training.Mode() == TrainingMode::Training)
+        entry.file.OpenForWriting();
+    return entry.cache.Ptr();
+}
+
+CGridSet CRecognizerParamsPool::CollectGraphemes() const {
+    CGridSet graphemes;
+    for (int id : contextEntries.Ids())
+        for (int pass = 0; pass < CContextAnalizer::PassCount; pass++)
+            graphemes |= contextEntries.Get(id).analyser.Alphabet(pass).extendedGraphemes;
+    return graphemes;
+}
+
+void CRecognizerParamsPool::PrepareSecondStage() const {
+    constexpr uint32_t AllKindsOfMemory = 0xF;
+    for (int id : contextEntries.Ids())
+        if (Morphology::IAnalyzer* morphology = contextEntries.Get(id).analyser.FindMorphologyChecker())
+            morphology->Restart(AllKindsOfMemory);
+}
+
+void CRecognizerParamsPool::AcquireSharedEntries(CParamsEntry& entry) {
+    entry.contextId = AcquireContext(*entry.params->GetLanguage());
+    if (entry.params->GetTextType() == TextType::Index)
+        return;
+    const std::string path = entry.params->GetUserPatternsPath();
+    entry.cacheId = AcquireCache(path.empty() ? path : Cvx::FileSystem::GetCanonicalPath(path), false);
+    entry.secondCacheId = AcquireCache({}, true);
+}
+
+int CRecognizerParamsPool::AcquireContext(ITextLanguage& language) {
+    const CObjectBlob blob = SaveObjectAsBlob(language);
+    return contextEntries.Acquire([&](const CContextEntry& entry) { return entry.blob == blob; },
+                                  [&] { return std::make_unique<CContextEntry>(blob); });
+}
+
+int CRecognizerParamsPool::AcquireCache(const std::string& path, bool isSecondSet) {
+    const auto isSame = [&](const CCacheEntry& entry) {
+        return entry.file.Path() == path && entry.isSecondSet == isSecondSet;
+    };
+    return cacheEntries.Acquire(isSame, [&] {
+        auto entry = std::make_unique<CCacheEntry>(path, isSecondSet);
+        entry->file.Load(training.SaveFlag());
+        return entry;
+    });
+}
+
+void CRecognizerParamsPool::DestroyEntry(std::unique_ptr<CParamsEntry> entry) {
+    if (entry->contextId != 0)
+        contextEntries.Release(entry->contextId).reset();
+    if (entry->secondCacheId != 0)
+        cacheEntries.Release(entry->secondCacheId).reset();
+    // Saving may fail, so it comes when the pools are in order again.
+    if (entry->cacheId != 0)
+        if (const auto patterns = cacheEntries.Release(entry->cacheId); patterns && training.SaveFlag())
+            patterns->file.Save();
+}
+
+void CRecognizerParamsPool::DestroyEntryOrWarn(int id) {
+    try {
+        DestroyEntry(paramsEntries.Remove(id));
+    } catch (const Cvx::CException& exception) {
+        Cvx::Warning(exception);
+    }
+}
+
+}  // namespace Draveth

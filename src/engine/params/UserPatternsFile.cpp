@@ -1,0 +1,53 @@
+#include "engine/params/UserPatternsFile.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+namespace {
+
+constexpr Cvx::CMessage MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT{"MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT"};
+
+bool UserKeepsOldFormat(const std::string& path) {
+    using Cvx::MessageAnswer;
+    return Cvx::MessageBox(MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT.Text(path), Cvx::MessageButtons::YesNo,
+                           MessageAnswer::Yes) == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+void CUserPatternsFile::Load(bool maySave) {
+    if (path.empty())
+        return;
+    Cvx::CArchive archive = Cvx::CArchive::FromFile(path);
+    if (archive.Remaining() == 0)
+        return;
+    patterns.Serialize(archive);
+    if (patterns.IsModified() && !UserKeepsOldFormat(path) && maySave) {
+        OpenForWriting();
+        Save();
+    }
+}
+
+void CUserPatternsFile::OpenForWriting() {
+    if (path.empty() || isOpenForWriting)
+        return;
+    if (access(path.c_str(), W_OK) != 0)
+        Cvx::GenCheckLastError(path, "write");
+    isOpenForWriting = true;
+}
+
+void CUserPatternsFile::Save() {
+    if (!std::exchange(isOpenForWriting, false) || !patterns.IsModified())
+        return;
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
+    patterns.Serialize(archive);
+    archive.SaveToFile(path);
+    patterns.SetModified(false);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <draveth/UserPattern.h>
+
+#include <string>
+
+namespace Draveth {
+
+/// Ties a set of user patterns to the file that it comes from. With an empty path it does nothing.
+class CUserPatternsFile {
+public:
+    CUserPatternsFile(std::string path, IUserPattern& patterns) : path(std::move(path)), patterns(patterns) {}
+
+    const std::string& Path() const { return path; }
+
+    /// A file without bytes is an empty set. One of an older format is rewritten, if the user allows it and `maySave`.
+    void Load(bool maySave);
+    /// Lets the next `Save` write. Raises an error now if the file is protected, before anybody spends time on
+    /// training.
+    void OpenForWriting();
+    /// Replaces the file, all or nothing, if it was opened for writing and the set has changed.
+    void Save();
+
+private:
+    std::string path;
+    IUserPattern& patterns;
+    bool isOpenForWriting = false;
+};
+
+}  // namespace Draveth
