@@ -16,7 +16,8 @@ class CLetterString : public std::basic_string<Letter> {
 public:
     using basic_string::basic_string;
     CLetterString(basic_string letters) : basic_string(std::move(letters)) {}
-    CLetterString(LetterView letters) : basic_string(letters) {}
+    // Unlike the constructor of the base, `append` copes with the null pointer of an empty view.
+    CLetterString(LetterView letters) { append(letters); }
     /// From a list of letter names, such as "f f i".
     explicit CLetterString(std::string_view names);
     /// A character without a letter becomes UNKNOWN.
