@@ -71,7 +71,7 @@ private:
     struct CCutRules;
     struct CBand;
 
-    void Setup(int topKeep, int bottomKeep, bool tryCut);
+    void Setup(int topKeepRow, int bottomKeepRow, bool tryCut);
     CBand FindCut(const CCutRules& rules) const;
     bool CutMainBand(const CCutRules& rules);
     void FindShapeMarks();

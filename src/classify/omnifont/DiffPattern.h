@@ -52,4 +52,13 @@ struct CDiffPattern {
     bool operator==(const CDiffPattern&) const = default;
 };
 
+/// The number of terms of all the patterns, which files state ahead of them.
+template <class Patterns>
+int32_t CountTerms(const Patterns& patterns) {
+    size_t count = 0;
+    for (const CDiffPattern& pattern : patterns)
+        count += pattern.terms.size();
+    return static_cast<int32_t>(count);
+}
+
 }  // namespace Draveth

@@ -8,13 +8,11 @@
 
 namespace Draveth {
 
-struct CPatternList;
+struct CRecVariant;
 
 /// Settles a pair of look-alike graphemes: its score is positive when the first is the better reading.
 struct COmnifontDifPattern : CDiffPattern {
     CPatternIdPair ids;
-
-    bool IsSelectedBy(const CPatternList& selection) const;
 
     bool operator==(const COmnifontDifPattern&) const = default;
 };
@@ -45,5 +43,7 @@ private:
 
 /// How much further the first omnifont distance is than the second, relative to the nearer one, within +-15.
 int DistanceDifference15(int first, int second);
+/// RasterDistanceDifference on the same scale.
+int RasterDifference15(const CRecVariant& first, const CRecVariant& second);
 
 }  // namespace Draveth

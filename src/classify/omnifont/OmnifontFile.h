@@ -10,6 +10,8 @@
 
 namespace Draveth {
 
+struct CPatternList;
+
 /// The linear model that orders two readings for which there is no differential pattern.
 struct CPairModel {
     int16_t omnifontDistance = -1;

@@ -103,6 +103,6 @@ private:
 };
 
 /// The marks that EstimatePunctuation proposes.
-const CGridSet& PunctuationPairGraphemes();
+inline constexpr CGridSet PunctuationPairGraphemes = ". , ' \" - _"_graphemes;
 
 }  // namespace Draveth

@@ -75,6 +75,9 @@ public:
     CPatternCandidate FindNearest(std::span<const uint8_t> query, int first, int end, int bound) const;
 
 private:
+    template <class Take>
+    void Search(std::span<const uint8_t> query, int first, int end, int bound, Take take) const;
+
     std::vector<CBlock> blocks;
     std::vector<CPatternId> ids;
     int featureCount = 0;

@@ -5,6 +5,10 @@
 
 #include "classify/patterns/RecVariant.h"
 
+namespace Cvx {
+class CArchive;
+}
+
 namespace Draveth {
 
 /// The values that a measure may take without a penalty. By default, all.
@@ -17,6 +21,9 @@ struct CMeasureRange {
 
     /// How far the value lies outside the range, cut to what can be squared and summed safely.
     int Excess(int value) const;
+
+    void Read(Cvx::CArchive& archive);
+    void Write(Cvx::CArchive& archive) const;
 
     bool operator==(const CMeasureRange&) const = default;
 };
@@ -38,6 +45,9 @@ struct CGraphemeGeometry {
     CMeasureRange middle;
     CMeasureRange top;
     CMeasureRange depth;
+
+    void Read(Cvx::CArchive& archive);
+    void Write(Cvx::CArchive& archive) const;
 
     bool operator==(const CGraphemeGeometry&) const = default;
 };

@@ -20,7 +20,7 @@ public:
         int position = 0;
         for (const auto& record : records) {
             const int grapheme = graphemeOf(record);
-            CVX_ASSERT(grapheme >= 0 && grapheme < StandardGraphemeCount);
+            CVX_ASSERT(grapheme >= 0 && grapheme < FirstUserGrapheme);
             CVX_ASSERT(static_cast<size_t>(grapheme) + 1 >= starts.size());
             starts.resize(grapheme + 1, position++);
         }

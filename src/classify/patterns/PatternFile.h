@@ -47,7 +47,13 @@ private:
     std::vector<int16_t> variants;  ///< seen so far of that grapheme, in order
 };
 
+inline bool IsStandardGrapheme(Grapheme grapheme) {
+    return !IsUserGrapheme(grapheme) && IsValidGrapheme(grapheme);
+}
+
 /// Whether the id names one pattern of a standard grapheme.
-bool IsStandardPatternId(CPatternId id);
+inline bool IsStandardPatternId(CPatternId id) {
+    return IsStandardGrapheme(id.grapheme) && id.variant >= 0;
+}
 
 }  // namespace Draveth

@@ -24,6 +24,8 @@ struct CPatternList {
     bool Has(CPatternId id) const;
     /// As Has, but an id of any variant asks whether some pattern of the grapheme may be selected.
     bool HasAnyVariant(CPatternId id) const;
+    /// Whether a differential pattern for this pair is of use.
+    bool HasBoth(const CPatternIdPair& ids) const { return HasAnyVariant(ids.first) && HasAnyVariant(ids.second); }
     GraphemeSelection GetGraphemeState(Grapheme grapheme) const;
     CGridSet ToGridSet(bool withPartlySelected) const;
     /// The selection of all patterns of every grapheme that has a selected one.

@@ -14,6 +14,11 @@ struct CPatternList;
 /// What a differential pattern answers when it has nothing to say.
 inline constexpr int NoScore = std::numeric_limits<int>::max();
 
+/// The score of a pair taken the other way round.
+constexpr int NegateScore(int score) {
+    return score == NoScore ? NoScore : -score;
+}
+
 /// The prototypes of one classifier for one font type. A null selection stands for every pattern.
 class CPatterns {
 public:

@@ -124,7 +124,7 @@ inline int CompareRecVariants(const CRecVariant& a, const CRecVariant& b) {
 }
 
 /// The variant as logs show it, such as "a/o12(45, o45:30)".
-std::u16string RecVariantToString(const CRecVariant& variant);
-std::u16string_view StructDecisionName(StructDecision decision);
+std::string RecVariantToString(const CRecVariant& variant);
+std::string_view StructDecisionName(StructDecision decision);
 
 }  // namespace Draveth

@@ -9,7 +9,6 @@
 
 namespace Draveth {
 
-class CGridSet;
 class CRLEImage;
 struct CPatternList;
 struct CRecVariant;
@@ -59,14 +58,13 @@ private:
     CGraphemeIndex index;
 };
 
+inline constexpr int MaxRasterDifference = 2048;
+
 /// How much further the first variant's raster distance is than the second's, relative to the nearer one:
-/// 256 for twice as far, within +-2048. Zero unless both have a raster block.
+/// 256 for twice as far, within +-MaxRasterDifference. Zero unless both have a raster block.
 int RasterDistanceDifference(const CRecVariant& first, const CRecVariant& second);
 
 /// One byte for each pixel of a comparison image, row after row: 255 for black, 0 for white.
 std::vector<uint8_t> MakePixelBytes(const CRLEImage& comparisonImage);
-
-/// The graphemes whose raster readings are trusted enough to look only at their listed look-alikes.
-const CGridSet& RasterGraphemeSet();
 
 }  // namespace Draveth

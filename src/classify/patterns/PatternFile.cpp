@@ -1,0 +1,36 @@
+#include "classify/patterns/PatternFile.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Draveth {
+
+CPatternId ReadRawPatternId(Cvx::CArchive& archive) {
+    const Grapheme grapheme = archive.Read<int16_t>();
+    return {grapheme, archive.Read<int16_t>()};
+}
+
+CWeightTable ReadWeightTable(Cvx::CArchive& archive) {
+    CWeightTable table;
+    table.Read(archive);
+    const auto fitsVariant = [](const CWeightPoint& point) { return std::in_range<int16_t>(point.y); };
+    CheckNotCorrupted(archive, table.Points().size() >= 2 && std::ranges::all_of(table.Points(), fitsVariant));
+    return table;
+}
+
+void WriteZeros(Cvx::CArchive& archive, size_t count) {
+    for (; count > 0; count--)
+        archive.Write<uint8_t>(0);
+}
+
+void CRecordOrderCheck::Next(const Cvx::CArchive& archive, CPatternId id) {
+    CheckNotCorrupted(archive, IsStandardPatternId(id) && id.grapheme >= grapheme);
+    if (id.grapheme != grapheme)
+        variants.clear();
+    grapheme = id.grapheme;
+    const auto place = std::ranges::lower_bound(variants, id.variant);
+    CheckNotCorrupted(archive, place == variants.end() || *place != id.variant);
+    variants.insert(place, id.variant);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,95 @@
+#include "classify/raster/RasterPatternArray.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/corvix/Settings.h"
+#include "platform/corvix/Vectorised.h"
+
+namespace Draveth {
+
+namespace {
+
+/// Off, every record is compared on its own. The results are the same.
+constinit Cvx::CSetup<bool> RasterUseCompiledCode{"Draveth\\Raster", "RasterUseCompiledCode", true};
+
+constexpr int Lanes = CRasterPatternArray::Lanes;
+constexpr int16_t AlwaysPasses = INT16_MIN;
+constexpr int16_t NeverPasses = INT16_MAX;
+
+/// Screening takes 16-bit sums over all rows. A record for which that could hide a match is always passed on.
+int16_t PassSum(const CRasterPattern& record, const CRasterGeometry& geometry) {
+    if (record.scale <= 0)
+        return AlwaysPasses;
+    const int leastNearSum = record.LeastNearSum();
+    int absoluteSum = 0;
+    for (int row = 0; row < geometry.rows; row++) {
+        if (geometry.HasCheckpoint(row) && record.thresholds[row] >= leastNearSum)
+            return AlwaysPasses;
+        const uint8_t* sums = &record.sums[row * geometry.SumsPerRow()];
+        for (int column = 0; column < geometry.width; column++)
+            absoluteSum += std::abs(sums[column + 1] - sums[column]);
+    }
+    return absoluteSum > INT16_MAX ? AlwaysPasses
+                                   : static_cast<int16_t>(std::clamp<int>(leastNearSum, AlwaysPasses, NeverPasses));
+}
+
+/// Marks the patterns of a block whose sums reach their pass sums; false when none does.
+CVX_VECTORISED bool ScreenBlock(const CRasterPatternArray::CSumLine* lines, const int16_t* passSums,
+                                std::span<const CRasterCompareCode::CRunOffsets> runs,
+                                std::array<uint8_t, Lanes>& passes) {
+    // Sums of this many lanes stay in one register while the runs go by.
+    constexpr int Group = 16;
+    std::array<uint16_t, Lanes> sums{};
+    for (const auto [start, end] : runs) {
+#pragma GCC unroll 4
+        for (int first = 0; first < Lanes; first += Group) {
+            for (int lane = first; lane < first + Group; lane++)
+                sums[lane] = static_cast<uint16_t>(sums[lane] + lines[end].lanes[lane] - lines[start].lanes[lane]);
+        }
+    }
+    std::array<uint8_t, Lanes> marks;
+    uint8_t any = 0;
+    for (int lane = 0; lane < Lanes; lane++) {
+        marks[lane] = static_cast<int16_t>(sums[lane]) >= passSums[lane];
+        any |= marks[lane];
+    }
+    passes = marks;
+    return any != 0;
+}
+
+}  // namespace
+
+CRasterPatternArray::CRasterPatternArray(std::vector<CRasterPattern> patterns, const CRasterGeometry& geometry)
+    : records(std::move(patterns)),
+      index(records, [](const CRasterPattern& record) { return record.id.grapheme; }),
+      sumsPerRecord(geometry.rows * geometry.SumsPerRow()) {
+    const size_t blockCount = (records.size() + Lanes - 1) / Lanes;
+    lines.resize(blockCount * sumsPerRecord);
+    passSums.resize(blockCount * Lanes, NeverPasses);
+    for (size_t number = 0; number < records.size(); number++) {
+        const CRasterPattern& record = records[number];
+        CVX_ASSERT(std::ssize(record.sums) == sumsPerRecord);
+        CSumLine* line = &lines[number / Lanes * sumsPerRecord];
+        for (const uint8_t sum : record.sums)
+            line++->lanes[number % Lanes] = sum;
+        passSums[number] = PassSum(record, geometry);
+    }
+}
+
+void CRasterPatternArray::Screen(const CRasterCompareCode& code, CRecordNumbers& numbers) const {
+    const int count = static_cast<int>(records.size());
+    const bool screens = RasterUseCompiledCode.Get();
+    std::array<uint8_t, Lanes> passes;
+    passes.fill(1);
+    for (int first = 0; first < count; first += Lanes) {
+        if (screens && !ScreenBlock(&lines[first / Lanes * sumsPerRecord], &passSums[first], code.Runs(), passes))
+            continue;
+        for (int lane = 0; lane < std::min(Lanes, count - first); lane++) {
+            if (passes[lane] != 0)
+                numbers.push_back(first + lane);
+        }
+    }
+}
+
+}  // namespace Draveth
