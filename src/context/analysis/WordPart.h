@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Draveth {
+#include "grapheme/geometry/ScriptPosition.h"
 
-/// Where a letter stands on the line. The values are those that language machines take.
-enum class ScriptPosition : uint8_t { Normal, Subscript, Superscript };
+namespace Draveth {
 
 /// A word is its body with the punctuation before and after it.
 enum class WordPart : uint8_t { Leading, Body, Trailing };
