@@ -63,6 +63,7 @@ public:
     int DirectionIndex() const { return directionIndex; }
     const Cvx::CPtr<CImageWithThresholds>& Binarizations() const { return binarizations; }
     const CLineOptions& Options() const { return options; }
+    bool MayRead(Grapheme grapheme) const;
     /// Height of small letters.
     int Height() const { return description.height; }
     int LineNumber() const { return description.lineNumber; }
@@ -116,9 +117,9 @@ protected:
     explicit CLine(CLineSource source);
 
     /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind.
-    virtual bool FindSpaces();
+    virtual bool FindSpaces() = 0;
     /// The measured base rows, or nothing when the line keeps those that it was given.
-    virtual std::optional<CBaseRows> AdjustBaseLine() const;
+    virtual std::optional<CBaseRows> AdjustBaseLine() const = 0;
     virtual void RemoveCutsNearGaps(CCutFinder& finder) const;
     virtual bool CanSplitIntoWords() const { return true; }
 

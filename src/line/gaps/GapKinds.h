@@ -1,12 +1,16 @@
 #pragma once
 
 #include "image/measure/GapFinder.h"
+#include "image/rle/RleBound.h"
 
 #include <span>
 
 // Telling word spaces from gaps inside words, once the limits are known.
 
 namespace Draveth {
+
+/// A limit that no gap exceeds.
+inline constexpr int AnyGapWidth = INT16_MAX;
 
 /// What a line notes in `CGap::flags` for those who read its words.
 enum class GapMark : uint8_t {
@@ -32,6 +36,9 @@ void SetGapKind(CGap& gap, GapKind kind);
 inline int InkAfterGap(std::span<const CGap> gaps, int index) {
     return gaps[index + 1].start - gaps[index].end;
 }
+
+/// The ink between two gaps, without white rows above and below, and where it lies. `start` is a cut left of both.
+CRLEImage CutBetweenGaps(CRLEBound start, const CGap& left, const CGap& right, Cvx::CPoint& origin);
 
 /// The gaps without the two margins.
 template <class Gap>

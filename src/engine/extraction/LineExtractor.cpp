@@ -1,0 +1,62 @@
+#include "engine/extraction/LineExtractor.h"
+
+#include "platform/corvix/Settings.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+constinit Cvx::CSetup<bool> DontReadGrayImage{"Draveth\\Gray", "DontReadGrayImage", false};
+
+/// A band with more runs than this is a picture or noise.
+constexpr int MaxBandWords = 25600;
+
+CFilteredLine EmptyLine(const CLineRecord& record) {
+    const int height = record.lowerBound - record.upperBound;
+    return {.image = CRLEImage(1, height), .bottomRow = height};
+}
+
+}  // namespace
+
+void CLineExtractor::Extract(const IRecognizerBlockImage& image, const IRegion& region, int readContext,
+                             bool wantGray) {
+    CVX_ASSERT(!lines.empty());
+    const bool readsGray = wantGray && image.GetFlags().Has(BlockImageFlag::GrayAvailable) && !DontReadGrayImage.Get();
+    const Cvx::CRect box = region.GetBoundingRect();
+    regionOrigin = {box.left, box.top};
+    filter.emplace(lines, type, image.GetResolution(), readsGray);
+    currentLine = 0;
+    RequestBand();
+    Read(image, region, readContext, readsGray);
+}
+
+void CLineExtractor::OnGrayImage(const CGrayImage& band) {
+    const auto binarizations = Cvx::MakeObject<CImageWithThresholds>(band, lines[currentLine], bandTop);
+    ProcessLine(binarizations->normalImage, binarizations);
+}
+
+void CLineExtractor::OnBinaryImage(const CRLEImage& band) {
+    ProcessLine(band, nullptr);
+}
+
+void CLineExtractor::ProcessLine(const CRLEImage& band, const Cvx::CPtr<CImageWithThresholds>& binarizations) {
+    const CLineRecord& record = lines[currentLine];
+    const Cvx::CPoint origin{regionOrigin.x, regionOrigin.y + record.upperBound};
+    if (record.crossed || band.GetRunWordCount() > MaxBandWords) {
+        sink.OnLineExtracted({EmptyLine(record), record, origin, nullptr});
+    } else {
+        const CRLEImage dark = binarizations ? binarizations->darkImage : CRLEImage();
+        sink.OnLineExtracted({filter->Filter(band, bandTop, currentLine, dark), record, origin, binarizations});
+    }
+    if (++currentLine < std::ssize(lines))
+        RequestBand();
+}
+
+/// The reader forgets the rows above a band, so the band begins at the highest row that any line to come needs.
+void CLineExtractor::RequestBand() {
+    bandTop = std::ranges::min_element(lines.subspan(currentLine), {}, &CLineRecord::upperBound)->upperBound;
+    SetRowRange(bandTop, lines[currentLine].lowerBound);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "image/LineRecord.h"
+#include "image/rle/RleImage.h"
+#include "line/LineType.h"
+
+#include <span>
+
+namespace Draveth {
+
+/// The rows of one line with only the ink that belongs to it.
+struct CFilteredLine {
+    CRLEImage image;
+    int topRow = 0;               ///< the base line of the line above, if it lies within the image
+    int bottomRow = 0;            ///< the upper line of the line below, or the image's height
+    bool isOnSolidBlack = false;  ///< a large solid object spans the line
+};
+
+/// Cuts a line out of a band of rows and rids it of its neighbours' ink, of rules, separators, noise and texture.
+class CLineImageFilter {
+public:
+    /// `lines` are all lines of the block and must outlive the filter.
+    CLineImageFilter(std::span<const CLineRecord> lines, CLineTypeFlags type, int resolution, bool isGray)
+        : lines(lines), type(type), resolution(resolution), isGray(isGray) {}
+
+    /// `band` begins at row `bandTop` of the block. `dark` is its darker binarisation, if there is one.
+    CFilteredLine Filter(const CRLEImage& band, int bandTop, int lineIndex, const CRLEImage& dark = {}) const;
+
+private:
+    std::span<const CLineRecord> lines;
+    CLineTypeFlags type;
+    int resolution;
+    bool isGray;
+};
+
+}  // namespace Draveth

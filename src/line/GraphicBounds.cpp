@@ -1,0 +1,147 @@
+#include "line/GraphicBounds.h"
+
+#include "line/Line.h"
+#include "platform/corvix/FastArray.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+using CRowValues = Cvx::CFastArray<int, 200>;
+
+CRowValues CountRowInk(const CRLEImage& image) {
+    CRowValues ink(image.Height(), 0);
+    image.ForEachRun([&](int y, CRun run) { ink[y] += run.Length(); });
+    return ink;
+}
+
+int CutWidth(const CRLEBound& cut) {
+    return cut.Right() - cut.Left();
+}
+
+bool ReachesLineAbove(const CMetricImage& piece, const CLine& line) {
+    return piece.rect.top <= line.Description().topRow;
+}
+
+bool ReachesLineBelow(const CMetricImage& piece, const CLine& line) {
+    return piece.rect.bottom >= line.Description().bottomRow;
+}
+
+bool IsVerticalRule(const CMetricImage& piece, const CLine& line) {
+    const int height = line.Height();
+    if (piece.Width() <= height / 3 && ReachesLineAbove(piece, line) && ReachesLineBelow(piece, line))
+        return true;
+    return line.Type().HasAny(RuledBlockTypes) && piece.Width() <= height / 10 && piece.Rows() >= 7 * height / 4;
+}
+
+/// A descender of the line above, or an ascender of the line below.
+bool BelongsToNeighbour(const CMetricImage& piece, const CLine& line) {
+    const int height = line.Height();
+    const int depth = piece.Rows() - piece.baseLine;
+    if (ReachesLineAbove(piece, line) && depth <= -4 * height / 5)
+        return true;
+    return ReachesLineBelow(piece, line) && depth >= height / 2 && piece.baseLine <= height / 5 &&
+           piece.Width() < 3 * height;
+}
+
+CMetricImage MakeBlankPiece(Cvx::CPoint origin, int baseLine, const CLine& line) {
+    CMetricImage piece;
+    piece.image = CRLEImage(1, 1);
+    piece.rect = {origin.x, origin.y, origin.x + 1, origin.y + 1};
+    piece.baseLine = baseLine - origin.y;
+    piece.height = line.Height();
+    return piece;
+}
+
+}  // namespace
+
+CGraphicBounds::CGraphicBounds(const CLine& line) : cut(line.Bound()), line(&line) {
+    cut.SetRange(line.GetGap(0).start, line.GetGap(0).end);
+}
+
+void CGraphicBounds::SetColumn(int gapIndex) {
+    CVX_ASSERT(gapIndex >= column && gapIndex < line->GapCount());
+    if (gapIndex == column)
+        return;
+    cut.SetRange(line->GetGap(gapIndex).start, line->GetGap(gapIndex).end);
+    column = gapIndex;
+}
+
+void CGraphicBounds::AdvanceTo(int x) {
+    cut.AdvanceTo(x);
+    AdvanceColumn();
+}
+
+void CGraphicBounds::MoveTo(const CRLEBound& other) {
+    const CutOrder order = other.Compare(cut);
+    if (order == CutOrder::Same)
+        return;
+    CVX_ASSERT(order == CutOrder::Right);
+    cut = other;
+    AdvanceColumn();
+}
+
+void CGraphicBounds::MaxWith(const CRLEBound& other) {
+    cut.MaxWith(other);
+    AdvanceColumn();
+}
+
+void CGraphicBounds::MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CPoint edgeOrigin,
+                                         std::span<const int> shifts, int step) {
+    const int lastEntry = static_cast<int>(rightEdge.size()) - 1;
+    CRowValues positions(cut.RowCount());
+    for (int y = 0; y < cut.RowCount(); ++y) {
+        const int x =
+            edgeOrigin.x + rightEdge[std::clamp(y - edgeOrigin.y, 0, lastEntry)] - (shifts.empty() ? 0 : shifts[y]);
+        positions[y] = std::min(std::max(x, cut.PositionAt(y)), line->Image().Width());
+    }
+    cut.SetPositions(positions);
+    cut.Relax(step);
+    AdvanceColumn();
+}
+
+void CGraphicBounds::AdvanceColumn() {
+    const std::span<const CGap> gaps = line->Gaps();
+    while (column + 1 < std::ssize(gaps) && !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end))
+        ++column;
+}
+
+CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int baseLine, bool check, int topKeep,
+                                            int bottomKeep) const {
+    Cvx::CPoint origin{cut.Right(), 0};
+    CRLEImage image = cut.CutImageBetween(right.cut, origin, true);
+    if (image.IsNull() || !image.HasInk())
+        return check ? CMetricImage() : MakeBlankPiece(origin, baseLine, *line);
+
+    const Cvx::CRect rect(origin.x, origin.y, origin.x + image.Width(), origin.y + image.Height());
+    CMetricImage piece(std::move(image), rect, baseLine - origin.y, line->Height(), line->Description().scale.Floor(),
+                       topKeep, bottomKeep);
+    if (!check || piece.IsEmpty())
+        return piece;
+    if (IsGapPiece(piece, right) || IsVerticalRule(piece, *line) || BelongsToNeighbour(piece, *line))
+        return {};
+    if (const int ink = piece.InkTotal(); ink <= 2 * line->InkLimit()) {
+        const CRowValues rowInk = CountRowInk(piece.image);
+        if (ink <= line->InkLimit() && line->IsSmallObject(0, rowInk, piece.baseLine))
+            return {};
+        piece.flags.Set(MetricImageFlag::Graphics, line->IsHeightAcceptable(0, rowInk, piece.baseLine));
+    }
+    return piece;
+}
+
+/// A hairline: among heavy strokes anywhere, otherwise only on its own at either end of the line.
+bool CGraphicBounds::IsGapPiece(const CMetricImage& piece, const CGraphicBounds& right) const {
+    if (piece.Rows() > 1 && piece.Width() > 1)
+        return false;
+    const int heavyStroke = line->Type().Has(LineType::E13b) ? std::max(2, Cvx::RoundDiv(line->Height(), 18)) : 4;
+    if (line->StrokeWidth() >= heavyStroke)
+        return true;
+    if (piece.Width() != 1 || cut.CrossesInk() || right.cut.CrossesInk())
+        return false;
+    const int clearance = line->Height() / 3;
+    return (column == 0 && CutWidth(right.cut) >= clearance) ||
+           (right.column == line->GapCount() - 1 && CutWidth(cut) >= clearance);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,99 @@
+#include "line/Line.h"
+
+#include "grapheme/GridSet.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+// The rows are weighted so that the least ink that makes a character sums to a thousand.
+constexpr int SmallObjectWeight = 1000;
+constexpr int FaintObjectWeight = 1800;
+
+}  // namespace
+
+CLine::CLine(CLineSource source)
+    : image(std::move(source.image)),
+      description(source.description),
+      type(source.type),
+      baseRows{description.baseLine, description.baseLine},
+      directionIndex(source.directionIndex),
+      binarizations(std::move(source.binarizations)),
+      options(source.options),
+      bound(image),
+      minGap(std::max(3, Cvx::RoundHalfUpDiv(description.height, 8))),
+      wideSpace(description.height),
+      narrowSpace(description.height),
+      erasedSpans(std::move(source.erasedSpans)) {
+    CVX_ASSERT(description.height >= 1 && description.baseLine >= 1);
+}
+
+bool CLine::MayRead(Grapheme grapheme) const {
+    const CGridSet* allowed = options.graphemes[directionIndex];
+    return allowed == nullptr || allowed->Has(grapheme);
+}
+
+bool CLine::IsSmallObject(int top, std::span<const int> rowInk, int base) const {
+    return WeightedRowSum(top, rowInk, base) <= SmallObjectWeight;
+}
+
+bool CLine::IsHeightAcceptable(int top, std::span<const int> rowInk, int base) const {
+    return WeightedRowSum(top, rowInk, base) <= FaintObjectWeight;
+}
+
+int64_t CLine::WeightedRowSum(int top, std::span<const int> rowInk, int base) const {
+    const int lastRow = static_cast<int>(rowWeights.size()) - 1;
+    int row = description.baseLine - base + top;
+    int64_t sum = 0;
+    for (int ink : rowInk)
+        sum += int64_t{ink} * rowWeights[std::clamp(row++, 0, lastRow)];
+    return sum;
+}
+
+void CLine::RemoveCutsNearGaps(CCutFinder& finder) const {
+    for (const CGap& gap : gaps)
+        finder.RemoveCutsBetween(gap.start - minGap, gap.end + minGap);
+}
+
+void CLine::BuildGapList() {
+    CVX_ASSERT(gaps.empty());
+    CGapFinder finder(image, Height());
+    if (type.HasAny(CellPrintTypes))
+        finder.SetMaxShift(std::max(3, Height() / 8));
+    finder.FindGaps();
+    inkWidth = finder.GetInkWidth();
+    gaps = std::move(finder.Gaps());
+    CVX_ASSERT(gaps.front().start == 0 && gaps.back().end == image.Width());
+    SetGapKind(gaps.front(), GapKind::WordSpace);
+    SetGapKind(gaps.back(), GapKind::WordSpace);
+}
+
+void CLine::BuildCutFinder() {
+    CVX_ASSERT(!cutFinder);
+    cutFinder.emplace(image, Height(), description.baseLine, description.scale);
+    cutFinder->FindCuts();
+    RemoveCutsNearGaps(*cutFinder);
+}
+
+void CLine::SetSpaceBounds(int wide, int narrow, int average) {
+    CVX_ASSERT(wide >= narrow && narrow >= 0);
+    wideSpace = wide;
+    narrowSpace = narrow;
+    averageSpace = average;
+}
+
+void CLine::ComputeAverageSpace() {
+    const int widest = 18 * Height() / 10;
+    int sum = 0;
+    int count = 0;
+    for (const CGap& gap : InteriorGaps(Gaps())) {
+        if (gap.kind == GapKind::WordSpace) {
+            sum += std::min<int>(gap.width, widest);
+            ++count;
+        }
+    }
+    averageSpace = count > 0 ? Cvx::RoundDiv(sum, count) : -1;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,27 @@
+#include "line/QueuedInterval.h"
+
+namespace Draveth {
+
+CQueuedInterval::CQueuedInterval(Cvx::CPtr<CLine> line, int intervalIndex)
+    : line(std::move(line)), intervalIndex(intervalIndex), useLineBase(intervalIndex == 0) {
+    CIntervalImage cutOut = this->line->GetIntervalImage(intervalIndex);
+    image = std::move(cutOut.image);
+    offset = cutOut.offset;
+    rightCut = std::move(cutOut.rightCut);
+}
+
+CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const {
+    CLineDescription description = line->Description();
+    const bool isMirrored = line->DirectionIndex() == 1;
+    description.origin.x += isMirrored ? line->Image().Width() - imageOffset.x - newImage.Width() : imageOffset.x;
+    description.origin.y += imageOffset.y;
+    description.baseLine -= imageOffset.y;
+    description.topRow -= imageOffset.y;
+    description.bottomRow -= imageOffset.y;
+    description.flags.Clear(LineFlag::WholeLine);
+    description.flags.Set(LineFlag::WordContinues, Interval().wordContinues);
+    return {std::move(newImage), description,        line->Type(), line->DirectionIndex(), nullptr,
+            line->Options(),     line->ErasedSpans()};
+}
+
+}  // namespace Draveth

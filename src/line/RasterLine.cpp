@@ -1,0 +1,126 @@
+#include "line/RasterLine.h"
+
+#include "line/measure/BoldAnalyzer.h"
+#include "line/words/NoiseTrimming.h"
+#include "line/words/WordDivision.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+Cvx::rational TypicalStrokeWidth(int height) {
+    return std::max(2, height / 10);
+}
+
+/// Moves a cut to an interval's edge: through the whole gap if the edge is that gap's, else straight.
+void MoveToEdge(CRLEBound& cut, int x, const CGap& gap, bool isGapEdge) {
+    if (isGapEdge)
+        cut.SetRange(gap.start, gap.end);
+    else
+        cut.AdvanceTo(x);
+}
+
+}  // namespace
+
+CRasterLine::CRasterLine(CLineSource source) : CLine(std::move(source)) {}
+
+bool CRasterLine::Prepare() {
+    BuildGapList();
+    startBound = CGraphicBounds(*this);
+    MeasureStrokes();
+    WeighRows();
+    if (!FindSpaces())
+        return false;
+    BuildCutFinder();
+    FindLeaders();
+    if (const auto measured = AdjustBaseLine()) {
+        baseRows = *measured;
+        isBaseLineMeasured = true;
+    }
+    MarkBreakGaps();
+    const bool isDivided = CanSplitIntoWords() || !breakPositions.empty();
+    intervals = isDivided ? DivideIntoWords(*this, leaders, breakPositions) : TakeAsOneWord(*this);
+    breakPositions.clear();
+    TrimNoise(*this, intervals);
+    if (description.flags.Has(LineFlag::SingleWord))
+        JoinWordIntervals(intervals);
+    return true;
+}
+
+CIntervalImage CRasterLine::GetIntervalImage(int index) const {
+    CVX_ASSERT(index >= 0 && index < IntervalCount());
+    const CWordInterval& interval = intervals[index];
+    const CGap& firstGap = gaps[interval.firstGap];
+    const CGap& lastGap = gaps[interval.lastGap];
+    const bool startsAtGap = interval.left == firstGap.end;
+    const bool endsAtGap = interval.right == lastGap.start;
+
+    CIntervalImage result{image, {}, Bound()};
+    if (startsAtGap && endsAtGap && interval.firstGap == 0 && interval.lastGap == GapCount() - 1) {
+        result.rightCut.AdvanceTo(interval.right);
+        return result;
+    }
+    MoveToEdge(result.rightCut, interval.left, firstGap, startsAtGap);
+    const CRLEBound leftCut = result.rightCut;
+    MoveToEdge(result.rightCut, interval.right, lastGap, endsAtGap);
+    // All rows stay, so that lines derived from the interval count their rows as this one does.
+    result.image = leftCut.CutImageBetween(result.rightCut, result.offset, false);
+    return result;
+}
+
+std::optional<CBaseRows> CRasterLine::AdjustBaseLine() const {
+    const auto lowLeader = std::ranges::find_if(leaders, [](const CLeader& leader) {
+        return leader.kind == LeaderKind::Dots || leader.kind == LeaderKind::LowLine;
+    });
+    return CBaseLineAdjuster(image, type, Height(), description.baseLine)
+        .AdjustBaseLine(gaps, description.flags.Has(LineFlag::WholeLine),
+                        lowLeader != leaders.end() ? lowLeader->left : INT_MAX);
+}
+
+void CRasterLine::MeasureStrokes() {
+    const CStrokeWeight weight = CBoldAnalyzer(*this).Run();
+    if (!type.HasAny(SpecialPrintTypes))
+        type.Set(LineType::Bold, weight.bold && mayBeBold && description.strokeMark >= 0);
+    strokeWidth = weight.valid ? weight.strokeWidth : TypicalStrokeWidth(Height());
+}
+
+/// A dot of the pen is the least that counts as a character among the letters. Far from them it takes three times
+/// as much, and on the base line, where periods stand, half.
+void CRasterLine::WeighRows() {
+    const int height = Height();
+    const Cvx::rational pen = description.strokeMark < 0 ? TypicalStrokeWidth(height) : strokeWidth;
+    int bodyInk = std::max(1, (pen * pen).RoundHalfUp());
+    if (!type.HasAny(SpecialPrintTypes))
+        bodyInk = std::max(1, std::min((height / 5) * (height / 5), (2 * bodyInk + 1) / 3));
+    const int baseInk = MayRead("."_grapheme) || MayRead(","_grapheme) ? (bodyInk + 1) / 2 : bodyInk;
+    const int outerInk = 3 * bodyInk;
+
+    rowWeights.resize(image.Height());
+    for (int row = 0; row < image.Height(); ++row) {
+        const int depth = row - description.baseLine;
+        const bool isOuter = depth < -3 * height / 2 || depth >= height / 4;
+        rowWeights[row] = Cvx::CeilDiv(1000, isOuter ? outerInk : depth < -height / 4 ? bodyInk : baseInk);
+    }
+    maxRowDivisor = outerInk;
+}
+
+void CRasterLine::FindLeaders() {
+    if (!Options().findLeaders)
+        return;
+    const CColumnProfiles& profiles = CutFinder().Profiles();
+    CLeaderFinder finder(image.Width(), image.Height(), description.baseLine, Height(), profiles.ink.data(),
+                         profiles.upper.data(), profiles.lower.data());
+    finder.Find();
+    leaders = finder.Leaders();
+}
+
+void CRasterLine::MarkBreakGaps() {
+    for (CGap& gap : InteriorGaps(std::span(gaps))) {
+        const auto next = std::ranges::lower_bound(breakPositions, int{gap.start});
+        if (next != breakPositions.end() && *next <= gap.end)
+            SetGapKind(gap, GapKind::WordSpace);
+    }
+}
+
+}  // namespace Draveth

@@ -1,0 +1,167 @@
+#include "line/words/WordDivision.h"
+
+#include "line/Line.h"
+#include "line/words/NoiseTrimming.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Draveth {
+namespace {
+
+/// 0 for a leader that stands for no character.
+Grapheme LeaderGrapheme(LeaderKind kind) {
+    switch (kind) {
+        case LeaderKind::Dash:
+            return "-"_grapheme;
+        case LeaderKind::LowLine:
+            return "_"_grapheme;
+        case LeaderKind::HighLine:
+            return 0;
+        case LeaderKind::Dots:
+            return "."_grapheme;
+        case LeaderKind::Candidate:
+            break;
+    }
+    CVX_FAIL();
+}
+
+/// Lays intervals along a line from left to right, each beginning where the last one ended.
+class CIntervalBuilder {
+public:
+    explicit CIntervalBuilder(const CLine& line) : line(line), gaps(line.Gaps()), x(gaps.front().end) {}
+
+    /// The first gap that lies ahead.
+    int NextGap() const { return x == gaps[gapIndex].end ? gapIndex + 1 : gapIndex; }
+    /// Ends an interval with the marks of `interval` at a column, or before the gap that holds that column.
+    void AddUpTo(int column, CWordInterval interval = {});
+    void AddLeader(const CLeader& leader);
+    std::vector<CWordInterval> Finish();
+
+private:
+    const CLine& line;
+    const std::span<const CGap> gaps;
+    int x;
+    int gapIndex = 0;
+    std::vector<CWordInterval> intervals;
+
+    /// The gaps of a range of intervals, and one more on each side for edges that lie in ink.
+    std::span<const CGap> GapsAround(int first, int last) const;
+    bool HasSpaceBetween(const CWordInterval& left, const CWordInterval& right) const;
+    int WidestInk(const CWordInterval& interval) const;
+};
+
+void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
+    if (column <= x)
+        return;
+    int lastGap = gapIndex - 1;
+    while (lastGap + 1 < line.GapCount() && gaps[lastGap + 1].start <= column)
+        ++lastGap;
+    const bool endsInGap = lastGap >= gapIndex && gaps[lastGap].end >= column;
+    if (endsInGap && gaps[lastGap].start <= x)
+        return;
+
+    interval.left = x;
+    interval.right = endsInGap ? gaps[lastGap].start : column;
+    interval.widestInk = interval.Width();
+    interval.firstGap = gapIndex;
+    interval.lastGap = lastGap;
+    if (!IsNoiseRange(line, interval, Surroundings::Close))
+        intervals.push_back(interval);
+    x = endsInGap ? gaps[lastGap].end : column;
+    gapIndex = endsInGap ? lastGap : std::min(lastGap + 1, line.GapCount() - 1);
+}
+
+void CIntervalBuilder::AddLeader(const CLeader& leader) {
+    AddUpTo(leader.left);
+    const Grapheme grapheme = LeaderGrapheme(leader.kind);
+    if (grapheme == 0 || line.MayRead(grapheme))
+        AddUpTo(leader.right, {.leaderPieces = leader.pieces, .isLeader = true, .leaderGrapheme = grapheme});
+    else
+        AddUpTo(leader.right);
+}
+
+std::vector<CWordInterval> CIntervalBuilder::Finish() {
+    for (size_t i = 0; i + 1 < intervals.size(); ++i) {
+        const CWordInterval& next = intervals[i + 1];
+        const bool nextIsMute = next.isLeader && next.leaderGrapheme == 0;
+        intervals[i].wordContinues = !nextIsMute && !HasSpaceBetween(intervals[i], next);
+        intervals[i].widestInk = WidestInk(intervals[i]);
+    }
+    if (!intervals.empty())
+        intervals.back().wordContinues = line.Description().flags.Has(LineFlag::WordContinues);
+    return std::move(intervals);
+}
+
+std::span<const CGap> CIntervalBuilder::GapsAround(int first, int last) const {
+    return {gaps.begin() + std::max(first - 1, 0), gaps.begin() + std::min(last + 2, line.GapCount())};
+}
+
+bool CIntervalBuilder::HasSpaceBetween(const CWordInterval& left, const CWordInterval& right) const {
+    return std::ranges::any_of(GapsAround(left.lastGap, right.firstGap), [&](const CGap& gap) {
+        return gap.width >= 1 && gap.start >= left.right && gap.end <= right.left &&
+               (gap.kind == GapKind::WordSpace || gap.width >= line.WideSpace());
+    });
+}
+
+int CIntervalBuilder::WidestInk(const CWordInterval& interval) const {
+    const std::span<const CGap> around = GapsAround(interval.firstGap, interval.lastGap);
+    int widest = 0;
+    for (size_t i = 1; i < around.size(); ++i)
+        widest = std::max(
+            widest, std::min<int>(interval.right, around[i].start) - std::max<int>(interval.left, around[i - 1].end));
+    CVX_ASSERT(widest >= 1);
+    return widest;
+}
+
+}  // namespace
+
+std::vector<CWordInterval> DivideIntoWords(const CLine& line, std::span<const CLeader> leaders,
+                                           std::span<const int> breaks) {
+    const int meanSpace = static_cast<int>(std::sqrt(static_cast<double>(line.NarrowSpace()) * line.WideSpace()));
+    const int widestNarrowGap = std::max(meanSpace, 2 * line.Height() / 5);
+    CIntervalBuilder builder(line);
+    for (int space = builder.NextGap(); space < line.GapCount(); space = std::max(space, builder.NextGap())) {
+        const CGap& gap = line.GetGap(space);
+        if (gap.kind != GapKind::WordSpace) {
+            ++space;
+            continue;
+        }
+        const int leaderStart = leaders.empty() ? INT_MAX : leaders.front().left;
+        const int breakColumn = breaks.empty() ? INT_MAX : breaks.front();
+        const bool isNarrow = !breaks.empty() && gap.width <= widestNarrowGap;
+        if (std::min(leaderStart, breakColumn) >= gap.start) {
+            builder.AddUpTo(gap.start, {.endsAtNarrowGap = isNarrow});
+            ++space;
+        } else if (breakColumn <= leaderStart) {
+            builder.AddUpTo(breakColumn, {.endsAtNarrowGap = isNarrow});
+            breaks = breaks.subspan(1);
+        } else {
+            builder.AddLeader(leaders.front());
+            leaders = leaders.subspan(1);
+        }
+    }
+    return builder.Finish();
+}
+
+std::vector<CWordInterval> TakeAsOneWord(const CLine& line) {
+    CIntervalBuilder builder(line);
+    builder.AddUpTo(line.Gaps().back().start);
+    return builder.Finish();
+}
+
+void JoinWordIntervals(std::vector<CWordInterval>& intervals) {
+    if (intervals.empty())
+        return;
+    CWordInterval whole = intervals.front();
+    whole.right = intervals.back().right;
+    whole.lastGap = intervals.back().lastGap;
+    whole.wordContinues = false;
+    for (const CWordInterval& interval : intervals) {
+        whole.isLeader = whole.isLeader && interval.isLeader && interval.leaderGrapheme == whole.leaderGrapheme;
+        whole.widestInk = std::max(whole.widestInk, interval.widestInk);
+    }
+    intervals = {whole};
+}
+
+}  // namespace Draveth
