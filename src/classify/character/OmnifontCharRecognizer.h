@@ -15,6 +15,7 @@ class CRLEImage;
 class CRasterPatterns;
 class CRecognizerImage;
 class CStructPatternsSelection;
+struct CStructPattern;
 enum class LineType : uint32_t;
 
 /// The pattern sets of one font type. Each is needed only by the options that use it.
@@ -79,6 +80,7 @@ private:
     // The structural checks.
     void SortByStructDiff();
     void ApplyStructPatterns();
+    void JudgeReading(const CStructPattern& pattern, int position);
     bool IsFirstDoubtful() const;
     bool CheckMerge();
     void CheckComma();

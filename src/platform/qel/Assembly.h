@@ -58,6 +58,7 @@ public:
     [[nodiscard]] bool SetPrograms(CQelAssemblyData newData);
 
     uint32_t CompatibilityWord() const { return data.compatibilityWord; }
+    int ProgramCount() const { return static_cast<int>(codes.size()); }
     const CQelCode& Code(int program) const;
     /// The first program of that name, or null.
     const CQelCode* FindProgram(std::u16string_view programName) const;

@@ -1,0 +1,109 @@
+#include "classify/structural/patterns/StructCode.h"
+
+#include <algorithm>
+
+#include "classify/patterns/PatternFile.h"
+#include "classify/patterns/PatternsManager.h"
+#include "grapheme/GridSet.h"
+#include "platform/corvix/Factory.h"
+#include "platform/corvix/Text.h"
+
+namespace Draveth {
+
+namespace {
+
+Cvx::CPtr<Qel::CQelAssembly> CreateQelAssembly(std::u16string_view name) {
+    auto assembly = Cvx::CreateObject<Qel::CQelAssembly>(Qel::CQelAssembly::ClassName);
+    assembly->SetName(name);
+    assembly->SetCompiledModules(Qel::CompiledModules());
+    return assembly;
+}
+
+}  // namespace
+
+CStructCode::CStructCode(std::u16string_view fontType, CStructCodeFile contents, std::string_view source)
+    : fontType(fontType) {
+    Assign(std::move(contents), source);
+}
+
+void CStructCode::Assign(CStructCodeFile contents, std::string_view source) {
+    const auto bound = CreateQelAssembly(fontType);
+    Cvx::CheckOrThrow(bound->SetPrograms(std::move(contents.assembly)), ERR_DV_PATTERNS_FILE_INCOMPATIBLE, source);
+    assembly = bound;
+    library = contents.library;
+
+    patterns.clear();
+    for (const auto& record : contents.firstLevel)
+        patterns.push_back(
+            {record.id, record.runsByDefault, CRuleFunction(library, assembly->Code(record.program), 0)});
+    index = CGraphemeIndex(patterns, [](const CStructPattern& pattern) { return pattern.id.grapheme; });
+
+    diffCodes.clear();
+    diffCodes.reserve(contents.differential.size());
+    for (const auto& record : contents.differential) {
+        const Qel::CQelCode& program = assembly->Code(record.program);
+        diffCodes.push_back({record.ids, &program, CRuleFunction(library, program, 0)});
+    }
+    CollectMergeChecks();
+}
+
+void CStructCode::CollectMergeChecks() {
+    constexpr std::u16string_view Prefix = u"check_merge_";
+    mergeChecks.clear();
+    for (int program = 0; program < assembly->ProgramCount(); ++program) {
+        const std::u16string_view name = assembly->Code(program).Name();
+        if (!name.starts_with(Prefix))
+            continue;
+        const std::string graphemeName = Cvx::ToUtf8(name.substr(Prefix.size()));
+        if (const Grapheme grapheme = FindGrapheme(graphemeName);
+            grapheme != 0 && GraphemeName(grapheme) == graphemeName)
+            mergeChecks.emplace_back(grapheme, FindFunction(name, u"проверить_графему"));
+    }
+}
+
+CRuleFunction CStructCode::FindMergeCheck(Grapheme grapheme) const {
+    const auto found = std::ranges::find(mergeChecks, grapheme, &std::pair<Grapheme, CRuleFunction>::first);
+    return found != mergeChecks.end() ? found->second : CRuleFunction();
+}
+
+void CStructCode::Load(const std::string& fileName, const CPatternList*) {
+    Assign(ReadStructCodeFile(fileName), fileName);
+}
+
+std::unique_ptr<CPatterns> CStructCode::CreateSubset(const CPatternList*) const {
+    CVX_FAIL();
+}
+
+void CStructCode::GetGraphemes(CGridSet& graphemes) const {
+    graphemes = {};
+    for (const CStructPattern& pattern : patterns)
+        graphemes.Add(pattern.id.grapheme);
+}
+
+const CStructPattern* CStructCode::FindPattern(CPatternId id) const {
+    CVX_ASSERT(IsValidGrapheme(id.grapheme));
+    for (const int position : index.Positions(id.grapheme)) {
+        if (patterns[position].id == id)
+            return &patterns[position];
+    }
+    return nullptr;
+}
+
+const CStructDiffPatternCode* CStructCode::FindRecordByPatternId(CPatternIdPair ids) const {
+    CVX_ASSERT(ids.IsValid());
+    const auto found = std::ranges::lower_bound(diffCodes, ids, {}, &CStructDiffPatternCode::ids);
+    return found != diffCodes.end() && found->ids == ids ? &*found : nullptr;
+}
+
+CRuleFunction CStructCode::FindFunction(std::u16string_view program, std::u16string_view function) const {
+    const Qel::CQelCode* code = assembly->FindProgram(program);
+    const int position = code != nullptr ? code->FindFunction(function) : -1;
+    return position >= 0 ? CRuleFunction(library, *code, position) : CRuleFunction();
+}
+
+std::unique_ptr<CPatterns> CreateStructCode(std::u16string_view fontType, const std::string& fileName,
+                                            const CPatternList*) {
+    return std::make_unique<CStructCode>(fontType, ReadStructCodeFile(fileName), fileName);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "classify/patterns/GraphemeIndex.h"
+#include "classify/patterns/Patterns.h"
+#include "classify/structural/patterns/StructCodeFile.h"
+#include "classify/structural/patterns/StructPattern.h"
+#include "platform/qel/Assembly.h"
+
+namespace Draveth {
+
+/// The structural rules of one font type, bound to the compiled rule modules: first-level rules by grapheme,
+/// differential rules by pair, and single programs by name. The module "Qel" must have been loaded.
+class CStructCode : public CPatterns {
+public:
+    /// `source` names the contents in an error text.
+    explicit CStructCode(std::u16string_view fontType, CStructCodeFile contents = {}, std::string_view source = {});
+
+    /// Rules are never selected: the whole file is read.
+    void Load(const std::string& fileName, const CPatternList* selection) override;
+    /// Not supported: an assertion failure.
+    std::unique_ptr<CPatterns> CreateSubset(const CPatternList* selection) const override;
+    /// The graphemes that have a first-level rule.
+    void GetGraphemes(CGridSet& graphemes) const override;
+
+    const Qel::CQelAssembly& Assembly() const { return *assembly; }
+    std::span<const CStructPattern> Patterns() const { return patterns; }
+    std::span<const CStructDiffPatternCode> DiffCodes() const { return diffCodes; }
+
+    /// The first-level pattern with exactly this id, or null.
+    const CStructPattern* FindPattern(CPatternId id) const;
+    /// The differential rule with exactly these ids, or null.
+    const CStructDiffPatternCode* FindRecordByPatternId(CPatternIdPair ids) const;
+    /// None when the program, the function or its code is missing.
+    CRuleFunction FindFunction(std::u16string_view program, std::u16string_view function) const;
+    /// The predicate "check_merge_<name>", which tells whether a piece read as the grapheme is really one character.
+    CRuleFunction FindMergeCheck(Grapheme grapheme) const;
+
+private:
+    std::u16string fontType;
+    OperationLibraryId library = OperationLibraryId::First;
+    Cvx::CPtr<Qel::CQelAssembly> assembly;
+    std::vector<CStructPattern> patterns;
+    CGraphemeIndex index;
+    std::vector<CStructDiffPatternCode> diffCodes;
+    std::vector<std::pair<Grapheme, CRuleFunction>> mergeChecks;  ///< asked for at every piece, so found once
+
+    void Assign(CStructCodeFile contents, std::string_view source);
+    void CollectMergeChecks();
+};
+
+}  // namespace Draveth

@@ -1,0 +1,115 @@
+#include "classify/structural/patterns/StructCodeFile.h"
+
+#include "classify/patterns/PatternFile.h"
+#include "platform/corvix/Factory.h"
+
+namespace Draveth {
+
+namespace {
+
+constexpr uint32_t Magic = 0x50534E56;  // "VNSP"
+constexpr int Version = 33;
+constexpr uint32_t HasRecords = 0x1;
+
+std::string Banner() {
+    return "\r\n\r\nStandard patterns file. Do not edit!\r\nVarnel build version " +
+           std::string(Cvx::GetBuildVersion()) + "\r\n\r\n";
+}
+
+void ReadHeader(Cvx::CArchive& archive) {
+    archive.Check(archive.Read<uint32_t>() == Magic);
+    const int version = archive.ReadSmallValue();
+    Cvx::CheckOrThrow(version <= Version, Cvx::ERR_BAD_ARCHIVE_VERSION, archive.Name());
+    CheckCompatible(archive, version == Version);
+    archive.ReadString();
+}
+
+/// Reads a reference to a program that is empty or starts with a rule of the given shape.
+int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assembly, Qel::FunctionShape shape) {
+    const int program = assembly.ReadCodeReference(archive);
+    const auto& functions = assembly.programs[program].functions;
+    archive.Check(functions.empty() || functions.front().Shape() == shape);
+    return program;
+}
+
+void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
+    contents.firstLevel.resize(archive.CheckCount(archive.Read<int32_t>(), 9));
+    Grapheme previous = 0;
+    for (auto& record : contents.firstLevel) {
+        record.id = ReadRawPatternId(archive);
+        archive.Check(record.id.IsValid() && !IsUserGrapheme(record.id.grapheme) && record.id.grapheme >= previous);
+        previous = record.id.grapheme;
+        record.runsByDefault = archive.Read<bool>();
+        record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::FirstLevel);
+    }
+}
+
+void ReadDiffRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
+    contents.differential.resize(archive.CheckCount(archive.Read<int32_t>(), 12));
+    CPatternIdPair previous;
+    for (auto& record : contents.differential) {
+        record.ids = previous = ReadNextPatternIdPair(archive, previous);
+        record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::Differential);
+    }
+}
+
+void WriteRecords(Cvx::CArchive& archive, const CStructCodeFile& contents) {
+    archive.Write<int32_t>(static_cast<int32_t>(contents.firstLevel.size()));
+    for (const auto& record : contents.firstLevel) {
+        record.id.Write(archive);
+        archive.Write<bool>(record.runsByDefault);
+        contents.assembly.WriteCodeReference(archive, record.program);
+    }
+    archive.Write<int32_t>(static_cast<int32_t>(contents.differential.size()));
+    for (const auto& record : contents.differential) {
+        record.ids.first.Write(archive);
+        record.ids.second.Write(archive);
+        contents.assembly.WriteCodeReference(archive, record.program);
+    }
+    archive.Write<int32_t>(static_cast<int32_t>(contents.modules.size()));
+    for (const int program : contents.modules)
+        contents.assembly.WriteCodeReference(archive, program);
+}
+
+}  // namespace
+
+CPatternIdPair ReadNextPatternIdPair(Cvx::CArchive& archive, CPatternIdPair previous) {
+    const CPatternIdPair ids{ReadRawPatternId(archive), ReadRawPatternId(archive)};
+    CheckNotCorrupted(archive, ids.IsValid() && ids >= previous);
+    return ids;
+}
+
+CStructCodeFile ReadStructCodeFile(const std::string& fileName) {
+    Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
+    archive.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
+    ReadHeader(archive);
+
+    CStructCodeFile contents;
+    contents.library = archive.Read<bool>() ? OperationLibraryId::Second : OperationLibraryId::First;
+    contents.assembly.Read(archive);
+    if ((archive.Read<uint32_t>() & HasRecords) == 0)
+        return contents;
+
+    CheckCompatible(archive, archive.Read<OperationLibraryId>() == contents.library);
+    ReadFirstLevelRecords(archive, contents);
+    ReadDiffRecords(archive, contents);
+    contents.modules.resize(archive.CheckCount(archive.Read<int32_t>(), 4));
+    for (int& program : contents.modules)
+        program = contents.assembly.ReadCodeReference(archive);
+    return contents;
+}
+
+void WriteStructCodeFile(const std::string& fileName, const CStructCodeFile& contents) {
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring(fileName);
+    archive.Write<uint32_t>(Magic);
+    archive.WriteSmallValue(Version);
+    archive.WriteString(Banner());
+    archive.Write<bool>(contents.library == OperationLibraryId::Second);
+    contents.assembly.Write(archive);
+    archive.Write<uint32_t>(HasRecords);
+    archive.Write<OperationLibraryId>(contents.library);
+    WriteRecords(archive, contents);
+    archive.SaveToFile(fileName);
+}
+
+}  // namespace Draveth

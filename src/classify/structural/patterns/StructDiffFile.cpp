@@ -1,0 +1,93 @@
+#include "classify/structural/patterns/StructDiffFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "classify/patterns/PatternFile.h"
+#include "classify/patterns/Patterns.h"
+#include "classify/structural/patterns/StructCodeFile.h"
+#include "classify/structural/rules/DiffFeaturesVector.h"
+
+namespace Draveth {
+
+namespace {
+
+constexpr uint32_t Magic = 0x745FD864;
+constexpr uint16_t Version = 29;
+constexpr int32_t NoDefaults = -1;
+constexpr size_t LeastModelSize = 24;
+
+CStructDiffModel ReadModel(Cvx::CArchive& archive, CPatternIdPair previous) {
+    CStructDiffModel model;
+    model.ids = ReadNextPatternIdPair(archive, previous);
+    const auto weightCount = archive.Read<int32_t>();
+    Cvx::CheckOrThrow(weightCount >= 0, Cvx::ERR_BAD_ARCHIVE, archive.Name());
+    model.weights = archive.ReadArray<int32_t>(weightCount);
+
+    if (const auto defaultCount = archive.Read<int32_t>(); defaultCount != NoDefaults) {
+        archive.Check(defaultCount == weightCount);
+        model.defaults = archive.ReadArray<double>(defaultCount);
+        archive.Check(std::ranges::all_of(model.defaults, [](double value) { return std::isfinite(value); }));
+    }
+    model.bias = archive.Read<int32_t>();
+    model.divisor = archive.Read<int32_t>();
+    archive.Check(model.divisor != 0);
+    return model;
+}
+
+void WriteModel(Cvx::CArchive& archive, const CStructDiffModel& model) {
+    model.ids.first.Write(archive);
+    model.ids.second.Write(archive);
+    archive.Write<int32_t>(static_cast<int32_t>(model.weights.size()));
+    archive.WriteArray<int32_t>(model.weights);
+    archive.Write<int32_t>(model.defaults.empty() ? NoDefaults : static_cast<int32_t>(model.defaults.size()));
+    archive.WriteArray<double>(model.defaults);
+    archive.Write<int32_t>(model.bias);
+    archive.Write<int32_t>(model.divisor);
+}
+
+}  // namespace
+
+int CStructDiffModel::Score(std::span<const CFixedNumber> features) const {
+    CVX_ASSERT(features.size() == weights.size() && !features.empty());
+    double sum = bias;
+    for (size_t i = 0; i < features.size(); ++i) {
+        const bool isDefined = features[i] != UndefinedFeature;
+        CVX_ASSERT(isDefined || i < defaults.size());
+        sum += weights[i] * (isDefined ? FixedToDouble(features[i]) : defaults[i]);
+    }
+    const double normalised = 4 / std::sqrt(static_cast<double>(features.size())) * sum;
+    const double score = normalised * 256 / divisor;
+    constexpr int Limit = NoScore - 1;
+    return std::clamp(TruncateDouble(normalised < 0 ? std::floor(score) : std::ceil(score)), -Limit, Limit);
+}
+
+CStructDiffFile ReadStructDiffFile(const std::string& fileName) {
+    Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
+    archive.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
+    archive.Check(archive.Read<uint32_t>() == Magic);
+    CheckCompatible(archive, archive.Read<uint16_t>() == Version);
+
+    CStructDiffFile contents;
+    contents.compatibilityWord = archive.Read<uint32_t>();
+    contents.models.resize(archive.CheckCount(archive.Read<int32_t>(), LeastModelSize));
+    CPatternIdPair previous;
+    for (CStructDiffModel& model : contents.models) {
+        model = ReadModel(archive, previous);
+        previous = model.ids;
+    }
+    return contents;
+}
+
+void WriteStructDiffFile(const std::string& fileName, const CStructDiffFile& contents) {
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring(fileName);
+    archive.Write<uint32_t>(Magic);
+    archive.Write<uint16_t>(Version);
+    archive.Write<uint32_t>(contents.compatibilityWord);
+    archive.Write<int32_t>(static_cast<int32_t>(contents.models.size()));
+    for (const CStructDiffModel& model : contents.models)
+        WriteModel(archive, model);
+    archive.SaveToFile(fileName);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "classify/patterns/PatternId.h"
+#include "geometry/FixedNumber.h"
+
+namespace Draveth {
+
+/// The linear model that turns the features of a differential rule into a score, positive in favour of the first id.
+struct CStructDiffModel {
+    CPatternIdPair ids;
+    std::vector<int32_t> weights;  ///< one for each feature
+    std::vector<double> defaults;  ///< what each feature counts as when it is undefined; empty if none ever is
+    int32_t bias = 0;
+    int32_t divisor = 256;  ///< not 0
+
+    /// (bias + weights . features) * 1024 / (divisor * sqrt(number of features)), with features at their real values
+    /// (raw / 1024). With a positive divisor it is rounded away from zero. Never NoScore.
+    int Score(std::span<const CFixedNumber> features) const;
+
+    bool operator==(const CStructDiffModel&) const = default;
+};
+
+/// The contents of an "str" file: the models trained on the differential rules of an "spt" file.
+struct CStructDiffFile {
+    uint32_t compatibilityWord = 0;        ///< that of the rules' assembly
+    std::vector<CStructDiffModel> models;  ///< in ascending order of ids; each pair must have a rule
+
+    bool operator==(const CStructDiffFile&) const = default;
+};
+
+CStructDiffFile ReadStructDiffFile(const std::string& fileName);
+void WriteStructDiffFile(const std::string& fileName, const CStructDiffFile& contents);
+
+}  // namespace Draveth

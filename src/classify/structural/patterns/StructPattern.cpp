@@ -1,0 +1,42 @@
+#include "classify/structural/patterns/StructPattern.h"
+
+#include "classify/structural/ProbableGraphemesMapping.h"
+#include "classify/structural/rules/DiffFeaturesVector.h"
+#include "classify/structural/rules/FirstLevelDecision.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+
+void CStructPattern::Run(CCalligraphAnalyzerContext& context, CStructFirstLevelDecision& decision) const {
+    if (!rule)
+        return;
+    try {
+        rule.Decide(context, decision);
+    } catch (const Cvx::CException&) {
+        decision.Withdraw();
+    }
+}
+
+void CStructPattern::Evaluate(CCalligraphAnalyzerContext& context, CRecVariant& variant) const {
+    CVX_ASSERT(id == CPatternId{variant.grapheme});
+    if (variant.Has(RVF_Structural))
+        return;
+    CStructFirstLevelDecision decision;
+    Run(context, decision);
+    variant.structDecision = decision.State();
+    variant.probableClasses = CProbableGraphemesMapping::Find(variant.grapheme, decision.probableGraphemes.Graphemes());
+    variant.flags.Set(RVF_Structural);
+}
+
+void CStructDiffPatternCode::Run(CDiffFeaturesVector& features) const {
+    CVX_ASSERT(ids.first.variant == CPatternId::AnyVariant || ids.second.variant == CPatternId::AnyVariant);
+    if (!rule)
+        return;
+    try {
+        rule.Differentiate(features);
+    } catch (const Cvx::CException&) {
+        features.ClearFeatures();
+    }
+}
+
+}  // namespace Draveth

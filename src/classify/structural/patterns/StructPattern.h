@@ -1,0 +1,33 @@
+#pragma once
+
+#include "classify/patterns/PatternId.h"
+#include "classify/structural/rules/RuleFunction.h"
+
+// Rules with the graphemes for which they speak. A rule that fails one of its checks has simply nothing to say.
+
+namespace Draveth {
+
+struct CRecVariant;
+
+/// The first-level rule of a grapheme.
+struct CStructPattern {
+    CPatternId id;
+    bool runsByDefault = true;  ///< else only when approvals are rewarded
+    CRuleFunction rule;
+
+    void Run(CCalligraphAnalyzerContext& context, CStructFirstLevelDecision& decision) const;
+    /// Gives a variant of this pattern's grapheme its structural decision, unless it has one.
+    void Evaluate(CCalligraphAnalyzerContext& context, CRecVariant& variant) const;
+};
+
+/// The differential rule of a pair of graphemes.
+struct CStructDiffPatternCode {
+    CPatternIdPair ids;
+    const Qel::CQelCode* program = nullptr;
+    CRuleFunction rule;
+
+    /// A rule that fails leaves no features, but its verdict stands.
+    void Run(CDiffFeaturesVector& features) const;
+};
+
+}  // namespace Draveth

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "geometry/FixedNumber.h"
+#include "platform/corvix/FastArray.h"
+
+namespace Draveth {
+
+class CCalligraphAnalyzerContext;
+struct CRecVariant;
+
+/// Stands for a feature that the image does not have; the pattern's default counts instead.
+inline constexpr CFixedNumber UndefinedFeature = CFixedNumber::FromRaw(INT32_MIN);
+
+enum class DiffVerdict : uint8_t { None, FirstWins, SecondWins };
+
+/// The question put to a differential rule, which of two readings the image shows, and its answer: features for a
+/// trained model to weigh, or an outright verdict.
+class CDiffFeaturesVector {
+public:
+    CDiffFeaturesVector(CRecVariant& first, CRecVariant& second, CCalligraphAnalyzerContext& context)
+        : first(&first), second(&second), context(&context) {}
+
+    CRecVariant& First() const { return *first; }
+    CRecVariant& Second() const { return *second; }
+    CCalligraphAnalyzerContext& Context() const { return *context; }
+
+    // The three ways to push have different scales, and the trained weights rely on them.
+
+    /// As it is. Counts, truth values and directions come this way, through FixedFromInt.
+    void PushFeature(CFixedNumber value) { features.push_back(value); }
+    /// Times 256. Ratios and other numbers come this way.
+    void PushFeatureShifted(CFixedNumber value) { PushFeature(256 * value); }
+    /// 256 for a right angle.
+    void PushAngleFeature(CFixedNumber degrees) { PushFeature(CFixedNumber::FromRaw((256 * degrees).Raw() / 90)); }
+    void PushUndefinedFeature() { PushFeature(UndefinedFeature); }
+    void ClearFeatures() { features.clear(); }
+    std::span<const CFixedNumber> Features() const { return {features.begin(), features.end()}; }
+
+    void SetVerdict(DiffVerdict newVerdict) { verdict = newVerdict; }
+    DiffVerdict Verdict() const { return verdict; }
+
+    // What the classifiers say of the pair; see CCalligraphAnalyzerContext.
+    int RasterPairDistance() const;
+    int OmnifontPairScore() const;
+    int RasterDistanceDifference() const;
+    CFixedNumber OmnifontDistanceDifference() const;
+    CFixedNumber ContourDistanceDifference() const;
+
+    /// The two readings, for traces.
+    std::string ToText() const;
+
+private:
+    CRecVariant* first;
+    CRecVariant* second;
+    CCalligraphAnalyzerContext* context;
+    Cvx::CFastArray<CFixedNumber, 10> features;
+    DiffVerdict verdict = DiffVerdict::None;
+};
+
+}  // namespace Draveth

@@ -1,0 +1,37 @@
+#include "classify/structural/rules/FirstLevelDecision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/corvix/Assert.h"
+
+namespace Draveth {
+
+void CStructPatternsProbableGraphemes::Add(Grapheme grapheme, double weight) {
+    graphemes.Add(grapheme);
+    const auto item = std::ranges::find(weights, grapheme, &CWeightedGrapheme::grapheme);
+    if (weight == 0.0 || std::isnan(weight)) {
+        if (item != weights.end())
+            weights.erase(item);
+    } else if (item != weights.end()) {
+        item->weight = weight;
+    } else {
+        weights.push_back({grapheme, weight});
+    }
+}
+
+double CStructPatternsProbableGraphemes::Weight(Grapheme grapheme) const {
+    const auto item = std::ranges::find(weights, grapheme, &CWeightedGrapheme::grapheme);
+    return item == weights.end() ? 0.0 : item->weight;
+}
+
+bool CStructPatternsProbableGraphemes::HasName(std::u16string_view name) const {
+    return std::ranges::find(names, name) != names.end();
+}
+
+void CStructFirstLevelDecision::Decide(StructDecision decision) {
+    CVX_ASSERT(state == StructDecision::DontKnow);
+    state = decision;
+}
+
+}  // namespace Draveth

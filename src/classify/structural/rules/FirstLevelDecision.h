@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classify/patterns/RecVariant.h"
+#include "grapheme/GridSet.h"
+
+namespace Draveth {
+
+/// The graphemes that a first-level rule thinks the image may show instead of the one it was asked about.
+class CStructPatternsProbableGraphemes {
+public:
+    /// Names the grapheme and sets its weight. One of weight 0 (or NaN) stays named, without a weight.
+    void Add(Grapheme grapheme, double weight);
+    /// 0 for a grapheme without a weight.
+    double Weight(Grapheme grapheme) const;
+    /// Every grapheme that was ever added.
+    const CGridSet& Graphemes() const { return graphemes; }
+
+    /// Rules may also leave free notes.
+    void AddName(std::u16string_view name) { names.emplace_back(name); }
+    bool HasName(std::u16string_view name) const;
+
+private:
+    struct CWeightedGrapheme {
+        Grapheme grapheme;
+        double weight;
+    };
+
+    std::vector<std::u16string> names;
+    std::vector<CWeightedGrapheme> weights;
+    CGridSet graphemes;
+};
+
+/// The answer of a first-level rule about one reading. A rule that has approved or rejected cannot decide again.
+class CStructFirstLevelDecision {
+public:
+    CStructPatternsProbableGraphemes probableGraphemes;
+
+    StructDecision State() const { return state; }
+    void Approve() { Decide(StructDecision::Approved); }
+    void Reject() { Decide(StructDecision::Rejected); }
+    void Abstain() { Decide(StructDecision::DontKnow); }
+    /// For the host: a rule that fails has said nothing, even if it had decided.
+    void Withdraw() { state = StructDecision::DontKnow; }
+
+private:
+    StructDecision state = StructDecision::DontKnow;
+
+    void Decide(StructDecision decision);
+};
+
+}  // namespace Draveth

@@ -1,0 +1,63 @@
+#include "shape/RecognizerImage.h"
+
+namespace Draveth {
+
+CRecognizerImage::CRecognizerImage(const CMetricImage& descriptor, CRLEImage companion)
+    : descriptor(descriptor),
+      companion(std::move(companion)),
+      baseRow(IsEmpty() ? NoReference : descriptor.rect.top + descriptor.baseLine),
+      letterHeight(IsEmpty() ? NoReference : descriptor.height) {}
+
+CRecognizerImage::CRecognizerImage(const CMetricImage& emptyDescriptor, int baseRow, int letterHeight)
+    : descriptor(emptyDescriptor), baseRow(baseRow), letterHeight(letterHeight) {
+    CVX_ASSERT(IsEmpty());
+}
+
+Cvx::CPtr<CRecognizerImage> CRecognizerImage::CreateCopy() const {
+    auto copy = IsEmpty() ? Cvx::MakeObject<CRecognizerImage>(descriptor, baseRow, letterHeight)
+                          : Cvx::MakeObject<CRecognizerImage>(descriptor);
+    copy->slantAngle = slantAngle;
+    copy->slantShiftsRows = slantShiftsRows;
+    return copy;
+}
+
+Cvx::CPtr<CRecognizerImage> CRecognizerImage::CreateEmptyLike() const {
+    return Cvx::MakeObject<CRecognizerImage>(CMetricImage(), baseRow, letterHeight);
+}
+
+const CRasterImage& CRecognizerImage::BuildRasterImage() const {
+    views.raster = Cvx::MakeObject<CRasterImage>(descriptor.image);
+    return *views.raster;
+}
+
+CContourImage& CRecognizerImage::BuildContourImage() const {
+    CVX_ASSERT(!IsEmpty());
+    views.contours = Cvx::MakeObject<CContourImage>(descriptor.image, descriptor.rect.left, descriptor.rect.top);
+    return *views.contours;
+}
+
+const CGraphImage& CRecognizerImage::NormalisedImage() const {
+    if (!views.normalised)
+        views.normalised = IsEmpty() ? CGraphImage() : CGraphImage(descriptor, false);
+    return *views.normalised;
+}
+
+const CRLEImage& CRecognizerImage::TransposedImage() const {
+    if (views.transposed.IsNull() && !IsEmpty())
+        views.transposed = descriptor.image.Transpose();
+    return views.transposed;
+}
+
+const COmnifontFeatures& CRecognizerImage::OmnifontFeatures() const {
+    if (!views.omnifontFeatures.isValid)
+        ExtractOmnifontFeatures(views.omnifontFeatures, NormalisedImage());
+    return views.omnifontFeatures;
+}
+
+const CContourFeatures& CRecognizerImage::ContourFeatures() const {
+    if (!views.contourFeatures.isValid)
+        ComputeContourFeatures(views.contourFeatures, descriptor, ContourImage());
+    return views.contourFeatures;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/corvix/Object.h"
+#include "shape/contour/Contour.h"
+#include "shape/contour/RasterToContourMap.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Draveth {
+
+class CContourizer;
+class CRLEImage;
+
+/// The tree of all contours of an image. It never changes once built, apart from measures that it remembers.
+class CContourImage : public Cvx::IObject {
+public:
+    /// Traces an image whose top-left pixel lies at (left, top).
+    explicit CContourImage(const CRLEImage& image, int left = 0, int top = 0);
+    CContourImage(const CContourImage&) = delete;
+    CContourImage& operator=(const CContourImage&) = delete;
+
+    /// The outer boundaries that lie in no hole.
+    CContourSiblings Children() const { return {contours.data(), contours.data() + contours.size()}; }
+    /// Every contour, depth first.
+    std::span<const CContour> AllContours() const { return contours; }
+    int CountChildrenLargerThan(CFixedNumber size) const { return Children().CountLargerThan(size); }
+    bool HasChildLargerThan(CFixedNumber size) const { return CountChildrenLargerThan(size) > 0; }
+
+    /// The box of all vertices; undefined without ink.
+    CImageRect VertexRect() const { return vertexRect; }
+    /// The number of black pixels.
+    int Area() const { return area; }
+    /// The width of an even stroke with this area and this contour length.
+    CFixedNumber GetPenWidth() const {
+        if (!penWidth)
+            penWidth = MeasurePenWidth();
+        return *penWidth;
+    }
+
+    /// CContour::CountTurnsInRect, summed over the whole tree.
+    int SumOverContours(CImageRect rect) const;
+    /// The contour that runs along a side of an ink pixel, if any does.
+    CContourPosition FindContourAt(CImagePoint pixel, PixelSide side) const;
+
+private:
+    std::vector<CContour> contours;
+    std::unique_ptr<ContourStep[]> steps;  ///< of all contours, one after another
+    std::vector<CImagePoint> pixels;       ///< likewise
+    CImageRect vertexRect;
+    int area = 0;
+    mutable std::optional<CFixedNumber> penWidth;
+    mutable std::optional<CRasterToContourMap> map;
+
+    void AddSubtrees(const CContourizer& tracer, int firstLoop, CImageVector offset);
+    void AddContour(const CContourizer& tracer, int firstEdge, CImageVector offset);
+    CFixedNumber MeasurePenWidth() const;
+};
+
+}  // namespace Draveth

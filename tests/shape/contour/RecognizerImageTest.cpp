@@ -1,0 +1,101 @@
+#include "shape/RecognizerImage.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/corvix/Errors.h"
+#include "shape/RuleTemporaries.h"
+#include "support/TextArt.h"
+
+namespace Draveth {
+namespace {
+
+const Testing::CTextArt LetterA = {
+    "...#######....",  //
+    "..##.....###..",  //
+    ".###......###.",  //
+    ".##.......###.",  //
+    "..........###.",  //
+    "....#########.",  //
+    "..####....###.",  //
+    ".###......###.",  //
+    "###.......###.",  //
+    "###.......###.",  //
+    "###......####.",  //
+    ".####..##.####",  //
+    "..######...##.",  //
+};
+
+Cvx::CPtr<CRecognizerImage> MakeImage(const Testing::CTextArt& art, int left, int top) {
+    const CRLEImage pixels = Testing::ImageFromArt(art);
+    const Cvx::CRect frame(left, top, left + pixels.Width(), top + pixels.Height());
+    return Cvx::MakeObject<CRecognizerImage>(CMetricImage(pixels, frame, pixels.Height(), 12, 3), pixels);
+}
+
+TEST(ContourFeatures, MatchAnIndependentComputationWhereverTheLetterStands) {
+    const std::array<uint8_t, ContourFeatureCount> expected = {
+        0,  0,  12, 0,  0,  15, 0,  0,  7,                       //
+        2,  0,  8,  1,  0,  8,  0,  0,  10,                      //
+        20, 14, 10, 6,  12, 14, 26, 0,  0,  22, 15, 3,  3,  22,  //
+        30, 15, 7,  9,  16, 9,  11, 11, 7,  11, 18, 15, 11, 7,   //
+        30, 17, 8,  8,  16, 12, 22, 22, 11, 3,  15, 22, 7,  11,  //
+        30, 14, 5,  11, 16, 15, 3,  3,  18, 15, 22, 11, 11, 18,  //
+    };
+    EXPECT_EQ(MakeImage(LetterA, 0, 0)->ContourFeatures().values, expected);
+    EXPECT_EQ(MakeImage(LetterA, 30000, 20000)->ContourFeatures().values, expected);
+}
+
+TEST(ContourFeatures, ADotIsInAllZonesAndANarrowImageGetsMargins) {
+    const auto dot = MakeImage({"#"}, 5, 5)->ContourFeatures().values;
+    for (int zone = 0; zone < 4; ++zone)
+        EXPECT_EQ(dot[CContourFeatures::FirstZone + zone * CContourFeatures::PerZone], 30);
+
+    const auto bar = MakeImage(Testing::CTextArt(30, "##"), 0, 0)->ContourFeatures().values;
+    EXPECT_EQ(bar[CContourFeatures::FirstRowBand], 4 * 30 / 9);
+    EXPECT_EQ(bar[CContourFeatures::FirstRowBand + 1], 4 * 30 / 9);
+}
+
+TEST(RecognizerImage, ViewsAreInLineCoordinatesAndCopiesStartAfresh) {
+    const auto image = MakeImage(LetterA, 10, 20);
+    EXPECT_EQ(image->Rect(), CImageRect::Make(10, 20, 23, 32));
+    EXPECT_EQ(image->BaseRow(), 33);
+    EXPECT_EQ(image->ContourImage().VertexRect(), CImageRect::Make(10, 20, 24, 33));
+    EXPECT_EQ(&image->ContourImage(), &image->ContourImage());
+    EXPECT_TRUE(image->RasterImage().IsBlack(3, 0));
+
+    image->Lock();
+    const auto copy = image->CreateCopy();
+    EXPECT_EQ(copy->Rect(), image->Rect());
+    EXPECT_FALSE(copy->IsLocked());
+    EXPECT_THROW(copy->Companion(), Cvx::CException);
+}
+
+TEST(RecognizerImage, AnEmptyImageKeepsItsLine) {
+    const auto empty = MakeImage(LetterA, 10, 20)->CreateEmptyLike()->CreateCopy();
+    EXPECT_FALSE(empty->Rect().IsDefined());
+    EXPECT_EQ(empty->BaseRow(), 33);
+    EXPECT_EQ(empty->LetterHeight(), 12);
+    EXPECT_TRUE(empty->RasterImage().IsEmpty());
+    EXPECT_TRUE(empty->TransposedImage().IsNull());
+    EXPECT_THROW(empty->ContourImage(), Cvx::CException);
+}
+
+TEST(RuleTemporaries, LastUntilTheOutermostRunEnds) {
+    const auto a = MakeImage({"#"}, 0, 0);
+    const auto b = a->CreateCopy();
+    const auto result = a->CreateCopy();
+    KeepIntersection(a, b, result);
+    EXPECT_FALSE(LookupIntersection(*a, *b));
+    {
+        const CRuleRunScope outer;
+        {
+            const CRuleRunScope inner;
+            KeepIntersection(a, b, result);
+        }
+        EXPECT_EQ(LookupIntersection(*b, *a), result);
+        EXPECT_FALSE(LookupIntersection(*a, *a));
+    }
+    EXPECT_EQ(result->RefCount(), 1);
+}
+
+}  // namespace
+}  // namespace Draveth
