@@ -1,0 +1,177 @@
+#include "engine/extraction/LineExtractor.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/extraction/FloodingCheck.h"
+#include "engine/extraction/GreyCleanup.h"
+#include "support/LineSource.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using CRects = std::vector<Cvx::CRect>;
+
+CRects RectsOf(const CRLEImage& image, int dy = 0) {
+    CRects rects;
+    image.ForEachRun([&](int y, CRun run) { rects.emplace_back(run.start, y + dy, run.end, y + dy + 1); });
+    return rects;
+}
+
+CRects operator+(CRects a, const CRects& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+/// Delivers a black-and-white image in strips of a given number of words.
+class CStripImage final : public IRecognizerBlockImage {
+public:
+    CStripImage(CRLEImage image, int stripWords) : image(std::move(image)), stripWords(stripWords) {}
+
+    Cvx::CFlags<BlockImageFlag> GetFlags() const override { return {}; }
+    int GetWidth() const override { return image.Width(); }
+    int GetHeight() const override { return image.Height(); }
+    int GetResolution() const override { return 300; }
+    CImageSkew GetSkew() const override { return {}; }
+    int GetResolutionX() const override { return 300; }
+    int GetResolutionY() const override { return 300; }
+    void ReadRegion(const IRegion&, IRecognizerImageCallback& callback, bool, int, uint32_t) const override {
+        for (int word = 0, count = image.GetRunWordCount(); word < count; word += stripWords)
+            callback.OnStrip(image.Rows() + word, std::min(stripWords, count - word) * sizeof(CRun));
+    }
+
+private:
+    CRLEImage image;
+    int stripWords;
+};
+
+struct CLineCollector final : ILineSink {
+    std::vector<CRLEImage> images;
+    std::vector<Cvx::CPoint> origins;
+
+    void OnLineExtracted(const CExtractedLine& line) override {
+        images.push_back(line.image);
+        origins.push_back(line.origin);
+    }
+};
+
+TEST(LineExtractor, TightLinesKeepTheirOwnInkWhateverTheStrips) {
+    constexpr int Leading = 50;
+    constexpr int Width = 700;
+    CRects page;
+    std::vector<CRects> ownInk;
+    std::vector<CLineRecord> records;
+    for (const char* text : {"gypsy jumping quay", "minimum économie, ça", "The Hill built 1911;", "crossed out"}) {
+        const CRenderedLine line = RenderLine(text);
+        const int top = Leading * static_cast<int>(records.size());
+        records.emplace_back(top + line.baseLine, top + line.baseLine - line.xHeight, top + line.image.Height(), top);
+        ownInk.push_back(RectsOf(line.image));
+        page = page + RectsOf(line.image, top);
+    }
+    records.back().crossed = true;
+    const int height = records.back().lowerBound;
+
+    for (int stripWords : {1, 37, INT_MAX / 2}) {
+        CLineCollector lines;
+        CLineExtractor(records, {}, lines)
+            .Extract(CStripImage(ImageFromRects(Width, height, page), stripWords),
+                     *CreateRegion({30, 40, 30 + Width, 40 + height}), 1, true);
+        ASSERT_EQ(lines.images.size(), 4u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(lines.images[i].IsEqual(ImageFromRects(Width, 65, ownInk[i]))) << i;
+            EXPECT_EQ(lines.origins[i], (Cvx::CPoint{30, 40 + i * Leading}));
+        }
+        EXPECT_EQ(ArtFromImage(lines.images[3]), CTextArt(65, "."));
+    }
+}
+
+/// One line with small letters from row 40 to row 70 of 100.
+class LineFilter : public testing::Test {
+protected:
+    const CRects letters{{100, 40, 120, 70}, {130, 25, 150, 70}, {200, 40, 220, 70}};
+    CLineRecord record{70, 40, 100, 0};
+
+    CFilteredLine Filter(const CRects& others, CLineTypeFlags type = {}) const {
+        return CLineImageFilter({&record, 1}, type, 300, false)
+            .Filter(ImageFromRects(500, 100, letters + others), 0, 0);
+    }
+    bool Leaves(const CFilteredLine& line, const CRects& others) const {
+        return line.image.IsEqual(ImageFromRects(500, 100, letters + others));
+    }
+};
+
+TEST_F(LineFilter, TellsMarksOfTheLineFromStrayInk) {
+    const struct {
+        const char* name;
+        Cvx::CRect object;
+        bool isKept;
+        CLineTypeFlags type = {};
+    } cases[] = {
+        {"accent on a capital", {136, 15, 144, 21}, true},
+        {"the same mark over nothing", {300, 15, 308, 21}, false},
+        {"mark under a letter", {106, 82, 112, 88}, true},
+        {"the same mark under nothing", {300, 82, 306, 88}, false},
+        {"the same mark in a ruled block", {106, 82, 112, 88}, false, LineType::BlockKind2},
+        {"dash", {300, 55, 340, 58}, true},
+        {"underline", {100, 83, 220, 86}, true},
+        {"rule far below", {100, 88, 220, 91}, false},
+        {"rule above", {300, 30, 400, 33}, false},
+        {"single pixel", {300, 55, 301, 56}, false},
+        {"period", {300, 64, 306, 70}, true},
+        {"speck on an index line", {300, 64, 306, 70}, false, LineType::Index},
+    };
+    for (const auto& test : cases)
+        EXPECT_TRUE(Leaves(Filter({test.object}, test.type), test.isKept ? CRects{test.object} : CRects{}))
+            << test.name;
+    EXPECT_FALSE(Filter({}).isOnSolidBlack);
+    EXPECT_TRUE(Filter({{150, 0, 500, 100}}).isOnSolidBlack);
+}
+
+TEST_F(LineFilter, ErasesSeparatorsAndOnlyThenTheMargins) {
+    const CRects marginNote{{450, 40, 470, 70}};
+    record.right = 400;
+    EXPECT_TRUE(Leaves(Filter(marginNote), marginNote));
+
+    record.cuts = {{168, 176, 4}};
+    EXPECT_TRUE(Leaves(Filter(marginNote + CRects{{170, 0, 174, 100}}), {}));
+
+    // Too short to stand out among the letters, but it lies where the cut is.
+    EXPECT_TRUE(Leaves(Filter({{170, 40, 174, 70}}), {}));
+    record.cuts[0].withinLine = true;
+    EXPECT_TRUE(Leaves(Filter({{170, 40, 174, 70}}), {{170, 40, 174, 70}}));
+}
+
+TEST_F(LineFilter, BlanksTheRowsOfIntrudingObjects) {
+    const CRects objects{{300, 70, 320, 74}, {0, 76, 500, 99}};
+    record.lowerIntrusion = {0, 78, 500, 100};
+    EXPECT_TRUE(Leaves(Filter(objects), {objects[0]}));
+}
+
+TEST(GreyCleanup, SmoothsOnlyRaggedStrokes) {
+    const CRects stem{{10, 0, 20, 40}};
+    CRects ragged = stem;
+    for (int y = 2; y < 38; y += 4)
+        ragged.emplace_back(9, y, 22, y + 1);
+    EXPECT_TRUE(SmoothEdges(CConnectedAreas(ImageFromRects(30, 40, stem)), {true}, 30).IsNull());
+    EXPECT_TRUE(
+        SmoothEdges(CConnectedAreas(ImageFromRects(30, 40, ragged)), {true}, 30).IsEqual(ImageFromRects(30, 40, stem)));
+}
+
+TEST(FloodingCheck, JoinsDottedPrintAndLeavesSolidPrint) {
+    CLineSource solid = LineSourceOf(RenderLine("matrix print", {HeavySansFont}));
+    solid.description.flags.Set(LineFlag::MayBeMatrixPrint);
+    CLineSource dotted = solid;
+    const CTextArt art = ArtFromImage(solid.image);
+    dotted.image = ImageFromPixels(solid.image.Width(), solid.image.Height(),
+                                   [&](int x, int y) { return art[y][x] == '#' && (x + y) % 2 == 0; });
+
+    FloodingCheck(solid);
+    FloodingCheck(dotted);
+    EXPECT_FALSE(solid.type.Has(LineType::DraftPrinter));
+    EXPECT_TRUE(dotted.type.Has(LineType::DraftPrinter));
+    EXPECT_EQ(dotted.description.baseLine, solid.description.baseLine + 1);
+    EXPECT_LT(CConnectedAreas(dotted.image).Areas().size(), 20u);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

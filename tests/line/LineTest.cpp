@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "grapheme/GridSet.h"
+#include "line/RecognitionState.h"
+#include "line/kinds/IndexLine.h"
+#include "line/kinds/ItalicLine.h"
+#include "line/kinds/MultiFragmentLine.h"
+#include "line/measure/BoldAnalyzer.h"
+#include "support/LineSource.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using CColumns = std::vector<std::pair<int, int>>;
+
+constexpr const char* Sentence = "The quick brown dog jumps over a lazy horse and then runs home again";
+
+CColumns ColumnsOf(const auto& ranges) {
+    CColumns columns;
+    for (const auto& range : ranges)
+        columns.emplace_back(range.left, range.right);
+    return columns;
+}
+
+CRLEImage WithRects(const CRLEImage& image, const std::vector<Cvx::CRect>& rects) {
+    std::vector<Cvx::CRect> all = rects;
+    image.ForEachRun([&](int y, CRun run) { all.emplace_back(run.start, y, run.end, y + 1); });
+    return ImageFromRects(image.Width(), image.Height(), all);
+}
+
+TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
+    for (const char* font : {SerifFont, SerifBoldFont, SansFont, WideSerifFont}) {
+        for (int size : {34, 50, 100}) {
+            SCOPED_TRACE(std::string(font) + " " + std::to_string(size));
+            const CRenderedLine rendered =
+                RenderLine("The quick brown dog runs over a lazy horse and then walks home", {font, size});
+            const auto line = CreateLine(LineSourceOf(rendered));
+            EXPECT_EQ(ColumnsOf(line->Intervals()), ColumnsOf(rendered.words));
+            int ink = 0;
+            for (int i = 0; i < line->IntervalCount(); ++i) {
+                const CQueuedInterval entry(line, i);
+                EXPECT_EQ(entry.offset.x, entry.Interval().left);
+                EXPECT_EQ(entry.rightCut.Left(), entry.Interval().right);
+                EXPECT_FALSE(entry.Interval().wordContinues);
+                ink += entry.image.GetInkArea();
+            }
+            EXPECT_EQ(ink, rendered.image.GetInkArea());
+        }
+    }
+}
+
+TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {
+    for (const char* text : {Sentence, "name"}) {
+        for (int error : {-2, 0, 2}) {
+            const CRenderedLine rendered = RenderLine(text, {SansFont});
+            CLineSource source = LineSourceOf(rendered);
+            source.description.baseLine += error;
+            const auto line = CreateLine(source);
+            EXPECT_NEAR(line->LooseBase(), rendered.baseLine, 1) << text << error;
+            EXPECT_EQ(line->StrictBase(), line->LooseBase());
+        }
+    }
+
+    // Descenders mislead the loose estimate of a short word, but not the strict one.
+    const CRenderedLine rendered = RenderLine("gape", {SansFont});
+    const auto line = CreateLine(LineSourceOf(rendered));
+    EXPECT_GT(line->LooseBase(), rendered.baseLine + 2);
+    EXPECT_EQ(line->StrictBase(), rendered.baseLine);
+}
+
+TEST(Line, WeighsStrokes) {
+    const auto regular = CreateLine(LineSourceOf(RenderLine(Sentence, {SansFont})));
+    const auto bold = CreateLine(LineSourceOf(RenderLine(Sentence, {HeavySansFont})));
+    EXPECT_FALSE(regular->Type().Has(LineType::Bold));
+    EXPECT_TRUE(bold->Type().Has(LineType::Bold));
+    EXPECT_NEAR(regular->StrokeWidth().ToDouble(), 4.5, 1);
+    EXPECT_NEAR(bold->StrokeWidth().ToDouble(), 9, 1);
+
+    const auto hairline = CreateLine(LineSourceOf(RenderLine(Sentence, {"dejavu/DejaVuSans-ExtraLight.ttf"})));
+    const auto weigh = [](const Cvx::CPtr<CLine>& line) {
+        return CBoldAnalyzer(CQueuedInterval(line, 2), line->LooseBase(), CRecognitionState()).Run();
+    };
+    EXPECT_TRUE(weigh(hairline).superThin);
+    EXPECT_FALSE(weigh(bold).superThin);
+}
+
+TEST(Line, ALeaderIsAnIntervalOfItsOwnIfItsCharacterMayBeRead) {
+    CLineSource source = LineSourceOf(RenderLine("Chapter one............ 17"));
+    const auto line = CreateLine(source);
+    ASSERT_EQ(line->IntervalCount(), 4);
+    EXPECT_TRUE(line->Interval(2).isLeader);
+    EXPECT_EQ(line->Interval(2).leaderGrapheme, "."_grapheme);
+    EXPECT_EQ(line->Interval(2).leaderPieces, 12);
+    EXPECT_TRUE(line->Interval(1).wordContinues);
+
+    static constexpr CGridSet NoPeriod = "a b c"_graphemes;
+    source.options.graphemes[0] = &NoPeriod;
+    EXPECT_TRUE(std::ranges::none_of(CreateLine(source)->Intervals(), &CWordInterval::isLeader));
+}
+
+TEST(Line, DropsFarSpecksAtBothEndsButKeepsAFinalPeriod) {
+    CRenderedLine rendered = RenderLine("Some words stand here .", {.margin = 200});
+    const int right = rendered.image.Width();
+    rendered.image = WithRects(rendered.image,
+                               {{10, 35, 16, 41}, {right - 30, 40, right - 24, 46}, {right - 10, 30, right - 4, 36}});
+    EXPECT_EQ(ColumnsOf(CreateLine(LineSourceOf(rendered))->Intervals()), ColumnsOf(rendered.words));
+}
+
+TEST(Line, KeepsALetterSpacedWordTogether) {
+    CRenderedLine rendered =
+        RenderLine("the common words around one    s p a c e d o u t    word remain apart from each other");
+    CLineSource source = LineSourceOf(rendered);
+    const int resplit = CreateLine(source)->IntervalCount();
+    source.type = LineType::NoWordSpacing;
+    EXPECT_EQ(resplit, 12);
+    EXPECT_EQ(CreateLine(source)->IntervalCount(), 20);
+
+    source.description.flags.Set(LineFlag::SingleWord);
+    EXPECT_EQ(ColumnsOf(CreateLine(source)->Intervals()),
+              (CColumns{{rendered.words.front().left, rendered.words.back().right}}));
+}
+
+TEST(Line, DerivedLinesStandWhereTheirIntervalStood) {
+    const CRenderedLine rendered = RenderLine("first someplace last");
+    CLineSource source = LineSourceOf(rendered);
+    source.description.origin = {100, 200};
+    const auto parent = CreateLine(source);
+    const CQueuedInterval place(parent, 1);
+
+    const Cvx::CPtr<CLine> italic = Cvx::MakeObject<CItalicLine>(Cvx::rational(1, 5), place, place.image, place.offset);
+    ASSERT_TRUE(italic->Prepare());
+    EXPECT_EQ(italic->IntervalCount(), 1);
+    EXPECT_EQ(italic->Description().origin, (Cvx::CPoint{100 + rendered.words[1].left, 200}));
+    EXPECT_EQ(italic->LooseBase(), parent->LooseBase());
+    EXPECT_TRUE(italic->Type().Has(LineType::Italic));
+
+    const int breaks[] = {rendered.letters[9].box.left - place.offset.x};
+    const Cvx::CPtr<CLine> split = Cvx::MakeObject<CMultiFragmentLine>(place, breaks, nullptr);
+    ASSERT_TRUE(split->Prepare());
+    ASSERT_EQ(split->IntervalCount(), 2);
+    EXPECT_EQ(split->Interval(1).left, breaks[0]);
+    EXPECT_TRUE(split->Interval(0).endsAtNarrowGap);
+
+    const Cvx::CPtr<CLine> thinned = Cvx::MakeObject<CMultiFragmentLine>(place, place.image, place.offset, 2, nullptr);
+    EXPECT_EQ(thinned->Description().strokeMark, 2);
+    EXPECT_EQ(thinned->LooseBase(), parent->LooseBase() - 2);
+    EXPECT_EQ(thinned->WideSpace(), parent->WideSpace() + 2);
+}
+
+TEST(Line, IndexAndMagneticInkLinesHaveTheirOwnSpaces) {
+    // Characters 20 wide and 30 high; a narrow one stands 18 after the second, and the last is 34 further on.
+    CRenderedLine drawn{
+        ImageFromRects(200, 50, {{10, 10, 30, 40}, {35, 10, 55, 40}, {73, 10, 78, 40}, {112, 10, 132, 40}}), 40, 30};
+    const CColumns expected{{10, 78}, {112, 132}};
+    const auto index = CreateLine(LineSourceOf(drawn, {LineType::Index, LineType::DraftPrinter}));
+    EXPECT_EQ(dynamic_cast<const CIndexLine&>(*index).Pitch(), 20);
+    EXPECT_EQ(ColumnsOf(index->Intervals()), expected);
+    EXPECT_EQ(ColumnsOf(CreateLine(LineSourceOf(drawn, LineType::E13b))->Intervals()), expected);
+}
+
+TEST(GraphicBounds, RejectsWhatIsNoCharacter) {
+    const struct {
+        const char* name;
+        Cvx::CRect object;
+        bool isKept;
+    } cases[] = {{"period", {600, 45, 605, 50}, true},         {"speck", {600, 30, 602, 32}, false},
+                 {"stem", {600, 15, 604, 50}, true},           {"vertical rule", {600, 0, 604, 65}, false},
+                 {"descender above", {600, 0, 612, 9}, false}, {"ascender below", {600, 52, 612, 65}, false}};
+    for (const auto& test : cases) {
+        CRenderedLine rendered = RenderLine("enough common letters                        ");
+        rendered.image = WithRects(rendered.image, {test.object});
+        const auto line = CreateLine(LineSourceOf(rendered));
+        CGraphicBounds left = line->StartBound();
+        left.AdvanceTo(590);
+        CGraphicBounds right = left;
+        right.AdvanceTo(620);
+        EXPECT_EQ(right.Column(), left.Column() + 1);
+        EXPECT_EQ(!left.MakePieceImage(right, 50).IsEmpty(), test.isKept) << test.name;
+        EXPECT_EQ(left.MakePieceImage(right, 50, false).rect, test.object) << test.name;
+    }
+}
+
+TEST(Line, AnyImageGivesOrderedIntervalsThatCanBeCutOut) {
+    std::mt19937 random(7);
+    const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };
+    const CLineTypeFlags types[] = {{},
+                                    {},
+                                    LineType::Typewriter,
+                                    LineType::DraftPrinter,
+                                    LineType::OcrA,
+                                    LineType::Index,
+                                    LineType::E13b,
+                                    LineType::Gothic};
+    const char* fonts[] = {SerifItalicFont, SerifFont, MonoFont};
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        CRenderedLine rendered = RenderLine(round % 7 == 0 ? "" : "f j of “jiffy”, T. Y.......f ____j a — fjord",
+                                            {fonts[upTo(3)], 20 + upTo(50), upTo(12) - 4, upTo(2) * 150});
+        std::vector<Cvx::CRect> blots(upTo(3) * upTo(150));
+        for (Cvx::CRect& blot : blots) {
+            blot = Cvx::CRect(0, 0, 1 + upTo(7), 1 + upTo(7))
+                       .Shifted(upTo(rendered.image.Width()), upTo(rendered.image.Height()));
+            blot = blot.Intersection({0, 0, rendered.image.Width(), rendered.image.Height()});
+        }
+        rendered.image = WithRects(rendered.image, blots);
+        const auto line = CreateLine(LineSourceOf(rendered, types[upTo(8)]));
+        EXPECT_TRUE(std::ranges::is_sorted(line->CutFinder().Cuts(), {}, &CCut::column));
+        int x = 0;
+        for (int i = 0; i < line->IntervalCount(); ++i) {
+            const CQueuedInterval entry(line, i);
+            EXPECT_LT(x, entry.Interval().right);
+            x = entry.Interval().right;
+            EXPECT_EQ(entry.rightCut.Left(), x);
+            ASSERT_TRUE(entry.image.Validate() && entry.image.HasInk());
+            const int breaks[] = {upTo(entry.image.Width())};
+            EXPECT_TRUE(Cvx::MakeObject<CMultiFragmentLine>(entry, breaks, nullptr)->Prepare());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
