@@ -1,0 +1,35 @@
+// Contours are traced for every piece that the contour classifier or a rule looks at.
+
+#include <benchmark/benchmark.h>
+
+#include "shape/RecognizerImage.h"
+#include "support/RenderedText.h"
+
+namespace Draveth::Testing {
+namespace {
+
+/// A letter of ten-point type at 300 dpi.
+CMetricImage LetterG() {
+    const CRenderedText text = RenderText("g");
+    return {text.image, {0, 0, text.image.Width(), text.image.Height()}, text.baseLine, text.letterHeight, 3};
+}
+
+void TraceContours(benchmark::State& state) {
+    const CMetricImage letter = LetterG();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CContourImage(letter.image).Area());
+}
+BENCHMARK(TraceContours);
+
+void MeasureContourFeatures(benchmark::State& state) {
+    const CRecognizerImage letter(LetterG());
+    CContourFeatures features;
+    for (auto _ : state) {
+        ComputeContourFeatures(features, letter.Descriptor(), letter.ContourImage());
+        benchmark::DoNotOptimize(features);
+    }
+}
+BENCHMARK(MeasureContourFeatures);
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,129 @@
+#include "classify/contour/ContourPatterns.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "classify/patterns/PatternFile.h"
+#include "classify/patterns/PatternList.h"
+#include "platform/corvix/File.h"
+#include "shape/RecognizerImage.h"
+#include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+const CTextArt LetterC = {".####", "#....", "#....", "#....", "#....", ".####"};
+const CTextArt LetterE = {"#####", "#....", "####.", "#....", "#....", "#####"};
+const CTextArt LetterH = {"#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
+
+CMetricImage MetricOf(const CRLEImage& pixels) {
+    return {pixels, {0, 0, pixels.Width(), pixels.Height()}, pixels.Height(), pixels.Height(), 4};
+}
+
+CContourFeatures FeaturesOf(const CTextArt& art, int size) {
+    return CRecognizerImage(MetricOf(EnlargedImageFromArt(art, size))).ContourFeatures();
+}
+
+CContourFile ThreeLetters() {
+    CContourFile file;
+    for (const auto& [grapheme, art] :
+         {std::pair("C"_grapheme, LetterC), {"E"_grapheme, LetterE}, {"H"_grapheme, LetterH}}) {
+        CFeaturePattern& pattern = file.patterns.emplace_back(CPatternId{grapheme, 2});
+        std::ranges::transform(FeaturesOf(art, 5).values, pattern.descriptors.begin(),
+                               [](int value) { return MakeFeatureDescriptor(value, 5); });
+    }
+    return file;
+}
+
+TEST(ContourPatterns, RecognisesALetterOfAnotherSizeAndEstimatesTheOthers) {
+    const CContourPatterns patterns(u"Normal", ThreeLetters());
+    const CContourFeatures query = FeaturesOf(LetterE, 6);
+    CRecVariantList list;
+    patterns.Classify(query, {}, list, false);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].grapheme, "E"_grapheme);
+    EXPECT_EQ(list[0].weight, 55);
+    EXPECT_EQ(list[0].contour.pattern, 2);
+
+    CRecVariant& other = list.Append("H"_grapheme);
+    other.weight = 33;
+    patterns.EstimateVariant(other, query, {}, false);
+    EXPECT_TRUE(other.Has(RVF_Contour));
+    EXPECT_EQ(other.contour.distance, MaxContourDistance);
+    EXPECT_EQ(other.contour.pattern, 2);
+    EXPECT_EQ(other.weight, 33);
+
+    CRecVariant& unknown = list.Append("X"_grapheme);
+    patterns.EstimateVariant(unknown, query, {}, false);
+    EXPECT_FALSE(unknown.Has(RVF_Contour));
+}
+
+TEST(ContourPatterns, IsNeededForWeakReadingsAndExtremeShapes) {
+    const auto isNeeded = [](Grapheme grapheme, int16_t weight, int width) {
+        CRecVariantList list;
+        list.Append(grapheme).weight = weight;
+        return CContourPatterns::IsNeeded(list, MetricOf(ImageFromRects(width, 30, {{0, 0, width, 30}})));
+    };
+    EXPECT_TRUE(isNeeded("E"_grapheme, 49, 20));
+    EXPECT_FALSE(isNeeded("E"_grapheme, 50, 20));
+    EXPECT_TRUE(isNeeded("m"_grapheme, 53, 20));
+    EXPECT_FALSE(isNeeded("m"_grapheme, 54, 20));
+    EXPECT_TRUE(isNeeded("E"_grapheme, 55, 10));
+    EXPECT_TRUE(isNeeded("E"_grapheme, 55, 90));
+}
+
+TEST(ContourFile, RoundTripsSelectsAndRefusesDamage) {
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("letters.ptc");
+    CContourFile contents = ThreeLetters();
+    contents.weights = {{0, 55}, {400, 0}};
+    WriteContourFile(path, contents);
+    EXPECT_EQ(ReadContourFile(path), contents);
+    const CPatternList onlyE("E"_graphemes);
+    EXPECT_EQ(ReadContourFile(path, &onlyE).patterns, std::vector{contents.patterns[1]});
+
+    const auto error = [&] { return RaisedError([&] { ReadContourFile(path); }); };
+    std::vector<uint8_t> bytes = Cvx::ReadFile(path);
+    for (size_t size = 0; size < bytes.size(); size += 13) {
+        Cvx::WriteFile(path, std::span(bytes).first(size));
+        ASSERT_EQ(error(), "ERR_DV_PATTERNS_FILE_CORRUPTED") << size;
+    }
+    bytes[8] = 1;  // the old sub-version with the present layout
+    Cvx::WriteFile(path, bytes);
+    EXPECT_EQ(error(), "ERR_DV_PATTERNS_FILE_INCOMPATIBLE");
+
+    std::swap(contents.patterns[0], contents.patterns[2]);
+    WriteContourFile(path, contents);
+    EXPECT_EQ(error(), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+}
+
+TEST(ContourFile, OldRecordsAreConvertedAndSorted) {
+    const CTemporaryFolder folder;
+    const auto readOld = [&](std::initializer_list<CPatternId> ids) {
+        Cvx::CArchive archive = Cvx::CArchive::ForStoring();
+        archive.WriteBytes("PCNV", 4);
+        for (const int word : {2, 1, 18, 90, 0, 0, 0, 0, 0, 0, 0, static_cast<int>(ids.size())})
+            archive.Write<int32_t>(word);
+        std::vector<uint8_t> features(90);
+        std::iota(features.begin(), features.end(), 0);
+        for (const CPatternId id : ids) {
+            id.Write(archive);
+            archive.WriteArray<uint8_t>(features);
+        }
+        archive.SaveToFile(folder.File("old.ptc"));
+        return ReadContourFile(folder.File("old.ptc"));
+    };
+
+    const CContourFile contents = readOld({{"E"_grapheme, 1}, {"C"_grapheme, 0}});
+    EXPECT_EQ(contents.weights, CContourFile().weights);
+    EXPECT_EQ(contents.patterns.at(0).id.grapheme, "C"_grapheme);
+    for (const auto& [now, before] : {std::pair(0, 72), {17, 89}, {18, 0}, {23, 5}, {24, 7}, {32, 18}, {73, 68}})
+        EXPECT_EQ(contents.patterns[0].descriptors[now], before);
+    EXPECT_EQ(RaisedError([&] { readOld({{"E"_grapheme, 1}, {"E"_grapheme, 1}}); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,108 @@
+#include <fstream>
+
+#include "RuleFixture.h"
+#include "platform/corvix/File.h"
+#include "support/RaisedError.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using RuleFiles = CRuleFixture;
+
+const std::string Corrupted = "ERR_DV_PATTERNS_FILE_CORRUPTED";
+const std::string Incompatible = "ERR_DV_PATTERNS_FILE_INCOMPATIBLE";
+
+TEST_F(RuleFiles, RoundTrip) {
+    codeFile.library = OperationLibraryId::Second;
+    codeFile.assembly.programs.push_back({u"", {}, {{u"f", {Qel::Type::Stick}, Qel::Type::Length, {1, 2, 3}}}, {0, 6}});
+    codeFile.modules = {6};
+    diffFile.models[1].defaults = {0.25};
+    Load();
+    EXPECT_EQ(ReadStructCodeFile(folder.File("rules.spt")), codeFile);
+    EXPECT_EQ(ReadStructDiffFile(folder.File("rules.str")), diffFile);
+}
+
+TEST_F(RuleFiles, FaultyContentsAreRefused) {
+    const std::pair<std::function<void()>, std::string> faults[] = {
+        {[&] {
+             codeFile.firstLevel.push_back({{"3"_grapheme}, true, 0});
+         },
+         Corrupted},
+        {[&] { codeFile.firstLevel[0].id.grapheme = FirstUserGrapheme; }, Corrupted},
+        {[&] { codeFile.firstLevel[0].program = 1; }, Corrupted},
+        {[&] { std::swap(codeFile.differential[0], codeFile.differential[1]); }, Corrupted},
+        {[&] { std::swap(codeFile.differential[2].ids.first, codeFile.differential[2].ids.second); }, Corrupted},
+        {[&] { codeFile.assembly.programs[0].procedures = {99}; }, Corrupted},
+        {[&] { codeFile.assembly.programs[0].binding->entrySlot = MeasureSlot; }, Incompatible},
+        {[&] { codeFile.differential.pop_back(); }, Corrupted},
+        {[&] { ++diffFile.compatibilityWord; }, Incompatible},
+        {[&] { std::swap(diffFile.models[0], diffFile.models[1]); }, Corrupted},
+        {[&] { diffFile.models[0].divisor = 0; }, Corrupted},
+        {[&] {
+             diffFile.models[0].defaults = {1, 2};
+         },
+         Corrupted},
+        {[&] { diffFile.models[0].defaults = {std::numeric_limits<double>::infinity()}; }, Corrupted},
+    };
+    const auto sound = std::pair(codeFile, diffFile);
+    for (const auto& fault : faults) {
+        std::tie(codeFile, diffFile) = sound;
+        fault.first();
+        EXPECT_EQ(RaisedError([&] { Load(); }), fault.second) << "fault " << &fault - faults;
+    }
+}
+
+TEST_F(RuleFiles, DamagedFilesLoadOrRaiseANamedError) {
+    Load();
+    const auto reload = [&] { return RaisedError([&] { GetPatterns(PatternKinds::Structural, u"Normal", nullptr); }); };
+    for (const std::string& path : {folder.File("rules.spt"), folder.File("rules.str")}) {
+        const std::vector<uint8_t> sound = Cvx::ReadFile(path);
+        const auto overwrite = [&](std::span<const uint8_t> bytes) {
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+        };
+        for (size_t size = 0; size < sound.size(); ++size) {
+            overwrite(std::span(sound).first(size));
+            ASSERT_EQ(reload(), Corrupted) << path << " cut to " << size;
+
+            std::vector<uint8_t> mutated = sound;
+            mutated[size] ^= 0xFF;
+            overwrite(mutated);
+            ASSERT_NO_THROW(reload()) << path << " changed at " << size;
+        }
+        overwrite(sound);
+    }
+}
+
+TEST_F(RuleFiles, OtherVersionsOfTheRulesAreRefused) {
+    Load();
+    const std::string path = folder.File("rules.spt");
+    std::vector<uint8_t> bytes = Cvx::ReadFile(path);
+    for (const auto& [version, error] : {std::pair(32, Incompatible), {34, "ERR_BAD_ARCHIVE_VERSION"}}) {
+        bytes[4] = static_cast<uint8_t>(version);
+        Cvx::WriteFile(path, bytes);
+        EXPECT_EQ(RaisedError([&] { ReadStructCodeFile(path); }), error);
+    }
+}
+
+TEST_F(RuleFiles, OnlyFunctionsThatCanRunAreFound) {
+    auto& programs = codeFile.assembly.programs;
+    const auto addPredicate = [&](std::u16string name, Qel::CQelNativeBinding binding) {
+        programs.push_back(Qel::CQelProgram::Native(name, binding, Qel::FunctionShape::Predicate, u"f"));
+    };
+    addPredicate(u"unbuilt", {ModuleId, UnbuiltSlot});
+    addPredicate(u"past the module", {ModuleId, 1000});
+    addPredicate(u"other module", {ModuleId + 1, PredicateSlot});
+    addPredicate(u"built", {ModuleId, PredicateSlot});
+    programs.back().functions.push_back(Qel::CQelFunction::OfShape(Qel::FunctionShape::Measure, u"past the unit"));
+
+    const CStructCode& code = Load().Code();
+    EXPECT_TRUE(code.FindFunction(u"built", u"f"));
+    for (const auto* program : {u"unbuilt", u"past the module", u"other module", u"absent"})
+        EXPECT_FALSE(code.FindFunction(program, u"f"));
+    EXPECT_FALSE(code.FindFunction(u"built", u"past the unit"));
+    EXPECT_FALSE(code.FindFunction(u"built", u"absent"));
+    EXPECT_EQ(code.FindPattern({"5"_grapheme, 3}), nullptr);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,146 @@
+#include "RuleFixture.h"
+#include "classify/structural/ProbableGraphemesMapping.h"
+#include "classify/structural/rules/InterpretationLog.h"
+#include "classify/structural/rules/InterpreterError.h"
+#include "classify/structural/rules/RuleVariableList.h"
+#include "shape/RuleTemporaries.h"
+
+namespace Draveth::Testing {
+namespace {
+
+class RuleRun : public CRuleFixture {
+protected:
+    Cvx::CPtr<CRecognizerImage> image = BlockImage();
+    CRecVariantList pair = Readings({{"3"_grapheme, 50}, {"5"_grapheme, 40}});
+
+    CRecVariant EvaluateFive(CRecVariant five) {
+        const CStructPatternsSelection& patterns = Load();
+        CCalligraphAnalyzerContext context(image, patterns.FontType(), patterns.Classifiers());
+        patterns.Code().FindPattern({"5"_grapheme})->Evaluate(context, five);
+        return five;
+    }
+
+    int ScorePair() {
+        const CStructPatternsSelection& patterns = Load();
+        CCalligraphAnalyzerContext context(image, patterns.FontType(), patterns.Classifiers());
+        CDiffFeaturesVector features(pair[0], pair[1], context);
+        return patterns.PatternSet().FindPattern(diffFile.models[0].ids)->Score(features);
+    }
+};
+
+TEST_F(RuleRun, AFirstLevelRuleDecidesOnceAndNamesGraphemes) {
+    firstLevel.decide = [](auto& context, auto& decision) {
+        EXPECT_TRUE(context.IsNormalFont());
+        decision.probableGraphemes.Add("S"_grapheme, 0.5);
+        decision.probableGraphemes.Add("S"_grapheme, 0.0);
+        EXPECT_EQ(decision.probableGraphemes.Weight("S"_grapheme), 0.0);
+        decision.Reject();
+    };
+    const CRecVariant five = EvaluateFive(pair[1]);
+    EXPECT_TRUE(five.Has(RVF_Structural));
+    EXPECT_EQ(five.structDecision, StructDecision::Rejected);
+    EXPECT_EQ(CProbableGraphemesMapping::GetPrice("5"_grapheme, "s"_grapheme, five.probableClasses), -10);
+
+    firstLevel.decide = [](auto&, auto& decision) { decision.Approve(); };
+    EXPECT_EQ(EvaluateFive(five).structDecision, StructDecision::Rejected);
+}
+
+TEST_F(RuleRun, ARuleThatFailsEvenAfterDecidingSaysNothingAndLeavesNothing) {
+    firstLevel.decide = [](auto& context, auto& decision) {
+        KeepIntersection(context.TouchImage(), context.TouchImage(), context.TouchImage());
+        decision.Approve();
+        decision.Reject();
+    };
+    EXPECT_EQ(EvaluateFive(pair[1]).structDecision, StructDecision::DontKnow);
+    EXPECT_EQ(CRuleRunScope::Nesting(), 0);
+    EXPECT_EQ(image->RefCount(), 1);
+
+    firstLevel.decide = [](auto&, auto&) { throw std::bad_alloc(); };
+    EXPECT_THROW(EvaluateFive(pair[1]), std::bad_alloc);
+    EXPECT_EQ(CRuleRunScope::Nesting(), 0);
+
+    codeFile.assembly.programs[0].binding->entrySlot = UnbuiltSlot;
+    EXPECT_EQ(EvaluateFive(pair[1]).structDecision, StructDecision::DontKnow);
+}
+
+TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
+    differential.differentiate = [](auto& features) {
+        features.PushFeatureShifted(8_fx);
+        features.PushUndefinedFeature();
+    };
+    CStructDiffModel& model = diffFile.models[0];
+    model = {model.ids, {512, -256}, {0.0, 3.0}, 100, 256};
+    EXPECT_EQ(ScorePair(), 1007);
+    model.bias = -2000;
+    EXPECT_EQ(ScorePair(), -4933);
+    model.defaults[1] = -1e300;
+    EXPECT_EQ(ScorePair(), NoScore - 1);
+    model = {model.ids, {1}, {}, 0, 256};
+    EXPECT_THROW(ScorePair(), CInterpreterError);
+}
+
+TEST_F(RuleRun, AVerdictOutlivesAFailureButFeaturesDoNot) {
+    for (const auto& [verdict, score] : {std::pair(DiffVerdict::None, NoScore), {DiffVerdict::SecondWins, -80}}) {
+        differential.differentiate = [verdict = verdict](auto& features) {
+            features.PushAngleFeature(FixedFromInt(1));
+            EXPECT_EQ(features.Features()[0], 2912_fx);
+            features.SetVerdict(verdict);
+            Check(false);
+        };
+        EXPECT_EQ(ScorePair(), score);
+    }
+}
+
+TEST_F(RuleRun, TheContextComparesClassifierDistances) {
+    const CCalligraphAnalyzerContext context(image, u"Normal", Load().Classifiers());
+    EXPECT_EQ(context.OmnifontWeight(pair[0]), 0);
+    EXPECT_EQ(context.ContourDistanceDifference(pair[0], pair[1]), 0_fx);
+
+    for (CRecVariant& variant : pair)
+        variant.flags.Set({RVF_Omnifont, RVF_Contour, RVF_Raster});
+    pair[0].omnifont.distance = 300;
+    pair[1].omnifont.distance = 200;
+    pair[1].contour.distance = 5;
+    pair[0].raster = {-3, 10, 0};
+    pair[1].raster.distance = 30;
+    EXPECT_EQ(context.OmnifontDistanceDifference(pair[0], pair[1]), 512_fx);
+    EXPECT_EQ(context.ContourDistanceDifference(pair[0], pair[1]), -5120_fx);
+    EXPECT_EQ(context.RasterDistanceDifference(pair[0], pair[1]), -512);
+    EXPECT_EQ(context.RasterWeight(pair[0]), 0);
+}
+
+TEST(ProbableGraphemesMapping, ListedGraphemesHaveTheirOwnBits) {
+    using Mapping = CProbableGraphemesMapping;
+    EXPECT_EQ(Mapping::Find("п"_grapheme, "n л"_graphemes), 0x5);
+    EXPECT_EQ(Mapping::Find("п"_grapheme, "n x"_graphemes), 0x9);
+    EXPECT_EQ(Mapping::Find("x"_grapheme, {}), 0);
+    EXPECT_EQ(Mapping::GetProbableGraphemes("п"_grapheme, 0xE), "pi л"_graphemes);
+    EXPECT_FALSE(Mapping::Has("5"_grapheme, "s"_grapheme, 0x2));
+}
+
+struct CSevenWrapper : Qel::IQelVariableWrapper {
+    std::u16string ValueText() const override { return u"7"; }
+};
+
+struct CSevenVariable : Qel::CQelInterpreterVariableBase {
+    Cvx::CPtr<Qel::IQelVariableWrapper> MakeWrapper() const override { return Cvx::MakeObject<CSevenWrapper>(); }
+};
+
+TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
+    Qel::CQelProgramState state;
+    state.code = Load().Code().Assembly().FindProgram(u"check_comma");
+    state.variables.Push(std::make_unique<CSevenVariable>());
+    state.variables.Push(nullptr);
+
+    CRuleVariableList variables;
+    variables.Fill(state);
+    variables.Fill(state);
+    ASSERT_EQ(variables.size(), 2u);
+    EXPECT_EQ(variables[0].name + u"=" + variables[0].valueText, u"arg0=7");
+    EXPECT_EQ(variables[1].name, u"var1");
+    EXPECT_FALSE(variables[1].value);
+    EXPECT_THROW(CInterpretationLog::Instance().RaiseError(state, "bad code"), CInterpreterError);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
