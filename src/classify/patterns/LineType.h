@@ -25,6 +25,7 @@ enum class LineType : uint32_t {
     E13b = 0x8000,
     Cmc7 = 0x10000,
     Gothic = 0x20000,
+    CharacterParts = 0x40000000,  ///< no line has it: it asks for the patterns of parts of characters
 };
 
 using CLineTypeFlags = Cvx::CFlags<LineType>;

@@ -1,0 +1,71 @@
+#include "engine/module/Startup.h"
+
+#include <draveth/Module.h>
+#include <draveth/RecognizerInfo.h>
+#include <draveth/RecognizerSession.h>
+#include <draveth/RecognizerSetup.h>
+
+#include <utility>
+
+#include "context/spelling/MorphologyHolder.h"
+#include "engine/session/RecognizerPatternsManager.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "line/monospace/MonospaceLine.h"
+#include "platform/corvix/Factory.h"
+#include "platform/qel/Assembly.h"
+#include "platform/region/PredefinedLanguages.h"
+#include "platform/region/Region.h"
+
+// All that the engine sets up, in order. Tables that can be built on first use are not here.
+namespace Draveth {
+namespace {
+
+template <const std::string_view& className>
+void Unregister() {
+    Cvx::UnregisterCreateObjectFunction(className);
+}
+
+void LoadRuleLibrary() {
+    Qel::RegisterQelModule();
+    Cvx::LoadModule("Qel");
+}
+
+constexpr CInitTermEntry ModuleEntries[] = {
+    {LoadRuleLibrary, [] { Cvx::UnregisterModule("Qel"); }},
+    {RegisterRegionClass, Unregister<RegionClassName>},
+    {RegisterPredefinedLanguagesClass, Unregister<PredefinedLanguagesClassName>},
+    {[] { StandardPatterns(); }, [] { StandardPatterns().DropPatterns(); }},
+    {CImageRecognizer::ResetSerialCounter, nullptr},
+    {RegisterSessionClass, Unregister<RecognizerSessionClassName>},
+    {RegisterInfoClass, Unregister<RecognizerInfoClassName>},
+    {RegisterSetupClass, Unregister<RecognizerSetupClassName>},
+};
+
+constexpr CInitTermEntry SessionEntries[] = {
+    {CParlexMorphologyHolder::AddRef, CParlexMorphologyHolder::Release},
+    {CMonospaceLine::ResetSessionMemory, nullptr},
+};
+
+constinit CInitList moduleList{ModuleEntries};
+constinit CInitList sessionList{SessionEntries};
+constinit bool isModuleRunning = false;
+
+}  // namespace
+
+CInitList& SessionInitList() {
+    return sessionList;
+}
+
+void InitializeModule() {
+    if (isModuleRunning)
+        return;
+    moduleList.RunInitList();
+    isModuleRunning = true;
+}
+
+void TerminateModule() {
+    if (std::exchange(isModuleRunning, false))
+        moduleList.RunTermList();
+}
+
+}  // namespace Draveth

@@ -1,0 +1,158 @@
+#include "engine/session/RecognizerPatternsManager.h"
+
+#include "classify/contour/ContourPatterns.h"
+#include "classify/omnifont/ItalicDiffPatterns.h"
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/raster/RasterPatterns.h"
+#include "classify/structural/patterns/StructPatternsSelection.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Settings.h"
+#include "platform/corvix/SharedFiles.h"
+#include "platform/corvix/Text.h"
+
+namespace Draveth {
+namespace {
+
+constinit Cvx::CSetup<bool> ForcePatternsReload{"Draveth\\Control", "ForcePatternsReload", false};
+
+struct CPatternFontType {
+    CLineTypeFlags type;
+    std::u16string_view name;
+};
+
+/// The first row whose flags the line has names its font type.
+constexpr CPatternFontType PatternFontTypes[] = {
+    {LineType::CharacterParts, u"Part"},
+    {LineType::Gothic, u"Gothic"},
+    {LineType::Index, u"Index"},
+    {LineType::OcrA, u"OCR_A"},
+    {LineType::OcrB, u"OCR_B"},
+    {LineType::E13b, u"E13B"},
+    {LineType::Cmc7, u"CMC7"},
+    {LineType::DraftPrinter, u"Printer"},
+    {LineType::Typewriter, u"Typewriter"},
+    {LineType::Italic, u"Italic"},
+    {LineType::Underlined, u"Underline"},
+    {LineType::StruckThrough, u"Underline"},
+    {LineType::Bold, u"Bold"},
+    {{}, u"Normal"},
+};
+
+constexpr size_t MaxFileStemLength = 8;
+
+}  // namespace
+
+/// Holds one loaded set.
+class CRecognizerPatternsManager::CRecognizerPatternsProxy final : public CPatternsProxy {
+public:
+    const std::u16string kind;
+    const std::u16string fontType;
+
+    CRecognizerPatternsProxy(std::u16string_view kind, std::u16string_view fontType, const CPatternList* filter)
+        : kind(kind),
+          fontType(fontType),
+          patterns(FindPatternKind(kind).creator(fontType, GetStandardPatternsPath(kind, fontType), filter)) {
+        CVX_ASSERT(patterns != nullptr);
+    }
+
+    CPatterns& GetPatterns() const override { return *patterns; }
+
+private:
+    const std::unique_ptr<CPatterns> patterns;
+};
+
+CRecognizerPatternsManager::CRecognizerPatternsManager() = default;
+
+CRecognizerPatternsManager::~CRecognizerPatternsManager() {
+    DropPatterns();
+}
+
+void CRecognizerPatternsManager::LoadPatterns(const CGridSet& graphemes) {
+    CPatternList wanted(graphemes);
+    if (!ForcePatternsReload && wanted.IsEqual(selection))
+        return;
+    DropPatterns();
+    selection = std::move(wanted);
+}
+
+void CRecognizerPatternsManager::DropPatterns() {
+    omnifont = raster = contour = structural = diffItalic = {};
+    while (!proxies.empty())
+        proxies.pop_back();
+}
+
+void CRecognizerPatternsManager::SelectByBlockKind(BlockKind kind) {
+    if (kind != BlockKind::FormField)
+        return;
+    // On a form the rule under the text takes the comma's tail, and the typing seldom sits on the line.
+    for (CLineTypeFlags type : {CLineTypeFlags(), CLineTypeFlags(LineType::Bold)}) {
+        COmnifontPatterns& patterns = GetOmnifontPatterns(type);
+        CGraphemeGeometry comma = patterns.GetGraphemeGeometry(","_grapheme);
+        comma.height.max = 77;
+        comma.middle.max = 26;
+        comma.top.max = 62;
+        comma.depth.min = 0;
+        patterns.SetGraphemeGeometry(comma, ","_grapheme);
+    }
+}
+
+COmnifontPatterns& CRecognizerPatternsManager::GetOmnifontPatterns(CLineTypeFlags type) {
+    return static_cast<COmnifontPatterns&>(GetPatternSet(PatternKinds::Omnifont, omnifont, type));
+}
+
+CRasterPatterns& CRecognizerPatternsManager::GetRasterPatterns(CLineTypeFlags type) {
+    return static_cast<CRasterPatterns&>(GetPatternSet(PatternKinds::Raster, raster, type));
+}
+
+CContourPatterns& CRecognizerPatternsManager::GetContourPatterns(CLineTypeFlags type) {
+    return static_cast<CContourPatterns&>(GetPatternSet(PatternKinds::Contour, contour, type));
+}
+
+CStructPatternsSelection& CRecognizerPatternsManager::GetStructuralPatterns(CLineTypeFlags type) {
+    return static_cast<CStructPatternsSelection&>(GetPatternSet(PatternKinds::Structural, structural, type));
+}
+
+CItalicDiffPatterns& CRecognizerPatternsManager::GetDiffItalicPatterns(CLineTypeFlags type) {
+    return static_cast<CItalicDiffPatterns&>(GetPatternSet(PatternKinds::DiffItalic, diffItalic, type));
+}
+
+Cvx::CPtr<CPatternsProxy> CRecognizerPatternsManager::GetPatterns(std::u16string_view kind,
+                                                                  std::u16string_view fontType,
+                                                                  const CPatternList* filter) {
+    std::u16string fileFontType(fontType);
+    CVX_ASSERT(MapPatternFontType(kind, fileFontType));
+    for (const auto& proxy : proxies)
+        if (proxy->kind == kind && proxy->fontType == fileFontType)
+            return proxy;
+    // Loading may come back here for the set's companions.
+    const auto proxy = Cvx::MakeObject<CRecognizerPatternsProxy>(kind, fileFontType, filter);
+    proxies.push_back(proxy);
+    return proxy;
+}
+
+CPatterns& CRecognizerPatternsManager::GetPatternSet(std::u16string_view kind, CFontTypeCache& cache,
+                                                     CLineTypeFlags type) {
+    static_assert(std::size(PatternFontTypes) == FontTypeCount);
+    size_t row = 0;
+    while (!type.HasAll(PatternFontTypes[row].type))
+        row++;
+    if (cache[row] == nullptr) {
+        const CPatternList* filter = type.Has(LineType::CharacterParts) ? nullptr : &selection;
+        cache[row] = &GetPatterns(kind, PatternFontTypes[row].name, filter)->GetPatterns();
+    }
+    return *cache[row];
+}
+
+CRecognizerPatternsManager& StandardPatterns() {
+    // Never destroyed: a host may release its session from a static destructor of its own.
+    static auto* const manager = new CRecognizerPatternsManager;
+    return *manager;
+}
+
+std::string GetStandardPatternsPath(std::u16string_view kind, std::u16string_view fontType) {
+    static const std::string folder = Cvx::GetSharedFilesFolder("StandardPatterns", "");
+    return Cvx::FileSystem::Merge(folder, Cvx::ToUtf8(fontType.substr(0, MaxFileStemLength)),
+                                  Cvx::ToUtf8(FindPatternKind(kind).suffix));
+}
+
+}  // namespace Draveth

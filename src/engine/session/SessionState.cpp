@@ -1,0 +1,114 @@
+#include "engine/session/SessionState.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "engine/page/PageRecognizer.h"
+#include "engine/page/TextStyle.h"
+#include "engine/session/RecognizerPatternsManager.h"
+#include "fragment/accents/CharRecognizer.h"
+#include "fragment/splitters/TeachImageSplitter.h"
+#include "line/Line.h"
+
+namespace Draveth {
+namespace {
+
+std::vector<CPageBlock> LookUpParams(std::span<const Cvx::CPtr<IRecognizerBlock>> blocks,
+                                     const CRecognizerParamsPool& pool) {
+    std::vector<CPageBlock> result;
+    for (const Cvx::CPtr<IRecognizerBlock>& block : blocks) {
+        const int paramsId = block->GetParamsId();
+        const CParamsEntry& entry = pool.GetParamsEntry(paramsId);
+        result.push_back({.client = block,
+                          .clientIndex = static_cast<int>(result.size()),
+                          .params = entry.params,
+                          .contextId = entry.contextId,
+                          .userPatterns = pool.GetUserPatternCache(paramsId, false)});
+    }
+    return result;
+}
+
+}  // namespace
+
+Cvx::CFlags<PageResultFlag> CSessionState::RecognizePage(std::span<const Cvx::CPtr<IRecognizerBlock>> blocks,
+                                                         IRecognitionCallback* callback, WindowHandle parent) {
+    if (callback != nullptr && callback->IsDisabled())
+        callback = nullptr;
+    parentWindow = parent;
+    BeginRequest();
+
+    CPageRecognizer page(*this, LookUpParams(blocks, pool), callback);
+    currentPage = &page;
+    Cvx::CFlags<PageResultFlag> result;
+    result.Set(PageResultFlag::Stopped, !page.RecognizePage());
+    result.Set(PageResultFlag::TrainingStopped, training.Mode() == TrainingMode::Stopped);
+    return result;
+}
+
+std::vector<CCharacterReading> CSessionState::RecognizeCharacter(const CCharacterImageInfo& image, const void* pixels,
+                                                                 int baseLine, int letterHeight, int paramsId,
+                                                                 Cvx::CFlags<CharacterFlag> flags) {
+    BeginRequest();
+    const IRecognizerParams& params = *pool.GetParamsEntry(paramsId).params;
+    const BlockKind givenKind = params.GetLanguage()->GetBlockKind();
+    const BlockKind kind = givenKind == BlockKind{} ? BlockKind::Text : givenKind;
+    SelectParams(paramsId, kind);
+    return RecognizeSingleCharacter(image, pixels, baseLine, letterHeight, flags,
+                                    TextStyleToFlags(params.GetTextType(), kind));
+}
+
+void CSessionState::EndRequest() {
+    IFragmentServices::SetCurrent(nullptr);
+    CContextAnalizer::SetCurrent(nullptr);
+    currentPage = nullptr;
+    currentParamsId = NoParams;
+}
+
+void CSessionState::Reset() {
+    pool.ReleaseAll();
+    training.SetMode(TrainingMode::Off);
+}
+
+const IAnalyserView& CSessionState::Analyser() {
+    return CContextAnalizer::Current();
+}
+
+CCharPatternSets CSessionState::GetPatternSets(CLineTypeFlags lineType) {
+    CRecognizerPatternsManager& patterns = StandardPatterns();
+    return {&patterns.GetRasterPatterns(lineType), &patterns.GetOmnifontPatterns(lineType),
+            &patterns.GetContourPatterns(lineType), &patterns.GetStructuralPatterns(lineType)};
+}
+
+CCache* CSessionState::GetUserPatternCache(bool italic) {
+    return pool.GetUserPatternCache(currentParamsId, italic);
+}
+
+bool CSessionState::FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) {
+    return currentPage != nullptr && currentPage->DropCaps().Query(line.Description(), image, result);
+}
+
+std::unique_ptr<CRasterImageSplitter> CSessionState::CreateTeachSplitter(const CGraphicBounds& bound, int baseline,
+                                                                         CLineFragment& fragment) {
+    return CreateTeachImageSplitter(bound, baseline, fragment);
+}
+
+void CSessionState::TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int preselected,
+                                  bool canGoBack) {
+    training.TrainFragment(result, pieces, preselected, canGoBack);
+}
+
+void CSessionState::BeginRequest() {
+    pool.ReleaseUnused();
+    StandardPatterns().LoadPatterns(pool.CollectGraphemes());
+    IFragmentServices::SetCurrent(this);
+}
+
+void CSessionState::SelectParams(int paramsId, BlockKind kind) {
+    const IRecognizerParams& params = *pool.GetParamsEntry(paramsId).params;
+    CContextAnalizer& analyser = pool.GetContext(paramsId);
+    currentParamsId = paramsId;
+    CContextAnalizer::SetCurrent(&analyser);
+    analyser.SetRecognitionFlags(params, kind);
+    StandardPatterns().SelectByBlockKind(kind);
+    training.OnBlockParams(params, GetUserPatternCache(false) != nullptr, parentWindow);
+}
+
+}  // namespace Draveth
