@@ -18,6 +18,8 @@ struct CPassGraphemes {
     const CGridSet* confident;
     /// Graphemes whose bottom stands on the base line.
     const CGridSet* onBaseline;
+    /// What some word model can read: `allowed` without the mere parts of characters.
+    const CGridSet* readable;
 };
 
 /// What the division of a line into characters reads of the context analyser. A pass is the line's direction index.

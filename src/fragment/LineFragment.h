@@ -90,6 +90,7 @@ public:
     /// An earlier reading of the same interval, whose pieces are taken over; null once the graph is built.
     const CLineFragment* EarlierFragment() const { return earlier; }
     const IAnalyserView& Analyser() const { return IFragmentServices::Current().Analyser(); }
+    CPassGraphemes Graphemes() const { return Analyser().GetPassGraphemes(Direction()); }
     /// Null when the parameter set has none.
     CCache* UserPatterns() const;
     const CCharPatternSets& PatternSets() const;

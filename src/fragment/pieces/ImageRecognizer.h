@@ -36,10 +36,19 @@ enum class PieceFlag : uint16_t {
 };
 
 /// Whether a recognition may add the piece without its accents as a rival piece.
-enum class Alternatives { Forbidden, Allowed };
+enum class RivalPieces { Forbidden, Allowed };
 
 /// How sure context analysis is of the word that a piece was read in.
 enum class WordReliability { Wrong = -1, Unknown = 0, Plausible = 1, Sure = 2 };
+
+/// A reading that no classifier has measured.
+inline CRecVariant MakeReading(Grapheme grapheme, int weight, RecVariantFlags origin) {
+    CRecVariant reading;
+    reading.flags = origin;
+    reading.grapheme = grapheme;
+    reading.weight = static_cast<int16_t>(weight);
+    return reading;
+}
 
 /// An arc of a fragment's graph: the piece of the line between two cuts, with its readings.
 class CImageRecognizer : public CGLDArc {
@@ -47,7 +56,7 @@ public:
     /// Starts the numbering of pieces afresh.
     static void ResetSerialCounter();
 
-    /// The ranked readings.
+    /// The ranked readings. Once finished, a tag of 1 marks a letter that the reading "||" or "|||" stands for too.
     CRecResult result;
     /// The best reading by the user patterns; its grapheme is 0 when there is none.
     CRecVariantEntry second;
@@ -136,7 +145,7 @@ public:
     /// The fast classifiers, run as the piece is added.
     virtual void Prerecognize() = 0;
     /// All the rest, run when the walk asks whether the piece is acceptable.
-    virtual void Recognize(Alternatives alternatives) = 0;
+    virtual void Recognize(RivalPieces rivals) = 0;
     /// A first look at a piece made of two neighbours.
     virtual void QuickRecognize() {}
     /// Called when the merge pass has changed the readings.
@@ -146,10 +155,18 @@ public:
     /// Context analysis has read the piece as `grapheme`, so the user patterns may learn from it. `percentage` is the
     /// weight of the sample, or `CRecVariant::NoPercentage`.
     virtual void ConfirmGrapheme(Grapheme /*grapheme*/, WordReliability, PositionMark, int /*percentage*/) {}
-    virtual StructDecision GetStructuralDecision(CRecVariant& reading) = 0;
 
 protected:
     CLetterPiece summary;
+
+    /// Removes the readings from index `from` on that satisfy the predicate.
+    template <class Predicate>
+    void RemoveReadings(int from, Predicate doomed) {
+        result.KeepFirst(
+            static_cast<int>(std::remove_if(result.begin() + from, result.end(), doomed) - result.begin()));
+    }
+    /// Of the readings in the set keeps only the first, and returns its index; -1 when there is none.
+    int KeepFirstReadingOf(const CGridSet& graphemes);
 
     CImageRecognizer(CMetricImage image, CLineFragment& fragment);
     /// A copy, which may be for another fragment over the same line.
@@ -162,6 +179,7 @@ private:
     uint32_t serial;
     int widthFactor = 256;
 
+    StructDecision GetStructuralDecision(CRecVariant& reading) const;
     void SummarizeReadings();
     void SummarizeGeometry();
     Cvx::CShortRect SlantedRect() const;

@@ -38,12 +38,11 @@ public:
     CExtentDifference CompareExtents(const CImageRecognizer& other) const override;
     bool IsBaselinePiece() const override;
     void Prerecognize() override;
-    void Recognize(Alternatives alternatives) override;
+    void Recognize(RivalPieces rivals) override;
     void QuickRecognize() override;
     void UpdateAfterMerge() override;
     void FinishResult() override;
     void ConfirmGrapheme(Grapheme grapheme, WordReliability reliability, PositionMark mark, int percentage) override;
-    StructDecision GetStructuralDecision(CRecVariant& reading) override;
 
 private:
     /// How much of the recognition is behind the piece.
@@ -69,17 +68,19 @@ private:
     CCutContext GetCutContext() const;
     template <class Phase>
     void RunClassifiers(CCharOptions options, Phase phase);
-    void RecognizeFully(Alternatives alternatives);
+    void RecognizeFully(RivalPieces rivals);
     bool HasConfidentRival() const;
     void GiveClippingHints(CAccentsRecognizer& recognizer) const;
-    void AddAlternative(CAccentPiece&& alternative, CCharOptions options);
+    void AddAlternative(CAccentPiece&& part, CCharOptions options);
     void RunStructuralStage();
     void SetConfirmations(bool one, bool comma);
 
     // Finishing
     void AddDashReading();
     bool IsStrongReading() const;
-    void LimitConfidence(CRecVariant& reading, bool hasDictionary) const;
+    bool IsConfirmedComma(const CRecVariant& reading) const;
+    void LimitConfidenceInWords(CRecVariant& reading) const;
+    void LimitConfidenceWithoutWords(CRecVariant& reading) const;
     void RescaleBestWeight();
 
     // Learning

@@ -140,7 +140,7 @@ int CGapFinder::GetInkWidth() const {
     return inkWidth;
 }
 
-int CGapFinder::FindNearestGap(int x) const {
+int FindNearestGap(std::span<const CGap> gaps, int x) {
     if (gaps.empty())
         return -1;
     const auto gap = std::find_if(gaps.begin(), gaps.end() - 1, [x](const CGap& next) { return next.end > x; });

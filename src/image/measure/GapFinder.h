@@ -23,6 +23,9 @@ struct CGap {
     bool IsInverted() const { return end < start; }
 };
 
+/// The index of the gap nearest to column x; -1 without gaps.
+int FindNearestGap(std::span<const CGap> gaps, int x);
+
 /// The gaps of a line image, left to right. The first and the last are the margins.
 class CGapFinder {
 public:
@@ -40,8 +43,7 @@ public:
 
     /// The columns that no gap covers.
     int GetInkWidth() const;
-    /// The index of the gap nearest to column x; -1 without gaps.
-    int FindNearestGap(int x) const;
+    int FindNearestGap(int x) const { return Draveth::FindNearestGap(gaps, x); }
 
 private:
     CRLEImage image;

@@ -1,0 +1,225 @@
+#include "fragment/LineFragment.h"
+
+#include "fragment/passes/BestPath.h"
+#include "fragment/passes/DiacriticOverlaps.h"
+#include "fragment/passes/GraphicsJoins.h"
+#include "fragment/passes/MergePass.h"
+#include "fragment/passes/WordSpaces.h"
+#include "grapheme/letters/GraphicsType.h"
+#include "line/measure/BoldAnalyzer.h"
+
+namespace Draveth {
+namespace {
+
+/// The usual and the least width of a character, relative to the line height.
+struct CWidthRatios {
+    Cvx::rational expected;
+    Cvx::rational least;
+};
+
+CWidthRatios WidthRatiosOf(LanguageId language, const IAnalyserView& analyser, int pass) {
+    switch (language == 0 ? GraphicsType::None : GetLanguageGraphicsType(language)) {
+        case GraphicsType::Latin:
+        case GraphicsType::Hebrew:
+            return {{2, 3}, {1, 8}};
+        case GraphicsType::Cyrillic:
+            if (!analyser.HasNarrowLetters(pass))
+                return {{4, 5}, {1, 4}};
+            [[fallthrough]];
+        default:
+            return {{3, 4}, {1, 8}};
+    }
+}
+
+int InkHeightOf(const CRLEImage& image) {
+    if (image.IsNull())
+        return 0;
+    const CInkBounds ink = image.GetInkBounds();
+    return ink.HasInk() ? image.Height() - ink.emptyTop - ink.emptyBottom : 0;
+}
+
+bool EndsFragment(const CImageRecognizer& piece) {
+    return piece.To().IsEnd() || piece.To().Pieces().Find([](const auto& next) { return next.IsNewLinePiece(); });
+}
+
+}  // namespace
+
+CLineFragment::CLineFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags,
+                             const CLineFragment* earlier)
+    : state(state),
+      entry(entry),
+      flags(flags),
+      earlier(earlier),
+      position(state.position),
+      spaceLimits{Line().WideSpace(), Line().NarrowSpace()},
+      strokeWidth(Line().StrokeWidth()),
+      // Where a dictionary can mend a word, wide pieces are not worth a first look.
+      firstPassAspect(Analyser().HasEnabledProcessor(Direction()) ? Cvx::rational(7, 4) : MaxAspect),
+      expectedQuality(state.ExpectedQuality()),
+      inkHeight(InkHeightOf(entry.image)) {
+    stateFlags.Set(FragmentStateFlag::WordGoesOn, entry.Interval().wordContinues);
+    stateFlags.Set(FragmentStateFlag::EndsAtNarrowGap, entry.Interval().endsAtNarrowGap);
+    ++position.fragmentCount;
+    if (position.lineNumber != Line().LineNumber())
+        position.StartLine(Line(), entry.useStrictBase);
+    position.lineType = Line().Type();
+    AnalyseStroke();
+    BlendStartBaseline();
+    EstimateWidths();
+}
+
+void CLineFragment::AnalyseStroke() {
+    if (LineKinds().HasAny(SpecialPrintTypes))
+        return;
+    const CStrokeWeight weight = CBoldAnalyzer(entry, position.baseRow, state).Run();
+    if (weight.valid)
+        strokeWidth = weight.strokeWidth;
+    if (weight.bold)
+        position.lineType.Set(LineType::Bold);
+    stateFlags.Set(FragmentStateFlag::SuperThin, weight.superThin);
+}
+
+// The running estimate counts for more the nearer it was measured, a fresh one the more text it rests on.
+void CLineFragment::BlendStartBaseline() {
+    const CLine& line = Line();
+    const CWordInterval& interval = entry.Interval();
+    const int height = line.Height();
+    int measured = entry.BaseRow(), extent = line.Image().Width();
+    if (!entry.useLineBase || !line.IsBaseLineMeasured()) {
+        if (interval.isLeader || interval.Width() < 4 * height)
+            return;
+        const CBaseLineAdjuster adjuster(entry.image, LineKinds() & LineType::Italic, height,
+                                         position.baseRow - entry.offset.y);
+        measured = adjuster.BaseLineHelper() + entry.offset.y;
+        extent = entry.image.Width();
+    }
+    const int origin = line.Description().origin.x;
+    const int lastMeasured = position.baseColumn >= 0 ? position.baseColumn : line.GetGap(0).end + origin;
+    const int distance = std::max(interval.left + origin - height - lastMeasured, 1);
+    const int oldShare = std::clamp(10 * height / distance, 1, 10);
+    const int newShare = std::clamp(extent / height, 1, 10);
+    position.baseRow = (position.baseRow * oldShare + measured * newShare) / (oldShare + newShare);
+}
+
+void CLineFragment::EstimateWidths() {
+    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser(), Direction());
+    expectedWidth = (ratios.expected * Line().Height()).Round();
+    minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
+}
+
+CCache* CLineFragment::UserPatterns() const {
+    return IFragmentServices::Current().GetUserPatternCache(LineKinds().Has(LineType::Italic));
+}
+
+const CCharPatternSets& CLineFragment::PatternSets() const {
+    if (!patternSets)
+        patternSets = IFragmentServices::Current().GetPatternSets(LineKinds());
+    return *patternSets;
+}
+
+bool CLineFragment::Contains(const CRLEBound& cut) const {
+    const CutOrder order = cut.Compare(EndBound());
+    return order == CutOrder::Left || order == CutOrder::Same;
+}
+
+void CLineFragment::Recognize() {
+    BuildGraph();
+    earlier = nullptr;
+    PruneGraph();
+    if (const CImageSplitter* last = LastSplitter()) {
+        position.baseRow = last->Baseline();
+        position.baseColumn = last->BaselineX();
+    }
+    NumberVertices(0);
+    for (CImageSplitter& splitter : Splitters()) {
+        ApplyDiacriticOverlaps(splitter);
+        AdjustGraphicsJoinedPieces(splitter);
+        for (CImageRecognizer& piece : splitter.Pieces())
+            piece.FinishResult();
+    }
+    bestPath = FindBestPath(*this);
+    CSpaceMarker(*this).MarkSpaces();
+    stateFlags.Set(FragmentStateFlag::Empty, IsEmpty());
+}
+
+void CLineFragment::BuildGraph() {
+    Start(CreateFirstVertex());
+    MergePieces(*this);
+}
+
+void CLineFragment::TruncateGraph() {
+    if (!stateFlags.Has(FragmentStateFlag::Truncated)) {
+        stateFlags.Set(FragmentStateFlag::Truncated);
+        stateFlags.Set(FragmentStateFlag::TruncatedEarly, !Last()->IsEnd());
+    }
+    Last()->MakeEnd();
+}
+
+int CLineFragment::NumberVertices(int first) {
+    for (CImageSplitter& splitter : Splitters())
+        splitter.index = first++;
+    return first;
+}
+
+CFragmentEnding CLineFragment::CheckPieces() const {
+    CFragmentEnding ending;
+    if (IsEmpty() || inkHeight < Line().Height() / 3)
+        return ending;
+    // A hyphen on its own carries no word over.
+    for (const CImageSplitter& splitter : CVertexRange<CImageSplitter>(First()->Next())) {
+        for (const CImageRecognizer& piece : splitter.Pieces()) {
+            if (!EndsFragment(piece))
+                continue;
+            ending.mayBeHyphen |= piece.HasHyphenReading();
+            ending.strongHyphen |= piece.BestGrapheme() == piece.HyphenGrapheme() && piece.BestWeight() >= GoodWeight &&
+                                   (!piece.result[0].Has(RVF_Merge) || piece.CountInnerGaps() <= 0);
+            ending.dash |= piece.BestGrapheme() == GraphemeDash;
+        }
+    }
+    return ending;
+}
+
+void CLineFragment::JoinToNextFragment(CLineFragment& next) {
+    if (IsEmpty() || next.IsEmpty())
+        return;
+    CImageSplitter& start = *next.FirstSplitter();
+    for (CImageSplitter& splitter : Splitters()) {
+        if (!splitter.IsEnd())
+            continue;
+        splitter.MakeOrdinary();
+        CImageRecognizer& piece = splitter.AddArc(splitter.CreateEmptyArc(), start);
+        piece.SetSingleReading(GraphemeNewLine, RVF_Synthetic);
+        piece.FinishResult();
+        splitter.ClearSpaceMarks();
+        start.ClearSpaceMarks();
+    }
+}
+
+void CLineFragment::RemarkSpaces(CSpaceLimits limits, int minWidth) {
+    CVX_ASSERT(minWidth <= 0 || LineKinds().Has(LineType::Gothic));
+    spaceLimits = limits;
+    for (CImageSplitter& splitter : Splitters()) {
+        splitter.ClearSpaceMarks();
+        if (minWidth > 0 && splitter.Span() > minWidth)
+            splitter.flags.Set(SplitterFlag::WideGothicGap);
+    }
+    CSpaceMarker(*this).MarkSpaces();
+}
+
+bool CLineFragment::CanBeSpace(const CReadPiece& left, const CReadPiece& right) const {
+    return CSpaceMarker(*this).CanBeSpace(left, right);
+}
+
+void CLineFragment::AddKnownCut(const CImageSplitter& splitter) {
+    const int x = splitter.LeftEdge() + Line().Description().origin.x;
+    const auto place = std::ranges::lower_bound(knownCuts, x);
+    if (place == knownCuts.end() || *place != x)
+        knownCuts.insert(place, x);
+}
+
+int CLineFragment::FindCutAfter(int x) const {
+    const auto place = std::ranges::upper_bound(knownCuts, x);
+    return place == knownCuts.end() ? -1 : *place;
+}
+
+}  // namespace Draveth

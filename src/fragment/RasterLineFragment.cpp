@@ -1,0 +1,86 @@
+#include "fragment/RasterLineFragment.h"
+
+#include "classify/user/Cache.h"
+#include "fragment/pieces/RasterImageRecognizer.h"
+#include "fragment/splitters/FirstPassSplitter.h"
+#include "fragment/splitters/GothicImageSplitter.h"
+#include "fragment/splitters/IndexSplitter.h"
+#include "fragment/splitters/MonospaceSplitter.h"
+#include "platform/corvix/ScopeExit.h"
+
+namespace Draveth {
+
+CRasterLineFragment::CRasterLineFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                         FragmentFlags flags, const CLineFragment* earlier)
+    : CLineFragment(state, entry, flags, earlier) {
+    CVX_ASSERT(entry.Interval().right == EndBound().Left());
+}
+
+std::unique_ptr<CImageSplitter> CRasterLineFragment::CreateFirstVertex() {
+    CGraphicBounds start = Line().StartBound();
+    start.AdvanceTo(Entry().Interval().left);
+    const int baseline = Position().baseRow;
+    if (Flags().Has(FragmentFlag::Training))
+        return IFragmentServices::Current().CreateTeachSplitter(start, baseline, *this);
+
+    const CLineTypeFlags kinds = LineKinds();
+    const bool overlaps = kinds.HasAny({LineType::Gothic, LineType::Italic});
+    if (kinds.Has(LineType::Index) && !overlaps)
+        return std::make_unique<CIndexSplitter>(start, baseline, *this);
+    if (!Flags().Has(FragmentFlag::Careful)) {
+        if (kinds.Has(LineType::Monospace) && !overlaps)
+            return std::make_unique<CMonospaceSplitter>(start, baseline, *this);
+        return std::make_unique<CFirstPassSplitter>(start, baseline, *this);
+    }
+    if (kinds.Has(LineType::Gothic))
+        return std::make_unique<CGothicImageSplitter>(start, baseline, *this);
+    if (kinds.HasAny({LineType::Italic, LineType::Monospace}))
+        return std::make_unique<CItalicSplitter>(start, baseline, *this);
+    return std::make_unique<CSecondPassSplitter>(start, baseline, *this);
+}
+
+void CRasterLineFragment::BuildGraph() {
+    // While the user teaches, the patterns record their changes, so that a step back can undo them.
+    CCache* const cache = UserPatterns();
+    if (cache)
+        cache->SetTrainingMode(Flags().Has(FragmentFlag::Training));
+    const Cvx::CScopeExit stopRecording([cache] {
+        if (cache)
+            cache->SetTrainingMode(false);
+    });
+    CLineFragment::BuildGraph();
+    AddDropCapArc();
+}
+
+void CRasterLineFragment::AddDropCapArc() {
+    CMetricImage image;
+    CRecResult readings;
+    if (Position().fragmentCount != 1 || !IFragmentServices::Current().FindDropCapital(Line(), image, readings))
+        return;
+    auto& first = static_cast<CRasterImageSplitter&>(*First());
+    const CGraphicBounds& margin = Line().StartBound();
+    auto capital = std::make_unique<CRasterImageRecognizer>(std::move(image), *this, margin);
+    capital->result = readings;
+    capital->flags.Set(PieceFlag::DropCapital);
+    Insert(first.CreateSuccessor(margin), &first).AddArc(std::move(capital), first);
+    first.SetSpaceMark(false);
+}
+
+void CTrivialFragment::BuildGraph() {
+    auto& first = static_cast<CRasterImageSplitter&>(Insert(CreateFirstVertex()));
+    const Grapheme grapheme = Entry().Interval().leaderGrapheme;
+    if (grapheme == 0)
+        return first.MakeEnd();
+    CImageSplitter& end = first.InsertSuccessor(first.CreateSuccessor(first.CutAtEnd()));
+    first.AddArc(first.GetArcTo(end, false), end).SetSingleReading(grapheme, RVF_Trivial);
+    end.MakeEnd();
+}
+
+std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                              FragmentFlags flags, const CLineFragment* earlier) {
+    if (entry.Interval().isLeader)
+        return std::make_unique<CTrivialFragment>(state, entry);
+    return std::make_unique<CRasterLineFragment>(state, entry, flags, earlier);
+}
+
+}  // namespace Draveth

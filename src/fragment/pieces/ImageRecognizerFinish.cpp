@@ -1,0 +1,156 @@
+// The last touches to a piece's readings, and its summary for context analysis.
+
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "fragment/LineFragment.h"
+#include "fragment/pieces/StickReadings.h"
+
+namespace Draveth {
+namespace {
+
+int16_t ToShort(int value) {
+    CVX_ASSERT(value >= INT16_MIN && value <= INT16_MAX);
+    return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+void CImageRecognizer::FinishResult() {
+    SummarizeReadings();
+    if (HasImage()) {
+        SummarizeGeometry();
+        AddUnknownReading();
+        ResolveStickReadings();
+        summary.flags.Set(LetterPieceFlag::Reliable, IsReliablePiece());
+    }
+    SetConfidenceLevels();
+}
+
+void CImageRecognizer::SummarizeReadings() {
+    using enum LetterPieceFlag;
+    const auto confirmations = summary.flags & Cvx::CFlags{OneConfirmed, CommaConfirmed};
+    summary = {};
+    summary.startPosition = ToShort(From().index);
+    summary.endPosition = ToShort(To().index);
+    summary.bestGrapheme = BestGrapheme();
+    summary.bestWeight = ToShort(BestWeight());
+    summary.secondGrapheme = second.grapheme;
+    summary.secondConfidence = second.weight;
+    summary.secondPattern = second.cache.pattern;
+    summary.leftCut = LeftBoundaryKind();
+    summary.rightCut = RightBoundaryKind();
+    summary.isBaselineNear = From().flags.Has(SplitterFlag::BaselineNear);
+    summary.flags = confirmations;
+    summary.flags.Set(Confident, IsConfident());
+    summary.flags.Set(NoImage, !HasImage());
+    summary.flags.Set(Clipped, flags.Has(PieceFlag::Clipped));
+    summary.flags.Set(MuchInkCropped, flags.Has(PieceFlag::MuchInkCropped));
+    summary.flags.Set(DropCapital, flags.Has(PieceFlag::DropCapital));
+}
+
+void CImageRecognizer::SummarizeGeometry() {
+    using enum LetterPieceFlag;
+    summary.height = ToShort(BaselineRow());
+    summary.depth = ToShort(Depth());
+    summary.upperMark = ToShort(piece.upperMark);
+    summary.lowerMark = ToShort(piece.lowerMark);
+    summary.rect = SlantedRect();
+    summary.flags.Set(HangsFromBaseline, BaselineRow() == 0);
+    summary.flags.Set(SpansGap, CountInnerGaps() > 0);
+    summary.flags.Set(SpansSeveralGaps, CountInnerGaps() > 1);
+    summary.flags.Set(InkCutLeft, From().CrossesInk());
+    summary.flags.Set(InkCutRight, To().CrossesInk());
+}
+
+Cvx::CShortRect CImageRecognizer::SlantedRect() const {
+    Cvx::CRect rect = Rect();
+    if (const Cvx::rational slant = Line().GetSlant(); slant != 0) {
+        // The shear that set the line upright left its top row in place.
+        int left = INT_MAX, right = INT_MIN;
+        piece.image.ForEachRun([&](int y, CRun run) {
+            const auto shift =
+                static_cast<int>(Cvx::RoundDiv(-int64_t{rect.top + y} * slant.Numerator(), slant.Denominator()));
+            left = std::min(left, run.start + shift);
+            right = std::max(right, run.end + shift);
+        });
+        if (left < right)
+            rect = {rect.left + left, rect.top, rect.left + right, rect.bottom};
+    }
+    const int origin = Line().Description().origin.x;
+    const int left = std::max(rect.left + origin, 0);
+    return {ToShort(left), ToShort(rect.top), ToShort(std::max(rect.right + origin, left + 1)),
+            ToShort(std::max(rect.bottom, rect.top + 1))};
+}
+
+// Every piece may be something that no pattern shows.
+void CImageRecognizer::AddUnknownReading() {
+    if (FindReadingOf(GraphemeUnknown))
+        return;
+    constexpr int Last = CRecResult::MaxCount - 1;
+    int weight = 10;
+    if (result.Count() > Last) {
+        result.KeepFirst(Last);
+        weight = std::min<int>(weight, result[Last - 1].weight);
+    } else if (HasReadings()) {
+        weight = std::min(weight, result[result.Count() - 1].weight - 1);
+    }
+    result.InsertAt(MakeReading(GraphemeUnknown, weight, RVF_Synthetic), result.Count());
+}
+
+int CImageRecognizer::KeepFirstReadingOf(const CGridSet& graphemes) {
+    const auto isMember = [&](const CRecVariant& reading) { return graphemes.Has(reading.grapheme); };
+    const int first = static_cast<int>(std::ranges::find_if(result, isMember) - result.begin());
+    if (first == result.Count())
+        return -1;
+    RemoveReadings(first + 1, isMember);
+    return first;
+}
+
+// A row of sticks stands for every letter with as many stems. Either it or those letters should remain to be tried.
+void CImageRecognizer::ResolveStickReadings() {
+    for (CRecVariantEntry& reading : result)
+        reading.tag = 0;
+    const int index = KeepFirstReadingOf(MultiStickGraphemes);
+    if (index < 0)
+        return;
+    const CRecVariant sticks = result[index];
+    const auto isCovered = [&](const CRecVariant& reading) {
+        return reading.grapheme != sticks.grapheme && MapPairGrapheme(reading.grapheme) == sticks.grapheme;
+    };
+    for (int i = 0; i < result.Count(); ++i) {
+        if (!isCovered(result[i]))
+            continue;
+        if (CountInnerGaps() < 1 && result[i].weight >= ExcellentWeight)
+            return result.RemoveAt(index);
+        if (result[i].weight > sticks.weight) {
+            CVX_ASSERT(i < index);
+            return RemoveReadings(index + 1, isCovered);
+        }
+        result[i].tag = 1;
+    }
+}
+
+bool CImageRecognizer::IsReliablePiece() const {
+    if (!HasReadings())
+        return false;
+    const CRecVariant& best = result[0];
+    if ((second.grapheme != 0 && second.grapheme != best.grapheme) || !best.flags.HasAll({RVF_Omnifont, RVF_Raster}))
+        return false;
+    if (result.Count() > 1 && result[1].Has(RVF_Raster) && result[1].raster.distance <= best.raster.distance)
+        return false;
+    return fragment->PatternSets().omnifont->PassesDistanceLimits(best.grapheme, best.omnifont.distance,
+                                                                  best.raster.distance);
+}
+
+void CImageRecognizer::SetConfidenceLevels() {
+    for (CRecVariant& reading : result) {
+        reading.firstConfidence = reading.secondConfidence = CRecVariant::MaxConfidenceLevel;
+        if (reading.grapheme == GraphemeUnknown || reading.weight < 15)
+            reading.firstConfidence = 1;
+        else if (reading.IsShifted())
+            reading.firstConfidence = 2;
+        if (reading.weight >= 15 && reading.weight < 35)
+            reading.secondConfidence = 1;
+    }
+}
+
+}  // namespace Draveth

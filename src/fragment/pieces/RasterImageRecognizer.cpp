@@ -1,0 +1,100 @@
+#include "fragment/pieces/RasterImageRecognizer.h"
+
+#include "classify/raster/RasterPatterns.h"
+#include "fragment/LineFragment.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "shape/StructuralImage.h"
+
+namespace Draveth {
+
+CRasterImageRecognizer::CRasterImageRecognizer(CMetricImage image, CLineFragment& fragment,
+                                               const CGraphicBounds& leftCut)
+    : CImageRecognizer(std::move(image), fragment), leftCut(leftCut) {}
+
+CRasterImageRecognizer::CRasterImageRecognizer(const CRasterImageRecognizer& other, CLineFragment& fragment)
+    : CImageRecognizer(other, fragment),
+      comparisonImage(other.comparisonImage),
+      leftCut(other.leftCut),
+      progress(other.progress) {}
+
+std::unique_ptr<CGLDArc> CRasterImageRecognizer::Clone() const {
+    return std::unique_ptr<CGLDArc>(new CRasterImageRecognizer(*this, Fragment()));
+}
+
+std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFragment& later) const {
+    std::unique_ptr<CRasterImageRecognizer> copy(new CRasterImageRecognizer(*this, later));
+    copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined, PieceFlag::LiftedByPart});
+    copy->flags.Set(PieceFlag::TakenOver);
+    copy->RemoveReadings(0, [](const CRecVariant& reading) { return reading.grapheme == GraphemeUnknown; });
+    return copy;
+}
+
+const CRLEImage& CRasterImageRecognizer::ComparisonImage() {
+    if (comparisonImage.IsNull())
+        comparisonImage =
+            MakeStructuralImage(ClassifierImage(), Fragment().PatternSets().raster->Geometry().Normalisation());
+    return comparisonImage;
+}
+
+CutOrder CRasterImageRecognizer::CompareLeftCut(const CImageSplitter& splitter) const {
+    return leftCut.Cut().Compare(splitter.Cut());
+}
+
+int CRasterImageRecognizer::CountInnerGaps() const {
+    return To().GapIndex() - leftCut.Column() - (To().CrossesInk() ? 0 : 1);
+}
+
+CutLocation CRasterImageRecognizer::LeftBoundaryKind() const {
+    return BoundaryKindAt(From());
+}
+
+CutLocation CRasterImageRecognizer::RightBoundaryKind() const {
+    return BoundaryKindAt(To());
+}
+
+CutLocation CRasterImageRecognizer::BoundaryKindAt(const CImageSplitter& splitter) const {
+    if (!splitter.CrossesInk())
+        return CutLocation::Clean;
+    if (splitter.GetCutKind() == DivisionKind::Fixed)
+        return CutLocation::Fixed;
+    if (!HasImage())
+        return CutLocation::Clean;
+    return GetCutLocation(splitter.Cut(), Rect().top, Rect().bottom, Rect().top + BaselineRow());
+}
+
+CImageRecognizer::CExtentDifference CRasterImageRecognizer::CompareExtents(const CImageRecognizer& other) const {
+    const int tolerance = std::max(Cvx::RoundDiv(Line().Height(), 5), 2);
+    return {std::abs(BaselineRow() - other.BaselineRow()) > tolerance, std::abs(Depth() - other.Depth()) > tolerance};
+}
+
+bool CRasterImageRecognizer::IsBaselinePiece() const {
+    if (!HasReadings() || IsBestShifted())
+        return false;
+    const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
+    const bool isBaselineKnown =
+        From().LeftEdge() + Line().Description().origin.x - From().BaselineX() < 4 * Line().Height();
+    const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
+    for (const CRecVariant& reading : result) {
+        if (reading.weight < threshold)
+            break;
+        if (isBaselineKnown && reading.IsShifted())
+            continue;
+        const Grapheme grapheme = reading.grapheme;
+        if (NarrowGraphemes.Has(grapheme) || FigureOrDotGraphemes.Has(grapheme) || !onBaseline.Has(grapheme))
+            return false;
+        // Some typewriters have old-style digits.
+        if (LineKinds().Has(LineType::Typewriter) && OpenDigitGraphemes.Has(grapheme) && HangsBelowBaseline())
+            return false;
+    }
+    return BestWeight() >= threshold;
+}
+
+bool CRasterImageRecognizer::HangsBelowBaseline() const {
+    const int height = Line().Height();
+    const auto hangsBelow = [&](int baseRow) {
+        return 4 * (Rect().bottom - baseRow) >= height && 4 * (baseRow - Rect().top) <= 5 * height;
+    };
+    return hangsBelow(Rect().top + BaselineRow()) || hangsBelow(Line().Description().baseLine);
+}
+
+}  // namespace Draveth

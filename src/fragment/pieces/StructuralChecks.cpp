@@ -1,0 +1,57 @@
+// Where pieces consult structural rules outside a run of the classifiers.
+
+#include "fragment/pieces/StructuralChecks.h"
+
+#include "classify/raster/RasterPatterns.h"
+#include "classify/structural/patterns/StructPatternsSelection.h"
+#include "classify/structural/rules/RuleContext.h"
+#include "fragment/LineFragment.h"
+#include "platform/corvix/Text.h"
+#include "shape/StructuralImage.h"
+
+namespace Draveth {
+namespace {
+
+const CStructCode& RulesOf(const CCharPatternSets& sets) {
+    CVX_ASSERT(sets.structural != nullptr);
+    return sets.structural->Code();
+}
+
+Cvx::CPtr<CRecognizerImage> RuleImageOf(const CMetricImage& image, const CCharPatternSets& sets) {
+    return Cvx::MakeObject<CRecognizerImage>(image,
+                                             MakeStructuralImage(image, sets.raster->Geometry().Normalisation()));
+}
+
+CCalligraphAnalyzerContext RuleContextOf(const CMetricImage& image, const CCharPatternSets& sets) {
+    return {RuleImageOf(image, sets), sets.structural->FontType(), {sets.raster, sets.omnifont, sets.contour}};
+}
+
+}  // namespace
+
+StructDecision CImageRecognizer::GetStructuralDecision(CRecVariant& reading) const {
+    if (reading.Has(RVF_Structural))
+        return reading.structDecision;
+    const CCharPatternSets& sets = fragment->PatternSets();
+    const CStructPattern* pattern = RulesOf(sets).FindPattern({reading.grapheme});
+    if (!pattern || !HasImage())
+        return StructDecision::DontKnow;
+    CCalligraphAnalyzerContext context = RuleContextOf(piece, sets);
+    pattern->Evaluate(context, reading);
+    return reading.structDecision;
+}
+
+int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer& right, Grapheme leftShape,
+                            Grapheme rightShape, Grapheme merged) {
+    const CCharPatternSets& sets = left.Fragment().PatternSets();
+    const std::string program = "estimate_substitution_" + GraphemeName(leftShape) + "_" + GraphemeName(rightShape) +
+                                "_for_" + GraphemeName(merged);
+    const CRuleFunction rule = RulesOf(sets).FindFunction(Cvx::ToUtf16(program), u"оценить_подстановку");
+    if (!rule)
+        return 0;
+    const CImageSplitter& start = left.From();
+    CCalligraphAnalyzerContext context =
+        RuleContextOf(start.Bound().MakePieceImage(right.To().Bound(), start.Baseline(), false), sets);
+    return FixedRound(rule.ScorePair(context, RuleImageOf(left.Piece(), sets), RuleImageOf(right.Piece(), sets)));
+}
+
+}  // namespace Draveth

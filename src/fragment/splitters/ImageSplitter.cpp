@@ -1,0 +1,254 @@
+#include "fragment/splitters/ImageSplitter.h"
+
+#include "fragment/LineFragment.h"
+#include "line/Line.h"
+
+namespace Draveth {
+namespace {
+
+uint32_t splitterCount = 0;
+
+/// A piece is worth no more than the best piece after it.
+int ArcValue(const CImageRecognizer& piece) {
+    const CImageSplitter& target = piece.To();
+    return target.IsEnd() ? piece.BestWeight() : std::min(piece.BestWeight(), target.BestOutQuality());
+}
+
+/// An open, whole piece read as an ordinary character with at least this weight.
+bool IsPlainPiece(const CImageRecognizer& piece, int minWeight) {
+    return piece.IsOpen() && piece.BestWeight() >= minWeight && !piece.IsBestShifted() &&
+           !piece.flags.Has(PieceFlag::Clipped);
+}
+
+}  // namespace
+
+CImageSplitter::CImageSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment)
+    : maxAspect(CLineFragment::MaxAspect),
+      fragment(fragment),
+      bound(bound),
+      reachBound(bound),
+      serial(++splitterCount),
+      lineHeight(bound.Line().Height()),
+      baseline(baseline),
+      baselineX(fragment.Position().baseColumn) {
+    fragment.ChargeSplitter();
+    flags.Set(SplitterFlag::SpaceSure, Line().Description().flags.Has(LineFlag::SingleWord));
+    flags.Set(SplitterFlag::BaselineNear, baselineX >= 0 && RightEdge() - baselineX <= 5 * lineHeight);
+}
+
+void CImageSplitter::SetSpaceMark(bool sure) {
+    flags.Set(SplitterFlag::SpaceMark);
+    if (sure)
+        flags.Set(SplitterFlag::SpaceSure);
+}
+
+void CImageSplitter::SetStrongSpaceMark(bool sure) {
+    flags.Set(SplitterFlag::StrongSpaceMark);
+    if (sure)
+        flags.Set(SplitterFlag::SpaceSure);
+}
+
+void CImageSplitter::ClearSpaceMarks() {
+    flags.Clear({SplitterFlag::SpaceMark, SplitterFlag::StrongSpaceMark, SplitterFlag::SpaceSure});
+}
+
+void CImageSplitter::GenerateArcs() {
+    if (IsEnd())
+        return;
+    const CutOrder order = Cut().Compare(fragment.EndBound());
+    if (order == CutOrder::Same)
+        return MakeEnd();
+    CVX_ASSERT(order == CutOrder::Left);
+
+    PrepareCut();
+    ReuseArcs();
+    if (fragment.IsOverMemoryLimit())
+        return fragment.TruncateGraph();
+    GenerateMoreCuts1();
+    AddOpenBoundArcs();
+    GenerateMoreCuts2();
+    fragment.CountGeneratedArcs(ArcCount());
+}
+
+void CImageSplitter::PrepareCut() {
+    const CRLEBound& end = fragment.EndBound();
+    cutWidth = Span();
+    widestRightEdge = RightEdge();
+    window.RaiseNextLower(RightEdge());
+    window.LowerNextUpper(end.Left());
+    window.RaiseCleanLower(std::min(end.Left(), RightEdge() + Line().MinGap()));
+    window.RaiseCleanLower(LeftEdge());
+    window.LowerCleanUpper(end.Right());
+}
+
+bool CImageSplitter::WantsMoreCuts() const {
+    return !fragment.IsOverMemoryLimit() || !fragment.IsFinished();
+}
+
+bool CImageSplitter::AcceptArc(CGLDArc& arc) {
+    auto& piece = static_cast<CImageRecognizer&>(arc);
+    piece.Recognize(RivalPieces::Allowed);
+    EvaluateArc(piece);
+    if (piece.IsSettled() || !IsCompetitive(piece))
+        return false;
+    piece.To().OnIncomingArc(piece);
+    return true;
+}
+
+bool CImageSplitter::IsCompetitive(const CImageRecognizer& piece) const {
+    const DivisionKind kind = piece.To().GetCutKind();
+    if (kind == DivisionKind::Fixed)
+        return true;
+    const bool strict = fragment.Flags().Has(FragmentFlag::StrictAcceptance);
+    if (strict && piece.BestWeight() < WeakWeight)
+        return false;
+    return kind == DivisionKind::Clean || piece.BestWeight() >= bestPathValue - (strict ? 10 : 15);
+}
+
+void CImageSplitter::EvaluateArc(CImageRecognizer& piece) {
+    bestOutQuality = std::max(bestOutQuality, piece.BestWeight());
+    if (piece.IsSettled() || piece.flags.Has(PieceFlag::GraphicsJoined))
+        return;
+    if (piece.HasReadings() && !piece.IsBestShifted() && IsUnwantedPiece(piece))
+        return piece.Reject();
+    if (!IsPlainPiece(piece, UsableWeight) || window.IsClosed())
+        return;
+    if (piece.IsConfident())
+        OnConfidentPiece(piece);
+    if (!window.IsClosed())
+        OnUsablePiece(piece);
+}
+
+void CImageSplitter::OnArcAccepted(CGLDArc& arc) {
+    const auto& piece = static_cast<CImageRecognizer&>(arc);
+    const CImageSplitter& target = piece.To();
+    bestPathValue = std::max(bestPathValue, ArcValue(piece));
+    if (!IsPlainPiece(piece, GoodWeight) || piece.flags.Has(PieceFlag::GraphicsJoined) ||
+        target.flags.Has(SplitterFlag::MergedWider) || window.IsClosed())
+        return;
+    if (target.IsEnd())
+        return OnAcceptedAtEnd(piece);
+    if (target.bestOutQuality >= GoodWeight)
+        OnAcceptedBeforeGood(piece);
+    for (const CImageRecognizer& next : target.Pieces())
+        if (IsPlainPiece(next, GoodWeight) && !window.IsClosed())
+            OnAcceptedPair(piece, next);
+}
+
+void CImageSplitter::OnIncomingArc(const CImageRecognizer& piece) {
+    if (piece.BestWeight() <= bestInQuality)
+        return;
+    bestInQuality = piece.BestWeight();
+    const int x = LeftEdge() + Line().Description().origin.x;
+    if (piece.IsBaselinePiece())
+        return FollowBaseline(piece, x);
+    const CImageSplitter& owner = piece.From();
+    baseline = owner.baseline;
+    baselineX = piece.BestWeight() >= ExcellentWeight ? x : owner.baselineX;
+    flags.Set(SplitterFlag::BaselineNear, owner.flags.Has(SplitterFlag::BaselineNear));
+}
+
+// The estimate moves to the bottom of the piece, but no faster than a base line can slope.
+void CImageSplitter::FollowBaseline(const CImageRecognizer& piece, int x) {
+    const CImageSplitter& owner = piece.From();
+    const int lastMeasured =
+        owner.baselineX >= 0 ? owner.baselineX : Line().GetGap(0).end + Line().Description().origin.x;
+    const int maxMove = std::min(lineHeight / 2, std::abs(x - lastMeasured) / 6);
+    baseline = owner.baseline + std::clamp(piece.Depth(), -maxMove, maxMove);
+    baselineX = x;
+    flags.Set(SplitterFlag::BaselineNear);
+}
+
+void CImageSplitter::AddArcTo(CImageSplitter& target, bool marked) {
+    if (State() != VertexState::Created || IsEnd() || fragment.IsOverMemoryLimit())
+        return;
+    auto piece = GetArcTo(target, true);
+    if (!piece)
+        return JoinVertex(target, JoinReason::Blank);
+    if (piece->IsGraphics())
+        JoinVertex(target, JoinReason::Graphics);
+    if (marked) {
+        piece->flags.Set(PieceFlag::Marked);
+        piece->flags.Clear(PieceFlag::MuchInkCropped);
+    }
+    AddPiece(std::move(piece), target);
+}
+
+void CImageSplitter::AddPiece(std::unique_ptr<CImageRecognizer> newPiece, CImageSplitter& target) {
+    newPiece->flags.Set(PieceFlag::Added);
+    const int height = std::max(newPiece->Height(), newPiece->LetterHeight());
+    if (maxAspect.Numerator() * height < newPiece->Width() * maxAspect.Denominator())
+        return;
+    CImageRecognizer& piece = AddArc(std::move(newPiece), target);
+    piece.Prerecognize();
+    EvaluateArc(piece);
+}
+
+// Splitters whose cuts cross this one are passed over like those left of it.
+CImageSplitter* CImageSplitter::FirstSuccessorNotLeftOf(const CRLEBound& cut, CutOrder& order) const {
+    for (CImageSplitter& splitter : CVertexRange<CImageSplitter>(Next())) {
+        order = splitter.Cut().Compare(cut);
+        if (order == CutOrder::Same || order == CutOrder::Right)
+            return &splitter;
+    }
+    order = CutOrder::Right;
+    return nullptr;
+}
+
+CImageSplitter* CImageSplitter::FindSuccessor(const CRLEBound& cut) const {
+    CutOrder order{};
+    CImageSplitter* splitter = FirstSuccessorNotLeftOf(cut, order);
+    return order == CutOrder::Same ? splitter : nullptr;
+}
+
+CImageSplitter& CImageSplitter::InsertSuccessor(std::unique_ptr<CImageSplitter> candidate) {
+    CutOrder order{};
+    CImageSplitter* splitter = FirstSuccessorNotLeftOf(candidate->Cut(), order);
+    return order == CutOrder::Same ? *splitter : Graph()->Insert(std::move(candidate), splitter);
+}
+
+void CImageSplitter::JoinVertex(CImageSplitter& target, JoinReason reason) {
+    target.EnsureState(VertexState::Generated);
+    MergeWith(target, reason == JoinReason::Graphics);
+}
+
+void CImageSplitter::MergeWith(const CImageSplitter& other, bool overGraphics) {
+    if (fragment.IsOverMemoryLimit() || (overGraphics && other.IsEnd()))
+        return;
+    const int ownCount = ArcCount();
+    MergeArcs(other);
+    for (int i = ownCount; overGraphics && i < ArcCount(); ++i) {
+        // One speck may be skipped on the way to a piece, two in a row may not.
+        CImageRecognizer& piece = PieceAt(i);
+        if (piece.flags.Has(PieceFlag::GraphicsJoined))
+            piece.Reject();
+        piece.flags.Set(PieceFlag::GraphicsJoined);
+    }
+    if (reachBound.Cut().Compare(other.reachBound.Cut()) == CutOrder::Left) {
+        reachBound = other.reachBound;
+        flags.Set(SplitterFlag::MergedWider);
+    }
+    bestOutQuality = std::max(bestOutQuality, other.bestOutQuality);
+    bestPathValue = std::max(bestPathValue, other.bestPathValue);
+    bestInQuality = std::max(bestInQuality, other.bestInQuality);
+    if (!overGraphics) {
+        extraWidth = std::max(extraWidth, other.extraWidth + other.RightEdge() - RightEdge());
+        cutWidth = std::max(cutWidth, other.cutWidth);
+        widestRightEdge = std::max(widestRightEdge, other.widestRightEdge);
+    }
+    MergeWindow(other, overGraphics);
+}
+
+void CImageSplitter::MergeWindow(const CImageSplitter& other, bool overGraphics) {
+    if (State() != VertexState::Created) {
+        window.RaiseNextLower(RightEdge());
+        window.LowerNextUpper(RightEdge());
+        return;
+    }
+    if (!overGraphics)
+        window.RaiseNextLower(other.window.NextCutRange().lower);
+    window.RaiseCleanLower(other.window.CleanCutRange().lower);
+    window.ExtendTo(other.window);
+}
+
+}  // namespace Draveth
