@@ -6,22 +6,22 @@
 #include "image/measure/GapFinder.h"
 #include "image/rle/GraphImage.h"
 #include "image/rle/RleBound.h"
-#include "support/RenderedText.h"
+#include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
 namespace {
 
 /// Four repeats fill a line of an A4 page at 300 dpi.
-CRenderedText RepeatedText(benchmark::State& state) {
+CRenderedLine RepeatedText(benchmark::State& state) {
     std::string text;
     for (int i = 0; i < state.range(0); ++i)
         text += "The quick brown fox jumps over. ";
     state.SetComplexityN(state.range(0));
-    return RenderText(text);
+    return RenderLine(text, {.size = 42});
 }
 
 void ThresholdLine(benchmark::State& state) {
-    const CRenderedText line = RepeatedText(state);
+    const CRenderedLine line = RepeatedText(state);
     const std::vector<uint8_t> map(line.gray.Width(), 128);
     for (auto _ : state) {
         const CRLEImage dark = BuildByThreshold(line.gray, map, -10);
@@ -30,15 +30,15 @@ void ThresholdLine(benchmark::State& state) {
 }
 
 void TransposeLine(benchmark::State& state) {
-    const CRenderedText line = RepeatedText(state);
+    const CRenderedLine line = RepeatedText(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(line.image.Transpose());
 }
 
 void CutLineAtGaps(benchmark::State& state) {
-    const CRenderedText line = RepeatedText(state);
+    const CRenderedLine line = RepeatedText(state);
     for (auto _ : state) {
-        CGapFinder finder(line.image, line.letterHeight);
+        CGapFinder finder(line.image, line.xHeight);
         finder.FindGaps();
         CRLEBound cut(line.image);
         for (const CGap& gap : finder.Gaps()) {
@@ -51,10 +51,10 @@ void CutLineAtGaps(benchmark::State& state) {
 }
 
 void NormaliseCharacter(benchmark::State& state) {
-    CRenderedText letter = RenderText("g");
+    CRenderedLine letter = RenderLine("g", {.size = 42});
     const int top = letter.image.CropToInk().y;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CGraphImage({letter.image, letter.baseLine - top, letter.letterHeight, 3}, false));
+        benchmark::DoNotOptimize(CGraphImage({letter.image, letter.baseLine - top, letter.xHeight, 3}, false));
 }
 
 BENCHMARK(ThresholdLine)->RangeMultiplier(4)->Range(1, 16)->Complexity(benchmark::oN);

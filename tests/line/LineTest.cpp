@@ -33,7 +33,7 @@ CRLEImage WithRects(const CRLEImage& image, const std::vector<Cvx::CRect>& rects
 
 TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
     for (const char* font : {SerifFont, SerifBoldFont, SansFont, WideSerifFont}) {
-        for (int size : {34, 50, 100}) {
+        for (double size : {34, 50, 100}) {
             SCOPED_TRACE(std::string(font) + " " + std::to_string(size));
             const CRenderedLine rendered =
                 RenderLine("The quick brown dog runs over a lazy horse and then walks home", {font, size});
@@ -198,12 +198,11 @@ TEST(Line, AnyImageGivesOrderedIntervalsThatCanBeCutOut) {
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         CRenderedLine rendered = RenderLine(round % 7 == 0 ? "" : "f j of “jiffy”, T. Y.......f ____j a — fjord",
-                                            {fonts[upTo(3)], 20 + upTo(50), upTo(12) - 4, upTo(2) * 150});
+                                            {fonts[upTo(3)], 20.0 + upTo(50), upTo(12) - 4, upTo(2) * 150});
         std::vector<Cvx::CRect> blots(upTo(3) * upTo(150));
         for (Cvx::CRect& blot : blots) {
             blot = Cvx::CRect(0, 0, 1 + upTo(7), 1 + upTo(7))
                        .Shifted(upTo(rendered.image.Width()), upTo(rendered.image.Height()));
-            blot = blot.Intersection({0, 0, rendered.image.Width(), rendered.image.Height()});
         }
         rendered.image = WithRects(rendered.image, blots);
         const auto line = CreateLine(LineSourceOf(rendered, types[upTo(8)]));

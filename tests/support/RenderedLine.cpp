@@ -1,91 +1,100 @@
 #include "support/RenderedLine.h"
 
-#include "platform/corvix/Text.h"
-#include "support/TextArt.h"
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include "image/binarize/Thresholding.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Testing {
 namespace {
 
-/// The black pixels of a character, counted from the pen on the base line.
-struct CGlyph {
-    std::vector<Cvx::CPoint> pixels;
-    Cvx::CRect box;
-    int advance = 0;
-};
+constexpr uint8_t InkThreshold = 128;
 
 class CFont {
 public:
-    explicit CFont(const CTypeStyle& style) {
+    explicit CFont(const CTypeStyle& style) : style(style) {
         const std::string path = "/usr/share/fonts/truetype/" + style.font;
         if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0)
             throw std::runtime_error("Cannot load the font " + path);
-        FT_Set_Pixel_Sizes(face, 0, style.size);
+        FT_Set_Char_Size(face, 0, std::lround(style.size * 64), 72, 72);
     }
     CFont(const CFont&) = delete;
     ~CFont() { FT_Done_FreeType(library); }
 
-    CGlyph Draw(char16_t character) const {
-        if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
-            throw std::runtime_error("Cannot draw a character");
-        const FT_GlyphSlot slot = face->glyph;
-        CGlyph glyph;
-        glyph.advance = static_cast<int>((slot->advance.x + 32) / 64);
-        for (int y = 0; y < static_cast<int>(slot->bitmap.rows); ++y) {
-            for (int x = 0; x < static_cast<int>(slot->bitmap.width); ++x) {
-                if (slot->bitmap.buffer[y * slot->bitmap.pitch + x] < 128)
-                    continue;
-                const Cvx::CPoint pixel{slot->bitmap_left + x, y - slot->bitmap_top};
-                glyph.pixels.push_back(pixel);
-                glyph.box = glyph.box.Union({pixel.x, pixel.y, pixel.x + 1, pixel.y + 1});
+    double Advance(char16_t character) const {
+        const double exact = static_cast<double>(Load(character, 0).linearHoriAdvance) / 65536;
+        return (style.snapsToPixels ? std::round(exact) : exact) + style.tracking;
+    }
+
+    /// Returns the box of the character's ink.
+    Cvx::CRect Draw(char16_t character, double pen, int baseLine, CGrayImage& target) const {
+        const FT_GlyphSlotRec& glyph = Load(character, pen - std::floor(pen));
+        const Cvx::CPoint corner{static_cast<int>(std::floor(pen)) + glyph.bitmap_left, baseLine - glyph.bitmap_top};
+        const Cvx::CRect visible =
+            Cvx::CRect(0, 0, static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows))
+                .Shifted(corner.x, corner.y)
+                .Intersection({0, 0, target.Width(), target.Height()});
+        Cvx::CRect box;
+        for (int y = visible.top; y < visible.bottom; ++y) {
+            uint8_t* const row = target.MutableRow(y);
+            for (int x = visible.left; x < visible.right; ++x) {
+                const uint8_t cover = glyph.bitmap.buffer[(y - corner.y) * glyph.bitmap.pitch + x - corner.x];
+                row[x] = std::max(row[x], cover);
+                if (cover >= InkThreshold)
+                    box = box.Union({x, y, x + 1, y + 1});
             }
         }
-        return glyph;
+        return box;
     }
 
 private:
+    const CTypeStyle& style;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+
+    /// Renders the character `fraction` of a pixel to the right.
+    const FT_GlyphSlotRec& Load(char16_t character, double fraction) const {
+        FT_Vector shift{std::lround(fraction * 64), 0};
+        FT_Set_Transform(face, nullptr, &shift);
+        if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
+            throw std::runtime_error("Cannot draw a character");
+        return *face->glyph;
+    }
 };
 
 }  // namespace
 
 CRenderedLine RenderLine(std::string_view text, const CTypeStyle& style) {
     const CFont font(style);
+    const std::u16string characters = Cvx::ToUtf16(text);
     CRenderedLine line;
-    line.baseLine = style.size;
-    line.xHeight = font.Draw(u'x').box.Height();
+    line.baseLine = static_cast<int>(style.size);
+    const int rowCount = line.baseLine + line.baseLine * 3 / 10;
+    CGrayImage scratch(rowCount, rowCount, 300);
+    line.xHeight = font.Draw(u'x', 0, line.baseLine, scratch).Height();
+    for (char16_t character : characters)
+        line.advance += font.Advance(character);
 
-    std::vector<Cvx::CPoint> pixels;
-    int pen = style.margin;
+    line.gray = CGrayImage(std::max(static_cast<int>(line.advance) + 2 * style.margin, 1), rowCount, 300);
+    double pen = style.margin;
     bool startsWord = true;
-    for (char16_t character : Cvx::ToUtf16(text)) {
-        const CGlyph glyph = font.Draw(character);
-        for (Cvx::CPoint pixel : glyph.pixels)
-            pixels.push_back({pen + pixel.x, line.baseLine + pixel.y});
-        if (!glyph.pixels.empty()) {
-            line.letters.push_back({character, glyph.box.Shifted(pen, line.baseLine)});
+    for (char16_t character : characters) {
+        const Cvx::CRect box = font.Draw(character, pen, line.baseLine, line.gray);
+        if (!box.IsEmpty()) {
+            line.letters.push_back({character, box});
             if (startsWord)
                 line.words.emplace_back();
-            line.words.back() = line.words.back().Union(line.letters.back().box);
+            line.words.back() = line.words.back().Union(box);
         }
-        startsWord = glyph.pixels.empty();
-        pen += glyph.advance + style.tracking;
+        startsWord = box.IsEmpty();
+        pen += font.Advance(character);
     }
-
-    const Cvx::CRect frame(0, 0, std::max(pen + style.margin, 1), line.baseLine + style.size * 3 / 10);
-    std::vector<bool> isBlack(frame.Width() * frame.Height());
-    for (Cvx::CPoint pixel : pixels) {
-        if (frame.Contains(pixel))
-            isBlack[pixel.y * frame.Width() + pixel.x] = true;
-    }
-    line.image =
-        ImageFromPixels(frame.Width(), frame.Height(), [&](int x, int y) { return isBlack[y * frame.Width() + x]; });
+    line.image = BuildByThreshold(line.gray, std::vector<uint8_t>(line.gray.Width(), InkThreshold), 0);
     return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/raster/GrayImage.h"
 #include "image/rle/RleImage.h"
 
 #include <string>
@@ -21,9 +22,10 @@ inline constexpr const char* HeavySansFont = "dejavu/DejaVuSans-Bold.ttf";
 
 struct CTypeStyle {
     std::string font = SerifFont;
-    int size = 50;     ///< pixels to the em; 50 is 12 points at 300 dpi, and gives MonoFont ten characters an inch
+    double size = 50;  ///< pixels to the em; 50 is 12 points at 300 dpi, and gives MonoFont ten characters an inch
     int tracking = 0;  ///< pixels added after every character; negative makes letters touch
     int margin = 20;   ///< white columns on either side
+    bool snapsToPixels = true;  ///< every character starts on a whole column
 };
 
 struct CRenderedLetter {
@@ -37,6 +39,8 @@ struct CRenderedLine {
     int xHeight = 0;
     std::vector<CRenderedLetter> letters;  ///< without the spaces
     std::vector<Cvx::CRect> words;
+    CGrayImage gray;     ///< what `image` was thresholded from: 0 for paper to 255 for ink, at 300 dpi
+    double advance = 0;  ///< the length of the text without the margins
 };
 
 /// `text` is UTF-8. Throws when the font is not installed.

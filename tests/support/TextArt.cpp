@@ -33,11 +33,13 @@ CRLEImage ImageFromArt(const CTextArt& rows) {
 }
 
 CRLEImage ImageFromRects(int width, int height, const std::vector<Cvx::CRect>& rects) {
-    return ImageFromPixels(width, height, [&](int x, int y) {
-        return std::ranges::any_of(rects, [&](const Cvx::CRect& rect) {
-            return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-        });
-    });
+    CTextArt rows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
+    for (const Cvx::CRect& rect : rects) {
+        const Cvx::CRect inside = rect.Intersection({0, 0, width, height});
+        for (int y = inside.top; y < inside.bottom; ++y)
+            std::fill_n(rows[y].begin() + inside.left, inside.Width(), '#');
+    }
+    return ImageFromArt(rows);
 }
 
 CTextArt ArtFromImage(const CRLEImage& image) {

@@ -7,7 +7,7 @@
 #include "image/measure/LeaderFinder.h"
 #include "image/rle/RleBound.h"
 #include "image/rle/RleRowMeasures.h"
-#include "support/RenderedText.h"
+#include "support/RenderedLine.h"
 #include "support/TextArt.h"
 
 namespace Draveth::Testing {
@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::string_view Sentence = "The quick brown fox jumps over the lazy dog, and then some more";
 
-std::vector<CGridInterval> GapIntervals(const CRenderedText& line) {
-    CGapFinder finder(line.image, line.letterHeight);
+std::vector<CGridInterval> GapIntervals(const CRenderedLine& line) {
+    CGapFinder finder(line.image, line.xHeight);
     finder.FindGaps();
     std::vector<CGridInterval> intervals;
     for (const CGap& gap : finder.Gaps())
-        intervals.push_back({gap.start, gap.end, gap.width > line.letterHeight});
+        intervals.push_back({gap.start, gap.end, gap.width > line.xHeight});
     return intervals;
 }
 
@@ -32,15 +32,17 @@ bool Search(CGridPeriodFinder& finder, int minPeriod, int maxPeriod) {
 
 TEST(GridPeriodFinder, FindsTheFractionalPitchOfMonospaceText) {
     for (const double size : {30.7, 42.3, 55.9}) {
-        const CRenderedText line = RenderText(Sentence, size, "LiberationMono-Regular");
+        const CRenderedLine line =
+            RenderLine(Sentence, {.font = MonoFont, .size = size, .margin = 10, .snapsToPixels = false});
         const auto intervals = GapIntervals(line);
         CGridPeriodFinder finder(intervals, 1, 20, 1);
-        ASSERT_TRUE(Search(finder, line.letterHeight * 2 / 3, line.letterHeight * 3 / 2));
+        ASSERT_TRUE(Search(finder, line.xHeight * 2 / 3, line.xHeight * 3 / 2));
         // Wide gaps admit a few neighbouring periods, of which the largest wins.
         EXPECT_NEAR(finder.BestPeriod().ToDouble(), line.advance / Sentence.size(), 0.15);
         EXPECT_EQ(finder.CellBoundaries().size(), Sentence.size() + 1);
     }
-    const auto proportional = GapIntervals(RenderText("millimetre illumination with minimal workmanship"));
+    const auto proportional =
+        GapIntervals(RenderLine("millimetre illumination with minimal workmanship", {.size = 42}));
     CGridPeriodFinder finder(proportional, 1, 20, 0);
     EXPECT_FALSE(Search(finder, 14, 30));
 }
@@ -79,14 +81,14 @@ TEST(LeaderFinder, TellsLeadersFromPunctuation) {
         {"from ——— to", {Dash}},
         {"a well-known case – or not", {}}};
     for (const auto& [text, expected] : cases) {
-        const CRenderedText line = RenderText(text);
+        const CRenderedLine line = RenderLine(text, {.size = 42});
         const int width = line.image.Width(), height = line.image.Height();
         std::vector<int16_t> ink(width), tops(width + 1), bottoms(width + 1);
         RleRowsColumnHistogram(line.image.Rows(), ink.data(), width, height, 0);
         CRLEBound(line.image).FillLeftProfile(tops.data());
         CRLEBound(line.image).FillRightProfile(bottoms.data());
 
-        CLeaderFinder finder(width, height, line.baseLine, line.letterHeight, ink.data(), tops.data(), bottoms.data());
+        CLeaderFinder finder(width, height, line.baseLine, line.xHeight, ink.data(), tops.data(), bottoms.data());
         finder.Find();
         std::vector<LeaderKind> kinds;
         for (const CLeader& leader : finder.Leaders())
@@ -96,8 +98,8 @@ TEST(LeaderFinder, TellsLeadersFromPunctuation) {
 }
 
 TEST(FloodingAnalyzer, JoinsDottedStrokesAndLeavesSolidPrintAlone) {
-    const CRenderedText solid = RenderText(Sentence, 42, "LiberationSans-Bold");
-    EXPECT_EQ(CFloodingAnalyzer(solid.image, solid.letterHeight, 1, false).Analyze(), FloodingVerdict::Solid);
+    const CRenderedLine solid = RenderLine(Sentence, {HeavySansFont, 42});
+    EXPECT_EQ(CFloodingAnalyzer(solid.image, solid.xHeight, 1, false).Analyze(), FloodingVerdict::Solid);
 
     const CRLEImage dotted =
         ImageFromPixels(21, 21, [](int x, int y) { return (x + y) % 2 == 0 || x % 20 == 0 || y % 20 == 0; });
