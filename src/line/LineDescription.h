@@ -19,7 +19,7 @@ enum class LineFlag : uint16_t {
     Flooded = 0x40,       ///< the dots of matrix print were joined in this image
     FirstInBlock = 0x80,
     LastInBlock = 0x100,
-    BlockImageOption = 0x200,  ///< the block image's flags have 0x10; read when underlines are erased
+    Photographed = 0x200,  ///< the page comes from a camera
 };
 
 using CLineFlags = Cvx::CFlags<LineFlag>;

@@ -178,7 +178,7 @@ CLineFlags CPageRecognizer::FlagsOfLine(const CExtractedLine& extracted) const {
     flags.Set(LineFlag::OnSolidBlack, extracted.isOnSolidBlack);
     flags.Set(LineFlag::FirstInBlock, lineInBlock == 0);
     flags.Set(LineFlag::LastInBlock, lineInBlock == block.LineCount() - 1);
-    flags.Set(LineFlag::BlockImageOption, block.client->GetImage().GetFlags().Has(BlockImageFlag::Photographed));
+    flags.Set(LineFlag::Photographed, block.client->GetImage().GetFlags().Has(BlockImageFlag::Photographed));
     return flags;
 }
 
