@@ -3,15 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "shape/RecognizerImage.h"
-#include "support/RenderedText.h"
+#include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
 namespace {
 
 /// A letter of ten-point type at 300 dpi.
 CMetricImage LetterG() {
-    const CRenderedText text = RenderText("g");
-    return {text.image, {0, 0, text.image.Width(), text.image.Height()}, text.baseLine, text.letterHeight, 3};
+    const CRenderedLine text = RenderLine("g", {.size = 42});
+    return {text.image, {0, 0, text.image.Width(), text.image.Height()}, text.baseLine, text.xHeight, 3};
 }
 
 void TraceContours(benchmark::State& state) {
