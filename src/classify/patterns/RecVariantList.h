@@ -75,6 +75,10 @@ public:
     void RemoveAt(int index);
     void KeepFirst(int newCount) { count = std::min(count, newCount); }
     void Reset() { count = 0; }
+    void AddToWeights(int delta) {
+        for (CRecVariant& reading : *this)
+            reading.weight = static_cast<int16_t>(reading.weight + delta);
+    }
     void AssignFrom(const CRecVariantList& list);
 
     /// The index of the first entry of the grapheme, whatever its marks, or -1.

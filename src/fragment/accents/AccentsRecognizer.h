@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "fragment/accents/CutRows.h"
 #include "fragment/accents/PartRecognition.h"
+#include "image/rle/RleBound.h"
 #include "shape/MetricImage.h"
 
 namespace Draveth {
@@ -42,6 +45,16 @@ public:
     bool IsOneConfirmed() const { return oneConfirmed; }
 
 private:
+    enum class Side { Above, Below };
+
+    /// The readings of some rows as a mark.
+    struct CAccentRecord {
+        CRowRange rows;
+        CRecResult result;
+        int ink;
+        Cvx::CRect rect;
+    };
+
     const CPartRecognition& settings;
     const CRLEImage& comparisonImage;
     const CMetricImage& image;
@@ -50,6 +63,35 @@ private:
     std::vector<CAccentPiece> alternatives;
     bool commaConfirmed = false;
     bool oneConfirmed = false;
+    bool mergeRejected = false;
+    CCutRows top;
+    CCutRows bottom;
+    std::vector<CAccentRecord> marks;
+    /// What the pair of cuts being tried loses because the rows cut off do not lie over the body.
+    int pairPenalty = 0;
+
+    CRLEImage ComparisonImageOf(const CMetricImage& part) const;
+    CMetricImage CutOutRows(CRowRange rows, int baseLine, bool tryCut) const;
+    CInkBounds InkOf(CRowRange rows) const;
+    int AcceptanceThreshold() const;
+
+    void RecognizeWhole(bool runFirstPhase);
+    void RecognizePart(CAccentPiece& part) const;
+    bool NeedsAccents() const;
+    bool IsPoorlyRead() const;
+    void FindCutRows();
+    void TryCutPair(int topIndex, int bottomIndex, bool isRecut);
+    bool CheckCut(CRowRange rows, bool atLineEdge);
+    void AddRecut(CRowRange rows, CRowRange inked);
+    void PenaliseForLostRows(CAccentPiece& body) const;
+    void TryAccent(Side side, CRowRange rows, CAccentPiece& body);
+    const CAccentRecord* RecognizeAccent(Side side, CRowRange rows, const CAccentPiece& body);
+    void CombineAccent(Side side, const CAccentRecord& mark, CAccentPiece& body);
+    std::optional<int> MergeIntoResult(const CRecVariantList& readings, CRowRange lineRows, bool bodyMergeRejected);
+    CAccentPiece& FindOrAddPiece(CRowRange lineRows);
+    void CheckTopAccent();
+    const CGridSet& AccentsOf(Side side) const;
+    const CGridSet& BasesOf(Side side) const;
 };
 
 }  // namespace Draveth

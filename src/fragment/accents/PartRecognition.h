@@ -16,6 +16,20 @@ struct CPartRecognition {
     int patternSetIndex = 0;
     CCharPatternSets patterns{};
     CCache* userPatterns = nullptr;
+
+    bool TouchesInkCut() const { return cutContext.HasAny({CutContext::LeftCrossesInk, CutContext::RightCrossesInk}); }
+};
+
+/// The classifiers, set up for one image.
+class CPartRecognizer : public COmnifontCharRecognizer {
+public:
+    CPartRecognizer(const CPartRecognition& settings, const CRLEImage& comparisonImage, const CMetricImage& image,
+                    CRecVariantList& list, CRecVariant& best)
+        : COmnifontCharRecognizer(comparisonImage, image, settings.slant, list, settings.options, settings.cutContext,
+                                  settings.lineType, best, *settings.graphemes.allowed, settings.patternSetIndex,
+                                  settings.userPatterns) {
+        patterns = settings.patterns;
+    }
 };
 
 }  // namespace Draveth

@@ -231,7 +231,7 @@ void ApplyDiacriticOverlaps(const CImageSplitter& splitter) {
                 if (!Contains(wide, narrow))
                     continue;
                 if (IsUserGrapheme(wide.BestGrapheme())) {
-                    narrow.AddToWeights(std::min(0, wide.BestWeight() - narrow.BestWeight() - 5));
+                    narrow.result.AddToWeights(std::min(0, wide.BestWeight() - narrow.BestWeight() - 5));
                     continue;
                 }
                 if (std::ranges::find(contained, &narrow) == contained.end())
@@ -243,7 +243,7 @@ void ApplyDiacriticOverlaps(const CImageSplitter& splitter) {
         lift.ApplyTo(wide);
     }
     for (CImageRecognizer* narrow : contained)
-        narrow->AddToWeights(-3);
+        narrow->result.AddToWeights(-3);
 }
 
 }  // namespace Draveth

@@ -36,7 +36,7 @@ int SkippingPenalty(const CImageRecognizer& piece) {
 void AdjustGraphicsJoinedPieces(const CImageSplitter& splitter) {
     for (CImageRecognizer& piece : splitter.Pieces())
         if (piece.flags.Has(PieceFlag::GraphicsJoined))
-            piece.AddToWeights(-SkippingPenalty(piece));
+            piece.result.AddToWeights(-SkippingPenalty(piece));
 }
 
 }  // namespace Draveth

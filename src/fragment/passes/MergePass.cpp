@@ -231,7 +231,7 @@ void CMergePass::AddMergedVariant(CImageRecognizer& whole, CRecVariant reading, 
                              reading.grapheme != MapPairGrapheme(own);
     if (contradicts && (middle.GetCutKind() == DivisionKind::ThroughInk || SideBySideGraphemes.Has(own))) {
         if (const int gain = std::min(GoodWeight, weight) - ownWeight; gain > 0) {
-            whole.AddToWeights(gain);
+            whole.result.AddToWeights(gain);
             ProposeMerges(whole);
         }
         weight = whole.BestWeight() - 1;

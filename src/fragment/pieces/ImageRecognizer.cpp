@@ -96,11 +96,6 @@ const CRecVariantEntry* CImageRecognizer::FindReadingOf(Grapheme grapheme) const
     return index < 0 ? nullptr : &result[index];
 }
 
-void CImageRecognizer::AddToWeights(int delta) {
-    for (CRecVariant& reading : result)
-        reading.weight = static_cast<int16_t>(reading.weight + delta);
-}
-
 void CImageRecognizer::SetSingleReading(Grapheme grapheme, RecVariantFlags origin) {
     result.Reset();
     result.Add(MakeReading(grapheme, MaxVariantWeight, origin));

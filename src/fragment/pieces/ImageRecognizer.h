@@ -106,7 +106,6 @@ public:
     }
     /// The first reading of the grapheme, whatever its marks, or null.
     const CRecVariantEntry* FindReadingOf(Grapheme grapheme) const;
-    void AddToWeights(int delta);
     /// Replaces the readings by one of the highest weight.
     void SetSingleReading(Grapheme grapheme, RecVariantFlags origin);
 

@@ -7,9 +7,8 @@
 namespace Draveth {
 
 class CAccentsRecognizer;
-class CCache;
-class COmnifontCharRecognizer;
 struct CAccentPiece;
+struct CPartRecognition;
 struct CTrainingItem;
 
 /// The raster classifier penalises readings that do not suit the size and position of the piece.
@@ -66,6 +65,7 @@ private:
     // Recognition
     CCharOptions FullOptions() const;
     CCutContext GetCutContext() const;
+    CPartRecognition SettingsFor(CCharOptions options) const;
     template <class Phase>
     void RunClassifiers(CCharOptions options, Phase phase);
     void RecognizeFully(RivalPieces rivals);

@@ -34,7 +34,7 @@ void CRasterImageRecognizer::FinishResult() {
     summary.flags.Set(LetterPieceFlag::StartsAfterOwner, CompareLeftCut(From()) == CutOrder::Right);
     if (flags.Has(PieceFlag::MergeRejected)) {
         summary.flags.Set(LetterPieceFlag::MergeRejected);
-        AddToWeights(std::min(-2, 53 - BestWeight()));
+        result.AddToWeights(std::min(-2, 53 - BestWeight()));
     }
     const bool hasDictionary = Fragment().Analyser().HasDictionaryProcessor(Fragment().Direction());
     for (CRecVariant& reading : result) {

@@ -71,16 +71,23 @@ CCutContext CRasterImageRecognizer::GetCutContext() const {
     return context;
 }
 
+CPartRecognition CRasterImageRecognizer::SettingsFor(CCharOptions options) const {
+    const CLineFragment& owner = Fragment();
+    return {.options = options,
+            .slant = Line().GetSlant(),
+            .cutContext = GetCutContext(),
+            .lineType = LineKinds(),
+            .graphemes = owner.Graphemes(),
+            .patternSetIndex = owner.Direction(),
+            .patterns = owner.Analyser().UsesOnlyUserPatterns() ? CCharPatternSets{} : owner.PatternSets(),
+            .userPatterns = options.Has(UserPatterns) ? owner.UserPatterns() : nullptr};
+}
+
 template <class Phase>
 void CRasterImageRecognizer::RunClassifiers(CCharOptions options, Phase phase) {
-    const CLineFragment& owner = Fragment();
     CRecVariantList list;
     list.AssignFrom(result);
-    COmnifontCharRecognizer recognizer(comparisonImage, ClassifierImage(), Line().GetSlant(), list, options,
-                                       GetCutContext(), LineKinds(), second, *owner.Graphemes().allowed,
-                                       owner.Direction(), options.Has(UserPatterns) ? owner.UserPatterns() : nullptr);
-    if (!owner.Analyser().UsesOnlyUserPatterns())
-        recognizer.patterns = owner.PatternSets();
+    CPartRecognizer recognizer(SettingsFor(options), comparisonImage, ClassifierImage(), list, second);
     phase(recognizer, list);
     result.AssignFrom(list);
 }
@@ -137,24 +144,19 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival())
         return;
 
-    CPartRecognition settings{.slant = Line().GetSlant(),
-                              .cutContext = GetCutContext(),
-                              .lineType = LineKinds(),
-                              .graphemes = owner.Graphemes(),
-                              .patternSetIndex = owner.Direction(),
-                              .userPatterns = owner.UserPatterns()};
-    if (owner.Analyser().UsesOnlyUserPatterns()) {
+    const bool onlyUserPatterns = owner.Analyser().UsesOnlyUserPatterns();
+    CCharOptions options = onlyUserPatterns ? CCharOptions{} : FullOptions();
+    options.Set(UserPatterns, owner.UserPatterns() != nullptr);
+    CPartRecognition settings = SettingsFor(options);
+    if (onlyUserPatterns) {
         static constexpr CGridSet NoAccents;
         settings.graphemes.accentsAbove = settings.graphemes.accentsBelow = &NoAccents;
     } else {
-        settings.options = FullOptions();
-        settings.patterns = owner.PatternSets();
         ComparisonImage();
     }
-    settings.options.Set(UserPatterns, settings.userPatterns != nullptr);
     // Only checks that were spared here leave something for a later reading to do.
-    progress.structuralDone = !settings.options.Has(StructOnlyIfDoubtful);
-    progress.contourDone |= settings.options.Has(Contour);
+    progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
+    progress.contourDone |= options.Has(Contour);
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);
     recognizer.lineBottom = Line().Image().Height();
@@ -168,7 +170,7 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
         LineKinds().Has(LineType::BlockKind3) && BestGrapheme() == GraphemeStick && BestWeight() > 52;
     if (rivals == RivalPieces::Allowed && !isSureStick && !RotatedVerticalText)
         for (CAccentPiece& part : recognizer.Alternatives())
-            AddAlternative(std::move(part), settings.options);
+            AddAlternative(std::move(part), options);
 }
 
 // Where a user pattern has clipped this very piece with success, an accent may end.

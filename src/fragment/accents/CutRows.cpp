@@ -1,0 +1,106 @@
+#include "fragment/accents/CutRows.h"
+
+#include <functional>
+
+#include "shape/MetricImage.h"
+
+namespace Draveth {
+namespace {
+
+void RemoveCut(CCutRows& cuts, int index) {
+    cuts.rows.erase(cuts.rows.begin() + index);
+    if (index <= cuts.best)
+        --cuts.best;
+}
+
+template <class Predicate>
+void AddHintCuts(CCutRows& cuts, std::span<const int> hints, Predicate fits) {
+    if (cuts.rows.size() > 1)
+        return;
+    std::ranges::copy_if(hints, std::back_inserter(cuts.rows), fits);
+    cuts.best = cuts.rows.size() - 1;
+}
+
+/// Leaves four cuts, evenly spread, the best among them.
+void ThinCuts(CCutRows& cuts) {
+    const auto removeAtOrBeside = [&](int index, int side) {
+        RemoveCut(cuts, index == cuts.best ? index + side : index);
+    };
+    while (cuts.rows.size() > 5) {
+        const int third = cuts.rows.size() / 3;
+        removeAtOrBeside(2 * third + 1, -1);
+        removeAtOrBeside(third, +1);
+    }
+    if (cuts.rows.size() > 4)
+        removeAtOrBeside(cuts.best == 0 ? 1 : cuts.rows.size() / 2, +1);
+}
+
+}  // namespace
+
+CCutRowFinder::CCutRowFinder(const CMetricImage& image, int lineBottom, bool keepAll)
+    : image(image),
+      lineBottom(lineBottom),
+      keepAll(keepAll),
+      third(std::min(image.height, image.baseLine) / 3),
+      blankTopLimit(std::max(0, keepAll ? std::min(image.baseLine - 2 * third, image.Rows() - 1)
+                                        : std::min(image.baseLine, image.Rows()) - 2 * third)),
+      inkTopLimit(std::max(0, std::min(image.baseLine, image.Rows()) - 2 * third)),
+      hasInk(image.Rows(), false) {
+    image.image.ForEachRun([this](int y, CRun) { hasInk[y] = true; });
+}
+
+CCutRowFinder::CScanEnd CCutRowFinder::ScanBlanks(CCutRows& cuts, int from, int stop, int step) const {
+    int blank = 0, widestBlank = 0, row = from;
+    // A blank that begins before `stop` is followed to its end.
+    for (; row >= 0 && row < hasInk.size() && ((stop - row) * step > 0 || (blank > 0 && !hasInk[row])); row += step) {
+        blank = hasInk[row] ? 0 : blank + 1;
+        if (blank == 1)
+            cuts.rows.push_back(row);
+        if (blank > widestBlank) {
+            widestBlank = blank;
+            cuts.best = cuts.rows.size() - 1;
+        }
+    }
+    return {blank, row};
+}
+
+CCutRows CCutRowFinder::FindTopCuts(std::span<const int> hints) const {
+    CCutRows cuts{.rows = {0}};
+    const auto [blank, row] = ScanBlanks(cuts, 0, blankTopLimit, +1);
+    if (!keepAll && cuts.rows.size() > 1 && blank >= (image.Rows() - row) / 3 &&
+        image.baseLine - image.height < cuts.rows.back() + 3 * blank / 4)
+        RemoveCut(cuts, cuts.rows.size() - 1);
+
+    if (cuts.rows.size() == 1 && image.rect.top == 0) {
+        CMetricImage probe = image;
+        for (int cut = probe.FindTopCut(); cut >= 0 && cut < inkTopLimit; cut = probe.FindTopCut(cut + 1))
+            cuts.rows.push_back(cut);
+        cuts.throughInk = cuts.rows.size() > 1;
+    }
+    AddHintCuts(cuts, hints, [&](int hint) { return hint <= inkTopLimit; });
+    std::ranges::sort(cuts.rows);
+    ThinCuts(cuts);
+    return cuts;
+}
+
+CCutRows CCutRowFinder::FindBottomCuts(std::span<const int> hints) const {
+    CCutRows cuts{.rows = {image.Rows()}};
+    const int bodyRow = image.baseLine - third;
+    const auto [blank, row] = ScanBlanks(cuts, image.Rows() - 1, std::max(blankTopLimit, bodyRow - 1), -1);
+    if (!keepAll && cuts.rows.size() > 1 && blank >= row / 2 && cuts.rows.back() - image.baseLine < blank / 2)
+        RemoveCut(cuts, cuts.rows.size() - 1);
+
+    const int limit = std::max(bodyRow, inkTopLimit + 1);
+    if (cuts.rows.size() == 1 && image.rect.bottom >= lineBottom) {
+        CMetricImage probe = image;
+        for (int cut = probe.FindBottomCut(lineBottom); cut > limit; cut = probe.FindBottomCut(lineBottom, cut))
+            cuts.rows.push_back(cut);
+        cuts.throughInk = cuts.rows.size() > 1;
+    }
+    AddHintCuts(cuts, hints, [&](int hint) { return hint >= limit; });
+    std::ranges::sort(cuts.rows, std::greater{});
+    ThinCuts(cuts);
+    return cuts;
+}
+
+}  // namespace Draveth
