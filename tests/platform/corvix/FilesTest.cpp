@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Settings.h"
+#include "platform/corvix/Text.h"
+#include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
+
+namespace Cvx {
+
+using namespace Draveth::Testing;
+
+TEST(Archive, RoundTripsAndRefusesEveryTruncation) {
+    CArchive out = CArchive::ForStoring();
+    for (int value : {0, 254, 255, -1})
+        out.WriteSmallValue(value);
+    out.Write<int16_t>(-2);
+    out.WriteString(std::string(300, 'x'));
+    out.WriteUnicodeString(u"Щ");
+
+    const auto read = [&](size_t size) {
+        CArchive in = CArchive::FromBytes({out.Bytes().begin(), out.Bytes().begin() + size});
+        for (int value : {0, 254, 255, -1})
+            EXPECT_EQ(in.ReadSmallValue(), value);
+        EXPECT_EQ(in.Read<int16_t>(), -2);
+        EXPECT_EQ(in.ReadString(), std::string(300, 'x'));
+        EXPECT_EQ(in.ReadUnicodeString(), u"Щ");
+    };
+    for (size_t size = 0; size <= out.Bytes().size(); size++)
+        EXPECT_EQ(RaisedError([&] { read(size); }), size < out.Bytes().size() ? "ERR_BAD_ARCHIVE" : "");
+}
+
+TEST(File, IsReplacedWholeOrNotAtAll) {
+    const CTemporaryFolder folder;
+    WriteTextFile(folder.File("a"), "old");
+    WriteTextFile(folder.File("a"), "new");
+    EXPECT_EQ(ReadTextFile(folder.File("a")), "new");
+
+    std::filesystem::create_directory(folder.File("b"));
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(folder.File("b"), "text"); }), "ERR_FILE");
+    EXPECT_EQ(RaisedError([&] { ReadFile(folder.File("c")); }), "ERR_FILE");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a temporary file is left";
+}
+
+TEST(Settings, FollowFileOverridesAndReset) {
+    const CSetup<bool> flag{"Draveth\\Test", "Flag", true};
+    const CSetup<int> number{"Draveth\\Test", "Number", 7};
+    const CTemporaryFolder folder;
+    WriteTextFile(folder.File("settings.ini"), "; note\r\n[draveth\\test]\r\nflag = off\r\nNumber=12x\r\n");
+    LoadSettings(folder.File("settings.ini"));
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(number, 7);
+
+    EXPECT_TRUE(OverrideSetting("Draveth\\Test\\Number=0x10"));
+    EXPECT_FALSE(OverrideSetting("Number=3"));
+    EXPECT_EQ(number, 16);
+    ResetSettings();
+    EXPECT_TRUE(flag);
+}
+
+TEST(Text, ConvertsBetweenEncodings) {
+    EXPECT_EQ(ToUtf16("aЁ€😀"), u"aЁ€😀");
+    EXPECT_EQ(ToUtf8(u"aЁ€😀"), "aЁ€😀");
+    EXPECT_EQ(ToUtf16("\xE0\x80\x80|\xD0"), u"\uFFFD|\uFFFD");
+    EXPECT_EQ(ToCodePage1251(u"АяЁ№"), "\xC0\xFF\xA8\xB9");
+    EXPECT_EQ(FromCodePage1251("\xC0\xFF\xA8\xB9"), u"АяЁ№");
+    EXPECT_FALSE(ToCodePage1251(u"é"));
+}
+
+}  // namespace Cvx
