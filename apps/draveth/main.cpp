@@ -1,0 +1,9 @@
+#include "client/command/ReadCommand.h"
+
+int main(int argc, char** argv) {
+    using namespace Draveth::Client;
+    CCommandLine command;
+    if (const auto status = command.Parse(argc, argv, CCommandLine::Program::Reader))
+        return *status;
+    return RunReadCommand(command);
+}

@@ -1,0 +1,136 @@
+#include "client/layout/LevelledLine.h"
+
+#include <draveth/BlockImage.h>
+
+#include <cmath>
+
+namespace Draveth::Client {
+
+namespace {
+
+/// The least room for ascenders and descenders, in letter heights, and the white kept beyond the ink, in rows.
+constexpr double RoomAbove = 0.8;
+constexpr double RoomBelow = 0.6;
+constexpr int WhiteRows = 3;
+/// Letters closer than this many letter heights move together.
+constexpr double LeastBreak = 0.25;
+
+int Round(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+/// Ordering by counting: a band has few rows, and the runs of one row come nearly in order.
+std::vector<CInkRun> InReadingOrder(const std::vector<CInkRun>& runs, int height) {
+    std::vector<size_t> next(height + 1);
+    for (const CInkRun& run : runs)
+        next[run.row + 1]++;
+    for (int row = 0; row < height; row++)
+        next[row + 1] += next[row];
+    std::vector<CInkRun> ordered(runs.size(), {-1, 0, 0});
+    for (const CInkRun& run : runs) {
+        size_t at = next[run.row]++;
+        for (; at > 0 && ordered[at - 1].row == run.row && ordered[at - 1].start > run.start; at--)
+            ordered[at] = ordered[at - 1];
+        ordered[at] = run;
+    }
+    return ordered;
+}
+
+}  // namespace
+
+CLevelledLine::CLevelledLine(const CTextLine& line) {
+    std::vector<const CBlob*> blobs = line.letters;
+    blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
+    std::erase_if(blobs, [](const CBlob* blob) { return blob->area == 0; });
+    std::ranges::stable_sort(blobs, {}, [](const CBlob* blob) { return blob->box.left; });
+    left = blobs.front()->box.left;
+
+    const int letterHeight = std::max(Round(line.LetterHeight()), 1);
+    int top = -letterHeight - Round(RoomAbove * letterHeight), bottom = Round(RoomBelow * letterHeight);
+    for (auto first = blobs.begin(); first != blobs.end();) {
+        Cvx::CRect word = (*first)->box;
+        auto end = first + 1;
+        for (; end != blobs.end() && (*end)->box.left < word.right + LeastBreak * letterHeight; ++end)
+            word = word.Union((*end)->box);
+        const int baseRow = Round(line.BaseAt((word.left + word.right) / 2.0));
+        stretches.push_back({(right + word.left) / 2, baseRow});
+        for (; first != end; ++first) {
+            for (const CInkRun& run : (*first)->runs)
+                runs.push_back({run.row - baseRow, run.start, run.end});
+        }
+        top = std::min(top, word.top - baseRow - WhiteRows);
+        bottom = std::max(bottom, word.bottom - baseRow + WhiteRows);
+        right = word.right;
+    }
+
+    height = bottom - top;
+    base = -top;
+    upper = base - letterHeight;
+    for (CStretch& stretch : stretches)
+        stretch.origin += top;
+    for (CInkRun& run : runs)
+        run.row -= top;
+    runs = InReadingOrder(runs, height);
+}
+
+int CLevelledLine::OriginAt(int x) const {
+    const auto after = std::ranges::upper_bound(stretches, x, {}, &CStretch::left);
+    return (after == stretches.begin() ? after : after - 1)->origin;
+}
+
+void CLevelledLine::AppendRuns(std::vector<uint32_t>& words) const {
+    auto run = runs.begin();
+    for (int row = 0; row < height; row++) {
+        while (run != runs.end() && run->row == row) {
+            const int start = run->start;
+            int end = run->end;
+            for (++run; run != runs.end() && run->row == row && run->start <= end; ++run)
+                end = std::max(end, run->end);
+            words.push_back(StripRunWord(start, end));
+        }
+        words.push_back(StripRowEndWord);
+    }
+}
+
+std::vector<uint8_t> CLevelledLine::OwnInk(int width) const {
+    std::vector<uint8_t> own(static_cast<size_t>(width) * height);
+    for (const CInkRun& run : runs)
+        std::fill(own.begin() + run.row * width + run.start, own.begin() + run.row * width + run.end, 1);
+    return own;
+}
+
+void CLevelledLine::AppendGrey(const CUprightArea& area, std::vector<uint8_t>& pixels) const {
+    constexpr int Halo = 2;
+    const CPicture &grey = area.Grey(), &ink = area.Ink();
+    const int width = grey.Width(), from = std::max(left - height, 0), to = std::min(right + height, width);
+    const std::vector<uint8_t> own = OwnInk(width);
+    const size_t first = pixels.size();
+    pixels.resize(first + own.size(), StripOutsideGray);
+
+    std::vector<uint8_t> column(height);
+    for (int x = from; x < to; x++) {
+        const int origin = OriginAt(x);
+        const auto areaRow = [&](int row) { return std::clamp(origin + row, 0, grey.Height() - 1); };
+        for (int row = 0; row < height; row++)
+            column[row] = grey.GreyAt(x, areaRow(row));
+        // Other lines' ink, with the grey around it, is painted over in the colour of the paper nearby.
+        for (int row = 0; row < height; row++) {
+            const bool isOwn = own[row * width + x], isInk = ink.IsBlackAt(x, areaRow(row));
+            if (isInk && !isOwn) {
+                const uint8_t paper = std::ranges::max(column);
+                std::fill(column.begin() + std::max(row - Halo, 0), column.begin() + std::min(row + Halo + 1, height),
+                          paper);
+            }
+        }
+        for (int row = 0; row < height; row++) {
+            const bool isOwn = own[row * width + x];
+            const uint8_t light = !isOwn                           ? column[row]
+                                  : ink.IsBlackAt(x, areaRow(row)) ? grey.GreyAt(x, areaRow(row))
+                                                                   : 0;
+            const auto darkness = static_cast<uint8_t>(255 - light);
+            pixels[first + row * width + x] = darkness == StripOutsideGray ? 0 : darkness;
+        }
+    }
+}
+
+}  // namespace Draveth::Client

@@ -1,0 +1,204 @@
+#include "client/layout/LineFinder.h"
+
+#include <cmath>
+
+#include "client/layout/LetterChains.h"
+
+namespace Draveth::Client {
+
+namespace {
+
+/// The blobs that lines are first built from, in typical letter heights.
+constexpr double ShortestLetter = 0.5;
+constexpr double TallestLetter = 2.3;
+/// In letter heights from the base line.
+constexpr double CapitalHeight = 1.45;
+constexpr double DescenderDepth = 0.45;
+
+int HorizontalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
+    return std::max(a.left, b.left) - std::min(a.right, b.right);
+}
+
+int VerticalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
+    return std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
+}
+
+/// How much of the line's small letters' rows the box covers, from 0 to 1.
+double BodyCover(const CTextLine& line, const Cvx::CRect& box) {
+    const double base = line.BaseAt((box.left + box.right) / 2.0);
+    return (std::min<double>(base, box.bottom) - std::max<double>(base - line.LetterHeight(), box.top)) /
+           line.LetterHeight();
+}
+
+bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, double down) {
+    return std::ranges::any_of(line.letters, [&](const CBlob* letter) {
+        return HorizontalGap(letter->box, mark.box) <= across * line.LetterHeight() &&
+               VerticalGap(letter->box, mark.box) <= down * line.LetterHeight();
+    });
+}
+
+/// Whether a small blob stands where print would put one: in the line, over or under a letter, or as an underline.
+bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd) {
+    const double height = line.LetterHeight(), elevation = line.Elevation(mark);
+    if (mark.area < std::max(2.0, height * height / 110))
+        return false;
+    if (mark.Width() > 4 * height && (elevation < 0.15 || elevation > 0.85))
+        return elevation > -0.55 && elevation < 0.15 && line.Box().Inflated(2 * height, 2 * height).Contains(mark.box);
+    if (elevation > 1.6)
+        return HasLetterNear(line, mark, 0, 0.4);
+    if (elevation < -0.3)
+        return HasLetterNear(line, mark, 0, 0.2);
+    if (mark.box.right < line.Box().left - 1.2 * height || mark.box.left > lineEnd + 1.3 * height)
+        return false;
+    // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign.
+    const bool isSpeck = mark.area < height * height / 28;
+    return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50);
+}
+
+}  // namespace
+
+CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
+    : blobs(FindBlobs(ink, bridge)), slope(slope), size(TypicalLetterSize(blobs)), clutter(blobs, ink.Bounds(), size) {
+    if (size == 0)
+        return;
+    std::vector<const CBlob*> letters, tall;
+    for (const CBlob& blob : blobs) {
+        if (!clutter.Covers(blob))
+            (blob.Height() > TallestLetter * size     ? tall
+             : blob.Height() >= ShortestLetter * size ? letters
+                                                      : loose)
+                .push_back(&blob);
+    }
+    AddChains(std::move(letters));
+    AddChains(PlaceTallBlobs(tall));
+    PlaceMarks();
+    std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
+}
+
+// The longest chains found the lines, and the shorter ones join them where they can.
+void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
+    std::vector<CTextLine> chains = ChainLetters(std::move(letters));
+    for (CTextLine& chain : chains)
+        chain.Measure(slope);
+    std::ranges::stable_sort(chains, std::greater(), [](const CTextLine& chain) {
+        return std::pair(chain.letters.size(), chain.Box().Height());
+    });
+    clutter.FindColumn(chains);
+
+    for (CTextLine& chain : chains) {
+        CTextLine* line = LineOf(chain);
+        const bool isNear = line && HorizontalGap(line->Box(), chain.Box()) < line->LetterHeight();
+        const bool isOnBase = line && BodyCover(*line, chain.Box()) > 0.6;
+        if (isOnBase && (isNear || clutter.IsText(chain))) {
+            line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
+            line->Measure(slope);
+        } else if (!line && clutter.IsText(chain)) {
+            lines.push_back(std::move(chain));
+        } else {
+            loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
+        }
+    }
+}
+
+CTextLine* CLineFinder::LineOf(const CTextLine& chain) {
+    CTextLine* best = nullptr;
+    double bestMiss = 1;
+    for (CTextLine& line : lines) {
+        // The two are compared where they come closest.
+        const double x = std::clamp((line.Box().left + line.Box().right) / 2, chain.Box().left, chain.Box().right);
+        const double height = std::max(line.LetterHeight(), chain.LetterHeight());
+        const double above =
+            (line.BaseAt(x) - line.LetterHeight() / 2 - chain.BaseAt(x) + chain.LetterHeight() / 2) / height;
+        // Quotes, raised figures and the loops of broken g's make little chains of their own.
+        const bool isStray = chain.letters.size() <= 4 && HorizontalGap(line.Box(), chain.Box()) < 2 * height;
+        const double miss = std::abs(above) / (isStray ? 1.15 : 0.6);
+        if (miss < bestMiss) {
+            best = &line;
+            bestMiss = miss;
+        }
+    }
+    return best;
+}
+
+std::vector<const CBlob*> CLineFinder::PlaceTallBlobs(const std::vector<const CBlob*>& tall) {
+    std::vector<const CBlob*> unplaced;
+    std::ranges::copy_if(tall, std::back_inserter(unplaced), [&](const CBlob* blob) { return !PlaceTallBlob(*blob); });
+    return unplaced;
+}
+
+bool CLineFinder::PlaceTallBlob(const CBlob& blob) {
+    std::vector<CTextLine*> crossed;
+    for (CTextLine& line : lines) {
+        if (BodyCover(line, blob.box) > 0.5 && HorizontalGap(line.Box(), blob.box) < 2 * line.LetterHeight())
+            crossed.push_back(&line);
+    }
+    if (crossed.empty())
+        return false;
+    std::ranges::sort(crossed, {}, [&](const CTextLine* line) { return line->BaseAt(blob.CentreX()); });
+    CTextLine& first = *crossed.front();
+    const double height = first.LetterHeight();
+    const bool opensLines =
+        std::ranges::all_of(crossed, [&](const CTextLine* line) { return blob.CentreX() < line->Box().left; });
+    const bool isLetterShaped = blob.Width() > 0.25 * blob.Height() && blob.Width() < 1.6 * blob.Height();
+
+    if (opensLines && isLetterShaped && blob.Height() > 2.4 * height) {
+        // A large initial is read as an ordinary capital at the head of its first line.
+        const Cvx::CPoint corner{first.Box().left - static_cast<int>(0.15 * height),
+                                 static_cast<int>(std::lround(first.BaseAt(first.Box().left)))};
+        first.marks.push_back(&reshaped.emplace_back(blob.Scaled(CapitalHeight * height / blob.Height(), corner)));
+    } else if (crossed.size() == 1 && blob.Height() < 3 * height) {
+        first.letters.push_back(&blob);
+        first.Measure(slope);
+    } else if (crossed.size() > 1 && blob.Width() > 0.4 * height) {
+        Divide(blob, crossed);
+    }
+    return true;
+}
+
+// A descender has run into an ascender of the next line: the cut goes where the one should end and the other begin.
+void CLineFinder::Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed) {
+    auto run = blob.runs.begin();
+    for (size_t i = 0; i < crossed.size(); i++) {
+        const auto rowOf = [&](size_t line, double elevation) {
+            return crossed[line]->BaseAt(blob.CentreX()) - elevation * crossed[line]->LetterHeight();
+        };
+        const double cut = i + 1 < crossed.size() ? (rowOf(i, -DescenderDepth) + rowOf(i + 1, CapitalHeight)) / 2
+                                                  : rowOf(i, -2 * DescenderDepth);
+        CBlob part;
+        for (; run != blob.runs.end() && run->row < cut; ++run) {
+            if (run->row >= rowOf(i, 1.5 * CapitalHeight))
+                part.Add(*run);
+        }
+        if (part.area > 0)
+            crossed[i]->letters.push_back(&reshaped.emplace_back(std::move(part)));
+        crossed[i]->Measure(slope);
+    }
+}
+
+// From left to right, so that a row of dots can lead a line on beyond its last letter.
+void CLineFinder::PlaceMarks() {
+    std::ranges::stable_sort(loose, {}, [](const CBlob* blob) { return blob->box.left; });
+    std::vector<int> ends;
+    for (const CTextLine& line : lines)
+        ends.push_back(line.Box().right);
+    for (const CBlob* mark : loose) {
+        size_t best = lines.size();
+        double bestMiss = 1.65;
+        for (size_t i = 0; i < lines.size(); i++) {
+            const double height = lines[i].LetterHeight();
+            if (VerticalGap(lines[i].Box(), mark->box) > 2 * height || mark->Height() > 2.6 * height)
+                continue;
+            const double miss = std::abs(lines[i].Elevation(*mark) - 0.65);
+            if (miss < bestMiss && IsMarkOf(lines[i], *mark, ends[i])) {
+                best = i;
+                bestMiss = miss;
+            }
+        }
+        if (best < lines.size()) {
+            lines[best].marks.push_back(mark);
+            ends[best] = std::max(ends[best], mark->box.right);
+        }
+    }
+}
+
+}  // namespace Draveth::Client

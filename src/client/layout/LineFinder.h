@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+
+#include "client/layout/Clutter.h"
+
+namespace Draveth::Client {
+
+/// Finds the lines in one column of text and gives each its own ink. What belongs to no line is left out.
+class CLineFinder {
+public:
+    /// `slope` is that of the lines, roughly; for `bridge` see `FindBlobs`.
+    CLineFinder(const CPicture& ink, double slope, int bridge);
+
+    /// From top to bottom. They point into this object.
+    const std::vector<CTextLine>& Lines() const { return lines; }
+
+private:
+    std::vector<CBlob> blobs;
+    /// Blobs that were cut apart or scaled.
+    std::deque<CBlob> reshaped;
+    double slope;
+    int size;
+    CClutter clutter;
+    std::vector<CTextLine> lines;
+    /// What has no line yet.
+    std::vector<const CBlob*> loose;
+
+    void AddChains(std::vector<const CBlob*> letters);
+    CTextLine* LineOf(const CTextLine& chain);
+    std::vector<const CBlob*> PlaceTallBlobs(const std::vector<const CBlob*>& tall);
+    bool PlaceTallBlob(const CBlob& blob);
+    void Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed);
+    void PlaceMarks();
+};
+
+}  // namespace Draveth::Client

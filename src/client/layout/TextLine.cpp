@@ -1,0 +1,173 @@
+#include "client/layout/TextLine.h"
+
+#include <cmath>
+
+namespace Draveth::Client {
+
+namespace {
+
+/// Sizes here are in median letter heights. A letter whose bottom is further off the base line does not stand on it.
+constexpr double BaseTolerance = 0.2;
+/// Letters this far apart still bend the base line together.
+constexpr double CurveReach = 9;
+constexpr size_t LeastCellsForSlope = 8;
+
+double CentreX(const Cvx::CRect& cell) {
+    return (cell.left + cell.right) / 2.0;
+}
+
+/// 1 at the centre, falling smoothly to 0 at `reach`.
+double Bell(double distance, double reach) {
+    const double fall = std::max(0.0, 1 - distance * distance / (reach * reach));
+    return fall * fall;
+}
+
+/// A box for each letter. A word whose letters touch is cut into letter-sized cells, without its underline.
+void AppendCells(const CBlob& blob, int size, std::vector<Cvx::CRect>& cells) {
+    if (blob.Width() <= 2 * size) {
+        cells.push_back(blob.box);
+        return;
+    }
+    const int pitch = std::max(size * 3 / 4, 1);
+    std::vector<Cvx::CRect> parts(blob.Width() / pitch + 1);
+    for (const CInkRun& run : blob.runs) {
+        if (run.end - run.start > 3 * size)
+            continue;
+        for (int i = (run.start - blob.box.left) / pitch; i <= (run.end - 1 - blob.box.left) / pitch; i++)
+            parts[i] =
+                parts[i].Union({blob.box.left + i * pitch, run.row, blob.box.left + (i + 1) * pitch, run.row + 1});
+    }
+    std::ranges::copy_if(parts, std::back_inserter(cells),
+                         [&](const Cvx::CRect& part) { return 3 * part.Height() > size; });
+}
+
+struct CPeak {
+    double value = 0;
+    double support = 0;
+};
+
+/// The values that lie within `reach` of one of them.
+CPeak PeakAround(double centre, const std::vector<double>& values, double reach) {
+    CPeak peak;
+    for (double value : values) {
+        const double weight = Bell(value - centre, reach);
+        peak.value += weight * value;
+        peak.support += weight;
+    }
+    return {peak.value / peak.support, peak.support};
+}
+
+/// The strongest peak, unless one that is lower by more than `apart` has `share` of its support.
+template <class IsCandidate>
+double LowestStrongPeak(std::vector<double> values, double reach, double share, IsCandidate isCandidate) {
+    // A line of noise may have any number of cells; a few hundred say all there is to say.
+    for (size_t i = 0; values.size() > 400 && i < 400; i++)
+        values[i] = values[i * values.size() / 400];
+    values.resize(std::min<size_t>(values.size(), 400));
+    std::vector<CPeak> peaks;
+    for (double value : values)
+        peaks.push_back(PeakAround(value, values, reach));
+    const CPeak strongest = std::ranges::max(peaks, {}, &CPeak::support);
+    CPeak lower;
+    for (const CPeak& peak : peaks) {
+        if (isCandidate(peak.value, strongest.value) && peak.support > lower.support)
+            lower = peak;
+    }
+    return lower.support >= share * strongest.support ? lower.value : strongest.value;
+}
+
+}  // namespace
+
+void CTextLine::Measure(double pageSlope) {
+    std::vector<int> heights;
+    box = {};
+    for (const CBlob* letter : letters) {
+        heights.push_back(letter->Height());
+        box = box.Union(letter->box);
+    }
+    const int size = Median(heights);
+    std::vector<Cvx::CRect> cells;
+    for (const CBlob* letter : letters)
+        AppendCells(*letter, size, cells);
+    // Commas and quotes say nothing about the line.
+    std::erase_if(cells, [&](const Cvx::CRect& cell) { return cell.Height() < 0.5 * size; });
+    if (cells.empty())
+        cells.push_back(box);
+
+    slope = pageSlope;
+    FitStraight(cells, size);
+    if (cells.size() >= LeastCellsForSlope)
+        FollowCurve(cells, size);
+    FindLetterHeight(cells, size);
+}
+
+double CTextLine::BaseAt(double x) const {
+    const double within = std::clamp<double>(x, box.left, box.right);
+    const double place = (within - box.left) / knotPitch;
+    const size_t knot = std::min(static_cast<size_t>(place), knots.size() - 2);
+    return std::lerp(knots[knot], knots[knot + 1], place - knot) + slope * (x - within);
+}
+
+void CTextLine::FitStraight(const std::vector<Cvx::CRect>& cells, double size) {
+    if (cells.size() >= LeastCellsForSlope && box.Width() > 8 * size) {
+        // The median over pairs of far-apart letters is not swayed by descenders.
+        std::vector<Cvx::CRect> ordered = cells;
+        std::ranges::stable_sort(ordered, {}, &Cvx::CRect::left);
+        std::vector<double> slopes;
+        for (size_t i = 0; i < ordered.size() / 2; i++) {
+            const Cvx::CRect &a = ordered[i], &b = ordered[i + ordered.size() / 2];
+            slopes.push_back((b.bottom - a.bottom) / std::max(CentreX(b) - CentreX(a), 1.0));
+        }
+        if (const double own = Median(slopes); cells.size() >= 2 * LeastCellsForSlope && std::abs(own) < 0.12)
+            slope = own;
+    }
+    std::vector<double> levels;
+    for (const Cvx::CRect& cell : cells)
+        levels.push_back(cell.bottom - slope * (CentreX(cell) - box.left));
+    // In a short word or an old-style number, descenders can be the majority.
+    const double level = LowestStrongPeak(levels, BaseTolerance * size, 0.6, [&](double value, double strongest) {
+        return value < strongest - BaseTolerance * size && value > strongest - 0.5 * size;
+    });
+    knotPitch = 2 * size;
+    knots.resize(static_cast<size_t>(box.Width() / knotPitch) + 2);
+    for (size_t i = 0; i < knots.size(); i++)
+        knots[i] = level + slope * i * knotPitch;
+}
+
+void CTextLine::FollowCurve(const std::vector<Cvx::CRect>& cells, double size) {
+    const int reach = static_cast<int>(CurveReach * size / knotPitch) + 1;
+    for (int round = 0; round < 4; round++) {
+        std::vector<double> pull(knots.size()), weight(knots.size(), 0.7);
+        for (const Cvx::CRect& cell : cells) {
+            const double miss = cell.bottom - BaseAt(CentreX(cell));
+            const int nearest = static_cast<int>((CentreX(cell) - box.left) / knotPitch);
+            for (int i = std::max(nearest - reach, 0); i <= std::min<int>(nearest + reach, knots.size() - 1); i++) {
+                const double share = Bell(miss, 1.2 * BaseTolerance * size) *
+                                     Bell(box.left + i * knotPitch - CentreX(cell), CurveReach * size);
+                pull[i] += share * miss;
+                weight[i] += share;
+            }
+        }
+        for (size_t i = 0; i < knots.size(); i++)
+            knots[i] += pull[i] / weight[i];
+    }
+}
+
+void CTextLine::FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size) {
+    std::vector<double> heights;
+    int standing = 0;
+    for (const Cvx::CRect& cell : cells) {
+        const double base = BaseAt(CentreX(cell));
+        standing += std::abs(cell.bottom - base) <= std::max(0.13 * size, 1.5);
+        if (cell.bottom > base - BaseTolerance * size && cell.top < base - 0.45 * size)
+            heights.push_back(base - cell.top);
+    }
+    alignment = static_cast<double>(standing) / cells.size();
+    // Capitals and figures can outnumber the small letters.
+    const auto isSmallLetter = [](double value, double strongest) {
+        return value < 0.8 * strongest && value > 0.55 * strongest;
+    };
+    letterHeight = heights.empty() ? size : LowestStrongPeak(heights, std::max(0.14 * size, 2.0), 0.25, isSmallLetter);
+}
+
+}  // namespace Draveth::Client

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "client/layout/Blob.h"
+
+namespace Draveth::Client {
+
+/// The ink of one printed line, with the gently curving line that its letters stand on.
+class CTextLine {
+public:
+    /// The blobs that the line is measured on.
+    std::vector<const CBlob*> letters;
+    /// Dots, accents, punctuation, underlines and parts of broken letters.
+    std::vector<const CBlob*> marks;
+
+    /// Fits the base line and the letter height to the letters. `slope` is that of the page.
+    void Measure(double slope);
+
+    /// The box around the letters.
+    const Cvx::CRect& Box() const { return box; }
+    /// The first row below the letters' bodies. Beyond its ends the line runs on straight.
+    double BaseAt(double x) const;
+    /// The height of small letters, or of capitals on a line that has nothing else.
+    double LetterHeight() const { return letterHeight; }
+    /// The share of the letters that stand on the base line.
+    double Alignment() const { return alignment; }
+
+    /// How far the blob's centre lies above the base line, in letter heights.
+    double Elevation(const CBlob& blob) const { return (BaseAt(blob.CentreX()) - blob.CentreY()) / letterHeight; }
+
+private:
+    Cvx::CRect box;
+    double slope = 0;
+    double letterHeight = 1;
+    double alignment = 0;
+    /// The base line at even steps from the left end.
+    std::vector<double> knots;
+    double knotPitch = 1;
+
+    void FitStraight(const std::vector<Cvx::CRect>& cells, double size);
+    void FollowCurve(const std::vector<Cvx::CRect>& cells, double size);
+    void FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size);
+};
+
+/// The middle value; the upper of two.
+template <class Value>
+Value Median(std::vector<Value> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+}  // namespace Draveth::Client

@@ -1,0 +1,49 @@
+#include "client/objects/Block.h"
+
+#include "platform/region/Region.h"
+
+namespace Draveth::Client {
+
+CBlock::CBlock(CUprightArea area, std::vector<CLevelledLine> lines, int resolution, int paramsId)
+    : area(std::move(area)), resolution(resolution), paramsId(paramsId), text(lines.size()) {
+    for (CLevelledLine& line : lines)
+        height += bands.items.emplace_back(std::move(line), height).line.Height();
+    region = CreateRegion({0, 0, GetWidth(), height});
+}
+
+Cvx::CFlags<BlockImageFlag> CBlock::GetFlags() const {
+    return area.Grey() ? BlockImageFlag::GrayAvailable : Cvx::CFlags<BlockImageFlag>();
+}
+
+void CBlock::ReadRegion(const IRegion& wanted, IRecognizerImageCallback& callback, bool gray, int, uint32_t) const {
+    // Without drop capitals or rules, the engine has no reason to ask for anything but the whole block.
+    CVX_ASSERT(wanted.GetBoundingRect() == region->GetBoundingRect());
+    std::vector<uint32_t> words;
+    std::vector<uint8_t> pixels;
+    for (const CBand& band : bands.items) {
+        words.clear();
+        pixels.clear();
+        if (gray) {
+            band.line.AppendGrey(area, pixels);
+            callback.OnStrip(pixels.data(), pixels.size());
+        } else {
+            band.line.AppendRuns(words);
+            callback.OnStrip(words.data(), words.size() * sizeof(uint32_t));
+        }
+    }
+}
+
+std::vector<CLineText> CBlock::ReadLines(int blockNumber) const {
+    std::vector<CLineText> lines;
+    for (size_t i = 0; i < bands.items.size(); i++) {
+        const CBand& band = bands.items[i];
+        const auto toPage = [&](const Cvx::CRect& box) {
+            return area.ToPage(band.line.ToArea(box.Shifted(0, -band.top)));
+        };
+        if (std::vector<CWord> words = text.Words(i, toPage); !words.empty())
+            lines.push_back({blockNumber, std::move(words)});
+    }
+    return lines;
+}
+
+}  // namespace Draveth::Client

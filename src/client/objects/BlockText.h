@@ -1,0 +1,29 @@
+#pragma once
+
+#include <draveth/BlockText.h>
+
+#include <functional>
+
+#include "client/PageText.h"
+
+namespace Draveth::Client {
+
+/// Keeps the words that the engine writes for a block.
+class CBlockText final : public IBlockText {
+public:
+    explicit CBlockText(size_t lineCount);
+    ~CBlockText();
+
+    Cvx::CPtr<ILineText> AddLineText(int line, ILineText* previous) override;
+    void RemoveLineText(int line, ILineText& text) override;
+
+    /// The words of a line, with each box passed through `toPage`. Parts that no space divides become one word.
+    std::vector<CWord> Words(size_t line, const std::function<Cvx::CRect(const Cvx::CRect&)>& toPage) const;
+
+private:
+    class CWordPart;
+
+    std::vector<std::vector<Cvx::CPtr<CWordPart>>> lines;
+};
+
+}  // namespace Draveth::Client
