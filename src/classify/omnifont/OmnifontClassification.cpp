@@ -18,21 +18,16 @@ struct CPunctuationPair {
 };
 
 constexpr CPunctuationPair PunctuationPairTable[] = {
-    {"."_grapheme, ","_grapheme, 10},  {","_grapheme, "."_grapheme, 10}, {"'"_grapheme, "\""_grapheme, 10},
-    {"\""_grapheme, "'"_grapheme, 10}, {"-"_grapheme, 0, 0},             {"_"_grapheme, 0, 0},
+    {"."_grapheme, ","_grapheme, 10},
+    {","_grapheme, "."_grapheme, 10},
+    {"'"_grapheme, "\""_grapheme, 10},
+    {"\""_grapheme, "'"_grapheme, 10},
+    {"-"_grapheme, 0, 0},
+    {"_"_grapheme, 0, 0},
 };
 
 CVerticalMeasures MeasuresOf(const CGraphImage& image) {
     return {image.Image().Height(), image.BaseLine(), image.LetterHeight()};
-}
-
-int GeometryPenalty(const CVerticalMeasures& measures, const CGraphemeGeometry& geometry, Grapheme grapheme) {
-    const auto cost = [](CMeasureRange range, int value) { return 3 * range.Excess(value) * range.Excess(value) / 50; };
-    // Marks differ from each other mostly by where they stand.
-    const int positionFactor = AccentMarkGraphemes.Has(grapheme) ? 7 : 1;
-    return cost(geometry.height, measures.height) +
-           positionFactor * (cost(geometry.middle, measures.middle) + cost(geometry.top, measures.top) +
-                             cost(geometry.depth, measures.depth));
 }
 
 int16_t Capped(int distance) {
@@ -96,8 +91,8 @@ void COmnifontPatterns::ClassifyNormal(const COmnifontFeatures& query, const CGr
     AppendReadings(candidates, PositionMark::None, list);
 }
 
-void COmnifontPatterns::ClassifyShifted(const COmnifontFeatures& query, const CGraphImage& image,
-                                        CRecVariantList& list, PositionMark mark, bool applyGeometry) const {
+void COmnifontPatterns::ClassifyShifted(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
+                                        PositionMark mark, bool applyGeometry) const {
     COmnifontFeatures neutral = query;
     NeutralisePositionFeatures(neutral, image);
     const int firstNew = list.Count();
@@ -151,7 +146,7 @@ void COmnifontPatterns::ApplyGeometryPenalty(const CGraphImage& image, std::span
         return;
     const CVerticalMeasures measures = MeasuresOf(image);
     for (auto& [id, distance] : candidates)
-        distance += GeometryPenalty(measures, GetGraphemeGeometry(id.grapheme), id.grapheme);
+        distance += OmnifontGeometryPenalty(measures, GetGraphemeGeometry(id.grapheme), id.grapheme);
 }
 
 void COmnifontPatterns::ApplyGeometryPenaltyOne(const CGraphImage& image, Grapheme grapheme, int& distance) const {
@@ -166,7 +161,7 @@ void COmnifontPatterns::ApplyShiftedGeometryPenalty(const CGraphImage& image, CR
         return;
     const CVerticalMeasures measures = MeasuresOf(image);
     for (CRecVariant& entry : std::span(list).subspan(firstNew)) {
-        const int penalty = GeometryPenalty(measures, ShiftedGeometry(entry), entry.grapheme);
+        const int penalty = OmnifontGeometryPenalty(measures, ShiftedGeometry(entry), entry.grapheme);
         entry.omnifont.distance = Capped(entry.omnifont.distance + penalty);
     }
 }

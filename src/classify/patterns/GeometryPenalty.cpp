@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grapheme/StandardGraphemeSets.h"
 #include "platform/corvix/Archive.h"
 
 namespace Draveth {
@@ -44,6 +45,15 @@ const CGraphemeGeometry& ShiftedGeometry(const CRecVariant& variant) {
     static constexpr CGraphemeGeometry Lowered{{33, 100}, {-33, 33}, {NoMin, 50}, {20, NoMax}};
     CVX_ASSERT(variant.IsShifted());
     return variant.Has(RVF_Superscript) ? Raised : Lowered;
+}
+
+int OmnifontGeometryPenalty(const CVerticalMeasures& measures, const CGraphemeGeometry& geometry, Grapheme grapheme) {
+    const auto cost = [](CMeasureRange range, int value) { return 3 * range.Excess(value) * range.Excess(value) / 50; };
+    // Marks differ from each other mostly by where they stand.
+    const int positionFactor = AccentMarkGraphemes.Has(grapheme) ? 7 : 1;
+    return cost(geometry.height, measures.height) +
+           positionFactor * (cost(geometry.middle, measures.middle) + cost(geometry.top, measures.top) +
+                             cost(geometry.depth, measures.depth));
 }
 
 }  // namespace Draveth

@@ -52,6 +52,9 @@ struct CGraphemeGeometry {
     bool operator==(const CGraphemeGeometry&) const = default;
 };
 
+/// What a piece of these measures adds to its omnifont or contour distance from the grapheme.
+int OmnifontGeometryPenalty(const CVerticalMeasures& measures, const CGraphemeGeometry& geometry, Grapheme grapheme);
+
 /// What suits a raised or lowered reading, whatever its grapheme.
 const CGraphemeGeometry& ShiftedGeometry(const CRecVariant& variant);
 

@@ -1,0 +1,113 @@
+#include "Report.h"
+
+#include <algorithm>
+
+#include "platform/corvix/Text.h"
+#include "training/Readings.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+constexpr size_t ListedConfusions = 12;
+
+/// Only the word can tell what a stick stands for, and two forms of one letter are the same answer.
+Grapheme ClassOf(Grapheme grapheme) {
+    constexpr std::pair<Grapheme, Grapheme> Twins[] = {{"l"_grapheme, "|"_grapheme},  {"I"_grapheme, "|"_grapheme},
+                                                       {"l1"_grapheme, "|"_grapheme}, {"u1"_grapheme, "U"_grapheme},
+                                                       {"a1"_grapheme, "a"_grapheme}, {"g1"_grapheme, "g"_grapheme}};
+    const auto twin = std::ranges::find(Twins, grapheme, &std::pair<Grapheme, Grapheme>::first);
+    return twin == std::end(Twins) ? grapheme : twin->second;
+}
+
+/// The place of the right answer among the readings, from 0; beyond them all when it is missing.
+size_t RankOf(const CSample& sample, const CReading& reading) {
+    const auto isRight = [&](const CRecVariant& v) { return ClassOf(v.grapheme) == ClassOf(sample.grapheme); };
+    const auto right = std::ranges::find_if(reading.variants, isRight);
+    return right == reading.variants.end() ? SIZE_MAX : right - reading.variants.begin();
+}
+
+class CShare {
+public:
+    void Add(bool counts) {
+        part += counts;
+        whole++;
+    }
+    double Percent() const { return 100.0 * part / std::max(whole, 1); }
+    int Count() const { return whole; }
+
+private:
+    int part = 0;
+    int whole = 0;
+};
+
+std::string ReportScript(Script script, const CSamples& samples, std::span<const CReading> readings,
+                         std::span<const CReading> unordered) {
+    CShare first, firstThree, firstUnordered;
+    std::map<std::string, int> confusions;
+    for (size_t i = 0; i < samples.size(); i++) {
+        if (samples[i].script != script || samples[i].grapheme == Junk)
+            continue;
+        const size_t rank = RankOf(samples[i], readings[i]);
+        first.Add(rank == 0);
+        firstThree.Add(rank < 3);
+        firstUnordered.Add(RankOf(samples[i], unordered[i]) == 0);
+        if (rank != 0)
+            confusions[NameOf(samples[i].grapheme) + "→" +
+                       NameOf(readings[i].variants.empty() ? Junk : readings[i].variants[0].grapheme)]++;
+    }
+    if (first.Count() == 0)
+        return "";
+    std::string text = Cvx::Format(
+        "  %-9s %6d samples: first %.2f%% (%.2f%% without pair tests), first three %.2f%%\n   ",
+        ScriptName(script).data(), first.Count(), first.Percent(), firstUnordered.Percent(), firstThree.Percent());
+    std::vector<std::pair<std::string, int>> commonest(confusions.begin(), confusions.end());
+    std::ranges::stable_sort(commonest, std::greater(), &std::pair<std::string, int>::second);
+    commonest.resize(std::min(commonest.size(), ListedConfusions));
+    for (const auto& [confusion, count] : commonest)
+        text += Cvx::Format(" %s %d ", confusion.c_str(), count);
+    return text + "\n";
+}
+
+std::string ReportCalibration(const char* name, const CSamples& samples, std::span<const CReading> readings) {
+    CShare first, cleanAtFifty, atThirty, junkBelowConfident;
+    for (size_t i = 0; i < samples.size(); i++) {
+        const CSample& sample = samples[i];
+        const auto& variants = readings[i].variants;
+        if (sample.grapheme == Junk) {
+            junkBelowConfident.Add(variants.empty() || variants[0].weight < 45);
+        } else if (sample.script == Script::Latin) {
+            const size_t rank = RankOf(sample, readings[i]);
+            const int weight = rank == SIZE_MAX ? 0 : variants[rank].weight;
+            first.Add(rank == 0);
+            atThirty.Add(weight >= 30);
+            if (sample.isClean)
+                cleanAtFifty.Add(weight >= 50);
+        }
+    }
+    return Cvx::Format(
+        "  %-9s alone: first %.2f%%, clean at 50 or more %.1f%%, all at 30 or more %.1f%%, junk below 45 %.1f%%\n",
+        name, first.Percent(), cleanAtFifty.Percent(), atThirty.Percent(), junkBelowConfident.Percent());
+}
+
+}  // namespace
+
+std::string ReportOn(const CCorpus& corpus, const std::string& folder, std::string_view fontType) {
+    using enum CharOption;
+    const CSamples& samples = corpus.heldOut.empty() ? corpus.training : corpus.heldOut;
+    const auto read = [&](CCharOptions options) {
+        return ReadSamples(samples, corpus.plans, folder, fontType, options);
+    };
+
+    std::string text =
+        std::string(fontType) + (corpus.heldOut.empty() ? ", on its training fonts\n" : ", on held-out fonts\n");
+    const auto readings = read(AllClassifiers()), unordered = read(AllClassifiers().Without(DiffPatterns));
+    for (Script script : AllScripts)
+        text += ReportScript(script, samples, readings, unordered);
+    text += ReportCalibration("omnifont", samples, read({Omnifont, OmnifontGeometry}));
+    text += ReportCalibration("raster", samples, read({Raster, RasterGeometry}));
+    text += ReportCalibration("contour", samples, read({Contour, OmnifontGeometry}));
+    return text;
+}
+
+}  // namespace Draveth::Patterns

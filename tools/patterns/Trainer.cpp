@@ -1,0 +1,107 @@
+#include "Trainer.h"
+
+#include <filesystem>
+
+#include "Report.h"
+#include "classify/contour/ContourFile.h"
+#include "classify/patterns/PatternsManager.h"
+#include "classify/structural/patterns/StructCodeFile.h"
+#include "classify/structural/patterns/StructDiffFile.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
+#include "training/FeatureModel.h"
+#include "training/GeometryRanges.h"
+#include "training/PairTraining.h"
+#include "training/RasterModel.h"
+#include "training/Reliability.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// False when another font type's file of the kind serves this one.
+bool HasOwnFile(std::u16string_view kind, std::string_view fontType) {
+    std::u16string served = Cvx::ToUtf16(fontType);
+    return MapPatternFontType(kind, served) && served == Cvx::ToUtf16(fontType);
+}
+
+}  // namespace
+
+CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::ostream& log, std::ostream& report)
+    : maker(maker), folder(std::move(folder)), log(log), report(report) {
+    std::filesystem::create_directories(this->folder);
+}
+
+void CTrainer::Train(const CFontType& type) const {
+    log << type.name << ": printing" << std::flush;
+    const CCorpus corpus = maker.Make(type);
+    log << " " << corpus.training.size() << " samples" << std::flush;
+    WriteEmptyCompanions(type.name);
+    if (HasOwnFile(PatternKinds::Raster, type.name))
+        TrainRaster(corpus, type.name);
+    TrainOmnifontAndContour(corpus, type.name);
+    log << std::endl;
+    report << ReportOn(corpus, folder, type.name) << std::flush;
+    if (type.name == "Normal")
+        TrainItalicTests(corpus);
+}
+
+// The engine opens these whether it needs them or not. No differential term asks for the patterns of character parts,
+// blackletter has no italics, and the structural files are filled when rules are bound.
+void CTrainer::WriteEmptyCompanions(std::string_view fontType) const {
+    WriteOmnifontFile(PatternPath(folder, "Part", "pat"), {});
+    WriteRasterFile(PatternPath(folder, "Part", "pts"), {RasterGrid});
+    if (HasOwnFile(PatternKinds::DiffItalic, fontType))
+        WriteItalicDiffFile(PatternPath(folder, fontType, "pdi"), {});
+    if (HasOwnFile(PatternKinds::StructCode, fontType))
+        WriteStructCodeFile(PatternPath(folder, fontType, "spt"), {});
+    WriteStructDiffFile(PatternPath(folder, fontType, "str"), {});
+}
+
+void CTrainer::TrainRaster(const CCorpus& corpus, std::string_view fontType) const {
+    log << ", raster" << std::flush;
+    CRasterFile file{RasterGrid};
+    file.graphemeGeometry = FindRasterRanges(corpus.training);
+    CRasterModel model(file.graphemeGeometry);
+    model.Train(corpus);
+    file.patterns = model.Patterns();
+    WriteRasterFile(PatternPath(folder, fontType, "pts"), file);
+}
+
+void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view fontType) const {
+    COmnifontFile omnifont;
+    omnifont.graphemeGeometry = FindOmnifontRanges(corpus.training);
+    const auto train = [&](CFeatureModel::Kind kind, const char* name) {
+        log << ", " << name << std::flush;
+        CFeatureModel model(kind, omnifont.graphemeGeometry);
+        model.Train(corpus);
+        return model.Patterns();
+    };
+    CContourFile contour;
+    contour.patterns = train(CFeatureModel::Kind::Contour, "contour");
+    WriteContourFile(PatternPath(folder, fontType, "ptc"), contour);
+    omnifont.patterns = train(CFeatureModel::Kind::Omnifont, "omnifont");
+    WriteOmnifontFile(PatternPath(folder, fontType, "pat"), omnifont);
+
+    // What is left to learn depends on how the engine reads the samples with the files so far.
+    log << ", pairs" << std::flush;
+    const auto readings = ReadSamples(corpus.training, corpus.plans, folder, fontType,
+                                      AllClassifiers().Without(CharOption::DiffPatterns));
+    omnifont.diffPatterns = TrainDiffPatterns(corpus.training, readings);
+    omnifont.pairModel = TrainPairModel(corpus.training, readings);
+    omnifont.distanceLimits = FindDistanceLimits(corpus.training, readings);
+    WriteOmnifontFile(PatternPath(folder, fontType, "pat"), omnifont);
+    if (fontType == "Normal")
+        Cvx::WriteTextFile(Cvx::FileSystem::Merge(folder, "weight-classes.txt"),
+                           DescribeWeightClasses(corpus.training, readings));
+}
+
+void CTrainer::TrainItalicTests(const CCorpus& upright) const {
+    const CCorpus italic = maker.Make(PrintedItalics());
+    const CItalicDiffFile tests = TrainItalicPatterns(upright.training, italic.training);
+    WriteItalicDiffFile(PatternPath(folder, "Normal", "pdi"), tests);
+    report << Cvx::Format("  italic tests for %zu graphemes: %.1f%% right\n", tests.patterns.size(),
+                          100 * ItalicAccuracy(tests, upright.heldOut, italic.heldOut));
+}
+
+}  // namespace Draveth::Patterns

@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+
+#include "Trainer.h"
+
+using namespace Draveth::Patterns;
+
+int main(int argc, char** argv) {
+    std::string manifest = "data/training";
+    std::string output = "data/patterns";
+    std::vector<std::string> chosenTypes, knownTypes;
+    for (const CFontType& type : TrainedFontTypes())
+        knownTypes.emplace_back(type.name);
+    float effort = 1;
+    bool listForms = false;
+
+    CLI::App app("Trains Draveth's standard patterns from fonts.", "draveth-patterns");
+    app.add_option("--manifest", manifest, "The folder with fonts.txt and shapes.txt")->capture_default_str();
+    app.add_option("-o,--output", output, "The folder to write the patterns to")->capture_default_str();
+    app.add_option("-t,--type", chosenTypes, "Train only these font types")->check(CLI::IsMember(knownTypes));
+    app.add_option("--effort", effort, "Scales the number of samples")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_flag("--list-forms", listForms, "Show which form of a, g, u, l and others each font has, and stop");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const CSampleMaker maker(CManifest::Read(manifest), effort);
+        if (listForms) {
+            std::cout << maker.DescribeForms();
+            return 0;
+        }
+        const CTrainer trainer(maker, output, std::cerr, std::cout);
+        for (const CFontType& type : TrainedFontTypes()) {
+            if (chosenTypes.empty() || std::ranges::count(chosenTypes, type.name) > 0)
+                trainer.Train(type);
+        }
+    } catch (const std::exception& exception) {
+        std::cerr << "draveth-patterns: " << exception.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,29 @@
+#include "samples/FontType.h"
+
+namespace Draveth::Patterns {
+
+std::span<const CFontType> TrainedFontTypes() {
+    using enum PrintEffect;
+    static const CFontType types[] = {
+        // The engine turns to Bold only for very black lines, so Normal has to know ordinary bold as well.
+        {"Normal", {{"regular", 1}, {"bold", 0.3f}, {"typewriter", 0.35f}}},
+        {"Bold", {{"bold", 0.4f, 0.02f}, {"regular", 0.12f, 0.07f}}},
+        {"Italic", {{"italic", 0.7f}}, Straightened},
+        {"Underline", {{"regular", 0.25f}, {"bold", 0.1f}}, UnderlineErased},
+        {"Typewriter", {{"typewriter", 1.6f}}, Ribbon},
+        {"Printer", {{"typewriter", 1}, {"regular", 0.08f}}, DotMatrix},
+        {"Index", {{"regular", 1}, {"bold", 0.5f}}, None, SharedShapes::None},
+        {"OCR_A", {{"ocr-a", 8}}, None, SharedShapes::Latin},
+        {"OCR_B", {{"ocr-b", 8}}, None, SharedShapes::Latin},
+        {"E13B", {{"e13b", 8}}, None, SharedShapes::None},
+        {"Gothic", {{"gothic", 4}}, None, SharedShapes::Signs},
+    };
+    return types;
+}
+
+const CFontType& PrintedItalics() {
+    static const CFontType type{"PrintedItalics", {{"italic", 0.3f}}};
+    return type;
+}
+
+}  // namespace Draveth::Patterns

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Draveth::Patterns {
+
+/// What happens to a glyph between the type and the classifier, besides ordinary wear.
+enum class PrintEffect { None, Straightened, UnderlineErased, Ribbon, DotMatrix };
+
+/// Which of the shapes for no particular font type a font type has, besides its own.
+enum class SharedShapes { All, Latin, Signs, None };
+
+/// How the samples of one of the engine's font types are made.
+struct CFontType {
+    struct CSource {
+        std::string_view style;
+        /// Scales the number of samples taken from each font of the style.
+        float share;
+        /// Added to the stroke width, in small-letter heights.
+        float extraInk = 0;
+    };
+
+    std::string_view name;
+    std::vector<CSource> sources;
+    PrintEffect effect = PrintEffect::None;
+    SharedShapes sharedShapes = SharedShapes::All;
+};
+
+/// The font types that are trained. Normal comes first, since Bold and Underline use its raster patterns.
+std::span<const CFontType> TrainedFontTypes();
+
+/// Italics as they stand on the page, which the italic test tells from upright letters.
+const CFontType& PrintedItalics();
+
+}  // namespace Draveth::Patterns

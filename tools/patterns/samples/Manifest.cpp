@@ -1,0 +1,158 @@
+#include "samples/Manifest.h"
+
+#include <algorithm>
+#include <bit>
+#include <clocale>
+#include <cstdio>
+#include <cwctype>
+
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+constexpr std::string_view Arrow = "→";
+
+[[noreturn]] void Refuse(std::string_view what) {
+    throw Cvx::CException("The training manifest cannot be understood at \"" + std::string(what) + "\".");
+}
+
+template <class Action>
+void ForEachLine(const std::string& path, Action action) {
+    const std::string text = Cvx::ReadTextFile(path);
+    for (std::string_view line : Cvx::Split(text, '\n')) {
+        if (!line.starts_with('#') && !Cvx::Trim(line).empty())
+            action(Cvx::Trim(line));
+    }
+}
+
+/// What stands before and after the separator; the second is empty when there is none.
+std::pair<std::string, std::string> Divide(std::string_view text, std::string_view separator) {
+    const size_t at = text.find(separator, 1);
+    if (at == std::string_view::npos)
+        return {std::string(text), ""};
+    return {std::string(text.substr(0, at)), std::string(text.substr(at + separator.size()))};
+}
+
+std::vector<CFontEntry> ReadFonts(const std::string& path) {
+    std::vector<CFontEntry> fonts;
+    CFontEntry family;
+    ForEachLine(path, [&](std::string_view line) {
+        const auto words = Cvx::Split(line);
+        if (words.size() < (words[0] == "family" ? 5 : 2))
+            Refuse(line);
+        if (words[0] == "family") {
+            family.family = line.substr(words[4].data() - line.data());
+            family.isHeldOut = words[3] == "held-out";
+            return;
+        }
+        CFontEntry& font = fonts.emplace_back(family);
+        font.style = words[0];
+        font.path = Cvx::FileSystem::Merge("/usr/share", words[1]);
+        for (size_t at; (at = font.path.find("%20")) != std::string::npos;)
+            font.path.replace(at, 3, " ");
+        for (size_t i = 2; i < words.size(); i++)
+            font.overrides.insert(Divide(words[i], Arrow));
+    });
+    return fonts;
+}
+
+CScripts ParseScripts(std::string_view list) {
+    CScripts scripts;
+    for (Script script : AllScripts)
+        scripts.Set(script, list == "all" ? script != Script::Marks : list.find(ScriptName(script)) != list.npos);
+    if (scripts.IsEmpty())
+        Refuse(list);
+    return scripts;
+}
+
+CShapeEntry ParseSection(std::string_view header) {
+    const auto words = Cvx::Split(header.substr(1, header.size() - 2));
+    CShapeEntry section;
+    section.scripts = ParseScripts(words.at(0));
+    for (size_t i = 1; i < words.size(); i++) {
+        const auto [option, value] = Divide(words[i], "=");
+        if (option == "prototypes")
+            section.prototypes = std::stoi(value);
+        else if (option == "samples")
+            section.samples = std::stoi(value);
+        else if (option == "only")
+            section.onlyFor = value;
+        else if (option == "mirrored")
+            section.isMirrored = true;
+        else if (option == "mark")
+            section.isMark = true;
+        else if (option == "junk")
+            section.isJunk = true;
+        else
+            Refuse(words[i]);
+    }
+    return section;
+}
+
+bool IsSmallLetter(char16_t character) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return iswlower_l(character, unicode) || (character >= u'א' && character <= u'ת');
+}
+
+/// "{three.oldstyle}" is a form of "3".
+std::string LabelOfGlyphName(std::string_view glyph) {
+    constexpr std::array Digits = {"{zero", "{one", "{two",   "{three", "{four",
+                                   "{five", "{six", "{seven", "{eight", "{nine"};
+    const auto digit = std::ranges::find_if(Digits, [&](const char* name) { return glyph.starts_with(name); });
+    return digit == Digits.end() ? "" : std::to_string(digit - Digits.begin());
+}
+
+CShapeEntry ParseShape(std::string_view token, CShapeEntry shape) {
+    const auto [piece, label] = Divide(token, Arrow);
+    const auto [text, span] = Divide(piece, "@");
+    if (!span.empty()) {
+        int from, to;
+        if (std::sscanf(span.c_str(), "%d-%d", &from, &to) != 2)
+            Refuse(token);
+        shape.keepFrom = from / 100.f;
+        shape.keepTo = to / 100.f;
+    }
+    const bool isGlyphName = text.size() > 2 && text.front() == '{';
+    if (isGlyphName) {
+        shape.glyphs = {text};
+    } else {
+        for (char16_t character : Cvx::ToUtf16(text))
+            shape.glyphs.push_back(Cvx::ToUtf8({&character, 1}));
+    }
+    shape.text = text;
+    shape.isSmallLetter = isGlyphName || std::ranges::any_of(Cvx::ToUtf16(text), IsSmallLetter);
+    shape.label = !label.empty() ? label : isGlyphName ? LabelOfGlyphName(text) : text;
+    return shape;
+}
+
+std::vector<CShapeEntry> ReadShapes(const std::string& path) {
+    std::vector<CShapeEntry> shapes;
+    CShapeEntry section;
+    ForEachLine(path, [&](std::string_view line) {
+        if (line.starts_with('[') && line.find("samples=") != std::string_view::npos) {
+            section = ParseSection(line);
+            return;
+        }
+        for (std::string_view token : Cvx::Split(line))
+            shapes.push_back(ParseShape(token, section));
+    });
+    return shapes;
+}
+
+}  // namespace
+
+std::string_view ScriptName(Script script) {
+    constexpr std::array Names = {"latin", "accented", "cyrillic", "greek", "armenian", "hebrew", "marks"};
+    return Names[std::countr_zero(static_cast<unsigned>(script))];
+}
+
+CManifest CManifest::Read(const std::string& folder) {
+    return {ReadFonts(Cvx::FileSystem::Merge(folder, "fonts.txt")),
+            ReadShapes(Cvx::FileSystem::Merge(folder, "shapes.txt"))};
+}
+
+}  // namespace Draveth::Patterns

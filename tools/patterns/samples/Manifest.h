@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/corvix/Flags.h"
+
+namespace Draveth::Patterns {
+
+/// Shapes compete only with those that can stand in the same text. Accents alone are a world of their own.
+enum class Script : uint8_t {
+    Latin = 1,
+    Accented = 2,
+    Cyrillic = 4,
+    Greek = 8,
+    Armenian = 16,
+    Hebrew = 32,
+    Marks = 64
+};
+using CScripts = Cvx::CFlags<Script>;
+
+inline constexpr std::array AllScripts = {Script::Latin,    Script::Accented, Script::Cyrillic, Script::Greek,
+                                          Script::Armenian, Script::Hebrew,   Script::Marks};
+std::string_view ScriptName(Script script);
+
+/// One font of fonts.txt.
+struct CFontEntry {
+    std::string family;
+    std::string style;
+    std::string path;
+    bool isHeldOut = false;
+    /// The grapheme of a text in this font; an empty one leaves the text out.
+    std::map<std::string, std::string> overrides;
+};
+
+/// One shape of shapes.txt.
+struct CShapeEntry {
+    std::string text;
+    std::vector<std::string> glyphs;
+    /// A name or alias of the grapheme.
+    std::string label;
+    /// The part of the width that is kept.
+    float keepFrom = 0;
+    float keepTo = 1;
+
+    CScripts scripts;
+    int prototypes = 0;
+    int samples = 0;
+    bool isSmallLetter = false;
+    bool isMirrored = false;
+    bool isMark = false;
+    bool isJunk = false;
+    /// The font type that alone has this shape, or "".
+    std::string onlyFor;
+};
+
+/// What to train on, as the two files in the training folder say.
+struct CManifest {
+    std::vector<CFontEntry> fonts;
+    std::vector<CShapeEntry> shapes;
+
+    static CManifest Read(const std::string& folder);
+};
+
+}  // namespace Draveth::Patterns

@@ -1,0 +1,189 @@
+#include "samples/Press.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "samples/Scanner.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// White kept around a glyph, for its blur.
+constexpr int Margin = 5;
+
+float Uniform(Cvx::CRandom& random, float low, float high) {
+    return static_cast<float>(random.Uniform(low, high));
+}
+
+/// From `-reach` to `reach`, most often near zero.
+float Around(Cvx::CRandom& random, float reach) {
+    const float first = Uniform(random, -0.5f, 0.5f);
+    return reach * (first + Uniform(random, -0.5f, 0.5f));
+}
+
+/// How far right the second outline must move to just touch the first.
+float TouchingShift(const COutline& first, const COutline& second) {
+    constexpr float Scale = 40;
+    constexpr int Rows = 160;
+    const auto draw = [](COutline outline) {
+        const CBoxF box = outline.Box();
+        outline.Transform([&](CPointF p) { return CPointF{(p.x - box.left) * Scale, (p.y + 1.5f) * Scale}; });
+        return outline.Rasterize(static_cast<int>(box.Width() * Scale) + 1, Rows);
+    };
+    const CCoverage left = draw(first), right = draw(second);
+    // Letters that share no row, such as an f and a comma, are only set close.
+    int shift = left.width * 2 / 3;
+    for (int y = 0; y < Rows; y++) {
+        int end = left.width, start = 0;
+        while (end > 0 && left.At(end - 1, y) < 0.5f)
+            end--;
+        while (start < right.width && right.At(start, y) < 0.5f)
+            start++;
+        if (end > 0 && start < right.width)
+            shift = std::max(shift, end - start);
+    }
+    return first.Box().left - second.Box().left + (shift - 1) / Scale;
+}
+
+/// The engine tries a few fixed slants, mostly settling on the nearest.
+Cvx::rational ChooseSlantToRemove(float slant, Cvx::CRandom& random) {
+    return {std::clamp(std::lround(10 * (slant + Around(random, 0.08f))), 2L, 4L), 10};
+}
+
+}  // namespace
+
+struct CPress::CConditions {
+    /// The height of small letters, in pixels.
+    float size;
+    /// Added to the stroke width, in small-letter heights.
+    float inkSpread;
+    CScanner scanner;
+    bool isClean;
+};
+
+std::optional<CPress> CPress::For(const CShapeEntry& shape, const CTypeface& typeface, PrintEffect effect,
+                                  float extraInk) {
+    CPress press(shape, typeface, effect, extraInk);
+    for (const std::string& glyph : shape.glyphs) {
+        const COutline* next = typeface.Find(glyph);
+        if (!next)
+            return std::nullopt;
+        press.outline.Append(*next, press.outline.IsEmpty() ? 0 : TouchingShift(press.outline, *next));
+    }
+    return press;
+}
+
+CPress::CConditions CPress::ChooseConditions(Cvx::CRandom& random) const {
+    CConditions conditions;
+    conditions.size = random.Chance(0.1) ? Uniform(random, 32, 52) : 14 * std::pow(2.3f, Uniform(random, 0, 1));
+    const bool isWorn = random.Chance(effect == PrintEffect::Ribbon ? 0.8 : 0.6);
+    conditions.isClean = !isWorn && conditions.size >= 17;
+    const float optics = std::sqrt(conditions.size / 22);
+    if (isWorn) {
+        conditions.inkSpread = extraInk + 0.015f + Around(random, 0.05f);
+        conditions.scanner.blur = optics * Uniform(random, 0.55f, 1.15f);
+        conditions.scanner.threshold = 0.46f + Around(random, 0.16f);
+        conditions.scanner.grain = Uniform(random, 0.02f, 0.11f);
+        conditions.scanner.blotches = Uniform(random, 0, effect == PrintEffect::Ribbon ? 0.3f : 0.2f);
+    } else {
+        conditions.inkSpread = extraInk + 0.008f + Around(random, 0.025f);
+        conditions.scanner.blur = optics * Uniform(random, 0.2f, 0.7f);
+        conditions.scanner.threshold = 0.47f + Around(random, 0.1f);
+        conditions.scanner.grain = Uniform(random, 0, 0.04f);
+    }
+    return conditions;
+}
+
+// A few dozen fonts stand for thousands, so each impression is of a slightly different cut: other widths, longer or
+// shorter ascenders and descenders, a higher or lower waist.
+COutline CPress::Recut(const CConditions& conditions, Cvx::CRandom& random) const {
+    COutline cut = outline;
+    cut.Embolden(conditions.inkSpread + Around(random, 0.025f), conditions.inkSpread);
+    const CBoxF box = cut.Box();
+    const float width = 1.01f + Around(random, 0.16f);
+    const float ascent = 1 + Around(random, 0.2f);
+    const float descent = 1 + Around(random, 0.25f);
+    const float waist = Around(random, 0.16f);
+    const float flank = Around(random, 0.14f);
+    const float tilt = Around(random, 0.03f);
+    const float lean = tilt + Around(random, typeface.Slant() > 0 ? 0.07f : 0.025f);
+    const bool isTall = box.bottom < 0.5f;
+    cut.Transform([&](CPointF p) {
+        const float across = (p.x - box.left) / box.Width();
+        const float up = (p.y - box.bottom) / box.Height();
+        const float x = (across + flank * across * (1 - across)) * box.Width() * width;
+        float y = p.y + waist * up * (1 - up) * box.Height();
+        if (!isTall)
+            y += (ascent - 1) * std::max(box.top - 1, 0.f);
+        else if (box.Height() > 0.9f)
+            y += (ascent - 1) * std::max(box.top - 1, 0.f) * up + (descent - 1) * std::min(box.bottom, 0.f) * (1 - up);
+        return CPointF{(shape.isMirrored ? -1 : 1) * (x + lean * y) * conditions.size,
+                       (y - tilt * x) * conditions.size};
+    });
+    return cut;
+}
+
+// Where letters touch, the cut between them takes a little off one of them.
+void CPress::CutSides(CCoverage& ink, const CBoxF& box, float size, Cvx::CRandom& random) const {
+    const auto edge = [&](float share) { return box.left + (share + Around(random, 0.08f)) * box.Width(); };
+    const auto nibble = [&] {
+        return box.Width() > 0.6f * size && random.Chance(0.08) ? Uniform(random, 0, 0.08f * size) : -Margin;
+    };
+    const float left = shape.keepFrom > 0 ? edge(shape.keepFrom) : box.left + nibble();
+    const float right = shape.keepTo < 1 ? edge(shape.keepTo) : box.right - nibble();
+    for (int y = 0; y < ink.height; y++) {
+        for (int x = 0; x < ink.width; x++) {
+            if (x + 0.5f < left || x + 0.5f > right)
+                ink.At(x, y) = 0;
+        }
+    }
+}
+
+// On a line without small letters, the engine measures the capitals instead.
+float CPress::ReferenceHeight(const CConditions& conditions, Cvx::CRandom& random) const {
+    const bool onLineOfCapitals = !shape.isSmallLetter && random.Chance(0.22);
+    const float height = onLineOfCapitals ? typeface.CapitalHeight() : 1;
+    return (height + conditions.inkSpread) * conditions.size * (1.02f + Around(random, 0.11f));
+}
+
+std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
+    const CConditions conditions = ChooseConditions(random);
+    COutline cut = Recut(conditions, random);
+    const CBoxF unplaced = cut.Box();
+    const CPointF origin{Margin + Uniform(random, 0, 1) - unplaced.left,
+                         Margin + Uniform(random, 0, 1) - unplaced.bottom};
+    cut.Transform([&](CPointF p) { return CPointF{p.x + origin.x, p.y + origin.y}; });
+    const CBoxF box = cut.Box();
+
+    CCoverage ink = cut.Rasterize(static_cast<int>(box.right) + Margin, static_cast<int>(box.top) + Margin);
+    const float baseRow = ink.height - origin.y + conditions.inkSpread * conditions.size / 2;
+    if (effect == PrintEffect::DotMatrix)
+        ink = PrintWithPins(ink, conditions.size / (random.Chance(0.5) ? 5 : 10), baseRow);
+    conditions.scanner.Scan(ink, random);
+    if (effect == PrintEffect::UnderlineErased)
+        DrawAndEraseUnderline(ink, baseRow, conditions.size, random);
+    CutSides(ink, box, conditions.size, random);
+
+    CRLEImage image = ToRuns(ink);
+    if (effect == PrintEffect::Straightened) {
+        const Cvx::rational slant = ChooseSlantToRemove(typeface.Slant(), random);
+        image = Straighten(image, shape.isMirrored ? -slant : slant);
+    }
+    const float stroke = (typeface.StemWidth() + conditions.inkSpread) * conditions.size + conditions.scanner.Spread();
+    const Cvx::CRect rect{0, 0, image.Width(), image.Height()};
+    const int height = static_cast<int>(std::lround(ReferenceHeight(conditions, random)));
+    const int baseLine = static_cast<int>(std::lround(baseRow + Around(random, 0.08f * conditions.size)));
+    CMetricImage piece(image, rect, baseLine, height, std::max(1, static_cast<int>(stroke)));
+
+    const float keptWidth = (shape.keepTo - shape.keepFrom) * box.Width() - typeface.Slant() * box.Height();
+    const bool mayLoseFoot = effect == PrintEffect::UnderlineErased || shape.keepTo - shape.keepFrom < 1;
+    if (piece.IsEmpty() || piece.Rows() < (mayLoseFoot ? 0.5f : 0.85f) * box.Height() - 1.5f ||
+        piece.Width() < 0.6f * keptWidth - 1)
+        return std::nullopt;
+    if (shape.isMark)
+        piece.baseLine = piece.Rows();
+    return CImpression{std::move(piece), conditions.isClean};
+}
+
+}  // namespace Draveth::Patterns

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "classify/omnifont/DiffFeature.h"
+#include "classify/patterns/FeatureDistance.h"
+#include "classify/patterns/GeometryPenalty.h"
+#include "classify/raster/RasterPattern.h"
+#include "samples/Manifest.h"
+#include "samples/Press.h"
+
+namespace Draveth::Patterns {
+
+/// The grid of every raster pattern, scaled with the rules for very wide and very narrow pieces.
+inline constexpr CRasterGeometry RasterGrid{.options = 4};
+inline constexpr int RasterPixelCount = RasterGrid.rows * RasterGrid.width;
+
+/// The label of a piece that is no character.
+inline constexpr Grapheme Junk = 0;
+
+/// The name of the grapheme in UTF-8.
+std::string NameOf(Grapheme grapheme);
+
+using CFeatureVector = std::array<uint8_t, MaxFeatureCount>;
+
+/// One labelled piece, with everything that the engine's own code measures on it.
+struct CSample {
+    Grapheme grapheme = Junk;
+    /// The text among whose shapes it has to be told apart.
+    Script script = Script::Latin;
+    bool isClean = false;
+    /// Counted, so only one thread at a time may work on a sample's image.
+    CMetricImage image;
+
+    CFeatureVector omnifont{};
+    CFeatureVector contour{};
+    /// 1 for black and 0 for white.
+    std::array<uint8_t, RasterPixelCount> pixels{};
+    /// Size and position as the omnifont and contour classifiers see them.
+    CVerticalMeasures measures{1, 1, 1};
+    /// The values of `CandidateTerms`. Rare shapes go without.
+    std::vector<uint8_t> terms;
+
+    CSample(Grapheme grapheme, Script script, CImpression impression, bool withTerms);
+};
+
+using CSamples = std::vector<CSample>;
+
+/// The differential features from which each pair of look-alikes picks its few.
+std::span<const CDiffFeature> CandidateTerms();
+
+}  // namespace Draveth::Patterns

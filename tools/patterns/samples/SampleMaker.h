@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "samples/FontType.h"
+#include "samples/Sample.h"
+
+namespace Draveth::Patterns {
+
+/// What the manifest asks for one grapheme, over all shapes that have it.
+struct CGraphemePlan {
+    CScripts scripts;
+    int prototypes = 0;
+
+    /// Whether the grapheme can stand in text of the script.
+    bool CompetesIn(Script script) const {
+        return scripts.Has(script) || (script == Script::Accented && scripts.Has(Script::Latin));
+    }
+};
+
+using CPlans = std::map<Grapheme, CGraphemePlan>;
+
+/// The samples of one font type.
+struct CCorpus {
+    CSamples training;
+    CSamples heldOut;
+    CPlans plans;
+};
+
+/// Prints the manifest's shapes in its fonts. The same manifest always gives the same samples.
+class CSampleMaker {
+public:
+    /// `effort` scales the number of samples.
+    CSampleMaker(CManifest manifest, float effort);
+
+    CCorpus Make(const CFontType& type) const;
+    /// A line for each font with the forms that were found in it, for checking a new one.
+    std::string DescribeForms() const;
+
+private:
+    CManifest manifest;
+    float effort;
+    /// One for each font of the manifest.
+    std::vector<CTypeface> typefaces;
+
+    /// Nothing when the font leaves the shape out.
+    std::optional<Grapheme> LabelOf(const CShapeEntry& shape, size_t font) const;
+    CCorpus MakeFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const;
+};
+
+}  // namespace Draveth::Patterns
