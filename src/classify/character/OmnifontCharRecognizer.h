@@ -9,6 +9,7 @@ namespace Draveth {
 
 class CCache;
 class CContourPatterns;
+class CItalicDiffPatterns;
 class CMetricImage;
 class COmnifontPatterns;
 class CRLEImage;
@@ -24,6 +25,8 @@ struct CCharPatternSets {
     const COmnifontPatterns* omnifont = nullptr;
     const CContourPatterns* contour = nullptr;
     CStructPatternsSelection* structural = nullptr;
+    /// For context analysis, which asks whether the letters of a word look italic.
+    const CItalicDiffPatterns* italic = nullptr;
 };
 
 /// Runs the classifiers on one piece, in two phases, and leaves the ranked readings in the caller's list.

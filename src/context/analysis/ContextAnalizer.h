@@ -7,11 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "context/analysis/WordPart.h"
+#include "context/analysis/PassAlphabet.h"
 #include "context/correction/PunctSequences.h"
 #include "context/models/ModelClass.h"
 #include "fragment/AnalyserView.h"
-#include "grapheme/GridSet.h"
 #include "grapheme/letters/GraphicsType.h"
 #include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/Flags.h"
@@ -45,32 +44,11 @@ enum class AnalizerFlag : uint32_t {
     NoSuggestions = 0x20,
     NoSuperscripts = 0x40,
     NoSubscripts = 0x80,
-    PlainText = 0x100,  ///< Nothing is assumed about the shapes or the punctuation of the text.
-    Gothic = 0x200,
+    UserPatternsOnly = 0x100,  ///< The shapes are the user's own, so nothing is assumed about them.
+    FastOrGothic = 0x200,
     FewPaths = 0x400,
     NoMixedUnmodelledWords = 0x1000,
     NoTrigrams = 0x2000,
-};
-
-/// The letters and graphemes that the processors of one pass can produce.
-struct CPassAlphabet {
-    CWordSets<CLetterSet> partLetters;
-    CLetterSet letters;
-    /// Digits that look like no letter of the pass.
-    CLetterSet digitLikeLetters;
-
-    CWordSets<CGridSet> partGraphemes;
-    CGridSet graphemes;
-    /// With the halves that merge into them and the bases of their accented forms: what the classifiers may answer.
-    CGridSet extendedGraphemes;
-    CGridSet marksAbove;
-    CGridSet marksBelow;
-    CGridSet basesWithMarkAbove;
-    CGridSet basesWithMarkBelow;
-    /// A confident reading of one of these needs no search for an accent.
-    CGridSet accentConsistentGraphemes;
-    /// These stand on the base line whatever letter they are.
-    CGridSet neutralBottomGraphemes;
 };
 
 /// All that context analysis knows about one language set and that does not change from line to line. Left-to-right
@@ -122,7 +100,7 @@ public:
     bool HasNarrowLetters(int pass) const override;
     bool AllowsSubscripts() const override { return hasSubscriptLetters && !HasFlag(AnalizerFlag::NoSubscripts); }
     bool AllowsSuperscripts() const override { return hasSuperscriptLetters && !HasFlag(AnalizerFlag::NoSuperscripts); }
-    bool UsesOnlyUserPatterns() const override { return HasFlag(AnalizerFlag::PlainText); }
+    bool UsesOnlyUserPatterns() const override { return HasFlag(AnalizerFlag::UserPatternsOnly); }
     const CPunctSequences& LeadingSequences() const { return leadingSequences; }
     const CPunctSequences& TrailingSequences() const { return trailingSequences; }
 
@@ -163,10 +141,10 @@ private:
     std::unique_ptr<CGLDGenerator> generator;
     std::array<std::vector<std::unique_ptr<CLanguageProcessor>>, PassCount> processors;
 
+    void AddItemProcessors(const ITextLanguageItem& item);
     void AddProcessor(std::unique_ptr<CLanguageProcessor> processor);
     void BuildProcessorLetterSets(int pass);
     void BuildGraphemeSets(int pass);
-    void BuildNeutralGeometrySet(int pass);
 };
 
 /// The pass whose processors read the item's words.

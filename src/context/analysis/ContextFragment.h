@@ -28,9 +28,9 @@ enum class WordArcFlag : uint16_t {
     HasDoubtfulPunctuation = 0x02 << 8,  ///< A bracket or an index is cut out of other ink, or a word holds a slash.
     HasWeakCutPiece = 0x04 << 8,         ///< A weak piece spans a gap and yet is cut through ink.
     DoubtfulSpace = 0x08 << 8,           ///< The gap after the word is tight for a space.
-    HasMarkedPiece = 0x10 << 8,
-    Separated = 0x20 << 8,  ///< A space follows.
-    DashWord = 0x40 << 8,   ///< The word is part of a leader.
+    HasCroppedPiece = 0x10 << 8,         ///< Clipping took much of the ink of a piece.
+    Separated = 0x20 << 8,               ///< A space follows.
+    DashWord = 0x40 << 8,                ///< The word is part of a leader.
     BeforeDashWord = 0x80 << 8,
 };
 
@@ -102,8 +102,9 @@ public:
     int Pass() const { return WordGraph().processorPass; }
     const CRecognitionState& InitialState() const { return initialState; }
     const CRecognitionState& LiveState() const { return liveState; }
-    /// The fragment in which the word starts.
+    /// The fragment in which the word starts, and the one in which it ends.
     CLineFragment& Fragment() const;
+    CLineFragment& LastFragment() const;
     CLineTypeFlags LineFlags() const;
     FragmentFlags ReadingMode() const;
     bool ReachesLastCut() const { return endPosition == WordGraph().cuts.size() - 1; }
@@ -173,7 +174,8 @@ private:
     bool MayBeWordPart() const;
     void BuildVariants();
     void ComputeWordStatistics();
-    void NoteStepDoubts(int index, int stepWeight);
+    void NoteStepQuality(int index, int stepWeight);
+    void NoteStepDoubts(int index);
     void CountStep(int index, int stepWeight);
     void CountSlantVotes();
     bool DecideReliability();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "context/analysis/IndexRange.h"
 #include "context/analysis/WordPart.h"
 #include "context/search/PathStep.h"
 #include "platform/corvix/FastArray.h"
@@ -66,6 +67,14 @@ enum class ContextLetterFlag : uint16_t {
     AmbiguousE = 0x40,              ///< A working mark: the letter may be a "c" or an "e".
 };
 
+/// The shape of a "c", which may also be an "e" that has lost its bar.
+inline constexpr Grapheme GraphemeOpenRound = "C"_grapheme;
+inline constexpr CLetterSet SmallELetters = "_е e"_letters;
+
+constexpr bool IsStickGroup(Grapheme grapheme) {
+    return grapheme == GraphemeDoubleStick || grapheme == GraphemeTripleStick;
+}
+
 /// One letter position of a word. The letters of a ligature share their arc and piece.
 struct CContextLetter {
     CImageRecognizer* arc = nullptr;
@@ -85,10 +94,8 @@ private:
     uint16_t candidateCount = 0;
 };
 
-/// One reading of a word: a chain of pieces, and for each letter position the letters that it may still be. Candidates
-/// only ever shrink. Variants are made with `new` and owned by the `CVariantList` they stand in.
-class CContextVariant : public Cvx::CListNode<CContextVariant> {
-public:
+/// All of a variant but its letters.
+struct CVariantAttributes {
     CModel* model = nullptr;    ///< The model that accepted it.
     int recognitionWeight = 0;  ///< The sum of the steps' weights.
     int modelWeight = 0;        ///< What the model allows for errors in a word of this length.
@@ -103,7 +110,12 @@ public:
     int shortestPiece = 0;    ///< The length of the shortest run of the body between separators.
     int unknownCount = 0;     ///< The steps that read no grapheme at all.
     Cvx::CFlags<VariantFlag> flags = VariantFlag::FirstChoice;
+};
 
+/// One reading of a word: a chain of pieces, and for each letter position the letters that it may still be. Candidates
+/// only ever shrink. Variants are made with `new` and owned by the `CVariantList` they stand in.
+class CContextVariant : public Cvx::CListNode<CContextVariant>, public CVariantAttributes {
+public:
     CContextVariant(CPath path, const CGridMap& letterMap);
     /// The copy stands in no list.
     CContextVariant(const CContextVariant& other);
@@ -238,11 +250,11 @@ public:
         while (CContextVariant* variant = other.First())
             Take(*variant);
     }
-    /// Moves all of the other list in front of a variant of this one.
-    void TakeAllBefore(CVariantList& other, CContextVariant& place) {
-        while (CContextVariant* variant = other.First()) {
+    /// Moves all of this list in front of a variant of another.
+    void MoveAllBefore(CContextVariant& place) {
+        while (CContextVariant* variant = First()) {
             variant->Detach();
-            InsertBefore(variant, &place);
+            place.List()->InsertBefore(variant, &place);
         }
     }
 

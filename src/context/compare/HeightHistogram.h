@@ -7,6 +7,10 @@ namespace Draveth {
 
 /// How much evidence the words read so far give for each letter height.
 class CHeightHistogram : public Cvx::IObject {
+public:
+    /// 0 until there is enough evidence.
+    int GetReliableMainHeight() const;
+
 private:
     Cvx::CFastArray<int, 40> bins;  ///< by height in pixels
 };

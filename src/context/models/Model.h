@@ -25,7 +25,7 @@ class ITextLanguage;
 class ITextLanguageItem;
 
 /// Lets a language that wants dictionary words only fill in letters that were not read.
-extern Cvx::CSetup<bool> EnableContextSuggest;
+extern const Cvx::CSetup<bool> EnableContextSuggest;
 
 /// What a dictionary word of this length is worth.
 int WordLengthPenalty(int length);
@@ -151,6 +151,8 @@ protected:
     /// Gives it the built-in dictionaries of all languages of its pass.
     void AddPassBaseLanguages();
     /// Adds the punctuation of the language set and of its items.
+    void AddClientPunctuation();
+    /// The same, with their sequences and the marks of footnotes.
     void FillBaseLetterSets();
     /// A model fills in its own letters and then ends with this, which removes the forbidden ones.
     virtual bool PrepareLetterSets();
@@ -176,35 +178,37 @@ private:
     std::array<ModelClass, 2> classes{};
     const std::type_info* registeredType = nullptr;
 
+    void AddToUsedBodySets(const CLetterSet& letters);
     void RemoveForbiddenLetters();
     void PrepareLineBreakLetters();
     void PrepareIndexLetters();
 
-    bool FitsPart(const CContextVariant& variant, int index, WordPart part) const;
+    bool FitsPart(const CContextVariant& variant, int index, WordPart part) const {
+        return variant.HasCandidateInSet(index, letterSets(variant[index].position, part));
+    }
     bool KeepPartLetters(CContextVariant& variant, int from, int to, WordPart part) const;
     CContextVariant* CopyForBorderLetter(CContextVariant& variant, int index, WordPart part) const;
     void SplitLeadingPart(CContextVariant& variant) const;
     void SplitTrailingPart(CContextVariant& variant) const;
-    bool MatchSplitWord(CContextVariant& variant, bool isBaseLanguage) const;
+    bool CheckBody(CContextVariant& variant) const;
+    bool CheckSurroundings(CContextVariant& variant) const;
     bool CheckLineBreaks(CContextVariant& variant) const;
     bool CanBreakLineAt(const CContextVariant& variant, int index) const;
     bool CheckSeparatorRepeats(const CContextVariant& variant) const;
-    void CheckMiddleDots(CContextVariant& variant) const;
     void CheckBullets(CContextVariant& variant) const;
 
-    void SplitTranslationModes();
     void SpellCheckVariants();
-    void CheckSpelling(CVariantList& list);
+    void TakeBackFromSpeller(CVariantList& list);
     bool IsSpellEligible(const CContextVariant& variant) const;
     bool IsSegmentEligible(const CContextVariant& variant, int from, int to, int lettersPerUnknown) const;
-    void DropIneligibleSuggestions(CVariantList& list) const;
     void PrepareForSpelling(CContextVariant& variant) const;
     void ExpandLetterL(CContextVariant& variant) const;
     CContextVariant* InsertReadingWithE(CContextVariant& variant, bool repair) const;
     void CheckTrigrams();
-    void CheckPunctuationParts();
+
+    void SplitTranslationModes();
+    void CheckPunctuationParts(CContextVariant& variant) const;
     void AddDigitAlternatives();
-    void MarkApostrophes(CVariantList& list) const;
 };
 
 }  // namespace Draveth

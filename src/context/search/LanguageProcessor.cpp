@@ -77,10 +77,18 @@ CLetterSet CLanguageProcessor::GetModelsLetterSet(ScriptPosition position, WordP
     return set;
 }
 
-Cvx::CPtr<RegExp::IMachine> CLanguageProcessor::CreatePunctuationMachine(WordPart part) const {
-    return Cvx::MakeObject<CLetterSetMachine>(RegExp::LetterSetsByPosition{
-        GetModelsLetterSet(ScriptPosition::Normal, part), GetModelsLetterSet(ScriptPosition::Subscript, part),
-        GetModelsLetterSet(ScriptPosition::Superscript, part)});
+Cvx::CPtr<RegExp::INondeterministicMachineState> CLanguageProcessor::CreateStartState(
+    const RegExp::IMachine& body) const {
+    const auto punctuation = [&](WordPart part) {
+        RegExp::LetterSetsByPosition letters;
+        for (ScriptPosition position : AllScriptPositions)
+            letters[static_cast<size_t>(position)] = GetModelsLetterSet(position, part);
+        return Cvx::MakeObject<CLetterSetMachine>(letters);
+    };
+    const auto leading = punctuation(WordPart::Leading), trailing = punctuation(WordPart::Trailing);
+    const auto state = RegExp::CreateMachineState();
+    state->Initialize(leading->CreateState(body.CreateState(trailing->CreateState(nullptr))));
+    return state;
 }
 
 void CLanguageProcessor::BuildLetterSets() {

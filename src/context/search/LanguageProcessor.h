@@ -85,8 +85,8 @@ protected:
         return added;
     }
 
-    /// A machine that accepts any run of the letters of the leading or the trailing part.
-    Cvx::CPtr<RegExp::IMachine> CreatePunctuationMachine(WordPart part) const;
+    /// The start state of a machine that reads the models' leading letters, then `body`, then their trailing letters.
+    Cvx::CPtr<RegExp::INondeterministicMachineState> CreateStartState(const RegExp::IMachine& body) const;
     /// The start state of a machine that accepts its words with their punctuation, or null.
     virtual Cvx::CPtr<RegExp::INondeterministicMachineState> GetMachine() const;
     /// Tries the paths after the best one.

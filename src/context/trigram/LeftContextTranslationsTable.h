@@ -8,6 +8,8 @@
 
 namespace Draveth {
 
+class CContextVariant;
+
 /// A letter and a shape in which it is printed.
 struct CLetterShape {
     Letter letter;
@@ -23,5 +25,9 @@ public:
 private:
     std::span<const CLetterShape> pendingSeeds;
 };
+
+/// True when the position's shape can be the letter, but the text so far has printed that letter in another shape.
+bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,
+                          Letter letter);
 
 }  // namespace Draveth

@@ -74,7 +74,8 @@ const IAnalyserView& CSessionState::Analyser() {
 CCharPatternSets CSessionState::GetPatternSets(CLineTypeFlags lineType) {
     CRecognizerPatternsManager& patterns = StandardPatterns();
     return {&patterns.GetRasterPatterns(lineType), &patterns.GetOmnifontPatterns(lineType),
-            &patterns.GetContourPatterns(lineType), &patterns.GetStructuralPatterns(lineType)};
+            &patterns.GetContourPatterns(lineType), &patterns.GetStructuralPatterns(lineType),
+            &patterns.GetDiffItalicPatterns(lineType)};
 }
 
 CCache* CSessionState::GetUserPatternCache(bool italic) {

@@ -59,4 +59,8 @@ struct CLetterPiece {
     CutLocation rightCut = CutLocation::Clean;
 };
 
+inline bool IsCutThroughInk(const CLetterPiece& piece) {
+    return piece.flags.HasAny({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight});
+}
+
 }  // namespace Draveth

@@ -31,6 +31,10 @@ Grapheme FallbackBase(Grapheme grapheme) {
 
 }  // namespace
 
+Grapheme LookAlikeBase(Grapheme grapheme) {
+    return BodiesOfI.Has(grapheme) ? GraphemeCapitalI : FallbackBase(grapheme);
+}
+
 CAccentRings::CAccentRings(int codeCount, std::span<const CAccentRow> rows) : entries(codeCount) {
     for (int16_t code = 0; code < codeCount; code++)
         entries[code] = {code, code};

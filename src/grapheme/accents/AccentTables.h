@@ -66,6 +66,9 @@ public:
     Letter FindAccented(Letter base, AccentKind kind) const { return FindInRing(base, kind, kind); }
 };
 
+/// The base that a bare shape is taken for when it carries an accent, or 0: "I" for any stick.
+Grapheme LookAlikeBase(Grapheme grapheme);
+
 const CGridAccentTable& GetGridAccentTable();
 const CLetterAccentTable& GetLetterAccentTable();
 

@@ -1,0 +1,146 @@
+#include "context/analysis/ContextFragment.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/compare/DiffComparator.h"
+#include "context/compare/HeightHistogram.h"
+#include "context/models/Model.h"
+#include "context/search/ContextStack.h"
+#include "context/search/ProcessorGroupRun.h"
+#include "context/trigram/LeftContextTranslationsTable.h"
+#include "fragment/LineFragment.h"
+
+namespace Draveth {
+
+CContextFragment::CContextFragment(const CRecognitionState& initialState, const CRecognitionState& liveState,
+                                   const CLeftContext* storedContext, int startPosition, int endPosition)
+    : height(storedContext ? storedContext->height : liveState.lineHeights->GetReliableMainHeight()),
+      startPosition(startPosition),
+      endPosition(endPosition),
+      initialState(initialState),
+      liveState(liveState) {
+    CVX_ASSERT(startPosition < endPosition);
+}
+
+std::unique_ptr<CGLDArc> CContextFragment::Clone() const {
+    CVX_FAIL();
+}
+
+CWordVertex& CContextFragment::Start() const {
+    CVX_ASSERT(Owner() != nullptr);
+    return static_cast<CWordVertex&>(*Owner());
+}
+
+CWordVertex& CContextFragment::End() const {
+    CVX_ASSERT(Target() != nullptr);
+    return static_cast<CWordVertex&>(*Target());
+}
+
+CLineFragment& CContextFragment::Fragment() const {
+    return Start().Cut().Fragment();
+}
+
+CLineFragment& CContextFragment::LastFragment() const {
+    return WordGraph().cuts[endPosition - 1]->Fragment();
+}
+
+CLineTypeFlags CContextFragment::LineFlags() const {
+    return liveState.position.lineType;
+}
+
+FragmentFlags CContextFragment::ReadingMode() const {
+    return Fragment().Flags();
+}
+
+CLeftContextTranslationsTable& CContextFragment::GetLeftContextTable() const {
+    return *initialState.leftContextTables[LineFlags().Has(LineType::Italic)][Pass()];
+}
+
+bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
+    const auto& rival = static_cast<const CContextFragment&>(other);
+    return std::pair(SortClass(), endPosition) > std::pair(rival.SortClass(), rival.endPosition);
+}
+
+/// Of the words from one vertex, those of the lowest class are tried first, and the shortest of these.
+int CContextFragment::SortClass() const {
+    if (End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
+        return 3;
+    if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
+        return 0;
+    const int threshold = WordGraph().spaceThreshold;
+    const CImageSplitter &first = Start().Cut(), &last = End().Cut();
+    const bool isBetweenClearSpaces =
+        threshold > 0 && (first.gapWidth > threshold || !first.Prev()) && (last.gapWidth > threshold || !last.Next());
+    return isBetweenClearSpaces ? 1 : 2;
+}
+
+void CContextFragment::Recognize() {
+    flags.Set(WordArcFlag::Recognized);
+    flags.Set(WordArcFlag::StartsLine, !Start().Cut().Prev() && Fragment().Position().fragmentCount == 1);
+    mainHeight = height != 0 ? height : Fragment().Line().Height();
+    CVX_ASSERT(mainHeight >= 1);
+    flags.Set(WordArcFlag::MayBeWordPart, MayBeWordPart());
+
+    BuildVariants();
+    if (!HasVariants())
+        return;
+    bestScore = CComparatorBinding(CContextAnalizer::Current().Comparator(), *this)->EvaluateSecondBonuses(Best());
+    ComputeWordStatistics();
+    pathStepCounts = {0, 0, Best().StepStarts().size(), 0, 0, 0};
+    CountSlantVotes();
+    flags.Set(WordArcFlag::Reliable, DecideReliability());
+}
+
+bool CContextFragment::MayBeWordPart() const {
+    int innerSpaces = 0;
+    for (const CWordVertex* vertex = Start().NextVertex(); vertex != &End(); vertex = vertex->NextVertex())
+        innerSpaces += vertex->wordFlags.Has(WordVertexFlag::AtSpace);
+    if (innerSpaces >= 4)
+        return false;
+    if ((!Start().Prev() && !liveState.flags.Has(StateFlag::AtWordStart)) ||
+        (!End().Next() && !liveState.flags.Has(StateFlag::NoCarryAtEnd)) ||
+        Start().wordFlags.Has(WordVertexFlag::StartsLaterPart))
+        return true;
+    if (!End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
+        return false;
+    const CFragmentEnding ending = LastFragment().CheckPieces();
+    return ending.strongHyphen && !ending.dash;
+}
+
+void CContextFragment::BuildVariants() {
+    CContextStack::Reset();
+    CVariantList found;
+    CProcessorGroupRun run(*this, found);
+    run.RunGroups();
+    generatedPaths = run.GeneratedPaths();
+    PruneFlaggedVariants(found);
+    CComparatorBinding(CContextAnalizer::Current().Comparator(), *this)->SortVariants(found);
+    variants.TakeAll(found);
+}
+
+void CContextFragment::PruneFlaggedVariants(CVariantList& list) {
+    int fewestUnknown = INT_MAX;
+    for (const CContextVariant& variant : list)
+        if (!variant.flags.Has(VariantFlag::Penalized))
+            fewestUnknown = std::min(fewestUnknown, variant.unknownCount);
+    if (fewestUnknown == INT_MAX)
+        return;
+    list.DeleteIf([=](const CContextVariant& variant) {
+        return variant.flags.Has(VariantFlag::Penalized) &&
+               !(variant.model->IsOfModelClass(ModelClass::Word) && variant.unknownCount < fewestUnknown);
+    });
+}
+
+void CContextFragment::SetAgreedVariant(CContextVariant& variant, const CLeftContext& agreedContext) {
+    variant.Detach();
+    variants.DeleteAll();
+    variants.AddLast(&variant);
+    context = agreedContext;
+    height = context.height;
+    if (height != 0)
+        mainHeight = height;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,262 @@
+#include "context/analysis/ContextVariant.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/models/Model.h"
+#include "context/search/ContextStack.h"
+#include "context/trigram/LeftContextTranslationsTable.h"
+#include "fragment/splitters/ImageSplitter.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GridMap.h"
+
+namespace Draveth {
+namespace {
+
+constexpr size_t NominalVariantBytes = 72;
+constexpr size_t NominalLetterBytes = 20;
+
+/// A group of sticks takes the name of the best letter shape that it stands in for.
+Grapheme ShapeOfStep(const CPathStep& step, const CGridMap& letterMap) {
+    if (IsStickGroup(step.grapheme))
+        for (const CRecVariantEntry& reading : step.arc->result)
+            if (IsCoveredBySticks(reading) && letterMap.HasGrapheme(reading.grapheme))
+                return reading.grapheme;
+    return step.grapheme;
+}
+
+bool IsDoubtfulPiece(const CImageRecognizer& arc, Grapheme grapheme) {
+    return arc.flags.Has(PieceFlag::Clipped) || arc.From().flags.Has(SplitterFlag::MergedWider) ||
+           arc.To().flags.Has(SplitterFlag::MergedWider) ||
+           (IsCutThroughInk(arc.Summary()) && FigureGraphemes.Has(grapheme));
+}
+
+int Sign(std::weak_ordering order) {
+    return order < 0 ? -1 : order > 0;
+}
+
+}  // namespace
+
+const CRecVariant& CContextLetter::Reading() const {
+    return arc->result[variantIndex];
+}
+
+CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {
+    for (const CPathStep& step : path)
+        AddStep(step, letterMap);
+    CVX_ASSERT(text.size() <= UINT16_MAX);
+    bodyEnd = shortestPiece = LetterCount();
+    ChargeContextStack();
+}
+
+CContextVariant::CContextVariant(const CContextVariant& other)
+    : CListNode(), CVariantAttributes(other), letters(other.letters), text(other.text) {
+    ChargeContextStack();
+}
+
+void CContextVariant::ChargeContextStack() const {
+    CContextStack::Charge(NominalVariantBytes + NominalLetterBytes * letters.size() + sizeof(Letter) * text.size());
+}
+
+void CContextVariant::AddStep(const CPathStep& step, const CGridMap& letterMap) {
+    const CImageRecognizer& arc = *step.arc;
+    CContextLetter letter;
+    letter.arc = step.arc;
+    letter.piece = &arc.Summary();
+    letter.grapheme = ShapeOfStep(step, letterMap);
+    letter.variantIndex = step.variantIndex;
+    letter.position = ScriptPositionOf(letter.Reading());
+    letter.flags.Set(ContextLetterFlag::AfterSpaceMark, arc.From().flags.Has(SplitterFlag::SpaceMark));
+
+    recognitionWeight += StepWeight(arc, step.variantIndex);
+    unknownCount += step.grapheme == GraphemeUnknown;
+    if (step.variantIndex > 0)
+        flags.Clear(VariantFlag::FirstChoice);
+    if (IsStickGroup(letter.grapheme))
+        flags.Set(VariantFlag::HasStickGroup);
+    if (IsDoubtfulPiece(arc, letter.grapheme))
+        flags.Set(VariantFlag::HasDoubtfulPiece);
+
+    const CGridMap::CStrings strings = letterMap.Strings(step.grapheme);
+    letter.candidateCount = static_cast<uint16_t>(strings.Count());
+    for (int i = 0; i < strings.Length() && strings.Count() > 0; i++) {
+        letter.firstCandidate = static_cast<uint16_t>(text.size());
+        letters.push_back(letter);
+        for (const CGridMap::CString string : strings)
+            text.push_back(string.letters[i]);
+        text.push_back(0);
+    }
+}
+
+int CContextVariant::NextPathLetter(int index) const {
+    for (int next = index + 1; next < LetterCount(); next++)
+        if (letters[next].piece != letters[index].piece)
+            return next;
+    return -1;
+}
+
+Cvx::CFastArray<int, 40> CContextVariant::StepStarts() const {
+    Cvx::CFastArray<int, 40> starts;
+    for (int i = 0; i < LetterCount(); i++)
+        if (i == 0 || letters[i].piece != letters[i - 1].piece)
+            starts.push_back(i);
+    return starts;
+}
+
+bool CContextVariant::HasSeveralCandidates() const {
+    return std::ranges::any_of(letters, [](const CContextLetter& letter) { return letter.candidateCount > 1; });
+}
+
+std::u16string CContextVariant::Text() const {
+    std::u16string result;
+    for (int i = 0; i < LetterCount(); i++)
+        result += Tongara::GetUnicodeFromLetter(FirstCandidate(i));
+    return result;
+}
+
+bool CContextVariant::IsAmbiguousLetter(int index) const {
+    const LetterView candidates = GetLetters(index);
+    if (candidates.size() < 2 || HasCandidate(index, LetterCarry))
+        return false;
+    return candidates.size() > 2 ||
+           !Tongara::LinguisticCaseDifferenceOnly(candidates[0], candidates[1], letters[index].language,
+                                                  GetLetterPositionFlags(index));
+}
+
+bool CContextVariant::HasUntranslatedLetter(int index) const {
+    const CGridMap& map = model->Analizer().GetLetterMap(model->Pass());
+    return std::ranges::any_of(GetLetters(index), [&](Letter letter) {
+        return !map.HasLetter(letters[index].grapheme, letter, IsSmallCapitals());
+    });
+}
+
+bool CContextVariant::HasUntranslatedLetters(int from, int to) const {
+    return AnyIndex(from, to, [&](int i) { return HasUntranslatedLetter(i); });
+}
+
+int CContextVariant::FindCandidate(int from, int to, Letter letter) const {
+    for (int i = from; i < to; i++)
+        if (HasCandidate(i, letter))
+            return i;
+    return -1;
+}
+
+bool CContextVariant::HasLetterInSet(int from, int to, const CLetterSet& set) const {
+    return AnyIndex(from, to, [&](int i) { return HasCandidateInSet(i, set); });
+}
+
+bool CContextVariant::EachLetterHasCandidateIn(int from, int to, const CLetterSet& set) const {
+    return EveryIndex(from, to, [&](int i) { return HasCandidateInSet(i, set); });
+}
+
+bool CContextVariant::HasScriptPosition(int from, int to, ScriptPosition position) const {
+    return EveryIndex(from, to, [&](int i) { return letters[i].position == position; });
+}
+
+Letter CContextVariant::FindRepeatedLetter(int from, int to, const CLetterSet& set) const {
+    for (Letter letter : GetLetters(from))
+        if (set.Has(letter) && EveryIndex(from + 1, to, [&](int i) { return HasCandidate(i, letter); }))
+            return letter;
+    return 0;
+}
+
+bool CContextVariant::CanRead(int first, LetterView string) const {
+    const int end = first + static_cast<int>(string.size());
+    return end <= LetterCount() && EveryIndex(first, end, [&](int i) { return HasCandidate(i, string[i - first]); });
+}
+
+bool CContextVariant::HasSameLetters(const CContextVariant& other) const {
+    return LetterCount() == other.LetterCount() && EveryIndex(0, LetterCount(), [&](int i) {
+               return other.GetLetters(i).find_first_not_of(GetLetters(i)) == LetterView::npos;
+           });
+}
+
+void CContextVariant::SetLetterText(int index, LetterView candidates) {
+    CContextLetter& letter = letters[index];
+    CVX_ASSERT(!candidates.empty() && candidates.size() <= letter.candidateCount);
+    Letter* place = &text[letter.firstCandidate];
+    for (Letter candidate : candidates)
+        *place++ = candidate;
+    *place = 0;
+    letter.candidateCount = static_cast<uint16_t>(candidates.size());
+}
+
+void CContextVariant::SetLettersText(int first, LetterView string) {
+    CVX_ASSERT(first + std::ssize(string) <= LetterCount());
+    for (Letter letter : string)
+        SetLetterChar(first++, letter);
+}
+
+void CContextVariant::SetLanguage(LanguageId language) {
+    for (CContextLetter& letter : letters)
+        letter.language = language;
+}
+
+template <class Test>
+void CContextVariant::Narrow(int index, bool isForced, bool keepSmallE, Test passes) {
+    const LanguageId language = letters[index].language;
+    const Tongara::WordPosition position = GetLetterPositionFlags(index);
+    const auto passesInOtherCase = [&](Letter letter) {
+        for (Letter form : {Tongara::LinguisticLowerCase(letter, language, position),
+                            Tongara::LinguisticUpperCase(letter, language, position),
+                            Tongara::LinguisticTitleCase(letter, language, position)})
+            if (form != letter && HasCandidate(index, form) && passes(form))
+                return true;
+        return false;
+    };
+    const bool keepsE = keepSmallE && letters[index].grapheme == GraphemeOpenRound;
+
+    Cvx::CFastArray<Letter, 64> survivors;
+    for (Letter letter : GetLetters(index))
+        if (passes(letter) || (keepsE && SmallELetters.Has(letter)) || (!isForced && passesInOtherCase(letter)))
+            survivors.push_back(letter);
+    if (!survivors.empty())
+        SetLetterText(index, {survivors.begin(), survivors.end()});
+}
+
+void CContextVariant::NarrowLetterByTranslation(int index, bool force, bool keepSmallE) {
+    const Grapheme grapheme = letters[index].grapheme;
+    const bool isForced = force || model->Analizer().UsesOnlyUserPatterns();
+    if (CandidateCount(index) < 2 || (!isForced && StickGraphemes.Has(grapheme)))
+        return;
+    const CGridMap& map = model->Analizer().GetLetterMap(model->Pass());
+    Narrow(index, isForced, keepSmallE,
+           [&](Letter letter) { return map.HasLetter(grapheme, letter, IsSmallCapitals()); });
+}
+
+void CContextVariant::NarrowLetterByLeftContext(int index, CLeftContextTranslationsTable& table, bool force,
+                                                bool keepSmallE) {
+    const bool isUserShape = model->Analizer().UsesOnlyUserPatterns();
+    if (CandidateCount(index) < 2 || (!isUserShape && StickGraphemes.Has(letters[index].grapheme)))
+        return;
+    Narrow(index, force || isUserShape, keepSmallE,
+           [&](Letter letter) { return !TranslateLeftContext(table, *this, index, letter); });
+}
+
+int CContextVariant::CompareAttributes(const CContextVariant& a, const CContextVariant& b) {
+    if (a.TotalWeight() != b.TotalWeight())
+        return a.TotalWeight() > b.TotalWeight() ? -1 : 1;
+    const auto key = [](const CContextVariant& v) {
+        using enum VariantFlag;
+        return std::tuple(v.recognitionWeight, v.bonusWeight, v.geometryPenalty, v.model->Serial(),
+                          v.flags.Has(FirstChoice), v.LetterCount(), v.bodyStart, v.bodyEnd, !v.flags.Has(Confirmed),
+                          v.flags.Has(IrregularCase), v.flags.Has(JointAtSpace), v.flags.Has(SmallCapitals),
+                          v.flags.Has(DigitAlternative), !v.flags.Has(IncludesDot), !v.flags.Has(ProperName));
+    };
+    return Sign(key(a) <=> key(b));
+}
+
+int CContextVariant::Compare(const CContextVariant& a, const CContextVariant& b) {
+    int order = CompareAttributes(a, b);
+    const auto key = [](const CContextVariant& v, int i) {
+        return std::tuple(v[i].arc->Serial(), v[i].grapheme, v[i].variantIndex, v.GetLetters(i), v[i].language,
+                          v[i].flags.Bits());
+    };
+    for (int i = 0; order == 0 && i < a.LetterCount(); i++)
+        order = Sign(key(a, i) <=> key(b, i));
+    return order;
+}
+
+}  // namespace Draveth

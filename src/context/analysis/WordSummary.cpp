@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <climits>
+
+#include "classify/omnifont/ItalicDiffPatterns.h"
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "context/analysis/ContextAnalizer.h"
+#include "context/analysis/ContextFragment.h"
+#include "context/models/Model.h"
+#include "fragment/LineFragment.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "shape/features/OmnifontFeatures.h"
+
+// What a word records about its best variant.
+namespace Draveth {
+namespace {
+
+/// What a piece that could not be read counts for.
+constexpr int UnknownStepWeight = 10;
+
+/// A soft sign and the sticks after it may as well be a yery.
+bool MayBeSplitYery(const CContextVariant& variant, int index) {
+    static constexpr CGridSet StartWithStick = "||| m Ш Щ ы"_graphemes;
+    const int next = variant.NextPathLetter(index);
+    return variant[index].grapheme == "ь"_grapheme && next >= 0 && StartWithStick.Has(variant[next].grapheme);
+}
+
+bool IsOverwide(const CContextLetter& letter) {
+    const CImageRecognizer& arc = *letter.arc;
+    return letter.Reading().Has(RVF_Merge) &&
+           Cvx::rational(arc.Width(), std::max(arc.Height(), arc.LetterHeight())) > CLineFragment::MaxAspect;
+}
+
+/// Whether the gap before a letter says anything about a space: beside hyphens and slashes it does not.
+bool HasTellingGap(const CContextVariant& variant, int index) {
+    const auto tells = [&](int i) {
+        return variant[i].arc->HasImage() && !variant.HasCandidateInSet(i, SlashDashPlusCarryLetters);
+    };
+    return variant[index].piece != variant[index - 1].piece && tells(index) && tells(index - 1);
+}
+
+int GapBefore(const CContextVariant& variant, int index) {
+    return variant[index].arc->Rect().left - variant[index - 1].arc->Rect().right;
+}
+
+int SpaceLimitAt(const CContextLetter& letter) {
+    return letter.arc->Fragment().SpaceLimits().ordinary;
+}
+
+int ScoreAsItalic(const CItalicDiffPatterns& patterns, const CContextLetter& letter, const CMetricImage& image) {
+    const CGraphImage graphImage(image, false);
+    COmnifontFeatures features;
+    ExtractOmnifontFeatures(features, graphImage);
+    const COmnifontPatterns* omnifont = letter.arc->Fragment().PatternSets().omnifont;
+    return patterns.Compare(letter.Reading(), features,
+                            {graphImage, &image, omnifont ? omnifont->PartPatterns() : nullptr});
+}
+
+}  // namespace
+
+void CContextFragment::ComputeWordStatistics() {
+    using enum WordArcFlag;
+    const CContextVariant& best = Best();
+    statistics = {.allStepsGood = true, .minStepWeight = MaxVariantWeight};
+    flags.Clear({HasWeakStep, HasDoubtfulPunctuation, HasWeakCutPiece});
+    flags.Set({AllConfident, AllConfidentOrStrong}, !best.flags.Has(VariantFlag::HasDoubtfulPiece));
+
+    for (int index : best.StepStarts()) {
+        const int weight = best[index].Reading().weight;
+        const bool isUnknown = best.HasCandidate(index, LetterUnknown);
+        if (isUnknown || weight < UnknownStepWeight)
+            flags.Set(HasWeakStep);
+        NoteStepQuality(index, isUnknown ? std::min(weight, UnknownStepWeight) : weight);
+        NoteStepDoubts(index);
+        if (!NonWordGraphemes.Has(best[index].grapheme))
+            CountStep(index, isUnknown ? UnknownStepWeight : std::max(weight, WeakWeight));
+    }
+}
+
+void CContextFragment::NoteStepQuality(int index, int stepWeight) {
+    const CContextLetter& letter = Best()[index];
+    statistics.minStepWeight = std::min(statistics.minStepWeight, stepWeight);
+    if (stepWeight < (letter.piece->secondConfidence < UsableWeight ? ExcellentWeight : GoodWeight))
+        statistics.allStepsGood = false;
+
+    const bool isPlain = letter.variantIndex == 0 && !MayBeSplitYery(Best(), index);
+    const bool isConfident = letter.piece->flags.Has(LetterPieceFlag::Strong);
+    if (!isPlain || !isConfident)
+        flags.Clear(WordArcFlag::AllConfident);
+    if (!isPlain || (!isConfident && stepWeight < ExcellentWeight))
+        flags.Clear(WordArcFlag::AllConfidentOrStrong);
+}
+
+void CContextFragment::NoteStepDoubts(int index) {
+    const CContextLetter& letter = Best()[index];
+    if (letter.piece->flags.Has(LetterPieceFlag::MuchInkCropped))
+        flags.Set(WordArcFlag::HasCroppedPiece);
+    if (SlashGraphemes.Has(letter.grapheme) && Best().model->IsOfModelClass(ModelClass::Word))
+        flags.Set(WordArcFlag::HasDoubtfulPunctuation);
+    if (!IsCutThroughInk(*letter.piece))
+        return;
+    if (letter.piece->flags.Has(LetterPieceFlag::SpansGap) && letter.Reading().weight <= ExcellentWeight &&
+        !SideBySideGraphemes.Has(letter.grapheme))
+        flags.Set(WordArcFlag::HasWeakCutPiece);
+    if (BracketGraphemes.Has(letter.grapheme) || letter.position != ScriptPosition::Normal)
+        flags.Set(WordArcFlag::HasDoubtfulPunctuation);
+}
+
+void CContextFragment::CountStep(int index, int stepWeight) {
+    const CContextVariant& best = Best();
+    const CContextLetter& letter = best[index];
+    if (letter.arc->HasImage() && IsOverwide(letter))
+        flags.Set(WordArcFlag::HasOverwidePiece);
+    statistics.steps++;
+    statistics.weightSum += stepWeight;
+    statistics.confidentSteps += letter.piece->secondConfidence >= UsableWeight;
+    if (letter.Reading().Has(RVF_Omnifont)) {
+        statistics.omnifontWeightSum += letter.Reading().omnifont.weight;
+        statistics.omnifontSteps++;
+    }
+    const int next = best.NextPathLetter(index);
+    statistics.untranslatedSteps += best.HasUntranslatedLetters(index, next < 0 ? best.LetterCount() : next);
+}
+
+void CContextFragment::CountSlantVotes() {
+    for (int index = 0; index < Best().LetterCount(); index++) {
+        const SlantVote vote = CheckItalicLetter(index);
+        slantVotes.upright += vote == SlantVote::Upright;
+        slantVotes.italic += vote == SlantVote::Italic;
+        slantVotes.undecided += vote == SlantVote::Undecided;
+    }
+}
+
+SlantVote CContextFragment::CheckItalicLetter(int index) const {
+    const CContextLetter& letter = Best()[index];
+    const CImageRecognizer& arc = *letter.arc;
+    if (letter.Reading().weight <= GoodWeight || letter.position != ScriptPosition::Normal ||
+        arc.flags.Has(PieceFlag::DropCapital) || !arc.HasImage())
+        return SlantVote::Undecided;
+    const CItalicDiffPatterns* patterns = arc.Fragment().PatternSets().italic;
+    if (!patterns || !patterns->HasPatternsFor(letter.Reading().grapheme))
+        return SlantVote::Undecided;
+
+    // A slanted line has been sheared upright, but the patterns judge a letter as it was printed.
+    const Cvx::rational slant = arc.Line().GetSlant();
+    const int score =
+        IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator())
+            ? ScoreAsItalic(*patterns, letter, arc.Piece())
+            : ScoreAsItalic(*patterns, letter, arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
+    return score == NoScore ? SlantVote::Undecided : score < 0 ? SlantVote::Italic : SlantVote::Upright;
+}
+
+bool CContextFragment::DecideReliability() {
+    const CContextVariant& best = Best();
+    const CModel& model = *best.model;
+    const bool isRegularWord = best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase);
+    if (model.IsOfModelClass(ModelClass::PunctString))
+        return best.BodyLength() >= 6 || (isRegularWord && IsBetweenWideSpaces()) ||
+               (best.IsConfirmed() && best.LetterCount() == 1 && best.HasCandidate(0, LetterF1));
+    if (best.flags.Has(VariantFlag::JointAtSpace) || IsSplitByGaps() || HasWeakPunctuation())
+        return false;
+
+    if (isRegularWord || (best.IsConfirmed() && best.BodyLength() >= 3) || model.IsOfModelClass(ModelClass::RegExp))
+        return true;
+    if (model.IsOfModelClass(ModelClass::URL) || model.IsOfModelClass(ModelClass::FilePath))
+        return best.lengthAllowance != 0;
+    const CLetterSet& sureDigits = model.Analizer().Alphabet(model.Pass()).digitLikeLetters;
+    return model.IsNumberLike() && (best.BodyLength() > 1 || IsBetweenWideSpaces() ||
+                                    best.EachLetterHasCandidateIn(best.bodyStart, best.bodyEnd, sureDigits));
+}
+
+bool CContextFragment::IsBetweenWideSpaces() const {
+    return Start().wordFlags.Has(WordVertexFlag::AtWideSpace) && End().wordFlags.Has(WordVertexFlag::AtWideSpace);
+}
+
+/// True when a gap inside the word looks like a space, and the word is not letter-spaced throughout.
+bool CContextFragment::IsSplitByGaps() {
+    const CContextVariant& best = Best();
+    const int spaceLimit = SpaceLimitAt(best[best.bodyStart]);
+    int narrowest = INT_MAX, widest = INT_MIN;
+    for (int i = best.bodyStart + 1; i < best.bodyEnd; i++) {
+        if (HasTellingGap(best, i) && !best[i - 1].piece->flags.Has(LetterPieceFlag::DropCapital)) {
+            narrowest = std::min(narrowest, GapBefore(best, i));
+            widest = std::max(widest, GapBefore(best, i));
+        }
+    }
+    if (widest > spaceLimit)
+        return 3 * narrowest < 2 * spaceLimit;
+    return FindSpaceInPunctuation(1, best.bodyStart + 1) || FindSpaceInPunctuation(best.bodyEnd, best.LetterCount());
+}
+
+/// Looks before each of these letters. When a dictionary word runs over such a space, asks for the word up to it.
+bool CContextFragment::FindSpaceInPunctuation(int from, int to) {
+    const CContextVariant& best = Best();
+    for (int i = from; i < to; i++) {
+        if (!HasTellingGap(best, i) || !best[i].arc->From().flags.Has(SplitterFlag::StrongSpaceMark) ||
+            GapBefore(best, i) <= SpaceLimitAt(best[i]))
+            continue;
+        if (best.IsConfirmed() && !best.model->IsNumberLike())
+            Start().extraPositions.push_back(best[i].arc->From().index);
+        return true;
+    }
+    return false;
+}
+
+/// True when the punctuation around the body rests on poor readings.
+bool CContextFragment::HasWeakPunctuation() const {
+    const CContextVariant& best = Best();
+    const auto isSecondChoice = [&](int i) { return best[i].variantIndex > 0; };
+    const auto isWeak = [&](int i) {
+        return !best.IsInBody(i) && isSecondChoice(i) && best[i].Reading().weight < WeakWeight;
+    };
+    return CountIndexes(0, best.bodyStart, isSecondChoice) > 1 ||
+           CountIndexes(best.bodyEnd, best.LetterCount(), isSecondChoice) > 1 ||
+           AnyIndex(0, best.LetterCount(), isWeak);
+}
+
+}  // namespace Draveth
