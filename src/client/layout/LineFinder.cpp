@@ -88,7 +88,7 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
     for (CTextLine& chain : chains) {
         CTextLine* line = LineOf(chain);
         const bool isNear = line && HorizontalGap(line->Box(), chain.Box()) < line->LetterHeight();
-        const bool isOnBase = line && BodyCover(*line, chain.Box()) > 0.6;
+        const bool isOnBase = line && (chain.letters.size() > 4 || BodyCover(*line, chain.Box()) > 0.6);
         if (isOnBase && (isNear || clutter.IsText(chain))) {
             line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
             line->Measure(slope);
@@ -111,7 +111,9 @@ CTextLine* CLineFinder::LineOf(const CTextLine& chain) {
             (line.BaseAt(x) - line.LetterHeight() / 2 - chain.BaseAt(x) + chain.LetterHeight() / 2) / height;
         // Quotes, raised figures and the loops of broken g's make little chains of their own.
         const bool isStray = chain.letters.size() <= 4 && HorizontalGap(line.Box(), chain.Box()) < 2 * height;
-        const double miss = std::abs(above) / (isStray ? 1.15 : 0.6);
+        // A long chain apart from the line, such as a caption beside the text, has to be level with it.
+        const bool isSelfStanding = chain.letters.size() >= 8 && HorizontalGap(line.Box(), chain.Box()) > height;
+        const double miss = std::abs(above) / (isStray ? 1.15 : isSelfStanding ? 0.35 : 0.6);
         if (miss < bestMiss) {
             best = &line;
             bestMiss = miss;
