@@ -4,11 +4,6 @@
 
 namespace Draveth {
 
-/// Every kind of print other than ordinary typeset text.
-inline constexpr CLineTypeFlags SpecialPrintTypes{LineType::DraftPrinter, LineType::Typewriter, LineType::Index,
-                                                  LineType::OcrA,         LineType::OcrB,       LineType::E13b,
-                                                  LineType::Cmc7,         LineType::Gothic};
-
 /// Print whose characters stand in cells and never overhang each other.
 inline constexpr CLineTypeFlags CellPrintTypes{LineType::Monospace, LineType::DraftPrinter, LineType::Typewriter,
                                                LineType::Index,     LineType::OcrA,         LineType::OcrB,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classify/character/RecognitionOptions.h"
+#include "classify/patterns/LineType.h"
 #include "classify/patterns/RecVariantList.h"
 #include "platform/corvix/Object.h"
 #include "platform/corvix/Rational.h"
@@ -17,7 +18,6 @@ class CRasterPatterns;
 class CRecognizerImage;
 class CStructPatternsSelection;
 struct CStructPattern;
-enum class LineType : uint32_t;
 
 /// The pattern sets of one font type. Each is needed only by the options that use it.
 struct CCharPatternSets {
@@ -34,6 +34,8 @@ class COmnifontCharRecognizer {
 public:
     /// Readings below this weight never survive.
     static constexpr int LowestWeight = 10;
+    /// A reading of this weight spares the piece a further search.
+    static constexpr int SureWeight = 50;
 
     // The caller sets these before the first phase that needs them.
     CCharPatternSets patterns;
@@ -45,7 +47,7 @@ public:
     /// `allowed` must outlive the recogniser.
     COmnifontCharRecognizer(const CRLEImage& comparisonImage, const CMetricImage& metricImage, Cvx::rational slant,
                             CRecVariantList& list, CCharOptions options, CCutContext cutContext,
-                            Cvx::CFlags<LineType> lineType, CRecVariant& best, const CGridSet& allowed,
+                            CLineTypeFlags lineType, CRecVariant& best, const CGridSet& allowed,
                             int patternSetIndex, CCache* userPatterns);
     ~COmnifontCharRecognizer();
 
@@ -61,8 +63,13 @@ public:
 private:
     bool Has(CharOption option) const { return options.Has(option); }
     const CMetricImage& Metric() const;
+    bool IsSmallOrLow() const;
+    bool HasExtremeAspect() const;
+    bool MayReorder() const;
 
     void LookUpUserPatterns(const CGridSet& graphemes);
+    void RunRaster(CRecVariantList& readings, PositionMark mark) const;
+    void SearchOmnifont(CRecVariantList& readings, PositionMark mark) const;
     void InsertBestVariant();
     void RaiseFirstWeight();
 
@@ -95,7 +102,7 @@ private:
     CRecVariantList& list;
     CCharOptions options;
     CCutContext cutContext;
-    Cvx::CFlags<LineType> lineType;
+    CLineTypeFlags lineType;
     CRecVariant& best;
     const CGridSet& allowed;
     int patternSetIndex;

@@ -1,10 +1,6 @@
 #include "classify/omnifont/OmnifontPatterns.h"
 
-#include <algorithm>
-#include <optional>
-
-#include "classify/patterns/PatternList.h"
-#include "classify/patterns/PatternsManager.h"
+#include "classify/patterns/CompanionPatterns.h"
 #include "classify/raster/RasterPatterns.h"
 
 // Loading, subsets and links. Classification and pair scoring have files of their own.
@@ -43,14 +39,9 @@ void COmnifontPatterns::Load(const std::string& fileName, const CPatternList* se
 }
 
 void COmnifontPatterns::LinkSubsets(const CPatternList* selection) {
-    // Variant numbers mean nothing in another set, so the raster set gets whole graphemes.
-    std::optional<CPatternList> wholeGraphemes;
-    if (selection != nullptr)
-        wholeGraphemes = selection->WholeGraphemes();
-    CPatternsManager& manager = CPatternsManager::Current();
     if (fontType != PartFontType)
-        partLink = manager.GetPatterns(PatternKinds::Omnifont, PartFontType, nullptr);
-    rasterLink = manager.GetPatterns(PatternKinds::Raster, fontType, wholeGraphemes ? &*wholeGraphemes : nullptr);
+        partLink = GetCompanionPatterns(PatternKinds::Omnifont, PartFontType, nullptr);
+    rasterLink = GetCompanionPatterns(PatternKinds::Raster, fontType, selection);
 }
 
 std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* selection) const {

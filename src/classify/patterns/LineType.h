@@ -30,4 +30,9 @@ enum class LineType : uint32_t {
 
 using CLineTypeFlags = Cvx::CFlags<LineType>;
 
+/// Every kind of print other than ordinary typeset text.
+inline constexpr CLineTypeFlags SpecialPrintTypes{LineType::DraftPrinter, LineType::Typewriter, LineType::Index,
+                                                  LineType::OcrA,         LineType::OcrB,       LineType::E13b,
+                                                  LineType::Cmc7,         LineType::Gothic};
+
 }  // namespace Draveth
