@@ -20,8 +20,8 @@ constexpr uint16_t ClassFactor(uint8_t descriptor) {
     return ClassFactors[descriptor & 7];
 }
 
-constexpr uint8_t DoubledExpected(uint8_t descriptor) {
-    return static_cast<uint8_t>(2 * (descriptor >> 3));
+constexpr uint16_t DoubledExpected(uint8_t descriptor) {
+    return static_cast<uint16_t>(2 * (descriptor >> 3));
 }
 
 constexpr uint16_t DoubledFeature(uint8_t feature) {

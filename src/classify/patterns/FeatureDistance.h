@@ -58,10 +58,10 @@ public:
     static constexpr int StageCount = 5;
     static constexpr int PaddedFeatureCount = StageLength * StageCount;
 
-    /// One feature of sixteen patterns.
-    struct CColumn {
+    /// One feature of sixteen patterns: a cache line.
+    struct alignas(64) CColumn {
         std::array<uint16_t, Lanes> classFactor;
-        std::array<uint8_t, Lanes> doubledExpected;
+        std::array<uint16_t, Lanes> doubledExpected;
     };
     using CBlock = std::array<CColumn, PaddedFeatureCount>;
 

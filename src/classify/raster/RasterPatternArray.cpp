@@ -13,7 +13,11 @@ namespace {
 /// Off, every record is compared on its own. The results are the same.
 constinit Cvx::CSetup<bool> RasterUseCompiledCode{"Draveth\\Raster", "RasterUseCompiledCode", true};
 
-constexpr int Lanes = CRasterPatternArray::Lanes;
+using CSumLine = CRasterPatternArray::CSumLine;
+using CLaneMarks = std::array<uint8_t, CRasterPatternArray::Lanes>;
+
+constexpr int WordCount = CSumLine::WordCount;
+constexpr int WordsPerRegister = 16;
 constexpr int16_t AlwaysPasses = INT16_MIN;
 constexpr int16_t NeverPasses = INT16_MAX;
 
@@ -35,24 +39,26 @@ int16_t PassSum(const CRasterPattern& record, const CRasterGeometry& geometry) {
 }
 
 /// Marks the patterns of a block whose sums reach their pass sums; false when none does.
-CVX_VECTORISED bool ScreenBlock(const CRasterPatternArray::CSumLine* lines, const int16_t* passSums,
-                                std::span<const CRasterCompareCode::CRunOffsets> runs,
-                                std::array<uint8_t, Lanes>& passes) {
-    // Sums of this many lanes stay in one register while the runs go by.
-    constexpr int Group = 16;
-    std::array<uint16_t, Lanes> sums{};
+CVX_VECTORISED bool ScreenBlock(const CSumLine* lines, const int16_t* passSums,
+                                std::span<const CRasterCompareCode::CRunOffsets> runs, CLaneMarks& passes) {
+    // Whole words and their high bytes are summed, modulo 2^16; the sums of the low bytes follow from the two.
+    std::array<uint16_t, WordCount> whole{}, high{};
     for (const auto [start, end] : runs) {
-#pragma GCC unroll 4
-        for (int first = 0; first < Lanes; first += Group) {
-            for (int lane = first; lane < first + Group; lane++)
-                sums[lane] = static_cast<uint16_t>(sums[lane] + lines[end].lanes[lane] - lines[start].lanes[lane]);
+#pragma GCC unroll 2
+        for (int first = 0; first < WordCount; first += WordsPerRegister) {
+            for (int word = first; word < first + WordsPerRegister; word++) {
+                const uint16_t before = lines[start].words[word], after = lines[end].words[word];
+                whole[word] = static_cast<uint16_t>(whole[word] + after - before);
+                high[word] = static_cast<uint16_t>(high[word] + (after >> 8) - (before >> 8));
+            }
         }
     }
-    std::array<uint8_t, Lanes> marks;
+    CLaneMarks marks;
     uint8_t any = 0;
-    for (int lane = 0; lane < Lanes; lane++) {
-        marks[lane] = static_cast<int16_t>(sums[lane]) >= passSums[lane];
-        any |= marks[lane];
+    for (int word = 0; word < WordCount; word++) {
+        marks[word] = static_cast<int16_t>(whole[word] - (high[word] << 8)) >= passSums[word];
+        marks[word + WordCount] = static_cast<int16_t>(high[word]) >= passSums[word + WordCount];
+        any |= marks[word] | marks[word + WordCount];
     }
     passes = marks;
     return any != 0;
@@ -71,8 +77,9 @@ CRasterPatternArray::CRasterPatternArray(std::vector<CRasterPattern> patterns, c
         const CRasterPattern& record = records[number];
         CVX_ASSERT(std::ssize(record.sums) == sumsPerRecord);
         CSumLine* line = &lines[number / Lanes * sumsPerRecord];
+        const int shift = number % Lanes < WordCount ? 0 : 8;
         for (const uint8_t sum : record.sums)
-            line++->lanes[number % Lanes] = sum;
+            line++->words[number % WordCount] |= static_cast<uint16_t>(sum << shift);
         passSums[number] = PassSum(record, geometry);
     }
 }
@@ -80,7 +87,7 @@ CRasterPatternArray::CRasterPatternArray(std::vector<CRasterPattern> patterns, c
 void CRasterPatternArray::Screen(const CRasterCompareCode& code, CRecordNumbers& numbers) const {
     const int count = static_cast<int>(records.size());
     const bool screens = RasterUseCompiledCode.Get();
-    std::array<uint8_t, Lanes> passes;
+    CLaneMarks passes;
     passes.fill(1);
     for (int first = 0; first < count; first += Lanes) {
         if (screens && !ScreenBlock(&lines[first / Lanes * sumsPerRecord], &passSums[first], code.Runs(), passes))

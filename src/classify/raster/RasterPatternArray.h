@@ -15,9 +15,12 @@ class CRasterPatternArray {
 public:
     static constexpr int Lanes = 64;
 
-    /// One running sum of the patterns of a block: a cache line.
+    /// One running sum of the patterns of a block: a cache line. Word i holds the byte of lane i and, above it, that
+    /// of lane i + WordCount.
     struct alignas(Lanes) CSumLine {
-        std::array<uint8_t, Lanes> lanes;
+        static constexpr int WordCount = Lanes / 2;
+
+        std::array<uint16_t, WordCount> words;
     };
     using CRecordNumbers = Cvx::CFastArray<int, 256>;
 

@@ -5,24 +5,12 @@
 #include "classify/raster/RasterPatterns.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/Settings.h"
+#include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
 
 using Qel::CQelProgram;
 using Qel::FunctionShape;
-
-namespace {
-
-class COwningProxy : public CPatternsProxy {
-public:
-    explicit COwningProxy(std::unique_ptr<CPatterns> patterns) : patterns(std::move(patterns)) {}
-    CPatterns& GetPatterns() const override { return *patterns; }
-
-private:
-    std::unique_ptr<CPatterns> patterns;
-};
-
-}  // namespace
 
 CRuleFixture::CRuleFixture() {
     Qel::RegisterQelModule();

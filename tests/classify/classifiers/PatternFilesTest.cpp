@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "classify/omnifont/ItalicDiffPatterns.h"
+#include "classify/patterns/PatternFile.h"
+#include "classify/patterns/PatternList.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Random.h"
+#include "support/RaisedError.h"
+#include "support/SmallPatternSets.h"
+#include "support/TemporaryFolder.h"
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr Grapheme One = "1"_grapheme, Two = "2"_grapheme, Three = "3"_grapheme;
+const std::string Corrupted = "ERR_DV_PATTERNS_FILE_CORRUPTED", Incompatible = "ERR_DV_PATTERNS_FILE_INCOMPATIBLE";
+
+/// Files of all three kinds with every optional section.
+class PatternFiles : public testing::Test {
+protected:
+    CTemporaryFolder folder;
+    const std::string pat = folder.File("a.pat"), pts = folder.File("a.pts"), pdi = folder.File("a.pdi");
+    CSmallPatternFiles files = TrainSmallPatterns("123", 2);
+    CItalicDiffFile italic;
+
+    PatternFiles() {
+        CDiffPattern test{.constant = 7, .divisor = 3, .rasterCoefficient = -2, .isDisabled = false, .weights = {1, -2}};
+        test.terms = {{{.type = DiffFeatureType::Dent, .direction = DiffDirection::Bottom}, -5}, {{.left = 9}, 4}};
+        italic.patterns = {{test, Three}, {test, One}};
+        test.terms.push_back({{.type = DiffFeatureType::GraphemePair, .firstGrapheme = One, .secondGrapheme = Two}, 1});
+        files.omnifont.diffPatterns = {{test, {{One}, {Two}}}, {test, {{One, 1}, {Three}}}};
+        files.omnifont.pairModel = {1, 2, 3, 4, 5};
+        files.omnifont.distanceLimits = {{1, 2}, {3, 4}};
+        files.raster.diffPatterns = {{{{One, 0}, {Two, 1}}, 5, 2, 1, 0, {{195, -3}, {0, 9}}},
+                                     {{{One, 0}, {Three}}, 0, 1, 0, CRasterDiffPattern::WholeGraphemeKind},
+                                     {{{Two, 1}, {Three, 0}}}};
+        Write();
+    }
+
+    void Write() {
+        WriteOmnifontFile(pat, files.omnifont);
+        WriteRasterFile(pts, files.raster);
+        WriteItalicDiffFile(pdi, italic);
+    }
+    void Patch(const std::string& path, size_t offset, int32_t value) {
+        std::vector<uint8_t> bytes = Cvx::ReadFile(path);
+        std::memcpy(&bytes.at(offset), &value, sizeof value);
+        Cvx::WriteFile(path, bytes);
+    }
+    std::string ErrorOf(const std::string& path) {
+        return RaisedError([&] { path == pat ? void(ReadOmnifontFile(pat)) : path == pts ? void(ReadRasterFile(pts)) : void(ReadItalicDiffFile(pdi)); });
+    }
+};
+
+TEST_F(PatternFiles, RoundTripInTheirFixedLayouts) {
+    EXPECT_EQ(ReadOmnifontFile(pat), files.omnifont);
+    EXPECT_EQ(ReadRasterFile(pts), files.raster);
+    EXPECT_EQ(ReadItalicDiffFile(pdi), italic);
+
+    const size_t rows = Three + 1;
+    EXPECT_EQ(Cvx::ReadFile(pat).size(), 40 + 4 + 6 * 78 + 68 + 4 + 2 * (92 + 3 * 14) + 10 + rows * 32 + 44 + 12);
+    EXPECT_EQ(Cvx::ReadFile(pts).size(), 40 + 16 + 6 * 232 + rows * 48 + 4 + 3 * 12 + 4 + 4 + 2 * 8 + 52);
+    EXPECT_EQ(Cvx::ReadFile(pdi).size(), 40u + 4 + 2 * (86 + 2 * 14));
+}
+
+TEST_F(PatternFiles, SelectionsAndSubsetsKeepTheSamePatterns) {
+    CPatternList selection(CGridSet{One, Three});
+    selection.excludedIds = {{One, 1}};
+    const COmnifontPatterns omnifont(u"Normal", ReadOmnifontFile(pat, &selection));
+    EXPECT_EQ(omnifont.Core().CountOf(One), 1);
+    EXPECT_FALSE(omnifont.HasPatterns(Two));
+    EXPECT_TRUE(omnifont.DiffPatterns().Records().empty());
+    EXPECT_EQ(ReadRasterFile(pts, &selection).diffPatterns, std::vector({files.raster.diffPatterns[1]}));
+
+    selection.excludedIds.clear();
+    const auto subset = COmnifontPatterns(u"Normal", files.omnifont).CreateSubset(&selection);
+    EXPECT_EQ(static_cast<COmnifontPatterns&>(*subset).DiffPatterns().Records(),
+              std::vector({files.omnifont.diffPatterns[1]}));
+    for (const auto& set : {subset->CreateSubset(nullptr), CRasterPatterns(u"Normal", files.raster).CreateSubset(&selection),
+                            CItalicDiffPatterns(italic).CreateSubset(&selection)}) {
+        CGridSet graphemes;
+        set->GetGraphemes(graphemes);
+        EXPECT_EQ(graphemes, selection.graphemes);
+    }
+}
+
+TEST_F(PatternFiles, BadHeadersAreNamed) {
+    const struct {
+        std::string path;
+        size_t offset;
+        int32_t value;
+        std::string error;
+    } cases[] = {{pat, 0, 1, Corrupted},     {pat, 4, 14, Incompatible}, {pat, 20, -1, Corrupted},
+                 {pat, 28, 5, Incompatible}, {pat, 40, -1, Corrupted},   {pat, 40, INT32_MAX, "ERR_BAD_ARCHIVE"},
+                 {pts, 4, 8, Incompatible},  {pts, 24, 1, Incompatible}, {pts, 44, 33, Incompatible},
+                 {pts, 8, -1, Corrupted},    {pdi, 4, 2, Incompatible},  {pdi, 12, -1, Corrupted}};
+    for (const auto& [path, offset, value, error] : cases) {
+        Write();
+        Patch(path, offset, value);
+        EXPECT_EQ(ErrorOf(path), error) << path << " at " << offset;
+    }
+}
+
+TEST_F(PatternFiles, RecordsThatCouldNotBeUsedAreRefusedAtLoad) {
+    const std::pair<std::string, std::function<void()>> faults[] = {
+        {pat, [&] { std::swap(files.omnifont.patterns[0], files.omnifont.patterns[5]); }},
+        {pat, [&] { files.omnifont.patterns[1].id.variant = 0; }},
+        {pat, [&] { files.omnifont.patterns[5].id.grapheme = FirstUserGrapheme; }},
+        {pat, [&] { files.omnifont.weights = {{0, 55}}; }},
+        {pat, [&] { files.omnifont.diffPatterns[0].divisor = 0; }},
+        {pat, [&] { files.omnifont.diffPatterns[0].terms[0].feature.direction = DiffDirection{4}; }},
+        {pts, [&] { std::swap(files.raster.patterns[0], files.raster.patterns[5]); }},
+        {pts, [&] { files.raster.diffPatterns[0].terms[0].pixel = 196; }},
+        {pdi, [&] { italic.patterns[0].terms[0].feature.type = DiffFeatureType{11}; }},
+    };
+    const auto sound = std::pair(files, italic);
+    for (const auto& [path, spoil] : faults) {
+        std::tie(files, italic) = sound;
+        spoil();
+        Write();
+        EXPECT_EQ(ErrorOf(path), Corrupted) << &path - &faults[0].first;
+    }
+}
+
+TEST_F(PatternFiles, OldOmnifontVersionsAreUpgraded) {
+    files.omnifont = {};
+    const CDiffPattern constantOnly{.constant = 1, .isDisabled = false};
+    files.omnifont.diffPatterns = {{constantOnly, {{One}, {Two}}}, {constantOnly, {{One, 1}, {Three}}}};
+    Write();
+    std::vector<uint8_t> bytes = Cvx::ReadFile(pat);
+    bytes.erase(bytes.end() - 54, bytes.end() - 44);  // The pair model.
+    Cvx::WriteFile(pat, bytes);
+    Patch(pat, 28, 1);
+    const COmnifontFile old = ReadOmnifontFile(pat);
+    EXPECT_EQ(old.diffPatterns[0].constant, 240);
+    EXPECT_EQ(old.diffPatterns[0].divisor, 100);
+    EXPECT_TRUE(old.diffPatterns[1].isDisabled);
+    EXPECT_EQ(old.pairModel, CPairModel());
+}
+
+TEST_F(PatternFiles, OldRasterRecordsAreSortedAndGetThresholds) {
+    Cvx::CArchive archive = Cvx::CArchive::ForStoring();
+    for (const int32_t field : {0x53B46, 6, 6, 0, 0x8, 0, 0, 0, 0, 0})
+        archive.Write<int32_t>(field);
+    for (const CRasterPattern& record : files.raster.patterns | std::views::reverse) {
+        record.id.Write(archive);
+        WriteZeros(archive, 2);
+        archive.Write<int16_t>(record.base);
+        archive.Write<int32_t>(record.scale);
+        archive.Write<uint8_t>(record.quality);
+        WriteZeros(archive, 15);
+        archive.WriteArray<uint8_t>(record.sums);
+        WriteZeros(archive, 2);
+    }
+    files.raster.weights.Write(archive);
+    archive.SaveToFile(pts);
+    EXPECT_EQ(ReadRasterFile(pts), (CRasterFile{files.raster.geometry, files.raster.patterns}));
+    Patch(pts, 48, 1);
+    EXPECT_EQ(ErrorOf(pts), Corrupted);
+}
+
+TEST_F(PatternFiles, DamagedFilesRaiseANamedErrorOrWork) {
+    const CMetricImage piece = RenderPiece("2");
+    const CGraphImage graph(piece, false);
+    const COmnifontFeatures features = FeaturesOf(piece);
+    const auto use = [&](const std::string& path) {
+        CSmallPatternFiles loaded = files;
+        if (path == pat)
+            loaded.omnifont = ReadOmnifontFile(path);
+        else if (path == pts)
+            loaded.raster = ReadRasterFile(path);
+        else
+            CItalicDiffPatterns(ReadItalicDiffFile(path)).HasPatternsFor(One);
+        CSmallPatternsManager manager(loaded);
+        const CRLEImage comparison = manager.Raster().MakeComparisonImage(piece);
+        CRecVariantList list;
+        manager.Raster().Classify(piece, comparison, list, PositionMark::None, true);
+        manager.Omnifont().Classify(features, graph, list, PositionMark::None, true);
+        list.Append(One);
+        list.Append(Three);
+        list.Normalize(0);
+        manager.Omnifont().ApplyDiffPatterns({features, piece, graph, comparison}, list);
+    };
+    Cvx::CRandom random(5);
+    for (const std::string& path : {pat, pts, pdi}) {
+        const std::vector<uint8_t> sound = Cvx::ReadFile(path);
+        for (int round = 0; round < 150; round++) {
+            std::vector<uint8_t> bytes = sound;
+            const auto anywhere = [&] { return random.Between(0, static_cast<int>(sound.size()) - 1); };
+            const bool truncates = round % 5 == 0;
+            for (int change = 0; change < 6; change++)
+                bytes[anywhere()] = static_cast<uint8_t>(random.Next());
+            if (truncates)
+                bytes.assign(sound.begin(), sound.begin() + anywhere());
+            Cvx::WriteFile(path, bytes);
+            const std::string error = RaisedError([&] { use(path); });
+            EXPECT_TRUE(!truncates || !error.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

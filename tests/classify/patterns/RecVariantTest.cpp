@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "classify/patterns/PatternList.h"
+#include "classify/patterns/PatternsManager.h"
+#include "classify/patterns/RecVariantList.h"
+#include "classify/patterns/WeightTable.h"
+
+namespace Draveth {
+namespace {
+
+constexpr Grapheme A = "a"_grapheme, B = "b"_grapheme;
+
+CRecVariant Reading(Grapheme grapheme, int16_t weight, RecVariantFlags flags = {}, int16_t distance = 0) {
+    const CClassifierMatch match{weight, distance, 1};
+    return {.flags = flags, .grapheme = grapheme, .weight = weight, .omnifont = match, .raster = match, .contour = match};
+}
+
+template <class List>
+std::string Text(const List& list) {
+    std::string text;
+    for (const CRecVariant& variant : list)
+        text += RecVariantToString(variant) + " ";
+    return text;
+}
+
+TEST(RecVariant, TiesGoToTheContourBeforeTheRaster) {
+    CRecVariant a = Reading(A, 40, {RVF_Raster, RVF_Contour}, 10), b = Reading(B, 40, {RVF_Raster, RVF_Contour}, 20);
+    b.contour.distance = 5;
+    EXPECT_GT(CompareRecVariants(a, b), 0);
+    b.flags.Clear(RVF_Contour);
+    EXPECT_LT(CompareRecVariants(a, b), 0);
+}
+
+TEST(RecVariantList, NormalizeMergesEqualReadingsAndDropsWeakOnes) {
+    CRecVariantList list;
+    for (const CRecVariant& variant :
+         {Reading(A, 9, RVF_Contour, 400), Reading(B, 9), Reading(A, 30, RVF_Subscript), Reading(A, 40, RVF_Raster, 7),
+          Reading(A, 40, RVF_Omnifont, 3), Reading("e"_grapheme, 20, RVF_Merge), Reading("e"_grapheme, 18, RVF_Raster)})
+        list.push_back(variant);
+    list.Normalize(10);
+    EXPECT_EQ(Text(list), "a/o1,r1,C1(40, o40:3, r40:7, C9:400) a/-(30) e(20, m) ");
+
+    list.Insert(Reading(A, 45));
+    list.Insert(Reading(B, 30));
+    list.Insert(Reading(B, 29));
+    EXPECT_EQ(Text(list), "a(45) a/-(30) b(30) e(20, m) ");
+}
+
+TEST(RecResult, KeepsTheBestEightAndInheritsBlocks) {
+    CRecResult result;
+    int16_t weight = 30;
+    for (const Grapheme grapheme : "1 2 3 4 5 6 7 8"_graphemes)
+        result.Add(Reading(grapheme, weight++, RVF_Raster));
+    result.Add(Reading(A, 30));
+    EXPECT_EQ(result.FindGrapheme(A), -1);
+    result.Add(Reading(A, 31));
+    EXPECT_EQ(result.FindGrapheme(A), 7);
+    result.Add(Reading("2"_grapheme, 50));
+    EXPECT_EQ(RecVariantToString(result[0]), "2/r1(50, r31:0)");
+    EXPECT_EQ(result.Count(), 8);
+}
+
+TEST(WeightTable, InterpolatesTowardsTheLeftPointAndChecksItsShape) {
+    const CWeightTable table{{0, 55}, {20, 55}, {75, 50}};
+    for (const auto& [distance, weight] : {std::pair{-1, 55}, {25, 55}, {74, 51}, {75, 50}, {900, 50}})
+        EXPECT_EQ(table.WeightOf(distance), weight);
+    EXPECT_TRUE(table.IsValid(0, 100));
+    EXPECT_FALSE(table.IsValid(100, 0));
+    EXPECT_FALSE(CWeightTable({{0, 56}, {10, 50}}).IsValid(0, 100));
+}
+
+TEST(PatternList, IntersectionSelectsWhatBothSelect) {
+    std::vector<CPatternList> lists(5);
+    lists[0].graphemes = lists[1].graphemes = lists[2].graphemes = {A};
+    lists[1].excludedIds = {{A, 1}};
+    lists[2].extraIds = {{B, 0}};
+    lists[3].extraIds = {{A, 1}, {A, 2}, {B, 0}};
+    for (const CPatternList& first : lists) {
+        for (const CPatternList& second : lists) {
+            CPatternList both = first;
+            both.Intersect(second);
+            for (const CPatternId id : {CPatternId{A, 0}, {A, 1}, {A, 2}, {B, 0}})
+                EXPECT_EQ(both.Has(id), first.Has(id) && second.Has(id));
+            EXPECT_EQ(first.IsEqual(second), &first == &second);
+        }
+    }
+    EXPECT_EQ(lists[1].GetGraphemeState(A), GraphemeSelection::Some);
+    EXPECT_EQ(lists[2].ToGridSet(true), CGridSet({A, B}));
+    EXPECT_TRUE(lists[1].ToGridSet(false).IsEmpty());
+}
+
+TEST(PatternsManager, MapsFontTypesToFiles) {
+    const auto mapped = [](std::u16string_view kind, std::u16string fontType) {
+        return MapPatternFontType(kind, fontType) ? fontType : u"none";
+    };
+    EXPECT_EQ(mapped(PatternKinds::Raster, u"Bold"), u"Normal");
+    EXPECT_EQ(mapped(PatternKinds::Omnifont, u"Bold"), u"Bold");
+    EXPECT_EQ(mapped(PatternKinds::Contour, u"Part"), u"none");
+}
+
+}  // namespace
+}  // namespace Draveth

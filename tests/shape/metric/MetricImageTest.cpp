@@ -1,0 +1,154 @@
+#include "shape/MetricImage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/corvix/Random.h"
+#include "shape/StructuralImage.h"
+#include "shape/features/OmnifontFeatures.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr int LetterHeight = 20;
+
+CMetricImage PieceAt(int top, const CRLEImage& image, int baseLine, int topKeepRow = CMetricImage::AnyTopCut) {
+    return {image, {100, top, 100 + image.Width(), top + image.Height()}, baseLine, LetterHeight, 2, topKeepRow};
+}
+
+CMetricImage RandomPiece(Cvx::CRandom& random) {
+    const double density = random.Uniform(0.02, 1);
+    const int limit = random.Chance(0.3) ? 5 : 70;
+    const CRLEImage image = ImageFromPixels(random.Between(1, limit), random.Between(1, limit),
+                                            [&](int, int) { return random.Chance(density); });
+    return {image, {0, 0, image.Width(), image.Height()}, random.Between(-10, 60), random.Between(1, 40), 2};
+}
+
+TEST(MetricImage, CutsSpecksButNotDotsOrKeptRows) {
+    const Cvx::CRect body(2, 10, 12, 30);
+    const CRLEImage specked = ImageFromRects(14, 40, {{5, 1, 7, 3}, body, {5, 36, 6, 37}});
+    const CMetricImage cut = PieceAt(5, specked, 30);
+    EXPECT_EQ(cut.rect, body.Shifted(100, 5));
+    EXPECT_EQ(cut.baseLine, 20);
+    EXPECT_EQ(cut.cutInk, 5);
+    EXPECT_FALSE(cut.flags.Has(MetricImageFlag::HasEmptyRows));
+
+    EXPECT_EQ(PieceAt(5, specked, 30, 6).rect.top, 6);
+    // Cutting this speck would take away too many columns.
+    EXPECT_EQ(PieceAt(5, ImageFromRects(30, 40, {{25, 1, 27, 3}, body}), 30).rect.top, 6);
+
+    const CMetricImage dotted = PieceAt(5, ImageFromRects(14, 40, {{5, 2, 9, 6}, body}), 30);
+    EXPECT_EQ(dotted.rect.top, 7);
+    EXPECT_TRUE(dotted.flags.Has(MetricImageFlag::HasEmptyRows));
+}
+
+TEST(MetricImage, TakesBlankAndVeryTallImages) {
+    EXPECT_TRUE(PieceAt(0, CRLEImage(1, 1), 1).IsEmpty());
+    EXPECT_EQ(PieceAt(0, ImageFromRects(9, 1500, {{1, 1, 5, 1400}}), 1).Rows(), 1399);
+}
+
+TEST(MetricImage, CutsWhatHangsInFromNeighbouringLines) {
+    const Cvx::CRect body(0, 14, 12, 34);
+    CMetricImage detached = PieceAt(0, ImageFromRects(12, 50, {{0, 0, 12, 11}, body, {0, 38, 12, 50}}), 34);
+    EXPECT_TRUE(detached.CutDetachedParts(50, false));
+    EXPECT_EQ(detached.rect, body.Shifted(100, 0));
+
+    CMetricImage touching = PieceAt(0, ImageFromRects(12, 50, {{5, 0, 7, 50}, body}), 34);
+    EXPECT_EQ(touching.upperMark, 21);
+    EXPECT_EQ(touching.lowerMark, -1);
+    EXPECT_FALSE(touching.CutDetachedParts(50, false));
+    EXPECT_TRUE(touching.CutDetachedParts(50, true));
+    EXPECT_EQ(touching.rect.top, 14);
+    EXPECT_TRUE(touching.CutDetachedParts(50, true));
+    EXPECT_EQ(touching.rect.bottom, 34);
+
+    CMetricImage stem = PieceAt(10, ImageFromRects(4, 40, {{0, 0, 4, 40}}), 24);
+    EXPECT_EQ(stem.FindBottomCut(50), 24);
+    EXPECT_FALSE(stem.flags.Has(MetricImageFlag::BottomCutFound));
+}
+
+TEST(MetricImage, ShearingKeepsItsPlaceOnTheLine) {
+    const CMetricImage stem = PieceAt(4, ImageFromArt({"#", "#", "#"}), 3);
+    int shifts[3];
+    const CMetricImage sheared = stem.MakeSheared(1, 1, shifts);
+    EXPECT_EQ(ArtFromImage(sheared.image), CTextArt({"..#", ".#.", "#.."}));
+    EXPECT_EQ(sheared.rect, Cvx::CRect(94, 4, 97, 7));
+    EXPECT_EQ(shifts[0], 2);
+}
+
+TEST(StructuralImage, IsTransposedWithStrokesOfAQuarter) {
+    const CTextArt expected = {"########", "########", "......##", "......##",
+                               "......##", "......##", "......##", "......##"};
+    for (const int stroke : {3, 14}) {
+        const CMetricImage ell = PieceAt(0, ImageFromRects(60, 60, {{0, 0, stroke, 60}, {0, 60 - stroke, 60, 60}}), 60);
+        EXPECT_EQ(ArtFromImage(MakeStructuralImage(ell, {8, 8})), expected) << stroke;
+    }
+}
+
+TEST(StructuralImage, RemovesSlant) {
+    const CRLEImage slash = ImageFromPixels(30, 40, [](int x, int y) { return (x - (39 - y) / 2) / 6 == 0 && x >= (39 - y) / 2; });
+    EXPECT_EQ(EstimateSlant(slash), Cvx::rational(1, 2));
+    EXPECT_GT(MakeStructuralImage(PieceAt(0, slash, 40), {4, 4, ScalingOption::RemoveSlant}).GetInkArea(), 13);
+}
+
+TEST(StructuralImage, AnyPieceAndOptionsGiveAValidImageOfTheTargetSize) {
+    Cvx::CRandom random(1);
+    for (uint32_t round = 0; round < 3200; round++) {
+        const CMetricImage piece = RandomPiece(random);
+        if (piece.IsEmpty())
+            continue;
+        const uint32_t hash = piece.image.GetHash();
+        const CNormalisationParams params{random.Between(1, 32), random.Between(1, 32),
+                                          Cvx::CFlags<ScalingOption>::FromBits(round % 16)};
+        const CRLEImage scaled = MakeStructuralImage(piece, params);
+        ASSERT_TRUE(scaled.Validate()) << round;
+        ASSERT_EQ(scaled.Height(), params.width);
+        ASSERT_EQ(scaled.Width(), params.height);
+        ASSERT_EQ(piece.image.GetHash(), hash);
+    }
+}
+
+TEST(OmnifontFeatures, OfAFrameWorkedOutByHand) {
+    const CRLEImage frame =
+        ImageFromPixels(24, 24, [](int x, int y) { return std::min({x, y, 23 - x, 23 - y}) < 6; });
+    COmnifontFeatures features;
+    ExtractOmnifontFeatures(features, CGraphImage(PieceAt(0, frame, 24), false));
+    const auto group = [&](int first, int count = 7) {
+        return std::vector<int>(&features.values[first], &features.values[first] + count);
+    };
+    // Of 432 pixels and 7776 squares, the top rows hold 144 and 3456 and the middle ones 144 and 864.
+    EXPECT_EQ(group(0), std::vector({5, 0, 0, 10, 13, 0, 0}));
+    EXPECT_EQ(group(7), std::vector({10, 0, 0, 10, 3, 0, 0}));
+    // Nine columns: six full ones and three of two runs.
+    EXPECT_EQ(group(21), std::vector({6, 0, 0, 12, 14, 0, 0}));
+    EXPECT_EQ(group(42), std::vector({10, 0, 0, 5, 1, 0, 0}));
+    EXPECT_EQ(group(70, 3), std::vector({15, 15, 30}));
+}
+
+TEST(OmnifontFeatures, DiagonalBandsFollowTheirDiagonalsInWideAndTallPieces) {
+    constexpr int DiagonalInk = 59, AntiDiagonalInk = 66;
+    for (const auto [width, rows] : {Cvx::CSize{30, 50}, Cvx::CSize{50, 30}}) {
+        const CRLEImage backslash = ImageFromPixels(
+            width, rows, [w = width, h = rows](int x, int y) { return std::abs(x * h - y * w) < 150; });
+        COmnifontFeatures features;
+        ExtractOmnifontFeatures(features, CGraphImage(PieceAt(0, backslash, rows), false));
+        EXPECT_GE(features.values[DiagonalInk], 25);
+        EXPECT_LE(features.values[AntiDiagonalInk], 8);
+    }
+}
+
+TEST(OmnifontFeatures, StayNearTheirScaleOnAnyPiece) {
+    Cvx::CRandom random(2);
+    for (int round = 0; round < 2000; round++) {
+        if (const CMetricImage piece = RandomPiece(random); !piece.IsEmpty()) {
+            COmnifontFeatures features;
+            ExtractOmnifontFeatures(features, CGraphImage(piece, false));
+            ASSERT_LE(std::ranges::max(features.values), 60) << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

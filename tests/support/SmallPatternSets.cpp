@@ -1,0 +1,85 @@
+#include "support/SmallPatternSets.h"
+
+#include <algorithm>
+
+#include "support/RenderedLine.h"
+
+namespace Draveth::Testing {
+
+namespace {
+
+CFeaturePattern OmnifontPatternOf(CPatternId id, const CMetricImage& piece) {
+    constexpr int QuarterWeightClass = 4;
+    CFeaturePattern pattern{id};
+    std::ranges::transform(FeaturesOf(piece).values, pattern.descriptors.begin(),
+                           [](int value) { return MakeFeatureDescriptor(std::min(value, 31), QuarterWeightClass); });
+    return pattern;
+}
+
+CRasterPattern RasterPatternOf(CPatternId id, const CMetricImage& piece, const CRasterGeometry& geometry) {
+    std::vector<int> weights;
+    for (const uint8_t pixel : MakePixelBytes(MakeStructuralImage(piece, geometry.Normalisation())))
+        weights.push_back(pixel != 0 ? 15 : -15);
+    return CRasterPattern::FromWeights(id, 90, weights, geometry);
+}
+
+CGraphemeGeometry GeometryAround(const CMetricImage& piece) {
+    const CVerticalMeasures measures(piece.Rows(), piece.baseLine, piece.height);
+    const auto around = [](int value) { return CMeasureRange{value - 15, value + 15}; };
+    return {around(measures.height), around(measures.middle), around(measures.top), around(measures.depth)};
+}
+
+}  // namespace
+
+CMetricImage RenderPiece(std::string_view text, double pixelSize, int raisedBy) {
+    const CRenderedLine line = RenderLine(text, {.size = pixelSize});
+    return {line.image,
+            {0, 0, line.image.Width(), line.image.Height()},
+            line.baseLine + raisedBy,
+            line.xHeight, line.xHeight / 8,
+            CMetricImage::AnyTopCut,
+            CMetricImage::AnyBottomCut,
+            false};
+}
+
+COmnifontFeatures FeaturesOf(const CMetricImage& piece) {
+    COmnifontFeatures features;
+    ExtractOmnifontFeatures(features, CGraphImage(piece, false));
+    return features;
+}
+
+CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount) {
+    std::map<Grapheme, std::string> texts;
+    for (const char character : characters)
+        texts.emplace(GraphemeByName(std::string(1, character)), std::string(1, character));
+
+    CSmallPatternFiles files;
+    files.raster.geometry.options = static_cast<uint32_t>(ScalingOption::AspectRules);
+    for (const auto& [grapheme, text] : texts) {
+        for (int16_t variant = 0; variant < sizeCount; variant++) {
+            const CMetricImage piece = RenderPiece(text, 38 + 4 * variant);
+            files.omnifont.patterns.push_back(OmnifontPatternOf({grapheme, variant}, piece));
+            files.raster.patterns.push_back(RasterPatternOf({grapheme, variant}, piece, files.raster.geometry));
+        }
+        files.omnifont.graphemeGeometry.resize(grapheme + 1);
+        files.raster.graphemeGeometry.resize(grapheme + 1);
+        files.raster.graphemeGeometry.back().vertical = files.omnifont.graphemeGeometry.back() =
+            GeometryAround(RenderPiece(text));
+    }
+    return files;
+}
+
+Cvx::CPtr<CPatternsProxy> CSmallPatternsManager::GetPatterns(std::u16string_view kind, std::u16string_view fontType,
+                                                             const CPatternList*) {
+    Cvx::CPtr<CPatternsProxy>& proxy = proxies[std::u16string(kind).append(fontType)];
+    if (proxy)
+        return proxy;
+    const CSmallPatternFiles contents = fontType == u"Part" ? CSmallPatternFiles() : files;
+    if (kind == PatternKinds::Raster)
+        return proxy = new COwningProxy(std::make_unique<CRasterPatterns>(fontType, contents.raster));
+    auto omnifont = std::make_unique<COmnifontPatterns>(fontType, contents.omnifont);
+    omnifont->LinkSubsets(nullptr);
+    return proxy = new COwningProxy(std::move(omnifont));
+}
+
+}  // namespace Draveth::Testing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/patterns/PatternsManager.h"
+#include "classify/raster/RasterPatterns.h"
+#include "shape/MetricImage.h"
+
+// Crude pattern sets made on the spot from a few rendered characters.
+
+namespace Draveth::Testing {
+
+/// Rendered text as one piece, `raisedBy` rows above its place on the line.
+CMetricImage RenderPiece(std::string_view text, double pixelSize = 42, int raisedBy = 0);
+
+COmnifontFeatures FeaturesOf(const CMetricImage& piece);
+
+struct CSmallPatternFiles {
+    COmnifontFile omnifont;
+    CRasterFile raster;
+};
+
+/// One pattern for each of `sizeCount` sizes of each of the ASCII characters, and limits for their positions.
+CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount = 3);
+
+class COwningProxy : public CPatternsProxy {
+public:
+    explicit COwningProxy(std::unique_ptr<CPatterns> patterns) : patterns(std::move(patterns)) {}
+    CPatterns& GetPatterns() const override { return *patterns; }
+
+private:
+    std::unique_ptr<CPatterns> patterns;
+};
+
+/// Serves "Normal" sets of the given contents, and empty ones for the parts of characters.
+class CSmallPatternsManager : public CPatternsManager {
+public:
+    explicit CSmallPatternsManager(CSmallPatternFiles files) : files(std::move(files)) {}
+
+    Cvx::CPtr<CPatternsProxy> GetPatterns(std::u16string_view kind, std::u16string_view fontType,
+                                          const CPatternList* selection) override;
+
+    COmnifontPatterns& Omnifont() { return GetPatterns(PatternKinds::Omnifont, u"Normal", nullptr)->As<COmnifontPatterns>(); }
+    CRasterPatterns& Raster() { return GetPatterns(PatternKinds::Raster, u"Normal", nullptr)->As<CRasterPatterns>(); }
+
+private:
+    CSmallPatternFiles files;
+    std::map<std::u16string, Cvx::CPtr<CPatternsProxy>> proxies;
+};
+
+}  // namespace Draveth::Testing
