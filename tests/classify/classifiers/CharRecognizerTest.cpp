@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "classify/character/OmnifontCharRecognizer.h"
+#include "classify/contour/ContourPatterns.h"
+#include "shape/RecognizerImage.h"
 #include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
@@ -9,13 +11,14 @@ namespace {
 constexpr std::string_view Alphabet = "abcdefghkmnrtABEHR234569.,'-_";
 constexpr CCharOptions RasterOnly{CharOption::Raster, CharOption::RasterGeometry};
 constexpr CCharOptions Usual = RasterOnly | CCharOptions{CharOption::Omnifont, CharOption::OmnifontGeometry,
-                                                        CharOption::DiffPatterns, CharOption::Alternatives};
+                                                         CharOption::DiffPatterns, CharOption::Alternatives};
 
 class CharRecognizer : public testing::Test {
 protected:
     CSmallPatternsManager manager{Files()};
     CGridSet allowed = ValidGraphemes();
     CLineTypeFlags lineType;
+    const CContourPatterns* contour = nullptr;
 
     static const CSmallPatternFiles& Files() {
         static const CSmallPatternFiles files = TrainSmallPatterns(Alphabet);
@@ -27,7 +30,7 @@ protected:
         CRecVariant best;
         COmnifontCharRecognizer recognizer(manager.Raster().MakeComparisonImage(piece), piece, 0, list, options, {},
                                            lineType, best, allowed, 0, nullptr);
-        recognizer.patterns = {&manager.Raster(), &manager.Omnifont()};
+        recognizer.patterns = {&manager.Raster(), &manager.Omnifont(), contour};
         recognizer.Recognize();
         recognizer.Refine();
         return list;
@@ -68,6 +71,20 @@ TEST_F(CharRecognizer, ASureRasterReadingLimitsTheOmnifontToItsLookAlikes) {
     EXPECT_EQ(Find(Read(piece), "h"_grapheme), nullptr);
     allowed.Empty();
     EXPECT_TRUE(Read(piece).empty());
+}
+
+TEST_F(CharRecognizer, AsksTheContourClassifierOnlyWhenInDoubt) {
+    const CMetricImage known = RenderPiece("4"), unknown = RenderPiece("W");
+    CContourFile contents;
+    for (const auto& [grapheme, piece] : {std::pair{"4"_grapheme, known}, {"W"_grapheme, unknown}}) {
+        std::ranges::transform(CRecognizerImage(piece).ContourFeatures().values,
+                               contents.patterns.emplace_back(CFeaturePattern{{grapheme, 0}}).descriptors.begin(),
+                               [](int value) { return MakeFeatureDescriptor(std::min(value, 31), 7); });
+    }
+    const CContourPatterns patterns(u"Normal", contents);
+    contour = &patterns;
+    EXPECT_FALSE(Read(known, RasterOnly | CharOption::Contour)[0].Has(RVF_Contour));
+    EXPECT_EQ(Read(unknown, RasterOnly | CharOption::Contour)[0].grapheme, "W"_grapheme);
 }
 
 TEST_F(CharRecognizer, PositionDecidesBetweenMarksOfOneShape) {
