@@ -2,7 +2,6 @@
 
 #include "classify/raster/RasterPatterns.h"
 #include "grapheme/GridSet.h"
-#include "shape/StructuralImage.h"
 
 namespace Draveth {
 namespace {
@@ -70,7 +69,7 @@ void CAccentsRecognizer::RecognizePart(CAccentPiece& part) const {
 
 CRLEImage CAccentsRecognizer::ComparisonImageOf(const CMetricImage& part) const {
     const CRasterPatterns* raster = settings.patterns.raster;
-    return raster ? MakeStructuralImage(part, raster->Geometry().Normalisation()) : CRLEImage();
+    return raster ? raster->MakeComparisonImage(part) : CRLEImage();
 }
 
 CMetricImage CAccentsRecognizer::CutOutRows(CRowRange rows, int baseLine, bool tryCut) const {

@@ -3,7 +3,6 @@
 #include "classify/raster/RasterPatterns.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
-#include "shape/StructuralImage.h"
 
 namespace Draveth {
 
@@ -31,8 +30,7 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
 
 const CRLEImage& CRasterImageRecognizer::ComparisonImage() {
     if (comparisonImage.IsNull())
-        comparisonImage =
-            MakeStructuralImage(ClassifierImage(), Fragment().PatternSets().raster->Geometry().Normalisation());
+        comparisonImage = Fragment().PatternSets().raster->MakeComparisonImage(ClassifierImage());
     return comparisonImage;
 }
 

@@ -7,7 +7,6 @@
 #include "classify/structural/rules/RuleContext.h"
 #include "fragment/LineFragment.h"
 #include "platform/corvix/Text.h"
-#include "shape/StructuralImage.h"
 
 namespace Draveth {
 namespace {
@@ -18,8 +17,7 @@ const CStructCode& RulesOf(const CCharPatternSets& sets) {
 }
 
 Cvx::CPtr<CRecognizerImage> RuleImageOf(const CMetricImage& image, const CCharPatternSets& sets) {
-    return Cvx::MakeObject<CRecognizerImage>(image,
-                                             MakeStructuralImage(image, sets.raster->Geometry().Normalisation()));
+    return Cvx::MakeObject<CRecognizerImage>(image, sets.raster->MakeComparisonImage(image));
 }
 
 CCalligraphAnalyzerContext RuleContextOf(const CMetricImage& image, const CCharPatternSets& sets) {

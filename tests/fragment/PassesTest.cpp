@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "fragment/ScriptedFragment.h"
+#include "fragment/accents/DiacriticTable.h"
+#include "fragment/passes/WordSpaces.h"
+#include "line/RasterLine.h"
+#include "line/gaps/GapKinds.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr int BaseRow = 50;
+constexpr int Height = 24;
+
+/// A block of ink that the script knows.
+struct CBlock {
+    const char* name;
+    int weight = 52;
+    int gapAfter = 2;
+    int width = 10;
+    int top = BaseRow - Height;
+    int bottom = BaseRow;
+};
+
+/// A line that is one interval, with its gaps open to every decision.
+class CUndividedLine : public CRasterLine {
+public:
+    explicit CUndividedLine(CLineSource source) : CRasterLine(std::move(source)) {}
+    bool CanSplitIntoWords() const override { return false; }
+    bool FindSpaces() override {
+        ClassifyGaps(gaps, INT_MAX, 0);
+        return true;
+    }
+};
+
+class Passes : public testing::Test, protected CScriptedSession {
+protected:
+    std::vector<std::pair<Cvx::CRect, CRecVariant>> known;
+    const Script script = [this](const Cvx::CRect& piece) {
+        std::vector<CRecVariant> readings;
+        for (const auto& [rect, reading] : known)
+            if (rect == piece)
+                readings.push_back(reading);
+        return readings;
+    };
+
+    Cvx::CPtr<CLine> Draw(const std::vector<CBlock>& blocks) {
+        known.clear();
+        std::vector<Cvx::CRect> rects;
+        int x = 20;
+        for (const CBlock& block : blocks) {
+            rects.emplace_back(x, block.top, x + block.width, block.bottom);
+            known.emplace_back(rects.back(), Reading(block.name, block.weight));
+            x += block.width + block.gapAfter;
+        }
+        CRenderedLine drawn;
+        drawn.image = ImageFromRects(x + 20, 70, rects);
+        drawn.baseLine = BaseRow;
+        drawn.xHeight = Height;
+        CLineSource source = LineSourceOf(drawn);
+        source.options.findLeaders = false;
+        const auto line = Cvx::MakeObject<CUndividedLine>(source);
+        line->Prepare();
+        return line;
+    }
+
+    /// Lets the script read the first two blocks together.
+    void KnowPair(const char* name, int weight) {
+        known.emplace_back(known[0].first.Union(known[1].first), Reading(name, weight));
+    }
+
+    std::string SpacesOf(const std::vector<CBlock>& blocks, CSpaceLimits limits) {
+        const auto fragment = Read(Draw(blocks), script);
+        fragment->RemarkSpaces(limits, 0);
+        return TextOf(*fragment);
+    }
+};
+
+CBlock Comma(int gapAfter) {
+    return {",", 52, gapAfter, 5, BaseRow - 6, BaseRow + 6};
+}
+
+TEST_F(Passes, MergeTheHalvesOfBrokenLetters) {
+    services.readable = "a r n m w v d C | >"_graphemes;
+    const struct {
+        std::vector<CBlock> blocks;
+        const char* merged;
+        int weight;
+    } cases[] = {
+        {{{"v", 50}, {"v", 51}}, "w", 50 + 51 - 1 - 55},
+        {{{"n", 54}, {"l", 54}}, "m", 54 + 54 - 2 - 55},  // any stick serves as "|"
+        {{{"C", 54}, {"|", 54, 2, 5, 12}}, "d", 54 + 54 - 3 - 55},
+        // The first two make "||", which then merges with the third.
+        {{{"|", 55, 2, 6}, {"|", 55, 2, 6}, {"|", 55, 2, 6}}, "m", 55 - 1 - 1},
+        {{{"v", 50}, {"v", 51, 2, 10, 12}}, "w", 0},  // the tops differ
+        {{{"v", 50, 17}, {"v", 51}}, "w", 0},         // too far apart
+        {{{"r", 54}, {"n", 54}}, "m", 54 + 54 - 1 - 55},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.blocks[0].name << " " << test.merged << " " << test.weight);
+        const auto fragment = Read(Draw(test.blocks), script);
+        int weight = 0;
+        for (const CImageRecognizer& piece : fragment->FirstSplitter()->Pieces())
+            if (const CRecVariant* reading = piece.FindReadingOf(GraphemeByName(test.merged));
+                reading && piece.To().IsEnd())
+                weight = reading->Has(RVF_Merge) ? reading->weight : -1;
+        EXPECT_EQ(weight, test.weight);
+    }
+}
+
+TEST_F(Passes, MergeRulesWidenAnAlphabetByItsHalves) {
+    CGridSet graphemes = "m --"_graphemes;
+    AddMergeRuleGraphemes(graphemes);
+    EXPECT_TRUE(graphemes.Contains("n || | l I i ! н- и- -"_graphemes));
+    EXPECT_FALSE(graphemes.Intersects("!1 w a"_graphemes));
+}
+
+TEST_F(Passes, LiftALetterThatContainsABetterReadPart) {
+    // A stick with a bit at its upper right, which together are a poor "Г".
+    const Cvx::CPtr<CLine> line = Draw({{"|", 48, 1, 5, 16}, {"'", 20, 2, 8, 16, 22}, {"a"}});
+    KnowPair("Г", 40);
+    const auto fragment = Read<CSecondPassSplitter>(line, script);
+    std::map<std::string, int> weights;
+    for (const CImageRecognizer& piece : fragment->FirstSplitter()->Pieces())
+        weights[GraphemeName(piece.BestGrapheme())] = piece.BestWeight();
+    EXPECT_EQ(weights["Г"], 48);
+    EXPECT_EQ(weights["|"], 45);
+}
+
+TEST(DiacriticTable, PairsALetterWithWhatItContains) {
+    using enum DiacriticFlag;
+    const CDiacriticTable& table = GetDiacriticTable();
+    EXPECT_EQ(table.FindPair("h"_grapheme, "n"_grapheme), DiacriticFlags(Above));
+    EXPECT_EQ(table.FindPair("j"_grapheme, "1"_grapheme), DiacriticFlags({Above, Left, Right}));
+    EXPECT_EQ(table.FindPair("e/"_grapheme, "e"_grapheme), DiacriticFlags({Above, Right}));
+    EXPECT_EQ(table.FindPair("g1"_grapheme, "q"_grapheme), DiacriticFlags());
+    EXPECT_FALSE(table.FindPair("n"_grapheme, "h"_grapheme));
+    EXPECT_FALSE(table.HasEntries(FirstUserGrapheme));
+}
+
+TEST_F(Passes, MarkSpaces) {
+    const auto withGaps = [](std::vector<int> gaps) {
+        std::vector<CBlock> blocks;
+        gaps.push_back(0);
+        for (const int gap : gaps)
+            blocks.push_back({"a", 52, gap, 18});
+        return blocks;
+    };
+    EXPECT_EQ(SpacesOf(withGaps({5, 8, 5, 9, 5}), {20, 8}), "aaaa aa") << "a space is wider than the limit";
+    EXPECT_EQ(SpacesOf(withGaps({2, 2, 7, 2, 2}), {20, 8}), "aaa aaa") << "or much wider than its neighbours";
+    EXPECT_EQ(SpacesOf(withGaps({3, 6, 7, 5, 8, 9, 3}), {20, 4}), "aa a aa a aa")
+        << "letter spacing loses its narrowest";
+    EXPECT_EQ(SpacesOf(withGaps({3, 6, 7, 5, 3}), {20, 4}), "aa a a aa");
+    EXPECT_EQ(SpacesOf(withGaps({6, 7, 5, 3}), {20, 4}), "a a aaa");
+    EXPECT_EQ(SpacesOf(withGaps({6, 7, 5, 3}), {4, 4}), "a a a aa") << "strong spaces stay";
+    EXPECT_EQ(SpacesOf({{"a"}, {"a", 52, 10}, Comma(6), {"a", 52, 4}, {"a"}}, {20, 8}), "aa, aa");
+    EXPECT_EQ(SpaceAllowance("f"_grapheme, "t"_grapheme, 10, 10, false), 4);
+}
+
+TEST_F(Passes, FindAFinalHyphenAlsoAfterJoiningTheNextFragment) {
+    const auto first = Read(Draw({{"a"}, {"a"}, {"-", 50, 2, 12, 36, 41}}), script);
+    const auto second = Read(Draw({{"a"}, {"-", 50, 2, 12, 36, 41}, {"a"}}), script);
+    EXPECT_FALSE(second->CheckPieces().mayBeHyphen);
+    CImageSplitter& end = first->BestPath().back()->To();
+    first->JoinToNextFragment(*second);
+    EXPECT_TRUE(first->CheckPieces().mayBeHyphen && first->CheckPieces().strongHyphen);
+    ASSERT_EQ(end.ArcCount(), 1);
+    EXPECT_TRUE(end.PieceAt(0).IsNewLinePiece() && end.PieceAt(0).Summary().flags.Has(LetterPieceFlag::NoImage));
+    EXPECT_EQ(end.PieceAt(0).Target(), second->First());
+}
+
+TEST_F(Passes, FinishTheReadingsOfAPiece) {
+    const auto finished = [&](const CBlock& block, const std::vector<CRecVariant>& others) {
+        const Cvx::CPtr<CLine> line = Draw({block});
+        for (const CRecVariant& reading : others)
+            known.emplace_back(Cvx::CRect(known[0].first), reading);
+        const auto fragment = Read(line, script);
+        std::string text;
+        for (const CRecVariantEntry& reading : fragment->BestPath().at(0)->result)
+            text +=
+                GraphemeName(reading.grapheme) + (reading.tag ? "*" : "") + ":" + std::to_string(reading.weight) + " ";
+        return text;
+    };
+    EXPECT_EQ(finished({"-", 50, 2, 30, 36, 41}, {}), "--:52 -:50 UNKNOWN:10 ");
+    EXPECT_EQ(finished({"l", 50}, {Reading("I", 49), Reading("t", 8)}), "l:50 t:8 UNKNOWN:7 ");
+    EXPECT_EQ(finished({"||", 52}, {Reading("n", 50)}), "n:50 UNKNOWN:10 ");
+    EXPECT_EQ(finished({"||", 45}, {Reading("n", 40), Reading("|||", 30)}), "||:45 n*:40 UNKNOWN:10 ");
+    EXPECT_EQ(finished({"n", 45}, {Reading("||", 40), Reading("U", 30)}), "n:45 ||:40 UNKNOWN:10 ");
+}
+
+TEST_F(Passes, PutADropCapitalBeforeTheFirstFragmentOnly) {
+    services.dropCapital = CMetricImage(ImageFromRects(40, 60, {{0, 0, 40, 60}}), {-45, 20, -5, 80}, 60, 60, 1);
+    services.dropCapitalReadings.Add(Reading("T", 50));
+    const Cvx::CPtr<CLine> line = Draw({{"h"}, {"e"}});
+    const auto first = Read(line, script);
+    EXPECT_EQ(TextOf(*first), "T he");
+    state.position = first->Position();
+    EXPECT_EQ(TextOf(*Read(line, script)), "he");
+}
+
+TEST_F(Passes, ReadALeaderAsOneCharacter) {
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(RenderLine("Chapter one .............................. 12")));
+    const auto leader = std::ranges::find_if(line->Intervals(), &CWordInterval::isLeader);
+    ASSERT_NE(leader, line->Intervals().end());
+    const auto fragment = CreateFragment(state, {line, static_cast<int>(leader - line->Intervals().begin())}, {});
+    fragment->Recognize();
+    ASSERT_EQ(TextOf(*fragment), ".");
+    EXPECT_TRUE(fragment->BestPath()[0]->result[0].Has(RVF_Trivial));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

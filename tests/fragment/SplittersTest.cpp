@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fragment/ScriptedFragment.h"
+#include "fragment/splitters/GothicImageSplitter.h"
+#include "fragment/splitters/IndexSplitter.h"
+#include "fragment/splitters/MonospaceSplitter.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+class Splitters : public testing::Test, protected CScriptedSession {
+protected:
+    template <class Splitter>
+    std::string ReadPrinted(std::string_view text, const CTypeStyle& style, CLineTypeFlags type = {},
+                            int tolerance = 1) {
+        const CRenderedLine rendered = RenderLine(text, style);
+        return ReadLine<Splitter>(CreateLine(LineSourceOf(rendered, type)), LettersOf(rendered, tolerance));
+    }
+
+    template <class Splitter>
+    void CheckOnNoise(CLineTypeFlags type);
+};
+
+// Only letters whose graphemes bear their own names.
+constexpr const char* Sample = "a hard magnet ended the barn";
+
+TEST_F(Splitters, FindLettersThatStandApart) {
+    for (const double size : {32, 50, 80}) {
+        EXPECT_EQ(ReadPrinted<CFirstPassSplitter>(Sample, {.font = SansFont, .size = size}), Sample);
+        EXPECT_EQ(ReadPrinted<CSecondPassSplitter>(Sample, {.size = size}), Sample);
+        EXPECT_EQ(ReadPrinted<CItalicSplitter>(Sample, {.size = size}), Sample);
+        EXPECT_EQ(ReadPrinted<CGothicImageSplitter>(Sample, {.size = size}, LineType::Gothic), Sample);
+    }
+}
+
+TEST_F(Splitters, CutThroughLettersThatTouch) {
+    const CRenderedLine rendered = RenderLine("handmade", {.tracking = -2});
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+    ASSERT_LT(line->GapCount(), 9) << "some letters touch";
+    EXPECT_EQ(ReadLine<CFirstPassSplitter>(line, LettersOf(rendered, 3)), "handmade");
+    EXPECT_EQ(ReadLine<CSecondPassSplitter>(line, LettersOf(rendered, 3)), "handmade");
+}
+
+TEST_F(Splitters, FollowThePitch) {
+    EXPECT_EQ(ReadPrinted<CMonospaceSplitter>(Sample, {.font = MonoFont}, LineType::Typewriter), Sample);
+
+    // Blocks 21 wide with a step of 24; the middle ones are bridged, and nothing can be read.
+    std::vector<Cvx::CRect> blocks{{20 + 2 * 24, 28, 20 + 5 * 24 - 3, 32}};
+    for (int i = 0; i < 8; ++i)
+        blocks.emplace_back(20 + 24 * i, 10, 41 + 24 * i, 50);
+    CRenderedLine drawn;
+    drawn.image = ImageFromRects(240, 60, blocks);
+    drawn.baseLine = 50;
+    drawn.xHeight = 40;
+    const Script unreadable = [](const Cvx::CRect&) { return std::vector<CRecVariant>(); };
+    EXPECT_EQ(ReadLine<CIndexSplitter>(CreateLine(LineSourceOf(drawn, LineType::Index)), unreadable).size(),
+              8 * std::string("UNKNOWN").size());
+}
+
+TEST_F(Splitters, AreChosenByPrintAndReadingMode) {
+    struct CProbe : CRasterLineFragment {
+        using CRasterLineFragment::CRasterLineFragment;
+        using CRasterLineFragment::CreateFirstVertex;
+    };
+    const struct {
+        CLineTypeFlags type;
+        const std::type_info &fast, &careful;
+    } cases[] = {
+        {{}, typeid(CFirstPassSplitter), typeid(CSecondPassSplitter)},
+        {LineType::Italic, typeid(CFirstPassSplitter), typeid(CItalicSplitter)},
+        {LineType::Gothic, typeid(CFirstPassSplitter), typeid(CGothicImageSplitter)},
+        {LineType::Index, typeid(CIndexSplitter), typeid(CIndexSplitter)},
+        {LineType::Typewriter, typeid(CMonospaceSplitter), typeid(CItalicSplitter)},
+    };
+    for (const auto& test : cases) {
+        const CQueuedInterval entry(CreateLine(LineSourceOf(RenderLine(Sample, {.font = MonoFont}), test.type)), 0);
+        const auto classFor = [&](FragmentFlags flags) -> const std::type_info& {
+            CProbe fragment(state, entry, flags, nullptr);
+            const auto splitter = fragment.CreateFirstVertex();
+            const CImageSplitter& first = *splitter;
+            return typeid(first);
+        };
+        EXPECT_EQ(classFor({}), test.fast);
+        EXPECT_EQ(classFor(FragmentFlag::Careful), test.careful);
+    }
+}
+
+int CostOf(const CImageRecognizer& piece) {
+    return Cvx::RoundDiv(piece.WidthFactor() * (MaxVariantWeight - piece.BestWeight()), 256);
+}
+
+int CheapestWayOn(const CImageSplitter& splitter, std::map<const CImageSplitter*, int>& known) {
+    if (!known.contains(&splitter)) {
+        int cheapest = splitter.IsEnd() ? 0 : INT_MAX;
+        for (const CImageRecognizer& piece : splitter.Pieces())
+            cheapest = std::min(cheapest, CostOf(piece) + CheapestWayOn(piece.To(), known));
+        known[&splitter] = cheapest;
+    }
+    return known[&splitter];
+}
+
+/// Print that is crowded, blotted and scratched.
+CRenderedLine SpoiltLine(std::mt19937& random, const char* font) {
+    const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };
+    CRenderedLine line = RenderLine("Qualify, my jumpy fox: \"waffles\" (1947) vex it.",
+                                    {.font = font, .size = 30.0 + upTo(30), .tracking = -upTo(4)});
+    CTextArt art = ArtFromImage(line.image);
+    for (int blots = upTo(400); blots > 0; --blots) {
+        const int left = upTo(line.image.Width() - 6), top = upTo(line.image.Height() - 6), width = 1 + upTo(5);
+        const char colour = upTo(2) ? '#' : '.';
+        for (int y = top, bottom = top + 1 + upTo(5); y < bottom; ++y)
+            art[y].replace(left, width, width, colour);
+    }
+    line.image = ImageFromArt(art);
+    return line;
+}
+
+template <class Splitter>
+void Splitters::CheckOnNoise(CLineTypeFlags type) {
+    const Script arbitrary = [](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+        const char* const names[] = {"e", "O", "n", "m", "r", "|", "y", "C", "h", "i", ".", ",", "-", "'", "j", "a"};
+        std::minstd_rand random(piece.left * 7919 + piece.right * 31 + piece.top + 1);
+        random.discard(3);
+        return {Reading(names[random() % std::size(names)], static_cast<int>(15 + random() % 41))};
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const bool hasPitch = type.Has(LineType::Typewriter);
+        const char* font = hasPitch ? MonoFont : round % 2 ? SerifFont : SerifItalicFont;
+        const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(SpoiltLine(random, font), type));
+        if (hasPitch && !line->Type().Has(LineType::Monospace))
+            continue;
+        for (int interval = 0; interval < line->IntervalCount(); ++interval) {
+            const auto fragment = Read<Splitter>(line, arbitrary, interval);
+            if (fragment->IsEmpty()) {
+                EXPECT_TRUE(type.Has(LineType::Gothic));  // The others have a fallback.
+                continue;
+            }
+            for (const CImageSplitter& splitter : fragment->Splitters()) {
+                for (const CImageRecognizer& piece : splitter.Pieces()) {
+                    EXPECT_LT(splitter.index, piece.To().index);
+                    EXPECT_EQ(splitter.Cut().Compare(piece.To().Cut()), CutOrder::Left);
+                }
+            }
+            const CImageSplitter* at = fragment->FirstSplitter();
+            int cost = 0;
+            for (const CImageRecognizer* piece : fragment->BestPath()) {
+                ASSERT_EQ(&piece->From(), at);
+                at = &piece->To();
+                cost += CostOf(*piece);
+            }
+            EXPECT_TRUE(at->IsEnd());
+            std::map<const CImageSplitter*, int> known;
+            EXPECT_EQ(cost, CheapestWayOn(*fragment->FirstSplitter(), known));
+        }
+    }
+}
+
+TEST_F(Splitters, LeaveAnOrderedGraphAndItsCheapestPathWhateverTheyAreGiven) {
+    CheckOnNoise<CFirstPassSplitter>({});
+    CheckOnNoise<CSecondPassSplitter>({});
+    CheckOnNoise<CItalicSplitter>(LineType::Italic);
+    CheckOnNoise<CGothicImageSplitter>(LineType::Gothic);
+    CheckOnNoise<CIndexSplitter>(LineType::Index);
+    CheckOnNoise<CMonospaceSplitter>(LineType::Typewriter);
+}
+
+TEST_F(Splitters, GiveUpTheRestOfAFragmentThatOutgrowsItsAllowance) {
+    CLineSource source = LineSourceOf(RenderLine(std::string(300, 'm'), {.tracking = -2}));
+    source.options.findLeaders = false;
+    const Script mediocre = [](const Cvx::CRect&) { return std::vector{Reading("x", 25)}; };
+    const auto fragment = Read<CSecondPassSplitter>(CreateLine(source), mediocre);
+    EXPECT_TRUE(fragment->StateFlags().HasAll({FragmentStateFlag::Truncated, FragmentStateFlag::TruncatedEarly}));
+    ASSERT_FALSE(fragment->BestPath().empty());
+    EXPECT_TRUE(fragment->BestPath().back()->To().IsEnd());
+    EXPECT_LT(fragment->BestPath().back()->Rect().right, fragment->EndBound().Left());
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

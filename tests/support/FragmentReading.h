@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "fragment/RasterLineFragment.h"
+#include "fragment/passes/MergeRules.h"
+#include "fragment/splitters/RasterImageSplitter.h"
+#include "grapheme/translation/GridMap.h"
+
+namespace Draveth::Testing {
+
+/// Stands in for the session and the context analyser while it lives.
+class CFakeFragmentServices : public IFragmentServices, public IAnalyserView {
+public:
+    CGridSet readable, allowed, accentsAbove, accentsBelow, bases;
+    CGridSet onBaseline = "a e m n r u x"_graphemes;
+    CCharPatternSets patterns;
+    /// Given to the first fragment of every line, unless empty.
+    CMetricImage dropCapital;
+    CRecResult dropCapitalReadings;
+
+    explicit CFakeFragmentServices(const CGridSet& graphemes)
+        : readable(graphemes), allowed(graphemes), previous(SetCurrent(this)) {
+        AddMergeRuleGraphemes(allowed);
+    }
+    virtual ~CFakeFragmentServices() { SetCurrent(previous); }
+
+    const IAnalyserView& Analyser() override { return *this; }
+    CCharPatternSets GetPatternSets(CLineTypeFlags) override { return patterns; }
+    CCache* GetUserPatternCache(bool) override { return nullptr; }
+    bool FindDropCapital(const CLine&, CMetricImage& image, CRecResult& result) override {
+        image = dropCapital;
+        result = dropCapitalReadings;
+        return !image.IsEmpty();
+    }
+    std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds&, int, CLineFragment&) override {
+        CVX_FAIL();
+    }
+    bool IsTraining() const override { return false; }
+    void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override { CVX_FAIL(); }
+
+    CPassGraphemes GetPassGraphemes(int) const override {
+        return {&allowed, &accentsAbove, &accentsBelow, &bases, &bases, &readable, &onBaseline, &readable};
+    }
+    const CGridMap& GetLetterMap(int pass) const override { return PrimaryGridMaps(pass); }
+    const CGridMap& GetLetterMapAll(int pass) const override { return SecondaryGridMaps(pass); }
+    bool HasNarrowLetters(int) const override { return true; }
+    bool HasDictionaryProcessor(int) const override { return true; }
+    bool HasEnabledProcessor(int) const override { return false; }
+    bool AllowsSuperscripts() const override { return false; }
+    bool AllowsSubscripts() const override { return false; }
+    bool UsesOnlyUserPatterns() const override { return false; }
+
+private:
+    IFragmentServices* previous;
+};
+
+/// The names of the best readable graphemes along the best path, with a blank for every space mark.
+inline std::string TextOf(const CLineFragment& fragment) {
+    std::string text;
+    for (const CImageRecognizer* piece : fragment.BestPath()) {
+        const auto reading = std::ranges::find_if(piece->result, [&](const CRecVariant& variant) {
+            return fragment.Graphemes().readable->Has(variant.grapheme);
+        });
+        text += reading == piece->result.end() ? "^" : GraphemeName(reading->grapheme);
+        if (piece->To().HasAnySpaceMark())
+            text += ' ';
+    }
+    return text;
+}
+
+}  // namespace Draveth::Testing
