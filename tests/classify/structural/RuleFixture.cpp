@@ -12,6 +12,19 @@ namespace Draveth::Testing {
 using Qel::CQelProgram;
 using Qel::FunctionShape;
 
+namespace {
+
+/// Has no patterns, but expects a "5" to be twice as high as the line's letters.
+std::unique_ptr<CPatterns> OmnifontWithTallFive(std::u16string_view fontType) {
+    auto patterns = std::make_unique<COmnifontPatterns>(fontType);
+    CGraphemeGeometry tall;
+    tall.height.min = 200;
+    patterns->SetGraphemeGeometry(tall, "5"_grapheme);
+    return patterns;
+}
+
+}  // namespace
+
 CRuleFixture::CRuleFixture() {
     Qel::RegisterQelModule();
     Cvx::LoadModule("Qel");
@@ -53,7 +66,7 @@ Cvx::CPtr<CPatternsProxy> CRuleFixture::GetPatterns(std::u16string_view kind, st
     else if (kind == PatternKinds::Contour)
         patterns = std::make_unique<CContourPatterns>(fontType);
     else if (kind == PatternKinds::Omnifont)
-        patterns = std::make_unique<COmnifontPatterns>(fontType);
+        patterns = OmnifontWithTallFive(fontType);
     else
         patterns = std::make_unique<CRasterPatterns>(fontType);
     return Cvx::MakeObject<COwningProxy>(std::move(patterns));

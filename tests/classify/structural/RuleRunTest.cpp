@@ -1,4 +1,5 @@
 #include "RuleFixture.h"
+#include "classify/contour/ContourPatterns.h"
 #include "classify/structural/ProbableGraphemesMapping.h"
 #include "classify/structural/rules/InterpretationLog.h"
 #include "classify/structural/rules/InterpreterError.h"
@@ -107,6 +108,18 @@ TEST_F(RuleRun, TheContextComparesClassifierDistances) {
     EXPECT_EQ(context.ContourDistanceDifference(pair[0], pair[1]), -5120_fx);
     EXPECT_EQ(context.RasterDistanceDifference(pair[0], pair[1]), -512);
     EXPECT_EQ(context.RasterWeight(pair[0]), 0);
+}
+
+TEST_F(RuleRun, AContourEstimatePaysForTheOmnifontSetsGeometry) {
+    CContourFile file;
+    file.patterns = {{{"3"_grapheme, 0}, {}}, {{"5"_grapheme, 0}, {}}};  // they match anything
+    CContourPatterns contour(u"Normal", file);
+    contour.LinkCompanion(nullptr);
+
+    const CCalligraphAnalyzerContext context(image, u"Normal", {nullptr, nullptr, &contour});
+    EXPECT_EQ(context.ContourWeight(pair[0]), MaxVariantWeight);
+    EXPECT_LT(context.ContourWeight(pair[1]), MaxVariantWeight);
+    EXPECT_LT(context.ContourDistanceDifference(pair[0], pair[1]), 0_fx);
 }
 
 TEST(ProbableGraphemesMapping, ListedGraphemesHaveTheirOwnBits) {
