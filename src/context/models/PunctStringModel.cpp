@@ -63,7 +63,9 @@ bool CPunctStringModel::PrepareLetterSets() {
             strings.Append(CPunctSequences(GuillemetStringSequences));
         strings.Normalize();
     }
-    letterSets(WordPart::Body) = LanguageSet().GetLetterSet(LetterSetKind::All);
+    // With letters and digits this model would take every word whole, punctuation included, and outweigh the others.
+    const CLetterSet wordLetters = (Tongara::LinguisticLetters | Tongara::DigitLetters) - strings.Letters();
+    letterSets(WordPart::Body) = LanguageSet().GetLetterSet(LetterSetKind::All) - wordLetters;
     language = analizer.MainLanguage();
     ignoresMiddleDotRule = true;
     return CModel::PrepareLetterSets();

@@ -5,7 +5,7 @@
 
 namespace Draveth {
 
-/// Any string of the language set's letters. It confirms the strings of punctuation that stand by themselves.
+/// Any string of the language set's signs. It confirms those that are known to stand by themselves.
 class CPunctStringModel : public CModel {
 public:
     explicit CPunctStringModel(CContextAnalizer& analizer);

@@ -1,0 +1,98 @@
+#include "context/analysis/ContextVariant.h"
+
+#include <gtest/gtest.h>
+
+#include "context/correction/PunctTables.h"
+#include "context/models/WordModel.h"
+#include "context/search/ContextStack.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/translation/GridMap.h"
+#include "platform/corvix/Errors.h"
+#include "support/HandBuiltWord.h"
+#include "support/TestLanguage.h"
+
+namespace Draveth::Testing {
+namespace {
+
+class ContextVariantTest : public ::testing::Test {
+protected:
+    Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    const CGridMap map{SecondaryGridMaps(0), language->Letters(LetterSetKind::All), false};
+    CWordModel model{analizer, language->Item(), nullptr};
+};
+
+TEST_F(ContextVariantTest, ALigatureGivesSeveralLettersAndCopiesAreIndependent) {
+    const CHandBuiltWord word(analizer, "fiO", {{0, 2, {{"fi", 50}}}, {2, 3, {{"O", 45}}}});
+    const std::vector<CPathStep> path = word.FirstChoicePath();
+    CContextStack::Reset();
+    CContextVariant variant(path, map);
+    EXPECT_EQ(Describe(variant), "|fi{0Oo}|");
+    EXPECT_EQ(variant.NextPathLetter(0), 2);
+    EXPECT_EQ(variant.NextPathLetter(2), -1);
+    EXPECT_EQ(variant.recognitionWeight, StepWeight(*path[0].arc, 0) + StepWeight(*path[1].arc, 0));
+    EXPECT_LE(variant.recognitionWeight, -15);
+
+    const size_t charged = CContextStack::Used();
+    CContextVariant copy(variant);
+    EXPECT_EQ(CContextStack::Used(), 2 * charged);
+    copy.RemoveLetter(2, "O"_letter);
+    EXPECT_EQ(Describe(copy), "|fi{0o}|");
+    EXPECT_TRUE(variant.HasSameLetters(copy));
+    EXPECT_FALSE(copy.HasSameLetters(variant));
+    EXPECT_THROW(copy.SetLetterText(2, variant.GetLetters(2)), Cvx::CException);
+}
+
+TEST_F(ContextVariantTest, NarrowingDropsSecondaryTranslationsButNeverAll) {
+    const CHandBuiltWord word(analizer, "c");
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.model = &model;
+    EXPECT_TRUE(variant.HasUntranslatedLetter(0));
+    variant.NarrowLetterByTranslation(0, false, true);
+    EXPECT_EQ(Describe(variant), "|{Cce}|");
+
+    CContextVariant onlyE(variant);
+    onlyE.SetLetterChar(0, "e"_letter);
+    onlyE.NarrowLetterByTranslation(0, true, false);
+    EXPECT_EQ(Describe(onlyE), "|e|");
+
+    variant.NarrowLetterByTranslation(0, false, false);
+    EXPECT_EQ(Describe(variant), "|{Cc}|");
+    EXPECT_FALSE(variant.HasUntranslatedLetter(0));
+    EXPECT_FALSE(variant.IsAmbiguousLetter(0));
+}
+
+TEST_F(ContextVariantTest, OrderGoesByWeightThenModelThenLetters) {
+    const CHandBuiltWord word(analizer, "c");
+    CContextVariant a(word.FirstChoicePath(), map);
+    a.model = &model;
+    CContextVariant b(a);
+    EXPECT_EQ(CContextVariant::Compare(a, b), 0);
+    b.RemoveLetter(0, "e"_letter);
+    EXPECT_EQ(CContextVariant::CompareAttributes(a, b), 0);
+    EXPECT_EQ(CContextVariant::Compare(a, b) * CContextVariant::Compare(b, a), -1);
+
+    b.flags.Set(VariantFlag::Confirmed);
+    EXPECT_GT(CContextVariant::Compare(a, b), 0);
+    CWordModel laterModel(analizer, language->Item(), nullptr);
+    b.model = &laterModel;
+    EXPECT_LT(CContextVariant::Compare(a, b), 0);
+    b.modelWeight = 1;
+    EXPECT_GT(CContextVariant::Compare(a, b), 0);
+}
+
+TEST_F(ContextVariantTest, PunctuationSequencesAreMatchedAgainstCandidates) {
+    const CPunctSequences sequences(CommonTrailingPunct);
+    const CHandBuiltWord word(analizer, "\").;/,");
+    const CContextVariant variant(word.FirstChoicePath(), map);
+    EXPECT_EQ(CLetterString(sequences.MatchLongest(variant, 0, 6)).GetNames(), "\" ) .");
+    EXPECT_EQ(sequences.MatchLongest(variant, 0, 2).size(), 2u);
+    EXPECT_TRUE(sequences.Match(variant, 0, 4).empty());
+    EXPECT_TRUE(sequences.Match(variant, 1, 1).empty());
+    EXPECT_TRUE(sequences.Match(variant, 4, 6).empty());
+    EXPECT_EQ(CLetterString(sequences.Match(variant, 4, 6, true)).GetNames(), ") ,");
+    EXPECT_TRUE(CPunctSequences(CommonLeadingPunct).Letters().Has("lozenge"_letter));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

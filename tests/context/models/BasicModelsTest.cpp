@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "context/models/NumberModel.h"
+#include "context/models/ParWordModel.h"
+#include "context/models/PunctStringModel.h"
+#include "context/models/UnmodelWord.h"
+#include "grapheme/translation/GridMap.h"
+#include "support/HandBuiltWord.h"
+#include "support/TestLanguage.h"
+
+namespace Draveth::Testing {
+namespace {
+
+struct CCase {
+    std::string_view text;
+    /// The readings that are left, without small capitals and digit alternatives. A "!" marks a confirmed one, a "?"
+    /// a penalized one.
+    std::string_view readings;
+};
+
+class BasicModelsTest : public ::testing::Test {
+protected:
+    Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+
+    static std::string Read(CModel& model, const CHandBuiltWord& word, bool adjust = false) {
+        model.BeginWord(word.Word());
+        const CGridMap map(PrimaryGridMaps(0), model.LetterSets().Union(), true);
+        const std::vector<CPathStep> path = word.FirstChoicePath();
+        auto variant = std::make_unique<CContextVariant>(path, map);
+        if (variant->StepStarts().size() == std::ssize(path) && model.CanMatch(*variant))
+            model.GenerateVariants(std::move(variant));
+        CVariantList finished;
+        model.FinishVariants(finished);
+        if (adjust)
+            model.AdjustVariants(finished);
+        model.EndWord();
+
+        std::string readings;
+        for (const CContextVariant& reading : finished)
+            if (!reading.flags.HasAny({VariantFlag::SmallCapitals, VariantFlag::DigitAlternative}))
+                readings += (readings.empty() ? "" : " ") + Describe(reading) + (reading.IsConfirmed() ? "!" : "") +
+                            (reading.flags.Has(VariantFlag::Penalized) ? "?" : "");
+        return readings;
+    }
+    void Check(CModel&& model, std::initializer_list<CCase> cases) {
+        ASSERT_TRUE(model.VerifyAndPrepare());
+        for (const CCase& testCase : cases)
+            EXPECT_EQ(Read(model, CHandBuiltWord(analizer, testCase.text)), testCase.readings) << testCase.text;
+    }
+};
+
+TEST_F(BasicModelsTest, AWordIsSplitFromItsPunctuation) {
+    Check(CWordModel(analizer, language->Item(), nullptr), {
+                                                               {"(bad),", "(|bad|),"},
+                                                               {"bad-ear", "|bad-ear|"},
+                                                               {"bad-", "|bad|-"},
+                                                               {"'em", "|'em| '|em|"},
+                                                               {"bad--ear", ""},
+                                                               {"a''m", ""},
+                                                               {"'", ""},
+                                                               {"b4d", ""},
+                                                               {"b(ad", ""},
+                                                           });
+}
+
+TEST_F(BasicModelsTest, ForbiddenLettersAreNeverRead) {
+    language->Letters(LetterSetKind::Forbidden) = CLetterSet("- b B");
+    Check(CWordModel(analizer, language->Item(), nullptr), {{"ear", "|ear|"}, {"ear-ear", ""}, {"bad", ""}});
+}
+
+TEST_F(BasicModelsTest, AModelWithNothingToMatchIsRefused) {
+    language->Item().flags.Set(LanguageItemFlag::DictionaryOnly);
+    EXPECT_FALSE(CWordModel(analizer, language->Item(), nullptr).VerifyAndPrepare());
+    language->Item().flags = {};
+    language->Letters(LetterSetKind::Forbidden) = Tongara::ValidLetters;
+    EXPECT_FALSE(CWordModel(analizer, language->Item(), nullptr).VerifyAndPrepare());
+    language->flags = TextLanguageFlag::NumberModelsOff;
+    EXPECT_FALSE(CNumberModel(analizer).VerifyAndPrepare());
+}
+
+TEST_F(BasicModelsTest, SticksBecomeLOrIByTheirNeighbours) {
+    CEnglishWordModel english(analizer, language->Item(), nullptr);
+    CRomanicWordModel romanic(analizer, language->Item(), nullptr);
+    ASSERT_TRUE(english.VerifyAndPrepare() && romanic.VerifyAndPrepare());
+    for (const CCase& testCase : {CCase{"|ad", "|lad|"},
+                                  {"|da", "|{Ii}da|"},
+                                  {"ba|d", "|ba{il}d|"},
+                                  {"B|ad", "|B{il}ad|"},
+                                  {"B|D", "|B{Iil}D|"},
+                                  {"|'|d", "|I'ld|"}})
+        EXPECT_EQ(Read(english, CHandBuiltWord(analizer, testCase.text), true), testCase.readings);
+    EXPECT_EQ(Read(romanic, CHandBuiltWord(analizer, "|'|RE"), true), "|l'{Ii}RE|");
+}
+
+TEST_F(BasicModelsTest, Numbers) {
+    Check(CNumberModel(analizer), {
+                                      {"1,000.50", "|1,000.50|"},
+                                      {"($25).", "($|25|)."},
+                                      {"4.-5", "|4.-5|"},
+                                      {"4-.5", ""},
+                                      {"-", ""},
+                                      {"4a", ""},
+                                  });
+}
+
+TEST_F(BasicModelsTest, ARaisedNumberOnlyStartsALine) {
+    CNumberModel model(analizer);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    const CHandBuiltWord word(analizer, "2", {{0, 1, {{"2", 55, ScriptPosition::Superscript}}}});
+    EXPECT_EQ(Read(model, word), "");
+    word.Word().flags.Set(WordArcFlag::StartsLine);
+    EXPECT_EQ(Read(model, word), "|2|");
+}
+
+TEST_F(BasicModelsTest, StringsOfPunctuation) {
+    Check(CPunctStringModel(analizer), {
+                                           {"(?)", "|(?)|!"},
+                                           {"?", "|?|"},
+                                           {"-----", "|-----|!"},
+                                           {"====", "|====|"},
+                                           {"N...", "|N...|!"},
+                                           {"N?", ""},
+                                           {"ba.", ""},
+                                           {"25.", ""},
+                                       });
+}
+
+TEST_F(BasicModelsTest, UnmodelledWordsAreNoPlainWords) {
+    Check(CUnmodelWord(analizer, language->Item()), {{"bad", ""}, {"b4d#", "|b4d#|"}});
+
+    CUnmodelWord model(analizer, language->Item());
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    const auto withIndex = [&](const char* index) {
+        const std::vector<CHandPiece> pieces{{0, 1, {{"a"}}}, {1, 2, {{index, 55, ScriptPosition::Superscript}}}};
+        return Read(model, CHandBuiltWord(analizer, "an", pieces));
+    };
+    EXPECT_EQ(withIndex("n"), "|an|");
+    EXPECT_EQ(withIndex("t"), "|at|?");
+}
+
+TEST_F(BasicModelsTest, PartsInParentheses) {
+    Check(CParWordModel(analizer, language->Item()), {
+                                                         {"(re)read", "(|re)read|"},
+                                                         {"bed(e)", "|bed(e|)"},
+                                                         {"bed(e", ""},
+                                                         {"(bed)", ""},
+                                                     });
+}
+
+TEST_F(BasicModelsTest, OcrAHasSeparateShapesForZeroAndO) {
+    CNumberModel model(analizer);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    EXPECT_EQ(Read(model, CHandBuiltWord(analizer, "4O")), "|40|");
+    EXPECT_EQ(Read(model, CHandBuiltWord(analizer, "4O", PiecesOf("4O"), LineType::OcrA)), "");
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

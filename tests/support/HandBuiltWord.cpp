@@ -1,0 +1,165 @@
+#include "support/HandBuiltWord.h"
+
+#include <algorithm>
+
+#include "fragment/LineFragment.h"
+#include "fragment/splitters/FirstPassSplitter.h"
+#include "platform/corvix/Text.h"
+#include "support/LineSource.h"
+
+namespace Draveth::Testing {
+namespace {
+
+/// A piece that no classifier looks at.
+class CDictatedPiece final : public CImageRecognizer {
+public:
+    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings)
+        : CImageRecognizer(std::move(image), fragment) {
+        for (const CHandReading& given : readings) {
+            CRecVariantEntry reading;
+            reading.grapheme = GraphemeByName(given.grapheme);
+            reading.weight = reading.omnifont.weight = static_cast<int16_t>(given.weight);
+            reading.flags = RVF_Omnifont;
+            reading.flags.Set(RVF_Subscript, given.position == ScriptPosition::Subscript);
+            reading.flags.Set(RVF_Superscript, given.position == ScriptPosition::Superscript);
+            result.Add(reading);
+        }
+    }
+
+    std::unique_ptr<CGLDArc> Clone() const override { CVX_FAIL(); }
+    CutOrder CompareLeftCut(const CImageSplitter&) const override { CVX_FAIL(); }
+    int CountInnerGaps() const override { return 0; }
+    CutLocation LeftBoundaryKind() const override { return CutLocation::Clean; }
+    CutLocation RightBoundaryKind() const override { return CutLocation::Clean; }
+    CExtentDifference CompareExtents(const CImageRecognizer&) const override { return {}; }
+    bool IsBaselinePiece() const override { return true; }
+    void Prerecognize() override {}
+    void Recognize(RivalPieces) override {}
+};
+
+struct CIdleFragment final : CLineFragment {
+    CIdleFragment(const CRecognitionState& state, const CQueuedInterval& entry)
+        : CLineFragment(state, entry, {}, nullptr) {}
+    std::unique_ptr<CImageSplitter> CreateFirstVertex() override { CVX_FAIL(); }
+};
+
+struct CIdleWordVertex final : CWordVertex {
+    explicit CIdleWordVertex(int position) : CWordVertex(position) {
+        wordFlags = {WordVertexFlag::AtSpace, WordVertexFlag::AtWideSpace};
+    }
+    void GenerateArcs() override {}
+    bool AcceptArc(CGLDArc&) override { return false; }
+};
+
+/// A session without patterns.
+struct CBareServices final : IFragmentServices {
+    CContextAnalizer& analizer;
+    IFragmentServices* const previous = SetCurrent(this);
+
+    explicit CBareServices(CContextAnalizer& analizer) : analizer(analizer) { CContextAnalizer::SetCurrent(&analizer); }
+    ~CBareServices() { SetCurrent(previous); }
+
+    const IAnalyserView& Analyser() override { return analizer; }
+    CCharPatternSets GetPatternSets(CLineTypeFlags) override { return {}; }
+    CCache* GetUserPatternCache(bool) override { return nullptr; }
+    bool IsTraining() const override { return false; }
+    void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override {}
+    bool FindDropCapital(const CLine&, CMetricImage&, CRecResult&) override { return false; }
+    std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds&, int, CLineFragment&) override {
+        CVX_FAIL();
+    }
+};
+
+CMetricImage CutOut(const CRenderedLine& line, int from, int to) {
+    const Cvx::CRect rect{line.letters.at(from).box.left, 0, line.letters.at(to - 1).box.right, line.image.Height()};
+    return {line.image.CutRect(rect),   rect, line.baseLine, line.xHeight, 3, CMetricImage::AnyTopCut,
+            CMetricImage::AnyBottomCut, false};
+}
+
+}  // namespace
+
+struct CHandBuiltWord::CParts {
+    CBareServices services;
+    CRecognitionState state;
+    std::unique_ptr<CLineFragment> fragment;
+    CWordGraph graph;
+
+    explicit CParts(CContextAnalizer& analizer) : services(analizer) {}
+
+    void AddCuts(const CRenderedLine& line) {
+        const int count = static_cast<int>(line.letters.size());
+        for (int i = 0; i <= count; i++) {
+            CImageSplitter& cut = fragment->Insert(
+                std::make_unique<CFirstPassSplitter>(fragment->Line().StartBound(), line.baseLine, *fragment));
+            cut.index = i;
+            cut.gapWidth =
+                i == 0 || i == count ? line.xHeight : line.letters[i].box.left - line.letters[i - 1].box.right;
+            graph.cuts.push_back(&cut);
+        }
+        graph.cuts.back()->MakeEnd();
+    }
+};
+
+std::vector<CHandPiece> PiecesOf(std::string_view text) {
+    std::vector<CHandPiece> pieces;
+    for (char16_t character : Cvx::ToUtf16(text)) {
+        const int index = static_cast<int>(pieces.size());
+        pieces.push_back({index, index + 1, {{Cvx::ToUtf8({&character, 1})}}});
+    }
+    return pieces;
+}
+
+CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
+                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType)
+    : parts(std::make_unique<CParts>(analizer)) {
+    const CRenderedLine line = RenderLine(printed, {.tracking = 2});
+    // The line is only a backdrop, so it is made of something that is sure to pass for text.
+    static const CRenderedLine Backdrop = RenderLine("backdrop");
+    parts->fragment =
+        std::make_unique<CIdleFragment>(parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0));
+    parts->state.position = parts->fragment->Position();
+    parts->state.position.lineType = lineType;
+
+    parts->AddCuts(line);
+    const auto& cuts = parts->graph.cuts;
+    for (const CHandPiece& piece : pieces) {
+        auto arc =
+            std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece.readings);
+        cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
+    }
+
+    const int last = cuts.size() - 1;
+    CWordVertex& start = parts->graph.Insert(std::make_unique<CIdleWordVertex>(0));
+    CWordVertex& end = parts->graph.Insert(std::make_unique<CIdleWordVertex>(last));
+    end.MakeEnd();
+    const CLeftContext context{.height = line.xHeight};
+    word = &start.AddArc(std::make_unique<CContextFragment>(parts->state, parts->state, &context, 0, last), end);
+}
+
+CHandBuiltWord::~CHandBuiltWord() = default;
+
+CContextVariant& CHandBuiltWord::Recognize() {
+    word->Recognize();
+    return word->Best();
+}
+
+std::vector<CPathStep> CHandBuiltWord::FirstChoicePath() const {
+    std::vector<CPathStep> path;
+    for (const CImageSplitter* cut = parts->graph.cuts[0]; !cut->IsEnd(); cut = &cut->PieceAt(0).To())
+        path.push_back({&cut->PieceAt(0), cut->PieceAt(0).BestGrapheme(), 0});
+    return path;
+}
+
+std::string Describe(const CContextVariant& variant) {
+    std::u16string text;
+    for (int i = 0; i < variant.LetterCount(); i++) {
+        std::u16string candidates = CLetterString(variant.GetLetters(i)).GetUnicodeText();
+        std::ranges::sort(candidates);
+        text += i == variant.bodyStart ? u"|" : u"";
+        text += candidates.size() == 1 ? candidates : u"{" + candidates + u"}";
+        text += i == variant.bodyEnd - 1 ? u"|" : u"";
+    }
+    return Cvx::ToUtf8(text);
+}
+
+}  // namespace Draveth::Testing

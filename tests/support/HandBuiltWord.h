@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/analysis/ContextFragment.h"
+
+namespace Draveth::Testing {
+
+struct CHandReading {
+    std::string grapheme;
+    int weight = 55;
+    ScriptPosition position = ScriptPosition::Normal;
+};
+
+/// The piece that covers the printed characters [from, to), with its readings, best first.
+struct CHandPiece {
+    int from;
+    int to;
+    std::vector<CHandReading> readings;
+};
+
+/// One piece for each character of the UTF-8 text, read perfectly as its own shape.
+std::vector<CHandPiece> PiecesOf(std::string_view text);
+
+/// A word on a line of its own whose pieces are cut from real print, but whose readings a test dictates. While it
+/// lives, its analyser is the current one.
+class CHandBuiltWord {
+public:
+    CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,
+                   CLineTypeFlags lineType = {});
+    CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed)
+        : CHandBuiltWord(analizer, printed, PiecesOf(printed)) {}
+    ~CHandBuiltWord();
+
+    CContextFragment& Word() const { return *word; }
+    /// Runs context analysis and returns the best variant.
+    CContextVariant& Recognize();
+    /// The first piece from each cut, by its best reading.
+    std::vector<CPathStep> FirstChoicePath() const;
+
+private:
+    struct CParts;
+    std::unique_ptr<CParts> parts;
+    CContextFragment* word;
+};
+
+/// The candidates of a variant, those of an undecided position in braces, with its body between bars: "(|c{oO}w|".
+std::string Describe(const CContextVariant& variant);
+
+}  // namespace Draveth::Testing
