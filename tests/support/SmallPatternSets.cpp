@@ -36,7 +36,8 @@ CMetricImage RenderPiece(std::string_view text, double pixelSize, int raisedBy) 
     return {line.image,
             {0, 0, line.image.Width(), line.image.Height()},
             line.baseLine + raisedBy,
-            line.xHeight, line.xHeight / 8,
+            line.xHeight,
+            line.xHeight / 8,
             CMetricImage::AnyTopCut,
             CMetricImage::AnyBottomCut,
             false};
@@ -48,23 +49,30 @@ COmnifontFeatures FeaturesOf(const CMetricImage& piece) {
     return features;
 }
 
-CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount) {
-    std::map<Grapheme, std::string> texts;
+CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount,
+                                      const std::map<Grapheme, std::string>& marks) {
+    std::map<Grapheme, std::string> texts = marks;
     for (const char character : characters)
         texts.emplace(GraphemeByName(std::string(1, character)), std::string(1, character));
 
     CSmallPatternFiles files;
     files.raster.geometry.options = static_cast<uint32_t>(ScalingOption::AspectRules);
     for (const auto& [grapheme, text] : texts) {
+        const auto render = [&](double size) {
+            CMetricImage piece = RenderPiece(text, size);
+            if (marks.contains(grapheme))
+                piece.baseLine = piece.Rows();
+            return piece;
+        };
         for (int16_t variant = 0; variant < sizeCount; variant++) {
-            const CMetricImage piece = RenderPiece(text, 38 + 4 * variant);
+            const CMetricImage piece = render(38 + 4 * variant);
             files.omnifont.patterns.push_back(OmnifontPatternOf({grapheme, variant}, piece));
             files.raster.patterns.push_back(RasterPatternOf({grapheme, variant}, piece, files.raster.geometry));
         }
         files.omnifont.graphemeGeometry.resize(grapheme + 1);
         files.raster.graphemeGeometry.resize(grapheme + 1);
         files.raster.graphemeGeometry.back().vertical = files.omnifont.graphemeGeometry.back() =
-            GeometryAround(RenderPiece(text));
+            GeometryAround(render(42));
     }
     return files;
 }

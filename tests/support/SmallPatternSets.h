@@ -23,7 +23,9 @@ struct CSmallPatternFiles {
 };
 
 /// One pattern for each of `sizeCount` sizes of each of the ASCII characters, and limits for their positions.
-CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount = 3);
+/// `marks` gives the text of each accent, which is learnt standing on its own bottom row.
+CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount = 3,
+                                      const std::map<Grapheme, std::string>& marks = {});
 
 class COwningProxy : public CPatternsProxy {
 public:
@@ -42,7 +44,9 @@ public:
     Cvx::CPtr<CPatternsProxy> GetPatterns(std::u16string_view kind, std::u16string_view fontType,
                                           const CPatternList* selection) override;
 
-    COmnifontPatterns& Omnifont() { return GetPatterns(PatternKinds::Omnifont, u"Normal", nullptr)->As<COmnifontPatterns>(); }
+    COmnifontPatterns& Omnifont() {
+        return GetPatterns(PatternKinds::Omnifont, u"Normal", nullptr)->As<COmnifontPatterns>();
+    }
     CRasterPatterns& Raster() { return GetPatterns(PatternKinds::Raster, u"Normal", nullptr)->As<CRasterPatterns>(); }
 
 private:

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "fragment/SpoiltLine.h"
+#include "support/FragmentReading.h"
+#include "support/LineSource.h"
+#include "support/SmallPatternSets.h"
+#include "support/TextArt.h"
+
+// Fragments read by the real classifiers, with patterns made from the font that they are printed in.
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr double Size = 42;
+
+/// Whether some path from the splitter to an end has good readings that spell the word, as context analysis needs.
+bool CanSpell(const CImageSplitter& from, std::string_view word) {
+    if (word.empty())
+        return from.IsEnd();
+    return from.Pieces().Find([&](const CImageRecognizer& piece) {
+        const CRecVariant* reading = piece.FindReadingOf(GraphemeByName(word.substr(0, 1)));
+        return reading && reading->weight >= 40 && CanSpell(piece.To(), word.substr(1));
+    });
+}
+
+class Recognition : public testing::Test {
+protected:
+    CSmallPatternsManager manager{TrainSmallPatterns(
+        "abdehmnrtuc.", 3, {{"/_up"_grapheme, "´"}, {":_up"_grapheme, "¨"}, {"^_up"_grapheme, "ˆ"}})};
+    CFakeFragmentServices services{"a b d e h m n r t u c . e/ u: a^"_graphemes};
+    CRecognitionState state;
+
+    Recognition() {
+        services.patterns = {.raster = &manager.Raster(), .omnifont = &manager.Omnifont()};
+        services.accentsAbove = "/_up :_up ^_up"_graphemes;
+        services.bases = "a e u"_graphemes;
+    }
+
+    std::unique_ptr<CLineFragment> Read(const CQueuedInterval& entry, FragmentFlags flags,
+                                        const CLineFragment* earlier = nullptr) {
+        auto fragment = CreateFragment(state, entry, flags, earlier);
+        fragment->Recognize();
+        return fragment;
+    }
+
+    std::string ReadLine(const CRenderedLine& rendered, FragmentFlags flags = {}) {
+        const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+        state = {};
+        std::string text;
+        for (int i = 0; i < line->IntervalCount(); ++i) {
+            const auto fragment = Read({line, i}, flags);
+            state.position = fragment->Position();
+            text += (i > 0 ? " " : "") + TextOf(*fragment);
+        }
+        return text;
+    }
+};
+
+TEST_F(Recognition, ReadsWordsWithTheirBoxes) {
+    const std::string text = "a beard ended the debate.";
+    EXPECT_EQ(ReadLine(RenderLine(text, {.size = Size})), text);
+    EXPECT_EQ(ReadLine(RenderLine(text, {.size = Size}), FragmentFlag::Careful), text);
+
+    const CRenderedLine word = RenderLine("thunder", {.size = Size, .tracking = 1});
+    CLineSource source = LineSourceOf(word);
+    source.description.origin = {100, 0};
+    const auto fragment = Read({CreateLine(source), 0}, {});
+    ASSERT_EQ(fragment->BestPath().size(), word.letters.size());
+    for (size_t i = 0; i < word.letters.size(); ++i)
+        EXPECT_EQ(Cvx::CRect(fragment->BestPath()[i]->Summary().rect), word.letters[i].box.Shifted(100, 0));
+}
+
+TEST_F(Recognition, RecoversLettersThatTouch) {
+    for (const std::string word : {"hunted", "number", "thunder"}) {
+        const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(RenderLine(word, {.size = Size, .tracking = -2})));
+        ASSERT_LE(line->GapCount(), std::ssize(word)) << "some letters touch";
+        EXPECT_TRUE(CanSpell(*Read({line, 0}, FragmentFlag::Careful)->FirstSplitter(), word)) << word;
+    }
+}
+
+TEST_F(Recognition, RecoversBrokenLetters) {
+    CRenderedLine rendered = RenderLine("unmade", {.size = Size, .tracking = 1});
+    CTextArt art = ArtFromImage(rendered.image);
+    for (const CRenderedLetter& letter : rendered.letters)
+        if (letter.character == 'n' || letter.character == 'm')
+            for (std::string& row : art)
+                row[letter.box.left + 8] = '.';
+    rendered.image = ImageFromArt(art);
+    EXPECT_TRUE(
+        CanSpell(*Read({CreateLine(LineSourceOf(rendered)), 0}, FragmentFlag::Careful)->FirstSplitter(), "unmade"));
+}
+
+TEST_F(Recognition, PutsAccentedLettersTogetherFromBodyAndMark) {
+    EXPECT_EQ(ReadLine(RenderLine("bâté über", {.size = Size, .tracking = 1})), "ba^te/ U:ber");
+}
+
+TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {
+    const CQueuedInterval entry(CreateLine(LineSourceOf(RenderLine("breathe", {.size = Size, .tracking = 1}))), 0);
+    auto first = Read(entry, {});
+    const auto second = Read(entry, FragmentFlag::Careful, first.get());
+    first.reset();
+    EXPECT_EQ(TextOf(*second), "breathe");
+    for (const CImageRecognizer* piece : second->BestPath()) {
+        EXPECT_TRUE(piece->flags.Has(PieceFlag::TakenOver));
+        EXPECT_EQ(std::ranges::count(piece->result, GraphemeUnknown, &CRecVariant::grapheme), 1);
+    }
+}
+
+TEST_F(Recognition, FollowsASlopingBaseLine) {
+    CRenderedLine rendered = RenderLine("near dare area rare tear near", {.size = Size, .tracking = 1});
+    const CTextArt level = ArtFromImage(rendered.image);
+    const int width = rendered.image.Width(), height = rendered.image.Height();
+    rendered.image = ImageFromPixels(width, height + width / 40, [&](int x, int y) {
+        const int row = y - x / 40;
+        return row >= 0 && row < height && level[row][x] == '#';
+    });
+    EXPECT_EQ(ReadLine(rendered), "near dare area rare tear near");
+    EXPECT_NEAR(state.position.baseRow, rendered.baseLine + rendered.letters.back().box.left / 40, 2);
+}
+
+TEST_F(Recognition, FindsAPathThroughSpoiltPrintThatTouchesTheEdgesOfItsLine) {
+    std::mt19937 random(2);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        CRenderedLine rendered = SpoiltLine(random, round % 2 ? SerifFont : SerifItalicFont);
+        if (round % 3 != 0) {
+            const int top = rendered.baseLine - rendered.xHeight * 4 / 3,
+                      bottom = rendered.baseLine + rendered.xHeight / 4;
+            rendered.image = rendered.image.CutRect({0, top, rendered.image.Width(), bottom});
+            rendered.baseLine -= top;
+        }
+        const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+        for (int i = 0; i < line->IntervalCount(); ++i) {
+            const auto first = Read({line, i}, {});
+            EXPECT_FALSE(first->IsEmpty());
+            EXPECT_FALSE(
+                Read({line, i}, {FragmentFlag::Careful, FragmentFlag::FullStructural}, first.get())->IsEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
