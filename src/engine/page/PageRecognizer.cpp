@@ -33,7 +33,7 @@ int DirectionIndex(const IRecognizerParams& params) {
 CLineOptions CurrentLineOptions(const IRecognizerParams& params) {
     const CContextAnalizer& analyser = CContextAnalizer::Current();
     return {.graphemes = {&analyser.Alphabet(0).extendedGraphemes, &analyser.Alphabet(1).extendedGraphemes},
-            .findLeaders = !analyser.HasFlag(AnalizerFlag::PlainText),
+            .findLeaders = !analyser.HasFlag(AnalizerFlag::UserPatternsOnly),
             .isMatrixTextType = params.GetTextType() == TextType::Matrix};
 }
 
