@@ -13,16 +13,6 @@ namespace {
 
 constexpr double Size = 42;
 
-/// Whether some path from the splitter to an end has good readings that spell the word, as context analysis needs.
-bool CanSpell(const CImageSplitter& from, std::string_view word) {
-    if (word.empty())
-        return from.IsEnd();
-    return from.Pieces().Find([&](const CImageRecognizer& piece) {
-        const CRecVariant* reading = piece.FindReadingOf(GraphemeByName(word.substr(0, 1)));
-        return reading && reading->weight >= 40 && CanSpell(piece.To(), word.substr(1));
-    });
-}
-
 class Recognition : public testing::Test {
 protected:
     CSmallPatternsManager manager{TrainSmallPatterns(

@@ -69,4 +69,15 @@ inline std::string TextOf(const CLineFragment& fragment) {
     return text;
 }
 
+/// Whether some path from the splitter to an end has fair readings that spell the word, as context analysis needs.
+/// Every letter must be the name of its grapheme.
+inline bool CanSpell(const CImageSplitter& from, std::string_view word) {
+    if (word.empty())
+        return from.IsEnd();
+    return from.Pieces().Find([&](const CImageRecognizer& piece) {
+        const CRecVariant* reading = piece.FindReadingOf(GraphemeByName(word.substr(0, 1)));
+        return reading && reading->weight >= UsableWeight && CanSpell(piece.To(), word.substr(1));
+    });
+}
+
 }  // namespace Draveth::Testing

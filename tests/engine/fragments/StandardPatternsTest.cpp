@@ -1,0 +1,78 @@
+#include <draveth/Module.h>
+#include <gtest/gtest.h>
+
+#include "engine/session/RecognizerPatternsManager.h"
+#include "support/FragmentReading.h"
+#include "support/LineSource.h"
+
+// Fragments in fonts that the standard patterns have never seen, read without the help of context.
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr const char* HeldOutFonts[] = {"crosextra/Caladea-Regular.ttf", "crosextra/Carlito-Regular.ttf",
+                                        "paratype/PTF55F.ttf", "lato/Lato-Regular.ttf"};
+constexpr FragmentFlags Thorough{FragmentFlag::Careful, FragmentFlag::Contour, FragmentFlag::Structural,
+                                 FragmentFlag::FullStructural};
+
+class HeldOutPrint : public testing::Test, protected CFakeFragmentServices {
+protected:
+    CRecognitionState state;
+
+    HeldOutPrint() : CFakeFragmentServices("a b c d e f g h i k l m n o p r s t u v w x y . , e/ u: n,"_graphemes) {
+        InitializeModule();
+        accentsAbove = "/_up :_up"_graphemes;
+        accentsBelow = ",_dn"_graphemes;
+        bases = "e u n"_graphemes;
+        // Without patterns of their own, the accented letters have to be put together.
+        StandardPatterns().LoadPatterns((allowed | accentsAbove | accentsBelow) - "e/ u: n,"_graphemes);
+    }
+
+    CCharPatternSets GetPatternSets(CLineTypeFlags type) override {
+        CRecognizerPatternsManager& sets = StandardPatterns();
+        return {&sets.GetRasterPatterns(type), &sets.GetOmnifontPatterns(type), &sets.GetContourPatterns(type),
+                &sets.GetStructuralPatterns(type), &sets.GetDiffItalicPatterns(type)};
+    }
+
+    std::unique_ptr<CLineFragment> ReadWord(std::string_view word, const CTypeStyle& style, FragmentFlags flags) {
+        CLineSource source = LineSourceOf(RenderLine(word, style));
+        source.description.flags.Set(LineFlag::SingleWord);
+        auto fragment = CreateFragment(state, {CreateLine(source), 0}, flags);
+        fragment->Recognize();
+        return fragment;
+    }
+};
+
+TEST_F(HeldOutPrint, IsDividedIntoItsLetters) {
+    std::vector<std::string> missed;
+    for (const char* font : HeldOutFonts) {
+        for (const double size : {34, 46, 70}) {
+            for (const auto& [tracking, flags] :
+                 {std::pair(0, FragmentFlags(FragmentFlag::Structural)), {-2, Thorough}}) {
+                for (const char* word : {"a", "number", "swans", "kept", "the", "boxes", "dry."}) {
+                    const auto fragment = ReadWord(word, {.font = font, .size = size, .tracking = tracking}, flags);
+                    if (!CanSpell(*fragment->FirstSplitter(), word))
+                        missed.push_back(std::string(word) + " in " + font + " at " + std::to_string(size));
+                }
+            }
+        }
+    }
+    // Of 168 words. The patterns need not know every letter of every font.
+    EXPECT_LE(missed.size(), 8u) << testing::PrintToString(missed);
+}
+
+TEST_F(HeldOutPrint, GetsItsAccentsFromBodiesAndMarks) {
+    const std::pair<const char*, Grapheme> cases[] = {
+        {"aéa", "e/"_grapheme}, {"aüa", "u:"_grapheme}, {"aņa", "n,"_grapheme}};
+    for (const char* font : HeldOutFonts) {
+        for (const auto& [text, accented] : cases) {
+            const auto fragment = ReadWord(text, {.font = font}, Thorough);
+            const CImageRecognizer& piece = *fragment->BestPath().at(1);
+            EXPECT_EQ(piece.BestGrapheme(), accented) << font << " " << text << " " << TextOf(*fragment);
+            EXPECT_TRUE(piece.result[0].Has(RVF_Accent));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
