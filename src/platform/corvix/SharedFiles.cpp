@@ -7,6 +7,9 @@
 
 namespace Cvx {
 
+/// The CMake package defines this in the programs that link it.
+[[gnu::weak]] extern const char* const PackageDataFolder;
+
 namespace {
 
 std::string FindDataFolder() {
@@ -14,7 +17,7 @@ std::string FindDataFolder() {
         return chosen;
     const std::string programFolder = FileSystem::GetFolder(FileSystem::GetCanonicalPath("/proc/self/exe"));
     const std::string beside = FileSystem::Merge(FileSystem::GetFolder(programFolder), "share/draveth");
-    return FileSystem::Exists(beside) ? beside : DRAVETH_INSTALLED_DATA;
+    return FileSystem::Exists(beside) || !&PackageDataFolder ? beside : PackageDataFolder;
 }
 
 std::string& DataFolder() {

@@ -5,8 +5,8 @@
 
 namespace Cvx {
 
-/// Where the engine's data lies: $DRAVETH_DATA if set, else share/draveth beside the program's folder, else under the
-/// prefix that the build was configured for.
+/// Where the engine's data lies: $DRAVETH_DATA if set, else share/draveth beside the program's folder, else that of the
+/// installed package that the program was linked with.
 std::string GetDataFolder();
 /// For a host that keeps the data elsewhere; call it before the engine is loaded.
 void SetDataFolder(std::string folder);

@@ -1,0 +1,102 @@
+"""Prints pages of our own texts, for the accuracy table and for the tests of the command line."""
+import random
+from dataclasses import dataclass
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+
+ROOT = Path(__file__).resolve().parents[2]
+FONTS = Path("/usr/share/fonts")
+
+
+def text_in(language):
+    return (Path(__file__).parent / "texts" / f"{language}.txt").read_text()
+
+
+@dataclass
+class Page:
+    text: str
+    font: str = "truetype/crosextra/Caladea-Regular.ttf"
+    points: float = 11
+    dpi: int = 300
+    underlined: bool = False
+    right_to_left: bool = False
+    pins: int = 0
+    """The dots to an inch of a matrix printer, or 0."""
+    skew: float = 0
+    grey: bool = False
+    """Unevenly lit and noisy, where other pages are clean and bilevel."""
+
+    def save(self, path):
+        """Writes the image and returns its lines of text."""
+        image, lines = self.typeset() if self.font else draw_cheque_line(self.text)
+        if self.pins:
+            image = print_with_pins(image, self.dpi / self.pins)
+        if self.skew:
+            image = image.rotate(self.skew, Image.BICUBIC, expand=True, fillcolor=255)
+        image = light_badly(image) if self.grey else image.point(lambda level: 255 * (level >= 135), "1")
+        image.save(path, dpi=(self.dpi, self.dpi))
+        return lines
+
+    def typeset(self):
+        size = round(self.points * self.dpi / 72)
+        font = ImageFont.truetype(str(FONTS / self.font), size)
+        margin, measure, leading = self.dpi // 2, 5.5 * self.dpi, round(1.3 * size)
+        lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, font, measure)]
+        image = Image.new("L", (round(measure) + 2 * margin, len(lines) * leading + 2 * margin), 255)
+        draw = ImageDraw.Draw(image)
+        for number, line in enumerate(lines):
+            base, width = margin + size + number * leading, font.getlength(line)
+            left = margin + (measure - width if self.right_to_left else 0)
+            draw.text((left, base), line, font=font, fill=0, anchor="ls")
+            if self.underlined:
+                draw.rectangle((left, base + 0.11 * size, left + width, base + 0.15 * size), fill=0)
+        return image.filter(ImageFilter.GaussianBlur(self.dpi / 600)), lines
+
+
+def wrap(paragraph, font, measure):
+    lines = [""]
+    for word in paragraph.split():
+        longer = f"{lines[-1]} {word}".strip()
+        if font.getlength(longer) <= measure:
+            lines[-1] = longer
+        else:
+            lines.append(word)
+    return lines
+
+
+def draw_cheque_line(text):
+    """No free font has E-13B, so this shows only that the drawings the patterns come from are read."""
+    signs, rows = "0123456789⑆⑇⑈⑉", (ROOT / "data/training/e13b.txt").read_text().splitlines()
+    cell, pitch, lines = 3.9, 37.5, text.splitlines()
+    image = Image.new("L", (round(pitch * max(map(len, lines))) + 200, 100 * len(lines) + 200), 255)
+    draw = ImageDraw.Draw(image)
+    for number, line in enumerate(lines):
+        for place, sign in enumerate(line):
+            if sign == " ":
+                continue
+            cells = [(x, y) for y, row in enumerate(rows) for x, mark in enumerate(row[8 * signs.index(sign):][:7])
+                     if mark == "#"]
+            width = max(x for x, _ in cells) + 1
+            for x, y in cells:
+                left, top = 100 + pitch * (place + 1) + cell * (x - width), 100 + 100 * number + cell * y
+                draw.rectangle((left, top, left + cell - 1, top + cell - 1), fill=0)
+    return image.filter(ImageFilter.GaussianBlur(1)), lines
+
+
+def print_with_pins(image, pitch):
+    grid = image.resize((round(2 * image.width / pitch), round(image.height / pitch)), Image.BOX)
+    dots = Image.new("L", image.size, 255)
+    draw, radius = ImageDraw.Draw(dots), 0.45 * pitch
+    for index, level in enumerate(grid.getdata()):
+        if level < 150:
+            x, y = index % grid.width * pitch / 2, index // grid.width * pitch
+            draw.ellipse((x - radius, y - radius, x + radius, y + radius), fill=0)
+    return dots
+
+
+def light_badly(image):
+    shade = Image.linear_gradient("L").rotate(90).resize(image.size).point(lambda level: 130 + level * 115 // 255)
+    noise = Image.frombytes("L", image.size, random.Random(1).randbytes(image.width * image.height))
+    faded = ImageChops.multiply(image.point(lambda level: 55 + level * 200 // 255), shade)
+    return ImageChops.add(faded, noise.point(lambda level: level // 10), offset=-12)

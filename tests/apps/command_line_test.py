@@ -1,0 +1,105 @@
+"""Runs the draveth program, given as the first argument, as a user would."""
+import csv
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageOps
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench/pages"))
+from rendering import ROOT, Page, text_in
+
+PROGRAM = sys.argv.pop(1)
+SENTENCE = "Every evening she climbed the steps and wrote down how far the beam could be seen from the open water."
+
+
+def run(*arguments, **options):
+    return subprocess.run([PROGRAM, *map(str, arguments)], **{"capture_output": True, "text": True, **options})
+
+
+class CommandLineTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.page = self.folder / "page.png"
+        self.text = "\n".join(Page(SENTENCE).save(self.page)) + "\n"
+
+    def words(self, *arguments):
+        return list(csv.DictReader(run("--format", "tsv", *arguments).stdout.splitlines(), delimiter="\t", quoting=csv.QUOTE_NONE))
+
+    def test_reads_the_sample_page(self):
+        self.assertEqual(run(ROOT / "samples/page.png").stdout, (ROOT / "samples/page.txt").read_text())
+
+    def test_reads_every_format_and_standard_input(self):
+        image = Image.open(self.page)
+        image.convert("RGB").save(self.folder / "colour.jpg", quality=90)
+        image.save(self.folder / "plain.pbm")
+        image.save(self.folder / "two.tif", compression="group4", save_all=True, append_images=[image])
+        with self.page.open() as piped:
+            result = run(self.folder / "colour.jpg", self.folder / "plain.pbm", self.folder / "two.tif", "-", stdin=piped)
+        self.assertEqual((result.returncode, result.stdout), (0, "\f".join([self.text] * 5)))
+
+    def test_boxes_hold_the_ink_of_a_skewed_page(self):
+        Page(" ".join([SENTENCE] * 4), skew=-4).save(self.page)
+        ink = ImageOps.invert(Image.open(self.page).convert("L"))
+        words = self.words(self.page)
+        self.assertEqual([word["text"] for word in words], SENTENCE.split() * 4)
+        for word in words:
+            left, top, right, bottom = (int(word[side]) for side in ("left", "top", "right", "bottom"))
+            self.assertLess(bottom - top, 60)
+            ImageDraw.Draw(ink).rectangle((left - 2, top - 2, right + 1, bottom + 1), fill=0)
+        self.assertIsNone(ink.getbbox())
+
+    def test_reads_blocks_in_the_order_given(self):
+        words = self.words("--block", "0,215,1950,300", "--block", "0,100,1950,212", self.page)
+        first, second = self.text.splitlines()
+        self.assertEqual([(word["block"], word["text"]) for word in words],
+                         [("1", text) for text in second.split()] + [("2", text) for text in first.split()])
+
+    def test_a_blank_page_is_empty(self):
+        Image.new("L", (600, 800), 230).save(self.page)
+        result = run(self.page)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+
+    def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
+        contents = {"empty.png": b"", "cut.png": self.page.read_bytes()[:900], "words.png": b"not an image at all",
+                    "huge.pbm": b"P4 30000 30000\n" + bytes(100), "missing.png": None}
+        for name, content in contents.items():
+            with self.subTest(name):
+                if content is not None:
+                    (self.folder / name).write_bytes(content)
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.*\n\Z")
+
+    def test_bad_arguments_and_missing_data_are_named(self):
+        for arguments, environment, named in [(["--colour"], None, "--colour"), (["-l", "Elvish"], None, "Elvish"),
+                                              (["--block", "1,2,3"], None, "1,2,3"), (["--set", "x"], None, "--set"),
+                                              ([], {"DRAVETH_DATA": str(self.folder)}, self.folder.name)]:
+            with self.subTest(named):
+                result = run(*arguments, self.page, env=environment)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{named}.*\n\Z")
+
+    def test_a_failed_write_is_a_failure(self):
+        with open("/dev/full", "w") as full:
+            self.assertEqual(run(self.page, capture_output=False, stdout=full, stderr=subprocess.DEVNULL).returncode, 1)
+
+    def test_an_interrupt_keeps_what_was_read(self):
+        process = subprocess.Popen([PROGRAM] + [self.page] * 2000, stdout=subprocess.PIPE, text=True)
+        first = process.stdout.readline()
+        process.send_signal(signal.SIGINT)
+        pages = (first + process.stdout.read()).split("\f")
+        self.assertEqual((process.wait(), pages[0]), (130, self.text))
+        self.assertLess(len(pages), 2000)
+        process.stdout.close()
+
+    def test_eight_processes_at_once_agree(self):
+        Page(text_in("English"), dpi=200, grey=True).save(self.page)
+        processes = [subprocess.Popen([PROGRAM, "--format", "tsv", self.page], stdout=subprocess.PIPE) for _ in range(8)]
+        self.assertEqual(len({process.communicate()[0] for process in processes}), 1)
+
+
+unittest.main()

@@ -1,0 +1,105 @@
+#include "client/layout/LineFinder.h"
+
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+
+#include <cmath>
+
+#include "client/layout/LevelledLine.h"
+#include "support/RenderedLine.h"
+
+namespace Draveth::Client {
+
+using namespace Testing;
+
+namespace {
+
+class CTestPage {
+public:
+    const CPicture ink{1900, 1500, 1};
+
+    struct CPrinted {
+        int base, letterHeight, area;
+    };
+    std::vector<CPrinted> lines;
+
+    /// The line sinks towards its right end, by `sag` rows at column 1800.
+    void Print(std::string_view text, int left, int base, double size = 46, int sag = 0) {
+        const CRenderedLine line = RenderLine(text, {.size = size});
+        line.image.ForEachRun([&](int y, const CRun& run) {
+            for (int x = left + run.start; x < left + run.end; x++)
+                pixSetPixel(ink.Get(), x, base - line.baseLine + y + static_cast<int>(sag * std::pow(x / 1800.0, 3)),
+                            1);
+        });
+        lines.push_back({base, line.xHeight, line.image.GetInkArea()});
+    }
+
+    void Fill(const Cvx::CRect& r) {
+        pixRasterop(ink.Get(), r.left, r.top, r.Width(), r.Height(), PIX_SET, nullptr, 0, 0);
+    }
+};
+
+int AreaOf(const CTextLine& line) {
+    int area = 0;
+    for (const auto& blobs : {line.letters, line.marks}) {
+        for (const CBlob* blob : blobs)
+            area += blob->area;
+    }
+    return area;
+}
+
+constexpr std::string_view Prose =
+    "“Judging by eight jolly pilots, it is quite a high price,” said Philip; ‘why, yes!’";
+
+}  // namespace
+
+TEST(LineFinder, GivesEachLineItsOwnInkAndLeavesTheClutter) {
+    CTestPage page;
+    page.Print("A HEADING IN CAPITALS", 600, 200, 70);
+    for (int i = 0; i < 8; i++)
+        page.Print(Prose, 200, 320 + 52 * i);
+    page.Print("1. A footnote in smaller type, which is still a line of its own.", 200, 1200, 32);
+    page.Print("27", 900, 1330);
+    for (const Cvx::CRect& clutter : {Cvx::CRect{0, 0, 50, 1500},
+                                      {120, 80, 1850, 83},
+                                      {120, 80, 123, 1400},
+                                      {1847, 300, 1850, 335},
+                                      {220, 1140, 700, 1142},
+                                      {600, 800, 1200, 1050},
+                                      {1500, 900, 1504, 904},
+                                      {300, 1440, 312, 1450}})
+        page.Fill(clutter);
+
+    const CLineFinder finder(page.ink, 0, 0);
+    ASSERT_EQ(finder.Lines().size(), page.lines.size());
+    for (size_t i = 0; i < page.lines.size(); i++) {
+        const CTextLine& found = finder.Lines()[i];
+        EXPECT_EQ(AreaOf(found), page.lines[i].area) << i;
+        EXPECT_NEAR(found.BaseAt(found.Box().left), page.lines[i].base, 1) << i;
+        const bool hasSmallLetters = i > 0 && i + 1 < page.lines.size();
+        EXPECT_NEAR(found.LetterHeight(), page.lines[i].letterHeight * (hasSmallLetters ? 1 : 1.43), 2) << i;
+    }
+}
+
+TEST(LineFinder, FollowsCurvedLinesAndLevelsThem) {
+    CTestPage page;
+    for (int i = 0; i < 5; i++)
+        page.Print(Prose, 200, 300 + 60 * i, 46, 25);
+    const CLineFinder finder(page.ink, 0, 0);
+    ASSERT_EQ(finder.Lines().size(), 5u);
+    const CLevelledLine level(finder.Lines()[2]);
+    for (int x : {300, 900, 1500})
+        EXPECT_NEAR(level.ToArea({x, 0, x + 1, level.Base()}).bottom, 420 + 25 * std::pow(x / 1800.0, 3), 2) << x;
+}
+
+TEST(LineFinder, PartsLinesThatTouch) {
+    CTestPage page;
+    for (int i = 0; i < 3; i++)
+        page.Print("gypsy jugglers played by the high hill behind the old mill", 200 + 7 * i, 300 + 40 * i);
+    const CLineFinder finder(page.ink, 0, 0);
+    ASSERT_EQ(finder.Lines().size(), 3u);
+    for (size_t i = 0; i < 3; i++)
+        EXPECT_NEAR(AreaOf(finder.Lines()[i]), page.lines[i].area, page.lines[i].area / 40);
+}
+
+}  // namespace Draveth::Client

@@ -1,0 +1,64 @@
+#include "Trainer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/corvix/File.h"
+#include "support/TemporaryFolder.h"
+#include "training/Readings.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// The ordinary characters in a few fonts that every build machine has.
+CManifest SmallManifest() {
+    CManifest manifest = CManifest::Read(DRAVETH_SOURCE_DIR "/data/training");
+    std::erase_if(manifest.fonts, [](const CFontEntry& font) {
+        return font.style == "bold" || !(font.family.starts_with("Liberation") || font.family == "Caladea");
+    });
+    std::erase_if(manifest.shapes, [](const CShapeEntry& shape) {
+        return shape.text != "_" && (shape.samples < 24 || !shape.scripts.Has(Script::Latin));
+    });
+    return manifest;
+}
+
+}  // namespace
+
+TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
+    const CSampleMaker maker(SmallManifest(), 0.5f);
+    const CFontType& normal = TrainedFontTypes().front();
+    const Testing::CTemporaryFolder first, second;
+    std::ostringstream ignored;
+    CTrainer(maker, first.Path(), ignored, ignored).Train(normal);
+    CTrainer(maker, second.Path(), ignored, ignored).Train(normal);
+    for (const auto& file : std::filesystem::directory_iterator(first.Path()))
+        EXPECT_TRUE(Cvx::ReadFile(file.path()) == Cvx::ReadFile(second.File(file.path().filename()))) << file.path();
+
+    const CCorpus corpus = maker.Make(normal);
+    const auto readings = ReadSamples(corpus.heldOut, corpus.plans, first.Path(), "Normal", AllClassifiers());
+    size_t right = 0;
+    for (size_t i = 0; i < readings.size(); i++)
+        right += !readings[i].variants.empty() && readings[i].variants[0].grapheme == corpus.heldOut[i].grapheme;
+    EXPECT_GT(right, readings.size() * 85 / 100);
+}
+
+TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {
+    const CCorpus corpus = CSampleMaker(SmallManifest(), 1).Make(TrainedFontTypes().front());
+    const auto readings =
+        ReadSamples(corpus.heldOut, corpus.plans, DRAVETH_SOURCE_DIR "/data/patterns", "Normal", AllClassifiers());
+    const std::map<Grapheme, Grapheme> twins = {{","_grapheme, "'"_grapheme},
+                                                {"'"_grapheme, ","_grapheme},
+                                                {"-"_grapheme, "_"_grapheme},
+                                                {"_"_grapheme, "-"_grapheme}};
+    for (size_t i = 0; i < readings.size(); i++) {
+        if (const auto twin = twins.find(corpus.heldOut[i].grapheme); twin != twins.end()) {
+            ASSERT_FALSE(readings[i].variants.empty());
+            EXPECT_NE(readings[i].variants[0].grapheme, twin->second);
+        }
+    }
+}
+
+}  // namespace Draveth::Patterns
