@@ -32,6 +32,21 @@ struct CImagePoint {
     friend constexpr CImageVector operator-(CImagePoint a, CImagePoint b) { return {a.x - b.x, a.y - b.y}; }
 };
 
+constexpr int SquaredDistance(CImagePoint a, CImagePoint b) {
+    const CImageVector way = a - b;
+    return WrapAdd(WrapMul(way.dx, way.dx), WrapMul(way.dy, way.dy));
+}
+
+/// The distance in whole pixels. Neither point is checked.
+inline int PointDistance(CImagePoint a, CImagePoint b) {
+    return VectorLength(a - b);
+}
+
+/// The direction from one point to another, which must differ.
+inline int PointDirection(CImagePoint from, CImagePoint to) {
+    return VectorDirection(to - from);
+}
+
 /// The distance between two defined points, measured in 1/32 pixel.
 inline CFixedNumber PointDistanceFixed(CImagePoint a, CImagePoint b) {
     Check(a.IsDefined() && b.IsDefined());

@@ -55,6 +55,7 @@ struct CImageRect {
     constexpr CImageSegment RightSide() const { return {TopRight(), BottomRight()}; }
     constexpr CImageSegment TopSide() const { return {TopLeft(), TopRight()}; }
     constexpr CImageSegment BottomSide() const { return {BottomLeft(), BottomRight()}; }
+    constexpr CImageSegment Diagonal() const { return {TopLeft(), BottomRight()}; }
 
     // A middle column or row belongs to both halves.
     constexpr CImageRect LeftHalf() const { return Make(left, top, left + Width() / 2, bottom); }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "geometry/ImageLine.h"
 #include "geometry/ImageRect.h"
 #include "image/raster/RasterImage.h"
 #include "image/rle/GraphImage.h"
@@ -11,6 +12,21 @@
 #include "shape/features/OmnifontFeatures.h"
 
 namespace Draveth {
+
+class CImageStick;
+class CMultipleContourParts;
+class COneContourPart;
+class CSingleContourPart;
+struct CStickBand;
+
+/// Some pixels of the plane.
+class IPixelRegion {
+public:
+    virtual bool Contains(CImagePoint pixel) const = 0;
+
+protected:
+    ~IPixelRegion() = default;
+};
 
 /// The image of one character with every view that classifiers and rules take of it. Each view is built when it is
 /// first asked for. Points are in the coordinates of the line, those of the metric image's rectangle.
@@ -65,6 +81,63 @@ public:
     const COmnifontFeatures& OmnifontFeatures() const;
     const CContourFeatures& ContourFeatures() const;
 
+    // Contours. Asking an empty image for a set is an assertion failure.
+
+    /// Those that no other encloses.
+    CMultipleContourParts OuterContours() const;
+    /// Each contour before those within it.
+    CMultipleContourParts AllContours() const;
+    /// Whether no outer contour is longer than a fifth of the rectangle's longer side.
+    bool HasNoLargeContour(CImageRect rect) const;
+    /// What is left of a stretch when all that lies within the stroke behind it is cut out.
+    CMultipleContourParts ArcsOfContour(const CSingleContourPart& stretch) const;
+
+    // New images, cropped to their ink
+
+    /// While a rule runs, asking again for the same two images in either order gives the same object.
+    static Cvx::CPtr<CRecognizerImage> Intersection(const Cvx::CPtr<CRecognizerImage>& a,
+                                                    const Cvx::CPtr<CRecognizerImage>& b);
+    /// The pixels of a that are not black in b.
+    static Cvx::CPtr<CRecognizerImage> Difference(const Cvx::CPtr<CRecognizerImage>& a,
+                                                  const Cvx::CPtr<CRecognizerImage>& b);
+
+    // Edits. Changing a locked image is an assertion failure. Parts and pixels taken before an edit stay as they were.
+    // Unless an edit says otherwise the frame shrinks to the ink, and an image without ink becomes empty.
+
+    /// Drops all that was derived from the pixels. Every edit does so.
+    void Invalidate();
+    void Subtract(const CRecognizerImage& other);
+    /// Paints a band whose width is rounded up to whole pixels. The frame grows to hold the segment, and clips the
+    /// band.
+    void DrawSegment(CImageSegment segment, CFixedNumber width);
+    void EraseRect(CImageRect rect);
+    /// Whitens a rectangle. The frame grows to hold it and stays, even when no ink is left.
+    void ClearRectInFrame(CImageRect rect);
+    void CropTo(CImageRect rect);
+    // The inside of the part's whole contour; an undefined part changes nothing.
+    void EraseInsideContour(const COneContourPart& part);
+    void FillInsideContour(const COneContourPart& part);
+    void KeepInsideContour(const COneContourPart& part);
+    /// Keeps the ink on the side of a line that `keptSide` points to. A run that ends within `halfWidth` of the line is
+    /// not cut: it stays or goes whole.
+    void SplitAlongLine(CImageLine line, int keptSide, double halfWidth);
+    /// Keeps the ink of a band, and returns its largest width along a row or, for a flat band, a column.
+    int KeepStickBand(const CStickBand& band);
+    void KeepPixelsWhere(const IPixelRegion& region);
+
+    // Slant. A right angle raises ERR_RATIONAL_OVERFLOW.
+
+    /// Whether Slant shifts the rows, as it does at first, or the columns.
+    void SetSlantShiftsRows(bool shiftsRows) { slantShiftsRows = shiftsRows; }
+    /// Shears the image so that an upright (when columns shift, a level) stroke turns by the angle.
+    void Slant(int angle);
+    void Unslant() { Slant(-slantAngle); }
+    /// Where the image's whole slant has taken a point.
+    CImagePoint SlantPoint(CImagePoint point) const;
+    /// Applies the image's whole slant to a stick and to its source, which all copies of the stick share.
+    void SlantStick(CImageStick& stick) const;
+    void UnslantStick(CImageStick& stick) const;
+
 private:
     /// All that is derived from the pixels, and so is dropped when they change.
     struct CViews {
@@ -87,6 +160,10 @@ private:
 
     const CRasterImage& BuildRasterImage() const;
     CContourImage& BuildContourImage() const;
+
+    void Intersect(const CRecognizerImage& other);
+    void SetImage(CRLEImage image, const Cvx::CRect& frame);
+    void SetImageCroppedToInk(CRLEImage image, const Cvx::CRect& frame);
 };
 
 }  // namespace Draveth

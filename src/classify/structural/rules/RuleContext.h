@@ -6,6 +6,7 @@
 
 #include "classify/structural/rules/ClassifierSets.h"
 #include "shape/RecognizerImage.h"
+#include "shape/tools/RasterAndContourTools.h"
 
 namespace Draveth {
 
@@ -17,8 +18,9 @@ class CCalligraphAnalyzerContext {
 public:
     CCalligraphAnalyzerContext(Cvx::CPtr<CRecognizerImage> image, std::u16string_view fontType,
                                const CClassifierSets& classifiers)
-        : image(std::move(image)), fontType(fontType), classifiers(classifiers) {}
+        : image(std::move(image)), tools(this->image), fontType(fontType), classifiers(classifiers) {}
 
+    const CRasterAndContourTools& Tools() const { return tools; }
     const CRecognizerImage& Image() const { return *image; }
     const CMetricImage& ImageDescriptor() const { return image->Descriptor(); }
     CContourImage& ContourImage() const { return image->ContourImage(); }
@@ -62,6 +64,7 @@ public:
 
 private:
     Cvx::CPtr<CRecognizerImage> image;
+    CRasterAndContourTools tools;
     std::u16string fontType;
     CClassifierSets classifiers;
     std::vector<CStringPair> strings;
