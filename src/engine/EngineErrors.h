@@ -14,6 +14,5 @@ inline constexpr Cvx::CError ERR_DV_BAD_BLOCK_IMAGE{"ERR_DV_BAD_BLOCK_IMAGE"};
 inline constexpr Cvx::CError ERR_DV_BAD_BLOCK_REGION{"ERR_DV_BAD_BLOCK_REGION"};
 inline constexpr Cvx::CError ERR_DV_BAD_LINE_ROWS{"ERR_DV_BAD_LINE_ROWS"};
 inline constexpr Cvx::CError ERR_DV_BAD_DROP_CAP_LINE{"ERR_DV_BAD_DROP_CAP_LINE"};
-inline constexpr Cvx::CError ERR_DV_NO_TRAINING_DIALOG{"ERR_DV_NO_TRAINING_DIALOG"};
 
 }  // namespace Draveth

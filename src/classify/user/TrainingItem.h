@@ -14,6 +14,12 @@ struct CTrainingItem {
     /// The letters that the user gave; may be empty.
     CLetterString letters;
     uint16_t styleFlags = 0;  ///< RecVariantStyle bits
+
+    /// Letters and style do not count.
+    bool IsSameReading(const CTrainingItem& other) const {
+        return grapheme == other.grapheme && scriptPosition == other.scriptPosition &&
+               translationTable == other.translationTable;
+    }
 };
 
 }  // namespace Draveth

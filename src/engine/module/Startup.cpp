@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "classify/user/Cache.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/pieces/ImageRecognizer.h"
@@ -36,6 +37,7 @@ constexpr CInitTermEntry ModuleEntries[] = {
     {RegisterPredefinedLanguagesClass, Unregister<PredefinedLanguagesClassName>},
     {[] { StandardPatterns(); }, [] { StandardPatterns().DropPatterns(); }},
     {CImageRecognizer::ResetSerialCounter, nullptr},
+    {[] { Cvx::RegisterClass<CCache>(UserPatternClassName); }, Unregister<UserPatternClassName>},
     {RegisterSessionClass, Unregister<RecognizerSessionClassName>},
     {RegisterInfoClass, Unregister<RecognizerInfoClassName>},
     {RegisterSetupClass, Unregister<RecognizerSetupClassName>},

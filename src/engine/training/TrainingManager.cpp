@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/EngineErrors.h"
+#include "classify/user/PatternEditor.h"
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {

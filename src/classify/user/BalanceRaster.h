@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "image/raster/GreyBitmap.h"
+#include "image/rle/RleImage.h"
+
+namespace Draveth {
+
+/// Black-and-white samples added up. Entry x of a row is the number of black cells less the number of white ones
+/// among the row's first x cells, over all samples, so two entries tell how well a whole run agrees with them.
+class CBalanceRaster {
+public:
+    /// Samples are only added while the steps between entries total less than this, which keeps entries in 16 bits.
+    static constexpr int StepTotalLimit = 32767;
+
+    CBalanceRaster() = default;
+    /// No samples yet.
+    CBalanceRaster(int width, int height);
+    /// From `height` rows of `width` + 1 entries.
+    CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> entries);
+    /// Each cell of the bitmap is the number of samples that are black there; too many are thinned out in proportion.
+    /// It must have fewer cells than `StepTotalLimit`.
+    explicit CBalanceRaster(CGreyBitmap grey);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int Stride() const { return width + 1; }
+    int SampleCount() const { return sampleCount; }
+    std::span<const int16_t> Entries() const { return entries; }
+    const int16_t* Row(int y) const { return entries.data() + y * Stride(); }
+
+    /// Adds a sample with its top left corner at a cell. False when it sticks out or the raster is saturated.
+    bool Add(const CRLEImage& sample, Cvx::CPoint corner);
+
+    /// From 0 for an image that agrees with every sample to 2000 for its negative. `runSum` is the entry at the end
+    /// less the entry at the start, summed over the image's runs.
+    int Distance(int runSum) const {
+        return static_cast<int>((Unit - normFactor * (endBalance + 2 * int64_t{runSum})) >> UnitShift);
+    }
+
+    /// Whether the entries can be the sum of that many samples.
+    bool HasPossibleSteps() const;
+    CGreyBitmap ToGreyImage() const;
+
+private:
+    static constexpr int UnitShift = 20;
+    static constexpr int64_t Unit = 1000 << UnitShift;
+
+    std::vector<int16_t> entries;
+    int width = 0;
+    int height = 0;
+    int64_t normFactor = 0;
+    /// The white cells less the black ones.
+    int64_t endBalance = 0;
+    /// The sum of the steps' magnitudes: the best agreement that any image can reach.
+    int64_t stepTotal = 0;
+    int sampleCount = 0;
+
+    int16_t* MutableRow(int y) { return entries.data() + y * Stride(); }
+    void ComputeTotals();
+};
+
+}  // namespace Draveth

@@ -1,0 +1,228 @@
+#include "classify/user/Cache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "classify/user/PatternEditor.h"
+#include "platform/corvix/ScopeExit.h"
+
+namespace Draveth {
+namespace {
+
+// Serial numbers are unique among all sets that live at one time.
+constinit int liveSetCount = 0;
+constinit uint32_t lastSerial = 1;
+
+PatternEditor& CurrentEditor() {
+    static PatternEditor editor;
+    return editor;
+}
+
+int UnscaledWidthOf(const CCachePattern& pattern) {
+    return pattern.IsUnscaled() ? pattern.Geometry().FullWidth() : 0;
+}
+
+}  // namespace
+
+PatternEditor SetPatternEditor(PatternEditor editor) {
+    return std::exchange(CurrentEditor(), std::move(editor));
+}
+
+Cvx::CPtr<CCache> CreateCacheForParams() {
+    return Cvx::MakeObject<CCache>();
+}
+
+CCache::CCache() {
+    if (liveSetCount++ == 0)
+        lastSerial = 1;
+}
+
+CCache::~CCache() {
+    --liveSetCount;
+    undoRecords.clear();
+    entries.clear();
+    CollectUserGraphemes();
+}
+
+uint32_t CCache::NextSerial() {
+    return ++lastSerial;
+}
+
+uint32_t CCache::GetAttributes() const {
+    return changeStep != savedStep ? ModifiedAttribute : 0;
+}
+
+bool CCache::SetAttributes(uint32_t mask, uint32_t value) {
+    if ((mask & ModifiedAttribute) != 0)
+        savedStep = changeStep;
+    if ((value & ModifiedAttribute) != 0)
+        savedStep = NeverSaved;
+    return true;
+}
+
+bool CCache::Edit(WindowHandle parentWindow, std::string_view fontName, int fontSize) {
+    Cvx::CheckOrThrow(CurrentEditor() != nullptr, ERR_DV_NO_TRAINING_DIALOG);
+    const bool wasRecording = SetTrainingMode(true);
+    const int64_t firstStep = changeStep;
+    bool isAccepted = false;
+    const Cvx::CScopeExit finish([&] {
+        if (!isAccepted)
+            Rollback(firstStep);
+        SetTrainingMode(wasRecording);
+    });
+    isAccepted = CurrentEditor()(*this, parentWindow, fontName, fontSize);
+    return isAccepted;
+}
+
+// A pattern that may yet come back needs its grapheme as much as a present one.
+void CCache::MarkUsedUserGraphemes(CGridSet& used) const {
+    const auto mark = [&](const CCachePattern* pattern) {
+        if (pattern && IsUserGrapheme(pattern->Item().grapheme))
+            used.Add(pattern->Item().grapheme);
+    };
+    for (const CEntry& entry : entries)
+        mark(entry.pattern.get());
+    for (const CUndoRecord& record : undoRecords)
+        mark(record.savedPattern.get());
+}
+
+int CCache::IndexOf(uint32_t serial) const {
+    for (int index = 0; index < PatternCount(); ++index)
+        if (entries[index].pattern->Serial() == serial)
+            return index;
+    return -1;
+}
+
+const CCachePattern* CCache::FindPattern(uint32_t serial) const {
+    const int index = IndexOf(serial);
+    return index < 0 ? nullptr : entries[index].pattern.get();
+}
+
+bool CCache::HasTrainedPatterns() const {
+    return std::ranges::any_of(Patterns(), &CCachePattern::IsTrained);
+}
+
+void CCache::ChangePattern(const CCachePattern& pattern, const CTrainingItem& item) {
+    RecordChange(IndexOf(pattern.Serial())).SetItem(item);
+}
+
+void CCache::DeletePattern(const CCachePattern& pattern) {
+    DeleteAt(IndexOf(pattern.Serial()));
+}
+
+void CCache::Link(int index, std::unique_ptr<CCachePattern> pattern) {
+    maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(*pattern));
+    const CSampleSize size = pattern->Geometry().image;
+    entries.insert(entries.begin() + index, {size, std::move(pattern)});
+}
+
+std::unique_ptr<CCachePattern> CCache::Unlink(int index) {
+    CVX_ASSERT(index >= 0 && index < PatternCount());
+    std::unique_ptr<CCachePattern> pattern = std::move(entries[index].pattern);
+    entries.erase(entries.begin() + index);
+    if (UnscaledWidthOf(*pattern) == maxUnscaledWidth) {
+        maxUnscaledWidth = 0;
+        for (const CCachePattern& other : Patterns())
+            maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(other));
+    }
+    return pattern;
+}
+
+void CCache::InsertPattern(int index, std::unique_ptr<CCachePattern> pattern) {
+    Link(index, std::move(pattern));
+    Record({Change::Added, index});
+}
+
+void CCache::DeleteAt(int index) {
+    Record({Change::Removed, index, Unlink(index)});
+}
+
+void CCache::MoveToFront(int index) {
+    if (index == 0)
+        return;
+    CEntry moved = std::move(entries[index]);
+    std::move_backward(entries.begin(), entries.begin() + index, entries.begin() + index + 1);
+    entries.front() = std::move(moved);
+    Record({Change::MovedToFront, index});
+}
+
+// Gives the pattern for altering.
+CCachePattern& CCache::RecordChange(int index) {
+    CVX_ASSERT(index >= 0 && index < PatternCount());
+    CCachePattern& pattern = *entries[index].pattern;
+    Record({Change::Altered, index, isRecording ? std::make_unique<CCachePattern>(pattern) : nullptr});
+    return pattern;
+}
+
+void CCache::AddResolution(int resolution) {
+    CVX_ASSERT(resolution > 0 || resolution == AllResolutions);
+    if (std::ranges::any_of(resolutions, [&](int listed) { return listed == resolution || listed == AllResolutions; }))
+        return;
+    resolutions.push_back(resolution);
+    Record({.change = Change::ResolutionAdded, .resolution = resolution});
+}
+
+void CCache::RemoveResolution(int resolution) {
+    const size_t removed = std::erase(resolutions, resolution);
+    CVX_ASSERT(removed == 1);
+    Record({.change = Change::ResolutionRemoved, .resolution = resolution});
+}
+
+bool CCache::HasResolutionNear(int resolution) const {
+    CVX_ASSERT(resolution >= 1);
+    return std::ranges::any_of(resolutions, [&](int listed) {
+        return listed == AllResolutions || std::abs(resolution - listed) <= resolution / 20;
+    });
+}
+
+bool CCache::SetTrainingMode(bool on) {
+    if (!on)
+        undoRecords.clear();
+    return std::exchange(isRecording, on);
+}
+
+void CCache::Record(CUndoRecord record) {
+    if (isRecording)
+        undoRecords.push_back(std::move(record));
+    ++changeStep;
+}
+
+bool CCache::CanRollback(int64_t step) const {
+    return step <= changeStep && step >= changeStep - std::ssize(undoRecords);
+}
+
+void CCache::Rollback(int64_t step) {
+    CVX_ASSERT(CanRollback(step));
+    for (; changeStep > step; --changeStep) {
+        Revert(undoRecords.back());
+        undoRecords.pop_back();
+    }
+    // The step at which the set was saved has been undone, and its number will go to another change.
+    if (savedStep > changeStep)
+        savedStep = NeverSaved;
+}
+
+void CCache::Revert(CUndoRecord& record) {
+    switch (record.change) {
+        case Change::Added:
+            Unlink(record.index);
+            break;
+        case Change::Removed:
+            Link(record.index, std::move(record.savedPattern));
+            break;
+        case Change::Altered:
+            entries[record.index].pattern = std::move(record.savedPattern);
+            break;
+        case Change::MovedToFront:
+            std::rotate(entries.begin(), entries.begin() + 1, entries.begin() + record.index + 1);
+            break;
+        case Change::ResolutionAdded:
+            std::erase(resolutions, record.resolution);
+            break;
+        case Change::ResolutionRemoved:
+            resolutions.push_back(record.resolution);
+            break;
+    }
+}
+
+}  // namespace Draveth

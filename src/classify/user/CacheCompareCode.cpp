@@ -1,0 +1,77 @@
+#include "classify/user/CacheCompareCode.h"
+
+namespace Draveth {
+namespace {
+
+int ToleranceFor(int length) {
+    return std::max(length / 5, 4);
+}
+
+}  // namespace
+
+CCacheCompareCode::CCacheCompareCode(const CMetricImage& metric)
+    : image(metric.image),
+      size(CSampleSize::Of(metric)),
+      scaled(size.Scaled()),
+      widthTolerance(ToleranceFor(size.width)),
+      heightTolerance(ToleranceFor(size.height)),
+      widthFactor(size.WidthFactor()),
+      heightFactor(size.HeightFactor()) {}
+
+bool CCacheCompareCode::SizeMatches(const CCachePattern& pattern) const {
+    const CPatternGeometry& geometry = pattern.Geometry();
+    const CSampleSize& other = geometry.image;
+    const int columns = std::min(widthTolerance, ToleranceFor(other.width));
+    const int rows = std::min(heightTolerance, ToleranceFor(other.height));
+    return geometry.FullWidth() >= scaled.width && geometry.FullHeight() >= scaled.height &&
+           std::abs(size.width - other.width) <= columns && std::abs(size.height - other.height) <= rows &&
+           std::abs(size.base - other.base) <= rows;
+}
+
+int CCacheCompareCode::GeometryDistance(const CCachePattern& pattern) const {
+    const CSampleSize& other = pattern.Geometry().image;
+    const int across = (size.width - other.width) * std::max(widthFactor, pattern.WidthFactor()) / (1 << 16);
+    const int down = (size.height - other.height) * std::max(heightFactor, pattern.HeightFactor()) / (2 << 16);
+    return across * across + down * down;
+}
+
+CPlacement CCacheCompareCode::RasterDistance(const CCachePattern& pattern) {
+    if (runCount < 0)
+        PrepareRuns();
+    const CBalanceRaster& raster = pattern.Raster();
+    const int maxX = std::min(2 * pattern.MarginX(), raster.Width() - scaled.width);
+    const int maxY = raster.Height() - scaled.height;
+    int x = std::min(pattern.MarginX(), maxX), y = std::min(pattern.MarginY(), maxY);
+    const auto sumAtRow = [&](int row) { return SumRuns(raster.Row(row) + x, raster.Stride()); };
+    const auto sumAtColumn = [&](int column) { return SumRuns(raster.Row(y) + column, raster.Stride()); };
+
+    int best = sumAtRow(y);
+    if (raster.Distance(best) < HopelessDistance || (scaled.IsSmall() && pattern.Geometry().scaled.IsSmall())) {
+        if (!Climb(y, -1, 0, best, sumAtRow))
+            Climb(y, 1, maxY, best, sumAtRow);
+        if (!Climb(x, 1, maxX, best, sumAtColumn))
+            Climb(x, -1, 0, best, sumAtColumn);
+    }
+
+    const int shift = y - pattern.MarginY();
+    const int unscaledShift = size.height == scaled.height ? shift : shift * size.height / scaled.height;
+    const int baseDifference = size.base - pattern.Geometry().image.base + unscaledShift;
+    return {raster.Distance(best) + BaseLinePenalty(baseDifference, widthFactor, pattern), {x, shift}};
+}
+
+void CCacheCompareCode::PrepareRuns() {
+    CRowRun* next = runs;
+    ScaleSample(image).ForEachRun([&](int y, CRun run) { *next++ = {static_cast<int16_t>(y), run.start, run.end}; });
+    runCount = static_cast<int>(next - runs);
+}
+
+int CCacheCompareCode::SumRuns(const int16_t* corner, int stride) const {
+    int sum = 0;
+    for (const CRowRun& run : std::span(runs, runCount)) {
+        const int16_t* row = corner + run.row * ptrdiff_t{stride};
+        sum += row[run.end] - row[run.start];
+    }
+    return sum;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "classify/user/Placement.h"
+
+namespace Draveth {
+
+/// One character's image, prepared for comparison with many user patterns. The image must outlive it.
+class CCacheCompareCode {
+public:
+    explicit CCacheCompareCode(const CMetricImage& image);
+
+    /// A quick test without branches, passed by every first sample of a pattern that `SizeMatches`.
+    bool IsRoughlyOfSize(const CSampleSize& other) const {
+        const auto isWithin = [](int difference, int tolerance) {
+            return static_cast<unsigned>(difference + tolerance) <= static_cast<unsigned>(2 * tolerance);
+        };
+        return isWithin(other.width - size.width, widthTolerance) &
+               isWithin(other.height - size.height, heightTolerance) &
+               isWithin(other.base - size.base, heightTolerance);
+    }
+    /// Whether the image fits on the pattern's raster and is within a fifth of its size and base line.
+    bool SizeMatches(const CCachePattern& pattern) const;
+    /// A twentieth of the width costs 1, and so does a tenth of the height; the cost grows with the square.
+    int GeometryDistance(const CCachePattern& pattern) const;
+    /// Compares the ink at the best place nearby. The sizes must match.
+    CPlacement RasterDistance(const CCachePattern& pattern);
+
+private:
+    static constexpr int MaxRuns = CSampleSize::MaxHeight * CSampleSize::MaxWidth / 2;
+
+    const CRLEImage& image;
+    const CSampleSize size;
+    const CSampleSize scaled;
+    const int widthTolerance;
+    const int heightTolerance;
+    const int widthFactor;
+    const int heightFactor;
+    /// Negative until a pattern is near enough in size to need the runs; for most pieces none is.
+    int runCount = -1;
+    CRowRun runs[MaxRuns];
+
+    void PrepareRuns();
+    int SumRuns(const int16_t* corner, int stride) const;
+};
+
+}  // namespace Draveth

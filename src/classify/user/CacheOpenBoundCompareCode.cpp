@@ -1,0 +1,78 @@
+#include "classify/user/CacheOpenBoundCompareCode.h"
+
+#include <climits>
+
+namespace Draveth {
+namespace {
+
+/// In an image no wider than this, the bound goes no further either.
+constexpr int NarrowImageWidth = 127;
+
+}  // namespace
+
+CCacheOpenBoundCompareCode::CCacheOpenBoundCompareCode(const CMetricImage& image)
+    : size(CSampleSize::Of(image)),
+      widthFactor(size.WidthFactor()),
+      boundLimit(size.width <= NarrowImageWidth ? NarrowImageWidth : INT_MAX) {
+    const CRun* run = image.image.Rows();
+    for (int16_t y = 0; y < size.height; ++y, ++run) {
+        rowStarts.push_back(runs.size());
+        for (; !run->IsRowEnd(); ++run)
+            runs.push_back({y, run->start, run->end});
+    }
+    rowStarts.push_back(runs.size());
+}
+
+CPlacement CCacheOpenBoundCompareCode::Distance(const CCachePattern& pattern) const {
+    const CBalanceRaster& raster = pattern.Raster();
+    const CSampleSize& patternSize = pattern.Geometry().scaled;
+    CTrial trial = FindStart(pattern, patternSize.width);
+    if (raster.Distance(trial.sum) < HopelessDistance || (size.IsSmall() && patternSize.IsSmall()))
+        Refine(pattern, trial);
+    const int penalty = BaseLinePenalty(size.base - patternSize.base + trial.shift, widthFactor, pattern);
+    return {raster.Distance(trial.sum) + penalty, {patternSize.width + pattern.MarginX() - trial.bound, trial.shift}};
+}
+
+// Lines up the base lines, or else the tops, or else the bottoms. These are often the same place, which is summed once.
+CCacheOpenBoundCompareCode::CTrial CCacheOpenBoundCompareCode::FindStart(const CCachePattern& pattern,
+                                                                         int bound) const {
+    const auto tryShift = [&](int shift) { return CTrial{shift, bound, SumClipped(pattern, shift, bound)}; };
+    const auto isPromising = [&](const CTrial& trial) {
+        return pattern.Raster().Distance(trial.sum) < HopelessDistance;
+    };
+    const CTrial byBase = tryShift(pattern.Geometry().scaled.base - size.base);
+    if (isPromising(byBase))
+        return byBase;
+    const CTrial byTop = byBase.shift == 0 ? byBase : tryShift(0);
+    if (isPromising(byTop))
+        return byTop;
+    const int bottomShift = pattern.RasterHeight() - size.height;
+    return bottomShift == byBase.shift ? byBase : bottomShift == 0 ? byTop : tryShift(bottomShift);
+}
+
+void CCacheOpenBoundCompareCode::Refine(const CCachePattern& pattern, CTrial& trial) const {
+    const auto sumAtShift = [&](int shift) { return SumClipped(pattern, shift, trial.bound); };
+    const auto sumAtBound = [&](int bound) { return SumClipped(pattern, trial.shift, bound); };
+    if (!Climb(trial.shift, -1, INT_MIN, trial.sum, sumAtShift))
+        Climb(trial.shift, 1, INT_MAX, trial.sum, sumAtShift);
+    if (!Climb(trial.bound, -1, 0, trial.sum, sumAtBound))
+        Climb(trial.bound, 1, std::min(boundLimit, pattern.RasterWidth() + pattern.MarginX()), trial.sum, sumAtBound);
+}
+
+int CCacheOpenBoundCompareCode::SumClipped(const CCachePattern& pattern, int shift, int bound) const {
+    const int firstRow = std::max(0, -shift), endRow = std::min(size.height, pattern.RasterHeight() - shift);
+    if (firstRow >= endRow)
+        return 0;
+    const CBalanceRaster& raster = pattern.Raster();
+    const int16_t* const entries = raster.Entries().data();
+    const ptrdiff_t stride = raster.Stride();
+    const ptrdiff_t corner = (pattern.MarginY() + shift) * stride + pattern.MarginX() + pattern.RasterWidth() - bound;
+    int sum = 0;
+    for (const CRowRun& run : std::span(runs.data() + rowStarts[firstRow], runs.data() + rowStarts[endRow])) {
+        const int16_t* row = entries + (corner + run.row * stride);
+        sum += row[std::min<int>(run.end, bound)] - row[std::min<int>(run.start, bound)];
+    }
+    return sum;
+}
+
+}  // namespace Draveth

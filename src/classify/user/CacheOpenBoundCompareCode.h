@@ -1,0 +1,38 @@
+#pragma once
+
+#include "classify/user/Placement.h"
+#include "platform/corvix/FastArray.h"
+
+namespace Draveth {
+
+/// An image that starts with a character and goes on into its neighbours, prepared for comparison with many unscaled
+/// user patterns. Only the ink left of a movable bound counts.
+class CCacheOpenBoundCompareCode {
+public:
+    explicit CCacheOpenBoundCompareCode(const CMetricImage& image);
+
+    bool IsWideEnoughFor(const CSampleSize& pattern) const { return 5 * size.width >= 4 * pattern.width; }
+    /// Compares the ink at the best place nearby.
+    CPlacement Distance(const CCachePattern& pattern) const;
+
+private:
+    /// The image lies `shift` rows below the pattern's top and ends at its column `bound`, on the pattern's right edge.
+    struct CTrial {
+        int shift;
+        int bound;
+        int sum;
+    };
+
+    const CSampleSize size;
+    const int widthFactor;
+    const int boundLimit;
+    Cvx::CFastArray<CRowRun, 512> runs;
+    /// The index of each row's first run, and last the number of runs.
+    Cvx::CFastArray<int, 129> rowStarts;
+
+    CTrial FindStart(const CCachePattern& pattern, int bound) const;
+    void Refine(const CCachePattern& pattern, CTrial& trial) const;
+    int SumClipped(const CCachePattern& pattern, int shift, int bound) const;
+};
+
+}  // namespace Draveth

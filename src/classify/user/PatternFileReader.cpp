@@ -1,0 +1,232 @@
+#include "classify/user/PatternFileReader.h"
+
+#include "classify/patterns/PatternFile.h"
+#include "classify/user/PatternFileFormat.h"
+#include "grapheme/translation/GridMap.h"
+#include "grapheme/translation/UserGraphemes.h"
+#include "platform/corvix/Rounding.h"
+
+namespace Draveth {
+namespace {
+
+using namespace UserPatternFile;
+using Cvx::MessageAnswer;
+using Cvx::MessageButtons;
+
+constexpr Cvx::CMessage ConfirmRecover{"MSG_DV_USER_PATTERN_CONFIRM_RECOVER"};
+constexpr Cvx::CMessage ContainsCorruptedItems{"MSG_DV_USER_PATTERN_CONTAINS_CORRUPTED_ITEMS"};
+constexpr Cvx::CMessage ContainsInvalidSymbols{"MSG_DV_USER_PATTERN_CONTAINS_INVALID_SYMBOLS"};
+constexpr Cvx::CMessage GraphemesLimitExceeded{"MSG_DV_USER_PATTERN_GRAPHEMES_LIMIT_EXCEEDED"};
+constexpr Cvx::CMessage HasIncompatibleFormat{"MSG_DV_USER_PATTERN_HAS_INCOMPATIBLE_FORMAT"};
+
+constexpr CLetterSet SpecialLetters = "UNKNOWN CARRY SPACE NewLine LTR RTL"_letters;
+
+/// The numbers of a training item, not yet checked.
+struct CItemWords {
+    uint32_t scriptPosition = 0;
+    uint32_t translationTable = 0;
+    uint32_t styleFlags = 0;
+    uint32_t caseClass = 0;
+
+    bool IsValid() const {
+        return scriptPosition < std::size(ScriptPositions) && translationTable <= 1 &&
+               caseClass <= static_cast<uint32_t>(VariantCase::Title);
+    }
+};
+
+CItemWords ReadItemWords(Cvx::CArchive& archive, int subVersion) {
+    if (subVersion >= UnpackedItem)
+        return {archive.Read<uint32_t>(), archive.Read<uint32_t>(), archive.Read<uint32_t>(), archive.Read<uint32_t>()};
+    const auto packed = archive.Read<uint32_t>();
+    CItemWords words{.scriptPosition = (packed >> 4) & 15, .caseClass = packed & 15};
+    if (subVersion >= TableAndItalic) {
+        words.translationTable = (packed >> 8) & 15;
+        words.styleFlags = ((packed >> 12) & 3) != 0 ? RVS_Italic : 0;
+    }
+    return words;
+}
+
+Grapheme StickOfCase(VariantCase letterCase) {
+    return letterCase == VariantCase::Small     ? GraphemeSmallL
+           : letterCase == VariantCase::Capital ? GraphemeCapitalI
+                                                : GraphemeStick;
+}
+
+bool Translates(const CGridMap& map, Grapheme grapheme, LetterView letters) {
+    return map.HasTranslation(grapheme, letters, true) || map.HasTranslation(grapheme, letters, false);
+}
+
+Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
+    const CGridSet& valid = ValidGraphemes();
+    for (Grapheme grapheme = valid.Next(FirstUserGrapheme - 1); grapheme >= 0; grapheme = valid.Next(grapheme))
+        if (Translates(map, grapheme, letters))
+            return grapheme;
+    return 0;
+}
+
+bool IsPossibleSize(const CSampleSize& size) {
+    return size.width <= MaxRleSize && size.height <= MaxRleSize && size.base >= -MaxRleSize && size.base <= MaxRleSize;
+}
+
+bool IsPossible(const CPatternGeometry& geometry) {
+    return IsPossibleSize(geometry.image) && IsPossibleSize(geometry.scaled) &&
+           geometry.image.width >= geometry.scaled.width && geometry.image.height >= geometry.scaled.height &&
+           geometry.marginX >= 1 && geometry.marginX <= MaxRleSize && geometry.marginY >= 1 &&
+           geometry.marginY <= MaxRleSize;
+}
+
+/// Whether a raster of this size could hold even one sample.
+bool HasRoomForSample(const CPatternGeometry& geometry) {
+    return (geometry.FullWidth() + int64_t{1}) * geometry.FullHeight() < CBalanceRaster::StepTotalLimit;
+}
+
+}  // namespace
+
+CPatternFileReader::CPatternFileReader(Cvx::CArchive& archive) : archive(archive) {
+    const auto magic = archive.Read<uint32_t>();
+    const auto version = archive.Read<int32_t>();
+    archive.ReadBytes(sizeof(int32_t));
+    recordCount = archive.Read<int32_t>();
+    subVersion = archive.Read<int32_t>();
+    archive.ReadBytes(3 * sizeof(int32_t));
+    Cvx::CheckOrThrow(magic == Magic && recordCount >= 0, ERR_DV_USER_PATTERN_IS_CORRUPTED, archive.Name());
+    Cvx::CheckOrThrow(version == Version && subVersion >= First && subVersion <= Current,
+                      ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION, archive.Name());
+    if (subVersion >= UnpackedItem)
+        archive.ReadString();
+}
+
+std::unique_ptr<CCachePattern> CPatternFileReader::ReadPattern(uint32_t serial) {
+    std::optional<CStoredItem> stored = ReadItem();
+    CPatternGeometry geometry = ReadGeometry();
+    const auto sampleCount = archive.Read<int32_t>(), score = archive.Read<int32_t>();
+    CBalanceRaster raster = ReadRaster(geometry, sampleCount);
+    const bool isIntact = CheckIntact(IsPossible(geometry) && sampleCount >= 1 && sampleCount <= INT16_MAX &&
+                                      score >= 0 && raster.HasPossibleSteps());
+    if (!stored || !isIntact || !ConvertGeometry(geometry, raster))
+        return nullptr;
+    return std::make_unique<CCachePattern>(serial, std::move(stored->item), stored->caseClass, geometry,
+                                           std::move(raster), score);
+}
+
+std::optional<CPatternFileReader::CStoredItem> CPatternFileReader::ReadItem() {
+    CTrainingItem item;
+    item.grapheme = archive.Read<Grapheme>();
+    if (item.grapheme == 0 || subVersion >= LettersForAll)
+        item.letters = ReadLetters();
+    const CItemWords words = ReadItemWords(archive, subVersion);
+    if (!CheckIntact(words.IsValid()))
+        return std::nullopt;
+    item.scriptPosition = ScriptPositions[words.scriptPosition];
+    item.translationTable = static_cast<int>(words.translationTable);
+    item.styleFlags = static_cast<uint16_t>(words.styleFlags);
+    const auto caseClass = static_cast<VariantCase>(words.caseClass);
+    if (subVersion < SticksAsRead && (item.grapheme == GraphemeSmallL || item.grapheme == GraphemeCapitalI))
+        item.grapheme = StickOfCase(caseClass);
+    if (!ResolveGrapheme(item))
+        return std::nullopt;
+    return CStoredItem{std::move(item), caseClass};
+}
+
+// Empty unless all are letters that a pattern can stand for.
+CLetterString CPatternFileReader::ReadLetters() {
+    const int count = archive.Read<uint8_t>();
+    if (count == NoLetters)
+        return {};
+    const std::vector<Letter> codes = archive.ReadArray<Letter>(count);
+    const bool areUsable = std::ranges::all_of(
+        codes, [](Letter code) { return code != 0 && Tongara::IsValidLetter(code) && !SpecialLetters.Has(code); });
+    return areUsable ? CLetterString(LetterView(codes.data(), codes.size())) : CLetterString();
+}
+
+// Keeps a standard grapheme that suits the letters; otherwise finds or makes a user grapheme for them.
+bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
+    const CGridMap& map = SecondaryGridMaps(item.translationTable);
+    if (IsStandardGrapheme(item.grapheme) && item.grapheme != GraphemeNewLine && item.grapheme != GraphemeUnknown &&
+        (item.letters.empty() || Translates(map, item.grapheme, item.letters)))
+        return true;
+    if (item.letters.empty()) {
+        if (IsFirstTime(Trouble::InvalidSymbols))
+            Cvx::MessageBox(ContainsInvalidSymbols.Text());
+        item.letters = CLetterString(std::string_view("? ? ?"));
+    }
+    if (!CheckIntact(item.letters.Length() <= MaxUserGraphemeLetters))
+        return false;
+    item.grapheme = FindUserGrapheme(map, item.letters);
+    if (item.grapheme == 0)
+        item.grapheme = AddUserGrapheme(item.letters, item.translationTable);
+    if (item.grapheme == 0 && IsFirstTime(Trouble::GraphemesLimit))
+        Cvx::MessageBox(GraphemesLimitExceeded.Text());
+    return item.grapheme != 0;
+}
+
+CPatternGeometry CPatternFileReader::ReadGeometry() {
+    const auto next = [this] { return archive.Read<int32_t>(); };
+    return {
+        .image = {next(), next(), next()}, .scaled = {next(), next(), next()}, .marginX = next(), .marginY = next()};
+}
+
+CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, int sampleCount) {
+    // Without its size there is no telling where the next record starts.
+    archive.Check(geometry.scaled.width >= 1 && geometry.scaled.height >= 1 && geometry.marginX >= 0 &&
+                  geometry.marginY >= 0);
+    const int64_t width = geometry.scaled.width + 2 * int64_t{geometry.marginX};
+    const int64_t height = geometry.scaled.height + 2 * int64_t{geometry.marginY};
+    archive.Check(width < INT32_MAX / height);
+    return {static_cast<int>(width), static_cast<int>(height), sampleCount,
+            archive.ReadArray<int16_t>((width + 1) * height)};
+}
+
+// Brings a pattern that was stored under other size limits to the present ones.
+bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster) {
+    const CSampleSize stored = geometry.scaled, wanted = geometry.image.Scaled();
+    if (wanted.width == stored.width && wanted.height == stored.height)
+        return CheckIntact(HasRoomForSample(geometry));
+    if (IsFirstTime(Trouble::OtherGeometry) &&
+        Cvx::MessageBox(HasIncompatibleFormat.Text(), MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
+        Cvx::ThrowUserException();
+    geometry.marginX = std::max(Cvx::RoundDiv(geometry.marginX * wanted.width, stored.width), 1);
+    geometry.marginY = std::max(Cvx::RoundDiv(geometry.marginY * wanted.height, stored.height), 1);
+    geometry.scaled = wanted;
+    if (!CheckIntact(HasRoomForSample(geometry)))
+        return false;
+    raster = CBalanceRaster(raster.ToGreyImage().Resize(geometry.FullWidth(), geometry.FullHeight()));
+    return true;
+}
+
+bool CPatternFileReader::HasChangedRecords() const {
+    return troubles.HasAny({Trouble::OtherGeometry, Trouble::InvalidSymbols, Trouble::CorruptedItems});
+}
+
+bool CPatternFileReader::HasResolutions() const {
+    return subVersion >= ResolutionList;
+}
+
+std::vector<int32_t> CPatternFileReader::ReadResolutions() {
+    std::vector<int32_t> resolutions = archive.ReadArray<int32_t>(archive.Read<int32_t>());
+    archive.Check(std::ranges::all_of(resolutions, [](int value) { return value > 0 || value == -1; }));
+    return resolutions;
+}
+
+void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) const {
+    Cvx::Warning(failure);
+    const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
+    const std::string question =
+        ConfirmRecover.Text(archive.Name(), std::to_string(recordsRead), std::to_string(recordCount));
+    if (isFirstRecord || Cvx::MessageBox(question, MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
+        Cvx::ThrowUserException();
+}
+
+bool CPatternFileReader::IsFirstTime(Trouble trouble) {
+    const bool isNew = !troubles.Has(trouble);
+    troubles.Set(trouble);
+    return isNew;
+}
+
+bool CPatternFileReader::CheckIntact(bool condition) {
+    if (!condition && IsFirstTime(Trouble::CorruptedItems))
+        Cvx::MessageBox(ContainsCorruptedItems.Text());
+    return condition;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "classify/user/CachePattern.h"
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/Flags.h"
+
+namespace Draveth {
+
+/// Reads the parts of a user-patterns file of any sub-version. It repairs, converts or drops the records that need it,
+/// and tells the user of each kind of trouble once.
+class CPatternFileReader {
+public:
+    /// Reads and checks all that precedes the records.
+    explicit CPatternFileReader(Cvx::CArchive& archive);
+
+    int RecordCount() const { return recordCount; }
+    /// The next record; null when it had to be dropped.
+    std::unique_ptr<CCachePattern> ReadPattern(uint32_t serial);
+    /// Whether records were converted, repaired or found damaged.
+    bool HasChangedRecords() const;
+
+    bool HasResolutions() const;
+    std::vector<int32_t> ReadResolutions();
+
+    /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
+    void ConfirmRecovery(const Cvx::CException& failure, int recordsRead) const;
+
+private:
+    enum class Trouble { OtherGeometry = 0x1, GraphemesLimit = 0x2, InvalidSymbols = 0x4, CorruptedItems = 0x8 };
+
+    struct CStoredItem {
+        CTrainingItem item;
+        VariantCase caseClass;
+    };
+
+    Cvx::CArchive& archive;
+    int recordCount = 0;
+    int subVersion = 0;
+    Cvx::CFlags<Trouble> troubles;
+
+    std::optional<CStoredItem> ReadItem();
+    CLetterString ReadLetters();
+    bool ResolveGrapheme(CTrainingItem& item);
+    CPatternGeometry ReadGeometry();
+    CBalanceRaster ReadRaster(const CPatternGeometry& geometry, int sampleCount);
+    bool ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster);
+    bool IsFirstTime(Trouble trouble);
+    bool CheckIntact(bool condition);
+};
+
+}  // namespace Draveth

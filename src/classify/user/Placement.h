@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "classify/user/CachePattern.h"
+
+// What the two ways of laying an image on a user pattern share.
+namespace Draveth {
+
+/// Where an image lies best on a pattern, and how far it is from it there.
+struct CPlacement {
+    int distance;
+    Cvx::CPoint offset;
+};
+
+/// A black run that knows its row, so that a sum over an image is one loop without a test for row ends.
+struct CRowRun {
+    int16_t row;
+    int16_t start;
+    int16_t end;
+};
+
+/// An image that is no nearer than this where it is first laid is not moved about.
+inline constexpr int HopelessDistance = 440;
+
+/// Steps `position` towards `limit` while that raises `best`, a value of `sumAt`. True when it moved.
+template <class SumAt>
+bool Climb(int& position, int step, int limit, int& best, SumAt sumAt) {
+    const int start = position;
+    for (; position != limit; position += step) {
+        const int sum = sumAt(position + step);
+        if (sum <= best)
+            break;
+        best = sum;
+    }
+    return position != start;
+}
+
+/// What it costs that the base lines of image and pattern lie so many rows apart.
+inline int BaseLinePenalty(int rows, int imageWidthFactor, const CCachePattern& pattern) {
+    const int64_t tenths = int64_t{rows} * std::max(imageWidthFactor, pattern.WidthFactor()) / (2 << 16);
+    return static_cast<int>(std::min<int64_t>(tenths * tenths, INT16_MAX));
+}
+
+}  // namespace Draveth
