@@ -1,28 +1,48 @@
 #pragma once
 
+#include <optional>
+
 #include "context/analysis/ContextVariant.h"
+#include "context/compare/RuleMap.h"
 
 namespace Draveth {
-
-class CContextAnalizer;
-class CContextFragment;
 
 /// Puts the variants of a word into their final order, by their weights and the verdicts of named rules.
 class CDiffComparator {
 public:
-    explicit CDiffComparator(CContextAnalizer& analizer);
+    /// The rules must outlive the comparator.
+    CDiffComparator(CContextAnalizer& analizer, const CDiffComparatorRuleMap& rules)
+        : analizer(analizer), rules(rules) {}
     virtual ~CDiffComparator() = default;
 
     /// Binds the comparator to a word. During line agreement `nextWord` is its right neighbour.
-    virtual void Begin(CContextFragment& word, const CContextFragment* nextWord);
-    virtual void End();
+    void Begin(CContextFragment& word, const CContextFragment* nextWord);
+    void End();
 
     /// Computes the variant's `bonusWeight` unless that is known; may stop once its total is below the bound.
     void ApplyBonusesOnce(CContextVariant& variant, int bound = UndefinedWeight);
     /// The score by which readings of a whole fragment are compared.
-    int EvaluateSecondBonuses(CContextVariant& variant);
+    int EvaluateSecondBonuses(const CContextVariant& variant) const;
     /// Puts the best variant first and deletes those that are not worth keeping.
     void SortVariants(CVariantList& list);
+    /// For line agreement: weighs each record in its own context, sorts them, drops the hopeless ones and marks the
+    /// letter at which the rest begin to differ. No variant is deleted.
+    void CompareVariantArray(CComparedVariantArray& records);
+
+private:
+    CContextAnalizer& analizer;
+    const CDiffComparatorRuleMap& rules;
+    std::optional<CBoundWord> word;
+    bool hasNextWord = false;
+
+    void ApplyBonuses(CComparedVariant& record, int bound) const;
+    int SumBonuses(const CComparedVariant& record, int64_t budget) const;
+    void CompareNeighbours(CComparedVariantArray& records, int limit) const;
+    int ScorePair(const CComparedVariant& a, const CComparedVariant& b) const;
+    int ScoreStretches(const CComparedVariant& a, const CComparedVariant& b) const;
+    int ScoreStretch(const CStretch& a, const CStretch& b) const;
+    int BreakTie(const CComparedVariant& a, const CComparedVariant& b) const;
+    void CollectRunnersUp(CComparedVariantArray& records, CVariantList& kept) const;
 };
 
 /// Keeps a comparator bound to a word for a scope.

@@ -4,11 +4,16 @@
 
 namespace Draveth {
 
-/// Pairs of shapes whose sticks can be divided between them in more than one way.
+/// Pairs of shapes that look like one wider shape when they touch, so that a structural approval of either reading
+/// says little.
 class CEquivalentSticks {
 public:
-    /// True when the step may be half of such a pair, so that a structural approval says little.
+    /// True when the step makes such a pair with a neighbour, which may be null, and is cut from it through ink.
+    static bool Check(const CPathStep& step, const CPathStep* previous, const CPathStep* next);
+    /// True when the step may be half of one of the most deceptive pairs, whatever its neighbours.
     static bool Check2(const CPathStep& step);
+    /// True when the step reads one of the wider shapes.
+    static bool Contains(const CPathStep& step);
 };
 
 }  // namespace Draveth

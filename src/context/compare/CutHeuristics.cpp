@@ -1,0 +1,91 @@
+#include "context/compare/CutHeuristics.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "context/compare/VariantTerms.h"
+#include "grapheme/GraphemeClasses.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/accents/AccentTables.h"
+
+namespace Draveth {
+namespace {
+
+using enum CutLocation;
+
+constexpr Grapheme AnyShape = 0;
+/// In a row: wherever the cut meets ink, unless the line's pitch put it there.
+constexpr CutLocation AnyInk{8};
+
+struct CCutPair {
+    Grapheme left;
+    CutLocation leftCut;
+    Grapheme right;
+    CutLocation rightCut;
+    int value;
+
+    std::pair<Grapheme, Grapheme> Shapes() const { return {left, right}; }
+};
+
+// Of the rows that fit, the first one counts.
+constexpr CCutPair CutPairs[] = {
+#include "context/compare/CutPairs.inc"
+};
+
+bool Matches(CutLocation rowCut, CutLocation cut) {
+    return rowCut == cut || (rowCut == AnyInk && cut < AnyInk);
+}
+
+class CCutPairTable {
+public:
+    CCutPairTable() : rows(std::begin(CutPairs), std::end(CutPairs)) {
+        std::ranges::stable_sort(rows, {}, &CCutPair::Shapes);
+        const CGridAccentTable& accents = GetGridAccentTable();
+        CGridSet dotted;
+        for (Grapheme form = accents.Next(GraphemeSmallI); form != GraphemeSmallI; form = accents.Next(form))
+            if (IsAccentAbove(accents.GetKind(form)))
+                dotted.Add(form);
+        classes.AddClass(GraphemeSmallI, dotted);
+        classes.AddClass(GraphemeBullet, FigureGraphemes - CGridSet{GraphemeBullet});
+    }
+
+    Grapheme ClassOf(Grapheme grapheme) const { return classes.Representative(grapheme); }
+
+    int Lookup(Grapheme left, CutLocation leftCut, Grapheme right, CutLocation rightCut) const {
+        for (const CCutPair& row : std::ranges::equal_range(rows, std::pair(left, right), {}, &CCutPair::Shapes))
+            if (Matches(row.leftCut, leftCut) && Matches(row.rightCut, rightCut))
+                return row.value;
+        return 0;
+    }
+
+private:
+    CGraphemeClasses classes{"| 1 l I l1 [ ] ! !1"};
+    std::vector<CCutPair> rows;
+};
+
+}  // namespace
+
+int CCutHeuristics::ScoreCutPair(Grapheme left, CutLocation leftCut, Grapheme right, CutLocation rightCut) {
+    // No row is about a cut through white, which is what most cuts are.
+    if (leftCut > AnyInk || rightCut > AnyInk)
+        return 0;
+    static const CCutPairTable table;
+    left = table.ClassOf(left);
+    right = table.ClassOf(right);
+    return table.Lookup(left, leftCut, right, rightCut) + table.Lookup(AnyShape, leftCut, right, rightCut) +
+           table.Lookup(left, leftCut, AnyShape, rightCut);
+}
+
+int CCutHeuristics::ScoreCuts(const CContextVariant& variant, int from, int to) {
+    int sum = 0;
+    for (int i = from, next; i < to; i = next) {
+        next = variant.NextPathLetter(i);
+        CVX_ASSERT(next >= 0);
+        const CContextLetter &left = variant[i], &right = variant[next];
+        if (HasImage(left) && HasImage(right))
+            sum += ScoreCutPair(left.grapheme, left.piece->rightCut, right.grapheme, right.piece->leftCut);
+    }
+    return sum;
+}
+
+}  // namespace Draveth

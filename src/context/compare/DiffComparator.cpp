@@ -1,0 +1,215 @@
+#include "context/compare/DiffComparator.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/compare/RecordSelection.h"
+#include "fragment/pieces/LetterPiece.h"
+#include "platform/corvix/Rounding.h"
+
+namespace Draveth {
+namespace {
+
+constexpr int UnsetDistance = INT_MAX;
+/// How many unconfirmed variants a word keeps besides its best one.
+constexpr int RunnersUp = 4;
+
+template <class Rule, class... Args>
+int SumRules(const CDiffComparatorRuleMap& rules, CRuleTable<Rule> CDiffComparatorRuleMap::*table,
+             const Args&... args) {
+    int sum = 0;
+    for (const CDiffComparatorRuleMap* map = &rules; map; map = map->parent)
+        for (const CNamedRule<Rule>& rule : map->*table)
+            sum += rule.function(args...);
+    return sum;
+}
+
+int CheckedBonus(int bonus) {
+    CVX_ASSERT(bonus <= 0);
+    return bonus;
+}
+
+/// Moves on whichever side lags until both pieces have this end at one cut; false when a side runs out.
+bool Align(const CContextVariant& a, int& i, const CContextVariant& b, int& j, int16_t CLetterPiece::*end) {
+    while (i >= 0 && j >= 0) {
+        const int lead = a[i].piece->*end - b[j].piece->*end;
+        if (lead == 0)
+            return true;
+        if (lead < 0)
+            i = a.NextPathLetter(i);
+        else
+            j = b.NextPathLetter(j);
+    }
+    return false;
+}
+
+}  // namespace
+
+void CDiffComparator::Begin(CContextFragment& arc, const CContextFragment* nextWord) {
+    word.emplace(analizer, arc);
+    hasNextWord = nextWord != nullptr;
+}
+
+void CDiffComparator::End() {
+    CVX_ASSERT(word.has_value());
+    word.reset();
+    hasNextWord = false;
+}
+
+void CDiffComparator::ApplyBonusesOnce(CContextVariant& variant, int bound) {
+    CVX_ASSERT(word.has_value());
+    if (variant.flags.Has(VariantFlag::BonusKnown))
+        return;
+    CComparedVariant record;
+    record.variant = &variant;
+    ApplyBonuses(record, bound);
+}
+
+int CDiffComparator::EvaluateSecondBonuses(const CContextVariant& variant) const {
+    int score = variant.TotalWeight();
+    for (const CDiffComparatorRuleMap* map = &rules; map; map = map->parent)
+        for (const auto& rule : map->secondBonuses)
+            score += CheckedBonus(rule.function(variant));
+    return score;
+}
+
+void CDiffComparator::SortVariants(CVariantList& list) {
+    CVX_ASSERT(word.has_value());
+    if (list.IsEmpty())
+        return;
+    CComparedVariantArray records;
+    list.ForEach([&](CContextVariant& variant) {
+        records.push_back({nullptr, &variant, variant.TotalWeight(), 0, {}});
+    });
+    SortByWeight(records);
+    RemoveDuplicates(records);
+    RemoveWeakRecords(records);
+    CompareNeighbours(records, 1);
+
+    CVariantList kept;
+    kept.Take(*records.front().variant);
+    records.erase(records.begin());
+    if (!analizer.HasFlag(AnalizerFlag::BestVariantOnly))
+        CollectRunnersUp(records, kept);
+    list.DeleteAll();
+    list.TakeAll(kept);
+}
+
+void CDiffComparator::CollectRunnersUp(CComparedVariantArray& records, CVariantList& kept) const {
+    for (int i = records.size() - 1; i >= 0; i--) {
+        if (records[i].variant->IsConfirmed()) {
+            kept.Take(*records[i].variant);
+            records.erase(&records[i]);
+        }
+    }
+    if (records.empty())
+        return;
+    CompareNeighbours(records, RunnersUp);
+    for (int i = 0; i < std::min(records.size(), RunnersUp); i++)
+        kept.Take(*records[i].variant);
+}
+
+void CDiffComparator::CompareVariantArray(CComparedVariantArray& records) {
+    CVX_ASSERT(word.has_value());
+    if (records.empty())
+        return;
+    for (const CComparedVariant& record : records)
+        record.variant->flags.Clear(VariantFlag::BonusKnown);
+    for (CComparedVariant& record : records)
+        ApplyBonuses(record, UndefinedWeight);
+    SortByWeight(records);
+    CompareNeighbours(records, records.size());
+    ReduceLineVariants(records);
+    MarkDisagreement(records, analizer);
+}
+
+void CDiffComparator::ApplyBonuses(CComparedVariant& record, int bound) const {
+    CContextVariant& variant = *record.variant;
+    const int ownWeight = variant.recognitionWeight + variant.modelWeight;
+    const int bonus = SumBonuses(record, bound == UndefinedWeight ? INT64_MIN : int64_t{bound} - ownWeight);
+    record.weight += ownWeight + bonus;
+    // A variant that stands in several records keeps the bonus of the kindest context.
+    variant.bonusWeight = variant.flags.Has(VariantFlag::BonusKnown) ? std::max(variant.bonusWeight, bonus) : bonus;
+    variant.flags.Set(VariantFlag::BonusKnown);
+}
+
+int CDiffComparator::SumBonuses(const CComparedVariant& record, int64_t budget) const {
+    int sum = 0;
+    for (const CDiffComparatorRuleMap* map = &rules; map; map = map->parent) {
+        for (const auto& rule : map->bonuses) {
+            if (sum < budget)
+                return sum;
+            sum += CheckedBonus(rule.function(*word, *record.variant, record.context));
+        }
+    }
+    return sum;
+}
+
+// The rules are not transitive, so this is no sort: from the bottom up, each record sinks at most `limit` places.
+void CDiffComparator::CompareNeighbours(CComparedVariantArray& records, int limit) const {
+    CVX_ASSERT(!records.empty());
+    for (CComparedVariant& record : records)
+        record.distance = UnsetDistance;
+    for (int start = records.size() - 2; start >= 0; start--) {
+        for (int i = start; i < std::min(records.size() - 1, start + limit); i++) {
+            const int score = ScorePair(records[i], records[i + 1]);
+            if ((score != 0 ? score : BreakTie(records[i], records[i + 1])) >= 0) {
+                records[i + 1].distance = -score;
+                break;
+            }
+            records[i].distance = score;
+            std::swap(records[i], records[i + 1]);
+        }
+    }
+    records.front().distance = 0;
+    for (int i = 1; i < std::min(limit, records.size()); i++) {
+        CVX_ASSERT(records[i].distance != UnsetDistance);
+        records[i].distance += records[i - 1].distance;
+    }
+}
+
+// The models' weights are left out: the spelling rule weighs them afresh for each pair.
+int CDiffComparator::ScorePair(const CComparedVariant& a, const CComparedVariant& b) const {
+    int score = ScoreStretches(a, b);
+    score += a.variant->recognitionWeight - b.variant->recognitionWeight;
+    score += a.variant->bonusWeight - b.variant->bonusWeight;
+    if (hasNextWord && a.predecessor)
+        score += Cvx::RoundDiv(a.predecessor->distance - b.predecessor->distance, 2);
+    return score + SumRules(rules, &CDiffComparatorRuleMap::comparisons, *word, a, b);
+}
+
+int CDiffComparator::ScoreStretches(const CComparedVariant& a, const CComparedVariant& b) const {
+    const CContextVariant &x = *a.variant, &y = *b.variant;
+    if (x.LetterCount() == 0 || y.LetterCount() == 0)
+        return 0;
+    int score = 0;
+    for (int i = 0, j = 0; Align(x, i, y, j, &CLetterPiece::startPosition);) {
+        int lastX = i, lastY = j;
+        if (!Align(x, lastX, y, lastY, &CLetterPiece::endPosition))
+            break;
+        if (lastX != i || lastY != j || x[i].piece != y[j].piece)
+            score += ScoreStretch({x, a.context, i, lastX}, {y, b.context, j, lastY});
+        i = x.NextPathLetter(lastX);
+        j = y.NextPathLetter(lastY);
+    }
+    return score;
+}
+
+int CDiffComparator::ScoreStretch(const CStretch& a, const CStretch& b) const {
+    const int score = SumRules(rules, &CDiffComparatorRuleMap::stretches, *word, a, b);
+    if (a.IsSingle() && b.IsPair())
+        return score + SumRules(rules, &CDiffComparatorRuleMap::splits, *word, a, b);
+    if (a.IsPair() && b.IsSingle())
+        return score - SumRules(rules, &CDiffComparatorRuleMap::splits, *word, b, a);
+    return score;
+}
+
+int CDiffComparator::BreakTie(const CComparedVariant& a, const CComparedVariant& b) const {
+    for (const auto& rule : rules.decisive)
+        if (const int verdict = rule.function(*word, a, b))
+            return verdict;
+    return a.predecessor ? static_cast<int>(b.predecessor - a.predecessor) : 0;
+}
+
+}  // namespace Draveth

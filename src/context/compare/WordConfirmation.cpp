@@ -1,0 +1,92 @@
+// How sure a word is, and what the user patterns may learn from it.
+
+#include <algorithm>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/analysis/ContextFragment.h"
+#include "context/compare/VariantTerms.h"
+#include "fragment/accents/DiacriticTable.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GridMap.h"
+
+namespace Draveth {
+namespace {
+
+bool IsShortWordSure(const CContextVariant& variant, int superscripts) {
+    if (variant.BodyLength() < 2 || (variant.model->IsNumberLike() && variant.flags.Has(VariantFlag::DigitAlternative)))
+        return false;
+    if (!variant.flags.Has(VariantFlag::FirstChoice) && variant.errorCount != 0)
+        return false;
+    return superscripts < std::max(1, variant.LetterCount() / 2);
+}
+
+/// A slash in a compound may well be a misread letter of one word.
+bool IsCompoundWithSlash(const CContextVariant& variant) {
+    return IsModel(variant, ModelClass::Word) && variant.flags.Has(VariantFlag::Compound) &&
+           variant.FindCandidate(0, variant.LetterCount(), LetterSlash) >= 0;
+}
+
+WordReliability ReliabilityOf(const CContextFragment& word) {
+    using enum WordReliability;
+    const CContextVariant& variant = word.Best();
+    if (!variant.IsConfirmed() && !variant.model->IsNumberLike())
+        return variant.flags.Has(VariantFlag::TrigramsChecked) && variant.trigramMisses == 0 ? Plausible : Unknown;
+    if (variant.unknownCount > 0)
+        return variant.BodyLength() < 10 ? Plausible : Sure;
+    if (variant.BodyLength() < 5)
+        return IsShortWordSure(variant, word.CountPlusMarkedLetters()) ? Sure : Plausible;
+    return IsCompoundWithSlash(variant) ? Plausible : Sure;
+}
+
+/// The shape that the piece has been shown to be; 0 when it is better not learnt from.
+Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
+    const CContextVariant& variant = word.Best();
+    const Grapheme read = variant[index].grapheme;
+    if (read == "rn"_grapheme || read == "l.l"_grapheme)
+        return 0;
+    if (read == GraphemeDash)
+        return GraphemeHyphen;
+    const Letter letter = variant.FirstCandidate(index);
+    if (read != GraphemeUnknown && !IsStickGroup(read) &&
+        CContextAnalizer::Current().GetLetterMap(word.Pass()).HasLetter(read, letter, variant.IsSmallCapitals()))
+        return read;
+
+    const Grapheme usual =
+        letter == LetterUnknown ? Grapheme{0} : word.FindSingleLetterGrapheme(letter, variant.IsSmallCapitals());
+    if (usual == 0)
+        return 0;
+    // A piece that has lost its accent must not become a sample of the accented shape.
+    const CDiacriticTable& diacritics = GetDiacriticTable();
+    if (diacritics.FindPair(usual, read))
+        return read;
+    return diacritics.HasEntries(read) == diacritics.HasEntries(usual) ? usual : Grapheme{0};
+}
+
+PositionMark MarkOf(ScriptPosition position) {
+    if (position == ScriptPosition::Normal)
+        return PositionMark::None;
+    return position == ScriptPosition::Subscript ? PositionMark::Subscript : PositionMark::Superscript;
+}
+
+}  // namespace
+
+int CContextFragment::GetReliabilityClass() const {
+    return static_cast<int>(ReliabilityOf(*this));
+}
+
+void CContextFragment::MarkLetters() const {
+    const WordReliability reliability = ReliabilityOf(*this);
+    for (int i = 0; i < Best().LetterCount(); i++) {
+        const CContextLetter& letter = Best()[i];
+        if (letter.arc->flags.Has(PieceFlag::DropCapital))
+            continue;
+        const CRecVariant& reading = letter.Reading();
+        const bool hasPercentage = reading.flags.HasAll({RVF_Percentage, RVF_Raster});
+        if (const Grapheme grapheme = ConfirmedGrapheme(*this, i))
+            letter.arc->ConfirmGrapheme(grapheme, reliability, MarkOf(letter.position),
+                                        hasPercentage ? reading.percentage : CRecVariant::NoPercentage);
+    }
+}
+
+}  // namespace Draveth
