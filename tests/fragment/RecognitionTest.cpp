@@ -60,6 +60,16 @@ TEST_F(Recognition, ReadsWordsWithTheirBoxes) {
         EXPECT_EQ(Cvx::CRect(fragment->BestPath()[i]->Summary().rect), word.letters[i].box.Shifted(100, 0));
 }
 
+TEST_F(Recognition, GivesTheLettersOfAnItalicWordTheirSlantBack) {
+    const CRenderedLine word = RenderLine("bead", {.font = SerifItalicFont, .size = Size, .tracking = 5});
+    const auto fragment = Read({UprightLineOf(word, {1, 4}), 0}, {});
+    ASSERT_EQ(fragment->BestPath().size(), word.letters.size());
+    for (size_t i = 0; i < word.letters.size(); ++i) {
+        EXPECT_NEAR(fragment->BestPath()[i]->Summary().rect.left, word.letters[i].box.left, 1);
+        EXPECT_NEAR(fragment->BestPath()[i]->Summary().rect.right, word.letters[i].box.right, 1);
+    }
+}
+
 TEST_F(Recognition, RecoversLettersThatTouch) {
     for (const std::string word : {"hunted", "number", "thunder"}) {
         const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(RenderLine(word, {.size = Size, .tracking = -2})));

@@ -15,6 +15,7 @@ public:
     CGridSet readable, allowed, accentsAbove, accentsBelow, bases;
     CGridSet onBaseline = "a e m n r u x"_graphemes;
     CCharPatternSets patterns;
+    CCache* userPatterns = nullptr;
     /// Given to the first fragment of every line, unless empty.
     CMetricImage dropCapital;
     CRecResult dropCapitalReadings;
@@ -27,7 +28,7 @@ public:
 
     const IAnalyserView& Analyser() override { return *this; }
     CCharPatternSets GetPatternSets(CLineTypeFlags) override { return patterns; }
-    CCache* GetUserPatternCache(bool) override { return nullptr; }
+    CCache* GetUserPatternCache(bool) override { return userPatterns; }
     bool FindDropCapital(const CLine&, CMetricImage& image, CRecResult& result) override {
         image = dropCapital;
         result = dropCapitalReadings;

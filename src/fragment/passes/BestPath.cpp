@@ -14,15 +14,13 @@ struct CStep {
 
 /// The weight of the first reading that a word could use, less what makes that reading suspect.
 int PathWeight(const CImageRecognizer& piece, const CGridSet& readable, const CGridMap& letters) {
-    constexpr RecVariantFlags Classifiers{RVF_Cache, RVF_Omnifont, RVF_Raster, RVF_Contour, RVF_Position};
     const bool isCutOut =
         piece.From().GetCutKind() == DivisionKind::ThroughInk && piece.To().GetCutKind() == DivisionKind::ThroughInk;
     for (const CRecVariant& reading : piece.result) {
         if (!readable.Has(reading.grapheme) || (isCutOut && reading.IsShifted()))
             continue;
         const bool isLigature = letters.Strings(reading.grapheme).Length() > 1;
-        const bool isRasterOnly = (reading.flags & Classifiers) == RVF_Raster;
-        return reading.weight - (isLigature ? 5 : 0) - (isRasterOnly ? 5 : 0);
+        return reading.weight - (isLigature ? 5 : 0) - (ComesOnlyFrom(reading, RVF_Raster) ? 5 : 0);
     }
     return 0;
 }

@@ -37,10 +37,8 @@ Grapheme ContainedGrapheme(const CImageRecognizer& piece) {
 bool MayContainOthers(const CImageRecognizer& piece) {
     if (piece.BestWeight() < WeakWeight || piece.IsBestShifted())
         return false;
-    constexpr RecVariantFlags Origins{RVF_Cache,    RVF_Omnifont,  RVF_Raster, RVF_Contour,
-                                      RVF_Position, RVF_Synthetic, RVF_Merge,  RVF_Accent};
     const CRecVariant& best = piece.result[0];
-    if (best.weight < UsableWeight && (best.flags & Origins) == RVF_Contour)
+    if (best.weight < UsableWeight && ComesOnlyFrom(best, RVF_Contour))
         return false;
     CVX_ASSERT(IsValidGrapheme(best.grapheme));
     return IsUserGrapheme(best.grapheme) || GetDiacriticTable().HasEntries(best.grapheme);

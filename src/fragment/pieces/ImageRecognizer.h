@@ -50,6 +50,13 @@ inline CRecVariant MakeReading(Grapheme grapheme, int weight, RecVariantFlags or
     return reading;
 }
 
+/// Whether this classifier alone gave the reading, with no other source behind it.
+inline bool ComesOnlyFrom(const CRecVariant& reading, RecVariantFlag classifier) {
+    constexpr RecVariantFlags Origins{RVF_Cache,    RVF_Omnifont,  RVF_Raster, RVF_Contour,
+                                      RVF_Position, RVF_Synthetic, RVF_Merge,  RVF_Accent};
+    return (reading.flags & Origins) == classifier;
+}
+
 /// An arc of a fragment's graph: the piece of the line between two cuts, with its readings.
 class CImageRecognizer : public CGLDArc {
 public:
