@@ -76,7 +76,7 @@ std::optional<CPress> CPress::For(const CShapeEntry& shape, const CTypeface& typ
 
 CPress::CConditions CPress::ChooseConditions(Cvx::CRandom& random) const {
     CConditions conditions;
-    conditions.size = random.Chance(0.1) ? Uniform(random, 32, 52) : 14 * std::pow(2.3f, Uniform(random, 0, 1));
+    conditions.size = random.Chance(0.1) ? Uniform(random, 32, 52) : 11 * std::pow(2.9f, Uniform(random, 0, 1));
     const bool isWorn = random.Chance(effect == PrintEffect::Ribbon ? 0.8 : 0.6);
     conditions.isClean = !isWorn && conditions.size >= 17;
     const float optics = std::sqrt(conditions.size / 22);
@@ -165,7 +165,9 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
         DrawAndEraseUnderline(ink, baseRow, conditions.size, random);
     CutSides(ink, box, conditions.size, random);
 
-    CRLEImage image = ToRuns(ink);
+    // The engine doubles the lines of small print, and all those of a coarse scan.
+    const int scale = random.Chance(conditions.size < 13.5f ? 0.9 : conditions.size < 19 ? 0.35 : 0) ? 2 : 1;
+    CRLEImage image = ToRuns(ink).ScaleByPowerOfTwo(scale - 1);
     if (effect == PrintEffect::Straightened) {
         const Cvx::rational slant = ChooseSlantToRemove(typeface.Slant(), random);
         image = Straighten(image, shape.isMirrored ? -slant : slant);
@@ -174,12 +176,12 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
     const Cvx::CRect rect{0, 0, image.Width(), image.Height()};
     const int height = static_cast<int>(std::lround(ReferenceHeight(conditions, random)));
     const int baseLine = static_cast<int>(std::lround(baseRow + Around(random, 0.08f * conditions.size)));
-    CMetricImage piece(image, rect, baseLine, height, std::max(1, static_cast<int>(stroke)));
+    CMetricImage piece(image, rect, scale * baseLine, scale * height, static_cast<int>(scale * stroke));
 
     const float keptWidth = (shape.keepTo - shape.keepFrom) * box.Width() - typeface.Slant() * box.Height();
     const bool mayLoseFoot = effect == PrintEffect::UnderlineErased || shape.keepTo - shape.keepFrom < 1;
-    if (piece.IsEmpty() || piece.Rows() < (mayLoseFoot ? 0.5f : 0.85f) * box.Height() - 1.5f ||
-        piece.Width() < 0.6f * keptWidth - 1)
+    if (piece.IsEmpty() || piece.Rows() / scale < (mayLoseFoot ? 0.5f : 0.85f) * box.Height() - 1.5f ||
+        piece.Width() / scale < 0.6f * keptWidth - 1)
         return std::nullopt;
     if (shape.isMark)
         piece.baseLine = piece.Rows();

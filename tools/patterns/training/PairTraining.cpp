@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "Parallel.h"
-#include "classify/raster/RasterDiffPatterns.h"
 #include "training/LogisticRegression.h"
 
 namespace Draveth::Patterns {
@@ -37,7 +36,7 @@ using CSides = std::array<std::vector<CExample>, 2>;
 
 CExample Compare(const CSample& sample, const CRecVariant& first, const CRecVariant& second) {
     return {&sample, DistanceDifference15(first.omnifont.distance, second.omnifont.distance),
-            RasterDistanceDifference(first, second) * 15 / 2048};
+            RasterDifference15(first, second)};
 }
 
 CExamples Tabulate(CSides sides) {
