@@ -2,6 +2,7 @@
 
 #include <draveth/UserPattern.h>
 
+#include <algorithm>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     }
     const CCachePattern* FindPattern(uint32_t serial) const;
     bool HasTrainedPatterns() const;
+    bool HasPatternOf(Grapheme grapheme) const {
+        return std::ranges::any_of(entries,
+                                   [=](const CEntry& entry) { return entry.pattern->Item().grapheme == grapheme; });
+    }
     void ChangePattern(const CCachePattern& pattern, const CTrainingItem& item);
     void DeletePattern(const CCachePattern& pattern);
 

@@ -1,10 +1,28 @@
 #include "context/compare/RasterFragmentComparator.h"
 
+#include "context/compare/rules/RuleTables.h"
+
 namespace Draveth {
 
 const CDiffComparatorRuleMap& CRasterFragmentComparator::Rules() {
-    static const CDiffComparatorRuleMap rules;
-    return rules;
+    using namespace ComparatorRules;
+    static const CDiffComparatorRuleMap wordRules{
+        .bonuses = WordBonuses,
+        .secondBonuses = WordSecondBonuses,
+        .comparisons = WordComparisons,
+        .stretches = WordStretches,
+        .splits = WordSplits,
+    };
+    static const CDiffComparatorRuleMap shapeRules{
+        .parent = &wordRules,
+        .bonuses = ShapeBonuses,
+        .secondBonuses = ShapeSecondBonuses,
+        .comparisons = ShapeComparisons,
+        .stretches = ShapeStretches,
+        .splits = ShapeSplits,
+        .decisive = DecisiveRules,
+    };
+    return shapeRules;
 }
 
 }  // namespace Draveth

@@ -5,6 +5,7 @@
 #include "context/analysis/LeftContext.h"
 #include "context/models/Model.h"
 #include "fragment/pieces/LetterPiece.h"
+#include "grapheme/StandardGraphemeSets.h"
 #include "platform/corvix/Rational.h"
 
 // The short questions about letters and variants in which the comparator's rules are written.
@@ -33,6 +34,10 @@ inline const Cvx::CShortRect& RectOf(const CContextLetter& letter) {
 /// The piece's own best reading, whichever the variant took.
 inline Grapheme BestGrapheme(const CContextLetter& letter) {
     return letter.piece->bestGrapheme;
+}
+
+inline bool HasTwoStems(Grapheme grapheme) {
+    return grapheme == GraphemeDoubleStick || TwoStemGraphemes.Has(grapheme);
 }
 
 /// Width over height.

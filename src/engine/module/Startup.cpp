@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "classify/user/Cache.h"
+#include "context/compare/StructSubstitutions.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/pieces/ImageRecognizer.h"
@@ -46,6 +47,7 @@ constexpr CInitTermEntry ModuleEntries[] = {
 constexpr CInitTermEntry SessionEntries[] = {
     {CParlexMorphologyHolder::AddRef, CParlexMorphologyHolder::Release},
     {CMonospaceLine::ResetSessionMemory, nullptr},
+    {CStructSubstitutions::LoadExemptArcs, nullptr},
 };
 
 constinit CInitList moduleList{ModuleEntries};

@@ -4,6 +4,7 @@
 
 #include "classify/raster/RasterPatterns.h"
 #include "classify/structural/patterns/StructPatternsSelection.h"
+#include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/RuleContext.h"
 #include "fragment/LineFragment.h"
 #include "platform/corvix/Text.h"
@@ -30,7 +31,7 @@ StructDecision CImageRecognizer::GetStructuralDecision(CRecVariant& reading) con
     if (reading.Has(RVF_Structural))
         return reading.structDecision;
     const CCharPatternSets& sets = fragment->PatternSets();
-    const CStructPattern* pattern = RulesOf(sets).FindPattern({reading.grapheme});
+    const CStructPattern* pattern = sets.structural ? RulesOf(sets).FindPattern({reading.grapheme}) : nullptr;
     if (!pattern || !HasImage())
         return StructDecision::DontKnow;
     CCalligraphAnalyzerContext context = RuleContextOf(piece, sets);
@@ -50,6 +51,22 @@ int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer
     CCalligraphAnalyzerContext context =
         RuleContextOf(start.Bound().MakePieceImage(right.To().Bound(), start.Baseline(), false), sets);
     return FixedRound(rule.ScorePair(context, RuleImageOf(left.Piece(), sets), RuleImageOf(right.Piece(), sets)));
+}
+
+std::optional<int> StructuralPairScore(const CImageRecognizer& piece, Grapheme first, Grapheme second) {
+    const CCharPatternSets& sets = piece.Fragment().PatternSets();
+    CRecVariant lower = MakeReading(std::min(first, second), 0, {}),
+                higher = MakeReading(std::max(first, second), 0, {});
+    const CStructDiffPattern* pattern =
+        sets.structural ? sets.structural->PatternSet().FindPattern({{lower.grapheme}, {higher.grapheme}}) : nullptr;
+    if (!pattern || !piece.HasImage())
+        return std::nullopt;
+    CCalligraphAnalyzerContext context = RuleContextOf(piece.Piece(), sets);
+    CDiffFeaturesVector features(lower, higher, context);
+    const int score = pattern->Score(features);
+    if (score == NoScore)
+        return std::nullopt;
+    return first < second ? score : -score;
 }
 
 }  // namespace Draveth

@@ -1,0 +1,137 @@
+#include "context/compare/StructSubstitutions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "classify/structural/ProbableGraphemesMapping.h"
+#include "context/compare/VariantTerms.h"
+#include "fragment/accents/DiacriticTable.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "platform/corvix/Text.h"
+
+namespace Draveth {
+namespace {
+
+constinit const Cvx::CSetup<std::string> NoStructSubstitutionPenaltyArcs{"Draveth\\Structural",
+                                                                         "NoStructSubstitutionPenaltyArcs", ""};
+
+/// With the figures, the shapes whose structural rules are trusted enough.
+constexpr CGridSet JudgedGraphemes =
+    "UNKNOWN ! \" # $ % & &1 ' ( ) * + , - . / O1 1 2 3 4 5 6 7 8 9 : ; < = > ? @ A B C D E F G H I J K L "
+    "M N O P Q R S T U V W X Y Z [ \\ ] _ a a1 b d e f g g1 h i j k l m n q r y t { | } ~ TM (c) << (R) dg "
+    "+- >> Г П д2 $1 pm l1 k1 ff fl fi ffl ffi fr ft tt tf го fo || ||| fe fc fa1 ri rf te ta1 to rt ге "
+    "то тс от ст \"1 га га1 NewLine -- ti Pnd Yen rn rc u1 fy ty Euro"_graphemes;
+
+enum class Situation : uint8_t {
+    Tall = 0x01,  ///< or on a line of unknown height
+    FirstInBody = 0x02,
+    CleanOnLeft = 0x04,
+    CleanOnRight = 0x08,
+    Upright = 0x10,
+    NotTypewritten = 0x20,
+};
+
+struct CPricedSubstitution {
+    Grapheme approved;
+    Grapheme chosen;
+    int price;
+    Cvx::CFlags<Situation> unless = {};
+};
+
+constexpr CPricedSubstitution Substitutions[] = {
+#include "context/compare/StructSubstitutions.inc"
+};
+
+constexpr int UnlistedPrice = -50;
+
+struct CSerialRange {
+    uint32_t first;
+    uint32_t last;
+};
+
+constinit std::vector<CSerialRange> exemptArcs;
+
+uint32_t ParseSerial(std::string_view text) {
+    text = Cvx::Trim(text);
+    uint32_t serial = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), serial);
+    CVX_ASSERT(error == std::errc() && end == text.data() + text.size());
+    return serial;
+}
+
+bool IsJudged(Grapheme grapheme) {
+    return JudgedGraphemes.Has(grapheme) || FigureGraphemes.Has(grapheme);
+}
+
+Cvx::CFlags<Situation> SituationOf(const CContextVariant& variant, int index, int letterHeight) {
+    const CContextLetter& letter = variant[index];
+    Cvx::CFlags<Situation> situation;
+    situation.Set(Situation::Tall, letterHeight == 0 || 4 * letter.piece->height > 5 * letterHeight);
+    situation.Set(Situation::FirstInBody, index == variant.bodyStart);
+    situation.Set(Situation::CleanOnLeft, !PieceHas(letter, LetterPieceFlag::InkCutLeft));
+    situation.Set(Situation::CleanOnRight, !PieceHas(letter, LetterPieceFlag::InkCutRight));
+    situation.Set(Situation::Upright, !letter.arc->LineKinds().Has(LineType::Italic));
+    situation.Set(Situation::NotTypewritten, !letter.arc->LineKinds().Has(LineType::Typewriter));
+    return situation;
+}
+
+int ListedPrice(Grapheme approved, Grapheme chosen, Cvx::CFlags<Situation> situation) {
+    int price = UnlistedPrice;
+    for (const CPricedSubstitution& row : Substitutions)
+        if (row.approved == approved && row.chosen == chosen && !row.unless.HasAny(situation))
+            price = std::max(price, row.price);
+    return price;
+}
+
+/// The price of passing over the piece's reading number `better` for number `chosen`.
+int PriceOfPassingOver(CImageRecognizer& arc, int better, int chosen, Cvx::CFlags<Situation> situation) {
+    const CRecVariant& passed = arc.result[better];
+    const Grapheme taken = arc.result[chosen].grapheme;
+    if (passed.weight < GoodWeight || passed.grapheme == taken || !IsJudged(passed.grapheme) || !IsJudged(taken))
+        return 0;
+    const bool mayHaveLostPart = arc.LineKinds().Has(LineType::Underlined) || arc.flags.Has(PieceFlag::Clipped);
+    if (mayHaveLostPart && GetDiacriticTable().FindPair(taken, passed.grapheme))
+        return 0;
+    // The decisions come last, since asking for one may run its rule.
+    const int price = ListedPrice(passed.grapheme, taken, situation);
+    if (price == 0 || arc.GetDecisionOf(better) != StructDecision::Approved ||
+        arc.GetDecisionOf(chosen) == StructDecision::Approved)
+        return 0;
+    return std::max(price, CProbableGraphemesMapping::GetPrice(passed.grapheme, taken, passed.probableClasses));
+}
+
+}  // namespace
+
+int CStructSubstitutions::Evaluate(const CContextVariant& variant, int index, int letterHeight) {
+    const CContextLetter& letter = variant[index];
+    if (letter.variantIndex == 0 || IsExemptArc(letter.arc->Serial()))
+        return 0;
+    const Cvx::CFlags<Situation> situation = SituationOf(variant, index, letterHeight);
+    int penalty = 0;
+    for (int better = 0; better < letter.variantIndex; better++)
+        penalty = std::min(penalty, PriceOfPassingOver(*letter.arc, better, letter.variantIndex, situation));
+    return penalty;
+}
+
+bool CStructSubstitutions::IsExemptArc(uint32_t serial) {
+    return std::ranges::any_of(exemptArcs,
+                               [=](CSerialRange range) { return range.first <= serial && serial <= range.last; });
+}
+
+void CStructSubstitutions::LoadExemptArcs() {
+    const std::string setting = NoStructSubstitutionPenaltyArcs.Get();
+    std::vector<CSerialRange> ranges;
+    for (const std::string_view item : Cvx::Split(setting, ',')) {
+        if (Cvx::Trim(item).empty())
+            continue;
+        const size_t hyphen = item.find('-');
+        const uint32_t first = ParseSerial(item.substr(0, hyphen));
+        const uint32_t last = hyphen == std::string_view::npos ? first : ParseSerial(item.substr(hyphen + 1));
+        CVX_ASSERT(first <= last);
+        ranges.push_back({first, last});
+    }
+    exemptArcs = std::move(ranges);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,220 @@
+// The rules that break a tie, of which only the sign counts.
+
+#include <algorithm>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/compare/VariantTerms.h"
+#include "context/compare/rules/RuleTables.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/accents/AccentTables.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GridMap.h"
+#include "line/RecognitionState.h"
+
+namespace Draveth::ComparatorRules {
+namespace {
+
+int TrigramScore(const CContextVariant& variant) {
+    static constexpr int OneMiss[] = {0, 0, 0, -1, -3, -5}, SeveralMisses[] = {0, 0, 0, -1, -4, -7};
+    if (variant.trigramMisses == 0)
+        return 0;
+    return (variant.trigramMisses == 1 ? OneMiss : SeveralMisses)[std::min(variant.LetterCount(), 5)];
+}
+
+int TrigrammsCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    if (!(a.variant->flags & b.variant->flags).Has(VariantFlag::TrigramsChecked))
+        return 0;
+    return TrigramScore(*a.variant) - TrigramScore(*b.variant);
+}
+
+int GlobalGeometryCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
+    word.arc.GetGeometryPenalty(*a.variant);
+    word.arc.GetGeometryPenalty(*b.variant);
+    return a.variant->geometryPenalty - b.variant->geometryPenalty;
+}
+
+int FirstPathCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    return a.variant->flags.Has(VariantFlag::FirstChoice) - b.variant->flags.Has(VariantFlag::FirstChoice);
+}
+
+/// A lone stick that is clearly taller than small letters is a one, not the word "i".
+int Ukrainian1iCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    const auto isLoneLetter = [](const CComparedVariant& record) {
+        return IsSet(record.context) && record.variant->BodyLength() == 1 && record.variant->model->IsBaseLanguage();
+    };
+    if (!isLoneLetter(a) || !isLoneLetter(b))
+        return 0;
+    const CContextLetter& stick = (*a.variant)[a.variant->bodyStart];
+    if (stick.piece != (*b.variant)[b.variant->bodyStart].piece || !StickLikeGraphemes.Has(stick.grapheme) ||
+        stick.piece->height <= 3 * (a.context.height + b.context.height) / 5)
+        return 0;
+    const auto isOneAgainstI = [](const CContextVariant& one, const CContextVariant& other) {
+        const Letter letter = other.FirstCandidate(other.bodyStart);
+        return one.FirstCandidate(one.bodyStart) == LetterDigitOne && (letter == "i"_letter || letter == "_i"_letter);
+    };
+    return isOneAgainstI(*a.variant, *b.variant) - isOneAgainstI(*b.variant, *a.variant);
+}
+
+int EqualSpellCompare(const CBoundWord&, const CComparedVariant& first, const CComparedVariant& second) {
+    const CContextVariant &a = *first.variant, &b = *second.variant;
+    if (const int side = IsModel(a, ModelClass::RegExp) - IsModel(b, ModelClass::RegExp))
+        return side;
+    if (!a.IsConfirmed() || !b.IsConfirmed())
+        return a.IsConfirmed() - b.IsConfirmed();
+    const auto isCarried = [](const CContextVariant& variant) {
+        return variant.FindCandidate(0, variant.LetterCount(), LetterCarry) >= 0;
+    };
+    if (const int side = isCarried(a) - isCarried(b))
+        return side;
+    return a.lengthAllowance - b.lengthAllowance;
+}
+
+/// Every letter must be settled.
+int CountLetterDigitSwitches(const CContextVariant& variant) {
+    if (!variant.model->IsBaseLanguage())
+        return 0;
+    CVX_ASSERT(EveryIndex(variant.bodyStart, variant.bodyEnd, [&](int i) { return variant.CandidateCount(i) == 1; }));
+    const int switches = CountIndexes(variant.bodyStart + 1, variant.bodyEnd, [&](int i) {
+        if (IsDigit(variant, i - 1))
+            return IsOnlyOf(variant, i, CaseMaskLetters[CaseMask::Small]);
+        return IsDigit(variant, i) && !IsShifted(variant[i]) &&
+               IsOnlyOf(variant, i - 1, CaseMaskLetters[CaseMask::Small | CaseMask::Title]);
+    });
+    const bool isOneExpected = IsModel(variant, ModelClass::NumberPlusSuffix) && variant.BodyLength() >= 4;
+    return std::max(switches - isOneExpected, 0);
+}
+
+int LetterDigitSwitchCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    if (!IsSet(a.context) || !IsSet(b.context))
+        return 0;
+    return CountLetterDigitSwitches(*b.variant) - CountLetterDigitSwitches(*a.variant);
+}
+
+bool IsLinguistic(const CContextVariant& variant, int index) {
+    return IsOnlyOf(variant, index, Tongara::LinguisticLetters);
+}
+
+/// 1 where `a` reads a digit against a letter, -1 the other way round.
+int LetterDigitSign(const CContextVariant& a, const CContextVariant& b, int index) {
+    return (IsDigit(a, index) && IsLinguistic(b, index)) - (IsLinguistic(a, index) && IsDigit(b, index));
+}
+
+bool IsSettledName(const CContextVariant& variant) {
+    const int digits = CountIndexes(variant.bodyStart, variant.bodyEnd, [&](int i) { return IsDigit(variant, i); });
+    return !variant.HasSeveralCandidates() && 2 * digits <= variant.BodyLength();
+}
+
+/// The names in a program have their digits at the end.
+int ListingLetterDigitCompare(const CBoundWord& word, const CComparedVariant& first, const CComparedVariant& second) {
+    const CContextVariant &a = *first.variant, &b = *second.variant;
+    if (!word.IsInListing() || a.LetterCount() != b.LetterCount() || !IsSettledName(a) || !IsSettledName(b))
+        return 0;
+    const auto isSign = [](const CContextVariant& variant, int i) {
+        return !IsLinguistic(variant, i) && !IsDigit(variant, i);
+    };
+    int index = a.LetterCount() - 1;
+    while (index >= 0 && (isSign(a, index) || isSign(b, index)))
+        index--;
+    int score = 0;
+    for (const int lowest = std::max(index - 5, 0); index >= lowest && LetterDigitSign(a, b, index) != 0; index--)
+        score += LetterDigitSign(a, b, index);
+    for (int i = 0; i < index; i++)
+        score -= LetterDigitSign(a, b, i);
+    return score;
+}
+
+/// From the likeliest to the least likely.
+enum class WordCase { Small, Capitalised, Capital, Mixed };
+
+WordCase CaseClass(const CContextVariant& variant) {
+    const CLetterSet& small = CaseMaskLetters[CaseMask::Small | CaseMask::Caseless];
+    const int start = variant.bodyStart, end = variant.bodyEnd;
+    if (variant.EachLetterHasCandidateIn(start, end, small))
+        return WordCase::Small;
+    if (variant.EachLetterHasCandidateIn(start, end, CaseMaskLetters[CaseMask::Capital | CaseMask::Caseless]))
+        return WordCase::Capital;
+    if (variant.LetterCount() > 1 &&
+        variant.HasCandidateInSet(start, CaseMaskLetters[CaseMask::Capital | CaseMask::Title]) &&
+        variant.EachLetterHasCandidateIn(start + 1, end, small))
+        return WordCase::Capitalised;
+    const bool isCapitalisedCompound =
+        IsOnlyOf(variant, start, CaseMaskLetters[CaseMask::Capital]) && EveryIndex(start + 1, end, [&](int i) {
+            return IsOnlyOf(variant, i - 1, SlashDashPlusLetters) || IsOnlyOf(variant, i, small);
+        });
+    return isCapitalisedCompound ? WordCase::Capitalised : WordCase::Mixed;
+}
+
+int CapitalizationCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    return static_cast<int>(CaseClass(*b.variant)) - static_cast<int>(CaseClass(*a.variant));
+}
+
+/// The neighbour's language wins, then the text's, then the one seen more recently.
+int RightLangCompare1(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
+    if (word.IsInListing())
+        return 0;
+    if (const int score = RightLangCompare(word, a, b))
+        return score;
+    const bool hasItemA = a.variant->model->Item(), hasItemB = b.variant->model->Item();
+    if (!hasItemA || !hasItemB)
+        return hasItemA - hasItemB;
+    const CRecognitionState& state = word.arc.InitialState();
+    const LanguageId languageA = ItemLanguage(*a.variant), languageB = ItemLanguage(*b.variant);
+    if (state.language != 0 && (languageA == state.language) != (languageB == state.language))
+        return languageA == state.language ? 1 : -1;
+    return static_cast<int>(std::ranges::find(state.recentLanguages, languageB) -
+                            std::ranges::find(state.recentLanguages, languageA));
+}
+
+/// The letters that leave out an accent which their shape has.
+int CountDiacriticMismatches(const CContextVariant& variant) {
+    if (!variant.model->IsBaseLanguage())
+        return 0;
+    const CLetterAccentTable& accents = GetLetterAccentTable();
+    const CGridMap& letterMap = variant.model->Analizer().GetLetterMap(variant.model->Pass());
+    return CountIndexes(0, variant.LetterCount(), [&](int i) {
+        const auto isUsual = [&](Letter letter) {
+            return letterMap.HasLetter(variant[i].grapheme, letter, variant.IsSmallCapitals());
+        };
+        const Letter letter = variant.FirstCandidate(i);
+        if (variant.CandidateCount(i) != 1 || accents.HasAccent(letter) || isUsual(letter))
+            return false;
+        for (Letter form = accents.Next(letter); form != letter; form = accents.Next(form))
+            if (isUsual(form))
+                return true;
+        return false;
+    });
+}
+
+int DiacriticsCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    return CountDiacriticMismatches(*b.variant) - CountDiacriticMismatches(*a.variant);
+}
+
+int ConditionalGarbageCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {
+    const auto skipsSpeck = [](const CContextLetter& letter) {
+        return letter.arc->flags.Has(PieceFlag::GraphicsJoined);
+    };
+    return static_cast<int>(std::ranges::count_if(b.variant->Letters(), skipsSpeck) -
+                            std::ranges::count_if(a.variant->Letters(), skipsSpeck));
+}
+
+constexpr CNamedRule<CompareRule> Rules[] = {
+    {"TrigrammsCompare", TrigrammsCompare},
+    {"GlobalGeometryCompare", GlobalGeometryCompare},
+    {"FirstPathCompare", FirstPathCompare},
+    {"Ukrainian1iCompare", Ukrainian1iCompare},
+    {"EqualSpellCompare", EqualSpellCompare},
+    {"RomeNumbersCompare", RomeNumbersCompare},
+    {"LetterDigitSwitchCompare", LetterDigitSwitchCompare},
+    {"ListingLetterDigitCompare", ListingLetterDigitCompare},
+    {"CapitalizationCompare", CapitalizationCompare},
+    {"RightLangCompare1", RightLangCompare1},
+    {"DiacriticsCompare", DiacriticsCompare},
+    {"ConditionalGarbageCompare", ConditionalGarbageCompare},
+};
+
+}  // namespace
+
+constinit const CRuleTable<CompareRule> DecisiveRules = Rules;
+
+}  // namespace Draveth::ComparatorRules

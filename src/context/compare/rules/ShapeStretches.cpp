@@ -1,0 +1,218 @@
+// Comparisons of two ways to divide one stretch of the image, however many letters each makes of it.
+
+#include <algorithm>
+#include <climits>
+
+#include "classify/user/Cache.h"
+#include "context/compare/CutHeuristics.h"
+#include "context/compare/VariantTerms.h"
+#include "context/compare/rules/RuleTables.h"
+#include "fragment/LineFragment.h"
+#include "grapheme/StandardGraphemeSets.h"
+
+namespace Draveth::ComparatorRules {
+namespace {
+
+using enum LetterPieceFlag;
+
+std::span<const CContextLetter> LettersOf(const CStretch& side) {
+    return side.variant.Letters().subspan(side.first, side.last - side.first + 1);
+}
+
+template <class Predicate>
+int CountLetters(const CStretch& side, Predicate holds) {
+    return static_cast<int>(std::ranges::count_if(LettersOf(side), holds));
+}
+
+template <class Predicate>
+int CountPieces(const CStretch& side, Predicate holds) {
+    return SumOverSteps(side.variant, side.first, side.last, [&](int i) { return holds(side.variant[i]) ? 1 : 0; });
+}
+
+int CountPiecesWith(const CStretch& side, LetterPieceFlag flag) {
+    return CountPieces(side, [=](const CContextLetter& letter) { return PieceHas(letter, flag); });
+}
+
+/// True when the predicate holds for the two letters at each cut inside the stretch.
+template <class Predicate>
+bool EveryInnerCut(const CStretch& side, Predicate holds) {
+    return EveryIndex(side.first, side.last, [&](int i) {
+        return StartsLigature(side.variant, i) || holds(side.variant[i], side.variant[i + 1]);
+    });
+}
+
+bool IsLigature(const CStretch& side) {
+    return side.IsSingle() && StartsLigature(side.variant, side.first);
+}
+
+/// True when the user patterns have all of its shapes and yet vouch for none of its pieces.
+bool IsSpurnedByUserPatterns(const CStretch& side, const CCache& patterns) {
+    return std::ranges::all_of(LettersOf(side), [&](const CContextLetter& letter) {
+        return !PieceHas(letter, Confident) && !LigatureGraphemes.Has(letter.grapheme) &&
+               patterns.HasPatternOf(letter.grapheme);
+    });
+}
+
+/// Up to 10, for the share of pieces that the user patterns know as shapes which no false cut gives.
+int UserPatternSupport(const CStretch& side) {
+    const int supported = CountPieces(side, [](const CContextLetter& letter) {
+        const Grapheme shape = letter.piece->secondGrapheme;
+        return PieceHas(letter, Confident) && BodyGraphemes.Has(shape) && RoundedGraphemes1.Has(shape);
+    });
+    return Cvx::RoundDiv(10 * supported, CountPieces(side, [](const CContextLetter&) { return true; }));
+}
+
+int CacheCompare(const CBoundWord& word, const CStretch& a, const CStretch& b) {
+    if (a.IsSingle() && b.IsSingle())
+        return 0;
+    const int supportA = UserPatternSupport(a), supportB = UserPatternSupport(b);
+    const CCache* patterns = supportA + supportB > 0 ? word.arc.Fragment().UserPatterns() : nullptr;
+    if (!patterns)
+        return 0;
+    return (IsSpurnedByUserPatterns(b, *patterns) ? supportA : 0) -
+           (IsSpurnedByUserPatterns(a, *patterns) ? supportB : 0);
+}
+
+/// A cut is not held against a side when the rival's piece is several characters too.
+int FalseCutScore(const CStretch& side, const CStretch& rival) {
+    if (IsLigature(rival) || CountPiecesWith(rival, MergeRejected) > 0)
+        return 0;
+    return CCutHeuristics::ScoreCuts(side.variant, side.first, side.last);
+}
+
+int CutCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    return FalseCutScore(b, a) - FalseCutScore(a, b);
+}
+
+/// The cuts through ink beside a piece that has a white gap to offer instead.
+int CountNeedlessCuts(const CStretch& side) {
+    return CountIndexes(side.first, side.last, [&](int i) {
+        const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
+        return left.piece != right.piece && PieceHas(left, InkCutRight) && PieceHas(right, InkCutLeft) &&
+               (PieceHas(left, SpansGap) || PieceHas(right, SpansGap)) &&
+               MonospaceNarrowGraphemes.Has(BestGrapheme(left)) && !BodyGraphemes.Has(BestGrapheme(right));
+    });
+}
+
+int NotSpelledCutCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    return a.variant.IsConfirmed() || b.variant.IsConfirmed() ? 0 : 3 * (CountNeedlessCuts(b) - CountNeedlessCuts(a));
+}
+
+/// A piece that is cut out of its neighbours' ink and yet put together across a gap.
+bool IsForcedMerge(const CContextLetter& letter) {
+    return letter.Reading().Has(RVF_Merge) && letter.piece->secondConfidence < UsableWeight &&
+           !SideBySideGraphemes.Has(letter.grapheme) && PieceHas(letter, SpansGap) && IsCutThroughInk(letter);
+}
+
+int MergeCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    const auto crossesInk = [](const CContextLetter& left, const CContextLetter&) {
+        return PieceHas(left, InkCutRight);
+    };
+    if (EveryInnerCut(a, crossesInk) && EveryInnerCut(b, crossesInk))
+        return 0;
+    return 10 * (CountPieces(b, IsForcedMerge) - CountPieces(a, IsForcedMerge));
+}
+
+int DotsCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    return DotsPenalty(a.variant, a.first, a.last) - DotsPenalty(b.variant, b.first, b.last);
+}
+
+/// What it costs a letter to have dropped the dot or the top of a stick that its rival reads.
+int LostDotCost(const CContextLetter& letter, const CStretch& rival) {
+    if (SideBySideGraphemes.Has(letter.grapheme) || RectOf(letter).IsEmpty())
+        return 0;
+    int cost = 0;
+    for (const CContextLetter& other : LettersOf(rival))
+        if (!RectOf(other).IsEmpty() && RectOf(other).top < RectOf(letter).top && !PieceHas(other, HangsFromBaseline))
+            cost += DottedStickGraphemes.Has(other.grapheme) ? 15 : StickLikeGraphemes.Has(other.grapheme) ? 7 : 0;
+    return cost;
+}
+
+bool HasDotAbove(const CStretch& side, const CStretch& rival) {
+    int rivalTop = INT_MAX;
+    for (const CContextLetter& letter : LettersOf(rival))
+        if (!RectOf(letter).IsEmpty())
+            rivalTop = std::min<int>(rivalTop, RectOf(letter).top);
+    return std::ranges::any_of(LettersOf(side), [=](const CContextLetter& letter) {
+        return DottedStickGraphemes.Has(letter.grapheme) && !RectOf(letter).IsEmpty() && RectOf(letter).top < rivalTop;
+    });
+}
+
+int ICompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    if (a.IsSingle())
+        return b.IsSingle() ? 0 : -LostDotCost(a[0], b);
+    return b.IsSingle() ? LostDotCost(b[0], a) : 15 * (HasDotAbove(a, b) - HasDotAbove(b, a));
+}
+
+int FilterCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    const auto isClipped = [](const CContextLetter& letter) { return PieceHas(letter, Clipped); };
+    return a.IsSingle() && b.IsSingle() ? 0 : 2 * (CountLetters(b, isClipped) - CountLetters(a, isClipped));
+}
+
+int BadOpenBoundCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    return 10 * (CountPiecesWith(b, MuchInkCropped) - CountPiecesWith(a, MuchInkCropped));
+}
+
+/// Letters with white between them are no ligature.
+int SeparateLettersAdvantage(const CStretch& side, const CStretch& ligature) {
+    if (!IsLigature(ligature) || side.IsSingle() || side.last - side.first > 2)
+        return 0;
+    const bool areSeparate = EveryIndex(side.first, side.last, [&](int i) {
+        const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
+        return !PieceHas(left, InkCutRight) && !PieceHas(right, InkCutLeft) && !RectOf(left).IsEmpty() &&
+               !RectOf(right).IsEmpty() && RectOf(left).right < RectOf(right).left;
+    });
+    return !areSeparate ? 0 : PieceHas(ligature[0], SpansSeveralGaps) ? 10 : 5;
+}
+
+int LigatureWithGapCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    return SeparateLettersAdvantage(a, b) - SeparateLettersAdvantage(b, a);
+}
+
+/// For an "h" against "li": the second stem of an h is low, and has no dot.
+int SmallHAdvantage(const CBoundWord& word, const CStretch& side, const CStretch& rival) {
+    if (side.last - side.first > 1 || rival.IsSingle() || rival.last - rival.first > 2)
+        return 0;
+    const CContextLetter& second = rival[1];
+    const bool isDotted = DottedStickGraphemes.Has(BestGrapheme(second));
+    if (!StickLikeGraphemes.Has(BestGrapheme(rival[0])) || !(isDotted || StickGraphemes.Has(BestGrapheme(second))))
+        return 0;
+    if (5 * second.piece->height <= 4 * word.arc.mainHeight)
+        return 6;
+    return isDotted && !PieceHas(second, HangsFromBaseline) ? -6 : 0;
+}
+
+int HliCompare(const CBoundWord& word, const CStretch& a, const CStretch& b) {
+    if (a.first != b.first)
+        return 0;
+    if (BestGrapheme(a[0]) == "h"_grapheme)
+        return SmallHAdvantage(word, a, b);
+    return BestGrapheme(b[0]) == "h"_grapheme ? -SmallHAdvantage(word, b, a) : 0;
+}
+
+/// An f is better with more of its overhang.
+int CuttedSmallFCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    if (!a.IsPair() || !b.IsPair() || a[0].grapheme != "f"_grapheme || b[0].grapheme != "f"_grapheme)
+        return 0;
+    return 4 * std::clamp(a[0].piece->endPosition - b[0].piece->endPosition, -1, 1);
+}
+
+constexpr CNamedRule<StretchRule> Stretches[] = {
+    {"CacheCompare", CacheCompare},
+    {"CutCompare", CutCompare},
+    {"NotSpelledCutCompare", NotSpelledCutCompare},
+    {"MergeCompare", MergeCompare},
+    {"DotsCompare", DotsCompare},
+    {"ICompare", ICompare},
+    {"FilterCompare", FilterCompare},
+    {"BadOpenBoundCompare", BadOpenBoundCompare},
+    {"LigatureWithGapCompare", LigatureWithGapCompare},
+    {"HliCompare", HliCompare},
+    {"CuttedSmallFCompare", CuttedSmallFCompare},
+};
+
+}  // namespace
+
+constinit const CRuleTable<StretchRule> ShapeStretches = Stretches;
+
+}  // namespace Draveth::ComparatorRules
