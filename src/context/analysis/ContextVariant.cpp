@@ -151,6 +151,13 @@ bool CContextVariant::EachLetterHasCandidateIn(int from, int to, const CLetterSe
     return EveryIndex(from, to, [&](int i) { return HasCandidateInSet(i, set); });
 }
 
+bool CContextVariant::HasLettersInOrder(const CLetterSet& first, const CLetterSet& second) const {
+    for (int i = 0; i < LetterCount(); i++)
+        if (HasCandidateInSet(i, first))
+            return HasLetterInSet(i + 1, LetterCount(), second);
+    return false;
+}
+
 bool CContextVariant::HasScriptPosition(int from, int to, ScriptPosition position) const {
     return EveryIndex(from, to, [&](int i) { return letters[i].position == position; });
 }
@@ -171,6 +178,13 @@ bool CContextVariant::HasSameLetters(const CContextVariant& other) const {
     return LetterCount() == other.LetterCount() && EveryIndex(0, LetterCount(), [&](int i) {
                return other.GetLetters(i).find_first_not_of(GetLetters(i)) == LetterView::npos;
            });
+}
+
+void CContextVariant::NarrowRange(int from, int to, const CLetterSet& set) {
+    for (int i = from; i < to; i++) {
+        const bool isLeft = KeepLettersInSet(i, set);
+        CVX_ASSERT(isLeft);
+    }
 }
 
 void CContextVariant::SetLetterText(int index, LetterView candidates) {

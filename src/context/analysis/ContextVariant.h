@@ -171,6 +171,8 @@ public:
     bool HasUntranslatedLetters() const { return HasUntranslatedLetters(0, LetterCount()); }
     bool HasLetterInSet(int from, int to, const CLetterSet& set) const;
     bool EachLetterHasCandidateIn(int from, int to, const CLetterSet& set) const;
+    /// True when some position may be of the first set, and a later one of the second.
+    bool HasLettersInOrder(const CLetterSet& first, const CLetterSet& second) const;
     bool HasScriptPosition(int from, int to, ScriptPosition position) const;
     /// The first letter of the set that every position of the range may be, or 0.
     Letter FindRepeatedLetter(int from, int to, const CLetterSet& set) const;
@@ -206,6 +208,8 @@ public:
     bool RemoveLettersInSet(int index, const CLetterSet& set) {
         return KeepLettersIf(index, [&](Letter letter) { return !set.Has(letter); });
     }
+    /// Every position of the range must have a candidate in the set.
+    void NarrowRange(int from, int to, const CLetterSet& set);
     /// The list must be neither empty nor longer than the one it replaces.
     void SetLetterText(int index, LetterView candidates);
     void SetLetterChar(int index, Letter letter) { SetLetterText(index, {&letter, 1}); }

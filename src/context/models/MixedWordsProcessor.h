@@ -8,6 +8,10 @@ namespace Draveth {
 class CMixedWordsProcessor : public CLanguageProcessor {
 public:
     CMixedWordsProcessor(CContextAnalizer& analizer, int pass);
+
+private:
+    void AddCommonModels();
+    void AddLanguageModels(const ITextLanguageItem& language);
 };
 
 }  // namespace Draveth

@@ -61,6 +61,13 @@ bool CModel::VerifyAndPrepare() {
     return PrepareLetterSets();
 }
 
+bool CModel::HasLatinLanguage() const {
+    const auto items = analizer.Items();
+    return AnyIndex(0, static_cast<int>(items.size()), [&](int i) {
+        return IsActive(*items[i]) && PassOf(*items[i]) == pass && analizer.GetAlphabetClass(i) == GraphicsType::Latin;
+    });
+}
+
 const ITextLanguage& CModel::LanguageSet() const {
     return analizer.LanguageSet();
 }

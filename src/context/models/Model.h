@@ -145,6 +145,8 @@ protected:
     /// Every concrete model's constructor names its class.
     void RegisterModelClass(ModelClass modelClass);
     const ITextLanguage& LanguageSet() const;
+    /// True when an active language of its pass is written in Latin letters.
+    bool HasLatinLanguage() const;
 
     /// Gives the model the dictionaries of these items, provided that each has one.
     void AddBaseLanguages(std::span<const ITextLanguageItem* const> items, bool makeDictionary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grapheme/letters/LanguageIdSet.h"
 #include "platform/morphology/Checker.h"
 
 namespace Draveth {
@@ -12,6 +13,8 @@ public:
     static void Release();
 
     static Morphology::IMorphologyChecker& GetChecker();
+    /// The languages whose dictionaries are installed.
+    static const CLanguageIdSet& GetDictionaryLanguages();
 };
 
 }  // namespace Draveth

@@ -1,0 +1,251 @@
+#include "context/correction/spaces/FragmentBinder.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/models/Model.h"
+#include "fragment/pieces/LetterPiece.h"
+#include "grapheme/letters/StandardLetters.h"
+
+namespace Draveth {
+namespace {
+
+using Tongara::DigitLetters;
+
+constexpr CLetterSet OpeningMarks = "bl ( << >>"_letters;
+constexpr CLetterSet ClosingMarks = ". , ; : ! br ) << >> \" '"_letters;
+/// French and Italian print sets most marks off from the word.
+constexpr CLetterSet FrenchOpeningMarks = "bl"_letters;
+constexpr CLetterSet FrenchClosingMarks = ". , br"_letters;
+constexpr CLetterSet Punctuation =
+    ". , \" ' ; : ) ( ! ? ] [ bl br - -- % dg (R) TM ... / _ ~ >> << ` \"2 \"3 '1 '2 '3 dag ddag prm >1 '4 as 2s 3s ,1 "
+    "1s 0s +"_letters;
+constexpr CLetterSet PunctuationAndDigits = Punctuation | "0 1 2 3 4 5 6 7 8 9"_letters;
+constexpr CLetterSet EnglishSuffixes = "s S t T"_letters;
+constexpr CLetterSet ElidedWords = "l d s m t j L D S M T J"_letters;
+constexpr CGridSet StrokeGraphemes = "l | I 1 l1 t l2"_graphemes;
+
+constexpr std::pair<Letter, Letter> DigitLookAlikes[] = {
+    {"O"_letter, "0"_letter}, {"_О"_letter, "0"_letter}, {"Omicron"_letter, "0"_letter}, {"_З"_letter, "3"_letter},
+    {"I"_letter, "1"_letter}, {"_I"_letter, "1"_letter}, {"Iota"_letter, "1"_letter},
+};
+
+constexpr int MinSplitRunLength = 5;
+
+bool IsIn(const CContextVariant& variant, int index, const CLetterSet& letters) {
+    return letters.Has(variant.FirstCandidate(index));
+}
+
+bool IsStroke(const CContextVariant& variant, int index) {
+    return StrokeGraphemes.Has(variant[index].grapheme);
+}
+
+bool IsPunctString(const CContextVariant& variant) {
+    return variant.model->IsOfModelClass(ModelClass::PunctString);
+}
+
+bool MayRead(const CContextVariant& variant, Letter letter) {
+    return variant.model->Analizer().Alphabet(variant.model->Pass()).letters.Has(letter);
+}
+
+bool ConvertToDigit(CContextVariant& variant, int index) {
+    if (IsIn(variant, index, DigitLetters))
+        return true;
+    for (const auto& [letter, digit] : DigitLookAlikes) {
+        if (variant.FirstCandidate(index) == letter && MayRead(variant, digit)) {
+            variant.SetLetterChar(index, digit);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The same, unless the letter is part of a word. `inner` is its neighbour away from the joint.
+bool ConvertLoneLetterToDigit(CContextVariant& variant, int index, int inner) {
+    const bool isInWord =
+        (variant.IsConfirmed() && variant.BodyLength() > 1) ||
+        (inner >= 0 && inner < variant.LetterCount() && variant.HasLetterOutsideSet(inner, PunctuationAndDigits));
+    return isInWord ? IsIn(variant, index, DigitLetters) : ConvertToDigit(variant, index);
+}
+
+bool StartsWithLoneStroke(const CContextVariant& variant) {
+    return IsStroke(variant, 0) && !variant.HasLetterInSet(1, variant.LetterCount(), Tongara::LinguisticLetters);
+}
+
+/// True when the word opens with a stroke that may well be a "1".
+bool IsStrokeLead(const CContextVariant& variant) {
+    const bool isBar = variant.LetterCount() == 1 && variant.IsConfirmed() && variant.FirstCandidate(0) == "|"_letter;
+    return StartsWithLoneStroke(variant) && !isBar;
+}
+
+void SetStrokeToOne(CContextVariant& variant) {
+    CVX_ASSERT(IsStroke(variant, 0));
+    if (MayRead(variant, LetterDigitOne))
+        variant.SetLetterChar(0, LetterDigitOne);
+}
+
+bool IsRunOf(Letter sign, const CContextVariant& variant, int from, int to) {
+    return from < to && EveryIndex(from, to, [&](int i) { return variant.FirstCandidate(i) == sign; });
+}
+
+/// A leader or a rule that has fallen apart.
+bool IsSplitRun(const CContextVariant& left, const CContextVariant& right) {
+    const Letter sign = right.FirstCandidate(0);
+    const int leftStart = IsPunctString(left) ? 0 : left.bodyEnd;
+    const int rightEnd = IsPunctString(right) ? right.LetterCount() : right.bodyStart;
+    return FillerLetters.Has(sign) && IsRunOf(sign, left, leftStart, left.LetterCount()) &&
+           IsRunOf(sign, right, 0, rightEnd) && std::max(left.LetterCount() - leftStart, rightEnd) >= MinSplitRunLength;
+}
+
+/// Capitals and digits with nothing but separators between them, and no dictionary word.
+bool IsCode(const CContextVariant& variant) {
+    const auto isSeparator = [&](int i) { return IsIn(variant, i, SlashDashPlusLetters); };
+    const auto fits = [&](int i) {
+        return isSeparator(i) || IsIn(variant, i, DigitLetters) || IsIn(variant, i, Tongara::LinguisticCapitalLetters);
+    };
+    return EveryIndex(variant.bodyStart, variant.bodyEnd, fits) &&
+           !EveryIndex(variant.bodyStart, variant.bodyEnd, isSeparator) &&
+           (!variant.IsConfirmed() || variant.LetterCount() < 2);
+}
+
+}  // namespace
+
+int GapBetween(const CContextVariant& left, const CContextVariant& right) {
+    return right[0].piece->rect.left - left[left.LetterCount() - 1].piece->rect.right;
+}
+
+Binding CFragmentBinder::Decide() const {
+    CVX_ASSERT(!left.HasSeveralCandidates() && !right.HasSeveralCandidates());
+    CVX_ASSERT(!left.model->Analizer().HasFlag(AnalizerFlag::UserPatternsOnly));
+    const int gap = GapBetween(left, right);
+    if (pair.letterHeight < 1 || gap < 0)
+        return Binding::Undecided;
+    if (gap > pair.letterHeight)
+        return Binding::Separate;
+    if (spaces.mean < 1 || left.IsSmallCapitals() || right.IsSmallCapitals() ||
+        left[last].piece->flags.Has(LetterPieceFlag::DropCapital) || IsGapTooWide(gap))
+        return Binding::Undecided;
+
+    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() || IsBeforeIndex())
+        return Binding::Join;
+    if (MayRead(left, LetterDigitOne) &&
+        (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
+        return Binding::Join;
+    return Binding::Undecided;
+}
+
+/// Narrow letters have much white around them, so the gap beside one may be wider.
+bool CFragmentBinder::IsGapTooWide(int gap) const {
+    const int height = pair.letterHeight;
+    if (10 * gap > 8 * height)
+        return true;
+    const auto isWide = [&](const CContextVariant& variant, int index) {
+        const Cvx::CShortRect& rect = variant[index].piece->rect;
+        return !IsStroke(variant, index) && (rect.IsEmpty() || 10 * rect.Width() > 6 * height);
+    };
+    const bool isLeftWide = isWide(left, last), isRightWide = isWide(right, 0);
+    if (2 * gap <= spaces.mean || (!isLeftWide && !isRightWide))
+        return false;
+
+    const bool isLikeOtherSpaces = left.FirstCandidate(last) != LetterDigitOne && gap > 3 * height / 5 &&
+                                   spaces.count >= 4 && 9 * spaces.mean - 10 * spaces.spread < 10 * gap;
+    const int tenthsAllowed = IsPunctString(left) || IsPunctString(right) ? 7 : 6;
+    return isLikeOtherSpaces || (isLeftWide && isRightWide) || 10 * gap > tenthsAllowed * height;
+}
+
+/// True when an apostrophe and nothing else stands between the two bodies.
+bool CFragmentBinder::IsApostropheBetween() const {
+    if (left.bodyEnd == last && right.bodyStart == 0)
+        return left.FirstCandidate(last) == LetterApostrophe;
+    return left.bodyEnd == last + 1 && right.bodyStart == 1 && right.FirstCandidate(0) == LetterApostrophe;
+}
+
+/// The mark of a footnote, or an exponent.
+bool CFragmentBinder::IsBeforeIndex() const {
+    return left[last].position == ScriptPosition::Normal && right.bodyStart == 0 &&
+           right.HasScriptPosition(0, right.bodyEnd, ScriptPosition::Superscript);
+}
+
+/// A number split at its decimal point, its colon or a narrow digit.
+bool CFragmentBinder::BindSeparatorDigits() const {
+    const bool leftIsMark = IsIn(left, last, PeriodCommaColonLetters);
+    const bool rightIsMark = IsIn(right, 0, PeriodCommaColonLetters);
+    const auto convertLeft = [&](int index) { return ConvertLoneLetterToDigit(left, index, index - 1); };
+    const auto convertRight = [&](int index) { return ConvertLoneLetterToDigit(right, index, index + 1); };
+    if ((pair.followsDigit && left.LetterCount() == 1 && leftIsMark && convertRight(0)) ||
+        (pair.precedesDigit && right.LetterCount() == 1 && rightIsMark && convertLeft(last)))
+        return true;
+    if (!leftIsMark && !rightIsMark && !IsStroke(left, last) && !IsStroke(right, 0))
+        return false;
+
+    int leftIndex = last, rightIndex = 0;
+    if (leftIsMark && left.LetterCount() >= 2)
+        leftIndex--;
+    else if (rightIsMark && right.LetterCount() >= 2)
+        rightIndex++;
+    if (IsIn(left, leftIndex, DigitLetters))
+        return convertRight(rightIndex);
+    return IsIn(right, rightIndex, DigitLetters) && convertLeft(leftIndex);
+}
+
+bool CFragmentBinder::BindPunctuation() const {
+    const CContextAnalizer& analizer = left.model->Analizer();
+    const bool isFrenchStyle = analizer.HasLanguage(LanguageFrench) || analizer.HasLanguage(LanguageItalian);
+    const auto isBareMark = [](const CContextVariant& variant, int index, const CLetterSet& marks) {
+        return IsIn(variant, index, marks) && variant.EachLetterHasCandidateIn(0, variant.LetterCount(), Punctuation);
+    };
+    return isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks) ||
+           isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks) || IsSplitRun(left, right);
+}
+
+bool CFragmentBinder::BindEnglishSuffix() const {
+    return left.IsConfirmed() && left.model->IsOfModelClass(ModelClass::EnglishWord) && right.BodyLength() == 1 &&
+           IsIn(right, right.bodyStart, EnglishSuffixes) && IsApostropheBetween();
+}
+
+bool CFragmentBinder::BindRomanceElision() const {
+    if (!right.model->IsOfModelClass(ModelClass::RomanicWord) || left.BodyLength() != 1 || !IsApostropheBetween())
+        return false;
+    if (IsIn(left, left.bodyStart, ElidedWords))
+        return true;
+    if (!IsStroke(left, left.bodyStart) || !MayRead(left, LetterSmallL))
+        return false;
+    left.SetLetterChar(left.bodyStart, LetterSmallL);
+    return true;
+}
+
+bool CFragmentBinder::BindOneAndDigit() const {
+    if (left.LetterCount() != 1 || !IsStrokeLead(left))
+        return false;
+    if (!IsIn(right, 0, DigitLetters) && !(left[0].piece->bestGrapheme == GraphemeOne && ConvertToDigit(right, 0)))
+        return false;
+    SetStrokeToOne(left);
+    return true;
+}
+
+bool CFragmentBinder::BindDigitStroke() const {
+    if (!StartsWithLoneStroke(right))
+        return false;
+    const bool isLoneAfterDash = left.FirstCandidate(last) == LetterDash && right.BodyLength() < 2;
+    const bool isOne = (IsStrokeLead(right) && IsIn(left, last, DigitLetters)) ||
+                       (right[0].piece->bestGrapheme == GraphemeOne && ConvertToDigit(left, last)) ||
+                       (IsStrokeLead(right) && IsIn(left, last, SlashDashPlusLetters) && !isLoneAfterDash);
+    if (isOne)
+        SetStrokeToOne(right);
+    return isOne;
+}
+
+/// "11" and "1.1" with both ones read as letters.
+bool CFragmentBinder::BindStrokes() const {
+    const bool isLeftBare = last == 0 || (last == 1 && left.HasCandidate(1, LetterPeriod));
+    if (!isLeftBare || !IsStrokeLead(left) || !IsStrokeLead(right))
+        return false;
+    SetStrokeToOne(left);
+    SetStrokeToOne(right);
+    return true;
+}
+
+bool CFragmentBinder::BindCapitalsDigits() const {
+    return (IsStroke(left, last) || IsStroke(right, 0)) && left.bodyEnd == last + 1 && right.bodyStart == 0 &&
+           IsCode(left) && IsCode(right);
+}
+
+}  // namespace Draveth

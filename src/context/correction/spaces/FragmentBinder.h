@@ -1,0 +1,60 @@
+#pragma once
+
+#include "context/analysis/ContextVariant.h"
+
+namespace Draveth {
+
+/// The gaps between the words of a line.
+struct CSpaceStatistics {
+    int mean = 0;
+    double spread = 0;
+    int count = 0;
+};
+
+/// Two neighbouring words, each with every letter decided.
+struct CWordPair {
+    CContextVariant& left;
+    CContextVariant& right;
+    int letterHeight = 0;
+    /// The word before the pair ends with a digit.
+    bool followsDigit = false;
+    /// The word after the pair starts with one.
+    bool precedesDigit = false;
+};
+
+enum class Binding { Join, Separate, Undecided };
+
+/// The white between the last piece of one word and the first of the next.
+int GapBetween(const CContextVariant& left, const CContextVariant& right);
+
+/// Tells whether two words are one: the halves of a number, a word and its punctuation, an elision. Where they are,
+/// it also turns the letters at the joint into the digits that they must be.
+class CFragmentBinder {
+public:
+    CFragmentBinder(const CWordPair& pair, const CSpaceStatistics& spaces)
+        : pair(pair), spaces(spaces), left(pair.left), right(pair.right), last(left.LetterCount() - 1) {}
+
+    Binding Decide() const;
+
+private:
+    const CWordPair pair;
+    const CSpaceStatistics spaces;
+    CContextVariant& left;
+    CContextVariant& right;
+    /// The left word's last letter.
+    const int last;
+
+    bool IsGapTooWide(int gap) const;
+    bool IsApostropheBetween() const;
+    bool IsBeforeIndex() const;
+    bool BindSeparatorDigits() const;
+    bool BindPunctuation() const;
+    bool BindEnglishSuffix() const;
+    bool BindRomanceElision() const;
+    bool BindOneAndDigit() const;
+    bool BindDigitStroke() const;
+    bool BindStrokes() const;
+    bool BindCapitalsDigits() const;
+};
+
+}  // namespace Draveth

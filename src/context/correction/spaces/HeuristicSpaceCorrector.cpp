@@ -1,0 +1,90 @@
+#include "context/correction/spaces/HeuristicSpaceCorrector.h"
+
+#include <climits>
+#include <cmath>
+
+#include "context/analysis/ContextFragment.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Rounding.h"
+
+namespace Draveth {
+namespace {
+
+bool IsJoiningSign(const CContextVariant& variant, int index) {
+    return !variant.HasLetterOutsideSet(index, SlashDashPlusLetters) || variant.HasCandidate(index, LetterApostrophe);
+}
+
+/// A hyphen, a slash or an apostrophe at the edge of a word ties it to its neighbour, unless the gap is wide.
+void GlueAtJoiningSigns(CContextFragment& word) {
+    const CContextVariant& variant = word.Best();
+    if (variant.LetterCount() < 2)
+        return;
+    const CWordVertex &start = word.Start(), &end = word.End();
+    if (!end.wordFlags.Has(WordVertexFlag::AtWideSpace) && end.NextVertex() &&
+        IsJoiningSign(variant, variant.LetterCount() - 1))
+        word.SetGlued(true);
+    if (!start.wordFlags.Has(WordVertexFlag::AtWideSpace) && start.PrevVertex() && IsJoiningSign(variant, 0))
+        start.PrevVertex()->ChosenWord().SetGlued(true);
+}
+
+bool StartsWithDigit(const CContextVariant& variant) {
+    return Tongara::DigitLetters.Has(variant.FirstCandidate(0));
+}
+
+bool EndsWithDigit(const CContextVariant& variant) {
+    return Tongara::DigitLetters.Has(variant.FirstCandidate(variant.LetterCount() - 1));
+}
+
+}  // namespace
+
+void CHeuristicSpaceCorrector::Correct() const {
+    if (words.size() < 2)
+        return;
+    for (CContextFragment* word : words)
+        GlueAtJoiningSigns(*word);
+
+    // Binding may turn letters into digits, which changes the verdict on the gaps to either side.
+    const CSpaceStatistics spaces = MeasureTypicalGaps();
+    for (int i = 0; i < GapCount(); i++)
+        DecideGap(i, spaces);
+    for (int i = GapCount() - 1; i >= 0; i--)
+        DecideGap(i, spaces);
+}
+
+CSpaceStatistics CHeuristicSpaceCorrector::MeasureGaps(int minWidth, int maxWidth) const {
+    int sum = 0, count = 0;
+    double squares = 0;
+    for (int i = 0; i < GapCount(); i++) {
+        const int width = GapBetween(words[i]->Best(), words[i + 1]->Best());
+        if (minWidth <= width && width <= maxWidth) {
+            sum += width;
+            squares += static_cast<double>(width) * width;
+            count++;
+        }
+    }
+    CVX_ASSERT(count > 0);
+    const double variance = count < 2 ? 0 : (squares - static_cast<double>(sum) * sum / count) / (count - 1);
+    return {Cvx::RoundDiv(sum, count), std::sqrt(std::max(variance, 0.0)), GapCount()};
+}
+
+CSpaceStatistics CHeuristicSpaceCorrector::MeasureTypicalGaps() const {
+    CSpaceStatistics spaces = MeasureGaps(INT_MIN, INT_MAX);
+    if (spaces.spread > 0)
+        spaces = MeasureGaps(static_cast<int>(std::floor(spaces.mean - spaces.spread)) - 1,
+                             static_cast<int>(std::ceil(spaces.mean + spaces.spread)) + 1);
+    spaces.mean = std::max(spaces.mean, 1);
+    return spaces;
+}
+
+void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spaces) const {
+    CContextFragment& left = *words[index];
+    const CWordPair pair{.left = left.Best(),
+                         .right = words[index + 1]->Best(),
+                         .letterHeight = left.mainHeight,
+                         .followsDigit = index > 0 && EndsWithDigit(words[index - 1]->Best()),
+                         .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best())};
+    if (const Binding binding = CFragmentBinder(pair, spaces).Decide(); binding != Binding::Undecided)
+        left.SetGlued(binding == Binding::Join);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,213 @@
+#include "context/correction/spaces/SpacesPostCorrector.h"
+
+#include <cmath>
+#include <optional>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/correction/spaces/GapClassifier.h"
+#include "context/correction/spaces/HeuristicSpaceCorrector.h"
+#include "context/models/Model.h"
+#include "fragment/LineFragment.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GridMap.h"
+#include "line/monospace/MonospacePitchEstimator.h"
+
+namespace Draveth {
+namespace {
+
+constexpr int MinLettersForMeanWidth = 10;
+
+bool IsItalic(const CContextFragment& word) {
+    return word.LineFlags().Has(LineType::Italic);
+}
+
+bool HasTypicalWidth(const CContextLetter& letter, const CGridMap& letterMap) {
+    return !letter.piece->flags.Has(LetterPieceFlag::DropCapital) && !letter.piece->rect.IsEmpty() &&
+           !letter.Reading().flags.HasAny({RVF_Trivial, RVF_Subscript, RVF_Superscript}) &&
+           letterMap.Strings(letter.grapheme).Length() <= 1 && !NarrowOrMarkGraphemes.Has(letter.grapheme);
+}
+
+/// A long dictionary word is whole, and italic gaps are too narrow to tell.
+bool MayBeScrap(const CContextFragment& word) {
+    return !IsItalic(word) && (word.Best().LetterCount() < 5 || !word.Best().IsConfirmed());
+}
+
+/// The distance between the dots or dashes of a leader; 0 when it is not known.
+int LeaderPitch(const CContextFragment& word) {
+    if (!word.flags.Has(WordArcFlag::DashWord))
+        return 0;
+    const CWordInterval& interval = word.LastFragment().Entry().Interval();
+    return interval.leaderPieces < 2 ? 0 : interval.Width() / (interval.leaderPieces - 1);
+}
+
+/// What the sure gaps of a line say about the others.
+struct CGapLimits {
+    /// A gap whose corrected width exceeds this is a space.
+    double space;
+    /// Otherwise one whose own width is below this is none.
+    double joint;
+    int narrowestSpace;
+};
+
+double GeometricMean(int a, int b) {
+    return std::sqrt(std::max(static_cast<double>(a) * b, 0.0));
+}
+
+CGapLimits MeasureLimits(std::span<const CLineGap> gaps, int letterHeight) {
+    std::optional<int> narrowestSpace, widestJoint, widestCorrectedJoint;
+    for (const CLineGap& gap : gaps) {
+        if (gap.kind == LineGapKind::Space) {
+            narrowestSpace = std::min(narrowestSpace.value_or(INT_MAX), gap.Width());
+        } else if (gap.kind == LineGapKind::InsideWord) {
+            widestJoint = std::max(widestJoint.value_or(INT_MIN), gap.Width());
+            widestCorrectedJoint = std::max(widestCorrectedJoint.value_or(INT_MIN), gap.CorrectedWidth());
+        }
+    }
+    if (!narrowestSpace || !widestJoint || *widestCorrectedJoint >= *narrowestSpace)
+        return {2.0 * letterHeight, 1.0, narrowestSpace.value_or(2 * letterHeight)};
+    return {GeometricMean(*narrowestSpace, *widestCorrectedJoint),
+            std::min(1.5 * *widestJoint, GeometricMean(*narrowestSpace, *widestJoint)), *narrowestSpace};
+}
+
+}  // namespace
+
+CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words)
+    : words(words),
+      letterHeight(words.front()->mainHeight),
+      direction(CContextAnalizer::Current().LanguageSet().GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0) {}
+
+void CSpacesPostCorrector::Correct(Cvx::rational& monospacePitch) {
+    BuildGaps();
+    MarkTightSpaces();
+    if (gaps.size() < 3 || StandsOnGrid(monospacePitch))
+        return;
+    SplitOffBullet();
+    DecideSignGaps();
+    DecideDashWordGaps();
+    DecideByStatistics();
+    CHeuristicSpaceCorrector(words).Correct();
+    DecideDashWordGaps();
+}
+
+int CSpacesPostCorrector::MeasureLetterWidth() const {
+    const CGridMap& letterMap = CContextAnalizer::Current().GetLetterMap(direction);
+    int widthSum = 0, letterCount = 0, heightSum = 0;
+    for (const CContextFragment* word : words) {
+        heightSum += word->context.height;
+        if (IsItalic(*word))
+            continue;
+        for (const CContextLetter& letter : word->Best().Letters()) {
+            if (HasTypicalWidth(letter, letterMap)) {
+                widthSum += letter.piece->rect.Width();
+                letterCount++;
+            }
+        }
+    }
+    return letterCount >= MinLettersForMeanWidth ? Cvx::RoundDiv(widthSum, letterCount)
+                                                 : heightSum / static_cast<int>(words.size());
+}
+
+/// Walks the letters in the order of their pieces, up to the break in a word that goes on in the next line.
+void CSpacesPostCorrector::BuildGaps() {
+    CGapClassifier classifier(letterHeight);
+    CWordLetter previous;
+    const auto addGaps = [&](CContextFragment* word) {
+        const int count = word->Best().LetterCount();
+        const bool runsForward = word->Best().model->Pass() == direction;
+        for (int step = 0; step < count; step++) {
+            const CWordLetter letter{word, runsForward ? step : count - 1 - step};
+            if (!previous.word)
+                gaps.push_back({.before = {}, .after = letter, .right = letter.Rect().left});
+            else if (step > 0 && letter.Record().grapheme == GraphemeNewLine)
+                return false;
+            else if (step == 0 || letter.Record().piece != previous.Record().piece)
+                gaps.push_back(classifier.MeasureGap(previous, letter));
+            previous = letter;
+        }
+        return true;
+    };
+    for (CContextFragment* word : words)
+        if (!addGaps(word))
+            break;
+    CVX_ASSERT(previous.word != nullptr);
+    gaps.push_back({.before = previous, .after = {}, .left = previous.Rect().right});
+}
+
+void CSpacesPostCorrector::MarkTightSpaces() {
+    const int letterWidth = MeasureLetterWidth();
+    if (letterWidth == 0)
+        return;
+    for (const CLineGap& gap : InnerGaps())
+        if (gap.IsBetweenWords() && gap.CorrectedWidth() <= 2 * letterWidth / 5 && MayBeScrap(*gap.before.word) &&
+            MayBeScrap(*gap.after.word))
+            gap.before.word->flags.Set(WordArcFlag::DoubtfulSpace);
+}
+
+bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
+    Cvx::CFastArray<CLetterGap, 128> letterGaps;
+    for (const CLineGap& gap : gaps) {
+        const bool partsWords = gap.before.word && gap.after.word && gap.IsBetweenWords();
+        letterGaps.push_back({gap.left, gap.right, partsWords, partsWords && gap.before.word->TestGlueFlags(),
+                              gap.after.word ? gap.after.Text() : Letter{0}});
+    }
+    return MonospacePitchEstimator(letterGaps, letterHeight, words.front()->LineFlags()).EstimateWordPitch(pitch);
+}
+
+void CSpacesPostCorrector::SplitOffBullet() {
+    CLineGap& gap = gaps[1];
+    if (gap.before.IsIn(SymbolLetters) && gap.Width() >= letterHeight / 3 &&
+        gap.before.Record().piece->depth >= -(letterHeight / 3))
+        gap.Settle(true);
+}
+
+void CSpacesPostCorrector::DecideSignGaps() {
+    for (int i = 0; i + 1 < gaps.size(); i++)
+        if (gaps[i].after.IsIn(OperatorSigns) && gaps[i + 1].before.IsIn(OperatorSigns))
+            DecideAroundSign(gaps[i], gaps[i + 1]);
+}
+
+/// A sign has a space on both sides or on neither, but a dash hugs the comma or full stop before it.
+void CSpacesPostCorrector::DecideAroundSign(CLineGap& leading, CLineGap& trailing) const {
+    if (!leading.before.word)
+        return trailing.Settle(IsWideForSign(trailing.Width()));
+
+    const bool followsStop = leading.before.Text() == LetterComma || leading.before.Text() == LetterPeriod;
+    const int narrower = std::min(leading.Width(), trailing.Width());
+    if (!trailing.after.word) {
+        if (!followsStop)
+            leading.Settle(IsWideForSign(leading.Width()));
+    } else if (std::abs(leading.Width() - trailing.Width()) <= std::max(narrower / 10, letterHeight / 7)) {
+        leading.Settle(IsWideForSign(narrower));
+        trailing.Settle(IsWideForSign(narrower));
+    } else if (followsStop && leading.Width() < trailing.Width()) {
+        trailing.Settle(IsWideForSign(trailing.Width()));
+    }
+}
+
+void CSpacesPostCorrector::DecideDashWordGaps() {
+    for (CLineGap& gap : InnerGaps()) {
+        const CContextFragment &left = *gap.before.word, &right = *gap.after.word;
+        if (!gap.IsBetweenWords() || !(left.flags.Has(WordArcFlag::DashWord) || right.flags.Has(WordArcFlag::DashWord)))
+            continue;
+        const int pitch = std::max(LeaderPitch(left), LeaderPitch(right));
+        if (gap.Width() < std::max(letterHeight, 4 * pitch / 3))
+            gap.Settle(false);
+    }
+}
+
+void CSpacesPostCorrector::DecideByStatistics() {
+    const CGapLimits limits = MeasureLimits(gaps, letterHeight);
+    for (CLineGap& gap : gaps) {
+        if (gap.kind == LineGapKind::BeforeClosingMark && gap.Width() < limits.narrowestSpace)
+            gap.Settle(false);
+        if (gap.kind != LineGapKind::Undecided)
+            continue;
+        if (gap.CorrectedWidth() <= limits.space && gap.Width() < limits.joint)
+            gap.Settle(false);
+        else if (gap.CorrectedWidth() > limits.space || gap.IsBeforeNumberSuffix())
+            gap.Settle(true);
+    }
+}
+
+}  // namespace Draveth

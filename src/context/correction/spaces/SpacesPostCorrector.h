@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "context/correction/spaces/LineGap.h"
+#include "platform/corvix/Rational.h"
+
+namespace Draveth {
+
+/// Decides for every gap of an agreed line whether it is a space: it glues words together, and marks spaces inside
+/// them.
+class CSpacesPostCorrector {
+public:
+    /// There must be at least one word.
+    explicit CSpacesPostCorrector(std::span<CContextFragment* const> words);
+
+    /// `monospacePitch` holds the previous line's pitch, or -1, and may receive this line's.
+    void Correct(Cvx::rational& monospacePitch);
+
+private:
+    const std::span<CContextFragment* const> words;
+    const int letterHeight;
+    /// The pass whose words run the way the line does.
+    const int direction;
+    CLineGaps gaps;
+
+    std::span<CLineGap> InnerGaps() { return {gaps.begin() + 1, gaps.end() - 1}; }
+    bool IsWideForSign(int width) const { return width > letterHeight / 3; }
+
+    int MeasureLetterWidth() const;
+    void BuildGaps();
+    void MarkTightSpaces();
+    bool StandsOnGrid(Cvx::rational& pitch) const;
+    void SplitOffBullet();
+    void DecideSignGaps();
+    void DecideAroundSign(CLineGap& leading, CLineGap& trailing) const;
+    void DecideDashWordGaps();
+    void DecideByStatistics();
+};
+
+}  // namespace Draveth

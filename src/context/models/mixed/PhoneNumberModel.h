@@ -1,0 +1,23 @@
+#pragma once
+
+#include "context/models/Model.h"
+
+namespace Draveth {
+
+/// Digits and hyphens after a plus sign, an area code or a label: "(495)123-4567", "fax:123-4567".
+class CPhoneNumberModel : public CModel {
+public:
+    CPhoneNumberModel(CContextAnalizer& analizer, const ITextLanguageItem& item);
+
+    int AllowedErrors(int length) const override { return std::max(WordAllowedErrors(length), 1); }
+    bool IsNumberLike() const override { return true; }
+
+protected:
+    bool PrepareLetterSets() override;
+    void MatchWord(CVariantList& list) override;
+
+private:
+    std::vector<CLetterString> labels;
+};
+
+}  // namespace Draveth
