@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "classify/user/TaughtPatterns.h"
+#include "grapheme/translation/GridMap.h"
+#include "platform/corvix/Archive.h"
+#include "support/RaisedError.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+/// A record written by hand: a 4 by 4 image, by default with white cells all over.
+struct CRecord {
+    Grapheme grapheme = "a"_grapheme;
+    CLetterString letters;
+    std::vector<int32_t> itemWords = {0, 0, 0, 0};
+    int imageWidth = 4;
+    int margin = 3;
+    int samples = 1;
+    int step = -1;
+};
+
+Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vector<int32_t>& tail = {1, 300}) {
+    Cvx::CArchive file = Cvx::CArchive::ForStoring();
+    file.WriteBytes("HCAC", 4);
+    file.WriteArray<int32_t>(std::array{7, 0, static_cast<int>(records.size()), subVersion, 0, 0, 0});
+    if (subVersion >= 4)
+        file.WriteString("banner");
+    for (const CRecord& record : records) {
+        file.Write<int16_t>(record.grapheme);
+        if (record.grapheme == 0 || subVersion >= 3) {
+            file.Write<uint8_t>(static_cast<uint8_t>(record.letters.size()));
+            file.WriteArray<Letter>(record.letters);
+        }
+        file.WriteArray<int32_t>(record.itemWords);
+        file.WriteArray<int32_t>(
+            std::array{record.imageWidth, 4, 4, 4, 4, 4, record.margin, record.margin, record.samples, 100});
+        const int side = 4 + 2 * record.margin;
+        for (int entry = 0; entry < side * (side + 1); ++entry)
+            file.Write<int16_t>(static_cast<int16_t>(entry % (side + 1) * record.step));
+    }
+    if (subVersion >= 5)
+        file.WriteArray<int32_t>(tail);
+    return file.Bytes();
+}
+
+class UserPatternFile : public testing::Test {
+protected:
+    CCache cache;
+    std::vector<std::string> messages;
+    bool agrees = true;
+
+    UserPatternFile() {
+        Cvx::SetWarningSink([](std::string_view) {});
+        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons buttons) {
+            using enum Cvx::MessageAnswer;
+            messages.emplace_back(text);
+            return buttons == Cvx::MessageButtons::YesNo ? (agrees ? Yes : No) : (agrees ? Ok : Cancel);
+        });
+    }
+    ~UserPatternFile() override {
+        Cvx::SetWarningSink({});
+        Cvx::SetMessageBoxHandler({});
+    }
+
+    void Load(Bytes bytes) {
+        messages.clear();
+        Cvx::CArchive archive = Cvx::CArchive::FromBytes(std::move(bytes), "file");
+        cache.Serialize(archive);
+    }
+    static Bytes Stored(CCache& patterns) {
+        Cvx::CArchive archive = Cvx::CArchive::ForStoring();
+        patterns.Serialize(archive);
+        return archive.Bytes();
+    }
+    static Bytes TrainedFile() {
+        CCache trained;
+        Teach(trained, "a.");
+        Teach(trained, "e", SampleKind::Strong);
+        const CTrainingItem ligature{
+            AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0, {}, RVS_Bold};
+        trained.AddPattern(RenderPiece("rn"), ligature, nullptr, SampleKind::Taught, 0);
+        trained.AddResolution(300);
+        return Stored(trained);
+    }
+    CLetterString LettersOfFirst() {
+        return PrimaryGridMaps(0).Strings(cache.Patterns().front().Item().grapheme)[0].letters;
+    }
+};
+
+TEST_F(UserPatternFile, KeepsTrainedPatternsAndTheirLigatures) {
+    const Bytes file = TrainedFile();
+    EXPECT_FALSE(IsValidGrapheme(FirstUserGrapheme));
+    Teach(cache, "m");
+    Load(file);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(cache.IsModified());
+    EXPECT_EQ(cache.PatternCount(), 3);
+    EXPECT_EQ(Stored(cache), file);
+    EXPECT_EQ(LettersOfFirst(), CLetterString("r n"));
+
+    const CRecVariant reading = BestReading(cache, RenderPiece("rn"));
+    EXPECT_TRUE(IsUserGrapheme(reading.grapheme) && reading.Has(RVF_Superscript));
+    EXPECT_EQ(reading.style, RVS_Bold);
+    EXPECT_EQ(reading.cache.distance, 0);
+}
+
+TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
+    for (int subVersion = 0; subVersion <= 4; ++subVersion) {
+        SCOPED_TRACE(subVersion);
+        const auto words = subVersion < 4 ? std::vector{0x1112} : std::vector<int>{1, 1, RVS_Italic, 2};
+        Load(FileOf(subVersion, {{"l"_grapheme, {}, words}, {0, CLetterString("r n"), words}}));
+        ASSERT_EQ(cache.PatternCount(), 2);
+        const CTrainingItem& item = cache.Patterns().front().Item();
+        EXPECT_EQ(item.grapheme, subVersion == 0 ? "I"_grapheme : "l"_grapheme);
+        EXPECT_EQ(item.scriptPosition, PositionMark::Subscript);
+        EXPECT_EQ(item.translationTable, subVersion >= 2 ? 1 : 0);
+        EXPECT_EQ(item.styleFlags, subVersion >= 2 ? RVS_Italic : 0);
+        EXPECT_EQ(cache.Patterns().back().Item().letters, CLetterString("r n"));
+        EXPECT_TRUE(messages.empty() && cache.HasResolutionNear(72) && !cache.IsModified());
+    }
+}
+
+TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
+    const CRecord damaged[] = {{.itemWords = {3, 0, 0, 0}},
+                               {.itemWords = {0, -1, 0, 0}},
+                               {.imageWidth = 3},
+                               {.imageWidth = INT32_MAX},
+                               {.margin = 0},
+                               {.samples = 0},
+                               {.samples = 40000},
+                               {.step = 2},
+                               {.grapheme = 0, .letters = CLetterString(17, "a"_letter)}};
+    for (const CRecord& record : damaged) {
+        Load(FileOf(5, {record, {"e"_grapheme}, record}));
+        EXPECT_EQ(NamesOf(cache), "e");
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(cache.IsModified());
+    }
+    Load(FileOf(5, {{0, CLetterString("a SPACE")}, {"e"_grapheme, CLetterString("SPACE")}}));
+    EXPECT_EQ(LettersOfFirst(), CLetterString("? ? ?"));
+    EXPECT_EQ(cache.Patterns().back().Item().grapheme, "e"_grapheme);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
+    const Bytes file = FileOf(5, {{}, {.imageWidth = 8}, {.imageWidth = 6}});
+    Load(file);
+    EXPECT_EQ(cache.Patterns()[1].Raster().Width(), 8 + 2 * 6);
+    EXPECT_EQ(cache.Patterns()[2].MarginX(), 5);
+    EXPECT_TRUE(messages.size() == 1 && cache.IsModified());
+
+    Load(FileOf(5, {{.imageWidth = 80, .margin = 30}}));
+    EXPECT_EQ(cache.PatternCount(), 0);
+
+    agrees = false;
+    EXPECT_THROW(Load(file), Cvx::CUserException);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
+    Bytes file = FileOf(5, {{}, {}, {}});
+    file.resize(file.size() - 20);
+    Load(file);
+    EXPECT_NE(messages.at(0).find("2 of its 3"), std::string::npos);
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasResolutionNear(72));
+    for (const std::vector<int32_t>& tail : {std::vector{1, 0}, {1, -2}, {-1}, {INT32_MAX, 300}}) {
+        Load(FileOf(5, {}, tail));
+        EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && cache.HasResolutionNear(72));
+    }
+
+    agrees = false;
+    EXPECT_THROW(Load(file), Cvx::CUserException);
+    file.resize(100);
+    EXPECT_THROW(Load(file), Cvx::CUserException);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(UserPatternFile, AForeignFileLeavesTheSetAsItWas) {
+    Teach(cache, "a");
+    EXPECT_EQ(RaisedError([&] { Load(Bytes(40, 'x')); }), "ERR_DV_USER_PATTERN_IS_CORRUPTED");
+    EXPECT_EQ(RaisedError([&] { Load(FileOf(6, {})); }), "ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION");
+    EXPECT_EQ(NamesOf(cache), "a");
+}
+
+TEST_F(UserPatternFile, MutatedFilesLoadIntoUsableSetsOrAreRefused) {
+    Cvx::SetWarningSink([](std::string_view text) { EXPECT_EQ(text.find("Internal error"), text.npos) << text; });
+    const Bytes original = FileOf(5, {{0, CLetterString("r n")}, {.imageWidth = 6, .samples = 3, .step = 1}});
+    const CMetricImage piece = Block(4, 4);
+    std::mt19937 random(3);
+    for (size_t round = 0; round < 12 * original.size(); ++round) {
+        Bytes file = original;
+        file[round % file.size()] = static_cast<uint8_t>(random());
+        if (round % 5 == 0)
+            file.resize(random() % file.size());
+        try {
+            RaisedError([&] { Load(file); });
+        } catch (const Cvx::CUserException&) {
+        }
+        CRecVariantList list;
+        cache.RecognizeOpenBound(piece, list, ValidGraphemes(), 0);
+        cache.AddPattern(piece, {"a"_grapheme}, nullptr, SampleKind::Taught, 0);
+        BestReading(cache, piece);
+        for (const CCachePattern& pattern : cache.Patterns())
+            pattern.DrawImage({16, 16});
+        Stored(cache);
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "classify/user/CacheCompareCode.h"
+#include "classify/user/CacheOpenBoundCompareCode.h"
+#include "classify/user/TaughtPatterns.h"
+
+namespace Draveth::Testing {
+namespace {
+
+/// The piece with about one pixel in `oneIn` inverted.
+CMetricImage WithNoise(CMetricImage piece, unsigned oneIn, std::mt19937& random) {
+    CTextArt art = ArtFromImage(piece.image);
+    for (std::string& row : art)
+        for (char& pixel : row)
+            if (random() % oneIn == 0)
+                pixel = pixel == '#' ? '.' : '#';
+    piece.image = ImageFromArt(art);
+    return piece;
+}
+
+/// The distance, cell by cell, of the part of the image that falls into `window` of the pattern's raster.
+int NaiveDistance(const CCachePattern& pattern, const CRLEImage& image, Cvx::CPoint offset, Cvx::CRect window) {
+    const CGreyBitmap grey = pattern.Raster().ToGreyImage();
+    const CTextArt art = ArtFromImage(image);
+    int64_t agreement = 0, total = 0;
+    for (int y = 0; y < grey.Height(); ++y) {
+        for (int x = 0; x < grey.Width(); ++x) {
+            const Cvx::CPoint pixel{x - offset.x, y - pattern.MarginY() - offset.y};
+            const bool isBlack = window.Contains(Cvx::CPoint{x, y}) &&
+                                 Cvx::CRect(0, 0, image.Width(), image.Height()).Contains(pixel) &&
+                                 art[pixel.y][pixel.x] == '#';
+            const int majority = 2 * grey.At(x, y) - grey.MaxValue();
+            agreement += isBlack ? majority : -majority;
+            total += std::abs(majority);
+        }
+    }
+    return static_cast<int>(((1000 << 20) - (1000 << 20) / total * agreement) >> 20);
+}
+
+TEST(UserPatternMatch, BothComparisonsEqualACountOfCells) {
+    std::mt19937 random(1);
+    for (const char& letter : std::string_view("aegkmRW.")) {
+        const CMetricImage clean = RenderPiece({&letter, 1}, 40);
+        CCachePattern pattern(1, clean, {}, 0);
+        for (const Cvx::CPoint shift : {Cvx::CPoint{1, 0}, {0, -1}})
+            pattern.AddSample(WithNoise(clean, 9, random), {pattern.MarginX() + shift.x, shift.y}, false, {}, 0);
+        const CPatternGeometry& geometry = pattern.Geometry();
+        const auto penalty = [&](const CMetricImage& piece, const CPlacement& match) {
+            return BaseLinePenalty(piece.baseLine - clean.baseLine + match.offset.y,
+                                   CSampleSize::Of(piece).WidthFactor(), pattern);
+        };
+
+        for (const double size : {38, 40, 42}) {
+            const CMetricImage piece = WithNoise(RenderPiece({&letter, 1}, size), 20, random);
+            CCacheCompareCode code(piece);
+            ASSERT_TRUE(code.IsRoughlyOfSize(geometry.image) && code.SizeMatches(pattern));
+            const CPlacement match = code.RasterDistance(pattern);
+            const Cvx::CRect whole(0, 0, geometry.FullWidth(), geometry.FullHeight());
+            EXPECT_EQ(match.distance, NaiveDistance(pattern, piece.image, match.offset, whole) + penalty(piece, match));
+        }
+        for (const int raisedBy : {0, 2, 90, -90}) {
+            const CMetricImage piece = RenderPiece(std::string{letter, 'h', 'y'}, 41, raisedBy);
+            const CPlacement match = CCacheOpenBoundCompareCode(piece).Distance(pattern);
+            const Cvx::CRect closed(0, geometry.marginY, geometry.FullWidth() - geometry.marginX,
+                                    geometry.FullHeight() - geometry.marginY);
+            EXPECT_EQ(match.distance,
+                      NaiveDistance(pattern, piece.image, match.offset, closed) + penalty(piece, match));
+        }
+    }
+}
+
+TEST(UserPatternMatch, ReadsTaughtLettersAndNoisyCopiesButNoOthers) {
+    std::mt19937 random(2);
+    for (const double size : {42, 130}) {
+        CCache cache;
+        Teach(cache, "aemxR", SampleKind::Taught, size);
+        for (const char& letter : std::string_view("aemxR")) {
+            const CMetricImage piece = RenderPiece({&letter, 1}, size);
+            const CRecVariant exact = BestReading(cache, piece);
+            EXPECT_EQ(exact.grapheme, GraphemeByName({&letter, 1}));
+            EXPECT_EQ(exact.cache.distance, 0);
+            EXPECT_EQ(exact.weight, MaxVariantWeight);
+            EXPECT_EQ(BestReading(cache, WithNoise(piece, 50, random)).grapheme, exact.grapheme);
+            EXPECT_EQ(BestReading(cache, piece, 1).grapheme, 0);
+            EXPECT_EQ(BestReading(cache, RenderPiece({&letter, 1}, size, static_cast<int>(size) / 3)).grapheme, 0);
+        }
+        for (const char& letter : std::string_view("urwTH"))
+            EXPECT_EQ(BestReading(cache, RenderPiece({&letter, 1}, size)).grapheme, 0) << letter;
+    }
+}
+
+TEST(UserPatternMatch, SlidesTheImageToItsPlace) {
+    const CMetricImage clean = RenderPiece("a");
+    const CCachePattern pattern(1, clean, {}, 0);
+    CTextArt art = ArtFromImage(clean.image);
+    for (std::string& row : art)
+        row.insert(0, ".");
+    art.insert(art.begin(), ".");
+    const CMetricImage padded = PieceOf(ImageFromArt(art), clean.baseLine + 1);
+    const CPlacement match = CCacheCompareCode(padded).RasterDistance(pattern);
+    EXPECT_EQ(match.offset, (Cvx::CPoint{pattern.MarginX() - 1, -1}));
+    EXPECT_EQ(match.distance, 0);
+
+    EXPECT_EQ(CCacheCompareCode(Block(22, 30)).GeometryDistance({1, Block(20, 30), {}, 0}), 4);
+}
+
+TEST(UserPatternMatch, OnlyATrustedPatternEndsTheScanAndMovesToTheFront) {
+    CCache cache;
+    const CMetricImage piece = RenderPiece("a");
+    const auto teach = [&](Grapheme grapheme, SampleKind kind) {
+        cache.AddPattern(piece, {grapheme}, nullptr, kind, 80);
+    };
+    teach("e"_grapheme, SampleKind::Taught);
+    teach("a"_grapheme, SampleKind::Taught);
+    teach("n"_grapheme, SampleKind::Strong);
+
+    CRecVariantList list;
+    EXPECT_EQ(cache.Recognize(piece, list, "a e n"_graphemes, 0), 1);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0].weight, MaxVariantWeight / 2);
+    EXPECT_EQ(list[0].percentage, 80);
+    EXPECT_EQ(NamesOf(cache), "ane");
+    EXPECT_EQ(cache.Recognize(piece, list, "n"_graphemes, 0), 2);
+    EXPECT_EQ(cache.Recognize(piece, list, "m"_graphemes, 0), -1);
+}
+
+TEST(UserPatternMatch, OpenBoundFindsTheFirstOfTouchingLetters) {
+    CCache cache;
+    Teach(cache, "aemxl");
+    const auto readStart = [&](const char* text) {
+        CRecVariantList list;
+        cache.RecognizeOpenBound(RenderPiece(text), list, ValidGraphemes(), 0);
+        return list;
+    };
+    for (const char* text : {"am", "ex", "mh", "xy"}) {
+        const CRecVariantList list = readStart(text);
+        ASSERT_EQ(list.Count(), 1) << text;
+        const auto& pattern = *reinterpret_cast<const CCachePattern*>(list[0].tag);
+        EXPECT_EQ(pattern.Item().grapheme, GraphemeByName({text, 1}));
+        EXPECT_EQ(list[0].cache.offsetX, pattern.MarginX());
+        EXPECT_EQ(list[0].cache.offsetY, pattern.Geometry().image.base - RenderPiece(text).baseLine);
+    }
+    EXPECT_TRUE(readStart("la").empty());
+    EXPECT_TRUE(readStart("Ta").empty());
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
