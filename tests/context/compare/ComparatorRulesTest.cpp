@@ -1,0 +1,171 @@
+#include "ComparatorFixture.h"
+#include "context/compare/CutHeuristics.h"
+#include "context/compare/LinearDivisionExpert.h"
+#include "context/compare/StructSubstitutions.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using ComparatorRulesTest = CComparatorFixture;
+
+TEST_F(ComparatorRulesTest, UnlikelyWordsArePenalized) {
+    const struct {
+        std::string_view rule, text;
+        int punctuation, bonus;
+    } cases[] = {
+        {"CapitalizationBonus", "Word", 0, 0},         {"CapitalizationBonus", "woRD", 0, -5},
+        {"CapitalizationBonus", "McDOE", 0, -2},       {"CapitalizationBonus", "WOrd", 0, -1},
+        {"CapitalizationBonus", "CDs", 0, 0},          {"CapitalizationBonus", "ab1", 0, -6},
+        {"MismatchedPunctBonus", "(ab]", 1, -5},       {"MismatchedPunctBonus", "(ab)", 1, 0},
+        {"BadInnerPunctBonus", "%a%b&c%", 0, -6},      {"BadPunctPairBonus", "a<.>", 0, -10},
+        {"NumberApostropheWordBonus", "12'a", 0, -2},  {"NumberApostropheWordBonus", "12'3", 0, 0},
+        {"NumberApostropheWordBonus", "ab.12", 0, -2},
+    };
+    for (const auto& [rule, text, punctuation, bonus] : cases) {
+        Print(text);
+        CContextVariant& variant = Read(unmodelled, text);
+        variant.bodyStart += punctuation;
+        variant.bodyEnd -= punctuation;
+        EXPECT_EQ(Bonus(rule, variant), bonus) << rule << ' ' << text;
+    }
+}
+
+TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLeftItToo) {
+    ASSERT_TRUE(words.VerifyAndPrepare());
+    Print("ab");
+    const CContextVariant& english = Read(words, "ab");
+    EXPECT_EQ(Bonus("LanguageBonus", english), 0);
+    EXPECT_EQ(Bonus("LanguageBonus", english, {"German"_language, 0, LeftContextFlag::IsSet}), -2);
+    State().language = "German"_language;
+    State().languageStability = 3;
+    EXPECT_EQ(Bonus("LanguageBonus", english), -5);
+    EXPECT_EQ(Bonus("LanguageBonus", english, {"EnglishUnitedStates"_language, 0, LeftContextFlag::IsSet}), 0);
+}
+
+TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
+    for (const std::string_view printed : {"acoxn", "aCOXn"}) {
+        Print(printed);
+        const CContextVariant &right = Read(words, printed),
+                              &wrong = Read(words, printed == "acoxn" ? "aCOXn" : "acoxn");
+        for (const std::string_view rule : {"TranslationGeometryBonus", "LocalGeometryBonus"}) {
+            EXPECT_EQ(Bonus(rule, right), 0) << rule << ' ' << printed;
+            EXPECT_LT(Bonus(rule, wrong), -2) << rule << ' ' << printed;
+        }
+    }
+}
+
+TEST_F(ComparatorRulesTest, CompanyAndWidthTellAZeroFromAnO) {
+    const struct {
+        std::string_view printed, rival;
+    } cases[] = {{"205", "2O5"}, {"1.000", "1.OOO"}, {"BOAT", "B0AT"}, {"25O8", "2508"}};
+    for (const auto& [printed, rival] : cases) {
+        Print(printed);
+        CContextVariant &right = Read(unmodelled, printed), &wrong = Read(unmodelled, rival);
+        EXPECT_GT(Compare("OLetterDigitCompare", right, wrong), 0) << printed;
+        EXPECT_EQ(Compare("OLetterDigitCompare", wrong, right), -Compare("OLetterDigitCompare", right, wrong));
+    }
+
+    // On its own, a piece is judged by the zeros read so far.
+    Print("0");
+    CContextVariant &zero = Read(numbers, "0"), &letter = Read(words, "O");
+    EXPECT_EQ(Compare("OLetterDigitCompare", zero, letter), 0);
+    State().shapes.numberOCount = 1;
+    State().shapes.numberOProportion = {zero[0].piece->rect.Width(), zero[0].piece->rect.Height()};
+    EXPECT_EQ(Compare("OLetterDigitCompare", zero, letter), 2);
+    EXPECT_EQ(Compare("OneLetterDigitCompare", letter, zero), 0);
+    Print("O");
+    EXPECT_EQ(Compare("OneLetterDigitCompare", Read(numbers, "0"), Read(words, "O")), -3);
+}
+
+TEST_F(ComparatorRulesTest, TiesGoToTheUsualCaseAndToKnownTrigrams) {
+    Print("xxxx");
+    CContextVariant* byCase[] = {&Read(words, "coxs"), &Read(words, "Co-S"), &Read(words, "COXS"),
+                                 &Read(words, "cOxS")};
+    for (int i = 1; i < 4; i++)
+        EXPECT_GT(Decide("CapitalizationCompare", *byCase[i - 1], *byCase[i]), 0) << i;
+    byCase[0]->trigramMisses = 1;
+    byCase[0]->flags.Set(VariantFlag::TrigramsChecked);
+    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), 0);
+    byCase[1]->flags.Set(VariantFlag::TrigramsChecked);
+    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), -3);
+
+    Print("xxxx", PiecesOf("xxxx"), LineType::NoWordSpacing);
+    EXPECT_EQ(Decide("ListingLetterDigitCompare", Read(words, "lab1"), Read(words, "1abl")), 2);
+}
+
+TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
+    Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
+    const CContextVariant &one = Read(words, "m", {{0, 2}}), &two = Read(words, "rn", {{0, 1}, {1, 2}});
+    EXPECT_EQ(CompareSplit("RnmCompare", one, two), -5);
+    PieceOf(two[0]).flags.Set({LetterPieceFlag::InkCutRight, LetterPieceFlag::SpansGap});
+    PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
+    EXPECT_EQ(CompareSplit("RnmCompare", one, two), 5);
+    EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 3);
+    EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", one, two), 0);
+
+    Print("li", {{0, 1, {{"l"}}}, {1, 2, {{"i"}}}, {0, 2, {{"h"}}}});
+    const CContextVariant &h = Read(words, "h", {{0, 2}}), &li = Read(words, "li", {{0, 1}, {1, 2}});
+    EXPECT_EQ(CompareStretches("HliCompare", li, h), 6);
+    EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
+    PieceOf(li[0]).rightCut = CutLocation::Middle;
+    PieceOf(li[1]).leftCut = CutLocation::Top;
+    EXPECT_EQ(CompareStretches("CutCompare", h, li), 15);
+    PieceOf(h[0]).flags.Set(LetterPieceFlag::MergeRejected);
+    EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
+}
+
+TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
+    const struct {
+        std::string approved, chosen;
+        int price;
+    } cases[] = {{"a", "e", -50}, {"a", "s", -3}, {"e", "c", -30}, {"c", "e", 0}, {"5", "s", -5}, {"D", "O", -30}};
+    for (const auto& [approved, chosen, price] : cases) {
+        Print("a", {{0, 1, {{approved, 50}, {chosen, 40}}}});
+        const CContextVariant& variant = Read(words, chosen, {{0, 1, 1}});
+        EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), 0);
+        variant[0].arc->result[0].flags.Set(RVF_Structural);
+        variant[0].arc->result[0].structDecision = StructDecision::Approved;
+        EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << approved << chosen;
+    }
+
+    const auto load = [](std::string_view text) {
+        Cvx::SetSetting("Draveth\\Structural", "NoStructSubstitutionPenaltyArcs", text);
+        CStructSubstitutions::LoadExemptArcs();
+    };
+    load("3, 7 - 9");
+    EXPECT_THROW(load("1, 9-7"), Cvx::CException);
+    for (uint32_t serial = 0; serial < 11; serial++)
+        EXPECT_EQ(CStructSubstitutions::IsExemptArc(serial), serial == 3 || (serial >= 7 && serial <= 9));
+    load(" , ");
+    EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
+}
+
+TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
+    using enum CutLocation;
+    EXPECT_EQ(CCutHeuristics::ScoreCutPair("l"_grapheme, Middle, "e"_grapheme, Middle), 5);
+    EXPECT_EQ(CCutHeuristics::ScoreCutPair("c"_grapheme, Top, ")"_grapheme, TopAndBottom), 25);
+    EXPECT_EQ(CCutHeuristics::ScoreCutPair("i/"_grapheme, Top, "n"_grapheme, Top), 15);
+    EXPECT_EQ(CCutHeuristics::ScoreCutPair("."_grapheme, Clean, "e"_grapheme, Clean), 0);
+
+    const auto find = CStructLinearDivisionExpert::FindMerge;
+    EXPECT_EQ(find("m"_grapheme, "n"_grapheme, "l"_grapheme), (CMergeKeys{"merge_m"_grapheme, "merge_n_|"_grapheme}));
+    EXPECT_FALSE(find("m"_grapheme, "I"_grapheme, "n"_grapheme));
+    Cvx::SetSetting("Draveth\\Structural", "UseEquivalentSticks", "1");
+    EXPECT_EQ(find("m"_grapheme, "I"_grapheme, "n"_grapheme), (CMergeKeys{"merge_m"_grapheme, "merge_l_n"_grapheme}));
+}
+
+TEST_F(ComparatorRulesTest, AWordIsSureWhenItIsConfirmedAndLongEnough) {
+    Print("word");
+    CContextVariant& variant = Read(words, "word");
+    Word().variants.Take(variant);
+    EXPECT_EQ(Word().GetReliabilityClass(), 0);
+    variant.flags.Set(VariantFlag::TrigramsChecked);
+    EXPECT_EQ(Word().GetReliabilityClass(), 1);
+    variant.flags.Set(VariantFlag::Confirmed);
+    EXPECT_EQ(Word().GetReliabilityClass(), 2);
+    variant.unknownCount = 1;
+    EXPECT_EQ(Word().GetReliabilityClass(), 1);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

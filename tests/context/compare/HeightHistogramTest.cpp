@@ -1,0 +1,55 @@
+#include "context/compare/HeightHistogram.h"
+
+#include "ComparatorFixture.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using HeightHistogramTest = CComparatorFixture;
+
+TEST_F(HeightHistogramTest, AHeightNeedsALeadToCountAndMuchWeightToBeReliable) {
+    const auto heights = Cvx::MakeObject<CHeightHistogram>();
+    EXPECT_EQ(heights->GetMainHeight(), 0);
+    heights->AddHeight(20, 600);
+    heights->AddHeight(30, 550);
+    EXPECT_EQ(heights->GetMainHeight(), 0);
+    EXPECT_EQ(heights->GetClusters().secondHeight, 30);
+    heights->AddHeight(22, 600);
+    EXPECT_EQ(heights->GetMainHeight(), 21);
+    EXPECT_EQ(heights->GetReliableMainHeight(), 0);
+
+    const auto copy = heights->Clone();
+    copy->AddHeight(21, 200);
+    EXPECT_EQ(copy->GetReliableMainHeight(), 21);
+    EXPECT_EQ(heights->GetReliableMainHeight(), 0);
+}
+
+TEST_F(HeightHistogramTest, EvidenceOutlastsOnlyLinesOfALikeSize) {
+    const struct {
+        CLineSize line;
+        int weight;
+    } cases[] = {
+        {{21, 300, {}}, 1500}, {{29, 300, {}}, 1500}, {{23, 300, {}}, 1000},
+        {{40, 300, {}}, 50},   {{20, 600, {}}, 50},   {{20, 300, LineType::BlockKind2}, 0},
+    };
+    for (const auto& [line, weight] : cases) {
+        const auto heights = Cvx::MakeObject<CHeightHistogram>();
+        heights->AgeForFragment({20, 300, {}}, GraphicsType::Latin);
+        heights->AddHeight(20, 3000);
+        heights->AgeForFragment(line, GraphicsType::Latin);
+        EXPECT_EQ(heights->GetClusters().mainWeight, weight) << line.height;
+    }
+}
+
+TEST_F(HeightHistogramTest, SmallLettersAndCapitalsBothTellTheHeight) {
+    for (const std::string_view text : {"Banner", "BREAd"}) {
+        Print(text);
+        Word().variants.Take(Read(words, text));
+        const auto heights = Cvx::MakeObject<CHeightHistogram>();
+        heights->AddVariant(Word(), {});
+        EXPECT_NEAR(heights->GetMainHeight(), Word().height, 1) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
