@@ -23,14 +23,14 @@ enum class TextWordFlag : uint32_t {
     DoubtfulSpace = 0x4,        ///< The space that follows may not be one.
     Monospaced = 0x8,
     InDictionary = 0x10,
-    MixedLanguages = 0x20,   ///< Read by one of the models for words that mix languages or letters and digits.
+    RightToLeft = 0x20,      ///< Read in a language that is written from right to left.
     LineEndFullStop = 0x40,  ///< The line ends here, in what is probably a full stop.
     LineEndComma = 0x80,     ///< The line ends here, in what is probably a comma.
     Word = 0x100,            ///< Read as a word of a language or of a regular expression.
     Number = 0x200,          ///< Read as a number. Together with Special: as something like one.
     Special = 0x400,         ///< Read as an address, an abbreviation, a string of punctuation or the like.
-    Suggested = 0x800,       ///< The dictionary proposed this spelling.
-    CertainEnd = 0x1000      ///< The word's end does not depend on how it was read.
+    ProperName = 0x800,      ///< The dictionary has the word as a name.
+    Leader = 0x1000          ///< A row of dots or dashes, or part of one.
 };
 
 /// The client's receiver of one word, or of the part of a word that lies in one line. The engine writes no spaces:

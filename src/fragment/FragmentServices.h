@@ -5,12 +5,14 @@
 
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "fragment/AnalyserView.h"
+#include "image/rle/RleImage.h"
 #include "line/LineType.h"
 
 namespace Draveth {
 
 class CGraphicBounds;
 class CImageRecognizer;
+class CImageWithThresholds;
 class CLine;
 class CLineFragment;
 class CRasterImageSplitter;
@@ -33,6 +35,11 @@ public:
     virtual CCache* GetUserPatternCache(bool italic) = 0;
     /// Whether a drop capital belongs to the line; if so, its image in line coordinates and its readings.
     virtual bool FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) = 0;
+    /// Rids `band`, one of a line's binarisations, of all that the line's own image was rid of.
+    virtual CRLEImage FilterLineImage(const CRLEImage& band, const CImageWithThresholds& /*images*/,
+                                      CLineTypeFlags /*lineType*/) {
+        return band;
+    }
     /// The first splitter of a fragment that the user is to teach.
     virtual std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds& bound, int baseline,
                                                                       CLineFragment& fragment) = 0;

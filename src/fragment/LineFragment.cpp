@@ -11,11 +11,18 @@
 namespace Draveth {
 namespace {
 
-/// The usual and the least width of a character, relative to the line height.
-struct CWidthRatios {
-    Cvx::rational expected;
-    Cvx::rational least;
-};
+int InkHeightOf(const CRLEImage& image) {
+    if (image.IsNull())
+        return 0;
+    const CInkBounds ink = image.GetInkBounds();
+    return ink.HasInk() ? image.Height() - ink.emptyTop - ink.emptyBottom : 0;
+}
+
+bool EndsFragment(const CImageRecognizer& piece) {
+    return piece.To().IsEnd() || piece.To().Pieces().Find([](const auto& next) { return next.IsNewLinePiece(); });
+}
+
+}  // namespace
 
 CWidthRatios WidthRatiosOf(LanguageId language, const IAnalyserView& analyser, int pass) {
     switch (language == 0 ? GraphicsType::None : GetLanguageGraphicsType(language)) {
@@ -30,19 +37,6 @@ CWidthRatios WidthRatiosOf(LanguageId language, const IAnalyserView& analyser, i
             return {{3, 4}, {1, 8}};
     }
 }
-
-int InkHeightOf(const CRLEImage& image) {
-    if (image.IsNull())
-        return 0;
-    const CInkBounds ink = image.GetInkBounds();
-    return ink.HasInk() ? image.Height() - ink.emptyTop - ink.emptyBottom : 0;
-}
-
-bool EndsFragment(const CImageRecognizer& piece) {
-    return piece.To().IsEnd() || piece.To().Pieces().Find([](const auto& next) { return next.IsNewLinePiece(); });
-}
-
-}  // namespace
 
 CLineFragment::CLineFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags,
                              const CLineFragment* earlier)
@@ -211,7 +205,7 @@ bool CLineFragment::CanBeSpace(const CReadPiece& left, const CReadPiece& right) 
 }
 
 void CLineFragment::AddKnownCut(const CImageSplitter& splitter) {
-    const int x = splitter.LeftEdge() + Line().Description().origin.x;
+    const int x = Line().PageColumn(splitter.LeftEdge());
     const auto place = std::ranges::lower_bound(knownCuts, x);
     if (place == knownCuts.end() || *place != x)
         knownCuts.insert(place, x);

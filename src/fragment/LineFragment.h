@@ -8,6 +8,7 @@
 #include "fragment/splitters/ImageSplitter.h"
 #include "line/QueuedInterval.h"
 #include "line/RecognitionState.h"
+#include "platform/tongara/Language.h"
 
 namespace Draveth {
 
@@ -16,6 +17,14 @@ struct CSpaceLimits {
     int strong = 0;  ///< for a space that is never taken for letter spacing
     int ordinary = 0;
 };
+
+/// The usual and the least width of a character, relative to the line height.
+struct CWidthRatios {
+    Cvx::rational expected;
+    Cvx::rational least;
+};
+
+CWidthRatios WidthRatiosOf(LanguageId language, const IAnalyserView& analyser, int pass);
 
 /// How a fragment may end, over all its paths.
 struct CFragmentEnding {

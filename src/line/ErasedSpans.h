@@ -9,6 +9,8 @@ struct CErasedSpan {
     int left = 0;
     int right = 0;          ///< exclusive
     int removedHeight = 0;  ///< summed over the columns
+
+    int Width() const { return right - left; }
 };
 
 /// The strokes erased from a line, each list in column order. Derived lines inherit them.

@@ -67,6 +67,10 @@ public:
     /// Height of small letters.
     int Height() const { return description.height; }
     int LineNumber() const { return description.lineNumber; }
+    /// A column of the image with any stretching undone and the origin added.
+    int PageColumn(int x) const {
+        return description.origin.x + (description.stretch == 1 ? x : (x / description.stretch).Round());
+    }
     /// The shear that was taken out of the image.
     virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
 

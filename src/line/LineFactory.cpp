@@ -13,9 +13,7 @@ namespace {
 template <class Line>
 Cvx::CPtr<CLine> CreatePrepared(CLineSource source) {
     Cvx::CPtr<CLine> line = Cvx::MakeObject<Line>(std::move(source));
-    const bool isPrepared = line->Prepare();
-    CVX_ASSERT(isPrepared);
-    return line;
+    return line->Prepare() ? line : nullptr;
 }
 
 template <class Line>
@@ -30,6 +28,12 @@ Cvx::CPtr<CLine> CreateMonospaceOrTypeset(CLineSource source) {
 }  // namespace
 
 Cvx::CPtr<CLine> CreateLine(CLineSource source) {
+    Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));
+    CVX_ASSERT(line != nullptr);
+    return line;
+}
+
+Cvx::CPtr<CLine> TryCreateLine(CLineSource source) {
     const CLineTypeFlags type = source.type;
     if (type.Has(LineType::Index))
         return CreatePrepared<CIndexLine>(std::move(source));

@@ -24,4 +24,12 @@ CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageO
             line->Options(),     line->ErasedSpans()};
 }
 
+Cvx::CPtr<CImageWithThresholds> CQueuedInterval::DeriveBinarizations() const {
+    const Cvx::CPtr<CImageWithThresholds>& images = line->Binarizations();
+    if (!images)
+        return nullptr;
+    return Cvx::MakeObject<CImageWithThresholds>(*images,
+                                                 Cvx::CPoint{images->offset.x + offset.x, images->offset.y + offset.y});
+}
+
 }  // namespace Draveth

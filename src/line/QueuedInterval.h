@@ -28,6 +28,8 @@ struct CQueuedInterval {
 
     /// What a new line inherits when its image lies at `imageOffset` in this entry's line: all but the binarisations.
     CLineSource DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const;
+    /// A copy of the line's binarisations for a line that starts where this entry does; null when it has none.
+    Cvx::CPtr<CImageWithThresholds> DeriveBinarizations() const;
 };
 
 }  // namespace Draveth

@@ -69,7 +69,7 @@ void CContextAnalizer::CreateProcessors() {
     for (int pass = 0; pass < PassCount; pass++)
         BuildProcessorLetterSets(pass);
 
-    const int mainPass = languageSet->GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0;
+    const int mainPass = MainPass();
     for (int pass = 0; pass < PassCount; pass++) {
         if (HasProcessors(pass) || pass == mainPass)
             AddProcessor(std::make_unique<CEmergencyProcessor>(*this, pass));
@@ -206,6 +206,10 @@ CPassGraphemes CContextAnalizer::GetPassGraphemes(int pass) const {
     return {&sets.extendedGraphemes,      &sets.marksAbove,         &sets.marksBelow,
             &sets.basesWithMarkAbove,     &sets.basesWithMarkBelow, &sets.accentConsistentGraphemes,
             &sets.neutralBottomGraphemes, &sets.graphemes};
+}
+
+int CContextAnalizer::MainPass() const {
+    return languageSet->GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0;
 }
 
 bool CContextAnalizer::HasNarrowLetters(int pass) const {

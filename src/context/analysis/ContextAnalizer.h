@@ -82,6 +82,8 @@ public:
     /// These three look at the active items; a dialect counts as its primary language too.
     bool HasLanguage(LanguageId language) const;
     bool HasOldLanguage() const;
+    /// The pass that reads in the direction of the lines.
+    int MainPass() const;
     bool HasLanguageOfPass(int pass) const { return hasLanguageOfPass[pass]; }
     /// True when the text may hold numbers.
     bool QueryLanguageSetMode() const;

@@ -24,4 +24,7 @@ public:
     void SuggestWithLanguage(CVariantList& matched, Morphology::IContextLanguage& language);
 };
 
+/// Lets the dictionaries accept the body of the word from now on.
+void AddWordToSpellerCache(const CContextVariant& variant);
+
 }  // namespace Draveth

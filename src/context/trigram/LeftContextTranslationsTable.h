@@ -22,6 +22,8 @@ public:
     /// `seeds` are the shapes to expect before any has been seen. They are entered on first use.
     explicit CLeftContextTranslationsTable(std::span<const CLetterShape> seeds = {}) : pendingSeeds(seeds) {}
 
+    void RecordLetter(const CContextVariant& variant, int index, Letter letter);
+
 private:
     std::span<const CLetterShape> pendingSeeds;
 };

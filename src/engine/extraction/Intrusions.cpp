@@ -1,6 +1,6 @@
 #include "engine/extraction/Intrusions.h"
 
-#include "fragment/hypotheses/UnderlineFinder.h"
+#include "fragment/hypotheses/underline/UnderlineFinder.h"
 #include "image/rle/RleBuilder.h"
 
 #include <algorithm>

@@ -1,11 +1,13 @@
 #include "engine/session/SessionState.h"
 
 #include "context/analysis/ContextAnalizer.h"
+#include "engine/extraction/LineImageFilter.h"
 #include "engine/page/PageRecognizer.h"
 #include "engine/page/TextStyle.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/accents/CharRecognizer.h"
 #include "fragment/splitters/TeachImageSplitter.h"
+#include "image/binarize/ImageWithThresholds.h"
 #include "line/Line.h"
 
 namespace Draveth {
@@ -84,6 +86,13 @@ CCache* CSessionState::GetUserPatternCache(bool italic) {
 
 bool CSessionState::FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) {
     return currentPage != nullptr && currentPage->DropCaps().Query(line.Description(), image, result);
+}
+
+CRLEImage CSessionState::FilterLineImage(const CRLEImage& band, const CImageWithThresholds& images,
+                                         CLineTypeFlags lineType) {
+    return CLineImageFilter({&images.record, 1}, lineType, images.resolution, true)
+        .Filter(band, images.topLimit, 0)
+        .image;
 }
 
 std::unique_ptr<CRasterImageSplitter> CSessionState::CreateTeachSplitter(const CGraphicBounds& bound, int baseline,

@@ -1,29 +1,41 @@
 #pragma once
 
-#include "fragment/hypotheses/RecognitionFlags.h"
-#include "platform/corvix/Object.h"
+#include "engine/text/SecondStageRecognizer.h"
+#include "engine/text/TextWriter.h"
+#include "fragment/hypotheses/TextRecognizer.h"
 
 namespace Draveth {
 
-class CLine;
 class CPageRecognizer;
 
-/// Reads the lines of a page in order and writes them into the client's text.
-class CMainTextRecognizer {
+/// Reads the lines of a page in order and writes each into the client's text once the next has begun.
+class CMainTextRecognizer final : public CTextRecognizer {
 public:
     /// The page gives the text, the tips and the session.
     explicit CMainTextRecognizer(CPageRecognizer& page);
-    ~CMainTextRecognizer();
+    ~CMainTextRecognizer() override;
 
-    CRecognitionFlags Flags() const;
-    /// Flushes first, if the flags change.
-    void SetFlags(CRecognitionFlags flags);
-    /// Queues the line. With `flowEnd` no word goes on into the next one, so the queue is read at once.
-    bool RecognizeLine(const Cvx::CPtr<CLine>& line, bool flowEnd, bool first, bool last);
+    bool RecognizeLine(const Cvx::CPtr<CLine>& line, bool flowEnd, bool first, bool last) override;
     /// Reads and writes all that is queued.
-    void Flush();
+    void Flush() override;
     void RunSecondStage();
+    /// Of the work on the page, that of the second stage included.
     int PercentDone(int pageLineCount) const;
+
+private:
+    CPageRecognizer& page;
+    int nextLineNumber = 1;
+    /// The readings that begin in the line `nextLineNumber`.
+    CNormalHypotheses lineHypotheses;
+    CTextWriter writer;
+    CSecondStageRecognizer secondStage;
+
+    bool TakeHypothesis(std::unique_ptr<CFragmentHypothesis> hypothesis) override;
+    const CLeftContext* GetLineContext() const override { return nullptr; }
+
+    void ShowToTips(const CNormalHypothesis& reading);
+    void EmitLine();
+    bool SuitsSecondStage(const CNormalHypothesis& reading) const;
 };
 
 }  // namespace Draveth

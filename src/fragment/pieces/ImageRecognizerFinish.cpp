@@ -75,9 +75,8 @@ Cvx::CShortRect CImageRecognizer::SlantedRect() const {
         if (left < right)
             rect = {rect.left + left, rect.top, rect.left + right, rect.bottom};
     }
-    const int origin = Line().Description().origin.x;
-    const int left = std::max(rect.left + origin, 0);
-    return {ToShort(left), ToShort(rect.top), ToShort(std::max(rect.right + origin, left + 1)),
+    const int left = std::max(Line().PageColumn(rect.left), 0);
+    return {ToShort(left), ToShort(rect.top), ToShort(std::max(Line().PageColumn(rect.right), left + 1)),
             ToShort(std::max(rect.bottom, rect.top + 1))};
 }
 

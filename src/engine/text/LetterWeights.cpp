@@ -1,0 +1,42 @@
+#include "engine/text/LetterWeights.h"
+
+#include "classify/patterns/RecVariant.h"
+#include "grapheme/WeightClassTable.h"
+
+namespace Draveth {
+namespace {
+
+constexpr int Certain = 100;
+
+int16_t WeightOfMatch(const CRecVariant& reading, RecVariantFlag block, const CClassifierMatch& match,
+                      WeightClassifier classifier) {
+    if (reading.grapheme == GraphemeUnknown)
+        return -Certain;
+    if (!reading.Has(block))
+        return 0;
+    return static_cast<int16_t>(
+        WeightOfDistance(FindGraphemesWeightClass(reading.grapheme, match.pattern, classifier), match.distance));
+}
+
+}  // namespace
+
+int WeightOfDistance(const CWeightClass* weightClass, int distance) {
+    if (weightClass == nullptr || weightClass->type == CWeightClass::NoOpinion)
+        return 0;
+    if (weightClass->type == CWeightClass::AlwaysRight)
+        return Certain;
+    const auto [surelyRight, even, surelyWrong] = weightClass->thresholds;
+    CVX_ASSERT(0 <= surelyRight && surelyRight <= even && even <= surelyWrong);
+    if (distance >= surelyWrong)
+        return -Certain;
+    if (distance > even)
+        return -Certain * (distance - even) / (surelyWrong - even);
+    return distance > surelyRight ? Certain * (even - distance) / (even - surelyRight) : Certain;
+}
+
+void LetterWeightInfoCalculator(CTextLetterRecord& record, const CRecVariant& reading) {
+    record.omnifontWeight = WeightOfMatch(reading, RVF_Omnifont, reading.omnifont, WeightClassifier::Omnifont);
+    record.rasterWeight = WeightOfMatch(reading, RVF_Raster, reading.raster, WeightClassifier::Raster);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,173 @@
+#include "engine/text/TextWriter.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/models/Model.h"
+#include "engine/page/BlockLayoutOptimizer.h"
+#include "engine/text/LetterDoubts.h"
+#include "engine/text/LetterRecords.h"
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Settings.h"
+
+namespace Draveth {
+namespace {
+
+constinit Cvx::CSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
+
+/// The hilite levels from which a word boundary that may be wrong is pointed out: between letters, and beside a sign.
+constexpr int LetterBoundaryLevel = 2;
+constexpr int SignBoundaryLevel = 3;
+
+int BoundaryLevel(const CContextVariant& word, int index, int neighbour) {
+    const bool hasNeighbour = neighbour >= 0 && neighbour < word.LetterCount();
+    const bool isAmongLetters = IsLetterOrDigit(word.FirstCandidate(index)) &&
+                                (!hasNeighbour || IsLetterOrDigit(word.FirstCandidate(neighbour)));
+    return isAmongLetters ? LetterBoundaryLevel : SignBoundaryLevel;
+}
+
+Cvx::CFlags<TextWordFlag> KindOfWord(const CModel& model) {
+    using enum TextWordFlag;
+    if (model.IsOfModelClass(ModelClass::Number))
+        return Number;
+    if (model.IsOfModelClass(ModelClass::Emergency) || model.IsOfModelClass(ModelClass::UnmodelWord))
+        return {};
+    if (model.IsOfModelClass(ModelClass::Word) || model.IsOfModelClass(ModelClass::RegExp))
+        return Word;
+    return model.IsNumberLike() ? Cvx::CFlags{Special, Number} : Special;
+}
+
+}  // namespace
+
+const CLineFragment& CTextWriter::CWordPart::Fragment() const {
+    return word.Best()[from].arc->Fragment();
+}
+
+CTextWriter::CTextWriter(CBlockLayoutOptimizer& layout) : layout(layout), appender(layout) {}
+
+void CTextWriter::ReplaceHypothesisText(const CNormalHypotheses& readings, CWordCoords& old) {
+    CWordsToCoordsReplace replacer(layout, old);
+    for (const auto& reading : readings)
+        WriteHypothesis(*reading, replacer);
+    replacer.Complete();
+}
+
+CWordCoords CTextWriter::WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter) {
+    const std::span<CContextFragment* const> words = reading.Words();
+    CWordCoords written;
+    if (words.empty())
+        return written;
+    const bool isAgainstLine = reading.Pass() != words.front()->Best().model->Analizer().MainPass();
+    for (size_t i = 0; i < words.size(); i++)
+        WriteWord(*words[isAgainstLine ? words.size() - 1 - i : i], inserter, written);
+    return written;
+}
+
+void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written) {
+    const int block = word.Fragment().Line().Description().blockPosition;
+    const int hiliteLevel = layout.Blocks()[block].params->GetHiliteLevel();
+    const CContextVariant& best = word.Best();
+    const int count = best.LetterCount();
+
+    const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine) {
+        if (from == to)
+            return;
+        const CWordPart part{word, from, to, endsWord, continuesOnNextLine, hiliteLevel};
+        const int pageLine = part.Fragment().Line().LineNumber();
+        const Cvx::CPtr<ILineText> text = inserter.GetLineText(pageLine);
+        written.Add(pageLine, text);
+        OpenWordPart(part, *text);
+        WriteLetters(part, *text);
+        text->EndWord();
+    };
+    int start = 0;
+    for (int i = 0; i < count; i++) {
+        if (best.FirstCandidate(i) == LetterNewLine)
+            write(std::exchange(start, i + 1), i, i == count - 1, i < count - 1);
+        else if (best[i].flags.Has(ContextLetterFlag::SpaceBefore))
+            write(std::exchange(start, i), i, false, false);
+    }
+    write(start, count, true, false);
+}
+
+void CTextWriter::OpenWordPart(const CWordPart& part, ILineText& text) {
+    const CContextVariant& best = part.word.Best();
+    const CLineFragment& fragment = part.Fragment();
+    const CLineDescription& line = fragment.Line().Description();
+    const auto onPage = [&](int value) { return ScaleByPowerOfTwo(value, -line.scaleExponent); };
+
+    text.SetBaseLine(onPage(line.origin.y + fragment.Position().baseRow));
+    text.SetStrokeWidth(fragment.StrokeWidth() / line.scale, line.strokeMark / line.scale);
+    text.SetHeight(std::max(onPage(part.word.mainHeight), 1), part.word.height != 0);
+    if (const ITextLanguageItem* item = best.model->Item())
+        text.SetLanguageName(item->GetName());
+    text.SetWeights(best.recognitionWeight, best.modelWeight, best.bonusWeight);
+    text.SetCoreLength(best.BodyLength());
+    text.SetFlags({}, FlagsOf(part));
+}
+
+Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
+    using enum TextWordFlag;
+    const CContextFragment& word = part.word;
+    const CContextVariant& best = word.Best();
+    Cvx::CFlags<TextWordFlag> flags = KindOfWord(*best.model);
+    flags.Set(ContinuesOnNextLine, part.continuesOnNextLine);
+    flags.Set(Monospaced, part.Fragment().LineKinds().Has(LineType::Monospace));
+    flags.Set(InDictionary, best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase));
+    flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
+    flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
+    flags.Set(RightToLeft, best.model->Pass() == 1);
+    if (part.endsWord) {
+        if (word.TestGlueFlags())
+            flags.Set(GluedToNext);
+        else if (part.hiliteLevel >= LetterBoundaryLevel && word.TestSeparationFlags())
+            flags.Set(DoubtfulSpace);
+        flags.Set(LineEndFullStop, best.flags.Has(VariantFlag::LineEndFullStop));
+        flags.Set(LineEndComma, best.flags.Has(VariantFlag::LineEndComma));
+    }
+    return flags;
+}
+
+void CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
+    const Cvx::CFlags<LineTextCapability> wanted = text.GetCapabilities();
+    const bool isOpenEnded = wanted.Has(LineTextCapability::OpenWordEnds) &&
+                             !part.word.flags.HasAny({WordArcFlag::DashWord, WordArcFlag::BeforeDashWord});
+    const bool followsOpenEnd = std::exchange(hasOpenEnd, isOpenEnded);
+    const int repeats =
+        wanted.Has(LineTextCapability::RepeatLeaders) ? part.Fragment().Entry().Interval().leaderPieces : 1;
+
+    const auto levels = HiliteOnlySpaces ? Cvx::CFastArray<int, 32>() : LetterLevels(part, followsOpenEnd, isOpenEnded);
+    int written = 0;
+    for (int i = part.from; i < part.to; i++) {
+        CTextLetterRecord record = MakeLetterRecord(part.word.Best(), i);
+        record.flags.Set(TextLetterFlag::Doubtful, !levels.empty() && levels[i] <= part.hiliteLevel);
+        for (int copy = 0; copy < repeats; copy++)
+            text.AddLetter(written++, record);
+    }
+}
+
+/// By index in the word. Letters beside a word boundary that may be false, or may be missing, are less sure.
+Cvx::CFastArray<int, 32> CTextWriter::LetterLevels(const CWordPart& part, bool opensInDoubt, bool endsInDoubt) {
+    const CContextVariant& best = part.word.Best();
+    const CLetterDoubts doubts(part.word);
+    Cvx::CFastArray<int, 32> levels(part.to, MaxHiliteLevel);
+    const auto lower = [&](int index, int level) { levels[index] = std::min(levels[index], level); };
+
+    for (int i = part.from; i < part.to; i++)
+        lower(i, doubts.Level(i));
+    if (opensInDoubt)
+        lower(part.from, BoundaryLevel(best, part.from, part.from - 1));
+    if (endsInDoubt)
+        lower(part.to - 1, BoundaryLevel(best, part.to - 1, part.to));
+
+    for (int i = part.from; i + 1 < part.to; i++) {
+        const int cut = part.Fragment().FindCutAfter(best[i].piece->rect.left);
+        if (cut < 0 || cut > best[i + 1].piece->rect.left)
+            continue;
+        lower(i, BoundaryLevel(best, i, i + 1));
+        if (cut >= best[i].piece->rect.right)
+            lower(i + 1, BoundaryLevel(best, i, i + 1));
+    }
+    return levels;
+}
+
+}  // namespace Draveth

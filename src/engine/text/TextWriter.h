@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/text/WordCoords.h"
+#include "fragment/hypotheses/FragmentHypothesis.h"
+
+namespace Draveth {
+
+class CBlockLayoutOptimizer;
+
+/// Writes agreed words into the client's text: one object for each part of a word that lies in one line.
+class CTextWriter {
+public:
+    explicit CTextWriter(CBlockLayoutOptimizer& layout);
+
+    /// Behind all that was written so far.
+    CWordCoords WriteHypothesis(const CNormalHypothesis& reading) { return WriteHypothesis(reading, appender); }
+    /// In place of the objects of `old`, which is left empty.
+    void ReplaceHypothesisText(const CNormalHypotheses& readings, CWordCoords& old);
+
+private:
+    /// The letters [from, to) of a word.
+    struct CWordPart {
+        const CContextFragment& word;
+        int from = 0;
+        int to = 0;
+        bool endsWord = false;
+        bool continuesOnNextLine = false;
+        int hiliteLevel = 0;
+
+        const CLineFragment& Fragment() const;
+    };
+
+    CBlockLayoutOptimizer& layout;
+    CWordsToCoordsAdd appender;
+    /// Whether the client wants the end of the last part, and so the start of the next, pointed out.
+    bool hasOpenEnd = false;
+
+    CWordCoords WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter);
+    void WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written);
+    static void OpenWordPart(const CWordPart& part, ILineText& text);
+    static Cvx::CFlags<TextWordFlag> FlagsOf(const CWordPart& part);
+    void WriteLetters(const CWordPart& part, ILineText& text);
+    static Cvx::CFastArray<int, 32> LetterLevels(const CWordPart& part, bool opensInDoubt, bool endsInDoubt);
+};
+
+}  // namespace Draveth

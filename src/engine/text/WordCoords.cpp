@@ -1,0 +1,48 @@
+#include "engine/text/WordCoords.h"
+
+#include <algorithm>
+
+namespace Draveth {
+
+ILineText* CWordCoords::LastInLine(int pageLine) const {
+    const auto last =
+        std::find_if(entries.rbegin(), entries.rend(), [=](const CEntry& entry) { return entry.pageLine == pageLine; });
+    return last == entries.rend() ? nullptr : last->object.Ptr();
+}
+
+void CWordCoords::Add(int pageLine, Cvx::CPtr<ILineText> object) {
+    CVX_ASSERT(IsEmpty() || pageLine >= entries.back().pageLine);
+    entries.push_back({pageLine, std::move(object)});
+}
+
+void CWordCoords::Merge(CWordCoords&& later) {
+    for (CEntry& entry : later.entries)
+        Add(entry.pageLine, std::move(entry.object));
+    later.entries.clear();
+}
+
+void CWordCoords::RemoveFrom(IRecognizerText& text) {
+    for (CEntry* lineStart = entries.begin(); lineStart != entries.end();) {
+        CEntry* const lineEnd = std::ranges::upper_bound(entries, lineStart->pageLine, {}, &CEntry::pageLine);
+        for (CEntry* entry = lineEnd; entry != lineStart; --entry)
+            text.RemoveLineText(entry[-1].pageLine, *entry[-1].object);
+        lineStart = lineEnd;
+    }
+    entries.clear();
+}
+
+Cvx::CPtr<ILineText> CWordsToCoordsAdd::GetLineText(int pageLine) {
+    CVX_ASSERT(pageLine >= currentLine);
+    current = text.AddLineText(pageLine, pageLine == currentLine ? current.Ptr() : nullptr);
+    currentLine = pageLine;
+    return current;
+}
+
+Cvx::CPtr<ILineText> CWordsToCoordsReplace::GetLineText(int pageLine) {
+    ILineText* const previous = written.LastInLine(pageLine);
+    const Cvx::CPtr<ILineText> object = text.AddLineText(pageLine, previous ? previous : old.LastInLine(pageLine));
+    written.Add(pageLine, object);
+    return object;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/corvix/FastArray.h"
+
+#include <draveth/BlockText.h>
+
+namespace Draveth {
+
+/// The client's word objects that one reading was written into, by page line and in the order of writing.
+class CWordCoords {
+public:
+    bool IsEmpty() const { return entries.empty(); }
+    /// -1 when nothing was written.
+    int FirstLine() const { return IsEmpty() ? -1 : entries.front().pageLine; }
+    /// Null when nothing was written in that line.
+    ILineText* LastInLine(int pageLine) const;
+
+    /// Lines must not go back.
+    void Add(int pageLine, Cvx::CPtr<ILineText> object);
+    /// Takes over the objects of a reading that follows this one.
+    void Merge(CWordCoords&& later);
+    /// Takes the objects out of the client's text and forgets them.
+    void RemoveFrom(IRecognizerText& text);
+
+private:
+    struct CEntry {
+        int pageLine;
+        Cvx::CPtr<ILineText> object;
+    };
+
+    Cvx::CFastArray<CEntry, 2> entries;
+};
+
+/// Decides where in the client's text each word part goes.
+class CWordsToCoordsInserter {
+public:
+    /// A fresh object in the line.
+    virtual Cvx::CPtr<ILineText> GetLineText(int pageLine) = 0;
+
+protected:
+    ~CWordsToCoordsInserter() = default;
+};
+
+/// Puts each part behind the one before it.
+class CWordsToCoordsAdd final : public CWordsToCoordsInserter {
+public:
+    explicit CWordsToCoordsAdd(IRecognizerText& text) : text(text) {}
+
+    Cvx::CPtr<ILineText> GetLineText(int pageLine) override;
+
+private:
+    IRecognizerText& text;
+    Cvx::CPtr<ILineText> current;
+    int currentLine = 1;
+};
+
+/// Puts the parts behind the objects of an earlier reading, which `Complete` then takes away.
+class CWordsToCoordsReplace final : public CWordsToCoordsInserter {
+public:
+    CWordsToCoordsReplace(IRecognizerText& text, CWordCoords& old) : text(text), old(old) {
+        CVX_ASSERT(!old.IsEmpty());
+    }
+
+    Cvx::CPtr<ILineText> GetLineText(int pageLine) override;
+    void Complete() { old.RemoveFrom(text); }
+
+private:
+    IRecognizerText& text;
+    CWordCoords& old;
+    CWordCoords written;
+};
+
+}  // namespace Draveth

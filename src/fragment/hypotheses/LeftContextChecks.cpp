@@ -1,0 +1,178 @@
+#include "fragment/hypotheses/LeftContextChecks.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/analysis/ContextFragment.h"
+#include "context/compare/HeightHistogram.h"
+#include "context/models/Model.h"
+#include "fragment/LineFragment.h"
+#include "line/RecognitionState.h"
+
+#include <draveth/TextLanguage.h>
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+constexpr int MaxLanguageStability = 3;
+constexpr int MaxDictionaryStreak = 5;
+
+CHeightHistogram& MakePrivate(Cvx::CPtr<CHeightHistogram>& histogram) {
+    if (histogram->RefCount() > 1)
+        histogram = histogram->Clone();
+    return *histogram;
+}
+
+void AddLetterHeights(CRecognitionState& state, const CContextFragment& word) {
+    MakePrivate(state.lineHeights).AddVariant(word, state.position.lineType);
+    MakePrivate(state.pageHeights).AddVariant(word, state.position.lineType);
+    if (!state.pageHeights->IsEmpty() && state.pageHeights->GetMainHeight() == 0)
+        state.flags.Clear(StateFlag::MainHeightValid);
+}
+
+/// The current language gives way only to a run of words in others.
+void TrackLanguage(CRecognitionState& state, const CModel& model) {
+    const LanguageId language = model.Language();
+    auto& recent = state.recentLanguages;
+    if (std::ranges::find(recent, language) == recent.end())
+        recent.push_back(language);
+    const auto place = std::ranges::find(recent, language);
+    std::rotate(recent.begin(), place, place + 1);
+
+    if (language == state.language) {
+        state.languageStability = std::min(state.languageStability + 1, MaxLanguageStability);
+    } else if (--state.languageStability < 0) {
+        state.language = language;
+        state.languageStability = 1;
+        state.flags.Set(StateFlag::ForeignAlphabet, model.IsOfModelClass(ModelClass::Word) &&
+                                                        GetLanguageGraphicsType(language) !=
+                                                            model.Analizer().GetLanguageAlphabetClass(*model.Item()));
+    }
+}
+
+void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
+    const CModel& model = *word.Best().model;
+    const bool isMarked = word.Best().flags.Has(VariantFlag::DigitAlternative);
+    const bool isNumber = model.IsOfModelClass(ModelClass::Number) ||
+                          model.IsOfModelClass(ModelClass::PrefixPlusNumber) ||
+                          model.IsOfModelClass(ModelClass::NumberPlusSuffix);
+    if (!isMarked && !isNumber)
+        return;
+    if (size.height == 0 || !size.IsNear(word.mainHeight))
+        size = {.height = word.mainHeight};
+    size.markedWords += isMarked;
+    size.numberWords += isNumber;
+}
+
+void CountWord(CRecognitionState& state, const CContextFragment& word) {
+    const CContextVariant& best = word.Best();
+    CWordStatistics& words = state.words;
+    words.count++;
+    words.modelValueSum += word.generatedPaths;
+    words.weightSum += best.errorCount;
+    words.largestWeight = std::max(words.largestWeight, best.errorCount);
+    words.zeroWeightCount += best.errorCount == 0;
+    words.dictionaryStreak = std::clamp(words.dictionaryStreak + (best.IsConfirmed() ? 1 : -1), 0, MaxDictionaryStreak);
+    words.emptyRun = best.errorCount == 0 && !best.IsConfirmed() ? words.emptyRun + 1 : 0;
+    for (int i : best.StepStarts()) {
+        words.pieceCount++;
+        words.variantCount += static_cast<int>(best[i].arc->result.end() - best[i].arc->result.begin());
+        state.qualitySum += best[i].Reading().weight;
+        state.qualityCount++;
+    }
+}
+
+bool ShowsBaseLine(const CRecognitionState& state, const CContextVariant& word, int index) {
+    const CContextLetter& letter = word[index];
+    const CPassAlphabet& alphabet = word.model->Analizer().Alphabet(word.model->Pass());
+    if (letter.Reading().IsShifted() || letter.arc->Line().LineNumber() != state.position.lineNumber ||
+        !letter.arc->HasImage() || !alphabet.neutralBottomGraphemes.Has(letter.grapheme))
+        return false;
+    return !letter.arc->IsBestShifted() || (word.IsConfirmed() && word.IsInBody(index));
+}
+
+using CHeightCandidates = Cvx::CFastArray<CLeftContext, 3>;
+
+/// Heights within a fifth of each other count as one, and a reliable one replaces the other.
+void AddHeightCandidate(CHeightCandidates& candidates, const CLeftContext& added) {
+    if (added.height == 0)
+        return;
+    const auto near = std::ranges::find_if(candidates, [&](const CLeftContext& known) {
+        return 5 * std::abs(known.height - added.height) < std::min(known.height, added.height);
+    });
+    if (near == candidates.end())
+        candidates.push_back(added);
+    else if (added.flags.Has(LeftContextFlag::ReliableHeight))
+        *near = added;
+    std::ranges::sort(candidates, {}, &CLeftContext::height);
+}
+
+}  // namespace
+
+void StartLineStatistics(CRecognitionState& state, const CLine& line) {
+    state.statisticsLine = line.LineNumber();
+    state.flags.Clear(StateFlag::SmallCapitals);
+    state.flags.Set(StateFlag::MainHeightValid);
+    state.lineHeights = Cvx::MakeObject<CHeightHistogram>();
+    MakePrivate(state.pageHeights)
+        .AgeForFragment({line.Height(), line.Description().resolution, line.Type()},
+                        state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
+}
+
+void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
+    const CModel& model = *word.Best().model;
+    state.flags.Set(StateFlag::SmallCapitals, word.Best().IsSmallCapitals());
+    if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
+        AddLetterHeights(state, word);
+    if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))
+        UpdateLeftContext(state, word.Best());
+    TrackBaselineDrift(state, word);
+    if (model.Item() != nullptr && model.SetsLanguage())
+        TrackLanguage(state, model);
+    TrackReferenceSize(state.referenceSize, word);
+    CountWord(state, word);
+    state.flags.Set(StateFlag::SpecialLetters, word.HasSpecialLetters());
+}
+
+void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) {
+    const CContextVariant& best = word.Best();
+    int count = 0, ups = 0, downs = 0, first = 0, last = 0;
+    for (int i : best.StepStarts()) {
+        if (!ShowsBaseLine(state, best, i))
+            continue;
+        const int bottom = best[i].piece->rect.bottom;
+        if (count++ == 0)
+            first = last = bottom;
+        ups += bottom < last;
+        downs += bottom > last;
+        last = bottom;
+    }
+    if ((ups > 0 && downs > 0) || count < 3 || std::abs(first - last) < 4 ||
+        (std::max(ups, downs) < 3 && word.GetReliabilityClass() < 2))
+        return;
+    int& baseRow = state.position.baseRow;
+    baseRow = ups == 0 ? std::max(baseRow, last) : std::min(baseRow, last);
+}
+
+CHeightCandidates CollectHeightCandidates(const CRecognitionState& state) {
+    const auto candidate = [&](int height, bool isReliable) {
+        CLeftContext context{.height = height, .flags = LeftContextFlag::IsSet};
+        context.flags.Set(LeftContextFlag::MainHeightValid, state.flags.Has(StateFlag::MainHeightValid));
+        context.flags.Set(LeftContextFlag::ReliableHeight, isReliable);
+        return context;
+    };
+    if (CContextAnalizer::Current().HasFlag(AnalizerFlag::NoHeightContext))
+        return {candidate(0, false)};
+    if (const int height = state.lineHeights->GetReliableMainHeight())
+        return {candidate(height, true)};
+
+    CHeightCandidates candidates;
+    const CHeightClusters clusters = state.lineHeights->GetClusters();
+    AddHeightCandidate(candidates, candidate(clusters.mainHeight, false));
+    AddHeightCandidate(candidates, candidate(clusters.secondHeight, false));
+    AddHeightCandidate(candidates, candidate(state.pageHeights->GetMainHeight(), true));
+    if (candidates.empty())
+        candidates.push_back(candidate(0, false));
+    return candidates;
+}
+
+}  // namespace Draveth

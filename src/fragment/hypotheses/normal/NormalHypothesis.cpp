@@ -1,0 +1,138 @@
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/models/Model.h"
+#include "fragment/RasterLineFragment.h"
+#include "fragment/hypotheses/LeftContextChecks.h"
+#include "fragment/hypotheses/normal/SpaceEstimates.h"
+#include "fragment/hypotheses/normal/WordPath.h"
+#include "fragment/hypotheses/normal/WordSplitter.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+/// A reading with this many cuts takes in no further part.
+constexpr int MaxCuts = 100;
+
+bool IsSureCarry(const CFragmentEnding& ending) {
+    return ending.mayBeHyphen && ending.strongHyphen && !ending.dash;
+}
+
+bool MixesTaughtStyles(const CContextFragment* word) {
+    bool hasItalic = false, hasUpright = false;
+    for (const CContextLetter& letter : word->Best().Letters()) {
+        const CRecVariant& reading = letter.Reading();
+        if (reading.flags.HasAny({RVF_Cache, RVF_Taught}))
+            ((reading.style & RVS_Italic) != 0 ? hasItalic : hasUpright) = true;
+    }
+    return hasItalic && hasUpright;
+}
+
+}  // namespace
+
+CNormalHypothesis::CNormalHypothesis(FragmentFlags mode, const CRecognitionState& state, CParts parts,
+                                     const CNormalHypothesis* previous)
+    : CFragmentHypothesis(HypothesisKind::Normal, state, parts), mode(mode), previous(previous) {
+    processorPass = pass;
+    summary.slantKinds = LineSlant() != 0 ? SlantKind::Slanted : SlantKind::Upright;
+}
+
+void CNormalHypothesis::CountAccepted(bool retried, CHypothesisKinds tried) {
+    CFragmentHypothesis::CountAccepted(retried, tried);
+    const bool isSlanted = LineSlant() != 0;
+    const bool confirmsRun = summary.HasGoodShare(40) && isSlanted == liveState.flags.Has(StateFlag::Slanted);
+    liveState.slantRunLetters = confirmsRun ? liveState.slantRunLetters + summary.letterCount : 0;
+    liveState.flags.Set(StateFlag::Slanted, isSlanted);
+    if (isSlanted)
+        liveState.slant = LineSlant();
+}
+
+bool CNormalHypothesis::HasResult() const {
+    return std::ranges::any_of(words, MixesTaughtStyles);
+}
+
+void CNormalHypothesis::DropGraphs() {
+    words.clear();
+    DeleteVertices();
+    cuts.clear();
+    fragments.clear();
+    recognizedParts = 0;
+}
+
+void CNormalHypothesis::RecognizeParts() {
+    bool goesOn = true;
+    while (goesOn && recognizedParts < PartCount())
+        goesOn = RecognizePart(recognizedParts++);
+
+    if (cuts.size() >= 2)
+        DivideIntoWords();
+    else
+        liveState.flags.Set({StateFlag::AtWordStart, StateFlag::NoCarryAtEnd});
+}
+
+/// True when a word may run on into the next part.
+bool CNormalHypothesis::RecognizePart(int index) {
+    const CQueuedInterval& part = parts[index];
+    const CLineFragment* earlier =
+        previous && index < previous->fragments.size() ? previous->fragments[index].get() : nullptr;
+    CLineFragment& fragment = *fragments.emplace_back(CreateFragment(liveState, part, mode, earlier));
+    fragment.Recognize();
+    liveState.position = fragment.Position();
+
+    const CFragmentEnding ending = fragment.CheckPieces();
+    const bool hasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
+    if (hasDictionary && index == PartCount() - 1 && part.endsLine && !part.flowEnd)
+        liveState.flags.Set(StateFlag::NoCarryAtEnd, !ending.strongHyphen || ending.dash);
+
+    if (fragment.BestPath().empty())
+        return false;
+    ReestimateSpaceLimits(fragment);
+    GatherCuts(fragment);
+    return cuts.size() < MaxCuts && hasDictionary && ending.mayBeHyphen;
+}
+
+void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {
+    fragment.NumberVertices(cuts.size());
+    if (!cuts.empty())
+        cuts.back()->Fragment().JoinToNextFragment(fragment);
+    for (CImageSplitter& cut : fragment.Splitters())
+        cuts.push_back(&cut);
+}
+
+void CNormalHypothesis::DivideIntoWords() {
+    spaceThreshold = FindSpaceThreshold({cuts.begin(), cuts.end()});
+    Start(std::make_unique<CWordSplitter>(0));
+
+    const bool endsInCarry = !liveState.flags.Has(StateFlag::NoCarryAtEnd);
+    liveState.flags.Set({StateFlag::AtWordStart, StateFlag::NoCarryAtEnd});
+    SettleWordPath(*this);
+    for (const CWordVertex& vertex : CVertexRange<CWordVertex>(First(), Last()))
+        words.push_back(&vertex.ChosenWord());
+
+    HarvestWords(endsInCarry);
+    SummarizeWords();
+}
+
+void CNormalHypothesis::HarvestWords(bool endsInCarry) {
+    const CContextFragment& lastWord = *words.back();
+    hasUnjoinedHyphen = lastWord.End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
+    const CLineFragment& lastFragment = cuts[lastWord.endPosition - 1]->Fragment();
+    // The parts behind the last word go back to the queue.
+    recognizedParts =
+        static_cast<int>(std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); }) -
+                         fragments.begin()) +
+        1;
+
+    liveState.position = lastFragment.Position();
+    for (const CContextFragment* word : words)
+        UpdateStateFromWord(liveState, *word);
+
+    const bool isCarriedOver = (hasUnjoinedHyphen || endsInCarry) && IsSureCarry(lastFragment.CheckPieces()) &&
+                               !lastWord.Best().model->IsOfModelClass(ModelClass::PunctString);
+    liveState.flags.Set(StateFlag::AtWordStart, !isCarriedOver);
+    liveState.recognizedParts += recognizedParts;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,136 @@
+#include "fragment/hypotheses/normal/WordPath.h"
+
+#include "fragment/LineFragment.h"
+#include "fragment/hypotheses/SlantVotes.h"
+#include "fragment/hypotheses/normal/WordSplitter.h"
+#include "fragment/passes/WordSpaces.h"
+
+namespace Draveth {
+namespace {
+
+using CWords = Cvx::CFastArray<CContextFragment*, 8>;
+
+CWords BestChain(const CWordSplitter& first) {
+    CWords words;
+    for (CContextFragment* word = first.Chain().firstWord; word; word = CWordSplitter::EndOf(*word).Chain().firstWord)
+        words.push_back(word);
+    return words;
+}
+
+/// Whether the words themselves bear out the spaces between them.
+bool IsConvincing(const CWordChain& chain, const CWords& words) {
+    if (chain.isAllReliable)
+        return true;
+    if (chain.reliableSpan >= 5 &&
+        (chain.reliableSpan > 3 * chain.reliableWords || 4 * chain.reliableSpan >= 3 * chain.span))
+        return true;
+    const int firstSpan = chain.firstWord->Best().BodyLength();
+    if (firstSpan >= 2 && 2 * firstSpan >= chain.span && chain.firstWord->IsNumberWord())
+        return true;
+    CSlantMixture slants;
+    for (const CContextFragment* word : words)
+        slants.Add(word->slantVotes);
+    return slants.IsMixed();
+}
+
+bool IsClearSpace(const CImageSplitter& cut) {
+    const int limit = cut.Fragment().SpaceLimits().strong;
+    return cut.flags.Has(SplitterFlag::StrongSpaceMark) &&
+           (cut.gapWidth > limit || (cut.Fragment().LineKinds().Has(LineType::Italic) && cut.Span() > limit));
+}
+
+/// The shortest word from the vertex that was read and whose end passes the test, or null.
+CContextFragment* ShortestWord(const CWordVertex& start, auto mayEndAt) {
+    CContextFragment* shortest = nullptr;
+    for (CContextFragment& word : start.Arcs<CContextFragment>())
+        if (word.HasVariants() && word.End().State() == VertexState::Completed && mayEndAt(word.End()) &&
+            (!shortest || word.endPosition < shortest->endPosition))
+            shortest = &word;
+    return shortest;
+}
+
+/// The words from one clear space to the next; none when one of them was not read.
+CWords ChainOfClearSpaces(const CWordVertex& first) {
+    CWords words;
+    for (const CWordVertex* vertex = &first; !vertex->IsEnd(); vertex = &words.back()->End()) {
+        CContextFragment* word =
+            ShortestWord(*vertex, [](const CWordVertex& end) { return end.IsEnd() || IsClearSpace(end.Cut()); });
+        if (!word)
+            return {};
+        words.push_back(word);
+    }
+    return words;
+}
+
+/// Takes back a space that, between the letters as they were finally read, is no wider than a gap within a word.
+void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
+    const CContextLetter &left = word.Best().Letters().back(), &right = next.Best()[0];
+    if (left.piece->flags.Has(LetterPieceFlag::DropCapital) || !left.arc->HasImage() || !right.arc->HasImage())
+        return;
+    const CLineFragment& fragment = next.Fragment();
+    const int gap = right.arc->Rect().left - left.arc->Rect().right +
+                    SpaceAllowance(left.grapheme, right.grapheme, left.arc->Width(), right.arc->Width(),
+                                   fragment.LineKinds().Has(LineType::Italic));
+    if (gap < fragment.SpaceLimits().ordinary && gap <= fragment.Line().MinGap())
+        word.SetGlued(true);
+}
+
+CWords ChooseWords(const CWordSplitter& first) {
+    CVX_ASSERT(first.HasChain());
+    const CWords best = BestChain(first);
+    if (IsConvincing(first.Chain(), best)) {
+        for (int i = 0; i + 1 < best.size(); i++)
+            GlueIfTight(*best[i], *best[i + 1]);
+        return best;
+    }
+    if (CWords words = ChainOfClearSpaces(first); !words.empty())
+        return words;
+    CContextFragment* whole = ShortestWord(first, [](const CWordVertex& end) { return end.IsEnd(); });
+    return whole ? CWords{whole} : best;
+}
+
+bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {
+    if (next.Start().wordFlags.Has(WordVertexFlag::AtSpace))
+        return false;
+    const CImageSplitter& cut = next.Start().Cut();
+    const CSpaceLimits limits = cut.Fragment().SpaceLimits();
+    if (cut.flags.Has(SplitterFlag::MergedWider))
+        return true;
+    const bool wordsVouchForIt = (word.flags & next.flags).Has(WordArcFlag::Reliable) &&
+                                 std::max(word.Best().LetterCount(), next.Best().LetterCount()) >= 5;
+    return cut.Span() < limits.strong && !(wordsVouchForIt && cut.Span() >= limits.ordinary);
+}
+
+/// Tells the fragments of the gaps inside a word that may be spaces, for the text writer to point out.
+void NoteWideInnerGaps(const CContextFragment& word) {
+    const CContextVariant& reading = word.Best();
+    if (reading.IsConfirmed() && word.flags.Has(WordArcFlag::Reliable))
+        return;
+    for (int i = reading.NextPathLetter(0); i > 0; i = reading.NextPathLetter(i)) {
+        const CImageSplitter& cut = reading[i].arc->From();
+        const CSpaceLimits limits = cut.Fragment().SpaceLimits();
+        const int64_t span = cut.Span();
+        if (cut.Prev() && reading[i].arc->HasImage() && span > 0 &&
+            span * span > int64_t{limits.strong} * limits.ordinary)
+            cut.Fragment().AddKnownCut(cut);
+    }
+}
+
+}  // namespace
+
+void SettleWordPath(CWordGraph& graph) {
+    const CWords words = ChooseWords(static_cast<CWordSplitter&>(*graph.First()));
+    for (int i = 0; i < words.size(); i++) {
+        CContextFragment& word = *words[i];
+        if (i + 1 < words.size() && IsSpaceDoubtful(word, *words[i + 1]))
+            word.flags.Set(WordArcFlag::DoubtfulSpace);
+        NoteWideInnerGaps(word);
+
+        for (CGLDArc& rival : word.Start().Arcs())
+            rival.Reject();
+        word.Reopen();
+    }
+    graph.PruneGraph();
+}
+
+}  // namespace Draveth

@@ -1,0 +1,230 @@
+#include "fragment/hypotheses/normal/WordSplitter.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/models/Model.h"
+#include "fragment/hypotheses/SlantVotes.h"
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+using enum WordVertexFlag;
+
+constexpr int MaxAcceptedArcs = 5;
+/// No word that is longer than this is tried once a chain is known.
+constexpr int MaxJoinedSpan = 15;
+
+bool IsReliable(const CContextFragment& word) {
+    return word.flags.Has(WordArcFlag::Reliable);
+}
+
+}  // namespace
+
+CWordChain CWordChain::After(CContextFragment& word) const {
+    const bool isReliable = IsReliable(word);
+    const int length = word.Best().BodyLength();
+    const SlantVote vote = ClassifySlantVotes(word.slantVotes);
+    const bool isUndecided = vote == SlantVote::Undecided;
+    return {.firstWord = &word,
+            .span = span + length,
+            .reliableSpan = reliableSpan + (isReliable ? length : 0),
+            .reliableWords = reliableWords + isReliable,
+            .undecidedWords = undecidedWords + isUndecided,
+            .minorityVotes = minorityVotes + std::min(word.slantVotes.upright, word.slantVotes.italic),
+            .slant = slant == SlantVote::Undecided ? vote : slant,
+            .hasSlantConflict = hasSlantConflict || (slant != SlantVote::Undecided && !isUndecided && slant != vote),
+            .isAllReliable = isAllReliable && isReliable};
+}
+
+bool CWordChain::IsBetterThan(const CWordChain& other) const {
+    if (isAllReliable != other.isAllReliable)
+        return isAllReliable;
+    if (hasSlantConflict && minorityVotes != other.minorityVotes)
+        return minorityVotes < other.minorityVotes;
+    if (reliableSpan != other.reliableSpan)
+        return reliableSpan > other.reliableSpan;
+    if (IsReliable(*firstWord) != IsReliable(*other.firstWord))
+        return IsReliable(*firstWord);
+    return firstWord->endPosition > other.firstWord->endPosition;
+}
+
+CNormalHypothesis& CWordSplitter::Hypothesis() const {
+    return static_cast<CNormalHypothesis&>(WordGraph());
+}
+
+void CWordSplitter::OnInsert() {
+    const CImageSplitter& cut = Cut();
+    wordFlags.Set(ReliableFromStart, position == 0);
+    if (position > 0 && !cut.Prev()) {
+        wordFlags.Set(StartsLaterPart);
+    } else if (position == 0 || cut.IsEnd() || cut.flags.Has(SplitterFlag::StrongSpaceMark)) {
+        wordFlags.Set(AtSpace);
+        wordFlags.Set(AtWideSpace, cut.Span() > cut.Fragment().SpaceLimits().strong);
+    }
+}
+
+void CWordSplitter::GenerateArcs() {
+    if (Cut().IsEnd() || wordFlags.Has(StartsLaterPart)) {
+        MakeEnd();
+        hasChain = true;
+        wordFlags.Set(ReliableToEnd);
+        return;
+    }
+    const CNormalHypothesis& hypothesis = Hypothesis();
+    for (int end = hypothesis.cuts.size() - 1; end > position; end--) {
+        if (!MayEndWordAt(end))
+            continue;
+        auto word = std::make_unique<CContextFragment>(hypothesis.initialState, hypothesis.liveState,
+                                                       hypothesis.comparisonContext, position, end);
+        // Punctuation ends a word even where no space follows.
+        if (hypothesis.cuts[end]->flags.Has(SplitterFlag::SpaceSure))
+            word->SetGlued(true);
+        AddArc(std::move(word), VertexAt(end));
+    }
+}
+
+bool CWordSplitter::MayEndWordAt(int end) const {
+    const CImageSplitter& cut = *WordGraph().cuts[end];
+    if (end == WordGraph().cuts.size() - 1 || !cut.Prev())
+        return true;
+    if (!cut.HasAnySpaceMark() || !cut.Next() || cut.IsEnd() ||
+        CContextAnalizer::Current().HasFlag(AnalizerFlag::NoWordSplitting))
+        return false;
+    return cut.flags.Has(SplitterFlag::StrongSpaceMark) || cut.Line().Description().stretch == 1;
+}
+
+CWordSplitter& CWordSplitter::VertexAt(int end) {
+    CWordVertex* place = NextVertex();
+    while (place && place->position < end)
+        place = place->NextVertex();
+    if (place && place->position == end)
+        return static_cast<CWordSplitter&>(*place);
+    return Graph()->Insert(std::make_unique<CWordSplitter>(end), place);
+}
+
+bool CWordSplitter::AcceptArc(CGLDArc& arc) {
+    auto& word = static_cast<CContextFragment&>(arc);
+    if (!IsWorthReading(EndOf(word)))
+        return false;
+    word.Recognize();
+    acceptedArcs++;
+    Hypothesis().acceptedWords++;
+    if (word.HasVariants() && IsReliable(word))
+        word.End().wordFlags.Set(ReliableFromStart);
+    return true;
+}
+
+bool CWordSplitter::IsExtraPosition(int end) const {
+    return std::ranges::find(extraPositions, end) != extraPositions.end();
+}
+
+bool CWordSplitter::IsWorthReading(const CWordSplitter& target) const {
+    if (!hasChain || IsExtraPosition(target.position))
+        return true;
+    // The whole fragment as one word is what remains when no division convinces.
+    if (position == 0 &&
+        (target.Cut().IsEnd() || (target.wordFlags.Has(StartsLaterPart) && !wordFlags.Has(ReliableToEnd))))
+        return true;
+    if (acceptedArcs >= MaxAcceptedArcs)
+        return false;
+    if (JoinsPunctuationUpTo(target))
+        return true;
+    if (wordFlags.HasAny({ReliableToEnd, LongReliableWord}) || HasClearSpaceBefore(target))
+        return false;
+    return target.wordFlags.Has(ReliableToEnd) || IsWithinBudget(target);
+}
+
+bool CWordSplitter::JoinsPunctuationUpTo(const CWordSplitter& target) const {
+    for (const CContextFragment* word = chain.firstWord;
+         word && word->Best().model->IsOfModelClass(ModelClass::PunctString); word = EndOf(*word).chain.firstWord)
+        if (&word->End() == &target)
+            return true;
+    return false;
+}
+
+bool CWordSplitter::HasClearSpaceBefore(const CWordSplitter& target) const {
+    for (const CWordVertex* between = NextVertex(); between != &target; between = between->NextVertex())
+        if (between->wordFlags.Has(AtSpace) && between->Cut().gapWidth > between->Cut().Fragment().SpaceLimits().strong)
+            return true;
+    return false;
+}
+
+/// The longer the fragment, the more words may be read for it in the search for reliable ones.
+bool CWordSplitter::IsWithinBudget(const CWordSplitter& target) const {
+    const auto& first = static_cast<const CWordSplitter&>(*Graph()->First());
+    const int wordsRead = Hypothesis().acceptedWords;
+    if (first.hasChain && wordsRead > std::max(first.chain.span, 2))
+        return false;
+
+    if (acceptedArcs < 3) {
+        const bool leadsToReliable = target.maxReliableSpan > 0 || target.IsEnd();
+        if (leadsToReliable && (!wordFlags.Has(ReliableWordBelow) || maxReliableSpan == 0))
+            return true;
+        if (maxReliableSpan == 0 && chain.firstWord->endPosition > target.position)
+            return true;
+    }
+    if (maxReliableSpan >= 5)
+        return false;
+    if (target.State() == VertexState::Completed && chain.span - target.chain.span > MaxJoinedSpan)
+        return false;
+    if (!first.hasChain)
+        return true;
+    return wordsRead < std::max(first.chain.span / 2, 3) && acceptedArcs <= (this == &first ? 1 : 0);
+}
+
+bool CWordSplitter::MayPrecedeChain(const CContextFragment& word) const {
+    if (!word.HasVariants() || !EndOf(word).hasChain)
+        return false;
+    const CWordSplitter& target = EndOf(word);
+    const CContextVariant& reading = word.Best();
+    const CLineFragment& fragment = target.Cut().Fragment();
+    // Only a dictionary can join the halves of a broken word.
+    if (&fragment != &Cut().Fragment() && !target.wordFlags.Has(StartsLaterPart) && !reading.IsConfirmed())
+        return false;
+    if (target.IsEnd())
+        return true;
+    const CContextLetter& left = reading.Letters().back();
+    const CContextLetter& right = target.chain.firstWord->Best()[0];
+    return fragment.CanBeSpace({*left.arc, left.grapheme}, {*right.arc, right.grapheme});
+}
+
+void CWordSplitter::OnArcAccepted(CGLDArc& arc) {
+    auto& word = static_cast<CContextFragment&>(arc);
+    if (!MayPrecedeChain(word))
+        return;
+    const CWordSplitter& target = EndOf(word);
+    if (target.maxReliableSpan > 0)
+        wordFlags.Set(ReliableWordBelow);
+    if (IsReliable(word)) {
+        const int length = word.Best().BodyLength();
+        maxReliableSpan = std::max(maxReliableSpan, length + target.maxReliableSpan);
+        if (length > 1 && target.wordFlags.Has(AtSpace))
+            wordFlags.Set(LongReliableWord);
+    }
+
+    const CWordChain candidate = target.chain.After(word);
+    if (hasChain && !candidate.IsBetterThan(chain))
+        return;
+    chain = candidate;
+    hasChain = true;
+    wordFlags.Set(ReliableToEnd, chain.isAllReliable);
+    wordFlags.Set(SlantConflict, chain.hasSlantConflict);
+}
+
+// A word that shows a space inside it asks for a shorter one, which may have been passed over by then.
+int CWordSplitter::ProcessArcs() {
+    int accepted = CGLDVertex::ProcessArcs();
+    for (CContextFragment& word : Arcs<CContextFragment>()) {
+        if (word.flags.Has(WordArcFlag::Recognized) || !IsExtraPosition(word.endPosition) || !AcceptArc(word))
+            continue;
+        word.Reopen();
+        word.End().EnsureState(VertexState::Completed);
+        OnArcAccepted(word);
+        accepted++;
+    }
+    return accepted;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "context/analysis/ContextFragment.h"
+#include "context/analysis/WordGraph.h"
+
+namespace Draveth {
+
+class CNormalHypothesis;
+
+/// A chain of words from some vertex to an end of the word graph. A word's span is the length of its body.
+struct CWordChain {
+    /// Null at an end vertex.
+    CContextFragment* firstWord = nullptr;
+    int span = 0;
+    /// Of its reliable words.
+    int reliableSpan = 0;
+    int reliableWords = 0;
+    int undecidedWords = 0;
+    /// The letters that vote against the slant of their own word.
+    int minorityVotes = 0;
+    SlantVote slant = SlantVote::Undecided;
+    bool hasSlantConflict = false;
+    bool isAllReliable = true;
+
+    /// This chain with a word put in front.
+    CWordChain After(CContextFragment& word) const;
+    /// Both must start at the same vertex.
+    bool IsBetterThan(const CWordChain& other) const;
+};
+
+/// A vertex of the word graph. It proposes a word up to every later space, has as few of them read as it can, and
+/// keeps the best chain of words from here to the end.
+class CWordSplitter final : public CWordVertex {
+public:
+    using CWordVertex::CWordVertex;
+
+    static CWordSplitter& EndOf(const CContextFragment& word) { return static_cast<CWordSplitter&>(word.End()); }
+
+    /// False until a word from here has led to an end.
+    bool HasChain() const { return hasChain; }
+    const CWordChain& Chain() const { return chain; }
+
+private:
+    CWordChain chain;
+    bool hasChain = false;
+    /// The longest run of reliable words from here, on any path.
+    int maxReliableSpan = 0;
+    int acceptedArcs = 0;
+
+    void OnInsert() override;
+    void GenerateArcs() override;
+    bool AcceptArc(CGLDArc& arc) override;
+    void OnArcAccepted(CGLDArc& arc) override;
+    int ProcessArcs() override;
+
+    CNormalHypothesis& Hypothesis() const;
+    bool MayEndWordAt(int end) const;
+    CWordSplitter& VertexAt(int end);
+    bool IsExtraPosition(int end) const;
+    bool IsWorthReading(const CWordSplitter& target) const;
+    bool JoinsPunctuationUpTo(const CWordSplitter& target) const;
+    bool HasClearSpaceBefore(const CWordSplitter& target) const;
+    bool IsWithinBudget(const CWordSplitter& target) const;
+    bool MayPrecedeChain(const CContextFragment& word) const;
+};
+
+}  // namespace Draveth

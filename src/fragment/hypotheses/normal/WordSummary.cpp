@@ -1,0 +1,140 @@
+// What the words of a normal hypothesis add up to.
+
+#include "context/models/Model.h"
+#include "fragment/hypotheses/SlantVotes.h"
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "platform/corvix/Settings.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+constinit Cvx::CSetup<bool> UseSuperThin{"Draveth\\Control", "UseSuperThin", true};
+
+Cvx::CFlags<ContextFlag> ContextFlagsOf(const CContextFragment& word) {
+    Cvx::CFlags<ContextFlag> flags;
+    flags.Set({ContextFlag::Doubtful, ContextFlag::DoubtfulBold}, word.IsDoubtfulWord());
+    flags.Set(ContextFlag::MayBeMisdivided, word.IsShortDoubtfulWord());
+    flags.Set(ContextFlag::Unsupported, word.IsUnsupportedWord());
+    flags.Set(ContextFlag::MayBeOcrA, word.IsDoubtfulShape());
+    flags.Set(ContextFlag::AllConfirmed, word.Best().IsConfirmed());
+    flags.Set(ContextFlag::AllNumbers, word.IsNumberWord());
+    return flags;
+}
+
+Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
+    const CModel& model = *word.Best().model;
+    Cvx::CFlags<DefectFlag> flags;
+    flags.Set(DefectFlag::EmergencyWord, model.IsOfModelClass(ModelClass::Emergency));
+    flags.Set(DefectFlag::UnmodelledWord,
+              model.IsOfModelClass(ModelClass::UnmodelWord) ||
+                  (model.IsOfModelClass(ModelClass::PunctString) && !word.Best().IsConfirmed()));
+    flags.Set(DefectFlag::DoubtfulPunctuation, word.flags.Has(WordArcFlag::HasDoubtfulPunctuation));
+    flags.Set(DefectFlag::CroppedPiece, word.flags.Has(WordArcFlag::HasCroppedPiece));
+    flags.Set(DefectFlag::SpeckInSpace,
+              word.startPosition > 0 && word.Start().Cut().flags.Has(SplitterFlag::MergedWider));
+    flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
+    return flags;
+}
+
+/// All but the means of the weights.
+CReadingSummary SummaryOf(const CContextFragment& word) {
+    return {.wordClass = word.GetReliabilityClass(),
+            .minWordQuality = word.statistics.minStepWeight,
+            .wordScore = word.bestScore,
+            .letterCount = word.Best().LetterCount(),
+            .ratedLetters = word.statistics.steps,
+            .goodLetters = word.statistics.confidentSteps,
+            .secondWeight = word.statistics.omnifontSteps,
+            .plusMarkedLetters = word.CountPlusMarkedLetters(),
+            .wordCounters = word.pathStepCounts,
+            .slantVotes = word.slantVotes,
+            .contextFlags = ContextFlagsOf(word),
+            .defectFlags = DefectFlagsOf(word)};
+}
+
+/// Counts the signs that letters have fallen apart, among those that are printed in one piece.
+struct CBreakCounts {
+    int letters = 0;
+    int breaks = 0;
+    /// Letters that may be scraps of others.
+    int scraps = 0;
+
+    void Add(const CContextVariant& word, bool isFirstWord) {
+        static constexpr CGridSet StemShapes = "t ( ) |1 \\ / f"_graphemes;
+        const int count = word.LetterCount();
+        for (int i : word.StepStarts()) {
+            const CContextLetter& letter = word[i];
+            if (SideBySideGraphemes.Has(letter.grapheme) || StackedPartGraphemes.Has(letter.grapheme))
+                continue;
+            letters++;
+            breaks += letter.piece->flags.Has(LetterPieceFlag::StartsAfterOwner) && !(isFirstWord && i == 0);
+            breaks += letter.piece->flags.Has(LetterPieceFlag::SpansGap) &&
+                      (i + 1 == count || word[i + 1].piece != letter.piece);
+            if (StemShapes.Has(letter.grapheme) || NarrowOrMarkGraphemes.Has(letter.grapheme)) {
+                scraps++;
+                breaks += i + 2 < count && BareNarrowGraphemes.Has(word[i + 1].grapheme) &&
+                          FigureOrDotGraphemes.Has(word[i + 2].grapheme);
+            }
+        }
+    }
+};
+
+bool HasFragmentWith(const auto& fragments, FragmentStateFlag flag) {
+    return std::ranges::any_of(fragments, [=](const auto& fragment) { return fragment->StateFlags().Has(flag); });
+}
+
+}  // namespace
+
+void CNormalHypothesis::SummarizeWords() {
+    CSummaryBuilder builder;
+    CSlantMixture slants;
+    isWeak = hasUnjoinedHyphen;
+    for (const CContextFragment* word : words) {
+        builder.Add(SummaryOf(*word), word->statistics.weightSum, word->statistics.omnifontWeightSum);
+        slants.Add(word->slantVotes);
+        isWeak = isWeak || word->IsWeakWord();
+    }
+    const Cvx::CFlags<SlantKind> slantKinds = summary.slantKinds;
+    summary = builder.Build();
+    summary.slantKinds = slantKinds;
+
+    using enum ContextFlag;
+    const CLineTypeFlags lineType = liveState.position.lineType;
+    Cvx::CFlags<ContextFlag>& flags = summary.contextFlags;
+    if (hasUnjoinedHyphen)
+        flags.Set({Doubtful, DoubtfulBold, Unsupported});
+    flags.Set(MayBeMisdivided, words.size() > 1 && (flags.Has(MayBeMisdivided) || slants.IsMixed()));
+    flags.Set(DoubtfulBold, flags.Has(DoubtfulBold) && lineType.Has(LineType::Bold));
+    flags.Set(MayBeSuperThin, CheckSuperThin());
+
+    summary.defectFlags.Set(lineType.Has(LineType::Monospace) ? DefectFlag::MonospaceText
+                                                              : DefectFlag::ProportionalText);
+    summary.defectFlags.Set(DefectFlag::Truncated, HasFragmentWith(fragments, FragmentStateFlag::TruncatedEarly));
+}
+
+/// Whether enough letters are broken for a reading with thicker strokes to be worth a try.
+bool CNormalHypothesis::CheckSuperThin() const {
+    if (!UseSuperThin || liveState.position.lineType.Has(LineType::Bold) ||
+        std::ranges::all_of(parts, [](const CQueuedInterval& part) { return part.Interval().isLeader; }))
+        return false;
+
+    CBreakCounts counts;
+    for (const CContextFragment* word : words)
+        counts.Add(word->Best(), word == words.front());
+    const int breaks = counts.breaks, wholeLetters = counts.letters - counts.scraps;
+
+    if (!Has(ContextFlag::Doubtful))
+        return !liveState.IsSuperThinMajority() && wholeLetters < 3 && breaks >= std::max(wholeLetters, 1);
+    if (summary.plusMarkedLetters == 0 && HasFragmentWith(fragments, FragmentStateFlag::SuperThin))
+        return breaks > 0 || counts.scraps >= counts.letters / 2;
+    if (liveState.IsSuperThinMajority())
+        return breaks >= std::max(3 * wholeLetters / 4, 1);
+    if (!liveState.IsSuperThinMinority() && parts.front().line->Description().stretch <= 1)
+        return 2 * breaks > wholeLetters || breaks >= std::max(3 * wholeLetters / 8, 2);
+    return breaks >= std::max(wholeLetters / 4, 1);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,80 @@
+#include "fragment/hypotheses/transforms/BinarHypothesis.h"
+
+#include "fragment/FragmentServices.h"
+#include "line/kinds/MultiFragmentLine.h"
+
+namespace Draveth {
+namespace {
+
+const CRLEImage& ImageAfterStep(const CImageWithThresholds& images, int step) {
+    CVX_ASSERT(step != 0);
+    return step > 0 ? images.lightImage : images.darkImage;
+}
+
+/// Twice the number of pieces of ink less the holes in them.
+int RunBalance(const CRLEImage& image) {
+    int overlaps = 0;
+    const CRun* upper = image.Rows();
+    for (int y = 1; y < image.Height(); y++) {
+        const CRun* const lowerRow = NextRow(upper);
+        for (const CRun* lower = lowerRow; !upper->IsRowEnd() && !lower->IsRowEnd();) {
+            overlaps += upper->start < lower->end && upper->end > lower->start;
+            ++(upper->end < lower->end ? upper : lower);
+        }
+        upper = lowerRow;
+    }
+    return 2 * (image.GetRunWordCount() - image.Height() - overlaps);
+}
+
+/// Whether the letters are more likely to have run together than to have fallen apart.
+bool LooksTooDark(const CRLEImage& image, int letterHeight) {
+    const int64_t ink = image.GetInkArea(), band = int64_t{image.Width()} * letterHeight;
+    if (2 * ink > band)
+        return true;
+    if (7 * ink < band)
+        return false;
+    const int64_t runs = image.GetRunWordCount() - image.Height();
+    return int64_t{image.Height()} * std::abs(RunBalance(image)) <= 5 * runs;
+}
+
+}  // namespace
+
+CBinarHypothesis::CBinarHypothesis(int step, const CRecognitionState& state, CParts parts, CRecognitionFlags flags)
+    : CComplexHypothesis(step > 0 ? HypothesisKind::Lighter : HypothesisKind::Darker, state, parts, flags),
+      step(step) {}
+
+bool CBinarHypothesis::IsWorthTrying(const CQueuedInterval& part, int step) {
+    const Cvx::CPtr<CImageWithThresholds>& images = part.line->Binarizations();
+    return images && ImageAfterStep(*images, step) && LooksTooDark(part.image, part.line->Height()) == (step > 0);
+}
+
+Cvx::CPtr<CLine> CBinarHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    const Cvx::CPtr<CImageWithThresholds> images = part.DeriveBinarizations();
+    if (images) {
+        CRLEImage& behind = step > 0 ? images->darkImage : images->lightImage;
+        CRLEImage& ahead = step > 0 ? images->lightImage : images->darkImage;
+        behind = std::exchange(images->normalImage, std::exchange(ahead, {}));
+    }
+    return MakePreparedLine<CMultiFragmentLine>(part, MakeImage(part), part.offset, 0, images);
+}
+
+CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part) const {
+    const CLine& line = *part.line;
+    if (!line.Binarizations())
+        return part.image;
+    const CImageWithThresholds& images = *line.Binarizations();
+    CRLEImage whole = IFragmentServices::Current()
+                          .FilterLineImage(ImageAfterStep(images, step), images, line.Type())
+                          .ScaleByPowerOfTwo(line.Description().scaleExponent);
+    if (line.DirectionIndex() == 1)
+        whole.MirrorHorizontally();
+
+    const Cvx::CRect rect = Cvx::CRect(0, 0, part.image.Width(), part.image.Height())
+                                .Shifted(images.offset.x + part.offset.x, images.offset.y + part.offset.y);
+    const CRLEImage piece = whole.CutRect(rect.Intersection({0, 0, whole.Width(), whole.Height()}));
+    const bool hasFadedAway =
+        !piece || (piece.GetInkArea() < 2 * piece.Height() && part.image.GetInkArea() > 5 * piece.Height());
+    return hasFadedAway ? part.image : piece;
+}
+
+}  // namespace Draveth

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fragment/hypotheses/ComplexHypothesis.h"
+
+namespace Draveth {
+
+/// Reads the fragment from a lighter or a darker binarisation of the grey page.
+class CBinarHypothesis final : public CComplexHypothesis {
+public:
+    /// The grey levels between two binarisations.
+    static constexpr int StepSize = 10;
+
+    /// A positive step is towards the lighter image, a negative one towards the darker.
+    CBinarHypothesis(int step, const CRecognitionState& state, CParts parts, CRecognitionFlags flags);
+
+    /// Whether the line has such an image, and the part looks as if it needed it.
+    static bool IsWorthTrying(const CQueuedInterval& part, int step);
+
+private:
+    const int step;
+
+    Cvx::CPtr<CLine> CreateSubHypothesis(const CQueuedInterval& part) override;
+    CRLEImage MakeImage(const CQueuedInterval& part) const;
+};
+
+}  // namespace Draveth

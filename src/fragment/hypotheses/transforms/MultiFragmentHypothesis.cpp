@@ -1,0 +1,43 @@
+#include "fragment/hypotheses/transforms/MultiFragmentHypothesis.h"
+
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "line/kinds/MultiFragmentLine.h"
+
+#include <algorithm>
+
+namespace Draveth {
+
+CMultiFragmentHypothesis::CMultiFragmentHypothesis(const CRecognitionState& state, CParts parts,
+                                                   const CFragmentHypothesis& reading, CRecognitionFlags flags)
+    : CComplexHypothesis(HypothesisKind::MultiFragment, state, parts, flags) {
+    CVX_ASSERT(reading.IsNormal() || reading.IsItalic());
+    if (reading.IsNormal()) {
+        CollectWordCuts(static_cast<const CNormalHypothesis&>(reading));
+    } else if (const auto& inner = static_cast<const CComplexHypothesis&>(reading).SubReadings(); inner.size() == 1) {
+        CollectWordCuts(*inner.front());
+    }
+}
+
+void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading) {
+    for (const CContextFragment* word : reading.Words()) {
+        if (word->startPosition == 0)
+            continue;
+        const CImageSplitter& cut = word->Start().Cut();
+        const CLine& line = cut.Line();
+        // A slanted gap is met halfway up the small letters.
+        const int shear = ((cut.Baseline() - line.Height() / 2) * reading.LineSlant()).Trunc();
+        wordCuts.push_back(
+            {line.LineNumber(), (cut.LeftEdge() + cut.RightEdge()) / 2 - shear + line.Description().origin.x});
+    }
+}
+
+Cvx::CPtr<CLine> CMultiFragmentHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    std::vector<int> breaks;
+    for (const CWordCut& cut : wordCuts)
+        if (cut.lineNumber == part.line->LineNumber())
+            breaks.push_back(cut.x - part.line->Description().origin.x - part.offset.x);
+    std::ranges::sort(breaks);
+    return MakePreparedLine<CMultiFragmentLine>(part, breaks, part.DeriveBinarizations());
+}
+
+}  // namespace Draveth

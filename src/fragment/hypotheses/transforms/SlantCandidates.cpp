@@ -1,0 +1,119 @@
+#include "fragment/hypotheses/transforms/SlantCandidates.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "line/RecognitionState.h"
+
+#include <algorithm>
+
+namespace Draveth {
+namespace {
+
+using Cvx::rational;
+
+constexpr rational Slants[] = {{0, 1}, {1, 5}, {3, 10}, {2, 5}, {-1, 5}, {-3, 10}, {-2, 5}};
+/// An edge that jumps further from one row to the next is no edge of a stem.
+constexpr int MaxEdgeStep = 5;
+
+}  // namespace
+
+rational EstimateImageSlant(const CRLEImage& image) {
+    int sum = 0, count = 0;
+    const auto addStep = [&](int step) {
+        if (std::abs(step) <= MaxEdgeStep) {
+            sum += step;
+            count++;
+        }
+    };
+    const CRun* upper = image.Rows();
+    for (int y = 1; y < image.Height(); y++, upper++) {
+        for (const CRun* lower = NextRow(upper); !upper->IsRowEnd(); upper++) {
+            while (lower->ScanEnd() <= upper->start)
+                lower++;
+            if (lower->start < upper->end) {
+                addStep(upper->start - lower->start);
+                addStep(upper->end - lower->end);
+            }
+        }
+    }
+    return count > 0 ? rational(sum, count) : 0;
+}
+
+int ProjectionScore(const CRLEImage& image, rational slant, int letterHeight) {
+    const int numerator = slant.Numerator(), denominator = slant.Denominator();
+    const int widening = (slant * image.Height()).Abs().Round();
+    Cvx::CFastArray<int, 512> steps(image.Width() + widening + 1, 0);
+    const CRun* run = image.Rows();
+    for (int y = 0; y < image.Height(); y++, run++) {
+        const int shift = (denominator / 2 + y * numerator) / denominator + (numerator < 0 ? widening : 0);
+        for (; !run->IsRowEnd(); run++) {
+            steps[run->start + shift]++;
+            steps[run->end + shift]--;
+        }
+    }
+
+    const int tallColumn = 65 * letterHeight / 100;
+    int64_t ink = 0, squares = 0;
+    for (int step : steps) {
+        ink += step;
+        if (ink >= tallColumn)
+            squares += ink * ink;
+    }
+    return static_cast<int>(squares / letterHeight * 1000 / (int64_t{image.Width()} * letterHeight));
+}
+
+CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, const CRecognitionState& state)
+    : baseSlant(EstimateImageSlant(image)) {
+    for (rational slant : Slants)
+        if (CContextAnalizer::Current().AcceptsItalicProportion(slant, baseSlant))
+            entries.push_back({slant});
+    const rational currentSlant = state.flags.Has(StateFlag::Slanted) ? state.slant : 0;
+    if (Count() == 1 && entries[0].slant == currentSlant)
+        return;
+
+    const bool isDecisive = !entries.empty() && RankByScore(image, letterHeight);
+    const bool wasOftenInVain = state.italicTries >= state.recognizedParts / 5 + 4;
+    if (wasOftenInVain && currentSlant == 0 && !(isDecisive && entries[0].slant != 0)) {
+        entries = {CEntry{}};
+        return;
+    }
+
+    MoveUpTo(isDecisive ? Count() : 0, currentSlant);
+    // A page seldom has more than one italic font.
+    if (state.slant != 0 && entries[0].slant != 0)
+        MoveUpTo(0, state.slant);
+    else if (state.slant != 0 && Count() > 1)
+        MoveUpTo(1, state.slant);
+}
+
+/// True when the best score stands out. If it does so by far, the other entries are dropped.
+bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
+    for (CEntry& entry : entries)
+        entry.score = ProjectionScore(image, entry.slant, letterHeight);
+    std::ranges::stable_sort(entries, std::greater(), &CEntry::score);
+    if (image.Width() / letterHeight < 5)
+        return false;
+
+    const CEntry best = entries[0];
+    const bool agreesWithEdges =
+        (best.slant - baseSlant).Abs() < rational(1, 50) || (best.slant == 0 && baseSlant <= 0);
+    const int clearLead = agreesWithEdges ? 10 : 20;
+    const int soleLead = agreesWithEdges ? 25 : 100;
+    const int lead = Count() > 1 ? best.score - entries[1].score : INT_MAX;
+
+    const auto upright = std::ranges::find(entries, rational(0), &CEntry::slant);
+    const int uprightScore = upright != entries.end() ? upright->score : ProjectionScore(image, 0, letterHeight);
+    if (lead > soleLead)
+        entries.resize(1);
+    return lead > clearLead || best.score - uprightScore > clearLead;
+}
+
+/// Adds the slant if it is missing.
+void CSlantCandidates::MoveUpTo(int place, rational slant) {
+    if (std::ranges::find(entries, slant, &CEntry::slant) == entries.end())
+        entries.push_back({slant});
+    CEntry* const entry = std::ranges::find(entries, slant, &CEntry::slant);
+    if (entry - entries.begin() > place)
+        std::rotate(entries.begin() + place, entry, entry + 1);
+}
+
+}  // namespace Draveth

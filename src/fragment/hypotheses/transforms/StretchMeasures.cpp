@@ -1,0 +1,62 @@
+#include "fragment/hypotheses/transforms/StretchMeasures.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/translation/GridMap.h"
+
+#include <optional>
+
+namespace Draveth {
+namespace {
+
+using Cvx::rational;
+
+constexpr CGridSet WideDigits = "2 3 4 5 6 7 8 9"_graphemes;
+constexpr CGridSet Symbols =
+    "UNKNOWN NewLine _ -- - + = +- != ~= == <= >= > < >> << . , : ; ;rev ,rev ar_: / \\ ' ` ~ * \" \"1 ^ # @ ! ar_! !1 "
+    "? ?1 ?rev ar_? % %rev -% & &1 (c) (R) TM Euro $ $1 Pnd ( ) { } [ ]"_graphemes;
+constexpr rational DigitAspect{7, 10};
+/// The distance between the centres of two letters, relative to their width.
+constexpr rational UsualPitch{13, 10};
+
+bool IsMeasurable(const CContextLetter& letter, const CGridMap& letterMap) {
+    return IsValidGrapheme(letter.grapheme) && !Symbols.Has(letter.grapheme) && !FigureGraphemes.Has(letter.grapheme) &&
+           letterMap.Strings(letter.grapheme).Length() <= 1 && !letter.Reading().IsShifted();
+}
+
+}  // namespace
+
+CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
+    const CContextAnalizer& analizer = CContextAnalizer::Current();
+    const CGridMap& letterMap = analizer.GetLetterMapAll(reading.Pass());
+    const rational letterAspect = WidthRatiosOf(reading.LiveState().language, analizer, reading.Pass()).expected;
+
+    rational ratioSum, usualWidthSum;
+    int letters = 0, pitches = 0, pitchSum = 0;
+    std::optional<int> lastCentre;
+    for (const CContextFragment* word : reading.Words()) {
+        for (const CContextLetter& letter : word->Best().Letters()) {
+            if (!IsMeasurable(letter, letterMap)) {
+                lastCentre.reset();
+                continue;
+            }
+            const Cvx::CShortRect& rect = letter.piece->rect;
+            const rational usualWidth = rect.Height() * (WideDigits.Has(letter.grapheme) ? DigitAspect : letterAspect);
+            ratioSum += rect.Width() / usualWidth;
+            usualWidthSum += usualWidth;
+            letters++;
+
+            const int centre = (rect.left + rect.right) / 2;
+            if (lastCentre && centre >= *lastCentre) {
+                pitchSum += centre - *lastCentre;
+                pitches++;
+            }
+            lastCentre = centre;
+        }
+    }
+    return {.narrow = letters > 2 ? ratioSum / letters : 0,
+            .wide = pitches > 0 ? rational(pitchSum, pitches) / (UsualPitch * usualWidthSum / letters) : 0};
+}
+
+}  // namespace Draveth

@@ -1,0 +1,85 @@
+#include "fragment/hypotheses/transforms/TransformHypotheses.h"
+
+#include "image/measure/FloodingAnalyzer.h"
+#include "line/LineFactory.h"
+#include "line/kinds/MultiFragmentLine.h"
+
+namespace Draveth {
+namespace {
+
+/// By how many pixels strokes are thinned or thickened.
+int StrokeChange(const CQueuedInterval& part) {
+    return part.line->Height() / 15;
+}
+
+}  // namespace
+
+Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    if (!part.line->Description().flags.Has(LineFlag::MayBeMatrixPrint))
+        return nullptr;
+    CLineSource source = part.DeriveSource(part.image, part.offset);
+    const bool isKnownMatrixPrint = source.type.Has(LineType::DraftPrinter);
+    CVX_ASSERT(!source.type.Has(LineType::Italic) && (isKnownMatrixPrint || !source.type.HasAny(SpecialPrintTypes)));
+    source.type.Set(LineType::DraftPrinter);
+
+    if (dots == MatrixDots::Joined) {
+        CLineDescription& description = source.description;
+        CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
+        if (flooding.RunCount() == 0)
+            return nullptr;
+        source.image = flooding.Run();
+        description.baseLine += flooding.RunCount();
+    }
+    return TryCreateLine(std::move(source));
+}
+
+Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    CLineSource source = part.DeriveSource(part.image, part.offset);
+    source.image.MirrorHorizontally();
+    source.directionIndex = pass;
+    return TryCreateLine(std::move(source));
+}
+
+Cvx::CPtr<CLine> COcrAHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    CLineSource source = part.DeriveSource(part.image, part.offset);
+    CVX_ASSERT(!source.type.HasAny(SpecialPrintTypes | LineType::Italic));
+    source.type.Set(LineType::OcrA);
+    return TryCreateLine(std::move(source));
+}
+
+Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    const int width = (part.image.Width() / ratio).Round();
+    if (width < 1 || width > MaxRleSize)
+        return nullptr;
+    CLineSource source = part.DeriveSource(part.image, part.offset);
+    source.image = part.image.StretchTo(width, part.image.Height());
+    source.description.stretch *= Cvx::rational(width, part.image.Width());
+    return TryCreateLine(std::move(source));
+}
+
+Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    const int change = StrokeChange(part);
+    if (change == 0 || part.line->Description().baseLine <= part.offset.y + change)
+        return nullptr;
+    int croppedLeft = 0;
+    CRLEImage image = part.image.ErodeVertically(change, &croppedLeft);
+    if (image)
+        croppedLeft += image.ShrinkRunsAndCrop(change);
+    if (!image || image.GetRunWordCount() == part.image.GetRunWordCount())
+        return nullptr;
+    return MakePreparedLine<CMultiFragmentLine>(
+        part, std::move(image), Cvx::CPoint{part.offset.x + croppedLeft, part.offset.y}, change, nullptr);
+}
+
+Cvx::CPtr<CLine> CSuperThinHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    const int change = StrokeChange(part);
+    if (change == 0)
+        return nullptr;
+    CRLEImage image = part.image.DilateVertically(change);
+    image.WidenRuns(change);
+    if (image.GetRunWordCount() == part.image.GetRunWordCount())
+        return nullptr;
+    return MakePreparedLine<CMultiFragmentLine>(part, std::move(image), part.offset, -change, nullptr);
+}
+
+}  // namespace Draveth
