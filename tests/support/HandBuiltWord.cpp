@@ -70,6 +70,17 @@ struct CBareServices final : IFragmentServices {
     }
 };
 
+bool IsLayoutMark(char16_t character) {
+    return character == ' ' || character == '^' || character == '`';
+}
+
+std::string WithoutMarks(std::string_view text) {
+    std::string printed(text);
+    std::erase(printed, '^');
+    std::ranges::replace(printed, '`', ' ');
+    return printed;
+}
+
 CMetricImage CutOut(const CRenderedLine& line, int from, int to) {
     const Cvx::CRect rect{line.letters.at(from).box.left, 0, line.letters.at(to - 1).box.right, line.image.Height()};
     return {line.image.CutRect(rect),   rect, line.baseLine, line.xHeight, 3, CMetricImage::AnyTopCut,
@@ -104,7 +115,8 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
     std::vector<CHandPiece> pieces;
     for (char16_t character : Cvx::ToUtf16(text)) {
         const int index = static_cast<int>(pieces.size());
-        pieces.push_back({index, index + 1, {{Cvx::ToUtf8({&character, 1})}}});
+        if (!IsLayoutMark(character))
+            pieces.push_back({index, index + 1, {{Cvx::ToUtf8({&character, 1})}}});
     }
     return pieces;
 }
@@ -112,7 +124,7 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
                                const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType)
     : parts(std::make_unique<CParts>(analizer)) {
-    const CRenderedLine line = RenderLine(printed, {.tracking = 2});
+    const CRenderedLine line = RenderLine(WithoutMarks(printed), {.tracking = 2});
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
     parts->fragment =
@@ -128,19 +140,32 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 
-    const int last = cuts.size() - 1;
-    CWordVertex& start = parts->graph.Insert(std::make_unique<CIdleWordVertex>(0));
-    CWordVertex& end = parts->graph.Insert(std::make_unique<CIdleWordVertex>(last));
-    end.MakeEnd();
     const CLeftContext context{.height = line.xHeight};
-    word = &start.AddArc(std::make_unique<CContextFragment>(parts->state, parts->state, &context, 0, last), end);
+    CWordVertex* start = &parts->graph.Insert(std::make_unique<CIdleWordVertex>(0));
+    int position = 0;
+    for (char16_t character : Cvx::ToUtf16(printed) + u' ') {
+        if (!IsLayoutMark(character)) {
+            position++;
+        } else if (character == '`') {
+            cuts[position]->flags.Set(SplitterFlag::SpaceMark);
+        } else {
+            CWordVertex& end = parts->graph.Insert(std::make_unique<CIdleWordVertex>(position));
+            end.wordFlags.Set(WordVertexFlag::AtWideSpace, character == ' ');
+            words.push_back(&start->AddArc(
+                std::make_unique<CContextFragment>(parts->state, parts->state, &context, start->position, position),
+                end));
+            start = &end;
+        }
+    }
+    start->MakeEnd();
 }
 
 CHandBuiltWord::~CHandBuiltWord() = default;
 
 CContextVariant& CHandBuiltWord::Recognize() {
-    word->Recognize();
-    return word->Best();
+    for (CContextFragment* word : words)
+        word->Recognize();
+    return Word().Best();
 }
 
 std::vector<CPathStep> CHandBuiltWord::FirstChoicePath() const {

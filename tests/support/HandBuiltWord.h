@@ -27,6 +27,9 @@ std::vector<CHandPiece> PiecesOf(std::string_view text);
 
 /// A word on a line of its own whose pieces are cut from real print, but whose readings a test dictates. While it
 /// lives, its analyser is the current one.
+///
+/// The text may be a whole line. A blank parts two words, "^" parts them without any white, and "`" prints a blank
+/// inside a word. None of the three counts as a character.
 class CHandBuiltWord {
 public:
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,
@@ -35,8 +38,10 @@ public:
         : CHandBuiltWord(analizer, printed, PiecesOf(printed)) {}
     ~CHandBuiltWord();
 
-    CContextFragment& Word() const { return *word; }
-    /// Runs context analysis and returns the best variant.
+    /// The first word.
+    CContextFragment& Word() const { return *words.front(); }
+    const std::vector<CContextFragment*>& Words() const { return words; }
+    /// Runs context analysis on every word and returns the best variant of the first.
     CContextVariant& Recognize();
     /// The first piece from each cut, by its best reading.
     std::vector<CPathStep> FirstChoicePath() const;
@@ -44,7 +49,7 @@ public:
 private:
     struct CParts;
     std::unique_ptr<CParts> parts;
-    CContextFragment* word;
+    std::vector<CContextFragment*> words;
 };
 
 /// The candidates of a variant, those of an undecided position in braces, with its body between bars: "(|c{oO}w|".

@@ -1,54 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "ModelTest.h"
 #include "context/models/NumberModel.h"
 #include "context/models/ParWordModel.h"
 #include "context/models/PunctStringModel.h"
 #include "context/models/UnmodelWord.h"
-#include "grapheme/translation/GridMap.h"
-#include "support/HandBuiltWord.h"
-#include "support/TestLanguage.h"
 
 namespace Draveth::Testing {
 namespace {
 
-struct CCase {
-    std::string_view text;
-    /// The readings that are left, without small capitals and digit alternatives. A "!" marks a confirmed one, a "?"
-    /// a penalized one.
-    std::string_view readings;
-};
-
-class BasicModelsTest : public ::testing::Test {
-protected:
-    Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
-    CContextAnalizer analizer{language};
-
-    static std::string Read(CModel& model, const CHandBuiltWord& word, bool adjust = false) {
-        model.BeginWord(word.Word());
-        const CGridMap map(PrimaryGridMaps(0), model.LetterSets().Union(), true);
-        const std::vector<CPathStep> path = word.FirstChoicePath();
-        auto variant = std::make_unique<CContextVariant>(path, map);
-        if (variant->StepStarts().size() == std::ssize(path) && model.CanMatch(*variant))
-            model.GenerateVariants(std::move(variant));
-        CVariantList finished;
-        model.FinishVariants(finished);
-        if (adjust)
-            model.AdjustVariants(finished);
-        model.EndWord();
-
-        std::string readings;
-        for (const CContextVariant& reading : finished)
-            if (!reading.flags.HasAny({VariantFlag::SmallCapitals, VariantFlag::DigitAlternative}))
-                readings += (readings.empty() ? "" : " ") + Describe(reading) + (reading.IsConfirmed() ? "!" : "") +
-                            (reading.flags.Has(VariantFlag::Penalized) ? "?" : "");
-        return readings;
-    }
-    void Check(CModel&& model, std::initializer_list<CCase> cases) {
-        ASSERT_TRUE(model.VerifyAndPrepare());
-        for (const CCase& testCase : cases)
-            EXPECT_EQ(Read(model, CHandBuiltWord(analizer, testCase.text)), testCase.readings) << testCase.text;
-    }
-};
+using BasicModelsTest = ModelTest;
 
 TEST_F(BasicModelsTest, AWordIsSplitFromItsPunctuation) {
     Check(CWordModel(analizer, language->Item(), nullptr), {

@@ -11,6 +11,8 @@ public:
 
     int AllowedErrors(int length) const override { return std::max(WordAllowedErrors(length), 1); }
     bool IsNumberLike() const override { return true; }
+    /// The parenthesis of an area code must be tried in the body, although no dictionary will confirm it there.
+    bool IsVariantAcceptable(const CContextVariant&) const override { return true; }
 
 protected:
     bool PrepareLetterSets() override;
