@@ -1,6 +1,7 @@
 #include "engine/extraction/GreyCleanup.h"
 
 #include "image/rle/RleBuilder.h"
+#include "image/texture/ImageOperations.h"
 #include "image/texture/TextureExtractor.h"
 #include "platform/corvix/Rational.h"
 
@@ -84,16 +85,6 @@ CRun CEdgeSmoother::ShaveEnds(CRun run, const CRun* above, const CRun* below) {
     return run;
 }
 
-CRLEImage Unite(const CRLEImage& a, const CRLEImage& b) {
-    const auto body = CRLEImageData::Create(a.Width(), a.Height(), a.Capacity() + b.Capacity());
-    CRun* united = body->Rows();
-    const CRun* rowA = a.Rows();
-    const CRun* rowB = b.Rows();
-    for (int y = 0; y < a.Height(); ++y, rowA = NextRow(rowA), rowB = NextRow(rowB))
-        united = RleRowUnion(rowA, rowB, united);
-    return body;
-}
-
 }  // namespace
 
 CRLEImage RemoveTexture(const CRLEImage& band, const CRLEImage& dark, const Cvx::CRect& letters, int resolution) {
@@ -122,7 +113,7 @@ CRLEImage SmoothEdges(const CConnectedAreas& areas, const std::vector<bool>& kep
     }
     CEdgeSmoother smoother(letterHeight);
     const CRLEImage smoothed = smoother.Smooth(areas.Select(large));
-    return smoother.WasRagged() ? Unite(areas.Select(small), smoothed) : CRLEImage();
+    return smoother.WasRagged() ? UniteImages(areas.Select(small), smoothed) : CRLEImage();
 }
 
 }  // namespace Draveth

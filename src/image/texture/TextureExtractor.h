@@ -1,19 +1,12 @@
 #pragma once
 
 #include "image/rle/RleImage.h"
+#include "image/texture/TextureRect.h"
 
 #include <span>
 #include <vector>
 
 namespace Draveth {
-
-/// An area covered by a screen, a picture or noise.
-struct CTextureRect {
-    Cvx::CRect rect;
-    int kind = 0;       ///< 0 and 1 are measured through connected objects, 2 and 3 through short runs
-    int maxWeight = 0;  ///< black pixels of its heaviest object
-    int maxSize = 0;    ///< the greater side of its largest object
-};
 
 /// An image parted into its text and the texture objects that were taken out of it.
 struct CTextAndTexture {
@@ -21,20 +14,21 @@ struct CTextAndTexture {
     CRLEImage texture;
 };
 
-/// Finds the texture of an image and takes it out.
+/// Finds the texture of an image and takes it out. Texture is many small objects, or many short runs and gaps.
 class CTextureExtractor {
 public:
-    CTextureExtractor(const CRLEImage& image, int resolution) : image(image), resolution(resolution) {}
+    CTextureExtractor(const CRLEImage& image, int resolution);
 
-    /// The areas of texture, by top and then by left.
-    std::vector<CTextureRect> Analyze();
-    CTextAndTexture ExtractTextImage(std::span<const CTextureRect> rects);
+    /// The areas of texture, roughly from the top down.
+    std::vector<CTextureRect> Analyze() const;
+    CTextAndTexture ExtractTextImage(std::span<const CTextureRect> rects) const;
     /// The text with those texture objects put back that are few enough within `band` to be part of a line.
-    CRLEImage SeparateImages(std::span<const CTextureRect> rects, const Cvx::CRect& band, const CTextAndTexture& parts);
+    static CRLEImage SeparateImages(std::span<const CTextureRect> rects, const Cvx::CRect& band,
+                                    const CTextAndTexture& parts);
 
 private:
     CRLEImage image;
-    int resolution;
+    CTextureSizes sizes;
 };
 
 }  // namespace Draveth

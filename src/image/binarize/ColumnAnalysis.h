@@ -1,0 +1,32 @@
+#pragma once
+
+#include "image/LineRecord.h"
+#include "image/raster/GrayImage.h"
+
+#include <vector>
+
+namespace Draveth {
+
+/// Columns [start, end) of a band.
+struct CColumnRange {
+    int start = 0;
+    int end = 0;
+
+    int Width() const { return end - start; }
+    bool operator==(const CColumnRange&) const = default;
+};
+
+/// A first look at a grey band, column by column.
+struct CColumnAnalysis {
+    /// The grey of the paper; 255 in the margins.
+    std::vector<uint8_t> background;
+    /// How much darker than that the rows of the text are, as a root mean square.
+    std::vector<uint8_t> contrast;
+    /// The contrast that text has in this band; at least 1.
+    int level = 0;
+};
+
+/// The band ends with the last row of `line`.
+CColumnAnalysis AnalyseColumns(const CGrayImage& band, const CLineRecord& line);
+
+}  // namespace Draveth

@@ -1,0 +1,117 @@
+#include "image/texture/TextureGrid.h"
+
+#include "image/measure/IntHistogram.h"
+#include "platform/corvix/Rounding.h"
+
+#include <iterator>
+
+namespace Draveth {
+
+namespace {
+
+/// Each object counts in a profile for this many pixels beyond either end.
+constexpr int ProfileMargin = 2;
+
+void AddToProfile(CIntHistogram& profile, int start, int end) {
+    for (int i = start - ProfileMargin; i < end + ProfileMargin; ++i)
+        if (profile.Contains(i))
+            ++profile[i];
+}
+
+/// Takes off the count the objects of every narrow band that holds a third of the profile.
+void SubtractAlignedObjects(int& count, const CIntHistogram& profile) {
+    if (count < CTextureCell::SomeObjects)
+        return;
+    const int last = profile.High();
+    const int total = profile.Sum(profile.Low(), last);
+    const int floor = total / 15;
+    const int perObject = total / count;
+    const int meanExtent = perObject - 2 * ProfileMargin;
+    if (meanExtent <= 0)
+        return;
+    for (int start = profile.FindAbove(profile.Low(), last, floor); start < last;) {
+        const int end = profile.FindBelow(start, last, floor + 1);
+        const int inBand = profile.Sum(start, end);
+        if (end - start - 2 * ProfileMargin <= 3 * meanExtent && 3 * inBand >= total)
+            count -= Cvx::RoundDiv(inBand, perObject);
+        start = profile.FindAbove(end, last, floor);
+    }
+}
+
+/// Leaders, dotted rules and the dots over letters are small too, but they lie in rows or columns.
+void DiscountAlignedObjects(CTextureCell& cell, const std::vector<Cvx::CRect>& objects) {
+    if (cell.smallCount < CTextureCell::SomeObjects || cell.smallCount >= CTextureCell::ManyObjects)
+        return;
+    CIntHistogram rows(cell.rect.top, cell.rect.bottom);
+    CIntHistogram columns(cell.rect.left, cell.rect.right);
+    for (const Cvx::CRect& object : objects) {
+        AddToProfile(rows, object.top, object.bottom);
+        AddToProfile(columns, object.left, object.right);
+    }
+    SubtractAlignedObjects(cell.smallCount, rows);
+    SubtractAlignedObjects(cell.smallCount, columns);
+}
+
+}  // namespace
+
+CTextureGrid::CTextureGrid(const CRLEImage& image, const CTextureSizes& sizes)
+    : sizes(sizes), columnCount(Cvx::CeilDiv(image.Width(), sizes.cellSize)) {
+    const int side = sizes.cellSize;
+    for (int y = 0; y < image.Height(); y += side)
+        for (int x = 0; x < image.Width(); x += side)
+            cells.push_back({{x, y, std::min(x + side, image.Width()), std::min(y + side, image.Height())}});
+    CountSmallObjects(image);
+    CountShortIntervals(image, &CTextureCell::shortIntervals);
+}
+
+void CTextureGrid::CountSmearedIntervals(const CRLEImage& smeared) {
+    CountShortIntervals(smeared, &CTextureCell::smearedShortIntervals);
+}
+
+std::vector<CTextureCell> CTextureGrid::Candidates() const {
+    std::vector<CTextureCell> candidates;
+    std::ranges::copy_if(cells, std::back_inserter(candidates), &CTextureCell::MayBeTexture);
+    return candidates;
+}
+
+void CTextureGrid::CountSmallObjects(const CRLEImage& image) {
+    const int side = sizes.cellSize;
+    std::vector<std::vector<Cvx::CRect>> objectsOfCells(cells.size());
+    for (const CSimpleConnArea& object :
+         FindConnectedObjects(image, {0, 0, image.Width(), image.Height()}, Connectivity::Corners)) {
+        if (!object.IsWithin(sizes.smallObjectWeight, sizes.smallObjectSize))
+            continue;
+        for (int y = object.top / side * side; y < object.bottom; y += side)
+            for (int i = CellIndex(object.left, y); i <= CellIndex(object.right - 1, y); ++i)
+                if (++cells[i].smallCount < CTextureCell::ManyObjects)
+                    objectsOfCells[i].push_back(object);
+    }
+    // Of several rows of cells, only those with a whole row below them are corrected.
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (image.Height() <= side || cells[i].rect.bottom + side <= image.Height())
+            DiscountAlignedObjects(cells[i], objectsOfCells[i]);
+}
+
+/// An interval that reaches the border of its cell counts nowhere.
+void CTextureGrid::CountShortIntervals(const CRLEImage& image, int CTextureCell::*count) {
+    const CRun* run = image.Rows();
+    for (int y = 0; y < image.Height(); ++y, ++run) {
+        CTextureCell* cell = &cells[CellIndex(0, y)];
+        int start = 0;
+        const auto endIntervalAt = [&](int end) {
+            if (end > start && end - start <= sizes.shortInterval) {
+                while (cell->rect.right <= start)
+                    ++cell;
+                cell->*count += end < cell->rect.left + sizes.cellSize;
+            }
+            start = end;
+        };
+        for (; !run->IsRowEnd(); ++run) {
+            endIntervalAt(run->start);
+            endIntervalAt(run->end);
+        }
+        endIntervalAt(image.Width());
+    }
+}
+
+}  // namespace Draveth
