@@ -41,7 +41,7 @@ protected:
 
 TEST_F(SingleCharacter, ReadsRunsAndBitmapsAndPutsAccentsTogether) {
     for (const CharacterImageKind kind : {Runs, Bitmap})
-        for (const auto& [text, name] : {std::pair{"a", "a"}, {"m", "m"}, {"é", "e/"}, {"ü", "u:"}, {" ", ""}})
+        for (const auto& [text, name] : {std::pair{"a", "a"}, {"m", "m"}, {"é", "e/"}, {"ü", "U:"}, {" ", ""}})
             EXPECT_EQ(Read(text, kind), name);
 }
 

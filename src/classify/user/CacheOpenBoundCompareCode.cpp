@@ -13,7 +13,8 @@ constexpr int NarrowImageWidth = 127;
 CCacheOpenBoundCompareCode::CCacheOpenBoundCompareCode(const CMetricImage& image)
     : size(CSampleSize::Of(image)),
       widthFactor(size.WidthFactor()),
-      boundLimit(size.width <= NarrowImageWidth ? NarrowImageWidth : INT_MAX) {
+      boundLimit(size.width <= NarrowImageWidth ? NarrowImageWidth : INT_MAX),
+      pixels(std::min(size.width, CSampleSize::MaxWidth), size.height) {
     const CRun* run = image.image.Rows();
     for (int16_t y = 0; y < size.height; ++y, ++run) {
         rowStarts.push_back(runs.size());
@@ -21,12 +22,15 @@ CCacheOpenBoundCompareCode::CCacheOpenBoundCompareCode(const CMetricImage& image
             runs.push_back({y, run->start, run->end});
     }
     rowStarts.push_back(runs.size());
+    for (const CRowRun& black : runs)
+        for (int x = black.start; x < std::min<int>(black.end, CSampleSize::MaxWidth); ++x)
+            pixels.At(x, black.row) = 1;
 }
 
 CPlacement CCacheOpenBoundCompareCode::Distance(const CCachePattern& pattern) const {
     const CBalanceRaster& raster = pattern.Raster();
     const CSampleSize& patternSize = pattern.Geometry().scaled;
-    CTrial trial = FindStart(pattern, patternSize.width);
+    CTrial trial = FindStart(pattern);
     if (raster.Distance(trial.sum) < HopelessDistance || (size.IsSmall() && patternSize.IsSmall()))
         Refine(pattern, trial);
     const int penalty = BaseLinePenalty(size.base - patternSize.base + trial.shift, widthFactor, pattern);
@@ -34,9 +38,10 @@ CPlacement CCacheOpenBoundCompareCode::Distance(const CCachePattern& pattern) co
 }
 
 // Lines up the base lines, or else the tops, or else the bottoms. These are often the same place, which is summed once.
-CCacheOpenBoundCompareCode::CTrial CCacheOpenBoundCompareCode::FindStart(const CCachePattern& pattern,
-                                                                         int bound) const {
-    const auto tryShift = [&](int shift) { return CTrial{shift, bound, SumClipped(pattern, shift, bound)}; };
+CCacheOpenBoundCompareCode::CTrial CCacheOpenBoundCompareCode::FindStart(const CCachePattern& pattern) const {
+    const auto tryShift = [&](int shift) {
+        return CTrial{shift, pattern.RasterWidth(), pattern.InnerSteps().Correlate(pixels, shift)};
+    };
     const auto isPromising = [&](const CTrial& trial) {
         return pattern.Raster().Distance(trial.sum) < HopelessDistance;
     };
@@ -51,7 +56,7 @@ CCacheOpenBoundCompareCode::CTrial CCacheOpenBoundCompareCode::FindStart(const C
 }
 
 void CCacheOpenBoundCompareCode::Refine(const CCachePattern& pattern, CTrial& trial) const {
-    const auto sumAtShift = [&](int shift) { return SumClipped(pattern, shift, trial.bound); };
+    const auto sumAtShift = [&](int shift) { return pattern.InnerSteps().Correlate(pixels, shift); };
     const auto sumAtBound = [&](int bound) { return SumClipped(pattern, trial.shift, bound); };
     if (!Climb(trial.shift, -1, INT_MIN, trial.sum, sumAtShift))
         Climb(trial.shift, 1, INT_MAX, trial.sum, sumAtShift);

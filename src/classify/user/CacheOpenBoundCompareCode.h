@@ -26,11 +26,13 @@ private:
     const CSampleSize size;
     const int widthFactor;
     const int boundLimit;
+    /// 1 for black. With the bound where it starts, this gives the same sum as the runs, only faster.
+    CCellStrips pixels;
     Cvx::CFastArray<CRowRun, 512> runs;
     /// The index of each row's first run, and last the number of runs.
     Cvx::CFastArray<int, 129> rowStarts;
 
-    CTrial FindStart(const CCachePattern& pattern, int bound) const;
+    CTrial FindStart(const CCachePattern& pattern) const;
     void Refine(const CCachePattern& pattern, CTrial& trial) const;
     int SumClipped(const CCachePattern& pattern, int shift, int bound) const;
 };

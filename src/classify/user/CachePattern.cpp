@@ -71,13 +71,13 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
       isTrained(true) {
     CVX_ASSERT(Raster().Width() == geometry.FullWidth() && Raster().Height() == geometry.FullHeight());
     SetScore(score);
-    ComputeRightBound();
+    OnRasterChanged();
 }
 
 void CCachePattern::SetItem(const CTrainingItem& newItem) {
     if (newItem.translationTable != item.translationTable) {
         raster = CBalanceRaster(raster.ToGreyImage().Mirror());
-        ComputeRightBound();
+        OnRasterChanged();
     }
     item = newItem;
     caseClass = CaseOfAll(item.letters);
@@ -106,10 +106,26 @@ void CCachePattern::AddSample(const CMetricImage& image, Cvx::CPoint offset, boo
 void CCachePattern::AccumulateImage(const CMetricImage& image, Cvx::CPoint offset, uint8_t percentage) {
     if (!raster.Add(ScaleSample(image.image), {offset.x, offset.y + MarginY()}))
         return;
-    ComputeRightBound();
+    OnRasterChanged();
     if (percentage != CRecVariant::NoPercentage && !isTrained) {
         percentageSum += percentage;
         ++percentageCount;
+    }
+}
+
+// Both serve the open-bound comparison.
+void CCachePattern::OnRasterChanged() {
+    ComputeRightBound();
+    if (IsUnscaled())
+        ComputeInnerSteps();
+}
+
+void CCachePattern::ComputeInnerSteps() {
+    innerSteps = CCellStrips(RasterWidth(), RasterHeight());
+    for (int y = 0; y < RasterHeight(); ++y) {
+        const int16_t* row = raster.Row(MarginY() + y) + MarginX();
+        for (int x = 0; x < RasterWidth(); ++x)
+            innerSteps.At(x, y) = static_cast<int16_t>(row[x + 1] - row[x]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "classify/user/BalanceRaster.h"
+#include "classify/user/CellStrips.h"
 #include "classify/user/SampleSize.h"
 #include "classify/user/TrainingItem.h"
 
@@ -62,6 +63,8 @@ public:
     int HeightFactor() const { return heightFactor; }
 
     const CBalanceRaster& Raster() const { return raster; }
+    /// The black samples less the white ones in each cell within the margins; empty for a scaled pattern.
+    const CCellStrips& InnerSteps() const { return innerSteps; }
     /// For each row of the raster, margins included, the raster column after the ink.
     std::span<const int> RightBound() const { return rightBound; }
 
@@ -78,6 +81,7 @@ private:
     int widthFactor = geometry.image.WidthFactor();
     int heightFactor = geometry.image.HeightFactor();
     CBalanceRaster raster;
+    CCellStrips innerSteps;
     std::vector<int> rightBound;
     uint32_t serial;
     int score = 0;
@@ -87,6 +91,8 @@ private:
     int percentageCount = 0;
 
     void AccumulateImage(const CMetricImage& image, Cvx::CPoint offset, uint8_t percentage);
+    void OnRasterChanged();
+    void ComputeInnerSteps();
     void ComputeRightBound();
 };
 
