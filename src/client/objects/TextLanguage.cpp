@@ -4,6 +4,7 @@
 
 #include "client/objects/SerializedFlags.h"
 #include "platform/corvix/Text.h"
+#include "platform/morphology/InstalledDictionaries.h"
 
 namespace Draveth::Client {
 
@@ -89,7 +90,8 @@ Cvx::CPtr<CTextLanguageItem> CTextLanguageItem::Standard(LanguageId language, Te
     item->flags = LanguageItemFlag::Active;
     item->flags.Set(LanguageItemFlag::RightToLeft,
                     Tongara::GetLanguageProperties(language).Has(Tongara::LanguageProperty::RightToLeft));
-    item->kind = LanguageItemKind::BuiltInDictionary;
+    item->kind =
+        Morphology::HasDictionary(language) ? LanguageItemKind::BuiltInDictionary : LanguageItemKind::NoDictionary;
     const CLocalSigns local = SignsOf(language);
     letters[Alphabet] = Tongara::GetLanguageAlphabet(language) | LettersOf(local.elides ? u"'" : u"");
     letters[LeadingPunctuation] = LettersOf(u"\"'([{-—$£€#§*•") | LettersOf(local.leading);

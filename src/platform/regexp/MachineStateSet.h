@@ -13,6 +13,8 @@ public:
     virtual bool IsFinal() const = 0;
     /// Adds the states of the other set.
     virtual void Merge(const INondeterministicMachineState& other) = 0;
+    /// A total order: -1, 0 or 1.
+    virtual int Compare(const INondeterministicMachineState& other) const = 0;
 };
 
 /// An empty set.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+
+#include "platform/corvix/FastArray.h"
+#include "platform/morphology/ContextLanguage.h"
+#include "platform/morphology/DictionaryFormat.h"
+#include "platform/tongara/LetterString.h"
+
+namespace Morphology {
+
+/// What the parts of a compound may be.
+enum class Compounds {
+    /// Words of one language, with a hyphen, a dash, a slash or a plus between them.
+    OneLanguage,
+    /// Words of any of the languages, and numbers. A number needs no separator.
+    Mixed,
+};
+
+/// A place where two parts of a compound meet.
+struct CJoint {
+    /// Of the separator, or else of the first letter of the second part.
+    int position;
+    /// 1 with a separator, 0 without.
+    int length;
+};
+
+/// One way to read a word of a pattern. What it points to lasts only for the call.
+struct CMatch {
+    int wordIndex = 0;
+    WordForm form = WordForm::Alone;
+    /// One letter for each position, carry hyphens and neutral letters included.
+    Tongara::LetterView word;
+    /// How far the dictionary vouches for it, in percent.
+    int value = 0;
+    /// It has its capital wherever it stands.
+    bool isProperName = false;
+    /// It is a name that lacks its capital.
+    bool hasIrregularCase = false;
+    std::span<const CJoint> joints;
+};
+
+/// Words to look up, with the candidates for each of their letters, and the receiver of what is found.
+class CContextPattern {
+public:
+    Cvx::CFastArray<const IContextLanguage*, 3> languages;
+    Compounds compounds = Compounds::OneLanguage;
+
+    /// Adds a position to the word that is being put together. The letters are not copied.
+    void AddPosition(Tongara::LetterView candidates) { positions.push_back(candidates); }
+    /// A word has at least one position.
+    void EndWord() {
+        CVX_ASSERT(positions.size() > wordBounds.back());
+        wordBounds.push_back(positions.size());
+    }
+    int WordCount() const { return wordBounds.size() - 1; }
+    std::span<const Tongara::LetterView> Word(int index) const {
+        return {positions.begin() + wordBounds[index], positions.begin() + wordBounds[index + 1]};
+    }
+
+    /// False stops the matching.
+    virtual bool OnMatch(const CMatch& match) = 0;
+
+protected:
+    ~CContextPattern() = default;
+
+private:
+    Cvx::CFastArray<Tongara::LetterView, 400> positions;
+    Cvx::CFastArray<int, 100> wordBounds{0};
+};
+
+}  // namespace Morphology

@@ -1,0 +1,96 @@
+#include "platform/morphology/DictionaryBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "platform/corvix/File.h"
+
+namespace Morphology {
+
+/// Turns sorted entries into nodes from the ends of the words backwards, and stores equal nodes once.
+class CDictionaryBuilder::CMinimizer {
+public:
+    /// The node for what follows the first `depth` symbols, which the entries share.
+    Node Build(std::span<const CEntry> entries, size_t depth) {
+        ArcString node = TakeEndings(entries, depth);
+        while (!entries.empty()) {
+            const char symbol = entries.front().symbols[depth];
+            const auto end = std::ranges::partition_point(
+                entries, [&](const CEntry& entry) { return entry.symbols[depth] == symbol; });
+            node += CArc::ToNode(symbol, Build({entries.begin(), end}, depth + 1)).Bits();
+            entries = {end, entries.end()};
+        }
+        // A dictionary without words still needs its root.
+        if (node.empty())
+            node += CArc::Ending(WordForm::Alone, 0).Bits();
+        node.back() = CArc(node.back()).AsLastOfNode().Bits();
+        return Store(node);
+    }
+
+    std::span<const char32_t> Arcs() const { return arcs; }
+
+private:
+    using ArcString = std::u32string;
+
+    ArcString arcs;
+    std::unordered_map<ArcString, Node> stored;
+
+    static ArcString TakeEndings(std::span<const CEntry>& entries, size_t depth) {
+        std::array<uint8_t, WordFormCount> values{};
+        for (; !entries.empty() && entries.front().symbols.size() == depth; entries = entries.subspan(1)) {
+            uint8_t& value = values[static_cast<int>(entries.front().form)];
+            value = std::max(value, entries.front().value);
+        }
+        ArcString endings;
+        for (int form = 0; form < WordFormCount; form++)
+            if (values[form] > 0)
+                endings += CArc::Ending(static_cast<WordForm>(form), values[form]).Bits();
+        return endings;
+    }
+
+    Node Store(const ArcString& node) {
+        const auto [place, isNew] = stored.try_emplace(node, static_cast<Node>(arcs.size()));
+        if (isNew) {
+            Cvx::CheckOrThrow(arcs.size() <= CArc::MaxTarget, ERR_DICTIONARY_TOO_LARGE);
+            arcs += node;
+        }
+        return place->second;
+    }
+};
+
+void CDictionaryBuilder::Add(Tongara::LetterView word, int value, WordForm form) {
+    CVX_ASSERT(!word.empty() && value > 0 && value <= FullValue);
+    CEntry entry{{}, form, static_cast<uint8_t>(value)};
+    for (Tongara::Letter letter : word)
+        entry.symbols += static_cast<char>(SymbolOf(letter));
+    entries.push_back(std::move(entry));
+}
+
+void CDictionaryBuilder::Write(const std::string& path) {
+    std::ranges::sort(entries, {}, &CEntry::symbols);
+    CMinimizer minimizer;
+    const Node root = minimizer.Build(entries, 0);
+    const CDictionaryHeader header{.language = static_cast<uint32_t>(language),
+                                   .letterCount = static_cast<uint32_t>(letters.size()),
+                                   .arcCount = static_cast<uint32_t>(minimizer.Arcs().size()),
+                                   .root = root};
+
+    const auto headerWords = std::bit_cast<std::array<uint32_t, sizeof header / sizeof(uint32_t)>>(header);
+    std::vector<uint32_t> words(headerWords.begin(), headerWords.end());
+    words.insert(words.end(), letters.begin(), letters.end());
+    words.insert(words.end(), minimizer.Arcs().begin(), minimizer.Arcs().end());
+    Cvx::WriteFile(path, {reinterpret_cast<const uint8_t*>(words.data()), words.size() * sizeof(uint32_t)});
+}
+
+Symbol CDictionaryBuilder::SymbolOf(Tongara::Letter letter) {
+    CVX_ASSERT(Tongara::IsValidLetter(letter));
+    if (symbols[letter] == 0) {
+        Cvx::CheckOrThrow(letters.size() < CArc::MaxSymbol, ERR_DICTIONARY_TOO_LARGE);
+        letters.push_back(letter);
+        symbols[letter] = static_cast<Symbol>(letters.size());
+    }
+    return symbols[letter];
+}
+
+}  // namespace Morphology

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/morphology/DictionaryBuilder.h"
+#include "platform/tongara/LetterSet.h"
+
+namespace Draveth::WordLists {
+
+/// Takes entries as word lists write them, and keeps those that can be read with a language's alphabet.
+class CWordCollector {
+public:
+    explicit CWordCollector(LanguageId language);
+
+    /// "approx." needs its full stop, and "pre-" and "-ish" their hyphens. A foreign accent is dropped.
+    void Add(std::u16string_view entry, int value);
+    /// For a list that does not say how common its words are.
+    void Add(std::u16string_view entry);
+    void Write(const std::string& path) { builder.Write(path); }
+
+private:
+    Morphology::CDictionaryBuilder builder;
+    CLetterSet alphabet;
+};
+
+/// The file's text, which is UTF-8 or else Latin-1.
+std::u16string ReadText(const std::string& path);
+/// The pieces between the separators, without the empty ones.
+std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
+
+/// Adds the entries of a file, which has blanks or line ends between them. A line that starts with # is a comment.
+void AddWordList(const std::string& path, CWordCollector& words);
+
+}  // namespace Draveth::WordLists
