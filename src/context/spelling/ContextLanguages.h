@@ -3,22 +3,36 @@
 #include <string>
 
 #include "platform/morphology/ContextLanguage.h"
-#include "platform/tongara/LetterSet.h"
+#include "platform/morphology/Dictionary.h"
+
+#include <draveth/TextLanguage.h>
 
 namespace Draveth {
-
-class ITextLanguageItem;
 
 /// The dictionary of a language item.
 class CContextLanguageOverBaseLanguage : public Morphology::IContextLanguage {
 public:
     explicit CContextLanguageOverBaseLanguage(const ITextLanguageItem& item);
+
+    const Morphology::CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
+    const CLetterSet& GetNeutralLetters() const override { return item->GetLetterSet(LetterSetKind::Neutral); }
+
+private:
+    Cvx::CPtr<const ITextLanguageItem> item;
+    Cvx::CPtr<const Morphology::CDictionary> dictionary;
 };
 
 /// A dictionary given by its name.
 class CContextLanguageOverDictionary : public Morphology::IContextLanguage {
 public:
     CContextLanguageOverDictionary(const std::u16string& name, const CLetterSet& neutralLetters);
+
+    const Morphology::CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
+    const CLetterSet& GetNeutralLetters() const override { return neutralLetters; }
+
+private:
+    Cvx::CPtr<const Morphology::CDictionary> dictionary;
+    CLetterSet neutralLetters;
 };
 
 }  // namespace Draveth

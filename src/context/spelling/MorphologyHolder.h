@@ -3,17 +3,31 @@
 #include "grapheme/letters/LanguageIdSet.h"
 #include "platform/morphology/Checker.h"
 
+namespace Morphology {
+class CEngine;
+}
+
 namespace Draveth {
 
-/// Holds the one morphology engine of the process for as long as it has users.
+/// Holds the one morphology engine of the process for as long as it has users. An object of the class is a user.
 class CParlexMorphologyHolder {
 public:
-    /// The first user starts the engine, and the last one to leave ends it.
+    CParlexMorphologyHolder() { AddRef(); }
+    CParlexMorphologyHolder(const CParlexMorphologyHolder&) = delete;
+    CParlexMorphologyHolder& operator=(const CParlexMorphologyHolder&) = delete;
+    ~CParlexMorphologyHolder() { Release(); }
+
+    /// The engine is started on first use, and ends when the last user leaves.
     static void AddRef();
     static void Release();
 
+    /// These three need a user.
+    static Morphology::CEngine& GetEngine();
     static Morphology::IMorphologyChecker& GetChecker();
-    /// The languages whose dictionaries are installed.
+    /// Null for a language without a dictionary.
+    static Cvx::CPtr<const Morphology::CDictionary> GetLanguage(LanguageId language);
+
+    /// The languages that had a dictionary when this was first asked.
     static const CLanguageIdSet& GetDictionaryLanguages();
 };
 

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "context/analysis/ContextVariant.h"
-
-namespace Morphology {
-class IContextLanguage;
-}
+#include "platform/morphology/ContextPattern.h"
 
 namespace Draveth {
 
 class CContextFragment;
 
-/// Looks the variants of a list up in dictionaries.
-class CSpeller {
+/// Looks the variants of a list up in dictionaries. A speller serves for one look-up.
+class CSpeller final : private Morphology::CContextPattern {
 public:
     /// The model may be null only for `SuggestWithLanguage`.
     CSpeller(const CModel* model, const CContextFragment& word, CVariantList& list);
@@ -22,9 +19,27 @@ public:
     void Suggest();
     /// Moves the variants that the language surely has to `matched`, and marks those that it may have.
     void SuggestWithLanguage(CVariantList& matched, Morphology::IContextLanguage& language);
+
+private:
+    const CModel* const model;
+    const CContextFragment& word;
+    CVariantList& list;
+    CVariantList* matchedVariants = nullptr;
+    /// The variant behind each word of the pattern.
+    Cvx::CFastArray<CContextVariant*, 100> sources;
+
+    void TakeModelLanguages();
+    bool CollectWords();
+
+    bool OnMatch(const Morphology::CMatch& match) override;
+    bool IsBelievable(const Morphology::CMatch& match, const CContextVariant& variant) const;
+    bool IsTurkishOnly() const;
+    void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant);
+    void ApplyMatch(const Morphology::CMatch& match, std::span<const int> positions, CContextVariant& variant) const;
+    bool IsNeutral(Letter letter) const;
 };
 
-/// Lets the dictionaries accept the body of the word from now on.
+/// Tells the analyser's checker of a word that was read with confidence. Its letters must be settled.
 void AddWordToSpellerCache(const CContextVariant& variant);
 
 }  // namespace Draveth

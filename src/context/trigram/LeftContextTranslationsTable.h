@@ -1,10 +1,11 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "grapheme/Grapheme.h"
 #include "platform/corvix/Object.h"
 #include "platform/tongara/Letter.h"
-
-#include <span>
 
 namespace Draveth {
 
@@ -16,20 +17,35 @@ struct CLetterShape {
     Grapheme grapheme;
 };
 
-/// The shape in which each letter was last read.
+/// The shape in which each letter was last read. Accents count for neither.
 class CLeftContextTranslationsTable : public Cvx::IObject {
 public:
     /// `seeds` are the shapes to expect before any has been seen. They are entered on first use.
     explicit CLeftContextTranslationsTable(std::span<const CLetterShape> seeds = {}) : pendingSeeds(seeds) {}
 
+    /// 0 when the letter, which must have no accent, has not been seen.
+    Grapheme Get(Letter key) const { return static_cast<size_t>(key) < shapes.size() ? shapes[key] : Grapheme{0}; }
+    void Set(Letter letter, Grapheme grapheme);
+    /// Notes that the variant's position was read as the letter.
     void RecordLetter(const CContextVariant& variant, int index, Letter letter);
 
 private:
     std::span<const CLetterShape> pendingSeeds;
+    /// By letter, as far as any has been set.
+    std::vector<Grapheme> shapes;
+
+    void EnterSeeds(bool isGothic);
+
+    friend bool TranslateLeftContext(CLeftContextTranslationsTable&, const CContextVariant&, int, Letter);
 };
 
 /// True when the position's shape can be the letter, but the text so far has printed that letter in another shape.
 bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,
                           Letter letter);
+
+/// True for a shape that a letter may have whatever its others.
+constexpr bool HasLetterGraphemeException(Letter letter, Grapheme grapheme) {
+    return letter == "_в"_letter && grapheme == "в"_grapheme;
+}
 
 }  // namespace Draveth

@@ -6,7 +6,6 @@
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Factory.h"
-#include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
 namespace {
@@ -23,8 +22,7 @@ CLetterSet LettersOfPart(const CContextAnalizer& analyser, WordPart part) {
 class CRecognizerInfoImpl final : public IRecognizerInfo {
 public:
     CRecognizableLetters GetRecognizableLetters(const Cvx::CPtr<ITextLanguage>& language) const override {
-        CParlexMorphologyHolder::AddRef();
-        const Cvx::CScopeExit releaseMorphology(CParlexMorphologyHolder::Release);
+        const CParlexMorphologyHolder morphology;
         const auto analyser = std::make_unique<CContextAnalizer>(language);
         analyser->CreateProcessors();
         return {LettersOfPart(*analyser, WordPart::Leading), LettersOfPart(*analyser, WordPart::Body),

@@ -10,6 +10,7 @@
 #include "classify/user/Cache.h"
 #include "context/compare/StructSubstitutions.h"
 #include "context/spelling/MorphologyHolder.h"
+#include "context/trigram/TrigrammChecker.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "line/monospace/MonospaceLine.h"
@@ -39,6 +40,7 @@ constexpr CInitTermEntry ModuleEntries[] = {
     {[] { StandardPatterns(); }, [] { StandardPatterns().DropPatterns(); }},
     {CImageRecognizer::ResetSerialCounter, nullptr},
     {[] { Cvx::RegisterClass<CCache>(UserPatternClassName); }, Unregister<UserPatternClassName>},
+    {nullptr, DropTrigrammCheckers},
     {RegisterSessionClass, Unregister<RecognizerSessionClassName>},
     {RegisterInfoClass, Unregister<RecognizerInfoClassName>},
     {RegisterSetupClass, Unregister<RecognizerSetupClassName>},

@@ -98,10 +98,9 @@ CGridSet CRecognizerParamsPool::CollectGraphemes() const {
 }
 
 void CRecognizerParamsPool::PrepareSecondStage() const {
-    constexpr uint32_t AllKindsOfMemory = 0xF;
     for (int id : contextEntries.Ids())
         if (Morphology::IAnalyzer* morphology = contextEntries.Get(id).analyser.FindMorphologyChecker())
-            morphology->Restart(AllKindsOfMemory);
+            morphology->Restart(Morphology::IAnalyzer::AllKinds);
 }
 
 void CRecognizerParamsPool::AcquireSharedEntries(CParamsEntry& entry) {

@@ -1,0 +1,247 @@
+#include "context/spelling/Speller.h"
+
+#include <algorithm>
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/analysis/ContextFragment.h"
+#include "context/models/Model.h"
+#include "context/spelling/MorphologyHolder.h"
+#include "context/spelling/OneLetterWordDictionary.h"
+#include "fragment/splitters/ImageSplitter.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/morphology/Dictionary.h"
+
+namespace Draveth {
+namespace {
+
+using Morphology::CMatch;
+using Morphology::WordForm;
+
+/// The positions of the body that take part in spelling.
+Cvx::CFastArray<int, 100> SpelledPositions(const CContextVariant& variant) {
+    Cvx::CFastArray<int, 100> positions;
+    for (int i = variant.bodyStart; i < variant.bodyEnd; i++)
+        if (variant.FirstCandidate(i) != LetterNewLine)
+            positions.push_back(i);
+    return positions;
+}
+
+/// The sign next to the body that a match takes in.
+struct CAdjoiningSign {
+    int index;
+    Letter letter;
+};
+
+std::optional<CAdjoiningSign> SignOf(WordForm form, const CContextVariant& variant) {
+    if (form == WordForm::Alone)
+        return std::nullopt;
+    return CAdjoiningSign{form == WordForm::AfterHyphen ? variant.bodyStart - 1 : variant.bodyEnd,
+                          form == WordForm::BeforeFullStop ? LetterPeriod : LetterHyphen};
+}
+
+bool HasSignOf(WordForm form, const CContextVariant& variant) {
+    const auto sign = SignOf(form, variant);
+    return !sign ||
+           (sign->index >= 0 && sign->index < variant.LetterCount() && variant.HasCandidate(sign->index, sign->letter));
+}
+
+bool IsConvincingSlash(const CRecVariant& reading) {
+    const bool isRasterOnly = reading.Has(RVF_Raster) && !reading.flags.HasAny({RVF_Cache, RVF_Omnifont, RVF_Contour});
+    return reading.weight >= (isRasterOnly ? ExcellentWeight : UsableWeight);
+}
+
+/// Any two words make a compound, so what stands between them must be beyond doubt.
+bool HasConvincingSeparators(const CContextVariant& variant) {
+    for (int i = variant.bodyStart; i < variant.bodyEnd; i++) {
+        if (variant.HasCandidate(i, LetterHyphen) && !variant[i].arc->HasHyphenReading())
+            return false;
+        if (variant.HasCandidate(i, LetterSlash) && !IsConvincingSlash(variant[i].Reading()))
+            return false;
+    }
+    return true;
+}
+
+/// Capitals but for the "i": the mark of a dotted capital that was not recognised as one.
+bool IsCapitalsWithSmallI(LetterView word) {
+    int capitals = 0;
+    for (Letter letter : word) {
+        const LetterCase letterCase = Tongara::LinguisticLetterCase(letter);
+        if (letterCase == LetterCase::Capital)
+            capitals++;
+        else if (letterCase != LetterCase::None && letter != "i"_letter)
+            return false;
+    }
+    return capitals >= 2 && word.find("i"_letter) != LetterView::npos;
+}
+
+bool IsJointAtSpace(const CContextLetter& letter, const Morphology::CJoint& joint) {
+    static constexpr CGridSet Separators = "\\ / - --"_graphemes;
+    if (joint.length == 0)
+        return letter.arc->From().HasAnySpaceMark();
+    return Separators.Has(letter.grapheme) &&
+           (letter.arc->From().HasAnySpaceMark() || letter.arc->To().HasAnySpaceMark());
+}
+
+void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int> positions, CContextVariant& variant) {
+    variant.flags.Set(VariantFlag::Compound);
+    int partStart = 0;
+    for (const Morphology::CJoint& joint : joints) {
+        variant.shortestPiece = std::min(variant.shortestPiece, joint.position - partStart);
+        partStart = joint.position + joint.length;
+        CContextLetter& letter = variant[positions[joint.position]];
+        if (joint.length == 0)
+            letter.flags.Set(ContextLetterFlag::AfterJoint);
+        if (IsJointAtSpace(letter, joint)) {
+            variant.flags.Set(VariantFlag::JointAtSpace);
+            break;
+        }
+    }
+    // The end of the body counts as one more position of the last part.
+    const int positionCount = static_cast<int>(positions.size()) + 1;
+    variant.shortestPiece = std::min(variant.shortestPiece, positionCount - partStart);
+}
+
+}  // namespace
+
+CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantList& list)
+    : model(model), word(word), list(list) {
+    CVX_ASSERT(model == nullptr || model->CurrentFragment() == &word);
+}
+
+void CSpeller::Check() {
+    TakeModelLanguages();
+    if (CollectWords())
+        CParlexMorphologyHolder::GetChecker().Check(*this);
+}
+
+void CSpeller::Suggest() {
+    TakeModelLanguages();
+    if (CollectWords())
+        CParlexMorphologyHolder::GetChecker().Suggest(*this);
+}
+
+void CSpeller::SuggestWithLanguage(CVariantList& matched, Morphology::IContextLanguage& language) {
+    CVX_ASSERT(model == nullptr);
+    matchedVariants = &matched;
+    languages.push_back(&language);
+    if (CollectWords())
+        CParlexMorphologyHolder::GetChecker().Suggest(*this);
+}
+
+void CSpeller::TakeModelLanguages() {
+    CVX_ASSERT(model != nullptr);
+    for (const auto& language : model->ContextLanguages())
+        languages.push_back(language.Ptr());
+    if (model->GetDictionaryMode() != DictionaryMode::Plain)
+        compounds = Morphology::Compounds::Mixed;
+}
+
+bool CSpeller::CollectWords() {
+    CVX_ASSERT(WordCount() == 0);
+    for (CContextVariant& variant : list) {
+        if (model ? variant.flags.Has(VariantFlag::NotForDictionary)
+                  : variant.FindCandidate(0, variant.LetterCount(), LetterUnknown) >= 0)
+            continue;
+        for (int i : SpelledPositions(variant))
+            AddPosition(variant.GetLetters(i));
+        EndWord();
+        sources.push_back(&variant);
+    }
+    return WordCount() > 0;
+}
+
+bool CSpeller::OnMatch(const CMatch& match) {
+    CContextVariant& variant = *sources[match.wordIndex];
+    if (match.value <= 0 || !IsBelievable(match, variant))
+        return true;
+    if (model)
+        AddConfirmedCopy(match, variant);
+    else if (variant.HasSeveralCandidates())
+        variant.flags.Set(VariantFlag::MayBeProhibited);
+    else
+        matchedVariants->Take(variant);
+    return true;
+}
+
+bool CSpeller::IsBelievable(const CMatch& match, const CContextVariant& variant) const {
+    CVX_ASSERT(!match.word.empty());
+    if (model && !model->GetLetterSet(ScriptPosition::Normal, WordPart::Body).HasAll(match.word))
+        return false;
+    if (!HasSignOf(match.form, variant))
+        return false;
+    if (match.word.size() == 1 && match.form == WordForm::Alone) {
+        const Letter letter = match.word.front();
+        if (letter == LetterSmallL || !COneLetterWordDictionary::IsWord(variant.GetLetterLanguage(variant.bodyStart), letter))
+            return false;
+    }
+    if (!match.joints.empty() && !HasConvincingSeparators(variant))
+        return false;
+    if (match.hasIrregularCase && !variant.flags.Has(VariantFlag::FirstChoice) && variant.errorCount != 0)
+        return false;
+    return !(IsTurkishOnly() && IsCapitalsWithSmallI(match.word));
+}
+
+bool CSpeller::IsTurkishOnly() const {
+    const Morphology::CDictionary* dictionary = languages.size() == 1 ? languages.front()->GetDictionary() : nullptr;
+    return dictionary && dictionary->GetLanguageId() == "Turkish"_language;
+}
+
+void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant) {
+    variant.flags.Set(VariantFlag::HasDictionaryMatch);
+    auto copy = std::make_unique<CContextVariant>(variant);
+    copy->flags.Set({VariantFlag::Confirmed, VariantFlag::TrigramsChecked});
+    copy->flags.Set(VariantFlag::IrregularCase, match.hasIrregularCase);
+    copy->flags.Set(VariantFlag::IncludesDot, match.form == WordForm::BeforeFullStop);
+    copy->flags.Set(VariantFlag::ProperName, match.isProperName);
+    copy->trigramMisses = 0;
+    copy->lengthAllowance = word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
+
+    const auto positions = SpelledPositions(variant);
+    ApplyMatch(match, positions, *copy);
+    if (!match.joints.empty())
+        MarkJoints(match.joints, positions, *copy);
+    list.AddFirst(copy.release());
+}
+
+void CSpeller::ApplyMatch(const CMatch& match, std::span<const int> positions, CContextVariant& variant) const {
+    CVX_ASSERT(match.word.size() == positions.size());
+    const auto isNeutral = [this](Letter letter) { return IsNeutral(letter); };
+    for (size_t k = 0; k < positions.size(); k++) {
+        const int i = positions[k];
+        const bool matchedNeutral = IsNeutral(match.word[k]);
+        if (matchedNeutral && variant.HasCandidate(i, LetterCarry))
+            variant.SetLetterChar(i, LetterCarry);
+        else if (matchedNeutral && std::ranges::any_of(variant.GetLetters(i), isNeutral))
+            variant.KeepLettersIf(i, isNeutral);
+        else
+            variant.SetLetterChar(i, match.word[k]);
+        if (variant.HasCandidate(i, LetterCarry))
+            variant[i].flags.Set(ContextLetterFlag::Carry);
+    }
+    if (const auto sign = SignOf(match.form, variant))
+        variant.SetLetterChar(sign->index, sign->letter);
+}
+
+bool CSpeller::IsNeutral(Letter letter) const {
+    return std::ranges::any_of(model->Analizer().Items(), [=](const ITextLanguageItem* item) {
+        return item->GetLetterSet(LetterSetKind::Neutral).Has(letter);
+    });
+}
+
+void AddWordToSpellerCache(const CContextVariant& variant) {
+    const CModel& model = *variant.model;
+    CLetterString word;
+    for (int i = variant.bodyStart; i < variant.bodyEnd; i++) {
+        CVX_ASSERT(variant.CandidateCount(i) == 1);
+        if (const Letter letter = variant.FirstCandidate(i); letter != LetterNewLine && !model.NeutralLetters().Has(letter))
+            word += letter;
+    }
+    if (word.empty())
+        return;
+    if (CaseMaskLetters[CaseMask::Capital | CaseMask::Title].Has(word.front()) &&
+        CaseMaskLetters[CaseMask::Caseless | CaseMask::Small].HasAll(LetterView(word).substr(1)))
+        word.front() = Tongara::LinguisticLowerCase(word.front(), model.Language(), Tongara::WordEdge::First);
+    model.Analizer().GetMorphologyChecker().AddWord(word, Morphology::IAnalyzer::AllKinds, model.Language());
+}
+
+}  // namespace Draveth
