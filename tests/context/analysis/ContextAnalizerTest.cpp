@@ -1,0 +1,139 @@
+#include "context/analysis/ContextAnalizer.h"
+
+#include <gtest/gtest.h>
+
+#include "context/models/Model.h"
+#include "context/search/LanguageProcessor.h"
+#include "grapheme/translation/UserGraphemes.h"
+#include "support/HandBuiltWord.h"
+#include "support/TestLanguage.h"
+
+namespace Draveth::Testing {
+namespace {
+
+std::unique_ptr<CContextAnalizer> MakeAnalizer(Cvx::CPtr<CTestLanguage> language) {
+    auto analizer = std::make_unique<CContextAnalizer>(language);
+    analizer->CreateProcessors();
+    return analizer;
+}
+
+std::unique_ptr<CContextAnalizer> MakeAnalizer(std::vector<LanguageId> languages = {"English"_language}) {
+    return MakeAnalizer(Cvx::MakeObject<CTestLanguage>(std::move(languages)));
+}
+
+TEST(ContextAnalizerTest, TheLanguagesDecideWhatCanBeRead) {
+    const auto english = MakeAnalizer(), french = MakeAnalizer({"French"_language});
+    EXPECT_TRUE(english->HasModelOfClass(ModelClass::EnglishWord));
+    EXPECT_FALSE(english->HasModelOfClass(ModelClass::RomanicWord));
+    EXPECT_FALSE(english->HasProcessors(1));
+    EXPECT_FALSE(english->HasDictionaryProcessor(0));
+    EXPECT_TRUE(english->Alphabet(0).graphemes.Contains(CGridSet("a fi 7 | , UNKNOWN NewLine")));
+    EXPECT_FALSE(english->Alphabet(0).graphemes.Intersects(CGridSet("Ж e/")));
+    EXPECT_TRUE(english->Alphabet(0).neutralBottomGraphemes.Has("n"_grapheme));
+    EXPECT_FALSE(english->Alphabet(0).neutralBottomGraphemes.Has("g"_grapheme));
+    EXPECT_FALSE(english->TrailingSequences().Letters().Has(">>"_letter));
+
+    EXPECT_TRUE(french->TrailingSequences().Letters().Has(">>"_letter));
+    EXPECT_TRUE(french->Alphabet(0).basesWithMarkAbove.Contains(CGridSet("e |")));
+    EXPECT_TRUE(french->Alphabet(0).basesWithMarkBelow.Has("c"_grapheme));
+    EXPECT_FALSE(french->Alphabet(0).basesWithMarkBelow.Has("e"_grapheme));
+}
+
+TEST(ContextAnalizerTest, ANewUserGraphemeBecomesReadable) {
+    const auto analizer = MakeAnalizer();
+    const Grapheme ligature = AddUserGrapheme(CLetterString("q u a"), 0);
+    EXPECT_TRUE(analizer->Alphabet(0).graphemes.Has(ligature));
+    CollectUserGraphemes();
+    EXPECT_FALSE(analizer->Alphabet(0).graphemes.Has(ligature));
+}
+
+TEST(ContextAnalizerTest, FlagsAreDerivedAfreshForEachBlock) {
+    CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>());
+    CFakeParams params;
+    params.flags = ParamsFlag::Fastest;
+    analizer.SetRecognitionFlags(params, BlockKind::Text);
+    EXPECT_EQ(analizer.RecognitionFlags().Bits(), 0x36EEu);
+    params.flags = {};
+    analizer.SetRecognitionFlags(params, BlockKind::SingleWord);
+    EXPECT_EQ(analizer.RecognitionFlags(), AnalizerFlag::NoWordSplitting);
+}
+
+TEST(ContextAnalizerTest, SlantsWorthTrying) {
+    const auto language = Cvx::MakeObject<CTestLanguage>();
+    const CContextAnalizer analizer(language);
+    EXPECT_TRUE(analizer.AcceptsItalicProportion({2, 5}, 1));
+    EXPECT_TRUE(analizer.AcceptsItalicProportion({1, 5}, {-1, 10}));
+    EXPECT_FALSE(analizer.AcceptsItalicProportion({3, 10}, 0));
+    EXPECT_FALSE(analizer.AcceptsItalicProportion({1, 2}, {1, 2}));
+    EXPECT_FALSE(analizer.AcceptsItalicProportion({-2, 5}, -1));
+    language->Item().flags.Set(LanguageItemFlag::RightToLeft);
+    EXPECT_TRUE(analizer.AcceptsItalicProportion({-2, 5}, -1));
+}
+
+TEST(WordRecognitionTest, EachKindOfWordGoesToItsModel) {
+    const auto analizer = MakeAnalizer();
+    const std::pair<const char*, ModelClass> cases[] = {
+        {"(reader),", ModelClass::Word},
+        {"don't", ModelClass::Word},
+        {"well-known", ModelClass::Word},
+        {"1,000.50", ModelClass::Number},
+        {"-----", ModelClass::PunctString},
+        {"(re)read", ModelClass::ParWord},
+        {"ab#4~d", ModelClass::UnmodelWord},
+        {"21st", ModelClass::NumberPlusSuffix},
+        {"XIV", ModelClass::RomeNumbers},
+        {"(495)123-4567", ModelClass::Number},
+        {"fax:(495)123-4567", ModelClass::PhoneNumber},
+        {"www.example.com", ModelClass::URL},
+        {"C:\\dos\\a.txt", ModelClass::FilePath},
+        {"U.S.A.", ModelClass::Abbreviations},
+    };
+    for (const auto& [text, modelClass] : cases) {
+        CHandBuiltWord word(*analizer, text);
+        const CContextVariant& best = word.Recognize();
+        EXPECT_TRUE(best.model->IsOfModelClass(modelClass)) << text << " read as " << Describe(best);
+    }
+}
+
+TEST(WordRecognitionTest, ASecondReadingWinsWhenItMakesAWord) {
+    const auto analizer = MakeAnalizer();
+    std::vector<CHandPiece> pieces = PiecesOf("gathered");
+    pieces[3].readings = {{"#", 50}, {"h", 48}};
+    CHandBuiltWord word(*analizer, "gathered", pieces);
+    EXPECT_EQ(word.Recognize().Text(), u"gathered");
+    EXPECT_GT(word.Word().Best().errorCount + word.Word().generatedPaths, 0);
+    EXPECT_EQ(word.Word().statistics.minStepWeight, 48);
+    EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::AllConfidentOrStrong));
+}
+
+TEST(WordRecognitionTest, AShapeOutsideTheLanguageIsUnknown) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord word(*analizer, "baЖ");
+    EXPECT_TRUE(word.Recognize().HasCandidate(2, "UNKNOWN"_letter));
+    EXPECT_EQ(word.Word().statistics.minStepWeight, 10);
+    EXPECT_TRUE(word.Word().IsWeakWord());
+    EXPECT_TRUE(word.Word().IsDoubtfulWord());
+    EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::Reliable));
+}
+
+TEST(WordRecognitionTest, ThereIsAlwaysAReading) {
+    const auto language = Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{});
+    language->Letters(LetterSetKind::All) = {};
+    const auto analizer = MakeAnalizer(language);
+    CHandBuiltWord word(*analizer, "ab");
+    EXPECT_TRUE(word.Recognize().model->IsOfModelClass(ModelClass::Emergency));
+    EXPECT_EQ(word.Word().Best().LetterCount(), 2);
+}
+
+TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord word(*analizer, "2548.");
+    EXPECT_EQ(Describe(word.Recognize()), "|2548|.");
+    EXPECT_TRUE(word.Word().flags.HasAll({WordArcFlag::Reliable, WordArcFlag::StartsLine}));
+    EXPECT_TRUE(word.Word().HasSpecialLetters());
+    EXPECT_FALSE(word.Word().IsDoubtfulWord());
+    EXPECT_EQ(word.Word().statistics.steps, 4);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "context/correction/CaseAdjuster.h"
+#include "context/correction/CaseVariants.h"
+#include "context/correction/LineAgreementTree.h"
+#include "context/correction/LineWordsCorrector.h"
+#include "context/correction/PunctClasses.h"
+#include "context/correction/ZeroOrLetterO.h"
+#include "context/models/Model.h"
+#include "context/models/UnmodelWord.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/translation/GridMap.h"
+#include "platform/corvix/Text.h"
+#include "support/HandBuiltWord.h"
+#include "support/TestLanguage.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using CCases = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+class LineCorrectionTest : public ::testing::Test {
+protected:
+    Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+
+    LineCorrectionTest() { analizer.CreateProcessors(); }
+
+    static void Agree(CHandBuiltWord& line) {
+        line.Recognize();
+        CWordGraph* const graph = &line.Word().WordGraph();
+        const CLeftContext context{.height = line.Word().height, .flags = LeftContextFlag::IsSet};
+        CLineAgreementTree(context).Build({&graph, 1});
+    }
+    static std::string Correct(const CHandBuiltWord& line) {
+        Cvx::rational pitch = -1;
+        CLineWordsCorrector(line.Words()).Correct(pitch);
+        std::u16string text;
+        for (const CContextFragment* word : line.Words()) {
+            EXPECT_EQ(word->variants.Count(), 1);
+            EXPECT_FALSE(word->Best().HasSeveralCandidates());
+            const std::u16string letters = word->Best().Text();
+            for (int i = 0; i < std::ssize(letters); i++)
+                (text += word->Best()[i].flags.Has(ContextLetterFlag::SpaceBefore) ? u" " : u"") += letters[i];
+            text += word == line.Words().back() || word->TestGlueFlags() ? u"" : u" ";
+        }
+        return Cvx::ToUtf8(text);
+    }
+    /// Every word of the word model passes for one of the dictionary.
+    void CheckLines(CCases cases, Cvx::CFlags<VariantFlag> wordFlags = {}) {
+        for (const auto& [printed, expected] : cases) {
+            CHandBuiltWord line(analizer, printed);
+            Agree(line);
+            for (CContextFragment* word : line.Words())
+                if (word->Best().model->IsOfModelClass(ModelClass::Word))
+                    word->Best().flags |= wordFlags;
+            EXPECT_EQ(Correct(line), expected);
+        }
+    }
+
+    /// Runs one step on all that the shapes of each text may stand for, and checks the list that it leaves.
+    template <class Step>
+    void CheckStep(CCases cases, Step step) {
+        CUnmodelWord model(analizer, language->Item());
+        const CGridMap map(PrimaryGridMaps(0), language->Letters(LetterSetKind::All), false);
+        for (const auto& [printed, expected] : cases) {
+            const CHandBuiltWord word(analizer, printed);
+            CVariantList list;
+            list.AddLast(new CContextVariant(word.FirstChoicePath(), map));
+            list.First()->model = &model;
+            step(*list.First(), list);
+            std::string readings;
+            for (const CContextVariant& variant : list)
+                readings += (readings.empty() ? "" : " ") + Describe(variant);
+            std::erase(readings, '|');
+            EXPECT_EQ(readings, expected);
+        }
+    }
+};
+
+TEST_F(LineCorrectionTest, CaseVariantsAreAddedOnlyWhereTheyNarrowSomething) {
+    CheckStep({{"bad", "bad"},
+               {"cw", "{Cc}{Ww} cw CW Cw"},
+               {"ca-ce", "{Cc}a-{Cc}e ca-ce Ca-Ce Ca-ce"},
+               {"ca-cR", "{Cc}a-{Cc}R Ca-CR"}},
+              [](const CContextVariant& variant, CVariantList& list) { AddCaseVariants(variant, list); });
+}
+
+TEST_F(LineCorrectionTest, TheKindOfLetterThatReachesFurthestWins) {
+    CheckStep({{"coca", "coca"}, {"ROC", "ROC"}, {"4O5", "405"}, {"Rose", "Rose"}, {"RAO5", "RA05"}, {"RACa", "RACa"}},
+              [](CContextVariant& variant, CVariantList&) { CCaseAdjuster(variant, false).Adjust(); });
+}
+
+TEST_F(LineCorrectionTest, NarrowRoundsAreZeros) {
+    const auto split = [](CContextVariant& variant, CVariantList&) { SplitZeroAndO(variant); };
+    CheckStep({{"RA", "RA"}, {"OO", "{Oo}{Oo} 00"}, {"O0", "{0Oo}{0Oo} {Oo}0"}}, split);
+}
+
+TEST_F(LineCorrectionTest, ARuleIsMadeOfOneSign) {
+    CheckStep({{"....,.....", ".........."}, {"...,..,...", "...,..,..."}, {"....a.....", "....a....."}},
+              [](CContextVariant& variant, CVariantList&) { CheckPunctString(variant, 0, variant.LetterCount()); });
+}
+
+TEST_F(LineCorrectionTest, AgreementDecidesEveryLetter) {
+    CheckLines({{"Six cows saw SOME zoos", "Six cows saw SOME zoos"},
+                {"Illinois sold l00 of 204", "Illinois sold 100 of 204"},
+                {"the 21st, XIV www.example.com", "the 21st, XIV www.example.com"}});
+}
+
+TEST_F(LineCorrectionTest, DollarAmountsGetTheirCommas) {
+    CheckLines({{"$1.234.567", "$1,234,567"},
+                {"$1.234.56", "$1,234.56"},
+                {"$1.234.56.", "$1,234.56."},
+                {"$12.34", "$12.34"},
+                {"$1.2345.678", "$1.2345.678"},
+                {"1.234.567", "1.234.567"}});
+}
+
+TEST_F(LineCorrectionTest, TheNextWordTellsAFullStopFromACommaUnlessItIsAName) {
+    CheckLines({{"they gathered. and read", "they gathered, and read"},
+                {"they gathered, Then read", "they gathered. Then read"},
+                {"the fig. and", "the fig. and"},
+                {"gathered... and", "gathered... and"}},
+               VariantFlag::Confirmed);
+    CheckLines({{"they left, London", "they left, London"}}, {VariantFlag::Confirmed, VariantFlag::ProperName});
+    CheckLines({{"gathered. and", "gathered. and"}});
+
+    CHandBuiltWord line(analizer, "they gathered,");
+    Agree(line);
+    Correct(line);
+    EXPECT_TRUE(line.Words().back()->Best().flags.Has(VariantFlag::LineEndComma));
+}
+
+TEST_F(LineCorrectionTest, SpacesFollowTheGapsAndWhatTheWordsSay) {
+    CheckLines({{"and 3^.14 there", "and 3.14 there"},
+                {"and the^) there", "and the) there"},
+                {"bad-^ear and", "bad-ear and"},
+                {"and 3 + 4 there", "and 3 + 4 there"},
+                {"and 3^+^4 there", "and 3+4 there"},
+                {"and 25`48 there", "and 25 48 there"},
+                {"and 25^l there", "and 251 there"}});
+}
+
+TEST_F(LineCorrectionTest, ALeaderIsGluedToItsNeighbours) {
+    CHandBuiltWord line(analizer, "bad . bed");
+    Agree(line);
+    line.Words()[1]->Best()[0].arc->result[0].flags.Set(RVF_Trivial);
+    EXPECT_EQ(Correct(line), "bad.bed");
+    EXPECT_TRUE(line.Words()[0]->flags.Has(WordArcFlag::BeforeDashWord));
+    EXPECT_TRUE(line.Words()[1]->flags.Has(WordArcFlag::DashWord));
+}
+
+TEST_F(LineCorrectionTest, WordsOfSticksAreNumeralsUnlessTheyOpenASentence) {
+    const auto correct = [&](std::string_view printed, int index) {
+        CHandBuiltWord line(analizer, printed);
+        Agree(line);
+        line.Words()[index]->Best().SetLettersText(0, CLetterString("I l l"));
+        return Correct(line);
+    };
+    EXPECT_EQ(correct("and IIl", 1), "and III");
+    EXPECT_EQ(correct("and Ill", 1), "and 111");
+    EXPECT_EQ(correct("Ill and", 0), "Ill and");
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
