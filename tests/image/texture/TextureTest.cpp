@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "image/texture/ImageOperations.h"
+#include "image/texture/ObjectProperties.h"
+#include "image/texture/TextureExtractor.h"
+#include "image/texture/TextureRectCalculator.h"
+#include "image/texture/TextureRegions.h"
+#include "support/GreyScan.h"
+#include "support/RaisedError.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using Cvx::CRect;
+
+CRLEImage RandomImage(int width, int height, unsigned percent) {
+    std::mt19937 random(percent);
+    return ImageFromPixels(width, height, [&](int, int) { return random() % 100 < percent; });
+}
+
+/// Erases the object at (x, y) and returns its box.
+CRect Flood(CTextArt& art, const CRect& bounds, int x, int y, bool corners) {
+    if (!bounds.Contains(Cvx::CPoint{x, y}) || art[y][x] != '#')
+        return {};
+    art[y][x] = '.';
+    CRect box{x, y, x + 1, y + 1};
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (corners || dx * dy == 0)
+                box = box.Union(Flood(art, bounds, x + dx, y + dy, corners));
+    return box;
+}
+
+TEST(ConnectedObjects, EqualFloodFill) {
+    const CRect rect{3, 5, 57, 48};
+    for (const unsigned percent : {0, 20, 40, 55, 70, 100}) {
+        for (const Connectivity connectivity : {Connectivity::Corners, Connectivity::Sides}) {
+            const CRLEImage image = RandomImage(60, 50, percent);
+            CTextArt art = ArtFromImage(image);
+            std::vector<CRect> expected;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 60; ++x)
+                    if (const CRect box = Flood(art, rect, x, y, connectivity == Connectivity::Corners); !box.IsEmpty())
+                        expected.push_back(box);
+            const std::vector<CSimpleConnArea> objects = FindConnectedObjects(image, rect, connectivity);
+            EXPECT_TRUE(std::ranges::is_permutation(std::vector<CRect>(objects.begin(), objects.end()), expected))
+                << percent;
+        }
+    }
+}
+
+TEST(ConnectedObjects, LoseTheWeightOfTheRightArmAndMayIgnoreHairlines) {
+    const CRLEImage cup = ImageFromArt({"##.#", "##.#", "####"});
+    EXPECT_EQ(FindConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::Sides).at(0).weight, 8);
+    EXPECT_EQ(FindConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::WideRuns).size(), 3u);
+}
+
+TEST(ConnectedObjects, MainModeEndsAtADeepValleyOrWhereItDiesAway) {
+    const auto modeEnd = [](const std::vector<int>& bins) {
+        CIntHistogram histogram(0, static_cast<int>(bins.size()) - 1);
+        for (int i = 0; i <= histogram.High(); ++i)
+            histogram[i] = bins[i];
+        return FindModeEnd(histogram);
+    };
+    EXPECT_EQ(modeEnd({0, 10, 4, 1, 0, 0}), 6);
+    EXPECT_EQ(modeEnd({0, 200, 50, 1, 30, 0}), 3);
+    EXPECT_EQ(modeEnd({0, 200, 20, 150, 160, 100, 0, 0}), 2);
+    EXPECT_EQ(modeEnd({0, 200, 90, 150, 20, 30, 10, 0}), 7);
+}
+
+TEST(ImageOperations, SmearAndErosionEqualTheirDefinitions) {
+    for (const unsigned percent : {3, 95}) {
+        const CRLEImage image = RandomImage(40, 30, percent);
+        const CTextArt art = ArtFromImage(image);
+        for (int n = 0; n <= 5; ++n) {
+            const auto inSquare = [&](int left, int top) {
+                int count = 0;
+                for (int y = std::max(top, 0); y <= std::min(top + n, 29); ++y)
+                    for (int x = std::max(left, 0); x <= std::min(left + n, 39); ++x)
+                        count += art[y][x] == '#';
+                return count;
+            };
+            EXPECT_TRUE(SmearImage(image, n).IsEqual(
+                ImageFromPixels(40, 30, [&](int x, int y) { return inSquare(x - n, y - n) > 0; })));
+            EXPECT_TRUE(ErodeImage(image, n).IsEqual(
+                ImageFromPixels(40, 30, [&](int x, int y) { return inSquare(x, y) == (n + 1) * (n + 1); })));
+        }
+    }
+}
+
+TEST(TextureRegions, JoinWhereEnoughOfASideIsShared) {
+    const CTextureCell square{{72, 0, 144, 72}, 1};
+    const CTextureCell low{{0, 36, 72, 72}, 2};
+    EXPECT_EQ(MergeTextureRegions({square, low}, {}).size(), 2u);
+    EXPECT_EQ(MergeTextureRegions({square, {{144, 0, 216, 72}}, {{72, 72, 216, 144}}}, {}).size(), 1u);
+
+    const std::vector<CTextureCell> grown = MergeTextureRegions({square}, {low, {{216, 0, 288, 72}, 4}});
+    ASSERT_EQ(grown.size(), 1u);
+    EXPECT_EQ(grown[0].rect, CRect(0, 0, 144, 72));
+    EXPECT_EQ(grown[0].smallCount, 3);
+}
+
+TEST(TextureExtractor, RemovesEachKindOfScreenFromBehindText) {
+    const struct {
+        TextureKind kind;
+        bool (*isBlack)(int x, int y);
+    } screens[] = {
+        {TextureKind::Dots, [](int x, int y) { return x % 6 < 2 && y % 6 < 2; }},
+        {TextureKind::TouchingDots, [](int x, int y) { return x % 6 < 2 && x % 6 == y % 6; }},
+        {TextureKind::FineMesh, [](int x, int y) { return x % 4 < 2 && y % 4 < 2; }},
+        {TextureKind::CoarseMesh, [](int x, int y) { return (x / 2 + y / 2) % 2 == 0; }},
+    };
+    const CRLEImage text = RenderLine("The quick brown fox jumps over the lazy dog", {.font = HeavySansFont}).image;
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(static_cast<int>(screen.kind));
+        const CRLEImage tint = ImageFromPixels(text.Width(), text.Height(), screen.isBlack);
+        const CRLEImage image = UniteImages(text, ClipImageToRect(tint, {200, 0, 1000, text.Height()}));
+        const CTextureExtractor extractor(image, 300);
+        const std::vector<CTextureRect> rects = extractor.Analyze();
+        CRect covered;
+        for (const CTextureRect& found : rects) {
+            EXPECT_EQ(found.kind, screen.kind);
+            covered = covered.Union(found.rect);
+        }
+        EXPECT_NEAR(covered.left, 200, 6);
+        EXPECT_NEAR(covered.right, 1000, 6);
+        const CRLEImage cleaned = extractor.SeparateImages(rects, covered, extractor.ExtractTextImage(rects));
+        EXPECT_LT(WrongPixelShare(cleaned, text), WrongPixelShare(image, text) / 3);
+    }
+}
+
+TEST(TextureExtractor, FindsNoneInCleanTextOrInARowOfDots) {
+    for (const double size : {30, 50})
+        EXPECT_TRUE(CTextureExtractor(RenderLine("Illicit jiffies: 1.5; 2.5 ... ", {.size = size}).image, 300)
+                        .Analyze()
+                        .empty());
+    const CRLEImage dots = ImageFromPixels(360, 60, [](int x, int y) { return x % 5 < 2 && y / 2 == 20; });
+    EXPECT_TRUE(CTextureExtractor(dots, 300).Analyze().empty());
+    EXPECT_EQ(RaisedError([&] { CTextureExtractor(dots, 4); }), "ERR_DV_IMAGE_LOW_RESOLUTION");
+}
+
+TEST(TextureExtractor, PutsBackObjectsThatAreFewInTheBand) {
+    const std::vector<CTextureRect> rects{{{0, 0, 100, 40}, TextureKind::Dots, 5, 3}};
+    for (const int count : {10, 11}) {
+        const CRLEImage dots =
+            ImageFromPixels(100, 40, [&](int x, int y) { return x < 8 * count && x % 8 < 2 && y % 20 < 2; });
+        const CTextureExtractor extractor(dots, 300);
+        const CTextAndTexture parts = extractor.ExtractTextImage(rects);
+        EXPECT_TRUE(parts.texture.IsEqual(dots));
+        EXPECT_EQ(extractor.SeparateImages(rects, {0, 10, 100, 30}, parts).GetInkArea(), count == 10 ? 40 : 0);
+    }
+}
+
+TEST(TextureExtractor, TrimsOffOutliersButNeverEverything) {
+    const CRLEImage image =
+        ImageFromPixels(300, 60, [](int x, int y) { return (x < 6 || x >= 48) && x % 6 < 2 && y % 6 < 2; });
+    CTextureRect texture{{0, 0, 300, 60}, TextureKind::Dots, 5, 3};
+    RefineTextureRect(image, texture, 72);
+    EXPECT_EQ(texture.rect, CRect(46, 0, 297, 57));
+
+    CTextureRect oneRow{{0, 0, 300, 1}, TextureKind::FineMesh, 5, 3};
+    RefineTextureRect(image, oneRow, 72);
+    EXPECT_EQ(oneRow.rect, CRect(0, 0, 300, 1));
+}
+
+TEST(TextureExtractor, CopesWithNoiseOfAnyDensityAndSize) {
+    for (unsigned percent = 1; percent < 100; ++percent) {
+        const CRLEImage image = RandomImage(1 + percent * 37 % 300, 1 + percent * 53 % 200, percent);
+        const CTextureExtractor extractor(image, percent % 3 == 0 ? 5 * percent : 300);
+        const CTextAndTexture parts = extractor.ExtractTextImage(extractor.Analyze());
+        ASSERT_TRUE(parts.text.Validate() && parts.texture.Validate()) << percent;
+        EXPECT_TRUE(UniteImages(UniteImages(parts.text, parts.texture), image).IsEqual(image)) << percent;
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
