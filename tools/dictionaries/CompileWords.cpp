@@ -2,13 +2,14 @@
 
 #include <iostream>
 
+#include "lists/Hunspell.h"
 #include "lists/Scowl.h"
 #include "lists/WordCollector.h"
 
 using namespace Draveth::WordLists;
 
 int main(int argc, char** argv) {
-    std::string language, output, scowl;
+    std::string language, output, scowl, hunspell;
     std::vector<std::string> lists;
     CLI::App app("Compiles word lists into a dictionary.", "draveth-words");
     app.add_option("language", language, "Whose alphabet and rules of case apply")
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     app.add_option("output", output, "The dictionary to write")->required();
     app.add_option("--list", lists, "A text file of words")->check(CLI::ExistingFile);
     app.add_option("--scowl", scowl, "The folder of SCOWL's lists")->check(CLI::ExistingDirectory);
+    app.add_option("--hunspell", hunspell, "A .dic file, with its .aff file beside it")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
             AddWordList(list, words);
         if (!scowl.empty())
             AddScowl(scowl, words);
+        if (!hunspell.empty())
+            AddHunspellWords(hunspell, words);
         words.Write(output);
     } catch (const std::exception& error) {
         std::cerr << "draveth-words: " << error.what() << '\n';

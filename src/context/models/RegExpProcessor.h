@@ -4,10 +4,21 @@
 
 namespace Draveth {
 
+class CRegExpModel;
+
 /// Reads the words of a language that is given by a regular expression.
 class CRegExpProcessor : public CLanguageProcessor {
 public:
     CRegExpProcessor(CContextAnalizer& analizer, const ITextLanguageItem& item);
+
+    bool Prepare() override;
+
+protected:
+    void GenerateVariants() override;
+
+private:
+    const CRegExpModel& model;
+    Cvx::CPtr<RegExp::INondeterministicMachineState> startState;
 };
 
 }  // namespace Draveth

@@ -1,0 +1,29 @@
+#include "context/models/RegExpProcessor.h"
+
+#include "context/analysis/ContextAnalizer.h"
+#include "context/models/RegExpModel.h"
+#include "context/search/GLDGenerator.h"
+#include "platform/corvix/ScopeExit.h"
+
+namespace Draveth {
+
+CRegExpProcessor::CRegExpProcessor(CContextAnalizer& analizer, const ITextLanguageItem& item)
+    : CLanguageProcessor(analizer, ProcessorPriority::Main, PassOf(item), &item),
+      model(AddModel<CRegExpModel>(analizer, item)) {}
+
+bool CRegExpProcessor::Prepare() {
+    if (!CLanguageProcessor::Prepare())
+        return false;
+    startState = CreateStartState(model.Machine());
+    return true;
+}
+
+void CRegExpProcessor::GenerateVariants() {
+    constexpr int MaxPaths = 40;
+    CGLDGenerator& generator = InitGenerator(startState, model.Machine().HasFewStates());
+    const Cvx::CScopeExit cleanup([&] { generator.Cleanup(); });
+    WalkPaths(generator, WalkMode::Machine, MaxPaths, MaxPaths);
+    CollectVariants();
+}
+
+}  // namespace Draveth
