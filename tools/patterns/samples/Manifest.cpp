@@ -83,6 +83,8 @@ CShapeEntry ParseSection(std::string_view header) {
             section.onlyFor = value;
         else if (option == "mirrored")
             section.isMirrored = true;
+        else if (option == "after-figures")
+            section.followsFigures = true;
         else if (option == "mark")
             section.isMark = true;
         else if (option == "junk")

@@ -52,6 +52,7 @@ struct CShapeEntry {
     int samples = 0;
     bool isSmallLetter = false;
     bool isMirrored = false;
+    bool followsFigures = false;
     bool isMark = false;
     bool isJunk = false;
     /// The font type that alone has this shape, or "".

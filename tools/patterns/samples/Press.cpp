@@ -80,7 +80,14 @@ CPress::CConditions CPress::ChooseConditions(Cvx::CRandom& random) const {
     const bool isWorn = random.Chance(effect == PrintEffect::Ribbon ? 0.8 : 0.6);
     conditions.isClean = !isWorn && conditions.size >= 17;
     const float optics = std::sqrt(conditions.size / 22);
-    if (isWorn) {
+    if (isWorn && random.Chance(0.25)) {
+        // A light impression, whose hairlines fail.
+        conditions.inkSpread = extraInk + Uniform(random, -0.025f, 0.02f);
+        conditions.scanner.blur = optics * Uniform(random, 0.75f, 1.2f);
+        conditions.scanner.threshold = Uniform(random, 0.52f, 0.66f);
+        conditions.scanner.grain = Uniform(random, 0.02f, 0.08f);
+        conditions.scanner.blotches = Uniform(random, 0, 0.12f);
+    } else if (isWorn) {
         conditions.inkSpread = extraInk + 0.015f + Around(random, 0.05f);
         conditions.scanner.blur = optics * Uniform(random, 0.55f, 1.15f);
         conditions.scanner.threshold = 0.46f + Around(random, 0.16f);
@@ -147,6 +154,11 @@ float CPress::ReferenceHeight(const CConditions& conditions, Cvx::CRandom& rando
     return (height + conditions.inkSpread) * conditions.size * (1.02f + Around(random, 0.11f));
 }
 
+// The engine's base line follows the bottoms of figures, so old-style ones drag it down for whatever comes next.
+float CPress::BaseLineError(Cvx::CRandom& random) const {
+    return shape.followsFigures && random.Chance(0.12) ? Uniform(random, 0.1f, 0.45f) : Around(random, 0.09f);
+}
+
 std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
     const CConditions conditions = ChooseConditions(random);
     COutline cut = Recut(conditions, random);
@@ -175,7 +187,7 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
     const float stroke = (typeface.StemWidth() + conditions.inkSpread) * conditions.size + conditions.scanner.Spread();
     const Cvx::CRect rect{0, 0, image.Width(), image.Height()};
     const int height = static_cast<int>(std::lround(ReferenceHeight(conditions, random)));
-    const int baseLine = static_cast<int>(std::lround(baseRow + Around(random, 0.08f * conditions.size)));
+    const int baseLine = static_cast<int>(std::lround(baseRow + BaseLineError(random) * conditions.size));
     CMetricImage piece(image, rect, scale * baseLine, scale * height, static_cast<int>(scale * stroke));
 
     const float keptWidth = (shape.keepTo - shape.keepFrom) * box.Width() - typeface.Slant() * box.Height();

@@ -43,6 +43,7 @@ private:
     CConditions ChooseConditions(Cvx::CRandom& random) const;
     COutline Recut(const CConditions& conditions, Cvx::CRandom& random) const;
     void CutSides(CCoverage& ink, const CBoxF& box, float size, Cvx::CRandom& random) const;
+    float BaseLineError(Cvx::CRandom& random) const;
     float ReferenceHeight(const CConditions& conditions, Cvx::CRandom& random) const;
 };
 
