@@ -26,6 +26,9 @@ struct CImagePoint {
         return y;
     }
 
+    /// With x and y exchanged.
+    constexpr CImagePoint Transposed() const { return {y, x}; }
+
     friend constexpr bool operator==(CImagePoint, CImagePoint) = default;
 
     /// The vector from b to a. Neither is checked.

@@ -79,6 +79,16 @@ CMetricImage::CMetricImage(CRLEImage image, const Cvx::CRect& rect, int baseLine
     Setup(topKeepRow, bottomKeepRow, tryCut);
 }
 
+CMetricImage CMetricImage::Uncropped(CRLEImage image, const Cvx::CRect& rect, int baseLine, int height) {
+    CMetricImage whole;
+    whole.image = std::move(image);
+    whole.rect = rect;
+    whole.baseLine = baseLine;
+    whole.height = height;
+    whole.FindShapeMarks();
+    return whole;
+}
+
 void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
     CVX_ASSERT(!IsEmpty());
     const int gapThreshold = Rows() > 4 * Width() ? 3 : 5;

@@ -39,6 +39,8 @@ public:
     /// rows, in line coordinates, stay inside what is kept. An image without ink gives an empty metric image.
     CMetricImage(CRLEImage image, const Cvx::CRect& rect, int baseLine, int height, int scale,
                  int topKeepRow = AnyTopCut, int bottomKeepRow = AnyBottomCut, bool tryCut = true);
+    /// The image as it is, white margins and all, with a scale of 1. It need not hold ink.
+    static CMetricImage Uncropped(CRLEImage image, const Cvx::CRect& rect, int baseLine, int height);
 
     bool IsEmpty() const { return image.IsNull(); }
     int Width() const { return image.Width(); }

@@ -1,5 +1,7 @@
 #include "shape/RecognizerImage.h"
 
+#include "shape/parts/MultipleContourParts.h"
+
 namespace Draveth {
 
 CRecognizerImage::CRecognizerImage(const CMetricImage& descriptor, CRLEImage companion)
@@ -58,6 +60,18 @@ const CContourFeatures& CRecognizerImage::ContourFeatures() const {
     if (!views.contourFeatures.isValid)
         ComputeContourFeatures(views.contourFeatures, descriptor, ContourImage());
     return views.contourFeatures;
+}
+
+CMultipleContourParts CRecognizerImage::OuterContours() const {
+    return CMultipleContourParts::FromContours(ContourImage().Children());
+}
+
+CMultipleContourParts CRecognizerImage::AllContours() const {
+    return CMultipleContourParts::FromContours(ContourImage().AllContours());
+}
+
+bool CRecognizerImage::HasNoLargeContour(CImageRect rect) const {
+    return IsEmpty() || !ContourImage().HasChildLargerThan(IntDivideToFixed(Max(rect.Width(), rect.Height()), 5));
 }
 
 }  // namespace Draveth

@@ -17,6 +17,7 @@ class CImageStick;
 class CMultipleContourParts;
 class COneContourPart;
 class CSingleContourPart;
+struct CPlacedImage;
 struct CStickBand;
 
 /// Some pixels of the plane.
@@ -78,6 +79,8 @@ public:
     const CGraphImage& NormalisedImage() const;
     /// Null for an empty image.
     const CRLEImage& TransposedImage() const;
+    CPlacedImage Pixels() const;
+    CPlacedImage TransposedPixels() const;
     const COmnifontFeatures& OmnifontFeatures() const;
     const CContourFeatures& ContourFeatures() const;
 
@@ -118,9 +121,9 @@ public:
     void EraseInsideContour(const COneContourPart& part);
     void FillInsideContour(const COneContourPart& part);
     void KeepInsideContour(const COneContourPart& part);
-    /// Keeps the ink on the side of a line that `keptSide` points to. A run that ends within `halfWidth` of the line is
+    /// Erases the ink on the side of a line that `erasedSide` points to. A run that ends within `halfWidth` of the line is
     /// not cut: it stays or goes whole.
-    void SplitAlongLine(CImageLine line, int keptSide, double halfWidth);
+    void SplitAlongLine(CImageLine line, int erasedSide, double halfWidth);
     /// Keeps the ink of a band, and returns its largest width along a row or, for a flat band, a column.
     int KeepStickBand(const CStickBand& band);
     void KeepPixelsWhere(const IPixelRegion& region);
@@ -161,9 +164,10 @@ private:
     const CRasterImage& BuildRasterImage() const;
     CContourImage& BuildContourImage() const;
 
-    void Intersect(const CRecognizerImage& other);
-    void SetImage(CRLEImage image, const Cvx::CRect& frame);
-    void SetImageCroppedToInk(CRLEImage image, const Cvx::CRect& frame);
+    void SetImage(CPlacedImage pixels);
+    void SetImageCroppedToInk(CPlacedImage pixels);
+    void Intersect(const CPlacedImage& other);
+    void Erase(const CPlacedImage& other);
 };
 
 }  // namespace Draveth

@@ -4,20 +4,12 @@
 #include "image/rle/RleRowMeasures.h"
 #include "image/rle/RowEdges.h"
 #include "platform/corvix/FastArray.h"
+#include "platform/corvix/Rounding.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace Draveth {
-
-namespace {
-
-int64_t DivideHalfTowardZero(int64_t dividend, int64_t divisor) {
-    const int64_t magnitude = (2 * std::abs(dividend) + divisor - 1) / (2 * divisor);
-    return dividend < 0 ? -magnitude : magnitude;
-}
-
-}  // namespace
 
 CRLEImage CRLEImage::Transpose() const {
     const int width = Width();
@@ -97,7 +89,7 @@ int CRLEImage::CropColumnsToInk() {
 int CRLEImage::Shear(int numerator, int denominator, int* rowShifts, int rowOffset) {
     CVX_ASSERT(rowOffset >= 0 && denominator > 0);
     const auto shiftOf = [&](int y) {
-        return -DivideHalfTowardZero((int64_t{rowOffset} + y) * numerator, denominator);
+        return -Cvx::RoundHalfTowardZeroDiv((int64_t{rowOffset} + y) * numerator, denominator);
     };
 
     int64_t left = HasInk() ? INT64_MAX : 0;

@@ -39,6 +39,13 @@ constexpr auto RoundHalfUpDiv(A dividend, B divisor) {
     return static_cast<decltype(dividend / divisor)>(FloorDiv(2 * int64_t{dividend} + divisor, 2 * int64_t{divisor}));
 }
 
+/// To the nearest, halves towards zero. The divisor must be positive.
+constexpr int64_t RoundHalfTowardZeroDiv(int64_t dividend, int64_t divisor) {
+    CVX_ASSERT(divisor > 0);
+    const int64_t belowHalf = (divisor - 1) / 2;
+    return (dividend + (dividend < 0 ? -belowHalf : belowHalf)) / divisor;
+}
+
 /// The remainder of `FloorDiv`: it has the sign of the divisor.
 constexpr int FloorMod(int dividend, int divisor) {
     return dividend - FloorDiv(dividend, divisor) * divisor;

@@ -2,6 +2,7 @@
 
 #include "platform/corvix/Assert.h"
 #include "shape/contour/Contourizer.h"
+#include "shape/contour/StrokeWidth.h"
 
 #include <cmath>
 
@@ -104,8 +105,7 @@ CFixedNumber CContourImage::MeasurePenWidth() const {
     const int64_t discriminant = length * length - 16 * int64_t{area};
     if (discriminant <= 0)
         return FixedFromInt(static_cast<int>(length / 4));
-    const auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(discriminant)) * CFixedNumber::RawOne);
-    return CFixedNumber::FromRaw(static_cast<int32_t>((length * CFixedNumber::RawOne - root) / 4));
+    return WidthOfStroke(length, discriminant);
 }
 
 int CContourImage::SumOverContours(CImageRect rect) const {

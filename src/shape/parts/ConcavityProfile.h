@@ -24,7 +24,7 @@ public:
     int Count() const { return samples.size(); }
     int operator[](int position) const { return samples[position].height; }
     /// A difference of heights as a length.
-    CFixedNumber ToLength(int depth) const { return FixedDivideWide(FixedFromInt(depth), FixedFromInt(unitsPerPixel)); }
+    CFixedNumber ToLength(int depth) const { return depth * IntDivideToFixed(1, unitsPerPixel); }
     /// A length as a difference of heights, rounded down.
     int ToDepth(CFixedNumber length) const { return (unitsPerPixel * length).Raw() >> CFixedNumber::FractionBits; }
 
@@ -57,6 +57,7 @@ private:
     bool IsLocalMinimum(int position) const;
     int RimWithinLoop(int bottom, int searchStart, int rim) const;
     int MiddleOfBottom(int position) const;
+    void OfferValley(CConcavity& deepest, int bottom, int leftRim) const;
     int OpeningOf(CConcavity concavity) const;
     int OpeningWidth(int left, int right) const;
 };

@@ -16,6 +16,8 @@ struct CStickBand {
 
     bool IsUndefined() const { return bandWidth == -1; }
     bool operator==(const CStickBand&) const = default;
+    /// Its place in the transposed image.
+    CStickBand Transposed() const { return {y, x, 90 - angle, bandWidth, length}; }
 
     /// The pixels of a row that lie in the band; RowEnd when there are none.
     CRun RowSpan(int row) const;

@@ -1,12 +1,80 @@
 #include "shape/tools/RasterAndContourTools.h"
 
 #include "shape/RecognizerImage.h"
+#include "shape/parts/ExtremePixelSearch.h"
+#include "shape/tools/PixelSides.h"
 
 namespace Draveth {
+
+namespace {
+
+/// Of the passes of the chain through an extreme point, the one that faces the direction best. Its forward sides can
+/// only all be covered when the rectangle has cut the stroke off there.
+CContourPosition FindFacingPass(const CContourImage& tree, CImagePoint point, CImageRect rect, int direction) {
+    const auto pass = [&](PixelSide side) { return tree.FindContourAt(point, side); };
+    const PixelSide firstSide = SideCodeOfAngle(direction);
+    const PixelSide secondSide = SecondSideCodeOfAngle(direction);
+    const bool isAxis = direction % 90 == 0;
+    const bool isOnEdgeColumn = point.x == rect.left || point.x == rect.right;
+    const bool isOnEdgeRow = point.y == rect.top || point.y == rect.bottom;
+
+    if (const CContourPosition found = pass(firstSide))
+        return found;
+    if (const CContourPosition found = pass(secondSide))
+        return found;
+    CVX_ASSERT(isAxis || isOnEdgeColumn || isOnEdgeRow);
+    if (const CContourPosition found = pass(OppositeSide(secondSide)))
+        return found;
+    CVX_ASSERT(isAxis || (isOnEdgeColumn && isOnEdgeRow));
+    const CContourPosition found = pass(OppositeSide(firstSide));
+    CVX_ASSERT(found.contour != nullptr);
+    return found;
+}
+
+}  // namespace
 
 CRasterAndContourTools::CRasterAndContourTools(const Cvx::CPtr<CRecognizerImage>& image) : image(image) {}
 CRasterAndContourTools::CRasterAndContourTools(const CRasterAndContourTools&) = default;
 CRasterAndContourTools& CRasterAndContourTools::operator=(const CRasterAndContourTools&) = default;
 CRasterAndContourTools::~CRasterAndContourTools() = default;
+
+CImageRect CRasterAndContourTools::ImageRect() const {
+    const CImageRect box = image->IsEmpty() ? CImageRect{} : image->ContourImage().VertexRect();
+    return box.IsDefined() ? CImageRect::Make(box.left - 1, box.top - 1, box.right, box.bottom) : box;
+}
+
+CImagePoint CRasterAndContourTools::ToImageCoordinates(CImagePoint point) const {
+    const Cvx::CRect& frame = image->Descriptor().rect;
+    return CImagePoint::Make(point.x - frame.left, point.y - frame.top);
+}
+
+CImagePoint CRasterAndContourTools::ToPageCoordinates(CImagePoint point) const {
+    const Cvx::CRect& frame = image->Descriptor().rect;
+    return CImagePoint::Make(point.x + frame.left, point.y + frame.top);
+}
+
+int CRasterAndContourTools::CountContours(CFixedNumber size) const {
+    return image->IsEmpty() ? 0 : image->ContourImage().CountChildrenLargerThan(size);
+}
+
+CContourPixel CRasterAndContourTools::ExtremePixel(CImageRect rect, int direction) const {
+    if (image->IsEmpty())
+        return {};
+    const CContourImage& tree = image->ContourImage();
+    CExtremePixelSearch search(direction, rect);
+    for (const CContour& contour : tree.Children()) {
+        if (!contour.GetPixelRect().Overlaps(rect))
+            continue;
+        int index = 0;
+        for (const CImagePoint point : contour.Pixels())
+            search.Offer(contour, index++, point);
+    }
+    return CContourPixel(search.IsPassedTwice() ? FindFacingPass(tree, search.BestPoint(), rect, direction)
+                                                : search.Best());
+}
+
+CContourPixel CRasterAndContourTools::ExtremePixelInImage(int direction) const {
+    return ExtremePixel(ImageRect(), direction);
+}
 
 }  // namespace Draveth

@@ -1,0 +1,342 @@
+#include "shape/parts/MultipleContourParts.h"
+
+#include "shape/contour/ContourImage.h"
+#include "shape/parts/ExtremePixelSearch.h"
+
+namespace Draveth {
+
+namespace {
+
+/// The first element with the highest score; undefined when there is none.
+template <class Part, class Score>
+Part BestElement(const std::vector<Part>& elements, Score&& score) {
+    const Part* best = nullptr;
+    int bestScore = 0;
+    for (const Part& element : elements) {
+        if (const int value = score(element); best == nullptr || value > bestScore) {
+            best = &element;
+            bestScore = value;
+        }
+    }
+    return best != nullptr ? *best : Part();
+}
+
+int TopScore(const COneContourPart& part) {
+    return -part.BoundingRect().top;
+}
+
+int BottomScore(const COneContourPart& part) {
+    return part.BoundingRect().bottom;
+}
+
+auto NearnessTo(CImagePoint point) {
+    return [=](CImagePoint found) { return -int64_t{SquaredDistance(found, point)}; };
+}
+
+auto ReachIn(int direction) {
+    return [projection = CProjection(direction)](CImagePoint found) { return projection.Along(found); };
+}
+
+auto OnContour(const CContour& contour) {
+    return [&contour](const COneContourPart& element) { return &element.Contour() == &contour; };
+}
+
+bool IsTopLevel(const CContour& contour) {
+    for (const CContour& outer : contour.Owner().Children()) {
+        if (&outer == &contour)
+            return true;
+    }
+    return false;
+}
+
+/// Of two stretches where `other` holds both ends of `element`: whether the two go round the whole contour together,
+/// rather than `element` lying within `other`.
+bool CloseUp(const CSingleContourPart& element, const CSingleContourPart& other) {
+    return element.ContainsPixel(other.FirstPixel()) && other.StartIndex() != element.StartIndex();
+}
+
+}  // namespace
+
+CMultipleContourParts::CMultipleContourParts() = default;
+CMultipleContourParts::CMultipleContourParts(const CMultipleContourParts&) = default;
+CMultipleContourParts::CMultipleContourParts(CMultipleContourParts&&) noexcept = default;
+CMultipleContourParts& CMultipleContourParts::operator=(const CMultipleContourParts&) = default;
+CMultipleContourParts& CMultipleContourParts::operator=(CMultipleContourParts&&) noexcept = default;
+CMultipleContourParts::~CMultipleContourParts() = default;
+
+CMultipleContourParts CMultipleContourParts::FromPart(const CSingleContourPart& stretch) {
+    Check(stretch.HasContour());
+    CMultipleContourParts set;
+    set.parts.push_back(stretch);
+    return set;
+}
+
+CMultipleContourParts CMultipleContourParts::FromPart(const CConnectedContour& contour) {
+    return FromContours(std::span(&contour.Contour(), 1));
+}
+
+CMultipleContourParts CMultipleContourParts::FromContours(std::span<const CContour> distinct) {
+    CMultipleContourParts set;
+    set.contours.reserve(distinct.size());
+    for (const CContour& contour : distinct)
+        set.contours.emplace_back(contour);
+    return set;
+}
+
+CMultipleContourParts CMultipleContourParts::FromContours(CContourSiblings siblings) {
+    CMultipleContourParts set;
+    set.contours.reserve(siblings.Count());
+    for (const CContour& contour : siblings)
+        set.contours.emplace_back(contour);
+    return set;
+}
+
+CMultipleContourParts ContoursWithoutContourOf(const COneContourPart& part) {
+    auto set = CMultipleContourParts::FromContours(part.Owner().AllContours());
+    set.RemoveContour(part);
+    return set;
+}
+
+CMultipleContourParts ContoursWithoutPart(const CSingleContourPart& stretch) {
+    auto set = CMultipleContourParts::FromContours(stretch.Owner().AllContours());
+    set.RemovePart(stretch);
+    return set;
+}
+
+/// Fails the check on the empty set.
+template <class Visitor>
+void CMultipleContourParts::ForEachElement(Visitor&& visit) const {
+    Check(HasContour());
+    for (const CConnectedContour& contour : contours)
+        visit(contour);
+    for (const CSingleContourPart& stretch : parts)
+        visit(stretch);
+}
+
+/// Of the pixels that `search` finds on the elements, the first whose point has the highest score.
+template <class Search, class Score>
+CContourPixel CMultipleContourParts::BestPixel(Search&& search, Score&& score) const {
+    CContourPixel best;
+    ForEachElement([&](const auto& element) {
+        CContourPixel found = search(element);
+        if (found && (!best || score(found.Point()) > score(best.Point())))
+            best = std::move(found);
+    });
+    return best;
+}
+
+bool CMultipleContourParts::ContainsPixel(const CContourPixel& pixel) const {
+    bool isFound = false;
+    if (HasContour())
+        ForEachElement([&](const auto& element) { isFound = isFound || element.ContainsPixel(pixel); });
+    return isFound;
+}
+
+CContourPixel CMultipleContourParts::ExtremePixel(int direction) const {
+    return BestPixel([&](const auto& element) { return element.ExtremePixel(direction); }, ReachIn(direction));
+}
+
+CContourPixel CMultipleContourParts::ExtremePixelInRect(int direction, CImageRect rect) const {
+    return BestPixel([&](const auto& element) { return element.ExtremePixelInRect(direction, rect); },
+                     ReachIn(direction));
+}
+
+int CMultipleContourParts::Length() const {
+    int sum = 0;
+    ForEachElement([&](const auto& element) { sum += element.Length(); });
+    return sum;
+}
+
+CFixedNumber CMultipleContourParts::ExtentAlong(int direction) const {
+    const CImagePoint back = ExtremePixel(NormalizeAngle(direction) + 180).Point();
+    return FixedFromInt(PointDistance(back, ExtremePixel(direction).Point()));
+}
+
+CImageRect CMultipleContourParts::BoundingRect() const {
+    CImageRect box;
+    ForEachElement([&](const auto& element) { box.Unite(element.BoundingRect()); });
+    return box;
+}
+
+CFixedNumber CMultipleContourParts::DistanceToPoint(CImagePoint point) const {
+    CFixedNumber least = CFixedNumber::FromRaw(INT32_MAX);
+    ForEachElement([&](const auto& element) { least = Min(least, element.DistanceToPoint(point)); });
+    return least;
+}
+
+CContourPixel CMultipleContourParts::PixelInSector(CImagePoint point, int from, int to) const {
+    return BestPixel([&](const auto& element) { return element.PixelInSector(point, from, to); }, NearnessTo(point));
+}
+
+CContourPixel CMultipleContourParts::PixelTowards(CImagePoint point, int direction) const {
+    return BestPixel([&](const auto& element) { return element.PixelTowards(point, direction); }, NearnessTo(point));
+}
+
+CContourPixel CMultipleContourParts::NearestPixel(CImagePoint point) const {
+    return BestPixel([&](const auto& element) { return element.NearestPixel(point); }, NearnessTo(point));
+}
+
+CContourPixel CMultipleContourParts::NearestPixelWithDirection(CImagePoint point, int direction) const {
+    return BestPixel([&](const auto& element) { return element.NearestPixelWithDirection(point, direction); },
+                     NearnessTo(point));
+}
+
+CContourImage& CMultipleContourParts::Owner() const {
+    Check(HasContour());
+    return contours.empty() ? parts.front().Owner() : contours.front().Owner();
+}
+
+CFixedNumber CMultipleContourParts::StrokeWidth() const {
+    CFixedNumber sum;
+    ForEachElement([&](const auto& element) { sum += element.StrokeWidth(); });
+    return CFixedNumber::FromRaw(sum.Raw() / Count());
+}
+
+void CMultipleContourParts::Clear() {
+    contours.clear();
+    parts.clear();
+}
+
+void CMultipleContourParts::CheckSameImage(const CSingleContourPart& stretch) const {
+    Check(!HasContour() || &stretch.Owner() == &Owner());
+}
+
+void CMultipleContourParts::MergePart(CSingleContourPart stretch) {
+    CheckSameImage(stretch);
+    for (const CConnectedContour& contour : contours) {
+        if (contour.SameContour(stretch))
+            return;
+    }
+    for (auto i = std::ssize(parts) - 1; i >= 0; --i) {
+        const CSingleContourPart& element = parts[i];
+        if (!element.Overlaps(stretch))
+            continue;
+        const bool holdsFirst = stretch.ContainsPixel(element.FirstPixel());
+        const bool holdsLast = stretch.ContainsPixel(element.LastPixel());
+        if (!holdsFirst && !holdsLast)
+            return;
+        if (holdsFirst && holdsLast && CloseUp(element, stretch))
+            return AddContour(stretch);
+        if (!holdsLast)
+            stretch = {stretch.FirstPixel(), element.LastPixel()};
+        if (!holdsFirst)
+            stretch = {element.FirstPixel(), stretch.LastPixel()};
+        parts.erase(parts.begin() + i);
+    }
+    parts.push_back(std::move(stretch));
+}
+
+void CMultipleContourParts::RemovePart(CSingleContourPart stretch) {
+    if (!HasContour())
+        return;
+    CheckSameImage(stretch);
+    const CContourPixel first = stretch.FirstPixel();
+    const CContourPixel last = stretch.LastPixel();
+    if (std::erase_if(contours, OnContour(stretch.Contour())) > 0) {
+        parts.emplace_back(last, first);
+        return;
+    }
+    for (auto i = std::ssize(parts) - 1; i >= 0; --i) {
+        if (!parts[i].Overlaps(stretch))
+            continue;
+        const CSingleContourPart element = std::move(parts[i]);
+        parts.erase(parts.begin() + i);
+        const bool holdsFirst = stretch.ContainsPixel(element.FirstPixel());
+        const bool holdsLast = stretch.ContainsPixel(element.LastPixel());
+        if (!holdsFirst)
+            parts.emplace_back(element.FirstPixel(), first);
+        if (!holdsLast)
+            parts.emplace_back(last, element.LastPixel());
+        if (!holdsFirst && !holdsLast)
+            return;
+        if (holdsFirst && holdsLast && CloseUp(element, stretch))
+            parts.emplace_back(last, first);
+    }
+}
+
+void CMultipleContourParts::AddContour(const COneContourPart& part) {
+    CConnectedContour added(part.Contour());
+    RemoveContour(added);
+    contours.push_back(std::move(added));
+}
+
+void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
+    if (!HasContour())
+        return;
+    const CContourRef removed(&part.Contour());  // the part may be one of the elements
+    std::erase_if(contours, OnContour(*removed.Ptr()));
+    std::erase_if(parts, OnContour(*removed.Ptr()));
+}
+
+void CMultipleContourParts::AddAll(const CMultipleContourParts& other) {
+    if (&other == this)
+        return;
+    for (const CConnectedContour& contour : other.contours)
+        AddContour(contour);
+    for (const CSingleContourPart& stretch : other.parts)
+        MergePart(stretch);
+}
+
+void CMultipleContourParts::RemoveAll(const CMultipleContourParts& other) {
+    if (&other == this)
+        return Clear();
+    for (const CConnectedContour& contour : other.contours)
+        RemoveContour(contour);
+    for (const CSingleContourPart& stretch : other.parts)
+        RemovePart(stretch);
+}
+
+void CMultipleContourParts::KeepLevel(bool topLevel) {
+    const auto isOtherLevel = [=](const COneContourPart& element) { return IsTopLevel(element.Contour()) != topLevel; };
+    std::erase_if(contours, isOtherLevel);
+    std::erase_if(parts, isOtherLevel);
+}
+
+void CMultipleContourParts::KeepOuterContours() {
+    KeepLevel(true);
+}
+
+void CMultipleContourParts::KeepInnerContours() {
+    KeepLevel(false);
+}
+
+CSingleContourPart CMultipleContourParts::LongestPart() const {
+    return BestElement(parts, [](const CSingleContourPart& stretch) { return stretch.Length(); });
+}
+
+CSingleContourPart CMultipleContourParts::TopmostPart() const {
+    return BestElement(parts, TopScore);
+}
+
+CSingleContourPart CMultipleContourParts::BottommostPart() const {
+    return BestElement(parts, BottomScore);
+}
+
+CConnectedContour CMultipleContourParts::LargestContour() const {
+    // The diameter is dear, and most characters have one contour.
+    if (contours.size() == 1)
+        return contours.front();
+    return BestElement(contours, [](const CConnectedContour& contour) { return contour.ContourDiameter().Length(); });
+}
+
+CConnectedContour CMultipleContourParts::LargestAreaContour() const {
+    return BestElement(contours, [](const CConnectedContour& contour) { return Abs(contour.ContourArea()); });
+}
+
+CConnectedContour CMultipleContourParts::TopmostContour() const {
+    return BestElement(contours, TopScore);
+}
+
+CConnectedContour CMultipleContourParts::BottommostContour() const {
+    return BestElement(contours, BottomScore);
+}
+
+CConnectedContour CMultipleContourParts::LeftmostContour() const {
+    return BestElement(contours, [](const CConnectedContour& contour) { return -contour.BoundingRect().left; });
+}
+
+CConnectedContour CMultipleContourParts::RightmostContour() const {
+    return BestElement(contours, [](const CConnectedContour& contour) { return contour.BoundingRect().right; });
+}
+
+}  // namespace Draveth

@@ -1,0 +1,109 @@
+// How much ink a rectangle holds, where it lies and how thick it is.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/corvix/Rounding.h"
+#include "shape/RecognizerImage.h"
+#include "shape/contour/StrokeWidth.h"
+#include "shape/edits/PlacedImage.h"
+#include "shape/tools/RasterAndContourTools.h"
+
+namespace Draveth {
+
+namespace {
+
+/// The part of a rectangle that lies in the image's frame, relative to the frame. It may be empty.
+Cvx::CRect ClipToImage(const CMetricImage& ink, CImageRect rect) {
+    return ExclusiveRect(rect).Intersection(ink.rect).Shifted(-ink.rect.left, -ink.rect.top);
+}
+
+/// The black pixels of a rectangle and the sums of their coordinates in the frame.
+struct CInkMoments {
+    int64_t count = 0;
+    int64_t sumX = 0;
+    int64_t sumY = 0;
+
+    CInkMoments(const CMetricImage& ink, CImageRect rect) {
+        CVX_ASSERT(!ink.IsEmpty());
+        Check(ExclusiveRect(rect).Intersects(ink.rect.Inflated(1, 1)));
+        const Cvx::CRect window = ClipToImage(ink, rect);
+        if (window.IsEmpty())
+            return;
+        const CRun* run = ink.image.Row(window.top);
+        for (int y = window.top; y < window.bottom; ++y, ++run) {
+            for (; !run->IsRowEnd(); ++run)
+                AddRun(y, Max(run->start, window.left), Min(run->end, window.right));
+        }
+    }
+
+    void AddRun(int y, int start, int end) {
+        const int64_t length = Max(end - start, 0);
+        count += length;
+        sumX += (start + end - 1) * length / 2;
+        sumY += y * length;
+    }
+
+    CFixedNumber Mean(int64_t sum) const {
+        return CFixedNumber::FromRaw(static_cast<int32_t>(sum * CFixedNumber::RawOne / count));
+    }
+    int RoundedMean(int64_t sum) const { return static_cast<int>(Cvx::RoundDiv(sum, count)); }
+};
+
+}  // namespace
+
+int CRasterAndContourTools::BlackPixelCount(CImageRect rect) const {
+    if (image->IsEmpty())
+        return 0;
+    const Cvx::CRect window = ClipToImage(image->Descriptor(), rect);
+    return window.IsEmpty() ? 0 : image->Descriptor().image.CountInkInRect(window);
+}
+
+CFixedNumber CRasterAndContourTools::InkDensity() const {
+    const CContourImage& tree = image->ContourImage();
+    const CImageRect box = tree.VertexRect();
+    return FixedDivideWide(CFixedNumber::FromRaw(tree.Area()),
+                           CFixedNumber::FromRaw(WrapMul(box.Width(), box.Height())));
+}
+
+CFixedNumber CRasterAndContourTools::PenWidthInRect(CImageRect rect) const {
+    CVX_ASSERT(!image->IsEmpty());
+    const Cvx::CRect window = ClipToImage(image->Descriptor(), rect);
+    if (window.IsEmpty())
+        return 0_fx;
+    const CRLEImage ink = image->Descriptor().image.CutRect(window);
+    const int area = ink.GetInkArea();
+    if (area == 0)
+        return 0_fx;
+
+    // Each pair of turns is a stair that a smooth outline would cross by its diagonal.
+    const int64_t turns = image->ContourImage().SumOverContours(rect);
+    const double shortcuts = static_cast<double>(turns) - std::sqrt(static_cast<double>(turns * turns / 2));
+    const int64_t length = TruncateDouble(ink.MeasureEdges().perimeter - shortcuts) + 4;
+    return WidthOfStroke(length, std::max<int64_t>(length * length - 16 * int64_t{area}, 0));
+}
+
+CImagePoint CRasterAndContourTools::InkCentre(CImageRect rect) const {
+    const Cvx::CRect& frame = image->Descriptor().rect;
+    const CInkMoments ink(image->Descriptor(), rect);
+    if (ink.count > 0)
+        return CImagePoint::Make(frame.left + ink.RoundedMean(ink.sumX), frame.top + ink.RoundedMean(ink.sumY));
+
+    const Cvx::CRect wanted = ExclusiveRect(rect);
+    const Cvx::CRect shared = wanted.Intersection(wanted.Intersects(frame) ? frame : frame.Inflated(1, 1));
+    return CImagePoint::Make((shared.left + shared.right) / 2, (shared.top + shared.bottom) / 2);
+}
+
+CFixedNumber CRasterAndContourTools::InkCentreX(CImageRect rect) const {
+    const CInkMoments ink(image->Descriptor(), rect);
+    return ink.count > 0 ? FixedFromInt(image->Descriptor().rect.left) + ink.Mean(ink.sumX)
+                         : (rect.Width() + 1) * 512_fx;
+}
+
+CFixedNumber CRasterAndContourTools::InkCentreY(CImageRect rect) const {
+    const CInkMoments ink(image->Descriptor(), rect);
+    return ink.count > 0 ? FixedFromInt(image->Descriptor().rect.top) + ink.Mean(ink.sumY)
+                         : (rect.Height() + 1) * 512_fx;
+}
+
+}  // namespace Draveth
