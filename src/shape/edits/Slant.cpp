@@ -1,5 +1,6 @@
 // Shearing a recognizer image, and the points and sticks that go with it.
 
+#include "geometry/Angle.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "shape/RecognizerImage.h"

@@ -140,8 +140,8 @@ StickRelation CImageStick::PairRelation(const CImageStick& b) const {
 std::u16string CImageStick::ToText() const {
     if (IsUndefined())
         return u"Undefined";
-    return Cvx::FromUtf8(
-        Cvx::Format("{ A:%d, L:%g, W:%g, MW:%g, X:%g, Y:%g }", band.angle, band.length, width, maxWidth, band.x, band.y));
+    return Cvx::ToUtf16(Cvx::Format("{ A:%d, L:%g, W:%g, MW:%g, X:%g, Y:%g }", band.angle, band.length, width, maxWidth,
+                                    band.x, band.y));
 }
 
 }  // namespace Draveth

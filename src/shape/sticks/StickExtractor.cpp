@@ -113,7 +113,7 @@ std::u16string CStickExtractionParams::ToText() const {
     text += side ? ", SIDE" : "";
     text += height ? Cvx::Format(", H=%g", *height) : "";
     text += width ? Cvx::Format(", W=%g", *width) : "";
-    return Cvx::FromUtf8(text);
+    return Cvx::ToUtf16(text);
 }
 
 }  // namespace Draveth

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "geometry/Angle.h"
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Rounding.h"
 #include "shape/edits/PlacedImage.h"
@@ -97,7 +98,8 @@ public:
           columns(isLevel ? image.Pixels() : image.TransposedPixels()) {}
 
     CStickBand Measure(const CStickBand& band) const {
-        return isLevel ? MeasureAcross(MeasureAlong(band.Transposed())).Transposed() : MeasureAcross(MeasureAlong(band));
+        return isLevel ? MeasureAcross(MeasureAlong(band.Transposed())).Transposed()
+                       : MeasureAcross(MeasureAlong(band));
     }
 
 private:
@@ -164,7 +166,8 @@ struct CBandFill {
                 continue;
             area += span.Length();
             for (const CRun run : RowRuns(runs))
-                ink += Max(Min(run.end, span.end - picture.rect.left) - Max(run.start, span.start - picture.rect.left), 0);
+                ink +=
+                    Max(Min(run.end, span.end - picture.rect.left) - Max(run.start, span.start - picture.rect.left), 0);
         }
     }
 
