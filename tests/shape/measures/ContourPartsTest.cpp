@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "TestImages.h"
+#include "platform/corvix/Errors.h"
+#include "shape/parts/ConcavityProfile.h"
+#include "shape/parts/MultipleContourParts.h"
+#include "shape/tools/RasterAndContourTools.h"
+
+namespace Draveth::Testing {
+namespace {
+
+CImagePoint At(int x, int y) {
+    return CImagePoint::Make(x, y);
+}
+
+double Reach(CImagePoint point, int direction) {
+    const double angle = direction * std::numbers::pi / 180;
+    return point.x * std::cos(angle) + point.y * std::sin(angle);
+}
+
+std::vector<CImagePoint> PointsOf(const CSingleContourPart& stretch) {
+    std::vector<CImagePoint> points;
+    for (int i = 0; i < stretch.PixelCount(); ++i)
+        points.push_back(stretch.PointAt(i));
+    return points;
+}
+
+/// Stretches of every contour, some of them round the end of the chain.
+std::vector<CSingleContourPart> Stretches(const CRecognizerImage& image) {
+    std::vector<CSingleContourPart> stretches;
+    for (const CContour& contour : image.ContourImage().AllContours()) {
+        const int count = contour.PixelCount();
+        for (int third = 0; third < 3 && count > 6; ++third)
+            stretches.emplace_back(contour, third * count / 3, (third * count / 3 + count / 2) % count);
+    }
+    return stretches;
+}
+
+/// The largest min(highest before, highest after) - height.
+double DeepestValley(const std::vector<CImagePoint>& points, int direction) {
+    std::vector<double> heights;
+    for (const CImagePoint point : points)
+        heights.push_back(-Reach(point, direction));
+    double deepest = 0;
+    for (auto at = heights.begin(); at != heights.end(); ++at) {
+        const double rim = std::min(*std::max_element(heights.begin(), at + 1), *std::max_element(at, heights.end()));
+        deepest = std::max(deepest, rim - *at);
+    }
+    return deepest;
+}
+
+/// The largest distance of a point from the hull edge above it, by wrapping the shape like a gift.
+double DeepestDent(std::span<const CImagePoint> chain) {
+    const int count = static_cast<int>(chain.size());
+    const auto inwards = [&](int a, int b, CImagePoint point) {
+        const CImageVector edge = chain[b] - chain[a], way = point - chain[a];
+        return (edge.dx * way.dy - edge.dy * way.dx) / std::hypot(edge.dx, edge.dy);
+    };
+    double deepest = 0;
+    for (int a = 0; a < count; ++a) {
+        for (int b = (a + 1) % count; b != a; b = (b + 1) % count) {
+            if (chain[a] == chain[b] || !std::ranges::all_of(chain, [&](auto p) { return inwards(a, b, p) >= 0; }))
+                continue;
+            for (int i = a; i != b; i = (i + 1) % count)
+                deepest = std::max(deepest, inwards(a, b, chain[i]));
+            break;
+        }
+    }
+    return deepest;
+}
+
+TEST(ContourParts, AgreeWithPlainScansOfTheirPoints) {
+    for (const CRLEImage& glyph : Glyphs()) {
+        const std::vector<CSingleContourPart> stretches = Stretches(*Place(glyph));
+        for (const CSingleContourPart& stretch : stretches) {
+            const std::vector<CImagePoint> points = PointsOf(stretch);
+            for (int direction = -240; direction < 360; direction += 30) {
+                const auto [back, front] = std::ranges::minmax(points, {}, [&](auto p) { return Reach(p, direction); });
+                EXPECT_NEAR(Reach(stretch.ExtremePixel(direction).Point(), direction), Reach(front, direction), 0.05);
+                EXPECT_NEAR(FixedToDouble(stretch.ExtentAlong(direction)),
+                            Reach(front, direction) - Reach(back, direction), 0.6);
+                EXPECT_NEAR(FixedToDouble(stretch.MaxConcavityDepth(direction)), DeepestValley(points, direction),
+                            direction % 90 == 0 ? 1e-6 : 1.0);
+                for (const Bend bend : {Bend::Left, Bend::Right}) {
+                    const CFixedNumber depth = stretch.ConcavityDepth(direction, bend);
+                    EXPECT_LE(depth.Raw(), stretch.MaxConcavityDepth(direction).Raw());
+                    EXPECT_EQ(stretch.ConcavityPixel(direction, bend).IsDefined(), depth > 0_fx);
+                }
+            }
+
+            const CImagePoint probe = At(12, 25);
+            const CImagePoint nearest = std::ranges::min(points, {}, [&](auto p) { return SquaredDistance(p, probe); });
+            EXPECT_EQ(stretch.NearestPixel(probe).Point(), nearest);
+            EXPECT_NEAR(FixedToDouble(stretch.DistanceToPoint(probe)), std::sqrt(SquaredDistance(nearest, probe)), 0.8);
+
+            int least = INT32_MAX;
+            for (const CImagePoint from : points) {
+                for (const CImagePoint to : PointsOf(stretches.back()))
+                    least = Min(least, SquaredDistance(from, to));
+            }
+            const CImageSegment gap = stretch.DistanceTo(stretches.back());
+            EXPECT_EQ(SquaredDistance(gap.start, gap.end), least);
+        }
+    }
+}
+
+TEST(ContourParts, HullDeviationIsTheDeepestDent) {
+    for (const char* letter : {"C", "E", "k", "o", "S", "V"}) {
+        const CImage image = Place(RenderLine(letter, {.font = HeavySansFont, .size = 36}).image);
+        const CConnectedContour outline = image->OuterContours().LargestContour();
+        EXPECT_NEAR(FixedToDouble(outline.HullDeviation()), DeepestDent(outline.Contour().Pixels()), 0.6) << letter;
+    }
+}
+
+TEST(ContourParts, MovingTheFrameOnlyMovesTheAnswers) {
+    const auto measure = [](const CRLEImage& glyph, int left, int top) {
+        const CImage image = Place(glyph, left, top);
+        const CRasterAndContourTools tools(image);
+        std::vector<int> answers;
+        const auto note = [&](std::initializer_list<int> values) { answers.insert(answers.end(), values); };
+        const auto notePoint = [&](CImagePoint point) { note({point.x - left, point.y - top}); };
+        const auto notePixel = [&](const CContourPixel& pixel) { pixel ? notePoint(pixel.Point()) : note({-1}); };
+
+        const CImagePoint centre = tools.ImageRect().Center();
+        notePoint(tools.InkCentre(tools.ImageRect().LeftHalf()));
+        note({tools.PenWidthInRect(tools.ImageRect().TopHalf()).Raw(), tools.InkDensity().Raw()});
+        for (int direction = -150; direction <= 180; direction += 30) {
+            const CContourPixel extreme = tools.ExtremePixelInImage(direction);
+            notePixel(extreme);
+            notePixel(tools.CastRayToInk({centre, direction}));
+            note({tools.RayCrossings({centre, direction}), tools.StrokeWidthAt(extreme).Raw()});
+            for (const CSingleContourPart& stretch : Stretches(*image)) {
+                notePixel(stretch.ConcavityPixel(direction, Bend::Left));
+                notePixel(stretch.PixelTowards(centre, direction));
+                notePixel(stretch.PixelInSector(centre, direction, direction + 40));
+                notePixel(stretch.NearestPixelWithDirection(centre, direction));
+                note({stretch.ConcavityCount(direction, 1024_fx, Bend::Right), stretch.ExtentAlong(direction).Raw()});
+            }
+        }
+        for (const CSingleContourPart& stretch : Stretches(*image)) {
+            notePoint(stretch.FittedLine().origin);
+            note({stretch.Direction(), stretch.HullDeviation(Bend::Right, 512_fx).Raw(),
+                  stretch.ChordDeviationPos().Raw(), stretch.MaxConcavityOpening(90),
+                  stretch.ConcavityOpening(0, Bend::Left)});
+        }
+        return answers;
+    };
+    for (const CRLEImage& glyph : Glyphs())
+        EXPECT_EQ(measure(glyph, 0, 0), measure(glyph, 3000, 2000));
+}
+
+TEST(ContourParts, MeasureTheBaysOfAComb) {
+    const CImage comb = Place(ImageFromArt({
+        "##..............",  //
+        "##.....##....###",  //
+        "##.....##....###",  //
+        "##.....#########",  //
+        "##.....#########",  //
+        "################",  //
+        "################",  //
+    }));
+    const CConnectedContour outline = comb->OuterContours().TopmostContour();
+    const CSingleContourPart teeth =
+        MakeSingleContourPart(outline.NearestPixel(At(0, 0)), outline.NearestPixel(At(15, 1)));
+
+    EXPECT_EQ(teeth.MaxConcavityDepth(90), FixedFromInt(4));
+    EXPECT_EQ(teeth.ConcavityDepth(90, Bend::Left), FixedFromInt(4));
+    EXPECT_EQ(teeth.ConcavityDepth(90, Bend::Right), 0_fx);
+    EXPECT_EQ(teeth.ConcavityDepth(-90, Bend::Right), FixedFromInt(2));  // the middle tooth
+    EXPECT_EQ(teeth.ConcavityPixel(90, Bend::Left).Point(), At(4, 5));
+    EXPECT_EQ(teeth.ConcavityCount(90, 1024_fx, Bend::Left), 2);
+    EXPECT_EQ(teeth.ConcavityCount(90, 2048_fx, Bend::Left), 1);
+    EXPECT_EQ(teeth.ConcavityCount(90, 4096_fx, Bend::Left), 0);
+    EXPECT_EQ(teeth.MaxConcavityOpening(90), 6);  // five white columns, and the left wall runs on
+    EXPECT_EQ(teeth.ConcavityOpening(90, Bend::Left), 6);
+    EXPECT_THROW(teeth.MaxConcavityOpening(45), Cvx::CException);
+    EXPECT_NEAR(FixedToDouble(teeth.ChordDeviationPos()), 4.86, 0.15);
+    EXPECT_THROW(teeth.ChordArea(), Cvx::CException);
+    EXPECT_EQ(outline.CountLineCrossings({At(0, 2), 0}), 6);
+
+    const CSingleContourPart leftWall(outline.NearestPixel(At(1, 1)), outline.NearestPixel(At(1, 4)));
+    const CSingleContourPart rightWall(outline.NearestPixel(At(7, 4)), outline.NearestPixel(At(7, 1)));
+    EXPECT_EQ(leftWall.FittedLine(), (CImageLine{At(1, 0), 90}));
+    EXPECT_EQ(rightWall.Direction(), -90);
+    EXPECT_EQ(rightWall.VerticalTangent(1024_fx), (CImageLine{At(7, 0), 90}));
+    EXPECT_FALSE(teeth.HorizontalTangent(900_fx).IsDefined());
+    const CImageSegment gap = leftWall.ArcsBetween(rightWall);
+    EXPECT_EQ(std::pair(gap.start.X(), gap.end.X()), std::pair(2, 6));
+}
+
+TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
+    const CImage hairline = Place(ImageFromArt({"#", "#", "#", "#", "#"}));
+    const CImageRect middle = CImageRect::Make(0, 2, 0, 2);
+    const CConnectedContour outline = hairline->OuterContours().LargestContour();
+    EXPECT_EQ(outline.ExtremePixelInRect(0, middle).TangentDirection(), 90);
+    EXPECT_EQ(outline.ExtremePixelInRect(180, middle).TangentDirection(), -90);
+    EXPECT_EQ(CRasterAndContourTools(hairline).ExtremePixel(middle, 170).TangentDirection(), -90);
+
+    const CContourPixel top = outline.ExtremePixel(-90);
+    EXPECT_EQ(top.Next(-11), top.Prev(3));
+    EXPECT_EQ(top.Prev(-9), top.Next(1));
+}
+
+TEST(ContourParts, UndefinedOnesFailTheCheckOrFindNothing) {
+    const CSingleContourPart none = MakeSingleContourPart({}, {});
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.NearestPixel(At(0, 0)));
+    EXPECT_EQ(CConnectedContour().StrokeWidth(), -1024_fx);
+    EXPECT_FALSE(CMultipleContourParts().LargestContour());
+    EXPECT_THROW(none.MaxConcavityDepth(0), Cvx::CException);
+    EXPECT_THROW(none.BoundingRect(), Cvx::CException);
+    EXPECT_THROW(CContourPixel().Point(), Cvx::CException);
+    EXPECT_THROW(CMultipleContourParts().NearestPixel(At(0, 0)), Cvx::CException);
+}
+
+TEST(ContourSets, MergeAndCutStretches) {
+    using CSpans = std::vector<std::pair<int, int>>;
+    const CImage square = Place(ImageFromRects(11, 11, {{0, 0, 11, 11}}));  // a chain of 40 pixels
+    const CContour& contour = square->ContourImage().AllContours().front();
+    const struct {
+        CSpans merged, cut, expected;
+        int wholeContours = 0;
+    } cases[] = {
+        {{{15, 30}, {10, 20}}, {}, {{10, 30}}},
+        {{{10, 20}, {12, 18}}, {}, {{10, 20}}},
+        {{{2, 5}, {8, 12}, {30, 33}, {38, 9}}, {}, {{30, 33}, {38, 12}}},
+        {{{10, 30}, {25, 15}, {1, 2}}, {}, {}, 1},
+        {{{10, 30}, {25, 15}}, {{5, 9}}, {{9, 5}}},
+        {{{0, 30}}, {{10, 20}}, {{0, 10}, {20, 30}}},
+        {{{0, 8}, {12, 14}, {18, 30}}, {{5, 20}}, {{20, 30}, {0, 5}}},
+        {{{10, 30}}, {{25, 15}}, {{15, 25}}},
+    };
+    for (const auto& [merged, cut, expected, wholeContours] : cases) {
+        CMultipleContourParts set;
+        for (const auto& [start, end] : merged)
+            set.MergePart({contour, start, end});
+        for (const auto& [start, end] : cut)
+            set.RemovePart({contour, start, end});
+        CSpans spans;
+        for (const CSingleContourPart& stretch : set.Parts())
+            spans.emplace_back(stretch.StartIndex(), stretch.EndIndex());
+        EXPECT_EQ(spans, expected);
+        EXPECT_EQ(std::ssize(set.Contours()), wholeContours);
+    }
+
+    const CSingleContourPart foreign = square->CreateCopy()->OuterContours().LargestContour().AsStretch();
+    EXPECT_THROW(square->OuterContours().MergePart(foreign), Cvx::CException);
+}
+
+TEST(ContourSets, FollowTheNestingOfContours) {
+    const CImage image = Place(ImageFromArt({
+        "#########...",  //
+        "#.....#.#..#",  //
+        "#.###.###..#",  //
+        "#.....###...",  //
+        "#########...",  //
+    }));
+    const CConnectedContour frame = image->OuterContours().LargestAreaContour();
+    EXPECT_EQ(image->AllContours().Count(), 5);
+    EXPECT_EQ(frame.HolesAsSet().Count(), 2);
+    EXPECT_EQ(frame.HoleCount(1024_fx), 1);
+    EXPECT_TRUE(frame.DescendantsAsSet().LargestContour().IsInside(frame));
+    EXPECT_EQ(frame.LargestChildContourInRect(image->Rect()).ContourArea(), -15);
+    EXPECT_EQ(frame.LargestChildContourInRect(CImageRect::Make(5, 0, 11, 4)).ContourArea(), -1);
+
+    CMultipleContourParts others = ContoursWithoutContourOf(frame);
+    CMultipleContourParts inner = others;
+    inner.KeepInnerContours();
+    EXPECT_EQ(inner.Count(), 3);
+    others.KeepOuterContours();
+    EXPECT_EQ(others.BoundingRect(), CImageRect::Make(11, 1, 11, 2));
+    EXPECT_EQ(frame.DistanceToWholeContour(others.RightmostContour()).Length(), 3);
+    EXPECT_EQ(image->OuterContours().ExtremePixel(0).X(), 11);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

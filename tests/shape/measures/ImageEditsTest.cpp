@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "TestImages.h"
+#include "classify/structural/rules/RuleContext.h"
+#include "platform/corvix/Errors.h"
+#include "shape/RuleTemporaries.h"
+#include "shape/parts/MultipleContourParts.h"
+
+namespace Draveth::Testing {
+namespace {
+
+CImage Edited(const CImage& image, const std::function<void(CRecognizerImage&)>& edit) {
+    const CImage copy = image->CreateCopy();
+    edit(*copy);
+    return copy;
+}
+
+void ExpectCropped(const CImage& image, const CPixelSet& expected) {
+    EXPECT_EQ(BlackPixels(*image), expected);
+    EXPECT_EQ(image->Rect(), BoxOf(expected));
+    if (!image->IsEmpty()) {
+        EXPECT_TRUE(image->Descriptor().image.Validate());
+        EXPECT_EQ(image->CreateCopy()->BaseRow(), image->BaseRow());
+    }
+}
+
+TEST(ImageEdits, EqualOperationsOnPixelSets) {
+    std::mt19937 random(7);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto noise = [&] {
+        const int width = 1 + below(20), height = 1 + below(20), density = 10 + below(80);
+        const int left = below(20) - 5, top = below(20) - 5;
+        return Place(ImageFromPixels(width, height, [&](int x, int y) { return x + y == 0 || below(100) < density; }),
+                     left, top);
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const CImage a = noise(), b = noise();
+        const CPixelSet ink = BlackPixels(*a), other = BlackPixels(*b);
+        const auto expectKeeps = [&](const CImage& image, bool inside, const std::function<bool(CImagePoint)>& isIn) {
+            ExpectCropped(image, Where(ink, [&](CImagePoint point) { return isIn(point) == inside; }));
+        };
+
+        const auto isInB = [&](CImagePoint point) { return other.contains({point.x, point.y}); };
+        expectKeeps(CRecognizerImage::Intersection(a, b), true, isInB);
+        expectKeeps(CRecognizerImage::Difference(a, b), false, isInB);
+
+        const CImageRect rect = b->Rect();
+        const auto isInRect = [&](CImagePoint point) { return rect.Contains(point); };
+        expectKeeps(Edited(a, [&](auto& image) { image.CropTo(rect); }), true, isInRect);
+        expectKeeps(Edited(a, [&](auto& image) { image.EraseRect(rect); }), false, isInRect);
+        const CImage cleared = Edited(a, [&](auto& image) { image.ClearRectInFrame(rect); });
+        EXPECT_EQ(BlackPixels(*cleared), Where(ink, std::not_fn(isInRect)));
+        EXPECT_EQ(cleared->Rect(), a->Rect().United(rect));
+
+        const CMultipleContourParts contours = b->AllContours();
+        const CConnectedContour contour = contours.Contours()[below(contours.Count())];
+        const auto isInside = [&](CImagePoint point) { return contour.Contour().ContainsPixel(point); };
+        expectKeeps(Edited(a, [&](auto& image) { image.KeepInsideContour(contour); }), true, isInside);
+        expectKeeps(Edited(a, [&](auto& image) { image.EraseInsideContour(contour); }), false, isInside);
+        CPixelSet filled = Where(BlackPixels(*Place(ImageFromRects(50, 50, {{0, 0, 50, 50}}), -10, -10)), isInside);
+        filled.insert(ink.begin(), ink.end());
+        ExpectCropped(Edited(a, [&](auto& image) { image.FillInsideContour(contour); }), filled);
+    }
+}
+
+TEST(ImageEdits, TheContextsImageCanOnlyBeEditedAsACopy) {
+    CCalligraphAnalyzerContext context(Place(Glyphs().front()), u"Normal", {});
+    const CImage image = context.TouchImage();
+    const CPixelSet before = BlackPixels(*image);
+    const CImageRect half = context.Tools().ImageRect().LeftHalf();
+    EXPECT_THROW(image->EraseRect(half), Cvx::CException);
+    EXPECT_THROW(image->Slant(0), Cvx::CException);
+
+    const CImage copy = image->CreateCopy();
+    const CContourPixel leftmost = CRasterAndContourTools(copy).ExtremePixelInImage(180);
+    copy->EraseRect(half);
+    EXPECT_EQ(BlackPixels(*image), before);
+    EXPECT_EQ(leftmost.X(), image->Rect().left);  // it outlives the pixels that it was taken from
+    EXPECT_GT(CRasterAndContourTools(copy).ExtremePixelInImage(180).X(), half.right);
+}
+
+TEST(ImageEdits, AnIntersectionIsKeptUntilSomethingIsEdited) {
+    const CRuleRunScope rule;
+    const CImage a = Place(Glyphs()[0]), b = Place(Glyphs()[1]);
+    const CImage common = CRecognizerImage::Intersection(a, b);
+    EXPECT_EQ(CRecognizerImage::Intersection(b, a), common);
+    b->EraseRect(b->Rect());
+    EXPECT_TRUE(CRecognizerImage::Intersection(a, b)->IsEmpty());
+}
+
+TEST(ImageEdits, DrawSegmentPaintsABandWithinTheFrame) {
+    const auto draw = [](CImageSegment segment, CFixedNumber width) {
+        const CImage image = Place(ImageFromRects(6, 5, {{0, 0, 6, 5}}));
+        image->ClearRectInFrame(image->Rect());
+        image->DrawSegment(segment, width);
+        return ArtFromImage(image->Descriptor().image);
+    };
+    EXPECT_EQ(draw({{0, 2}, {5, 2}}, 2048_fx), (CTextArt{"......", "......", "######", "######", "......"}));
+    EXPECT_EQ(draw({{6, 3}, {0, 0}}, 1_fx), (CTextArt{"##.....", "..##...", "....##.", "......#", "......."}));
+    EXPECT_EQ(draw({{0, 0}, {2, 4}}, 3072_fx), (CTextArt{"##....", "##....", "###...", "###...", ".###.."}));
+}
+
+TEST(ImageEdits, SplitErasesOneSideAndLeavesRunEndsNearTheLineWhole) {
+    const CImage image = Place(ImageFromArt({"#########", "######...", ".....####"}), 6, 0);
+    const auto split = [&](CImageLine line, int side, double halfWidth) {
+        return Edited(image, [&](auto& copy) { copy.SplitAlongLine(line, side, halfWidth); });
+    };
+    EXPECT_EQ(ArtFromImage(split({{10, 0}, 90}, 0, 2)->Descriptor().image), (CTextArt{"#####.", "######"}));
+    EXPECT_EQ(split({{10, 0}, -90}, 180, 0)->Rect(), CImageRect::Make(10, 0, 14, 2));
+    EXPECT_EQ(split({{0, 1}, 180}, 90, 0)->Rect(), CImageRect::Make(6, 0, 14, 1));
+    EXPECT_EQ(split({{0, 1}, 0}, -90, 0)->Rect(), CImageRect::Make(6, 1, 14, 2));
+}
+
+TEST(ImageEdits, SlantMovesEveryPixelAsSlantPointSaysAndCanBeUndone) {
+    const CImage glyph = Place(Glyphs().front(), 700, 30);
+    for (const bool shiftsRows : {true, false}) {
+        for (const int angle : {-30, 14, 45, 350}) {
+            const CImage image = glyph->CreateCopy();
+            image->SetSlantShiftsRows(shiftsRows);
+            image->Slant(angle);
+            CPixelSet moved;
+            for (const auto& [x, y] : BlackPixels(*glyph)) {
+                const CImagePoint point = image->SlantPoint(CImagePoint::Make(x, y));
+                moved.emplace(point.x, point.y);
+            }
+            ExpectCropped(image, moved);
+            image->Unslant();
+            ExpectCropped(image, BlackPixels(*glyph));
+        }
+    }
+    EXPECT_THROW(glyph->Slant(-90), Cvx::CException);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

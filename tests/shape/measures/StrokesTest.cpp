@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "TestImages.h"
+#include "platform/corvix/Errors.h"
+#include "shape/arcs/ImageArc.h"
+#include "shape/sticks/StickExtractor.h"
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr double Degree = std::numbers::pi / 180;
+
+/// 61 pixels long and 7 wide, about (50, 50).
+CImage Bar(int angle) {
+    const double c = std::cos(angle * Degree), s = std::sin(angle * Degree);
+    return Drawn([=](int x, int y) {
+        return std::abs((x - 50) * c + (y - 50) * s) < 30.5 && std::abs((y - 50) * c - (x - 50) * s) < 3.5;
+    });
+}
+
+CImage Rects(const std::vector<Cvx::CRect>& rects) {
+    return Place(ImageFromRects(100, 100, rects));
+}
+
+TEST(Sticks, BarsGiveTheirAngleLengthAndWidth) {
+    for (const int angle : {0, 30, 60, 90, 120, 180, -30, -60, -90, -150, -180}) {
+        SCOPED_TRACE(angle);
+        const CImage bar = Bar(angle);
+        const CImageStick stick = FindStick(bar, {.direction = angle, .startPoint = {50, 50}});
+        ASSERT_TRUE(stick);
+        EXPECT_EQ(AngleDifference(angle, stick.Angle()), 0);
+        EXPECT_NEAR(stick.X(), 50, 1.5);
+        EXPECT_NEAR(stick.Y(), 50, 1.5);
+        // A slanted stick is measured along the rows and columns.
+        const double squeeze = std::max(std::abs(std::cos(angle * Degree)), std::abs(std::sin(angle * Degree)));
+        EXPECT_NEAR(stick.Length(), 60 * squeeze, 3);
+        EXPECT_NEAR(stick.Width(), 7 / squeeze, 0.5);
+        EXPECT_NEAR(stick.MaxWidth(), 7 / squeeze, 1);
+        EXPECT_EQ(BlackPixels(*stick.Source()), BlackPixels(*bar));
+    }
+}
+
+TEST(Sticks, TheSearchTurnsTowardsTheStroke) {
+    EXPECT_NEAR(FindStick(Bar(72), {.direction = 90, .dif = 20, .startPoint = {50, 50}}).Angle(), 72, 3);
+}
+
+TEST(Sticks, MustLieAsAsked) {
+    const CImage bar = Bar(90);
+    EXPECT_TRUE(FindStick(bar, {.direction = 90, .startPoint = {50, 21}, .side = false, .end = true}));
+    const CImageStick none = FindStick(bar, {.direction = 90, .startPoint = {50, 50}, .side = false, .end = true});
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none.Source()->IsEmpty());
+    EXPECT_THROW(none.Length(), Cvx::CException);
+    EXPECT_FALSE(FindStick(none.Source(), {}));
+    EXPECT_THROW(FindStick(bar, {}), Cvx::CException);
+
+    const CStickBand level{.x = 10, .y = 5, .angle = 0, .bandWidth = 2, .length = 6};
+    EXPECT_EQ(level.RowSpan(4), CRun(7, 14));
+    EXPECT_EQ(level.RowSpan(7), RowEnd);
+}
+
+TEST(Sticks, TellHowTheyMeet) {
+    const Cvx::CRect stem(47, 10, 54, 90);
+    const struct {
+        Cvx::CRect arm;
+        StickRelation relation;
+    } cases[] = {{{47, 83, 99, 90}, StickRelation::BothPresent},
+                 {{47, 47, 99, 54}, StickRelation::SecondOnly},
+                 {{10, 10, 90, 17}, StickRelation::FirstOnly},
+                 {{10, 47, 90, 54}, StickRelation::Neither},
+                 {{64, 47, 99, 54}, StickRelation::Apart}};
+    for (const auto& [arm, relation] : cases) {
+        const CImage image = Rects({stem, arm});
+        const CImageStick a = FindStick(image, {.direction = 90, .startPoint = {47, 30}});
+        const CImageStick b = FindStick(image, {.direction = 0, .startPoint = CImagePoint::Make(75, arm.top)});
+        EXPECT_EQ(a.Source()->Rect(), CImageRect::Make(47, 10, 53, 89));
+        EXPECT_EQ(a.PairRelation(b), relation);
+        EXPECT_EQ(a.PairRelation(a), StickRelation::Overlapping);
+    }
+}
+
+TEST(Arcs, AHalfRingGivesItsThicknessAndTurn) {
+    const auto isInRing = [](int x, int y) { return std::abs(std::hypot(x - 50, y - 50) - 30) < 3.5; };
+    const CImage ring = Drawn(isInRing);
+    const CImage half = Drawn([&](int x, int y) { return x >= 50 && isInRing(x, y); });
+    for (const CImage& image : {half, ring}) {
+        const CConnectedContour outline = image->OuterContours().LargestContour();
+        const CSingleContourPart back(outline.NearestPixel({50, 0}), outline.NearestPixel({50, 99}));
+        const CImageArc arc = CImageArc::FromPart(image, back);
+        ASSERT_TRUE(arc && arc.valid);
+        EXPECT_NEAR(arc.thickness, 6, 0.7);  // between the centres of the edge pixels
+        EXPECT_NEAR(arc.maxThickness, 6, 0.7);
+        EXPECT_NEAR(arc.length, 30 * std::numbers::pi, 15);
+        // The directions are taken about a fifth of the way in from each end.
+        EXPECT_NEAR(arc.startDirection, 34, 10);
+        EXPECT_NEAR(arc.endDirection, 146, 10);
+        EXPECT_NEAR(arc.turn, 112, 15);
+        EXPECT_LE(arc.side1.length, arc.side2.length);
+        EXPECT_NEAR(arc.owner->Descriptor().InkTotal(), half->Descriptor().InkTotal(), 60);
+        EXPECT_FALSE(image->ArcsOfContour(back).ContainsPixel(back.PixelAt(20)));
+    }
+}
+
+TEST(Arcs, NeedInkAndLength) {
+    const CImage dash = Rects({{10, 10, 16, 12}});
+    const CConnectedContour outline = dash->OuterContours().LargestContour();
+    const CSingleContourPart top(outline.NearestPixel({10, 10}), outline.NearestPixel({15, 10}));
+    const CImageArc arc = CImageArc::FromPart(dash, top);
+    EXPECT_TRUE(arc);
+    EXPECT_FALSE(arc.valid);
+    EXPECT_EQ(arc.maxThickness, 1);
+    EXPECT_FALSE(CImageArc::FromPart(dash->CreateEmptyLike(), top));
+    EXPECT_FALSE(CImageArc::FromPartWithHint(dash, top, {}));
+    EXPECT_THROW(CImageArc::FromPart(dash, {}), Cvx::CException);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
