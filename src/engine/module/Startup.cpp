@@ -18,6 +18,7 @@
 #include "platform/qel/Assembly.h"
 #include "platform/region/PredefinedLanguages.h"
 #include "platform/region/Region.h"
+#include "rules/a/ModuleA.h"
 
 // All that the engine sets up, in order. Tables that can be built on first use are not here.
 namespace Draveth {
@@ -34,6 +35,7 @@ void LoadRuleLibrary() {
 }
 
 constexpr CInitTermEntry ModuleEntries[] = {
+    {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
     {LoadRuleLibrary, [] { Cvx::UnregisterModule("Qel"); }},
     {RegisterRegionClass, Unregister<RegionClassName>},
     {RegisterPredefinedLanguagesClass, Unregister<PredefinedLanguagesClassName>},

@@ -1,0 +1,20 @@
+#include "rules/a/ModuleA.h"
+
+namespace Draveth::Rules {
+
+extern const CFirstLevelTable SlotsA000To070;
+extern const CDiffTables SlotsA453To594;
+extern const CDiffTables SlotsA595To791;
+
+CRuleModule& ModuleA() {
+    constexpr int SlotCount = 4146;
+    // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
+    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount, {SlotsA000To070},
+                                                  {
+                                                      SlotsA453To594,
+                                                      SlotsA595To791,
+                                                  });
+    return module;
+}
+
+}  // namespace Draveth::Rules

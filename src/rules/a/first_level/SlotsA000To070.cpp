@@ -1,0 +1,41 @@
+#include "rules/kit/FirstLevelSlot.h"
+
+namespace Draveth::Rules {
+
+FirstLevelRule RuleA000, RuleA001, RuleA009, RuleA010, RuleA011, RuleA012, RuleA013, RuleA014, RuleA015, RuleA016,
+    RuleA017, RuleA036, RuleA050, RuleA058;
+
+constexpr CFirstLevelSlot Rows[] = {
+    // One slanted straight stroke
+    {0, RuleA000},
+    // A stick on the right with a flag at its upper left
+    {1, nullptr},
+    // Two opposite bays
+    {9, nullptr},
+    // Two arcs with a notch between them
+    {10, nullptr},
+    // An upper hole, or an open top
+    {11, nullptr},
+    // Two concavities
+    {12, nullptr},
+    // A lower hole
+    {13, nullptr},
+    // A bar on a slanted leg
+    {14, nullptr},
+    // Two holes and a waist
+    {15, nullptr},
+    // An upper hole
+    {16, nullptr},
+    // Two legs and a crossbar
+    {17, nullptr},
+    // A left stem and two arcs
+    {36, nullptr},
+    // One arc
+    {50, nullptr},
+    // A left stem and one arc
+    {58, nullptr},
+};
+
+extern constexpr CFirstLevelTable SlotsA000To070 = Rows;
+
+}  // namespace Draveth::Rules

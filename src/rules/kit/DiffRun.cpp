@@ -1,0 +1,100 @@
+#include "rules/kit/DiffRun.h"
+
+#include "classify/structural/rules/DiffFeaturesVector.h"
+#include "classify/structural/rules/RuleContext.h"
+
+namespace Draveth::Rules {
+
+static_assert(Unmeasured == UndefinedFeature);
+
+CDiffRun::CDiffRun(CDiffFeaturesVector& record) : CRuleRun(record.Context()), record(record) {}
+
+void CDiffRun::PushNumber(CFixedNumber value) {
+    if (value == Unmeasured)
+        record.PushUndefinedFeature();
+    else
+        record.PushFeatureShifted(value);
+}
+
+void CDiffRun::PushRatio(CFixedNumber dividend, CFixedNumber divisor) {
+    record.PushFeatureShifted(dividend / divisor);
+}
+
+void CDiffRun::PushCount(int count) {
+    record.PushFeature(FixedFromInt(count));
+}
+
+void CDiffRun::PushFlag(bool flag) {
+    PushCount(flag ? 1 : 0);
+}
+
+void CDiffRun::PushAngle(int degrees) {
+    record.PushAngleFeature(FixedFromInt(degrees));
+}
+
+void CDiffRun::PushPlain(CFixedNumber value) {
+    record.PushFeature(value);
+}
+
+void CDiffRun::PushUndefined(int count) {
+    for (int i = 0; i < count; ++i)
+        record.PushUndefinedFeature();
+}
+
+void CDiffRun::PushPair(const CPairBlock& block) {
+    for (const PairMeasure measure : block) {
+        const bool isRatio = measure == OmnifontDistance || measure == ContourDistance;
+        if (isRatio)
+            record.PushFeatureShifted(Measure(measure));
+        else
+            record.PushFeature(Measure(measure));
+    }
+}
+
+CFixedNumber CDiffRun::Measure(PairMeasure measure) const {
+    switch (measure) {
+        case OmnifontPairScore:
+            return FixedFromInt(record.OmnifontPairScore());
+        case OmnifontWeight:
+            return Measure(FirstOmnifontWeight) - Measure(SecondOmnifontWeight);
+        case RasterWeight:
+            return Measure(FirstRasterWeight) - Measure(SecondRasterWeight);
+        case ContourWeight:
+            return Measure(FirstContourWeight) - Measure(SecondContourWeight);
+        case OmnifontDistance:
+            return record.OmnifontDistanceDifference();
+        case RasterDistance:
+            return FixedFromInt(record.RasterDistanceDifference());
+        case ContourDistance:
+            return record.ContourDistanceDifference();
+        case RasterPairDistance:
+            return FixedFromInt(record.RasterPairDistance());
+        case FirstOmnifontWeight:
+            return FixedFromInt(Context().OmnifontWeight(record.First()));
+        case SecondOmnifontWeight:
+            return FixedFromInt(Context().OmnifontWeight(record.Second()));
+        case FirstRasterWeight:
+            return FixedFromInt(Context().RasterWeight(record.First()));
+        case SecondRasterWeight:
+            return FixedFromInt(Context().RasterWeight(record.Second()));
+        case FirstContourWeight:
+            return FixedFromInt(Context().ContourWeight(record.First()));
+        case SecondContourWeight:
+            return FixedFromInt(Context().ContourWeight(record.Second()));
+    }
+    CVX_FAIL();
+}
+
+void CDiffRun::FirstWins() {
+    record.SetVerdict(DiffVerdict::FirstWins);
+}
+
+void CDiffRun::SecondWins() {
+    record.SetVerdict(DiffVerdict::SecondWins);
+}
+
+void CDiffRun::NoScore() {
+    record.ClearFeatures();
+}
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rules/kit/DiffSlot.h"
+#include "rules/kit/RuleRun.h"
+
+// All that a file of differential rules includes. See docs/rules.md.
+
+namespace Draveth {
+class CDiffFeaturesVector;
+}
+
+namespace Draveth::Rules {
+
+/// In place of a number that the image does not have: `run.PushNumber(bay ? Depth(bay) / pen : Unmeasured)`.
+inline constexpr CFixedNumber Unmeasured = CFixedNumber::FromRaw(INT32_MIN);
+
+/// One run of a differential rule. For a given font type, a rule that ends with features always pushes the same
+/// features in the same order.
+class CDiffRun : public CRuleRun {
+public:
+    explicit CDiffRun(CDiffFeaturesVector& record);
+
+    // Each kind of feature has its own scale, on which the trained weights rely.
+
+    /// A ratio or another number, or Unmeasured. 1.0 weighs as much as a count of 256.
+    void PushNumber(CFixedNumber value);
+    /// A zero divisor fails the rule check.
+    void PushRatio(CFixedNumber dividend, CFixedNumber divisor);
+    /// A count, a direction or whole pixels.
+    void PushCount(int count);
+    void PushFlag(bool flag);
+    /// A right angle weighs as much as the number 1.0.
+    void PushAngle(int degrees);
+    /// A value on the scale of counts, or Unmeasured.
+    void PushPlain(CFixedNumber value);
+    void PushUndefined(int count = 1);
+    void PushPair(const CPairBlock& block);
+
+    /// A pair measure as the classifiers give it, for a rule that computes with it.
+    CFixedNumber Measure(PairMeasure measure) const;
+
+    // The ways to end without features: `return run.FirstWins();`
+
+    void FirstWins();
+    void SecondWins();
+    /// Takes back what was pushed.
+    void NoScore();
+
+private:
+    CDiffFeaturesVector& record;
+};
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,155 @@
+#include "rules/kit/ImageView.h"
+
+#include "shape/RecognizerImage.h"
+
+namespace Draveth::Rules {
+
+bool CImageView::IsEmpty() const {
+    return Image()->IsEmpty();
+}
+
+CFixedNumber CImageView::Width() const {
+    return Rules::Width(ImageRect());
+}
+
+CFixedNumber CImageView::Height() const {
+    return Rules::Height(ImageRect());
+}
+
+CFixedNumber CImageView::PenWidth() const {
+    return Image()->ContourImage().GetPenWidth();
+}
+
+CImageRect CImageView::Frame() const {
+    return Image()->Rect();
+}
+
+CFixedNumber CImageView::RasterWidth() const {
+    Check(!IsEmpty());
+    return Pixels(Image()->Descriptor().Width());
+}
+
+CFixedNumber CImageView::RasterHeight() const {
+    Check(!IsEmpty());
+    return Pixels(Image()->Descriptor().Rows());
+}
+
+int CImageView::BaseRow() const {
+    return Image()->BaseRow();
+}
+
+CFixedNumber CImageView::LetterHeight() const {
+    return Pixels(Image()->LetterHeight());
+}
+
+CFixedNumber CImageView::LineScale() const {
+    return Pixels(Image()->Descriptor().scale);
+}
+
+CFixedNumber CImageView::Descent() const {
+    return Pixels(ImageRect().bottom - 1 - BaseRow());
+}
+
+CFixedNumber CImageView::Ascent() const {
+    return Pixels(BaseRow() - ImageRect().top);
+}
+
+CImageRect CImageView::LeftHalf() const {
+    return ImageRect().LeftHalf();
+}
+
+CImageRect CImageView::RightHalf() const {
+    return ImageRect().RightHalf();
+}
+
+CImageRect CImageView::TopHalf() const {
+    return ImageRect().TopHalf();
+}
+
+CImageRect CImageView::BottomHalf() const {
+    return ImageRect().BottomHalf();
+}
+
+CImageRect CImageView::Region(CFixedNumber left, CFixedNumber top, CFixedNumber right, CFixedNumber bottom) const {
+    return ImageRect().SubRect(left, top, right, bottom);
+}
+
+CImagePoint CImageView::PointAt(CFixedNumber x, CFixedNumber y) const {
+    return ImageRect().PointAtFraction(x, y);
+}
+
+CImagePoint CImageView::Center() const {
+    return ImageRect().Center();
+}
+
+CFixedNumber CImageView::FromInkLeft(CPlace place) const {
+    return FromLeft(ImageRect(), place) - 1_px;
+}
+
+CFixedNumber CImageView::FromInkRight(CPlace place) const {
+    return FromRight(ImageRect(), place) - 1_px;
+}
+
+CFixedNumber CImageView::FromInkTop(CPlace place) const {
+    return FromTop(ImageRect(), place) - 1_px;
+}
+
+CFixedNumber CImageView::FromInkBottom(CPlace place) const {
+    return FromBottom(ImageRect(), place) - 1_px;
+}
+
+CConnectedContour CImageView::ContourAt(int direction) const {
+    return ContourOf(Extreme(direction));
+}
+
+CSingleContourPart CImageView::Outline(int firstDirection, int lastDirection) const {
+    return Between(Extreme(firstDirection), Extreme(lastDirection));
+}
+
+CImageLine CImageView::RayFromLeft(CFixedNumber fraction) const {
+    return {ImageRect().LeftSide().PointAt(fraction), 0};
+}
+
+CImageLine CImageView::RayFromRight(CFixedNumber fraction) const {
+    return {ImageRect().RightSide().PointAt(fraction), 180};
+}
+
+CImageLine CImageView::RayFromTop(CFixedNumber fraction) const {
+    return {ImageRect().TopSide().PointAt(fraction), 90};
+}
+
+CImageLine CImageView::RayFromBottom(CFixedNumber fraction) const {
+    return {ImageRect().BottomSide().PointAt(fraction), -90};
+}
+
+CFixedNumber CImageView::InkRatio(CImageRect region, CImageRect other) const {
+    return IntDivideToFixed(BlackPixelCount(region), BlackPixelCount(other));
+}
+
+CMultipleContourParts CImageView::OuterContours() const {
+    return Image()->OuterContours();
+}
+
+CMultipleContourParts CImageView::AllContours() const {
+    return Image()->AllContours();
+}
+
+CImageView CImageView::Copy() const {
+    return CImageView(Image()->CreateCopy());
+}
+
+CImageView CImageView::Without(const CImageView& other) const {
+    return CImageView(CRecognizerImage::Difference(Image(), other.Image()));
+}
+
+CImageView CImageView::SharedWith(const CImageView& other) const {
+    return CImageView(CRecognizerImage::Intersection(Image(), other.Image()));
+}
+
+CImageView CImageView::CroppedTo(CImageRect rect) const {
+    const CImageView copy = Copy();
+    copy.Image()->CropTo(rect);
+    return copy;
+}
+
+}  // namespace Draveth::Rules

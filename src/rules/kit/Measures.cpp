@@ -1,0 +1,57 @@
+#include "rules/kit/Measures.h"
+
+namespace Draveth::Rules {
+
+CPlace::CPlace(const CContourPixel& pixel) : CImagePoint(pixel.Point()) {}
+
+CFixedNumber Distance(CPlace a, CPlace b) {
+    return PointDistanceFixed(a, b);
+}
+
+int Direction(CPlace from, CPlace to) {
+    return Segment(from, to).Direction();
+}
+
+CSingleContourPart Between(const CContourPixel& first, const CContourPixel& last) {
+    return MakeSingleContourPart(first, last);
+}
+
+CSingleContourPart BetweenExtremes(const CImageContourPart& part, int firstDirection, int lastDirection) {
+    return Between(part.ExtremePixel(firstDirection), part.ExtremePixel(lastDirection));
+}
+
+CConnectedContour ContourOf(const CContourPixel& pixel) {
+    return CConnectedContour::FromPixel(pixel);
+}
+
+CConnectedContour DetachedContour(const CContourPixel& mark, const CContourPixel& body) {
+    return mark.SameContour(body) ? CConnectedContour() : ContourOf(mark);
+}
+
+CMultipleContourParts OtherOuterContours(const COneContourPart& part) {
+    CMultipleContourParts others = ContoursWithoutContourOf(part);
+    others.KeepOuterContours();
+    return others;
+}
+
+CFixedNumber BoxWidth(const CImageContourPart& part) {
+    return Width(part.BoundingRect());
+}
+
+CFixedNumber BoxHeight(const CImageContourPart& part) {
+    return Height(part.BoundingRect());
+}
+
+CFixedNumber ContourWidth(const COneContourPart& part) {
+    return Pixels(part.ContourWidth());
+}
+
+CFixedNumber ContourHeight(const COneContourPart& part) {
+    return Pixels(part.ContourHeight());
+}
+
+CFixedNumber DistanceToBoxPoint(const CImageContourPart& part, CFixedNumber x, CFixedNumber y) {
+    return part.DistanceToPoint(part.BoundingRect().PointAtFraction(x, y));
+}
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "geometry/RuleCheck.h"
+
+namespace Draveth::Rules {
+
+/// What the classifiers say of a pair of readings. A weight or a distance that names no reading is the first
+/// reading's less the second's.
+enum class PairMeasure : uint8_t {
+    OmnifontPairScore,
+    OmnifontWeight,
+    RasterWeight,
+    ContourWeight,
+    OmnifontDistance,
+    RasterDistance,
+    ContourDistance,
+    RasterPairDistance,
+    FirstOmnifontWeight,
+    SecondOmnifontWeight,
+    FirstRasterWeight,
+    SecondRasterWeight,
+    FirstContourWeight,
+    SecondContourWeight,
+};
+using enum PairMeasure;
+
+/// Pair measures in the order in which they become features. Nearly every differential rule pushes such a block.
+class CPairBlock {
+public:
+    constexpr CPairBlock() = default;
+    constexpr CPairBlock(PairMeasure measure) { Append(measure); }
+    constexpr CPairBlock(std::initializer_list<PairMeasure> list) {
+        for (const PairMeasure measure : list)
+            Append(measure);
+    }
+
+    constexpr int Count() const { return count; }
+    constexpr const PairMeasure* begin() const { return measures; }
+    constexpr const PairMeasure* end() const { return measures + count; }
+
+    constexpr void Append(PairMeasure measure) {
+        Check(count < Capacity);
+        measures[count++] = measure;
+    }
+
+private:
+    static constexpr int Capacity = 15;
+
+    PairMeasure measures[Capacity] = {};
+    uint8_t count = 0;
+};
+
+/// One block after the other.
+constexpr CPairBlock operator+(CPairBlock first, const CPairBlock& second) {
+    for (const PairMeasure measure : second)
+        first.Append(measure);
+    return first;
+}
+
+constexpr CPairBlock WithoutRaster(const CPairBlock& block) {
+    CPairBlock rest;
+    for (const PairMeasure measure : block) {
+        if (measure != RasterWeight && measure != RasterDistance)
+            rest.Append(measure);
+    }
+    return rest;
+}
+
+inline constexpr CPairBlock Weights = {OmnifontPairScore, OmnifontWeight, RasterWeight, ContourWeight};
+inline constexpr CPairBlock Distances = {OmnifontDistance, RasterDistance, ContourDistance};
+inline constexpr CPairBlock DistancesThenWeights = Distances + Weights;
+inline constexpr CPairBlock WeightsThenDistances = Weights + Distances;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,146 @@
+#include "rules/kit/RuleModule.h"
+
+#include <algorithm>
+
+#include "classify/structural/rules/DiffFeaturesVector.h"
+#include "classify/structural/rules/FirstLevelDecision.h"
+#include "platform/corvix/Errors.h"
+#include "rules/kit/DiffRun.h"
+#include "rules/kit/FirstLevelRun.h"
+#include "shape/RuleTemporaries.h"
+
+namespace Draveth::Rules {
+
+namespace {
+
+std::source_location RunRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context,
+                             CStructFirstLevelDecision& record) {
+    CFirstLevelRun run(context, record);
+    const CDecision decision = row.rule(run);
+    if (decision.kind == CDecision::Kind::Approved)
+        record.Approve();
+    else if (decision.kind == CDecision::Kind::Rejected)
+        record.Reject();
+    return decision.place;
+}
+
+void RunRule(const CDiffSlot& row, CDiffFeaturesVector& record) {
+    CDiffRun run(record);
+    if (row.rule != nullptr)
+        row.rule(run);
+    else
+        run.PushPair(row.block);
+}
+
+template <class Call>
+RuleEnd Try(Call call) {
+    try {
+        const CRuleRunScope running;
+        call();
+        return RuleEnd::Completed;
+    } catch (const Cvx::CAssertionFailure&) {
+        return RuleEnd::FailedCheck;
+    } catch (const Cvx::CException&) {
+        return RuleEnd::RaisedError;
+    }
+}
+
+template <class Row>
+const Row* FindRow(const std::vector<Row>& rows, int slot) {
+    const auto row = std::ranges::lower_bound(rows, slot, {}, &Row::slot);
+    return row != rows.end() && row->slot == slot ? &*row : nullptr;
+}
+
+}  // namespace
+
+class CRuleModule::CFirstLevelBody final : public IRuleBody {
+public:
+    explicit CFirstLevelBody(const CFirstLevelSlot& row) : row(row) {}
+
+    Qel::FunctionShape Shape() const override { return Qel::FunctionShape::FirstLevel; }
+    void Decide(CCalligraphAnalyzerContext& context, CStructFirstLevelDecision& record) const override {
+        RunRule(row, context, record);
+    }
+
+private:
+    const CFirstLevelSlot& row;
+};
+
+class CRuleModule::CDiffBody final : public IRuleBody {
+public:
+    explicit CDiffBody(const CDiffSlot& row) : row(row) {}
+
+    Qel::FunctionShape Shape() const override { return Qel::FunctionShape::Differential; }
+    void Differentiate(CDiffFeaturesVector& record) const override { RunRule(row, record); }
+
+private:
+    const CDiffSlot& row;
+};
+
+CRuleModule::CRuleModule(uint32_t id, int slotCount, std::initializer_list<CFirstLevelTable> firstLevelTables,
+                         std::initializer_list<CDiffTables> differentialTables)
+    : functions(slotCount) {
+    for (const CFirstLevelTable table : firstLevelTables)
+        std::ranges::copy_if(table, std::back_inserter(firstLevel),
+                             [](const auto& row) { return row.rule != nullptr; });
+    for (const CDiffTables tables : differentialTables) {
+        for (const CDiffTable* table : tables)
+            differential.insert(differential.end(), table->begin(), table->end());
+    }
+    std::ranges::sort(firstLevel, {}, &CFirstLevelSlot::slot);
+    std::ranges::sort(differential, {}, &CDiffSlot::slot);
+
+    // The function table points into these, so they must not grow later.
+    firstLevelBodies.reserve(firstLevel.size());
+    differentialBodies.reserve(differential.size());
+    for (const CFirstLevelSlot& row : firstLevel)
+        Enter(row.slot, firstLevelBodies.emplace_back(row));
+    for (const CDiffSlot& row : differential)
+        Enter(row.slot, differentialBodies.emplace_back(row));
+
+    unitStarts.push_back(slotCount);
+    std::ranges::sort(unitStarts);
+    code = {id, functions, unitStarts};
+}
+
+CRuleModule::~CRuleModule() = default;
+
+void CRuleModule::Enter(int slot, const IRuleBody& body) {
+    CVX_ASSERT(slot >= 0 && slot < std::ssize(functions) && functions[slot] == nullptr);
+    functions[slot] = &body;
+    unitStarts.push_back(slot);
+}
+
+const CFirstLevelSlot* CRuleModule::FindFirstLevel(int slot) const {
+    return FindRow(firstLevel, slot);
+}
+
+const CDiffSlot* CRuleModule::FindDifferential(int slot) const {
+    return FindRow(differential, slot);
+}
+
+void CRuleModule::Register() {
+    Qel::RegisterCompiledNativeCode(code);
+}
+
+void CRuleModule::Unregister() {
+    Qel::UnregisterCompiledNativeCode(code);
+}
+
+CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context,
+                           CStructFirstLevelDecision& record) {
+    CFirstLevelOutcome outcome;
+    outcome.end = Try([&] { outcome.place = RunRule(row, context, record); });
+    if (outcome.end != RuleEnd::Completed)
+        record.Withdraw();
+    return outcome;
+}
+
+RuleEnd TryRule(const CDiffSlot& row, CDiffFeaturesVector& record) {
+    const RuleEnd end = Try([&] { RunRule(row, record); });
+    if (end != RuleEnd::Completed)
+        record.ClearFeatures();
+    return end;
+}
+
+}  // namespace Draveth::Rules
