@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shape/MetricImage.h"
+#include "classify/user/TrainingItem.h"
+#include "line/GraphicBounds.h"
 
 namespace Draveth {
 
@@ -9,10 +10,11 @@ enum class TrainingAction { Train, Stop, GoBack };
 /// The user's answer for one fragment. All but the action is filled only for `Train`.
 struct CTrainingResult {
     TrainingAction action = TrainingAction::Stop;
-    /// The piece that the user selected, and where it lies.
-    CRLEImage image;
-    Cvx::CPoint offset;
+    /// The piece that the user selected, and the cut at which it ends.
     CMetricImage metricImage;
+    CGraphicBounds rightCut;
+    /// Without a grapheme, the piece counts as one character but nothing is learnt.
+    CTrainingItem item;
 };
 
 }  // namespace Draveth

@@ -1,0 +1,180 @@
+#include "fragment/splitters/TeachImageSplitter.h"
+
+#include <algorithm>
+
+#include "classify/user/Cache.h"
+#include "fragment/LineFragment.h"
+#include "fragment/pieces/RasterImageRecognizer.h"
+#include "fragment/splitters/TrainingResult.h"
+#include "grapheme/substitution/CompoundGraphemeTable.h"
+
+namespace Draveth {
+namespace {
+
+bool IsTaught(const CImageRecognizer& piece) {
+    return piece.HasReadings() && piece.result[0].Has(RVF_Taught);
+}
+
+/// Only the user's word and the user's patterns tell the style.
+bool HasKnownStyle(const CImageRecognizer& piece) {
+    return piece.HasReadings() && piece.result[0].flags.HasAny({RVF_Cache, RVF_Taught});
+}
+
+bool IsKnownItalic(const CImageRecognizer& piece) {
+    return HasKnownStyle(piece) && (piece.result[0].style & RVS_Italic) != 0;
+}
+
+/// Whether `whole` goes on behind `part` and reads about as well, as a compound that begins with it.
+bool Completes(const CImageRecognizer& whole, const CImageRecognizer& part) {
+    if (whole.BestGrapheme() == 0 || part.BestGrapheme() == 0 || std::abs(whole.BestWeight() - part.BestWeight()) > 10)
+        return false;
+    return whole.To().Cut().Compare(part.To().Cut()) == CutOrder::Right &&
+           std::ranges::any_of(CCompoundGraphemeTable::Find(whole.BestGrapheme()),
+                               [&](const CCompoundGrapheme& row) { return row.left == part.BestGrapheme(); });
+}
+
+int RankOf(const CImageRecognizer& piece) {
+    if (piece.BestWeight() <= 10 || !piece.Fragment().Graphemes().readable->Has(piece.BestGrapheme()))
+        return 0;
+    return piece.IsConfident() ? 2 : 1;
+}
+
+/// Negative when `b` is the better one to show first.
+int CompareCandidates(const CImageRecognizer& a, const CImageRecognizer& b) {
+    if (IsTaught(a) != IsTaught(b))
+        return IsTaught(a) ? 1 : -1;
+    for (const PieceFlag blemish : {PieceFlag::Clipped, PieceFlag::Marked})
+        if (a.flags.Has(blemish) != b.flags.Has(blemish))
+            return a.flags.Has(blemish) ? -1 : 1;
+    if (Completes(a, b))
+        return 1;
+    if (Completes(b, a))
+        return -1;
+    if (const int difference = RankOf(a) - RankOf(b); difference != 0)
+        return difference;
+    return b.IsWorseThan(a) ? 1 : -1;
+}
+
+int FindPreferred(std::span<CImageRecognizer* const> candidates) {
+    int preferred = 0;
+    for (int i = 1; i < std::ssize(candidates); ++i)
+        if (CompareCandidates(*candidates[preferred], *candidates[i]) < 0)
+            preferred = i;
+    return preferred;
+}
+
+bool IsChosen(const CImageRecognizer& piece, const CTrainingResult& result) {
+    const CMetricImage& chosen = result.metricImage;
+    return piece.To().Cut().Compare(result.rightCut.Cut()) == CutOrder::Same && piece.Rect() == chosen.rect &&
+           piece.BaselineRow() == chosen.baseLine && piece.LetterHeight() == chosen.height;
+}
+
+}  // namespace
+
+std::unique_ptr<CRasterImageSplitter> CreateTeachImageSplitter(const CGraphicBounds& bound, int baseline,
+                                                               CLineFragment& fragment) {
+    return std::make_unique<CTeachImageSplitter>(bound, baseline, fragment);
+}
+
+std::unique_ptr<CRasterImageSplitter> CTeachImageSplitter::CreateSuccessor(const CGraphicBounds& cut) const {
+    return CreateTeachImageSplitter(cut, Baseline(), Fragment());
+}
+
+void CTeachImageSplitter::SortArcs() {
+    CSecondPassSplitter::SortArcs();
+    if (asked || !IFragmentServices::Current().IsTraining())
+        return;
+    if (const std::vector<CImageRecognizer*> candidates = CollectCandidates(); NeedsTraining(candidates))
+        AskUser(candidates);
+    asked = true;
+}
+
+std::vector<CImageRecognizer*> CTeachImageSplitter::CollectCandidates() {
+    std::vector<CImageRecognizer*> candidates;
+    // Judging a piece may add a rival, which gets its turn too.
+    for (int i = 0; i < ArcCount(); ++i) {
+        CImageRecognizer& piece = PieceAt(i);
+        if (piece.IsOpen() && AcceptArc(piece))
+            candidates.push_back(&piece);
+        else
+            piece.Reject();
+    }
+    return candidates;
+}
+
+bool CTeachImageSplitter::NeedsTraining(std::span<CImageRecognizer* const> candidates) const {
+    if (candidates.size() != 1)
+        return !candidates.empty();
+    const CImageRecognizer& piece = *candidates.front();
+    const bool hasCloseSecond = piece.result.Count() >= 2 && piece.BestWeight() - piece.result[1].weight < 5;
+    return piece.BestWeight() < GoodWeight || hasCloseSecond || IsTaught(piece) ||
+           DiffersInSlantFromEarlierPieces(piece);
+}
+
+bool CTeachImageSplitter::DiffersInSlantFromEarlierPieces(const CImageRecognizer& candidate) const {
+    const auto differs = [&](const CImageRecognizer& piece) {
+        return piece.IsOpen() && HasKnownStyle(piece) && IsKnownItalic(piece) != IsKnownItalic(candidate);
+    };
+    // Splitters that the walk has stepped over hold no accepted piece.
+    for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter())
+        if (earlier->State() >= VertexState::Sorted && earlier->Pieces().Find(differs))
+            return true;
+    return false;
+}
+
+bool CTeachImageSplitter::CanGoBack() const {
+    for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter()) {
+        const int64_t step = static_cast<const CTeachImageSplitter*>(earlier)->teachingStep;
+        if (step != NotTaught && Fragment().UserPatterns()->CanRollback(step))
+            return true;
+    }
+    return false;
+}
+
+void CTeachImageSplitter::AskUser(std::span<CImageRecognizer* const> candidates) {
+    CTrainingResult result;
+    IFragmentServices::Current().TrainFragment(result, candidates, FindPreferred(candidates), CanGoBack());
+    switch (result.action) {
+        case TrainingAction::Train:
+            return ApplyTraining(result);
+        case TrainingAction::Stop:
+            return;
+        case TrainingAction::GoBack:
+            ThrowRollback();
+    }
+    CVX_FAIL();
+}
+
+void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
+    teachingStep = Fragment().UserPatterns()->ChangeStep();
+    CImageRecognizer* chosen =
+        Pieces().Find([&](const CImageRecognizer& piece) { return piece.IsOpen() && IsChosen(piece, result); });
+    for (CImageRecognizer& piece : Pieces())
+        if (&piece != chosen)
+            piece.Reject();
+    if (!chosen)
+        chosen = &AddArc(std::make_unique<CRasterImageRecognizer>(result.metricImage, Fragment(), Bound()),
+                         FindOrCreateSuccessor(result.rightCut));
+    static_cast<CRasterImageRecognizer*>(chosen)->TeachPiece(result.item);
+}
+
+bool CTeachImageSplitter::AcceptArc(CGLDArc& arc) {
+    if (teachingStep == NotTaught)
+        return CSecondPassSplitter::AcceptArc(arc);
+    CVX_ASSERT(!Arcs().Find([&](const CGLDArc& other) { return other.IsOpen() && &other != &arc; }));
+    return true;
+}
+
+bool CTeachImageSplitter::ResetToGenerated(const CGLDRollbackException& rollback) {
+    CSecondPassSplitter::ResetToGenerated(rollback);
+    for (CGLDArc& arc : Arcs())
+        arc.Reopen();
+    const bool hadTaught = teachingStep != NotTaught;
+    if (hadTaught)
+        Fragment().UserPatterns()->Rollback(teachingStep);
+    asked = false;
+    teachingStep = NotTaught;
+    return (hadTaught && rollback.vertex != this) || Prev() == nullptr;
+}
+
+}  // namespace Draveth
