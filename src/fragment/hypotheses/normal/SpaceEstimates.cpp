@@ -69,16 +69,9 @@ void ReestimateSpaceLimits(CLineFragment& fragment) {
             whiteWidths.push_back(piece->From().Span());
     }
     CGapHistogram histogram(fragment.Line(), type, {whiteWidths.begin(), whiteWidths.end()}, inkWidth);
-    if (!histogram.FindSpaceGap())
-        return;
-
-    // A fragment may be a single word, whose widest letter gaps must not become spaces.
-    const int wide = histogram.WideThreshold();
-    const int lineWide = fragment.SpaceLimits().strong;
-    if (wide < lineWide && wide <= std::max(lineWide / 2, fragment.Line().Height() / 4))
-        return;
-    const int narrow = std::max(fragment.SpaceLimits().ordinary, histogram.NarrowThreshold());
-    fragment.RemarkSpaces({.strong = wide, .ordinary = std::min(narrow, wide)}, isGothic ? wide : 0);
+    if (histogram.FindSpaceGap())
+        fragment.RemarkSpaces({.strong = histogram.WideThreshold(), .ordinary = histogram.NarrowThreshold()},
+                              isGothic ? histogram.WideThreshold() : 0);
 }
 
 int FindSpaceThreshold(std::span<CImageSplitter* const> cuts) {

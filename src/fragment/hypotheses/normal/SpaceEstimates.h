@@ -7,8 +7,8 @@ namespace Draveth {
 class CImageSplitter;
 class CLineFragment;
 
-/// Marks the spaces of a recognised fragment afresh if the gaps between its characters give better limits than those
-/// between all pieces of ink did.
+/// Marks the spaces of a recognised fragment afresh where the gaps between its characters give limits of their own.
+/// The line's limits came from the gaps between all pieces of ink.
 void ReestimateSpaceLimits(CLineFragment& fragment);
 
 /// The width that parts the many wide ones among the cuts with a weak space mark from a few narrow ones; 0 when they do

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/corvix/Settings.h"
+#include "support/ClientFakes.h"
+#include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
+
+namespace Draveth::Testing {
+namespace {
+
+/// Lines are cut out and reported, but not read, so that no patterns are needed.
+struct Session : testing::Test {
+    Cvx::CPtr<IRecognizerSession> session;
+    CFakeParams params;
+    CFakeCallback callback;
+    std::vector<Cvx::CPtr<IRecognizerBlock>> blocks;
+
+    Session() {
+        Cvx::OverrideSetting("Draveth\\Control\\DontPerformFragmentsRecognition=true");
+        CFakeParams::RegisterClasses();
+        session = CreateRecognizerSession();
+    }
+    ~Session() override { Cvx::ResetSettings(); }
+
+    CFakeBlock& AddBlock(const std::vector<int>& heights) {
+        const auto block = Cvx::MakeObject<CFakeBlock>(heights);
+        block->paramsId = session->RegisterParams(params);
+        block->image.ink = {{200, 125, 215, 150}, {220, 125, 235, 150}};
+        blocks.push_back(block);
+        return *block;
+    }
+    Cvx::CFlags<PageResultFlag> Read() { return session->RecognizePage(blocks, &callback, nullptr); }
+};
+
+TEST_F(Session, EqualParametersShareAnIdAndKeptOnesLastUntilTheNextPage) {
+    const int id = session->RegisterParams(params);
+    EXPECT_EQ(session->RegisterParams(params), id);
+    session->ReleaseParams(id, false);
+    session->ReleaseParams(id, true);
+    EXPECT_EQ(RaisedError([&] { session->ReleaseParams(id, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+
+    params.flags = ParamsFlag::Fast;
+    EXPECT_NE(session->RegisterParams(params), id);
+    Read();
+    params.flags = ParamsFlag::Fastest;
+    EXPECT_EQ(session->RegisterParams(params), id);
+}
+
+TEST_F(Session, AStopMarksTheBlocksThatWereNotFinished) {
+    std::vector<CFakeBlock*> fakes;
+    for (const std::vector<int>& heights : {std::vector{25, 25}, {}, {25, 25}, {}, {25}})
+        fakes.push_back(&AddBlock(heights));
+    callback.stopBlock = 2;
+
+    EXPECT_EQ(Read(), PageResultFlag::Stopped);
+    EXPECT_EQ(callback.lines,
+              (std::vector<Cvx::CRect>{{100, 100, 1100, 175}, {100, 175, 1100, 250}, {100, 100, 1100, 175}}));
+    EXPECT_TRUE(fakes[0]->flags.IsEmpty() && fakes[3]->flags.IsEmpty());
+    EXPECT_EQ(fakes[2]->flags, BlockFlag::PartlyRecognized);
+    EXPECT_EQ(fakes[4]->flags, BlockFlag::NotRecognized);
+
+    callback = {};
+    EXPECT_TRUE(Read().IsEmpty());
+    EXPECT_EQ(callback.lines.size(), 5u);
+}
+
+TEST_F(Session, FailedCallsLeaveNothingBehind) {
+    EXPECT_THROW(CreateRecognizerSession(), Cvx::CAssertionFailure);
+    params.textType = TextType::Handprinted;
+    EXPECT_EQ(RaisedError([&] { session->RegisterParams(params); }), "ERR_CANT_LOAD_DLL");
+
+    const CTemporaryFolder folder;
+    params.textType = TextType::Typeset;
+    params.userPatternsPath = folder.File("patterns");
+    EXPECT_EQ(RaisedError([&] { session->RegisterParams(params); }), "ERR_FILE");
+    EXPECT_EQ(RaisedError([&] { session->ReleaseParams(1, false); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+
+    params.userPatternsPath.clear();
+    AddBlock({25});
+    CFakeBlock& stray = AddBlock({25});
+    stray.paramsId = 7;
+    EXPECT_EQ(RaisedError([&] { Read(); }), "ERR_DV_UNKNOWN_PARAMS_ID");
+    EXPECT_TRUE(callback.lines.empty());
+    stray.paramsId = 1;
+    EXPECT_TRUE(Read().IsEmpty());
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

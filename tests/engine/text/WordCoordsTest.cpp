@@ -1,0 +1,69 @@
+#include "engine/text/WordCoords.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/text/LetterWeights.h"
+#include "grapheme/WeightClassTable.h"
+#include "support/ClientFakes.h"
+
+namespace Draveth::Testing {
+namespace {
+
+struct CPageLines final : IRecognizerText {
+    std::map<int, std::vector<Cvx::CPtr<CFakeWord>>> lines;
+
+    Cvx::CPtr<ILineText> AddLineText(int pageLine, ILineText* previous) override {
+        auto& words = lines[pageLine];
+        const auto place = previous ? std::ranges::find(words, previous, &Cvx::CPtr<CFakeWord>::Ptr) + 1 : words.end();
+        return *words.insert(place, Cvx::MakeObject<CFakeWord>());
+    }
+    void RemoveLineText(int pageLine, ILineText& text) override {
+        EXPECT_EQ(std::erase_if(lines[pageLine], [&](const auto& word) { return word.Ptr() == &text; }), 1u);
+    }
+    std::u16string Labels(int pageLine) {
+        std::u16string labels;
+        for (const auto& word : lines[pageLine])
+            labels += word->label;
+        return labels;
+    }
+};
+
+CWordCoords Write(CWordsToCoordsInserter& inserter, int pageLine, std::u16string_view labels) {
+    CWordCoords written;
+    for (size_t i = 0; i < labels.size(); i++) {
+        const Cvx::CPtr<ILineText> object = inserter.GetLineText(pageLine);
+        object->SetLabel(labels.substr(i, 1));
+        written.Add(pageLine, object);
+    }
+    return written;
+}
+
+TEST(WordCoords, ReplacementTakesThePlaceOfTheOldWordsInBothLines) {
+    CPageLines page;
+    CWordsToCoordsAdd adder(page);
+    Write(adder, 7, u"a");
+    CWordCoords old = Write(adder, 7, u"bc");
+    old.Merge(Write(adder, 8, u"d"));
+    Write(adder, 8, u"e");
+
+    CWordsToCoordsReplace replacer(page, old);
+    Write(replacer, 7, u"X");
+    Write(replacer, 8, u"YZ");
+    replacer.Complete();
+    EXPECT_EQ(page.Labels(7), u"aX");
+    EXPECT_EQ(page.Labels(8), u"YZe");
+}
+
+TEST(LetterWeights, FallFromCertainThroughZeroAtTheThresholds) {
+    const CWeightClass graded{CWeightClass::Graded, {10, 40, 70}};
+    for (const auto& [distance, weight] : {std::pair{10, 100}, {20, 66}, {40, 0}, {50, -33}, {70, -100}})
+        EXPECT_EQ(WeightOfDistance(&graded, distance), weight);
+    const CWeightClass abrupt{CWeightClass::Graded, {10, 10, 10}};
+    EXPECT_EQ(WeightOfDistance(&abrupt, 9), 100);
+    EXPECT_EQ(WeightOfDistance(&abrupt, 10), -100);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

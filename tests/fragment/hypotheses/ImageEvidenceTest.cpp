@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "fragment/hypotheses/transforms/SlantCandidates.h"
+#include "fragment/hypotheses/underline/UnderlineFinder.h"
+#include "support/RenderedLine.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using Cvx::CRect;
+using Cvx::rational;
+
+TEST(Slant, BothMeasuresFindTheShearOfUprightPrint) {
+    const CRenderedLine line = RenderLine("minimum", {.font = SansFont});
+    const std::vector<rational> slants = {{-2, 5}, {-1, 5}, 0, {1, 5}, {2, 5}};
+    for (rational slant : slants) {
+        CRLEImage image = line.image;
+        image.Shear(slant.Numerator(), slant.Denominator());
+        EXPECT_NEAR(EstimateImageSlant(image).ToDouble(), slant.ToDouble(), 0.08);
+        EXPECT_EQ(std::ranges::max(slants, {}, [&](rational s) { return ProjectionScore(image, s, line.xHeight); }),
+                  slant);
+    }
+    EXPECT_EQ(EstimateImageSlant(ImageFromArt({"##.#"})), 0);
+}
+
+/// Stems 20 rows high on the base row 40; the last one descends.
+CRLEImage StemsWith(std::vector<CRect> strokes) {
+    strokes.insert(strokes.end(), {{20, 20, 24, 40}, {100, 20, 104, 40}, {180, 20, 184, 56}});
+    return ImageFromRects(300, 60, strokes);
+}
+
+TEST(UnderlineFinder, ErasesABrokenUnderlineAndSparesTheDescender) {
+    CUnderlineFinder finder(StemsWith({{5, 44, 130, 46}, {136, 44, 150, 46}, {156, 44, 295, 46}}), 20, 40, 1);
+    ASSERT_TRUE(finder.Find());
+    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({})));
+    EXPECT_TRUE(finder.TouchesBaseLine());
+    EXPECT_FALSE(finder.CrossesLetters());
+    for (const CErasedStroke& stroke : finder.ReadEraseRecords())
+        EXPECT_EQ(stroke.position, StrokePosition::AtBaseLine);
+}
+
+TEST(UnderlineFinder, TellsAStrokeThroughTheLettersAndLeavesShortOrThickOnes) {
+    CUnderlineFinder struck(StemsWith({{5, 29, 295, 31}}), 20, 40, 1);
+    ASSERT_TRUE(struck.Find());
+    EXPECT_TRUE(struck.Image().IsEqual(StemsWith({})));
+    EXPECT_TRUE(struck.CrossesLetters());
+    EXPECT_EQ(struck.TotalLength(), 292);
+
+    for (const CRect& other : {CRect(30, 44, 70, 46), CRect(30, 38, 85, 40), CRect(5, 44, 170, 56)})
+        EXPECT_FALSE(CUnderlineFinder(StemsWith({other}), 20, 40, 1).Find());
+}
+
+TEST(UnderlineFinder, CleansOnlyTheGivenRectangles) {
+    const CRect above(5, 5, 295, 7), below(5, 44, 295, 46);
+    CUnderlineFinder finder(StemsWith({above, below}), 20, 40, 1);
+    const CRect zone = below.Inflated(0, 2);
+    ASSERT_TRUE(finder.EraseInRects({&zone, 1}));
+    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({above})));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,181 @@
+// Lines read with the standard patterns and dictionaries, to see which hypothesis wins.
+
+#include <gmock/gmock.h>
+
+#include "client/objects/RecognizerParams.h"
+#include "engine/session/RecognizerPatternsManager.h"
+#include "engine/session/SessionState.h"
+#include "engine/text/AcceptedReadings.h"
+#include "fragment/hypotheses/TextRecognizer.h"
+#include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "platform/corvix/Text.h"
+#include "support/ClientFakes.h"
+#include "support/LineSource.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using enum HypothesisKind;
+using testing::Contains;
+using testing::Each;
+
+/// Keeps the readings of the lines that it is given.
+class Hypotheses : public testing::Test, private CTextRecognizer {
+protected:
+    std::vector<HypothesisKind> winners;
+    CNormalHypotheses readings;
+    /// Both are given to every line.
+    Cvx::CPtr<CImageWithThresholds> binarizations;
+    CLineFlags lineFlags;
+
+    Hypotheses()
+        : CTextRecognizer(
+              {RecognitionFlag::AlternativesAllowed, RecognitionFlag::FullSearch, RecognitionFlag::MirrorAllowed}) {
+        Client::CRecognizerParams::RegisterClasses();
+        IFragmentServices::SetCurrent(&services);
+        SelectLanguages({"English"});
+    }
+    ~Hypotheses() override {
+        readings.clear();
+        services.EndRequest();
+        services.Reset();
+    }
+
+    void SelectLanguages(const std::vector<std::string>& names) {
+        Client::CRecognizerParams params;
+        for (const std::string& name : names)
+            params.language->Add(Client::CTextLanguageItem::Standard(Client::FindReadableLanguage(name), {}));
+        CFakeBlock block;
+        block.paramsId = services.Pool().AddParams(params);
+        StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
+        services.SelectBlockParams(block);
+    }
+
+    /// The words of the lines, with a blank after each that is not glued to the next.
+    std::string Read(const std::vector<CRenderedLine>& lines) {
+        winners.clear();
+        readings.clear();
+        for (const CRenderedLine& line : lines) {
+            CLineSource source = LineSourceOf(line);
+            source.binarizations = binarizations;
+            source.description.flags |= lineFlags;
+            source.description.previousLineNumber = lineNumber;
+            source.description.lineNumber = ++lineNumber;
+            RecognizeLine(CreateLine(source), &line == &lines.back(), true, true);
+        }
+        AgreeLine(readings, {}, state.monospacePitch);
+        std::u16string text;
+        for (const auto& reading : readings)
+            for (const CContextFragment* word : reading->Words())
+                text += word->Best().Text() + (word->TestGlueFlags() ? u"" : u" ");
+        return Cvx::ToUtf8(text);
+    }
+
+private:
+    const Cvx::CPtr<IRecognizerSession> session = CreateRecognizerSession();
+    CSessionState services;
+    int lineNumber = 0;
+
+    bool TakeHypothesis(std::unique_ptr<CFragmentHypothesis> hypothesis) override {
+        winners.push_back(hypothesis->Kind());
+        std::ranges::move(SplitIntoReadings(std::move(hypothesis)), std::back_inserter(readings));
+        return true;
+    }
+    const CLeftContext* GetLineContext() const override { return nullptr; }
+};
+
+TEST_F(Hypotheses, UprightPrintKeepsTheNormalReadingAndItalicsGetTheirOwn) {
+    EXPECT_EQ(Read({RenderLine("I saw a lantern, burning brightly.")}), "I saw a lantern, burning brightly. ");
+    EXPECT_THAT(winners, Each(Normal));
+    EXPECT_EQ(Read({RenderLine("lanterns burning brightly", {.font = SerifItalicFont})}), "lanterns burning brightly ");
+    EXPECT_THAT(winners, Each(Italic));
+    EXPECT_EQ(Read({RenderLine("until morning")}), "until morning ");
+    EXPECT_THAT(winners, Each(Normal));
+}
+
+TEST_F(Hypotheses, AnUnderlineIsErased) {
+    CRenderedLine line = RenderLine("quietly trying people");
+    CTextArt art = ArtFromImage(line.image);
+    for (int y = line.baseLine + 4; y < line.baseLine + 7; y++)
+        std::fill(art[y].begin() + line.words.front().left, art[y].begin() + line.words.back().right, '#');
+    line.image = ImageFromArt(art);
+    EXPECT_EQ(Read({line}), "quietly trying people ");
+    EXPECT_THAT(winners, Each(Underline));
+}
+
+TEST_F(Hypotheses, CondensedPrintIsStretched) {
+    CRenderedLine line = RenderLine("enormous  numbers  everywhere", {.size = 80});
+    line.image = line.image.StretchTo(line.image.Width() * 33 / 100, line.image.Height());
+    EXPECT_EQ(Read({line}), "enormous numbers everywhere ");
+    ASSERT_THAT(winners, Contains(Condensed));
+    const CContextVariant& last = readings.back()->Words().back()->Best();
+    EXPECT_NEAR(last.Letters().back().piece->rect.right, line.words.back().right * 33 / 100, 2);
+}
+
+/// As if the line came from a grey page whose other binarisations show it unspoilt.
+Cvx::CPtr<CImageWithThresholds> BinarizationsOf(const CRenderedLine& line) {
+    const CLineRecord record(line.baseLine, line.baseLine - line.xHeight, line.image.Height(), 0);
+    const auto images = Cvx::MakeObject<CImageWithThresholds>(line.gray, record, 0);
+    images->lightImage = images->darkImage = line.image;
+    return images;
+}
+
+TEST_F(Hypotheses, PrintWithoutHairlinesIsThickenedOrTakenFromADarkerImage) {
+    const CRenderedLine whole = RenderLine("enormous numbers everywhere", {.size = 70});
+    CRenderedLine line = whole;
+    for (int turn = 0; turn < 2; turn++) {
+        line.image.RemoveShortRuns(4);
+        line.image = line.image.Transpose();
+    }
+    Read({line});
+    EXPECT_THAT(winners, Contains(SuperThin));
+    binarizations = BinarizationsOf(whole);
+    EXPECT_THAT(Read({line}), testing::StartsWith("enormous numbers "));
+    EXPECT_THAT(winners, Contains(Darker));
+}
+
+TEST_F(Hypotheses, SmearedPrintIsThinnedOrTakenFromALighterImage) {
+    const CRenderedLine whole = RenderLine("enormous numbers everywhere", {.size = 70});
+    CRenderedLine line = whole;
+    line.image.WidenRuns(6);
+    line.image = line.image.DilateVertically(6);
+    line.baseLine += 6;
+    EXPECT_EQ(Read({line}), "enormous numbers everywhere ");
+    EXPECT_THAT(winners, Contains(SuperBold));
+    binarizations = BinarizationsOf(whole);
+    Read({line});
+    EXPECT_THAT(winners, Contains(Lighter));
+}
+
+TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
+    CRenderedLine line = RenderLine("three hundred barrels", {.font = MonoFont});
+    const CTextArt art = ArtFromImage(line.image);
+    line.image = ImageFromPixels(line.image.Width(), line.image.Height(),
+                                 [&](int x, int y) { return x % 3 == 0 && y % 3 == 0 && art[y][x] == '#'; });
+    lineFlags = {LineFlag::MayBeMatrixPrint, LineFlag::MayBeOcrA};
+    EXPECT_EQ(Read({line}), "three hundred barrels ");
+    EXPECT_THAT(winners, Contains(Matrix));
+}
+
+TEST_F(Hypotheses, AWordOfTheOtherDirectionIsReadFromItsMirrorImage) {
+    SelectLanguages({"English", "Hebrew"});
+    EXPECT_EQ(Read({RenderLine("they greet with םולש every morning", {.font = SansFont})}),
+              "they greet with שלום every morning ");
+    EXPECT_THAT(winners, testing::ElementsAre(Normal, Normal, Normal, Mirror, Normal, Normal));
+}
+
+TEST_F(Hypotheses, OnlyADictionaryWordIsJoinedAcrossLines) {
+    Read({RenderLine("a remark-"), RenderLine("able story")});
+    ASSERT_EQ(readings.size(), 3u);
+    EXPECT_EQ(readings[1]->RecognizedParts(), 2);
+    ASSERT_EQ(readings[1]->Words().size(), 1u);
+    EXPECT_TRUE(readings[1]->Words().front()->Best().IsConfirmed());
+
+    Read({RenderLine("a brxk-"), RenderLine("zmpd story")});
+    ASSERT_EQ(readings.size(), 4u);
+    EXPECT_EQ(readings[1]->RecognizedParts(), 1);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

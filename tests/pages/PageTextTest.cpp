@@ -1,0 +1,98 @@
+// Rendered pages, read through the client.
+
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+
+#include "client/Reader.h"
+#include "support/RenderedLine.h"
+
+namespace Draveth::Client {
+namespace {
+
+using namespace Testing;
+
+struct CPrintedPage {
+    CPageImage image;
+    std::string text;
+    std::vector<Cvx::CRect> letters;
+};
+
+CPrintedPage Print(const std::vector<std::string>& lines, const CTypeStyle& style, int resolution = 300) {
+    const int pitch = static_cast<int>(style.size * 1.4), margin = resolution / 3;
+    CPrintedPage page{
+        {CPicture(7 * resolution, 2 * margin + pitch * static_cast<int>(lines.size()), 1), resolution}, {}, {}};
+    int top = margin;
+    for (const std::string& text : lines) {
+        const CRenderedLine line = RenderLine(text, style);
+        line.image.ForEachRun([&](int y, CRun run) {
+            pixRasterop(page.image.picture.Get(), margin + run.start, top + y, run.Length(), 1, PIX_SET, nullptr, 0, 0);
+        });
+        for (const CRenderedLetter& letter : line.letters)
+            page.letters.push_back(letter.box.Shifted(margin, top));
+        page.text += text + "\n";
+        top += pitch;
+    }
+    return page;
+}
+
+void ExpectBoxesOnTheirInk(const CPageText& read, const CPrintedPage& page, int tolerance) {
+    size_t index = 0;
+    for (const CLineText& line : read.lines) {
+        for (const CWord& word : line.words) {
+            for (const CLetter& letter : word.letters) {
+                const Cvx::CRect& ink = page.letters.at(index++);
+                EXPECT_TRUE(letter.box.Inflated(tolerance, tolerance).Contains(ink) &&
+                            letter.box.Width() < 3 * ink.Height() + ink.Width())
+                    << letter.text << " in " << word.text;
+            }
+        }
+    }
+}
+
+const std::vector<std::string> Story = {"When I was a boy, my uncle kept 25 horses and a remark-",
+                                        "able goat (named Oscar) on his farm near London.",
+                                        "Would you believe that it could open every gate?"};
+
+TEST(PageText, IsReadWithItsBoxesAtAnyResolution) {
+    for (int resolution : {150, 300, 600}) {
+        SCOPED_TRACE(resolution);
+        const CPrintedPage page = Print(Story, {.font = WideSerifFont, .size = resolution / 6.0}, resolution);
+        const CPageText read = CReader().Read(page.image);
+        ASSERT_EQ(read.Text(), page.text);
+        EXPECT_TRUE(read.lines[0].words.back().continuesOnNextLine);
+        ExpectBoxesOnTheirInk(read, page, resolution / 100);
+    }
+}
+
+TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {
+    struct CProgress final : IRecognitionCallback {
+        int secondStageLines = 0;
+        int percent = 0;
+        bool IsDisabled() const override { return false; }
+        void OnTip(std::string_view) override {}
+        bool OnLineRecognized(RecognitionStage stage, int done, int, const IRegion&) override {
+            secondStageLines += stage == RecognitionStage::Second;
+            percent = done;
+            return true;
+        }
+    } progress;
+    CPrintedPage page = Print(Story, {.size = 34, .tracking = -2});
+    std::string text = CReader().Read(page.image, {}, &progress).Text();
+    EXPECT_GT(progress.secondStageLines, 0);
+    EXPECT_EQ(progress.percent, 100);
+    std::erase(text, ' ');
+    std::erase(page.text, ' ');
+    EXPECT_EQ(text, page.text);
+}
+
+TEST(PageText, ItalicsAreMarkedAndKeepTheirPlaces) {
+    const CPrintedPage page =
+        Print({"Someone had opened the garden door", "and broken three little windows"}, {.font = SerifItalicFont});
+    const CPageText read = CReader().Read(page.image);
+    ASSERT_EQ(read.Text(), page.text);
+    EXPECT_TRUE(std::ranges::all_of(read.lines[1].words, &CWord::isItalic));
+    ExpectBoxesOnTheirInk(read, page, 3);
+}
+
+}  // namespace
+}  // namespace Draveth::Client
