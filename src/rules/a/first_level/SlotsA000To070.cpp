@@ -9,7 +9,7 @@ constexpr CFirstLevelSlot Rows[] = {
     // One slanted straight stroke
     {0, RuleA000},
     // A stick on the right with a flag at its upper left
-    {1, nullptr},
+    {1, RuleA001},
     // Two opposite bays
     {9, nullptr},
     // Two arcs with a notch between them
@@ -21,7 +21,7 @@ constexpr CFirstLevelSlot Rows[] = {
     // A lower hole
     {13, nullptr},
     // A bar on a slanted leg
-    {14, nullptr},
+    {14, RuleA014},
     // Two holes and a waist
     {15, nullptr},
     // An upper hole

@@ -1,0 +1,113 @@
+// Every row of the first-level tables is tried here; a new rule needs nothing but its row.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ranges>
+
+#include "RuleSamples.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using namespace Rules;
+
+struct CAnswer {
+    RuleEnd end;
+    StructDecision state;
+    unsigned line;
+
+    bool operator==(const CAnswer&) const = default;
+};
+
+CAnswer Ask(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context) {
+    CStructFirstLevelDecision record;
+    const CFirstLevelOutcome outcome = TryRule(row, context, record);
+    return {outcome.end, record.State(), outcome.place.line()};
+}
+
+// The last two draw a "1" without a foot.
+constexpr const char* Fonts[] = {SerifFont,
+                                 SansFont,
+                                 WideSerifFont,
+                                 SerifBoldFont,
+                                 HeavySansFont,
+                                 "freefont/FreeSans.ttf",
+                                 "open-sans/OpenSans-Regular.ttf"};
+
+/// Upright characters, in the same styles for each.
+const std::map<char, std::vector<CRuleSample>>& Alphabet() {
+    static const auto alphabet = [] {
+        std::map<char, std::vector<CRuleSample>> samples;
+        for (const char character : std::string_view("/0123456789ABCDEFGHKLMNOPRSTUVXZabcdeghklnpqrstz?")) {
+            for (const char* font : Fonts) {
+                for (const double size : {32, 42, 54}) {
+                    CRuleSample sample = RenderSample({character}, {.font = font, .size = size});
+                    sample.fontType = sample.name.find("Bold") != std::string::npos ? u"Bold" : u"Normal";
+                    samples[character].push_back(sample);
+                }
+            }
+        }
+        return samples;
+    }();
+    return alphabet;
+}
+
+void ExpectNoTraceOfTheRules(const CRuleSample& sample) {
+    const CFirstLevelTable rows = ModuleA().FirstLevel();
+    auto context = sample.Context();
+    const CImageRect frame = context.Image().Rect();
+    const CTextArt pixels = ArtFromImage(context.ImageDescriptor().image);
+    std::map<int, CAnswer> answers;
+    for (const CFirstLevelSlot& row : rows) {
+        answers[row.slot] = Ask(row, context);
+        EXPECT_NE(answers[row.slot].end, RuleEnd::RaisedError) << "slot " << row.slot;
+    }
+    EXPECT_EQ(context.Image().Rect(), frame);
+    EXPECT_EQ(ArtFromImage(context.ImageDescriptor().image), pixels);
+
+    auto fresh = sample.Context();
+    for (const CFirstLevelSlot& row : rows | std::views::reverse)
+        EXPECT_EQ(Ask(row, fresh), answers[row.slot]) << "slot " << row.slot;
+}
+
+TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
+    std::vector<CRuleSample> samples = HostileSamples();
+    for (const auto& [character, styles] : Alphabet()) {
+        for (size_t i = 0; i < styles.size(); i += 4) {
+            samples.push_back(styles[i]);
+            samples.push_back(Broken(styles[i], 0.0, 0.07 * static_cast<double>(i)));
+            samples.push_back(Broken(styles[i], 0.2 + 0.05 * static_cast<double>(i), 1.0));
+        }
+    }
+    for (const CRuleSample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        ExpectNoTraceOfTheRules(sample);
+    }
+}
+
+TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
+    const auto styleCount = std::ssize(Alphabet().begin()->second);
+    for (const CFirstLevelSlot& row : ModuleA().FirstLevel()) {
+        std::string tally;
+        std::ptrdiff_t most = 0;
+        std::ptrdiff_t total = 0;
+        for (const auto& [character, styles] : Alphabet()) {
+            const auto approved = std::ranges::count_if(styles, [&](const CRuleSample& sample) {
+                auto context = sample.Context();
+                return Ask(row, context).state == StructDecision::Approved;
+            });
+            if (approved > 0)
+                tally += std::string{' ', character, ':'} + std::to_string(approved);
+            most = std::max(most, approved);
+            total += approved;
+        }
+        SCOPED_TRACE("slot " + std::to_string(row.slot) + " approves" + tally);
+        RecordProperty("slot" + std::to_string(row.slot), tally);
+        EXPECT_GE(7 * most, styleCount);
+        EXPECT_LE(20 * (total - most), styleCount * std::ssize(Alphabet()));
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "RuleSamples.h"
+#include "classify/contour/ContourPatterns.h"
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "platform/corvix/Errors.h"
+#include "rules/kit/DiffRun.h"
+#include "rules/kit/FirstLevelRun.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using namespace Rules;
+using testing::ElementsAre;
+
+const CTextArt Cup = {
+    "##....##",  //
+    "##....##",  //
+    "##....##",  //
+    "##....##",  //
+    "########",  //
+    "########",
+};
+
+const CTextArt DottedStem = {"##", "##", "..", "##", "##", "##", "##", "##", "##"};
+
+TEST(RuleKit, AViewMeasuresFromTheWhiteBorderRoundTheInk) {
+    auto context = SampleFromArt(Cup).Context(10, 20);
+    const CRuleRun run(context);
+    EXPECT_EQ(run.Width(), 9_px);
+    EXPECT_EQ(run.RasterWidth(), 8_px);
+    EXPECT_EQ(run.Ascent(), 7_px);
+    EXPECT_EQ(run.Descent(), -1_px);
+
+    const auto floor = run.HitFromTop(512_fx);
+    EXPECT_EQ(floor.Point(), CImagePoint::Make(14, 24));
+    EXPECT_EQ(run.FromInkTop(floor), 4_px);
+    EXPECT_EQ(run.FromInkBottom(floor), 1_px);
+    EXPECT_EQ(run.FromInkLeft(run.ExitFromLeft(307_fx)), 1_px);
+    EXPECT_EQ(run.FromInkRight(run.ExitFromRight(307_fx)), 1_px);
+    EXPECT_EQ(DeltaX(run.Extreme(-45), run.Extreme(-135)), 7_px);
+    EXPECT_EQ(run.Outline(-135, -45).ConcavityDepth(90, Bend::Left), 4_px);
+    EXPECT_EQ(run.InkRatio(run.TopHalf(), run.BottomHalf()), IntDivideToFixed(12, 20));
+    EXPECT_FALSE(DetachedContour(run.Extreme(-90), run.Extreme(90)));
+}
+
+TEST(RuleKit, EachKindOfFeatureHasItsScale) {
+    const auto rule = [](CDiffRun& run) {
+        const auto dot = DetachedContour(run.Extreme(-90), run.Extreme(90));
+        run.PushRatio(ContourHeight(dot), ContourHeight(run.ContourAt(90)));
+        run.PushNumber(-BoxHeight(dot));
+        run.PushNumber(Unmeasured);
+        run.PushCount(OtherOuterContours(dot).Count() + 2);
+        run.PushFlag(true);
+        run.PushAngle(-45);
+    };
+    auto context = SampleFromArt(DottedStem).Context();
+    EXPECT_THAT(Ask({0, *+rule, 6}, context).features, ElementsAre(341 * 256, -262144, INT32_MIN, 3072, 1024, -131072));
+
+    auto onePiece = SampleFromArt(Cup).Context();
+    EXPECT_EQ(Ask({0, *+rule, 6}, onePiece), (CDiffAnswer{RuleEnd::FailedCheck, DiffVerdict::None, {}}));
+}
+
+TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
+    const COmnifontPatterns omnifont(u"Normal");
+    const CContourPatterns contour(u"Normal");
+    CCalligraphAnalyzerContext context(SampleFromArt(Cup).Context().TouchImage(), u"Normal",
+                                       {.omnifont = &omnifont, .contour = &contour});
+    CRecVariant first{.omnifont = {40, 10}, .raster = {30, 10}, .contour = {20, 30}};
+    CRecVariant second{.omnifont = {33, 20}, .raster = {35, 20}, .contour = {19, 20}};
+    for (const RecVariantFlag block : {RVF_Omnifont, RVF_Raster, RVF_Contour}) {
+        first.flags.Set(block);
+        second.flags.Set(block);
+    }
+
+    const CPairBlock block = Distances + CPairBlock{OmnifontWeight, RasterWeight, ContourWeight, SecondRasterWeight};
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, block}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(-256_px, -256_px, 128_px, 7_px, -5_px, 1_px, 35_px));
+}
+
+TEST(RuleKit, AModuleOffersEachRowAtItsSlotAndRefusesOneTwice) {
+    static constexpr CFirstLevelSlot FirstLevel[] = {{0, [](CFirstLevelRun&) { return Rejected(); }}, {3, nullptr}};
+    static constexpr CDiffSlot Rows[] = {{5, Weights}, {4, Distances}};
+    static constexpr CDiffTable Table = Rows;
+    static constexpr const CDiffTable* Tables[] = {&Table};
+    EXPECT_THROW(CRuleModule(7, 8, {}, {Tables, Tables}), Cvx::CAssertionFailure);
+
+    CRuleModule module(7, 8, {FirstLevel}, {Tables});
+    module.Register();
+    const Qel::CQelCompiledNativeCode& code = *Qel::CompiledModules();
+    module.Unregister();
+    EXPECT_THAT(code.unitStarts, ElementsAre(0, 4, 5, 8));
+    EXPECT_EQ(code.functions[3], nullptr);
+    EXPECT_EQ(code.functions[4]->Shape(), Qel::FunctionShape::Differential);
+
+    auto context = SampleFromArt(Cup).Context();
+    CStructFirstLevelDecision record;
+    static_cast<const IRuleBody*>(code.functions[0])->Decide(context, record);
+    EXPECT_EQ(record.State(), StructDecision::Rejected);
+}
+
+TEST(RuleLibrary, LinesGiveOffsetsAndCrossings) {
+    const auto at = CImagePoint::Make;
+    EXPECT_EQ(PerpendicularOffset(at(10, 20), {at(0, 20), 0}), 0_fx);
+    EXPECT_EQ(PerpendicularOffset(at(10, 20), {at(0, 20), -90}), 10_px);
+
+    auto context = SampleFromArt(Cup).Context();
+    const CRuleRun run(context);
+    EXPECT_EQ(LineIntersection(run, {at(3, 4), 30}, {at(3, 4), 30}), at(3, 4));
+    EXPECT_FALSE(LineIntersection(run, {at(0, 0), 30}, {at(3, 4), -150}).IsDefined());
+    EXPECT_EQ(LineIntersection(run, {at(0, 5), 0}, {at(7, 0), 90}), at(7, 5));
+    EXPECT_EQ(LineIntersection(run, {at(7, 0), 45}, {at(0, 5), 180}), at(12, 5));
+    EXPECT_EQ(LineIntersection(run, {at(0, 0), 45}, {at(20, 4), 135}), at(12, 12));
+
+    EXPECT_EQ(LastInkExitAlongRay(run, run.RayFromLeft(307_fx)).Point(), at(7, 1));
+    EXPECT_EQ(LastInkExitAlongRay(run, {at(0, 5), 0}).Point(), at(7, 5));
+    EXPECT_FALSE(LastInkExitAlongRay(run, run.RayFromLeft(0_fx)));
+}
+
+TEST(RuleLibrary, PeaksAndHollowsAreMeasuredAgainstTheirFlanks) {
+    auto context = SampleFromArt({
+                                     "..#####....#####..",
+                                     "..#####....#####..",
+                                     "..#####....#####..",
+                                     "##################",
+                                     "##################",
+                                 })
+                       .Context();
+    const CRuleRun run(context);
+    const auto top = Between(run.Extreme(135), run.Extreme(45));
+    EXPECT_EQ(ContourPartExtremePixel(run, top, -90).Point(), CImagePoint::Make(4, 0));
+    EXPECT_FALSE(ContourPartExtremePixel(run, Between(run.HitFromLeft(512_fx), run.Extreme(-100)), -90));
+    EXPECT_NEAR(FixedToDouble(MeasureAroundExtremePixel(top, -90)), 4, 0.2);
+    EXPECT_EQ(MeasureAroundExtremePixel(top, 135), 0_fx);
+    EXPECT_EQ(MeasureAroundConcavityPixel(top, 0), 0_fx);
+    EXPECT_GE(MeasureAroundConcavityPixel(top, 90), 5_px);
+}
+
+TEST(RuleLibrary, ACutIsAsWideAsAskedAndAHoleIsMeasuredAsAShape) {
+    auto context = SampleFromArt(CTextArt(8, "####")).Context();
+    const CRuleRun run(context);
+    const auto inkAfterCut = [&](CImageSegment cut) {
+        return DeriveImageAlongSegment(run, run, cut, 2_px).BlackPixelCount(run.Frame());
+    };
+    EXPECT_EQ(inkAfterCut({{-1, 4}, {4, 4}}), 24);
+    EXPECT_EQ(inkAfterCut({{2, 4}, {2, 4}}), 32);
+
+    auto ring = SampleFromArt({"#####", "#.#.#", "#...#", "#####"}, 4).Context();
+    const CRuleRun ringRun(ring);
+    EXPECT_EQ(RegionHullDeviation(ringRun, ringRun.ContourAt(0)), 0_fx);
+    EXPECT_EQ(RegionHullDeviation(ringRun, ringRun.ContourAt(0).HolesAsSet().LargestContour()), 4_px);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classify/structural/rules/DiffFeaturesVector.h"
+#include "classify/structural/rules/FirstLevelDecision.h"
+#include "classify/structural/rules/RuleContext.h"
+#include "rules/a/ModuleA.h"
+#include "support/RenderedLine.h"
+#include "support/TextArt.h"
+
+// The characters on which rules are tried.
+
+namespace Draveth::Testing {
+
+inline constexpr std::u16string_view FontTypes[Rules::FontCount] = {u"Normal",     u"Bold",      u"Italic", u"Printer",
+                                                                    u"Typewriter", u"Underline", u"OCR_B"};
+
+struct CRuleSample {
+    std::string name;
+    CRLEImage pixels;
+    int baseLine = 0;
+    int letterHeight = 20;
+    std::u16string_view fontType = u"Normal";
+
+    /// A fresh context without classifiers, with the top left of the pixels at a place on the line.
+    CCalligraphAnalyzerContext Context(int left = 0, int top = 0) const;
+};
+
+CRuleSample SampleFromArt(const CTextArt& rows, int factor = 1);
+/// `text` is UTF-8.
+CRuleSample RenderSample(const std::string& text, const CTypeStyle& style = {});
+/// Each of the texts, which spaces divide.
+std::vector<CRuleSample> RenderSamples(const std::string& texts, const CTypeStyle& style);
+/// With a white row and a white column through it, at fractions of its size.
+CRuleSample Broken(const CRuleSample& sample, double column, double row);
+
+/// Empty images, dots, lines, noise, and tiny and broken characters, each in every font type.
+std::vector<CRuleSample> HostileSamples();
+
+/// What a differential rule makes of an image.
+struct CDiffAnswer {
+    Rules::RuleEnd end;
+    DiffVerdict verdict;
+    std::vector<int> features;  ///< raw
+
+    bool operator==(const CDiffAnswer&) const = default;
+};
+CDiffAnswer Ask(const Rules::CDiffSlot& row, CCalligraphAnalyzerContext& context);
+
+}  // namespace Draveth::Testing
