@@ -32,7 +32,7 @@ constexpr const char* Fonts[] = {SerifFont,
                                  WideSerifFont,
                                  SerifBoldFont,
                                  HeavySansFont,
-                                 "freefont/FreeSans.ttf",
+                                 "open-sans/OpenSans-Semibold.ttf",
                                  "open-sans/OpenSans-Regular.ttf"};
 
 /// Upright characters, in the same styles for each.
