@@ -9,16 +9,16 @@
 
 namespace Draveth {
 
-/// The dictionary of a language item.
+/// The dictionary of a language item, which must outlive it.
 class CContextLanguageOverBaseLanguage : public Morphology::IContextLanguage {
 public:
     explicit CContextLanguageOverBaseLanguage(const ITextLanguageItem& item);
 
     const Morphology::CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
-    const CLetterSet& GetNeutralLetters() const override { return item->GetLetterSet(LetterSetKind::Neutral); }
+    const CLetterSet& GetNeutralLetters() const override { return item.GetLetterSet(LetterSetKind::Neutral); }
 
 private:
-    Cvx::CPtr<const ITextLanguageItem> item;
+    const ITextLanguageItem& item;
     Cvx::CPtr<const Morphology::CDictionary> dictionary;
 };
 

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "context/models/Model.h"
+#include "context/spelling/MorphologyHolder.h"
+#include "platform/corvix/Text.h"
+#include "platform/morphology/DictionaryBuilder.h"
+#include "support/HandBuiltWord.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestLanguage.h"
+
+namespace Draveth::Testing {
+namespace {
+
+/// Reads whole words with the installed English dictionary.
+class SpellingTest : public ::testing::Test {
+protected:
+    const CParlexMorphologyHolder morphology;
+    Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CTemporaryFolder folder;
+
+    SpellingTest() { language->Item().kind = LanguageItemKind::BuiltInDictionary; }
+
+    /// The best reading in small letters, with a "!" when it is confirmed. The character at `index` may be given other
+    /// readings than its own.
+    std::string Read(std::string_view printed, int index = 0, std::vector<CHandReading> readings = {}) {
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        std::vector<CHandPiece> pieces = PiecesOf(printed);
+        if (!readings.empty())
+            pieces[index].readings = std::move(readings);
+        CHandBuiltWord word(analizer, printed, pieces);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
+    }
+
+    std::u16string MakeDictionary(std::u16string_view word) {
+        Morphology::CDictionaryBuilder builder("English"_language);
+        builder.Add(CLetterString::FromUnicodeText(word));
+        builder.Write(folder.File("own.words"));
+        return Cvx::ToUtf16(folder.File("own.words"));
+    }
+};
+
+TEST_F(SpellingTest, TheDictionaryRescuesAWordFromASlightlyBetterMisreading) {
+    const std::vector<CHandReading> bOrH{{"b", 52}, {"h", 48}};
+    EXPECT_EQ(Read("rather", 3, bOrH), "rather!");
+    EXPECT_EQ(Read("hundred", 3, {{"UNKNOWN", 20}}), "hundred!");
+    EXPECT_EQ(Read("Bradfar"), "bradfar");
+    language->Item().kind = LanguageItemKind::NoDictionary;
+    EXPECT_EQ(Read("rather", 3, bOrH), "ratber");
+}
+
+TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
+    for (const std::string word : {"hath", "heareth", "fear'd", "Hannah", "earth-bred", "ne'er", "Jan."})
+        EXPECT_EQ(Read(word), Cvx::ToLowerAscii(word) + "!");
+}
+
+TEST_F(SpellingTest, ANamedDictionaryAllowsAndAProhibitingOneForbids) {
+    const std::vector<CHandReading> bOrH{{"b", 52}, {"h", 48}};
+    language->prohibitingDictionary = MakeDictionary(u"rather");
+    EXPECT_EQ(Read("rather", 3, bOrH), "ratber");
+
+    language->Item().kind = LanguageItemKind::NamedDictionary;
+    language->Item().dictionaryName = std::exchange(language->prohibitingDictionary, {});
+    EXPECT_EQ(Read("rather", 3, bOrH), "rather!");
+    EXPECT_EQ(Read("father"), "father");
+}
+
+TEST_F(SpellingTest, AProhibitingExpressionForbids) {
+    language->prohibitingExpression = u"ra.h.*";
+    EXPECT_EQ(Read("rather", 3, {{"h", 52}, {"b", 48}}), "ratber");
+}
+
+TEST_F(SpellingTest, AnExpressionSettlesLettersAndDigitsByTheirPlace) {
+    CTestLanguageItem& item = language->Item();
+    item.flags = {};
+    item.kind = LanguageItemKind::RegularExpression;
+    item.Letters(LetterSetKind::Alphabet) |= Tongara::DigitLetters;
+    item.expression = u"[A-Z]{2}\\d+[A-Z]";
+    EXPECT_EQ(Read("(O||O4O)"), "(oi104o)");
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

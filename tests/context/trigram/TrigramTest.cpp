@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "context/trigram/TrigrammChecker.h"
+#include "context/trigram/compiler/TrigrammCompiler.h"
+#include "grapheme/translation/GridMap.h"
+#include "platform/corvix/Text.h"
+#include "support/HandBuiltWord.h"
+#include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestLanguage.h"
+
+namespace Draveth::Testing {
+namespace {
+
+constexpr LanguageId English = "English"_language;
+
+int CountMisses(const CLetterString& word) {
+    static const CTrigrammChecker& checker = GetTrigrammChecker(English);
+    int misses = 0;
+    for (size_t i = 0; i + 3 <= word.size(); i++) {
+        using enum TrigramKind;
+        const TrigramKind kind = i == 0 ? WordStart : i + 3 == word.size() ? WordEnd : AnyPosition;
+        misses += !checker.HasTrigram(kind, checker.CodeOf(word[i]), checker.CodeOf(word[i + 1]), checker.CodeOf(word[i + 2]));
+    }
+    return misses;
+}
+
+/// Counts the words from the node on, and those of them that have a miss.
+void CheckWords(const Morphology::CDictionary& dictionary, Morphology::Node node, CLetterString& word, int& total,
+                int& missed) {
+    if (dictionary.IsWordEnd(node)) {
+        total++;
+        missed += CountMisses(word) > 0;
+    }
+    dictionary.ForEachLetter(node, [&](Morphology::Symbol symbol, Morphology::Node next) {
+        word += dictionary.LetterOf(symbol);
+        CheckWords(dictionary, next, word, total, missed);
+        word.pop_back();
+    });
+}
+
+TEST(TrigramTest, EveryWordPassesAndRandomStringsMostlyDoNot) {
+    const CParlexMorphologyHolder morphology;
+    const auto dictionary = CParlexMorphologyHolder::GetLanguage(English);
+    CLetterString word;
+    int total = 0, missed = 0;
+    CheckWords(*dictionary, dictionary->Root(), word, total, missed);
+    EXPECT_GT(total, 100000);
+    EXPECT_EQ(missed, 0);
+
+    std::mt19937 random(1);
+    word.resize(6);
+    for (int i = 0; i < 1000; i++) {
+        std::ranges::generate(word, [&] { return Tongara::GetLetterFromUnicode(u'a' + random() % 26); });
+        missed += CountMisses(word) > 0;
+    }
+    EXPECT_GT(missed, 800);
+}
+
+TEST(TrigramTest, PathsAreCheckedByWhatTheirShapesMayBe) {
+    const CTrigrammChecker& checker = GetTrigrammChecker("EnglishUnitedKingdom"_language);
+    EXPECT_EQ(&checker, &GetTrigrammChecker(English));
+    const auto passes = [&](std::string_view names) {
+        std::vector<Grapheme> newestFirst;
+        for (std::string_view name : Cvx::Split(names))
+            newestFirst.insert(newestFirst.begin(), GraphemeByName(name));
+        return checker.CheckPath(0, newestFirst);
+    };
+    for (const char* path : {"q U | t e", "q q", "fi r e", "a q - q U a"})
+        EXPECT_TRUE(passes(path)) << path;
+    for (const char* path : {"e t q q", "fi q q", "Ж"})
+        EXPECT_FALSE(passes(path)) << path;
+
+    const std::array ligature{AddUserGrapheme(CLetterString("q u a"), 0)};
+    EXPECT_TRUE(checker.CheckPath(0, ligature));
+    CollectUserGraphemes();
+    EXPECT_FALSE(checker.CheckPath(0, ligature));
+}
+
+TEST(TrigramTest, RepairNarrowsDoubtfulLetters) {
+    CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>());
+    const CGridMap letters(SecondaryGridMaps(0), CLetterSet("q u t e i l a"), false);
+    const auto check = [&](std::string_view text, bool repair) {
+        const CHandBuiltWord word(analizer, text);
+        CContextVariant variant(word.FirstChoicePath(), letters);
+        GetTrigrammChecker(English).CheckWord(variant, {}, repair, false);
+        return Describe(variant) + (variant.flags.Has(VariantFlag::TrigramsChecked) ? std::to_string(variant.trigramMisses) : "");
+    };
+    EXPECT_EQ(check("|tate", false), "|{il}tate|");
+    EXPECT_EQ(check("|tate", true), "|itate|0");
+    EXPECT_EQ(check("att|que", true), "|attique|0");
+    EXPECT_EQ(check("|q", false), "|{il}q|0");
+    EXPECT_EQ(check("teqqq", false), "|teqqq|2");
+}
+
+TEST(TrigramTest, ACurrentFileIsLeftAloneAndADamagedOneIsStale) {
+    LanguageId language = English;
+    const std::string installed = GetTrigramFileName(language);
+    const auto written = std::filesystem::last_write_time(installed);
+    PrepareTrigramData();
+    EXPECT_EQ(std::filesystem::last_write_time(installed), written);
+
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("English.amt");
+    CTrigrammCompiler(English).Compile(path);
+    const std::vector<uint8_t> whole = Cvx::ReadFile(path);
+    EXPECT_FALSE(NeedsTrigramFileBuild(path, English));
+    EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, "French"_language); }), "ERR_DV_TRIGRAMM_FILE_INCOMPATIBLE");
+
+    for (size_t size : {size_t{0}, size_t{100}, whole.size() - 1}) {
+        Cvx::WriteFile(path, std::span(whole).first(size));
+        EXPECT_TRUE(NeedsTrigramFileBuild(path, English)) << size;
+    }
+    std::vector<uint8_t> mutated = whole;
+    mutated.back() = MaxReprCount;
+    Cvx::WriteFile(path, mutated);
+    EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, English); }), "ERR_DV_TRIGRAMM_FILE_CORRUPTED");
+
+    // The headers and the pool.
+    for (size_t i = 0; i < 600; i += 3) {
+        mutated = whole;
+        mutated[i] ^= 0xC3;
+        Cvx::WriteFile(path, mutated);
+        EXPECT_NO_THROW(RaisedError([&] { CTrigrammChecker(path, English).CheckPath(0, std::vector(3, "fi"_grapheme)); }));
+    }
+}
+
+TEST(TrigramTest, ASpellingIsAllowedWhereverItsLetterIs) {
+    CTrigrammTable table;
+    table.Set(1, 2, 3);
+    table.AddSpelling(2, std::array<Repr, 2>{4, 5});
+    EXPECT_TRUE(table.Has(1, 4, 5) && table.Has(4, 5, 3));
+    EXPECT_FALSE(table.Has(1, 4, 3));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,217 @@
+#include "platform/morphology/Checker.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/corvix/Text.h"
+#include "platform/morphology/ContextPattern.h"
+#include "platform/morphology/Dictionary.h"
+#include "platform/morphology/DictionaryBuilder.h"
+#include "platform/regexp/MachineStateSet.h"
+#include "support/RaisedError.h"
+#include "support/TemporaryFolder.h"
+
+namespace Morphology {
+namespace {
+
+using namespace Tongara::Literals;
+using Tongara::CLetterString;
+
+/// The candidates of each position. "?" is UNKNOWN, "~" the carry hyphen and "$" the end of a line.
+using Lattice = std::vector<std::string>;
+
+CLetterString LettersOf(std::string_view text) {
+    CLetterString letters = CLetterString::FromUnicodeText(Cvx::ToUtf16(text));
+    std::ranges::replace(letters, "?"_letter, "UNKNOWN"_letter);
+    std::ranges::replace(letters, "~"_letter, "CARRY"_letter);
+    std::ranges::replace(letters, "$"_letter, "NewLine"_letter);
+    return letters;
+}
+
+std::string TextOf(CLetterString letters) {
+    std::ranges::replace(letters, "CARRY"_letter, "~"_letter);
+    return Cvx::ToUtf8(letters.GetUnicodeText());
+}
+
+Lattice Spell(std::string_view text) {
+    Lattice lattice;
+    for (char letter : text)
+        lattice.emplace_back(1, letter);
+    return lattice;
+}
+
+struct CLanguage : IContextLanguage {
+    Cvx::CPtr<CDictionary> dictionary;
+    Tongara::CLetterSet neutral;
+
+    const CDictionary* GetDictionary() const override { return dictionary.Ptr(); }
+    const Tongara::CLetterSet& GetNeutralLetters() const override { return neutral; }
+};
+
+/// Describes each match as "value", with "." for a full stop, "P" for a name, "I" for irregular case, and the joints.
+struct CRecorder final : CContextPattern {
+    std::multimap<std::string, std::string> matches;
+
+    bool OnMatch(const CMatch& match) override {
+        std::string text = std::to_string(match.value) + (match.form == WordForm::BeforeFullStop ? "." : "") +
+                           (match.isProperName ? "P" : "") + (match.hasIrregularCase ? "I" : "");
+        for (const CJoint& joint : match.joints)
+            text += Cvx::Format(" %d+%d", joint.position, joint.length);
+        matches.emplace(TextOf(match.word), text);
+        return true;
+    }
+};
+
+class CheckerTest : public ::testing::Test {
+protected:
+    Draveth::Testing::CTemporaryFolder folder;
+    const std::string path = folder.File("test.words");
+    CDictionaryBuilder builder{"English"_language};
+    Cvx::CPtr<CLanguage> language = Cvx::MakeObject<CLanguage>();
+    Cvx::CPtr<IMorphologyChecker> checker = CreateChecker();
+
+    void Open() {
+        builder.Write(path);
+        language->dictionary = Cvx::MakeObject<CDictionary>(path);
+    }
+
+    auto Suggest(const Lattice& lattice, Compounds compounds = Compounds::OneLanguage) {
+        std::vector<CLetterString> positions(lattice.size());
+        std::ranges::transform(lattice, positions.begin(), LettersOf);
+        CRecorder pattern;
+        pattern.languages = {language.Ptr()};
+        pattern.compounds = compounds;
+        for (const CLetterString& candidates : positions)
+            pattern.AddPosition(candidates);
+        pattern.EndWord();
+        checker->Suggest(pattern);
+        return pattern.matches;
+    }
+
+    std::string Describe(std::string_view word, Compounds compounds = Compounds::OneLanguage) {
+        const auto matches = Suggest(Spell(word), compounds);
+        EXPECT_LE(matches.size(), 1u) << word;
+        return matches.empty() ? "" : matches.begin()->second;
+    }
+
+    bool MachineAccepts(const Lattice& lattice) {
+        auto state = RegExp::CreateMachineState();
+        state->Initialize(checker->CreateMachine(*language)->CreateState(nullptr));
+        for (const std::string& candidates : lattice)
+            if (state)
+                state = state->Step(LettersOf(candidates), 0);
+        return state && state->IsFinal();
+    }
+};
+
+bool Fits(const Lattice& lattice, const std::string& spelling) {
+    return std::ranges::equal(lattice, spelling, [](const std::string& candidates, char letter) {
+        return candidates == "?" || candidates.find(letter) != std::string::npos;
+    });
+}
+
+TEST_F(CheckerTest, CheckerAndMachineAgreeWithAScanOfTheList) {
+    std::mt19937 random(1);
+    const auto randomText = [&](std::string_view letters, size_t length) {
+        std::string text;
+        while (text.size() < length)
+            text += letters[random() % letters.size()];
+        return text;
+    };
+    std::set<std::string> spellings;
+    for (int i = 0; i < 150; i++) {
+        std::string word = randomText("abcabcabcAB", 2 + random() % 4);
+        builder.Add(LettersOf(word), 50);
+        spellings.insert(word);
+        for (char& letter : word) {
+            letter = static_cast<char>(std::toupper(letter));
+            if (&letter == &word.front() || &letter == &word.back())
+                spellings.insert(word);
+        }
+    }
+    Open();
+
+    int matched = 0;
+    for (int i = 0; i < 2000; i++) {
+        Lattice lattice(2 + random() % 4);
+        for (std::string& candidates : lattice)
+            candidates = randomText("abcABC", 1 + random() % 2);
+        if (i % 3 == 0)
+            lattice[random() % lattice.size()] = "?";
+        std::vector<std::string> expected, found;
+        std::ranges::copy_if(spellings, back_inserter(expected), [&](const auto& word) { return Fits(lattice, word); });
+        if (i % 4 == 0) {
+            lattice.insert(lattice.begin() + 1, "~");
+            for (std::string& word : expected)
+                word.insert(1, "~");
+        }
+        for (const auto& match : Suggest(lattice))
+            found.push_back(match.first);
+        ASSERT_EQ(found, expected) << ::testing::PrintToString(lattice);
+        if (i % 4 == 0)
+            lattice.insert(lattice.begin() + 2, "$");
+        ASSERT_EQ(MachineAccepts(lattice), !expected.empty()) << ::testing::PrintToString(lattice);
+        matched += !expected.empty();
+    }
+    EXPECT_GT(matched, 300);
+}
+
+TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
+    for (const char* word : {"well", "known", "may", "May", "the", "London", "a"})
+        builder.Add(LettersOf(word));
+    builder.Add(LettersOf("The"), 20);
+    builder.Add(LettersOf("approx"), 70, WordForm::BeforeFullStop);
+    builder.Add(LettersOf("un"), 60, WordForm::BeforeHyphen);
+    Open();
+
+    for (const auto& [word, description] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LONDON", "100P"}, {"london", "15I"}, {"May", "100P"}, {"may", "100"}, {"The", "100"}, {"tHe", ""},
+             {"approx", "70."}, {"well-Known", "90 4+1"}, {"well/the-a", "50 4+1 8+1"}, {"un-known", "60 2+1"},
+             {"un/known", ""}, {"well-", ""}, {"well--known", ""}, {"wellknown", ""}, {"well-london", ""},
+             {"well-12", ""}})
+        EXPECT_EQ(Describe(word), description) << word;
+    for (const auto& [word, description] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"well-12", "90 4+1"}, {"12well", "30 2+0"}, {"the1", "30 3+0"}, {"1a", ""}, {"12-3", ""}})
+        EXPECT_EQ(Describe(word, Compounds::Mixed), description) << word;
+
+    EXPECT_TRUE(MachineAccepts(Spell("well-$known")));
+    EXPECT_FALSE(MachineAccepts(Spell("we~ll")));
+    language->neutral = {"*"_letter};
+    EXPECT_EQ(Describe("w*ell"), "100");
+}
+
+TEST_F(CheckerTest, ARowOfDoubtfulSeparatorsEnds) {
+    for (const char* word : {"i", "l", "j"})
+        builder.Add(LettersOf(word));
+    Open();
+    Lattice lattice;
+    for (int i = 0; i < 60; i++)
+        lattice.push_back(i % 2 ? "-/" : "iljILJ");
+    EXPECT_TRUE(Suggest(lattice).empty());
+}
+
+TEST_F(CheckerTest, ADamagedFileIsANamedErrorOrHarmless) {
+    for (const char* word : {"one", "once", "two", "Twice"})
+        builder.Add(LettersOf(word));
+    Open();
+    const std::vector<uint8_t> whole = Cvx::ReadFile(path);
+    const auto errorOf = [&](std::span<const uint8_t> bytes) {
+        Cvx::WriteFile(path, bytes);
+        return Draveth::Testing::RaisedError([&] {
+            language->dictionary = Cvx::MakeObject<CDictionary>(path);
+            Suggest(Spell("????"));
+        });
+    };
+    for (size_t i = 0; i < whole.size(); i++) {
+        EXPECT_EQ(errorOf(std::span(whole).first(i)), "ERR_DICTIONARY_CORRUPTED");
+        std::vector<uint8_t> mutated = whole;
+        mutated[i] ^= 0x55;
+        EXPECT_NO_THROW(errorOf(mutated)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace Morphology
