@@ -75,9 +75,10 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
     std::vector<CRuleSample> samples = HostileSamples();
     for (const auto& [character, styles] : Alphabet()) {
         for (size_t i = 0; i < styles.size(); i += 4) {
+            const double place = static_cast<double>(i) / static_cast<double>(styles.size());
             samples.push_back(styles[i]);
-            samples.push_back(Broken(styles[i], 0.0, 0.07 * static_cast<double>(i)));
-            samples.push_back(Broken(styles[i], 0.2 + 0.05 * static_cast<double>(i), 1.0));
+            samples.push_back(Broken(styles[i], 0.0, place));
+            samples.push_back(Broken(styles[i], place, 1.0));
         }
     }
     for (const CRuleSample& sample : samples) {

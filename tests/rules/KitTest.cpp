@@ -44,6 +44,16 @@ TEST(RuleKit, AViewMeasuresFromTheWhiteBorderRoundTheInk) {
     EXPECT_FALSE(DetachedContour(run.Extreme(-90), run.Extreme(90)));
 }
 
+TEST(RuleKit, TwinMarksAreTwoLowPiecesOverATallOne) {
+    for (const auto& [text, expected] : {std::pair{"ü", true}, {"ö", true}, {"ú", false}, {"u", false}, {"%", false}}) {
+        auto context = RenderSample(text).Context();
+        const CRuleRun run(context);
+        const auto left = run.Extreme(run.LeftHalf(), -100);
+        const auto right = run.Extreme(run.RightHalf(), -80);
+        EXPECT_EQ(AreTwinMarks(left, right, run.Extreme(90), run.Height()), expected) << text;
+    }
+}
+
 TEST(RuleKit, EachKindOfFeatureHasItsScale) {
     const auto rule = [](CDiffRun& run) {
         const auto dot = DetachedContour(run.Extreme(-90), run.Extreme(90));

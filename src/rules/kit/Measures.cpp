@@ -34,6 +34,18 @@ CMultipleContourParts OtherOuterContours(const COneContourPart& part) {
     return others;
 }
 
+bool AreTwinMarks(const CContourPixel& left, const CContourPixel& right, const CContourPixel& body,
+                  CFixedNumber characterHeight) {
+    if (left.SameContour(right) || left.SameContour(body) || right.SameContour(body))
+        return false;
+    const CConnectedContour a = ContourOf(left);
+    const CConnectedContour b = ContourOf(right);
+    const CFixedNumber markHeight = Max(ContourHeight(a), ContourHeight(b));
+    return ContourHeight(ContourOf(body)) > 512_fx * characterHeight && markHeight < 307_fx * characterHeight &&
+           Abs(a.Length() - b.Length()) < Min(a.Length(), b.Length()) &&
+           Abs(DeltaY(a.OuterRect().Center(), b.OuterRect().Center())) < 768_fx * markHeight;
+}
+
 CFixedNumber BoxWidth(const CImageContourPart& part) {
     return Width(part.BoundingRect());
 }

@@ -81,6 +81,10 @@ CConnectedContour DetachedContour(const CContourPixel& mark, const CContourPixel
 /// The image's outer contours but the one on which the part lies.
 CMultipleContourParts OtherOuterContours(const COneContourPart& part);
 
+/// Whether three pixels lie on two low marks of like size and level, and on a tall body: a letter with two dots.
+bool AreTwinMarks(const CContourPixel& left, const CContourPixel& right, const CContourPixel& body,
+                  CFixedNumber characterHeight);
+
 /// The size of the part's own bounding rectangle.
 CFixedNumber BoxWidth(const CImageContourPart& part);
 CFixedNumber BoxHeight(const CImageContourPart& part);
