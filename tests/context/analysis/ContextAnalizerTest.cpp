@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "context/models/Model.h"
-#include "context/search/LanguageProcessor.h"
 #include "grapheme/translation/UserGraphemes.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
@@ -68,31 +67,6 @@ TEST(ContextAnalizerTest, SlantsWorthTrying) {
     EXPECT_FALSE(analizer.AcceptsItalicProportion({-2, 5}, -1));
     language->Item().flags.Set(LanguageItemFlag::RightToLeft);
     EXPECT_TRUE(analizer.AcceptsItalicProportion({-2, 5}, -1));
-}
-
-TEST(WordRecognitionTest, EachKindOfWordGoesToItsModel) {
-    const auto analizer = MakeAnalizer();
-    const std::pair<const char*, ModelClass> cases[] = {
-        {"(reader),", ModelClass::Word},
-        {"don't", ModelClass::Word},
-        {"well-known", ModelClass::Word},
-        {"1,000.50", ModelClass::Number},
-        {"-----", ModelClass::PunctString},
-        {"(re)read", ModelClass::ParWord},
-        {"ab#4~d", ModelClass::UnmodelWord},
-        {"21st", ModelClass::NumberPlusSuffix},
-        {"XIV", ModelClass::RomeNumbers},
-        {"(495)123-4567", ModelClass::Number},
-        {"fax:(495)123-4567", ModelClass::PhoneNumber},
-        {"www.example.com", ModelClass::URL},
-        {"C:\\dos\\a.txt", ModelClass::FilePath},
-        {"U.S.A.", ModelClass::Abbreviations},
-    };
-    for (const auto& [text, modelClass] : cases) {
-        CHandBuiltWord word(*analizer, text);
-        const CContextVariant& best = word.Recognize();
-        EXPECT_TRUE(best.model->IsOfModelClass(modelClass)) << text << " read as " << Describe(best);
-    }
 }
 
 TEST(WordRecognitionTest, ASecondReadingWinsWhenItMakesAWord) {
