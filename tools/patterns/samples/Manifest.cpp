@@ -85,6 +85,8 @@ CShapeEntry ParseSection(std::string_view header) {
             section.isMirrored = true;
         else if (option == "after-figures")
             section.followsFigures = true;
+        else if (option == "small")
+            section.isSmallLetter = true;
         else if (option == "mark")
             section.isMark = true;
         else if (option == "junk")
@@ -126,7 +128,7 @@ CShapeEntry ParseShape(std::string_view token, CShapeEntry shape) {
             shape.glyphs.push_back(Cvx::ToUtf8({&character, 1}));
     }
     shape.text = text;
-    shape.isSmallLetter = isGlyphName || std::ranges::any_of(Cvx::ToUtf16(text), IsSmallLetter);
+    shape.isSmallLetter |= isGlyphName || std::ranges::any_of(Cvx::ToUtf16(text), IsSmallLetter);
     shape.label = !label.empty() ? label : isGlyphName ? LabelOfGlyphName(text) : text;
     return shape;
 }

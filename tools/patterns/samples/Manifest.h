@@ -50,6 +50,7 @@ struct CShapeEntry {
     CScripts scripts;
     int prototypes = 0;
     int samples = 0;
+    /// Never seen on a line of capitals.
     bool isSmallLetter = false;
     bool isMirrored = false;
     bool followsFigures = false;

@@ -37,8 +37,9 @@ public:
         inputs.row(0).setOnes();
 
         const float share = std::clamp(targets.mean(), 0.01f, 0.99f);
-        importance =
-            targets / std::sqrt(2 * share) + (Vector::Ones(targets.size()) - targets) / std::sqrt(2 - 2 * share);
+        importance = Vector::Ones(targets.size());
+        if (options.balancesClasses)
+            importance = targets / (2 * share) + (importance - targets) / (2 - 2 * share);
         penalty = options.shrinkage * examples.Count() + 1;
         weights = Vector::Zero(inputs.rows());
         active.resize(inputs.rows() - options.optionalColumns);

@@ -42,9 +42,11 @@ struct CFitOptions {
     /// This many columns at the end are optional, and up to `chosenColumns` of them are taken, the most helpful first.
     int optionalColumns = 0;
     int chosenColumns = 0;
+    /// Otherwise the commoner class has the benefit of the doubt.
+    bool balancesClasses = false;
 };
 
-/// Logistic regression. A much smaller class is given more weight, so that it is not simply ignored.
+/// Logistic regression.
 CLinearModel FitLogistic(const CExamples& examples, const CFitOptions& options);
 
 }  // namespace Draveth::Patterns

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numeric>
 
 #include "Parallel.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr int CloseWeights = 14;
 constexpr size_t LeastCloseCalls = 12;
 constexpr size_t LeastExamplesPerSide = 12;
-constexpr size_t MostExamplesPerSide = 2000;
+constexpr size_t MostExamplesPerSide = 3000;
 constexpr int MostTerms = 8;
 constexpr double LeastItalicAccuracy = 0.95;
 
@@ -46,10 +45,11 @@ CExamples Tabulate(CSides sides) {
     });
     CExamples examples(FirstTermColumn + (withTerms ? static_cast<int>(CandidateTerms().size()) : 0));
     std::vector<float> row(examples.Columns());
-    for (auto& side : sides) {
-        if (withTerms)
-            std::erase_if(side, std::not_fn(hasTerms));
-        const size_t taken = std::min(side.size(), MostExamplesPerSide);
+    for (auto& side : sides)
+        std::erase_if(side, [&](const CExample& example) { return withTerms && !hasTerms(example); });
+    const size_t larger = std::max(sides[0].size(), sides[1].size());
+    for (const auto& side : sides) {
+        const size_t taken = std::min(side.size(), side.size() * MostExamplesPerSide / larger + LeastExamplesPerSide);
         for (size_t i = 0; i < taken; i++) {
             const CExample& example = side[i * side.size() / taken];
             std::ranges::copy(example.sample->omnifont, row.begin());
@@ -184,7 +184,8 @@ CItalicDiffFile TrainItalicPatterns(const CSamples& upright, const CSamples& ita
         CItalicDiffPattern& test = file.patterns[i];
         const CSides& sides = groups.at(test.grapheme);
         const CExamples examples = Tabulate(sides);
-        test = {ToPattern(FitLogistic(examples, {0.01f, examples.Columns() - FirstTermColumn, 0})), test.grapheme};
+        test = {ToPattern(FitLogistic(examples, {0.01f, examples.Columns() - FirstTermColumn, 0, true})),
+                test.grapheme};
         test.isDisabled = CountRightSigns(test, sides[0], false) < LeastItalicAccuracy * sides[0].size() ||
                           CountRightSigns(test, sides[1], true) < LeastItalicAccuracy * sides[1].size();
     });
