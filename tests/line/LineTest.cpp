@@ -52,6 +52,21 @@ TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
     }
 }
 
+TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
+    constexpr int Height = 21, LetterWidth = 16;
+    std::vector<Cvx::CRect> letters{{10, 20, 10 + LetterWidth, 20 + Height}};
+    for (int gap : {5, 6, 4, 7, 15, 6, 3, 5, 8, 17, 4, 6, 7, 14, 5, 6, 30, 4, 9, 6, 19, 5, 7, 3, 13, 6, 10}) {
+        const int left = letters.back().right + gap;
+        letters.emplace_back(left, 20, left + LetterWidth, 20 + Height);
+    }
+    CLineSource source;
+    source.image = ImageFromRects(letters.back().right + 10, 60, letters);
+    source.description = {.baseLine = 20 + Height, .height = Height, .bottomRow = 60, .flags = LineFlag::WholeLine};
+    const auto line = CreateLine(source);
+    EXPECT_GE(line->WideSpace(), 19);
+    EXPECT_THAT(line->NarrowSpace(), testing::AllOf(testing::Ge(10), testing::Lt(13)));
+}
+
 TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {
     for (const char* text : {Sentence, "name"}) {
         for (int error : {-2, 0, 2}) {

@@ -199,6 +199,8 @@ bool CGapHistogram::WalkClusters() {
 bool CGapHistogram::WalkByStatistics() {
     if (gapCount < 5)
         return false;
+    wideThreshold = 0;
+    narrowThreshold = 0;
     double leastScatter = std::numeric_limits<double>::max();
     int runnerUp = 0;
     bool found = false;
