@@ -51,6 +51,13 @@ void CDiffRun::PushPair(const CPairBlock& block) {
     }
 }
 
+void CDiffRun::PushHolesIfTall(const COneContourPart& contour, CFixedNumber share, CFixedNumber holeSize) {
+    if (IsTaller(contour, share))
+        PushCount(contour.HoleCount(holeSize));
+    else
+        PushUndefined();
+}
+
 CFixedNumber CDiffRun::Measure(PairMeasure measure) const {
     switch (measure) {
         case OmnifontPairScore:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/kit/DiffSlot.h"
+#include "rules/kit/Ratios.h"
 #include "rules/kit/RuleRun.h"
 
 // All that a file of differential rules includes. See docs/rules.md.
@@ -10,9 +11,6 @@ class CDiffFeaturesVector;
 }
 
 namespace Draveth::Rules {
-
-/// In place of a number that the image does not have: `run.PushNumber(bay ? Depth(bay) / pen : Unmeasured)`.
-inline constexpr CFixedNumber Unmeasured = CFixedNumber::FromRaw(INT32_MIN);
 
 /// One run of a differential rule. For a given font type, a rule that ends with features always pushes the same
 /// features in the same order.
@@ -35,6 +33,8 @@ public:
     void PushPlain(CFixedNumber value);
     void PushUndefined(int count = 1);
     void PushPair(const CPairBlock& block);
+    /// The number of holes longer than `holeSize`; undefined unless the contour is taller than a share of the height.
+    void PushHolesIfTall(const COneContourPart& contour, CFixedNumber share, CFixedNumber holeSize);
 
     /// A pair measure as the classifiers give it, for a rule that computes with it.
     CFixedNumber Measure(PairMeasure measure) const;

@@ -34,6 +34,18 @@ CFixedNumber CImageView::RasterHeight() const {
     return Pixels(Image()->Descriptor().Rows());
 }
 
+bool CImageView::IsTaller(const COneContourPart& part, CFixedNumber share) const {
+    return ContourHeight(part) > share * Height();
+}
+
+bool CImageView::IsLower(const COneContourPart& part, CFixedNumber share) const {
+    return ContourHeight(part) < share * Height();
+}
+
+bool CImageView::AreBodyAndDot(const COneContourPart& body, const COneContourPart& dot) const {
+    return IsTaller(body, 614_fx) && IsLower(dot, 307_fx);
+}
+
 int CImageView::BaseRow() const {
     return Image()->BaseRow();
 }

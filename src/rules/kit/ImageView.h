@@ -26,6 +26,12 @@ public:
     CFixedNumber RasterWidth() const;
     CFixedNumber RasterHeight() const;
 
+    /// The height of the part's whole contour against a share of Height(). Both are strict.
+    bool IsTaller(const COneContourPart& part, CFixedNumber share) const;
+    bool IsLower(const COneContourPart& part, CFixedNumber share) const;
+    /// Whether one contour takes more than three fifths of the height and the other less than three tenths.
+    bool AreBodyAndDot(const COneContourPart& body, const COneContourPart& dot) const;
+
     // The text line
 
     int BaseRow() const;

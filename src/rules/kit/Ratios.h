@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rules/kit/Measures.h"
+
+// The commonest features: a measure of a stretch in some unit, or Unmeasured when there is no such stretch.
+
+namespace Draveth::Rules {
+
+/// In place of a number that the image does not have: `run.PushNumber(bay ? Depth(bay) / pen : Unmeasured)`.
+inline constexpr CFixedNumber Unmeasured = CFixedNumber::FromRaw(INT32_MIN);
+
+/// The deepest white bay whose bottom points in a direction.
+CFixedNumber BayRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit);
+/// The longest tip of a stroke that points in a direction.
+CFixedNumber TipRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit);
+/// The greater of the two: MaxConcavityDepth.
+CFixedNumber ConcavityRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit);
+/// The deepest white dent in the stretch's hull; with a threshold, the sum of all deeper than that.
+CFixedNumber DentRatio(const CSingleContourPart& stretch, CFixedNumber unit, CFixedNumber threshold = NoThreshold);
+/// How far the stretch sinks from its chord into the ink: ChordDeviationPos.
+CFixedNumber SagRatio(const CSingleContourPart& stretch, CFixedNumber unit);
+/// How far it swells out of it: ChordDeviationNeg.
+CFixedNumber BulgeRatio(const CSingleContourPart& stretch, CFixedNumber unit);
+
+}  // namespace Draveth::Rules
