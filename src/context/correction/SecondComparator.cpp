@@ -49,7 +49,8 @@ void FilterByTranslationFlags(CContextVariant& variant, int index) {
     CVX_ASSERT(IsValidGrapheme(grapheme));
     const CTranslationTable& table = variant.model->Analizer().GetTranslationTable(variant.model->Pass());
     const auto isClose = [&](Letter letter) {
-        const CTranslationRow* row = table.FindWithLetter(grapheme, letter);
+        // A stick is a close "i" only in small capitals, so the other mode's rows must not count.
+        const CTranslationRow* row = table.FindWithLetter(grapheme, letter, variant.IsSmallCapitals());
         return row && row->flags.HasAny(
                           {TranslationFlag::Plausible, TranslationFlag::Likely, TranslationFlag::AsGoodAsPrimary});
     };

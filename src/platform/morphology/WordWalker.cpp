@@ -52,8 +52,8 @@ void CWordWalker::Step(const CCursor& from, Letter letter, CCursors& to) const {
     if (IsSeparator(letter))
         StepOverSeparator(from, letter, to);
     else if (isMixed && Tongara::DigitLetters.Has(letter))
-        StepOverDigit(from, to);
-    else if (from.isInNumber)
+        StepOverDigit(from, letter, to);
+    else if (from.isInNumber && !from.mayBeLetters)
         StepOutOfNumber(from, letter, to);
 }
 
@@ -62,8 +62,8 @@ int CWordWalker::Value(const CCursor& cursor, WordForm form) const {
         return 0;
     if (cursor.casings != CCursor::LoweredName)
         return PartValue(cursor, form);
-    const bool isFamiliar =
-        cursor.partLength >= ShortestLoweredName && DictionaryOf(cursor).ValueAt(cursor.node, form) >= LeastLoweredNameValue;
+    const bool isFamiliar = cursor.partLength >= ShortestLoweredName &&
+                            DictionaryOf(cursor).ValueAt(cursor.node, form) >= LeastLoweredNameValue;
     return isFamiliar ? LoweredNameValue : 0;
 }
 
@@ -121,14 +121,16 @@ void CWordWalker::StepOverSeparator(const CCursor& from, Letter separator, CCurs
             to.push_back(NextPart(from, language, value));
 }
 
-void CWordWalker::StepOverDigit(const CCursor& from, CCursors& to) const {
+void CWordWalker::StepOverDigit(const CCursor& from, Letter digit, CCursors& to) const {
     CCursor number = from;
     if (!from.isInNumber && from.partLength > 0) {
         const int value = from.partLength >= ShortestPartAtNumber ? PartValue(from, WordForm::Alone) : 0;
         if (value == 0)
             return;
         number = NextPart(from, from.language, std::min(value, JoinedToNumberValue));
+        number.followsWord = true;
     }
+    number.mayBeLetters = (!from.isInNumber || from.mayBeLetters) && (digit == "0"_letter || digit == "1"_letter);
     number.isInNumber = true;
     to.push_back(number);
 }
@@ -153,7 +155,7 @@ CCursor CWordWalker::NextPart(const CCursor& previous, int language, int valueLi
 /// The worth of the current part, together with all before it, when it ends here and is set in a regular case.
 int CWordWalker::PartValue(const CCursor& cursor, WordForm form) const {
     if (cursor.isInNumber)
-        return form == WordForm::Alone ? cursor.valueLimit : 0;
+        return form == WordForm::Alone && !(cursor.followsWord && cursor.mayBeLetters) ? cursor.valueLimit : 0;
     if (cursor.casings == CCursor::LoweredName || (cursor.followsNumber && cursor.partLength < ShortestPartAtNumber))
         return 0;
     const CDictionary& dictionary = DictionaryOf(cursor);

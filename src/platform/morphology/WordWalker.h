@@ -38,6 +38,10 @@ struct CCursor {
     bool isProperName : 1 = false;
     bool isCompound : 1 = false;
     bool isInNumber : 1 = false;
+    /// The number has only ones and zeros so far, so next to a letter it is more likely an "l" or an "O".
+    bool mayBeLetters : 1 = false;
+    /// The current part touches the one before it, without a separator.
+    bool followsWord : 1 = false;
     bool followsNumber : 1 = false;
     bool hasWordPart : 1 = false;
 
@@ -78,7 +82,7 @@ private:
     const CDictionary& DictionaryOf(const CCursor& cursor) const { return *languages[cursor.language].dictionary; }
     void StepInWord(const CCursor& from, Tongara::Letter letter, CCursors& to) const;
     void StepOverSeparator(const CCursor& from, Tongara::Letter separator, CCursors& to) const;
-    void StepOverDigit(const CCursor& from, CCursors& to) const;
+    void StepOverDigit(const CCursor& from, Tongara::Letter digit, CCursors& to) const;
     void StepOutOfNumber(const CCursor& from, Tongara::Letter letter, CCursors& to) const;
     CCursor NextPart(const CCursor& previous, int language, int valueLimit) const;
     int PartValue(const CCursor& cursor, WordForm form) const;

@@ -2,6 +2,7 @@
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
+#include "context/models/mixed/DualLangWordModel.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLef
     State().languageStability = 3;
     EXPECT_EQ(Bonus("LanguageBonus", english), -5);
     EXPECT_EQ(Bonus("LanguageBonus", english, {"EnglishUnitedStates"_language, 0, LeftContextFlag::IsSet}), 0);
+}
+
+TEST_F(ComparatorRulesTest, OneLanguageBeatsTwoButByLessWhenItIsForeign) {
+    const CTestLanguageItem russian("Russian"_language);
+    CDualLangWordModel twoLanguages(analizer, language->Item(), russian);
+    ASSERT_TRUE(words.VerifyAndPrepare());
+    Print("ab");
+    CContextVariant &plain = Read(words, "ab"), &mixed = Read(twoLanguages, "ab");
+    EXPECT_EQ(Compare("DualLangCompare", plain, mixed), 2);
+    State().language = "Russian"_language;
+    State().languageStability = 3;
+    EXPECT_EQ(Compare("DualLangCompare", mixed, plain), -1);
 }
 
 TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {

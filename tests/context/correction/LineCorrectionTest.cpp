@@ -107,6 +107,12 @@ TEST_F(LineCorrectionTest, AgreementDecidesEveryLetter) {
                 {"the 21st, XIV www.example.com", "the 21st, XIV www.example.com"}});
 }
 
+TEST_F(LineCorrectionTest, AStickTakenForAOneAmongSmallLettersIsAnL) {
+    CHandBuiltWord line(analizer, "dealer", PiecesOf("dea1er"));
+    Agree(line);
+    EXPECT_EQ(Correct(line), "dealer");
+}
+
 TEST_F(LineCorrectionTest, DollarAmountsGetTheirCommas) {
     CheckLines({{"$1.234.567", "$1,234,567"},
                 {"$1.234.56", "$1,234.56"},

@@ -167,14 +167,33 @@ TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
     builder.Add(LettersOf("un"), 60, WordForm::BeforeHyphen);
     Open();
 
-    for (const auto& [word, description] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"LONDON", "100P"}, {"london", "15I"}, {"May", "100P"}, {"may", "100"}, {"The", "100"}, {"tHe", ""},
-             {"approx", "70."}, {"well-Known", "90 4+1"}, {"well/the-a", "50 4+1 8+1"}, {"un-known", "60 2+1"},
-             {"un/known", ""}, {"well-", ""}, {"well--known", ""}, {"wellknown", ""}, {"well-london", ""},
-             {"well-12", ""}})
+    for (const auto& [word, description] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"LONDON", "100P"},
+                                                                    {"london", "15I"},
+                                                                    {"May", "100P"},
+                                                                    {"may", "100"},
+                                                                    {"The", "100"},
+                                                                    {"tHe", ""},
+                                                                    {"approx", "70."},
+                                                                    {"well-Known", "90 4+1"},
+                                                                    {"well/the-a", "50 4+1 8+1"},
+                                                                    {"un-known", "60 2+1"},
+                                                                    {"un/known", ""},
+                                                                    {"well-", ""},
+                                                                    {"well--known", ""},
+                                                                    {"wellknown", ""},
+                                                                    {"well-london", ""},
+                                                                    {"well-12", ""}})
         EXPECT_EQ(Describe(word), description) << word;
-    for (const auto& [word, description] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"well-12", "90 4+1"}, {"12well", "30 2+0"}, {"the1", "30 3+0"}, {"1a", ""}, {"12-3", ""}})
+    for (const auto& [word, description] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"well-12", "90 4+1"},
+                                                                    {"12well", "30 2+0"},
+                                                                    {"the12", "30 3+0"},
+                                                                    {"2a", ""},
+                                                                    {"12-3", ""},
+                                                                    {"the1", ""},
+                                                                    {"10well", ""},
+                                                                    {"well-1", "90 4+1"}})
         EXPECT_EQ(Describe(word, Compounds::Mixed), description) << word;
 
     EXPECT_TRUE(MachineAccepts(Spell("well-$known")));

@@ -104,16 +104,15 @@ int LangWithDigitsCompare(const CBoundWord&, const CComparedVariant& a, const CC
     return HyphenatedSuffixAdvantage(*a.variant, *b.variant) - HyphenatedSuffixAdvantage(*b.variant, *a.variant);
 }
 
-/// A word in one foreign language beats a word in two, so its penalty for being foreign is more than given back.
+/// A word in one language beats a word in two, though by less when that language is foreign to the text.
+int OneLanguageAdvantage(const CBoundWord& word, const CComparedVariant& plain, const CComparedVariant& other) {
+    if (!IsModel(*plain.variant, ModelClass::Word) || !IsModel(*other.variant, ModelClass::DualLangWord))
+        return 0;
+    return LanguageBonus(word, *plain.variant, plain.context) == 0 ? 2 : 1;
+}
+
 int DualLangCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
-    const bool isWordA = IsModel(*a.variant, ModelClass::Word);
-    if (isWordA && IsModel(*b.variant, ModelClass::DualLangWord))
-        if (const int bonus = LanguageBonus(word, *a.variant, a.context))
-            return 2 - bonus;
-    if (IsModel(*a.variant, ModelClass::DualLangWord) && (isWordA || IsModel(*b.variant, ModelClass::Word)))
-        if (const int bonus = LanguageBonus(word, *b.variant, b.context))
-            return bonus - 2;
-    return 0;
+    return OneLanguageAdvantage(word, a, b) - OneLanguageAdvantage(word, b, a);
 }
 
 bool HasEquivalentSticks(const CContextVariant& variant, int index) {
