@@ -9,7 +9,6 @@
 #include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
-#include "shape/features/OmnifontFeatures.h"
 
 // What a word records about its best variant.
 namespace Draveth {
@@ -47,13 +46,12 @@ int SpaceLimitAt(const CContextLetter& letter) {
     return letter.arc->Fragment().SpaceLimits().ordinary;
 }
 
-int ScoreAsItalic(const CItalicDiffPatterns& patterns, const CContextLetter& letter, const CMetricImage& image) {
-    const CGraphImage graphImage(image, false);
-    COmnifontFeatures features;
-    ExtractOmnifontFeatures(features, graphImage);
-    const COmnifontPatterns* omnifont = letter.arc->Fragment().PatternSets().omnifont;
-    return patterns.Compare(letter.Reading(), features,
-                            {graphImage, &image, omnifont ? omnifont->PartPatterns() : nullptr});
+/// A slanted line has been sheared upright; this puts the slant back.
+Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
+    const Cvx::rational slant = arc.Line().GetSlant();
+    if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
+        return arc.PieceWithViews();
+    return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
 }
 
 }  // namespace
@@ -141,12 +139,11 @@ SlantVote CContextFragment::CheckItalicLetter(int index) const {
     if (!patterns || !patterns->HasPatternsFor(letter.Reading().grapheme))
         return SlantVote::Undecided;
 
-    // A slanted line has been sheared upright, but the patterns judge a letter as it was printed.
-    const Cvx::rational slant = arc.Line().GetSlant();
-    const int score =
-        IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator())
-            ? ScoreAsItalic(*patterns, letter, arc.Piece())
-            : ScoreAsItalic(*patterns, letter, arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
+    const Cvx::CPtr<const CRecognizerImage> image = PieceAsPrinted(arc);
+    const COmnifontPatterns* omnifont = arc.Fragment().PatternSets().omnifont;
+    const int score = patterns->Compare(
+        letter.Reading(), image->OmnifontFeatures(),
+        {image->NormalisedImage(), &image->Descriptor(), omnifont ? omnifont->PartPatterns() : nullptr});
     return score == NoScore ? SlantVote::Undecided : score < 0 ? SlantVote::Italic : SlantVote::Upright;
 }
 

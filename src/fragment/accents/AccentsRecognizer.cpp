@@ -52,6 +52,7 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
     if (runFirstPhase)
         recognizer.Recognize();
     mergeRejected = recognizer.Refine();
+    wholeImage = &recognizer.Image();
     commaConfirmed = recognizer.IsCommaConfirmed();
     oneConfirmed = recognizer.IsOneConfirmed();
     result.AssignFrom(list);

@@ -7,7 +7,7 @@
 #include "fragment/accents/CutRows.h"
 #include "fragment/accents/PartRecognition.h"
 #include "image/rle/RleBound.h"
-#include "shape/MetricImage.h"
+#include "shape/RecognizerImage.h"
 
 namespace Draveth {
 
@@ -41,6 +41,8 @@ public:
 
     /// The parts worth trying in place of the whole.
     std::span<CAccentPiece> Alternatives() { return alternatives; }
+    /// The whole piece with the views that the classifiers took of it.
+    const Cvx::CPtr<const CRecognizerImage>& WholeImage() const { return wholeImage; }
     bool IsCommaConfirmed() const { return commaConfirmed; }
     bool IsOneConfirmed() const { return oneConfirmed; }
 
@@ -61,6 +63,7 @@ private:
     CRecResult& result;
     CRecVariant& best;
     std::vector<CAccentPiece> alternatives;
+    Cvx::CPtr<const CRecognizerImage> wholeImage;
     bool commaConfirmed = false;
     bool oneConfirmed = false;
     bool mergeRejected = false;

@@ -75,12 +75,19 @@ CImageRecognizer::CImageRecognizer(const CImageRecognizer& other, CLineFragment&
       second(other.second),
       flags(other.flags),
       summary(other.summary),
+      classifiedImage(other.classifiedImage),
       fragment(&fragment),
       piece(other.piece),
       rotated(other.rotated),
       serial(++pieceCount),
       widthFactor(other.widthFactor) {
     fragment.ChargePiece();
+}
+
+Cvx::CPtr<const CRecognizerImage> CImageRecognizer::PieceWithViews() const {
+    if (classifiedImage && !rotated)
+        return classifiedImage;
+    return Cvx::MakeObject<CRecognizerImage>(piece);
 }
 
 const CLine& CImageRecognizer::Line() const {

@@ -6,7 +6,7 @@
 #include "image/rle/RleBound.h"
 #include "line/LineType.h"
 #include "platform/corvix/Settings.h"
-#include "shape/MetricImage.h"
+#include "shape/RecognizerImage.h"
 
 namespace Draveth {
 
@@ -82,6 +82,8 @@ public:
     /// The piece as cut from the line, and as the classifiers see it.
     const CMetricImage& Piece() const { return piece; }
     const CMetricImage& ClassifierImage() const { return rotated ? *rotated : piece; }
+    /// The piece as cut from the line, with the views that the classifiers have taken of it already, if any.
+    Cvx::CPtr<const CRecognizerImage> PieceWithViews() const;
     bool HasImage() const { return !piece.IsEmpty(); }
     /// In the line image; empty without an image.
     const Cvx::CRect& Rect() const { return piece.rect; }
@@ -164,6 +166,8 @@ public:
 
 protected:
     CLetterPiece summary;
+    /// What the classifiers worked on; kept for pieces that context analysis may look at again.
+    Cvx::CPtr<const CRecognizerImage> classifiedImage;
 
     /// Removes the readings from index `from` on that satisfy the predicate.
     template <class Predicate>

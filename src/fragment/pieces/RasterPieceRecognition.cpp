@@ -164,6 +164,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (recognizer.TryCutPairs(false))
         flags.Set(PieceFlag::MergeRejected);
     SetConfirmations(recognizer.IsOneConfirmed(), recognizer.IsCommaConfirmed());
+    if (BestWeight() > GoodWeight)
+        classifiedImage = recognizer.WholeImage();
 
     // In a table such a stick is as likely a ruled line; its parts are no better.
     const bool isSureStick =

@@ -5,6 +5,7 @@
 #include "context/correction/PunctTables.h"
 #include "context/models/WordModel.h"
 #include "context/search/ContextStack.h"
+#include "context/trigram/LeftContextTranslationsTable.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Errors.h"
@@ -60,6 +61,19 @@ TEST_F(ContextVariantTest, NarrowingDropsSecondaryTranslationsButNeverAll) {
     EXPECT_EQ(Describe(variant), "|{Cc}|");
     EXPECT_FALSE(variant.HasUntranslatedLetter(0));
     EXPECT_FALSE(variant.IsAmbiguousLetter(0));
+}
+
+TEST_F(ContextVariantTest, ALetterLastPrintedInAnotherShapeIsDropped) {
+    const CHandBuiltWord word(analizer, "O");
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.model = &model;
+    CLeftContextTranslationsTable shapesSoFar;
+    shapesSoFar.Set("O"_letter, "O"_grapheme);
+    variant.NarrowLetterByLeftContext(0, shapesSoFar, true, false);
+    EXPECT_EQ(Describe(variant), "|{0Oo}|");
+    shapesSoFar.Set("0"_letter, "ocra_0"_grapheme);
+    variant.NarrowLetterByLeftContext(0, shapesSoFar, true, false);
+    EXPECT_EQ(Describe(variant), "|{Oo}|");
 }
 
 TEST_F(ContextVariantTest, OrderGoesByWeightThenModelThenLetters) {
