@@ -147,6 +147,15 @@ TEST_F(LineFilter, BlanksTheRowsOfIntrudingObjects) {
     EXPECT_TRUE(Leaves(Filter(objects), {objects[0]}));
 }
 
+TEST_F(LineFilter, ErasesAnIntrudingRuleThatTouchesTheLetters) {
+    record.lowerIntrusion = {0, 70, 500, 74};
+    const CRLEImage image = Filter({{20, 70, 480, 74}}).image;
+    // The eraser may take two rows beside the rule with it.
+    const Cvx::CRect aboveRule{0, 0, 500, 68};
+    EXPECT_TRUE(image.CutRect(aboveRule).IsEqual(ImageFromRects(500, 100, letters).CutRect(aboveRule)));
+    EXPECT_FALSE(image.CutRect({0, 70, 500, 100}).HasInk());
+}
+
 TEST(GreyCleanup, SmoothsOnlyRaggedStrokes) {
     const CRects stem{{10, 0, 20, 40}};
     CRects ragged = stem;
