@@ -71,6 +71,7 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
     const bool isBaselineKnown =
         From().LeftEdge() + Line().Description().origin.x - From().BaselineX() < 4 * Line().Height();
+    const bool mayHaveOldStyleFigures = !Fragment().State().flags.Has(StateFlag::ForeignAlphabet);
     const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
     for (const CRecVariant& reading : result) {
         if (reading.weight < threshold)
@@ -80,8 +81,7 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
         const Grapheme grapheme = reading.grapheme;
         if (NarrowGraphemes.Has(grapheme) || FigureOrDotGraphemes.Has(grapheme) || !onBaseline.Has(grapheme))
             return false;
-        // Some typewriters have old-style digits.
-        if (LineKinds().Has(LineType::Typewriter) && OpenDigitGraphemes.Has(grapheme) && HangsBelowBaseline())
+        if (mayHaveOldStyleFigures && OpenDigitGraphemes.Has(grapheme) && HangsBelowBaseline())
             return false;
     }
     return BestWeight() >= threshold;
