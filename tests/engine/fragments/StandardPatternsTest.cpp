@@ -4,6 +4,7 @@
 #include "engine/session/RecognizerPatternsManager.h"
 #include "support/FragmentReading.h"
 #include "support/LineSource.h"
+#include "support/TextArt.h"
 
 // Fragments in fonts that the standard patterns have never seen, read without the help of context.
 
@@ -19,7 +20,7 @@ class HeldOutPrint : public testing::Test, protected CFakeFragmentServices {
 protected:
     CRecognitionState state;
 
-    HeldOutPrint() : CFakeFragmentServices("a b c d e f g h i k l m n o p r s t u v w x y . , e/ u: n,"_graphemes) {
+    HeldOutPrint() : CFakeFragmentServices("a b c d e f g h i k l m n o p r s t u v w x y 7 . , e/ u: n,"_graphemes) {
         InitializeModule();
         accentsAbove = "/_up :_up"_graphemes;
         accentsBelow = ",_dn"_graphemes;
@@ -59,6 +60,29 @@ TEST_F(HeldOutPrint, IsDividedIntoItsLetters) {
     }
     // Of 168 words. The patterns need not know every letter of every font.
     EXPECT_LE(missed.size(), 8u) << testing::PrintToString(missed);
+}
+
+TEST_F(HeldOutPrint, KeepsItsBaseLineUnderOldStyleFigures) {
+    CRenderedLine line = RenderLine("number7777", {.font = HeldOutFonts[0]});
+    const Cvx::CRect figure = line.letters[6].box;
+    const int drop = figure.Height() - line.xHeight;
+    const CTextArt art = ArtFromImage(line.image);
+    line.image = ImageFromPixels(line.image.Width(), line.image.Height(), [&](int x, int y) {
+        const int row = x >= figure.left ? y - drop : y;
+        return row >= 0 && art[row][x] == '#';
+    });
+    onBaseline.Add("7"_grapheme);
+    const auto depthOfLastFigure = [&] {
+        CLineSource source = LineSourceOf(line);
+        source.description.flags.Set(LineFlag::SingleWord);
+        const auto fragment = CreateFragment(state, {CreateLine(source), 0}, Thorough);
+        fragment->Recognize();
+        return fragment->BestPath().back()->Depth();
+    };
+    EXPECT_GE(depthOfLastFigure(), drop - 1);
+    // Other scripts have no such figures, so there the base line follows them.
+    state.flags.Set(StateFlag::ForeignAlphabet);
+    EXPECT_LE(depthOfLastFigure(), 1);
 }
 
 TEST_F(HeldOutPrint, GetsItsAccentsFromBodiesAndMarks) {
