@@ -11,11 +11,11 @@ constexpr CFirstLevelSlot Rows[] = {
     // A stick on the right with a flag at its upper left
     {1, RuleA001},
     // Two opposite bays
-    {9, nullptr},
+    {9, RuleA009},
     // Two arcs with a notch between them
-    {10, nullptr},
+    {10, RuleA010},
     // An upper hole, or an open top
-    {11, nullptr},
+    {11, RuleA011},
     // Two concavities
     {12, nullptr},
     // A lower hole
