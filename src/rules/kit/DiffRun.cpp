@@ -104,4 +104,18 @@ void CDiffRun::NoScore() {
     record.ClearFeatures();
 }
 
+bool CDiffRun::DecideByDot() {
+    const CContourPixel bottom = Extreme(90);
+    const CConnectedContour upper = DetachedContour(Extreme(-90), bottom);
+    if (!upper)
+        return false;
+    if (AreBodyAndDot(upper, ContourOf(bottom)))
+        FirstWins();
+    else if (AreBodyAndDot(ContourOf(bottom), upper))
+        SecondWins();
+    else
+        return false;
+    return true;
+}
+
 }  // namespace Draveth::Rules

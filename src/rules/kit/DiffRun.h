@@ -45,6 +45,8 @@ public:
     void SecondWins();
     /// Takes back what was pushed.
     void NoScore();
+    /// A dot under a tall piece lets the first reading win, a dot over one the second. False when there is neither.
+    bool DecideByDot();
 
 private:
     CDiffFeaturesVector& record;

@@ -66,6 +66,10 @@ CFixedNumber CImageView::Ascent() const {
     return Pixels(BaseRow() - ImageRect().top);
 }
 
+CFixedNumber CImageView::AboveBase(CPlace place) const {
+    return Pixels(BaseRow() - place.Y());
+}
+
 CImageRect CImageView::LeftHalf() const {
     return ImageRect().LeftHalf();
 }
@@ -132,6 +136,12 @@ CImageLine CImageView::RayFromTop(CFixedNumber fraction) const {
 
 CImageLine CImageView::RayFromBottom(CFixedNumber fraction) const {
     return {ImageRect().BottomSide().PointAt(fraction), -90};
+}
+
+CConnectedContour CImageView::HoleBehind(CImageLine ray) const {
+    const CContourPixel hit = Hit(ray);
+    const CContourPixel exit = Exit(ray);
+    return hit && exit ? DetachedContour(exit, hit) : CConnectedContour();
 }
 
 CFixedNumber CImageView::InkRatio(CImageRect region, CImageRect other) const {

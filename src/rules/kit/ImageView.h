@@ -42,6 +42,7 @@ public:
     CFixedNumber Descent() const;
     /// How far the top of ImageRect() lies above the base line.
     CFixedNumber Ascent() const;
+    CFixedNumber AboveBase(CPlace place) const;
 
     // Regions and points
 
@@ -94,6 +95,9 @@ public:
     CContourPixel ExitFromRight(CFixedNumber fraction) const { return Exit(RayFromRight(fraction)); }
     CContourPixel ExitFromTop(CFixedNumber fraction) const { return Exit(RayFromTop(fraction)); }
     CContourPixel ExitFromBottom(CFixedNumber fraction) const { return Exit(RayFromBottom(fraction)); }
+
+    /// The hole into which a ray comes out of its first stroke; undefined when it comes out into the open.
+    CConnectedContour HoleBehind(CImageLine ray) const;
 
     // Ink and contours
 

@@ -66,4 +66,12 @@ CFixedNumber DistanceToBoxPoint(const CImageContourPart& part, CFixedNumber x, C
     return part.DistanceToPoint(part.BoundingRect().PointAtFraction(x, y));
 }
 
+CFixedNumber SideBays(const CSingleContourPart& stretch) {
+    return stretch.ConcavityDepth(180, Bend::Left) + stretch.ConcavityDepth(0, Bend::Left);
+}
+
+CFixedNumber EndNotches(const CSingleContourPart& top, const CSingleContourPart& bottom) {
+    return top.MaxConcavityDepth(90) + bottom.MaxConcavityDepth(-90);
+}
+
 }  // namespace Draveth::Rules

@@ -94,4 +94,9 @@ CFixedNumber ContourHeight(const COneContourPart& part);
 /// From the part to a point of its own bounding rectangle, given in fractions: (1.0, 0) is the top right corner.
 CFixedNumber DistanceToBoxPoint(const CImageContourPart& part, CFixedNumber x, CFixedNumber y);
 
+/// The depths of the deepest bay from the right and of the deepest from the left, added.
+CFixedNumber SideBays(const CSingleContourPart& stretch);
+/// The depths of the deepest notch in a top and of the deepest in a bottom, added.
+CFixedNumber EndNotches(const CSingleContourPart& top, const CSingleContourPart& bottom);
+
 }  // namespace Draveth::Rules

@@ -74,4 +74,9 @@ inline constexpr CPairBlock Distances = {OmnifontDistance, RasterDistance, Conto
 inline constexpr CPairBlock DistancesThenWeights = Distances + Weights;
 inline constexpr CPairBlock WeightsThenDistances = Weights + Distances;
 
+/// With the first reading's own raster weight in place of the difference.
+inline constexpr CPairBlock OwnRasterWeights = {OmnifontPairScore, OmnifontWeight, FirstRasterWeight, ContourWeight};
+inline constexpr CPairBlock DistancesThenOwnRaster = WithoutRaster(Distances) + OwnRasterWeights;
+inline constexpr CPairBlock OwnRasterThenDistances = OwnRasterWeights + WithoutRaster(Distances);
+
 }  // namespace Draveth::Rules

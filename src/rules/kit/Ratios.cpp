@@ -26,4 +26,11 @@ CFixedNumber BulgeRatio(const CSingleContourPart& stretch, CFixedNumber unit) {
     return stretch ? stretch.ChordDeviationNeg() / unit : Unmeasured;
 }
 
+CFixedNumber BayLevel(const CImageView& image, const CSingleContourPart& side, int direction) {
+    const CContourPixel bay = side.ConcavityPixel(direction, Bend::Left);
+    if (!bay || side.ConcavityDepth(direction, Bend::Left) <= 1_px)
+        return Unmeasured;
+    return DeltaY(bay, image.Center()) / (image.Height() - 1_px);
+}
+
 }  // namespace Draveth::Rules

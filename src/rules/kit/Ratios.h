@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/kit/Measures.h"
+#include "rules/kit/ImageView.h"
 
 // The commonest features: a measure of a stretch in some unit, or Unmeasured when there is no such stretch.
 
@@ -21,5 +21,9 @@ CFixedNumber DentRatio(const CSingleContourPart& stretch, CFixedNumber unit, CFi
 CFixedNumber SagRatio(const CSingleContourPart& stretch, CFixedNumber unit);
 /// How far it swells out of it: ChordDeviationNeg.
 CFixedNumber BulgeRatio(const CSingleContourPart& stretch, CFixedNumber unit);
+
+/// How far below the middle of the image the deepest bay of a side lies, in the ink's heights. Unmeasured unless it is
+/// deeper than a pixel. The side must be defined.
+CFixedNumber BayLevel(const CImageView& image, const CSingleContourPart& side, int direction);
 
 }  // namespace Draveth::Rules

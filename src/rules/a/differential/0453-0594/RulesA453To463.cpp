@@ -16,20 +16,18 @@ void PushSideBayLevels(CDiffRun& run, const CContourPixel& top, const CContourPi
     if (!rightSide || !leftSide)
         return run.PushUndefined(3);
 
-    const auto level = [&](const CContourPixel& bay) { return DeltaY(bay, run.Center()) / (run.Height() - 1_px); };
+    run.PushNumber(BayLevel(run, rightSide, 180));
+    run.PushNumber(BayLevel(run, leftSide, 0));
     const auto rightBay = rightSide.ConcavityPixel(180, Bend::Left);
     const auto leftBay = leftSide.ConcavityPixel(0, Bend::Left);
-    run.PushNumber(rightBay && rightSide.ConcavityDepth(180, Bend::Left) > 1_px ? level(rightBay) : Unmeasured);
-    run.PushNumber(leftBay && leftSide.ConcavityDepth(0, Bend::Left) > 1_px ? level(leftBay) : Unmeasured);
     const bool formWaist = rightBay && leftBay && Distance(rightBay, leftBay) < run.Width() - 1_px;
-    run.PushNumber(formWaist ? level(rightBay) : Unmeasured);
+    run.PushNumber(formWaist ? DeltaY(rightBay, run.Center()) / (run.Height() - 1_px) : Unmeasured);
 }
 
 /// The width of a low piece's foot when it lies under a tall one, and how dented the piece is.
 void PushLowerPiece(CDiffRun& run, const CConnectedContour& upper, const CConnectedContour& lower) {
-    const bool isDotUnderStem = ContourHeight(lower) < 307_fx * run.Height() &&
-                                ContourHeight(upper) > 614_fx * run.Height() &&
-                                lower.ExtremePixel(-90).Y() > upper.ExtremePixel(90).Y();
+    const bool isDotUnderStem =
+        run.AreBodyAndDot(upper, lower) && lower.ExtremePixel(-90).Y() > upper.ExtremePixel(90).Y();
     run.PushNumber(isDotUnderStem ? DeltaX(lower.ExtremePixel(70), lower.ExtremePixel(110)) / run.Width() : Unmeasured);
     run.PushRatio(lower.HullDeviation(1_px), run.PenWidth());
 }
@@ -101,7 +99,7 @@ void RuleA458(CDiffRun& run) {
 
     const bool isTallAndDetached = !top.SameContour(run.Extreme(100)) && ContourHeight(upper) > 614_fx * run.Height();
     const auto leftSide = isTallAndDetached ? Between(upper.ExtremePixel(100), top) : CSingleContourPart();
-    run.PushNumber(leftSide ? leftSide.ChordDeviationPos() / run.Height() : Unmeasured);
+    run.PushNumber(SagRatio(leftSide, run.Height()));
     run.PushPair(DistancesThenWeights);
 
     const auto underside = run.Outline(-5, -175);
@@ -149,13 +147,12 @@ void RuleA460(CDiffRun& run) {
     const auto top = run.Extreme(-120);
     const auto bottom = run.Extreme(135);
     if (const auto upper = DetachedContour(top, bottom))
-        run.PushFlag(ContourHeight(upper) > 614_fx * run.Height() &&
-                     ContourHeight(ContourOf(bottom)) < 307_fx * run.Height());
+        run.PushFlag(run.AreBodyAndDot(upper, ContourOf(bottom)));
     else
         run.PushUndefined();
 
     const auto leftSide = Between(bottom, top);
-    run.PushNumber(leftSide ? leftSide.ChordDeviationPos() / run.PenWidth() : Unmeasured);
+    run.PushNumber(SagRatio(leftSide, run.PenWidth()));
     run.PushPair(DistancesThenWeights);
 }
 
@@ -208,8 +205,7 @@ void RuleA462(CDiffRun& run) {
 
     const auto foot = top.SameContour(run.Extreme(90)) ? Between(run.ExitFromLeft(716_fx), run.HitFromLeft(716_fx))
                                                        : CSingleContourPart();
-    run.PushNumber(foot ? (foot.ConcavityDepth(180, Bend::Left) + foot.ConcavityDepth(0, Bend::Left)) / pen
-                        : Unmeasured);
+    run.PushNumber(foot ? SideBays(foot) / pen : Unmeasured);
     run.PushCount(run.CountContours(3_px));
     run.PushRatio(run.Width(), run.Height());
     run.PushPair(WeightsThenDistances);
@@ -223,7 +219,7 @@ void RuleA463(CDiffRun& run) {
     run.PushNumber(bay ? run.FromInkTop(bay) / run.Height() : Unmeasured);
     run.PushRatio(DeltaX(run.Extreme(70), run.Extreme(110)), run.Width());
     const auto rightSide = run.Outline(-55, 50);
-    run.PushNumber(rightSide ? rightSide.ConcavityDepth(-90, Bend::Right) / run.Width() : Unmeasured);
+    run.PushNumber(TipRatio(rightSide, -90, run.Width()));
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -1,0 +1,73 @@
+// Single differential rules on shapes that can be measured by hand.
+
+#include <gmock/gmock.h>
+
+#include "RuleSamples.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int Undefined = INT32_MIN;
+
+/// The feature that a ratio becomes.
+constexpr int Ratio(int dividend, int divisor) {
+    return dividend * 1024 / divisor * 256;
+}
+
+CDiffAnswer AskSlot(int slot, const CTextArt& art) {
+    auto context = SampleFromArt(art).Context();
+    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
+}
+
+/// Two bars, one above the other.
+CTextArt Stack(int upperHeight, int lowerHeight) {
+    CTextArt rows(upperHeight + 2 + lowerHeight, "###");
+    rows[upperHeight] = rows[upperHeight + 1] = "...";
+    return rows;
+}
+
+TEST(DifferentialRules, PlainShapesSettleThePair) {
+    using enum DiffVerdict;
+    const CTextArt bar(20, "###");
+    const CTextArt ring = {"######", "#....#", "#....#", "#....#", "#....#", "######"};
+    const struct {
+        int slot;
+        CTextArt art;
+        DiffVerdict verdict;
+    } cases[] = {
+        {464, Stack(14, 3), FirstWins},  {465, Stack(3, 14), None},
+        {469, bar, FirstWins},           {471, Stack(3, 14), SecondWins},
+        {473, ring, SecondWins},         {473, Stack(14, 3), FirstWins},
+        {475, Stack(14, 3), FirstWins},  {475, Stack(9, 9), None},
+        {481, Stack(31, 10), FirstWins}, {481, Stack(30, 10), None},
+        {481, Stack(12, 10), None},      {481, Stack(11, 10), SecondWins},
+        {483, bar, SecondWins},          {488, CTextArt(4, std::string(30, '#')), SecondWins},
+    };
+    for (const auto& [slot, art, verdict] : cases) {
+        const CDiffAnswer answer = AskSlot(slot, art);
+        EXPECT_EQ(answer.verdict, verdict) << "slot " << slot << ", " << art.size() << " rows";
+        EXPECT_TRUE(verdict != None || !answer.features.empty()) << "slot " << slot;
+    }
+}
+
+TEST(DifferentialRules, BaysAreMeasuredOnTheirOwnSide) {
+    const CTextArt arch = {
+        "##########",  //
+        "##########",  //
+        "##......##",  //
+        "##......##",  //
+        "##......##",  //
+        "##......##",  //
+        "##......##",
+    };
+    EXPECT_THAT(AskSlot(487, arch).features, ElementsAre(0, 0, 0, 0, 0, 0, 0, Ratio(5, 8)));
+    EXPECT_THAT(AskSlot(543, arch).features, ElementsAre(1024, 0, Ratio(5, 8), 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(AskSlot(536, arch).features, ElementsAre(0, 0, 0, 0, Ratio(5, 11), 0, 0, 0));
+    // No stretch joins the ends of two pieces.
+    EXPECT_THAT(AskSlot(521, Stack(3, 3)).features, ElementsAre(0, 0, 0, 0, 0, 0, 0, Undefined));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
