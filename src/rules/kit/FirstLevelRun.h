@@ -4,6 +4,7 @@
 
 #include "grapheme/Grapheme.h"
 #include "rules/kit/FirstLevelSlot.h"
+#include "rules/kit/Ratios.h"
 #include "rules/kit/RuleRun.h"
 #include "rules/kit/Strokes.h"
 #include "rules/library/Cuts.h"

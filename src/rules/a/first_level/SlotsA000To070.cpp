@@ -27,13 +27,13 @@ constexpr CFirstLevelSlot Rows[] = {
     // An upper hole
     {16, nullptr},
     // Two legs and a crossbar
-    {17, nullptr},
+    {17, RuleA017},
     // A left stem and two arcs
-    {36, nullptr},
+    {36, RuleA036},
     // One arc
-    {50, nullptr},
+    {50, RuleA050},
     // A left stem and one arc
-    {58, nullptr},
+    {58, RuleA058},
 };
 
 extern constexpr CFirstLevelTable SlotsA000To070 = Rows;
