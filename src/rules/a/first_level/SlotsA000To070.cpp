@@ -17,15 +17,15 @@ constexpr CFirstLevelSlot Rows[] = {
     // An upper hole, or an open top
     {11, RuleA011},
     // Two concavities
-    {12, nullptr},
+    {12, RuleA012},
     // A lower hole
-    {13, nullptr},
+    {13, RuleA013},
     // A bar on a slanted leg
     {14, RuleA014},
     // Two holes and a waist
-    {15, nullptr},
+    {15, RuleA015},
     // An upper hole
-    {16, nullptr},
+    {16, RuleA016},
     // Two legs and a crossbar
     {17, RuleA017},
     // A left stem and two arcs
