@@ -1,7 +1,9 @@
+#include "client/command/Heap.h"
 #include "client/command/ReadCommand.h"
 
 int main(int argc, char** argv) {
     using namespace Draveth::Client;
+    PrepareHeap();
     CCommandLine command;
     if (const auto status = command.Parse(argc, argv, CCommandLine::Program::Reader))
         return *status;

@@ -14,9 +14,13 @@ struct CZoneModifier {
     CGeometryZone rows[CGeometryZone::RangeCount];
 };
 
-constexpr CGeometryZone CombineGeometry(const CGeometryZone& zone, const CZoneModifier& modifier) {
+/// Unrolled in place, since the modifiers are constants and mostly zeros.
+[[gnu::always_inline]] constexpr CGeometryZone CombineGeometry(const CGeometryZone& zone,
+                                                               const CZoneModifier& modifier) {
     CGeometryZone result{};
+#pragma GCC unroll 3
     for (int row = 0; row < CGeometryZone::RangeCount; row++) {
+#pragma GCC unroll 3
         for (int i = 0; i < CGeometryZone::RangeCount; i++) {
             // A negative factor turns the range round.
             const CZoneRange &factor = zone.ranges[i], &range = modifier.rows[row].ranges[i];

@@ -3,6 +3,7 @@
 #include "image/rle/RleImage.h"
 #include "image/rle/RleRowMeasures.h"
 #include "image/rle/RowEdges.h"
+#include "image/rle/SmallTranspose.h"
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Rounding.h"
 
@@ -12,6 +13,9 @@
 namespace Draveth {
 
 CRLEImage CRLEImage::Transpose() const {
+    if (std::max(Width(), Height()) <= MaxSmallImageSize)
+        return TransposeSmallImage(*this);
+
     const int width = Width();
     Cvx::CFastArray<int16_t, 256> runCounts;
     runCounts.resize(width);
