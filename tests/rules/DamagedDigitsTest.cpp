@@ -102,6 +102,118 @@ const CTextArt OpenFour = {
     "lll.......###...",
     "lll.......###...",
 };
+
+const CTextArt Five = {
+    ".##############.",
+    ".##############.",
+    ".##############.",
+    ".###............",
+    ".###............",
+    ".###............",
+    ".###............",
+    ".###............",
+    "####............",
+    "###...#####.....",
+    "#############...",
+    "##############..",
+    "#####......####.",
+    ".##.........####",
+    ".............###",
+    ".............###",
+    ".............###",
+    ".............###",
+    ".............###",
+    "###..........###",
+    "###.........####",
+    "####.......####.",
+    ".####t....#####.",
+    "..###t########..",
+    "...##t######....",
+};
+
+const CTextArt Six = {
+    "......######....",
+    "....##########..",
+    "...#####.######.",
+    "..####......###.",
+    ".####.......####",
+    ".###............",
+    ".###............",
+    "###.............",
+    "###.............",
+    "###...######....",
+    "###.##########..",
+    "###.###..######.",
+    "###nn......####.",
+    "###n........####",
+    "###n.........###",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "####.........###",
+    ".###.........###",
+    ".###........####",
+    "..###.......###.",
+    "..#####...#####.",
+    "...#####b#####..",
+    ".....###b###....",
+};
+
+const CTextArt Eight = {
+    "....####t###....",
+    "..######t#####..",
+    ".#####....#####.",
+    ".###........###.",
+    "####........####",
+    "###.........####",
+    "###..........###",
+    "###.........####",
+    ".###........###.",
+    ".###........###.",
+    "..####....####..",
+    "...##########...",
+    "...##########...",
+    "..####....#####.",
+    ".###........###.",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "####........####",
+    ".####......####.",
+    "..######b#####..",
+    "....####b####...",
+};
+
+const CTextArt Nine = {
+    "....###t####....",
+    "...####t#####...",
+    "..#####..#####..",
+    ".####......###..",
+    "####........###.",
+    "###.........###.",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "###..........###",
+    "####........####",
+    ".###.......ss###",
+    ".#####....sss###",
+    "..########ss.###",
+    "...#######s..###",
+    ".............###",
+    ".............###",
+    "............###.",
+    "............###.",
+    "####.......####.",
+    ".###.......###..",
+    ".#####...#####..",
+    "..###########...",
+    "...########.....",
+};
 // clang-format on
 
 TEST(DamagedDigits, ATwoMayLoseItsHookButNotItsDiagonal) {
@@ -122,6 +234,40 @@ TEST(DamagedDigits, AThinBridgeDoesNotCloseTheBowlOfAThree) {
 TEST(DamagedDigits, AFourMayBeOpenButHasOneLeg) {
     EXPECT_TRUE(Approves(11, With(OpenFour, 'l', '.')));
     EXPECT_FALSE(Approves(11, With(OpenFour, 'l', '#')));
+}
+
+TEST(DamagedDigits, AFiveMayLoseItsTail) {
+    EXPECT_TRUE(Approves(12, With(Five, 't', '.')));
+}
+
+TEST(DamagedDigits, AFiveThatIsHeavyForItsFontSuggestsAnS) {
+    const auto weightOfS = [](const char* font, std::u16string_view fontType) {
+        CRuleSample sample = RenderSample("5", {.font = font, .size = 30});
+        sample.fontType = fontType;
+        auto context = sample.Context();
+        CStructFirstLevelDecision record;
+        TryRule(*ModuleA().FindFirstLevel(12), context, record);
+        EXPECT_EQ(record.State(), StructDecision::Approved);
+        return record.probableGraphemes.Weight("S"_grapheme);
+    };
+    EXPECT_EQ(weightOfS(HeavySansFont, u"Normal"), 30);
+    EXPECT_EQ(weightOfS(HeavySansFont, u"Bold"), 0);
+    EXPECT_EQ(weightOfS(SansFont, u"Normal"), 0);
+}
+
+TEST(DamagedDigits, TheLoopOfASixMayBreakAtTheNeckOrTheBottom) {
+    EXPECT_TRUE(Approves(13, With(With(Six, 'n', '.'), 'b', '#')));
+    EXPECT_TRUE(Approves(13, With(With(Six, 'n', '#'), 'b', '.')));
+}
+
+TEST(DamagedDigits, AnEightMayBreakAtTheBottomOnly) {
+    EXPECT_TRUE(Approves(15, With(With(Eight, 't', '#'), 'b', '.')));
+    EXPECT_FALSE(Approves(15, With(With(Eight, 't', '.'), 'b', '#')));
+}
+
+TEST(DamagedDigits, TheLoopOfANineMayBreakAtTheTopOrTheSide) {
+    EXPECT_TRUE(Approves(16, With(With(Nine, 't', '.'), 's', '#')));
+    EXPECT_TRUE(Approves(16, With(With(Nine, 't', '#'), 's', '.')));
 }
 
 }  // namespace

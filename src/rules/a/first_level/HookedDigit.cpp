@@ -2,15 +2,6 @@
 
 namespace Draveth::Rules {
 
-CRecognizerImage& Edit(CImageView& work) {
-    work = work.Copy();
-    return *work.Image();
-}
-
-CFixedNumber PinholeSize(const CFirstLevelRun& run) {
-    return Max(1_px, 102_fx * run.PenWidth());
-}
-
 std::optional<CLoosePiece> FindLooseHook(const CFirstLevelRun& run, const CImageView& work) {
     const auto piece = work.ContourAt(-150);
     const auto body = work.ContourAt(-65);
@@ -26,10 +17,6 @@ void JoinHook(const CFirstLevelRun& run, CImageView& work, const CLoosePiece& ho
     const CImageSegment join = Segment(start, hook.body.NearestPixel(start));
     if (join.LengthFixed() < 307_fx * run.Width() && run.FromInkTop(join.LowerEnd()) < maxDepth * run.Height())
         PaintJoin(run, work, join);
-}
-
-void PaintJoin(const CFirstLevelRun& run, CImageView& work, CImageSegment join) {
-    Edit(work).DrawSegment(join, 307_fx * run.PenWidth());
 }
 
 bool IsSmallBulge(const CImageView& work, const CSingleContourPart& stretch, CFixedNumber inkShare) {
@@ -57,10 +44,8 @@ void CutTopSerif(const CFirstLevelRun& run, CImageView& work, int steepestCut) {
 }
 
 CDecision TestOnePiece(const CFirstLevelRun& run, const CImageView& work) {
-    if (work.CountContours(1_px) > 1)
-        return DontKnow();
-    const auto contour = work.ContourAt(-70);
-    if (contour.BoundingRect().Diagonal().Length() < work.Frame().Height())
+    const auto contour = SoleContour(work);
+    if (!contour)
         return DontKnow();
     if (contour.HasHoleLargerThan(PinholeSize(run)))
         return DontKnow();

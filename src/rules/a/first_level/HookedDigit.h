@@ -1,18 +1,10 @@
 #pragma once
 
-#include "rules/kit/FirstLevelRun.h"
+#include "rules/a/first_level/Repairs.h"
 
 // What the rules for a two and a three have in common: one stroke that starts with a hook at the upper left.
-//
-// The work image starts as a view of the character itself, whose contours are at hand. Each repair replaces it.
 
 namespace Draveth::Rules {
-
-/// Turns the work image into a copy of itself, and gives that to be edited.
-CRecognizerImage& Edit(CImageView& work);
-
-/// Holes up to this size are pinholes.
-CFixedNumber PinholeSize(const CFirstLevelRun& run);
 
 /// A small piece that has broken off the body.
 struct CLoosePiece {
@@ -24,7 +16,6 @@ struct CLoosePiece {
 std::optional<CLoosePiece> FindLooseHook(const CFirstLevelRun& run, const CImageView& work);
 /// Bridges a short gap that lies less than `maxDepth` heights below the top.
 void JoinHook(const CFirstLevelRun& run, CImageView& work, const CLoosePiece& hook, CFixedNumber maxDepth);
-void PaintJoin(const CFirstLevelRun& run, CImageView& work, CImageSegment join);
 
 /// Whether a stretch keeps to the left of its chord and encloses less than a share of the ink with it.
 bool IsSmallBulge(const CImageView& work, const CSingleContourPart& stretch, CFixedNumber inkShare);

@@ -6,7 +6,7 @@ int CountSizeableHoles(const CConnectedContour& contour, CFixedNumber pen) {
     return contour.HoleCount(Max(102_fx * ContourHeight(contour), 512_fx * pen, 1_px));
 }
 
-void CloseBreakAtBottom(const CRuleRun& run, const CImageView& work, const CConnectedContour& contour) {
+void CloseBreakAtBottom(const CFirstLevelRun& run, CImageView& work, const CConnectedContour& contour) {
     const CImageLine fromLeft = run.RayFromLeft(665_fx);
     const CImageLine fromRight = run.RayFromRight(665_fx);
     const auto leftWall = Between(work.Exit(fromLeft), work.Hit(fromLeft));
@@ -16,14 +16,7 @@ void CloseBreakAtBottom(const CRuleRun& run, const CImageView& work, const CConn
 
     const CImageSegment gap = leftWall.DistanceTo(rightWall);
     if (gap.LengthFixed() < 215_fx * ContourWidth(contour) && FromBottom(work.Frame(), gap.UpperEnd()) < run.PenWidth())
-        work.Image()->DrawSegment(gap, 307_fx * run.PenWidth());
-}
-
-CConnectedContour SoleContour(const CImageView& work) {
-    if (work.CountContours(1_px) > 1)
-        return {};
-    const auto contour = work.ContourAt(-70);
-    return contour.BoundingRect().Diagonal().Length() < work.Frame().Height() ? CConnectedContour() : contour;
+        PaintJoin(run, work, gap);
 }
 
 CContourPixel ExtremeInRows(const CImageContourPart& part, int direction, CFixedNumber top, CFixedNumber bottom) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/kit/FirstLevelRun.h"
+#include "rules/a/first_level/Repairs.h"
 
 // The first steps of the rules for figures made of loops and bowls.
 
@@ -10,11 +10,7 @@ namespace Draveth::Rules {
 int CountSizeableHoles(const CConnectedContour& contour, CFixedNumber pen);
 
 /// Closes a narrow break at the bottom of a lower loop. `contour` is the one that holds the loop's left wall.
-void CloseBreakAtBottom(const CRuleRun& run, const CImageView& work, const CConnectedContour& contour);
-
-/// The image's only outer contour, single pixels apart. It is undefined when there are several, or when its diagonal
-/// is shorter than the frame is high.
-CConnectedContour SoleContour(const CImageView& work);
+void CloseBreakAtBottom(const CFirstLevelRun& run, CImageView& work, const CConnectedContour& contour);
 
 /// The part's extreme pixel between two fractions of the height of its own bounding rectangle.
 CContourPixel ExtremeInRows(const CImageContourPart& part, int direction, CFixedNumber top, CFixedNumber bottom);

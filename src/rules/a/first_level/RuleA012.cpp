@@ -18,7 +18,7 @@ constexpr CGate Gate = {
 };
 
 /// Joins a small piece at the lower left, the broken end of the bowl, to the body.
-void JoinTail(const CFirstLevelRun& run, const CImageView& work) {
+void JoinTail(const CFirstLevelRun& run, CImageView& work) {
     const auto body = work.ContourAt(30);
     const auto tail = work.ContourAt(150);
     if (body.SameContour(tail) || !run.IsTaller(body, 808_fx) || !run.IsLower(tail, 337_fx))
@@ -30,11 +30,11 @@ void JoinTail(const CFirstLevelRun& run, const CImageView& work) {
     const CImagePoint stump = body.ExtremePixel(130).Point();
     const CImageSegment gap = Segment(tail.NearestPixel(stump), stump);
     if (gap.LengthFixed() < 307_fx * run.Width() && run.FromInkBottom(gap.UpperEnd()) < 215_fx * run.Height())
-        work.Image()->DrawSegment(gap, 307_fx * run.PenWidth());
+        PaintJoin(run, work, gap);
 }
 
 /// Under a thick pen the bar may touch the bowl, which turns the upper bay into a flat hole with a thin wall.
-void OpenUpperBay(const CFirstLevelRun& run, const CImageView& work, const CConnectedContour& contour) {
+void OpenUpperBay(const CFirstLevelRun& run, CImageView& work, const CConnectedContour& contour) {
     if (run.PenWidth() <= 153_fx * ContourHeight(contour))
         return;
     const auto rightSide = BetweenExtremes(contour, -30, 30);
@@ -46,8 +46,9 @@ void OpenUpperBay(const CFirstLevelRun& run, const CImageView& work, const CConn
     const CImagePoint inside = hole.ExtremePixel(0).Point();
     const CImagePoint outside = rightSide.NearestPixel(inside).Point();
     if (Distance(inside, outside) < 307_fx * run.PenWidth()) {
-        work.Image()->EraseRect(CImageRect::FromPoint(inside));
-        work.Image()->EraseRect(CImageRect::FromPoint(outside));
+        CRecognizerImage& image = Edit(work);
+        image.EraseRect(CImageRect::FromPoint(inside));
+        image.EraseRect(CImageRect::FromPoint(outside));
     }
 }
 
@@ -408,9 +409,9 @@ CDecision CFigure::Decide() {
 CDecision RuleA012(CFirstLevelRun& run) {
     if (!run.Passes(Gate))
         return DontKnow();
-    const CImageView work = run.WorkCopy();
+    CImageView work = run;
     const auto unrepaired = work.ContourAt(-30);
-    if (unrepaired.HoleCount(Max(1_px, 102_fx * run.PenWidth())) > 1)
+    if (unrepaired.HoleCount(PinholeSize(run)) > 1)
         return DontKnow();
     JoinTail(run, work);
     OpenUpperBay(run, work, unrepaired);

@@ -247,7 +247,7 @@ CDecision CFigure::Decide() {
 CDecision RuleA015(CFirstLevelRun& run) {
     if (!run.Passes(Gate(run.IsBold())))
         return DontKnow();
-    const CImageView work = run.WorkCopy();
+    CImageView work = run;
     const auto unrepaired = work.ContourAt(150);
     if (CountSizeableHoles(unrepaired, run.PenWidth()) > 2)
         return DontKnow();

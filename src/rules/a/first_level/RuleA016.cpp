@@ -20,7 +20,7 @@ constexpr CGate Gate(bool isBold) {
 }
 
 /// A bold tail may touch the loop, which turns the bay into a second hole with a thin wall.
-CImageView WithBayOpened(const CFirstLevelRun& run, const CImageView& work) {
+void OpenBay(const CFirstLevelRun& run, CImageView& work) {
     const auto contour = work.ContourAt(150);
     const auto hole =
         contour.LargestChildContourInRect(contour.BoundingRect().SubRect(102_fx, 307_fx, 890_fx, 1024_fx));
@@ -28,12 +28,13 @@ CImageView WithBayOpened(const CFirstLevelRun& run, const CImageView& work) {
         Between(ExtremeInRows(contour, 155, 563_fx, 1024_fx), ExtremeInRows(contour, -155, 0_fx, 440_fx));
     if (!hole || !leftSide || Abs(DeltaX(hole.BoundingRect().Center(), run.Center())) >= ContourWidth(hole) ||
         ContourHeight(hole) <= 1_px)
-        return work;
+        return;
 
     CImageSegment wall = leftSide.DistanceToContourOf(hole);
     if (wall.LengthFixed() == 0_px)
         wall.end = CImagePoint::Make(wall.start.X() + 1, wall.start.Y());
-    return wall.LengthFixed() < 307_fx * run.PenWidth() ? DeriveImageAlongSegment(run, work, wall, 1740_fx) : work;
+    if (wall.LengthFixed() < 307_fx * run.PenWidth())
+        work = DeriveImageAlongSegment(run, work, wall, 1740_fx);
 }
 
 /// Where a row through the loop meets and leaves its two walls.
@@ -45,7 +46,7 @@ struct CWalls {
 };
 
 /// Closes a narrow break at the top of the loop. The left wall of an open loop must not be fullest near the top.
-CDecision CloseBreakAtTop(const CFirstLevelRun& run, const CImageView& work, const CConnectedContour& contour,
+CDecision CloseBreakAtTop(const CFirstLevelRun& run, CImageView& work, const CConnectedContour& contour,
                           const CWalls& walls) {
     const auto leftEnd = Between(walls.leftOutside, walls.leftInside);
     const auto rightEnd = Between(walls.rightInside, walls.rightOutside);
@@ -59,12 +60,12 @@ CDecision CloseBreakAtTop(const CFirstLevelRun& run, const CImageView& work, con
     const CImagePoint tip = leftEnd.ExtremePixel(-50).Point();
     const CImageSegment gap = Segment(tip, rightEnd.NearestPixel(tip));
     if (gap.LengthFixed() < 307_fx * run.Width() && run.FromInkTop(gap.LowerEnd()) < 102_fx * run.Height())
-        work.Image()->DrawSegment(gap, 307_fx * run.PenWidth());
+        PaintJoin(run, work, gap);
     return GoOn;
 }
 
 /// Closes a break between the bottom of the loop and the right wall. It finds no wall once the image has been edited.
-void CloseBreakAtSide(const CFirstLevelRun& run, const CImageView& work, const CConnectedContour& contour,
+void CloseBreakAtSide(const CFirstLevelRun& run, CImageView& work, const CConnectedContour& contour,
                       const CWalls& walls) {
     const auto leftEnd = Between(walls.leftInside, walls.leftOutside);
     const auto rightWall = Between(work.Exit(run.RayFromRight(665_fx)), walls.rightInside);
@@ -80,10 +81,10 @@ void CloseBreakAtSide(const CFirstLevelRun& run, const CImageView& work, const C
     const CFixedNumber reach = 665_fx * ContourHeight(contour);
     if (gap.LengthFixed() < 440_fx * ContourWidth(contour) && FromTop(box, gap.LowerEnd()) < reach &&
         FromBottom(box, gap.UpperEnd()) < reach)
-        work.Image()->DrawSegment(gap, 307_fx * run.PenWidth());
+        PaintJoin(run, work, gap);
 }
 
-CDecision CloseLoop(const CFirstLevelRun& run, const CImageView& work) {
+CDecision CloseLoop(const CFirstLevelRun& run, CImageView& work) {
     const auto contour = work.ContourAt(150);
     if (CountSizeableHoles(contour, run.PenWidth()) > 1)
         return DontKnow();
@@ -297,7 +298,9 @@ CDecision CFigure::Decide() {
 CDecision RuleA016(CFirstLevelRun& run) {
     if (!run.Passes(Gate(run.IsBold())))
         return DontKnow();
-    const CImageView work = run.IsBold() ? WithBayOpened(run, run.WorkCopy()) : run.WorkCopy();
+    CImageView work = run;
+    if (run.IsBold())
+        OpenBay(run, work);
     if (const CDecision end = CloseLoop(run, work))
         return end;
 
