@@ -52,6 +52,7 @@ void ForEachSample(Check check) {
     Cvx::CRandom random(7);
     std::vector<CRLEImage> images = {CRLEImage(5, 3), ImageFromArt({"#"}), ImageFromRects(64, 4, {{0, 0, 64, 4}}),
                                      ImageFromPixels(33, 8, [](int x, int y) { return (x + y) % 2 == 0; }),
+                                     ImageFromPixels(63, 63, [&](int, int) { return random.Chance(0.5); }),
                                      ImageFromPixels(MaxRleSize - 4, 2, [&](int, int) { return random.Chance(0.6); })};
     for (int i = 0; i < 150; ++i) {
         const double density = random.Uniform();
