@@ -66,8 +66,9 @@ void OmnifontClassify(benchmark::State& state) {
 void RecognizeCharacter(benchmark::State& state) {
     ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
         return [sets = CCharPatternSets{&manager.Raster(), &manager.Omnifont()}, piece] {
-            constexpr CCharOptions Options{CharOption::Raster,           CharOption::RasterGeometry, CharOption::Omnifont,
-                                           CharOption::OmnifontGeometry, CharOption::DiffPatterns, CharOption::Alternatives};
+            constexpr CCharOptions Options{CharOption::Raster,       CharOption::RasterGeometry,
+                                           CharOption::Omnifont,     CharOption::OmnifontGeometry,
+                                           CharOption::DiffPatterns, CharOption::Alternatives};
             CRecVariantList list;
             CRecVariant best;
             COmnifontCharRecognizer recognizer(sets.raster->MakeComparisonImage(piece), piece, 0, list, Options, {}, {},

@@ -73,8 +73,8 @@ struct CMetricImage::CBand {
     int end;
 };
 
-CMetricImage::CMetricImage(CRLEImage image, const Cvx::CRect& rect, int baseLine, int height, int scale,
-                           int topKeepRow, int bottomKeepRow, bool tryCut)
+CMetricImage::CMetricImage(CRLEImage image, const Cvx::CRect& rect, int baseLine, int height, int scale, int topKeepRow,
+                           int bottomKeepRow, bool tryCut)
     : CPieceDescriptor{std::move(image), baseLine, height, std::max(scale, 1)}, rect(rect) {
     Setup(topKeepRow, bottomKeepRow, tryCut);
 }

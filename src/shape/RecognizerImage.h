@@ -121,8 +121,8 @@ public:
     void EraseInsideContour(const COneContourPart& part);
     void FillInsideContour(const COneContourPart& part);
     void KeepInsideContour(const COneContourPart& part);
-    /// Erases the ink on the side of a line that `erasedSide` points to. A run that ends within `halfWidth` of the line is
-    /// not cut: it stays or goes whole.
+    /// Erases the ink on the side of a line that `erasedSide` points to. A run that ends within `halfWidth` of the line
+    /// is not cut: it stays or goes whole.
     void SplitAlongLine(CImageLine line, int erasedSide, double halfWidth);
     /// Keeps the ink of a band, and returns its largest width along a row or, for a flat band, a column.
     int KeepStickBand(const CStickBand& band);

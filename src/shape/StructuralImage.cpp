@@ -24,7 +24,8 @@ struct CAspect {
     bool IsVeryWide() const { return along >= 6 * across; }
     bool IsWide() const { return 2 * along > 5 * across; }
     bool IsVeryNarrow() const { return 4 * along < across; }
-    /// The share of the stroke correction that a wide image gets, (6 - ratio) / 3.5: all at "wide", none at "very wide".
+    /// The share of the stroke correction that a wide image gets, (6 - ratio) / 3.5: all at "wide", none at "very
+    /// wide".
     int64_t ShareNumerator() const { return 2 * (6 * across - along); }
     int64_t ShareDenominator() const { return 7 * across; }
 };

@@ -7,7 +7,8 @@ namespace Draveth {
 namespace {
 
 const TranslationGeometry& GeometryOf(std::string_view name, bool digitMode = false) {
-    return GetTranslationGeometry(TranslationTables(0), GraphemeByName(name), Tongara::GetLetter(name), digitMode, false);
+    return GetTranslationGeometry(TranslationTables(0), GraphemeByName(name), Tongara::GetLetter(name), digitMode,
+                                  false);
 }
 
 /// On a line whose base line is row 100.

@@ -8,7 +8,8 @@
 #include "classify/user/Cache.h"
 #include "shape/RecognizerImage.h"
 
-// The two phases and the classifier steps. Readings derived from others, and the structural checks, have their own files.
+// The two phases and the classifier steps. Readings derived from others, and the structural checks, have their own
+// files.
 
 namespace Draveth {
 
@@ -45,9 +46,8 @@ const Set& Required(const Set* set) {
 
 COmnifontCharRecognizer::COmnifontCharRecognizer(const CRLEImage& comparisonImage, const CMetricImage& metricImage,
                                                  Cvx::rational slant, CRecVariantList& list, CCharOptions options,
-                                                 CCutContext cutContext, CLineTypeFlags lineType,
-                                                 CRecVariant& best, const CGridSet& allowed, int patternSetIndex,
-                                                 CCache* userPatterns)
+                                                 CCutContext cutContext, CLineTypeFlags lineType, CRecVariant& best,
+                                                 const CGridSet& allowed, int patternSetIndex, CCache* userPatterns)
     : image(Cvx::MakeObject<CRecognizerImage>(metricImage, comparisonImage)),
       slant(slant),
       list(list),
@@ -109,7 +109,8 @@ void COmnifontCharRecognizer::LookUpUserPatterns(const CGridSet& graphemes) {
 
 void COmnifontCharRecognizer::RunRaster(CRecVariantList& readings, PositionMark mark) const {
     if (Has(CharOption::Raster))
-        Required(patterns.raster).Classify(Metric(), image->Companion(), readings, mark, Has(CharOption::RasterGeometry));
+        Required(patterns.raster)
+            .Classify(Metric(), image->Companion(), readings, mark, Has(CharOption::RasterGeometry));
 }
 
 void COmnifontCharRecognizer::SearchOmnifont(CRecVariantList& readings, PositionMark mark) const {

@@ -47,8 +47,8 @@ public:
     /// `allowed` must outlive the recogniser.
     COmnifontCharRecognizer(const CRLEImage& comparisonImage, const CMetricImage& metricImage, Cvx::rational slant,
                             CRecVariantList& list, CCharOptions options, CCutContext cutContext,
-                            CLineTypeFlags lineType, CRecVariant& best, const CGridSet& allowed,
-                            int patternSetIndex, CCache* userPatterns);
+                            CLineTypeFlags lineType, CRecVariant& best, const CGridSet& allowed, int patternSetIndex,
+                            CCache* userPatterns);
     ~COmnifontCharRecognizer();
 
     /// The fast phase: user patterns and the raster classifier.

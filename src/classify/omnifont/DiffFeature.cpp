@@ -38,8 +38,7 @@ struct CScan {
     CScan(const CRLEImage& image, const Cvx::CRect& region, bool fromRight);
 };
 
-CScan::CScan(const CRLEImage& image, const Cvx::CRect& region, bool fromRight)
-    : width(region.Width()) {
+CScan::CScan(const CRLEImage& image, const Cvx::CRect& region, bool fromRight) : width(region.Width()) {
     const int oppositeSide = fromRight ? region.left : region.right;
     const CRun* run = image.Row(region.top);
     for (int y = region.top; y < region.bottom; y++, run++) {

@@ -52,7 +52,8 @@ bool CDiffPattern::IsEmpty() const {
 }
 
 bool CDiffPattern::IsValid() const {
-    return isDisabled || (divisor >= 1 && std::ranges::all_of(terms, &CDiffFeature::IsValid, &CDiffPatternTerm::feature));
+    return isDisabled ||
+           (divisor >= 1 && std::ranges::all_of(terms, &CDiffFeature::IsValid, &CDiffPatternTerm::feature));
 }
 
 void CDiffPattern::RemoveTerms(int first, int count) {

@@ -14,7 +14,8 @@ bool AreComparable(const CRecVariant& a, const CRecVariant& b) {
     if (!a.Has(RVF_Omnifont) || !b.Has(RVF_Omnifont) || a.IsShifted() != b.IsShifted())
         return false;
     // When another classifier knows a piece that resembles neither prototype, the features have nothing to add.
-    return std::min(a.omnifont.distance, b.omnifont.distance) < MaxOmnifontDistance || std::max(a.weight, b.weight) < 30;
+    return std::min(a.omnifont.distance, b.omnifont.distance) < MaxOmnifontDistance ||
+           std::max(a.weight, b.weight) < 30;
 }
 
 /// Whether the first reading came from a classifier that is much surer than the omnifont one is of any reading.

@@ -22,26 +22,16 @@ constexpr std::u16string_view Normal = u"Normal";
 constexpr std::u16string_view NoFile = u"";
 
 constexpr CFontTypeMapping FontTypeMappings[] = {
-    {PatternKinds::Raster, u"Bold", Normal},
-    {PatternKinds::Raster, u"Underline", Normal},
-    {PatternKinds::Contour, u"Part", NoFile},
-    {PatternKinds::StructCode, u"Bold", Normal},
-    {PatternKinds::StructCode, u"Italic", Normal},
-    {PatternKinds::StructCode, u"Typewriter", Normal},
-    {PatternKinds::StructCode, u"Underline", Normal},
-    {PatternKinds::StructCode, u"Part", NoFile},
-    {PatternKinds::Structural, u"Part", NoFile},
-    {PatternKinds::DiffItalic, u"Bold", Normal},
-    {PatternKinds::DiffItalic, u"Underline", Normal},
-    {PatternKinds::DiffItalic, u"Italic", Normal},
-    {PatternKinds::DiffItalic, u"Printer", Normal},
-    {PatternKinds::DiffItalic, u"Typewriter", Normal},
-    {PatternKinds::DiffItalic, u"Index", Normal},
-    {PatternKinds::DiffItalic, u"OCR_A", Normal},
-    {PatternKinds::DiffItalic, u"OCR_B", Normal},
-    {PatternKinds::DiffItalic, u"E13B", Normal},
-    {PatternKinds::DiffItalic, u"CMC7", Normal},
-    {PatternKinds::DiffItalic, u"Part", NoFile},
+    {PatternKinds::Raster, u"Bold", Normal},          {PatternKinds::Raster, u"Underline", Normal},
+    {PatternKinds::Contour, u"Part", NoFile},         {PatternKinds::StructCode, u"Bold", Normal},
+    {PatternKinds::StructCode, u"Italic", Normal},    {PatternKinds::StructCode, u"Typewriter", Normal},
+    {PatternKinds::StructCode, u"Underline", Normal}, {PatternKinds::StructCode, u"Part", NoFile},
+    {PatternKinds::Structural, u"Part", NoFile},      {PatternKinds::DiffItalic, u"Bold", Normal},
+    {PatternKinds::DiffItalic, u"Underline", Normal}, {PatternKinds::DiffItalic, u"Italic", Normal},
+    {PatternKinds::DiffItalic, u"Printer", Normal},   {PatternKinds::DiffItalic, u"Typewriter", Normal},
+    {PatternKinds::DiffItalic, u"Index", Normal},     {PatternKinds::DiffItalic, u"OCR_A", Normal},
+    {PatternKinds::DiffItalic, u"OCR_B", Normal},     {PatternKinds::DiffItalic, u"E13B", Normal},
+    {PatternKinds::DiffItalic, u"CMC7", Normal},      {PatternKinds::DiffItalic, u"Part", NoFile},
 };
 
 }  // namespace

@@ -171,7 +171,8 @@ bool CSpeller::IsBelievable(const CMatch& match, const CContextVariant& variant)
         return false;
     if (match.word.size() == 1 && match.form == WordForm::Alone) {
         const Letter letter = match.word.front();
-        if (letter == LetterSmallL || !COneLetterWordDictionary::IsWord(variant.GetLetterLanguage(variant.bodyStart), letter))
+        if (letter == LetterSmallL ||
+            !COneLetterWordDictionary::IsWord(variant.GetLetterLanguage(variant.bodyStart), letter))
             return false;
     }
     if (!match.joints.empty() && !HasConvincingSeparators(variant))
@@ -233,7 +234,8 @@ void AddWordToSpellerCache(const CContextVariant& variant) {
     CLetterString word;
     for (int i = variant.bodyStart; i < variant.bodyEnd; i++) {
         CVX_ASSERT(variant.CandidateCount(i) == 1);
-        if (const Letter letter = variant.FirstCandidate(i); letter != LetterNewLine && !model.NeutralLetters().Has(letter))
+        if (const Letter letter = variant.FirstCandidate(i);
+            letter != LetterNewLine && !model.NeutralLetters().Has(letter))
             word += letter;
     }
     if (word.empty())

@@ -24,7 +24,8 @@ Grapheme ClassOf(Grapheme shape) {
 /// The letter whose shape is printed: in small capitals the capital.
 Letter KeyOf(const CContextVariant& variant, int index, Letter letter) {
     if (variant.IsSmallCapitals())
-        letter = Tongara::LinguisticUpperCase(letter, variant.GetLetterLanguage(index), variant.GetLetterPositionFlags(index));
+        letter = Tongara::LinguisticUpperCase(letter, variant.GetLetterLanguage(index),
+                                              variant.GetLetterPositionFlags(index));
     return GetLetterAccentTable().GetBase(letter);
 }
 

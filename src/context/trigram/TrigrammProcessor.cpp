@@ -39,7 +39,8 @@ void CTrigrammProcessor::CollectElements(const CLetterSet& ignoredLetters) {
 Repr CTrigrammProcessor::CodeOfCandidates(int letterIndex) const {
     const LetterView candidates = variant.GetLetters(letterIndex);
     const Repr code = checker.CodeOf(candidates.front());
-    return std::ranges::all_of(candidates, [&](Letter letter) { return checker.CodeOf(letter) == code; }) ? code : Ambiguous;
+    return std::ranges::all_of(candidates, [&](Letter letter) { return checker.CodeOf(letter) == code; }) ? code
+                                                                                                          : Ambiguous;
 }
 
 bool CTrigrammProcessor::AreAllKnown() const {

@@ -8,7 +8,8 @@ namespace Draveth {
 /// Counts the trigrams of one variant that its language lacks, and may first settle doubtful letters by them.
 class CTrigrammProcessor {
 public:
-    CTrigrammProcessor(const CTrigrammChecker& checker, CContextVariant& variant) : checker(checker), variant(variant) {}
+    CTrigrammProcessor(const CTrigrammChecker& checker, CContextVariant& variant)
+        : checker(checker), variant(variant) {}
 
     /// The variant is marked as checked unless some letter remains in doubt.
     void Process(const CLetterSet& ignoredLetters, bool repair, bool useMiddleTable);

@@ -57,8 +57,9 @@ void CStrokeRegion::AddOtherSide(const CSingleContourPart& stretch, const CSingl
     const CPointIndex otherIndex(other);
     const bool isHole = !other.IsOuterContour();
     CCrossings profile;
-    stretch.ForEachPoint(
-        [&](CImagePoint point, int) { profile.push_back({otherIndex.Nearest(point).squaredDistance, isHole}); });
+    stretch.ForEachPoint([&](CImagePoint point, int) {
+        profile.push_back({otherIndex.Nearest(point).squaredDistance, isHole});
+    });
     SmoothSpikes(profile);
 
     if (crossings.empty())

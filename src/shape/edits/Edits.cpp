@@ -36,7 +36,7 @@ CPlacedImage BandAlong(CImageSegment segment, int width, const Cvx::CRect& frame
 /// A cut along a steep line.
 struct CSplit {
     CImagePoint origin;
-    double slope;  ///< columns for each row
+    double slope;      ///< columns for each row
     double halfWidth;  ///< of the band around the line, along a row
     bool keepsRight;
 

@@ -20,16 +20,18 @@ CConcavityProfile::CConcavityProfile(const CSingleContourPart& stretch, int dire
     : unitsPerPixel(IsAxisDirection(direction) ? 1 : SubpixelsPerPixel) {
     if (IsAxisDirection(direction)) {
         const CProjection down(direction);
-        stretch.ForEachPoint(
-            [&](CImagePoint point, int) { samples.push_back({point, -down.Along(point) / CFixedNumber::RawOne}); });
+        stretch.ForEachPoint([&](CImagePoint point, int) {
+            samples.push_back({point, -down.Along(point) / CFixedNumber::RawOne});
+        });
         return;
     }
     const CImagePoint first = stretch.FirstPoint();
     const CImagePoint last = stretch.LastPoint();
     const CImagePoint middle = CImagePoint::Make((first.x + last.x) / 2, (first.y + last.y) / 2);
     const int down = NormalizeAngle(direction);
-    stretch.ForEachPoint(
-        [&](CImagePoint point, int) { samples.push_back({point, SubpixelsAlong(middle - point, down)}); });
+    stretch.ForEachPoint([&](CImagePoint point, int) {
+        samples.push_back({point, SubpixelsAlong(middle - point, down)});
+    });
 }
 
 bool CConcavityProfile::IsLocalMinimum(int position) const {

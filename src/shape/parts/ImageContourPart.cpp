@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shape/parts/ConnectedContour.h"
 #include "shape/contour/StrokeWidth.h"
+#include "shape/parts/ConnectedContour.h"
 
 namespace Draveth {
 

@@ -87,7 +87,9 @@ std::optional<int> FindTangentPosition(const CSingleContourPart& stretch, bool i
     });
 
     const auto peak = static_cast<int>(std::ranges::max_element(steps) - steps.begin());
-    const auto isRival = [&](int line) { return line >= 0 && line < steps.size() && steps[line] > steps[peak] * 4 / 5; };
+    const auto isRival = [&](int line) {
+        return line >= 0 && line < steps.size() && steps[line] > steps[peak] * 4 / 5;
+    };
     const int low = peak - isRival(peak - 1);
     const int high = peak + isRival(peak + 1);
     if (high - low == 2)

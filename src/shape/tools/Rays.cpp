@@ -40,7 +40,12 @@ public:
     CRayWalk(CImagePoint origin, int wanted)
         : origin(origin),
           direction(NormalizeAngle(wanted)),
-          unit{Abs(direction) == 90 ? 0 : Abs(direction) < 90 ? 1 : -1, direction % 180 == 0 ? 0 : direction > 0 ? 1 : -1} {}
+          unit{Abs(direction) == 90  ? 0
+               : Abs(direction) < 90 ? 1
+                                     : -1,
+               direction % 180 == 0 ? 0
+               : direction > 0      ? 1
+                                    : -1} {}
 
     CImagePoint Point() const { return CImagePoint::Make(origin.x + way.dx, origin.y + way.dy); }
 

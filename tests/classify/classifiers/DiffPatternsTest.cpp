@@ -31,13 +31,13 @@ TEST(DiffFeature, MeasuresEachTypeFromEachSide) {
         DiffDirection direction;
         int value;
     } cases[] = {
-        {cee, InkDensity, Left, 19},   {cee, Dent, Right, 18},        {cee, Dent, Left, 0},
-        {cee, Bump, Right, 0},         {tee, Bump, Bottom, 24},       {tee, Dent, Bottom, 0},
-        {cee, Slope, Left, 15},        {tee, Slope, Left, 22},        {tee, Slope, Right, 7},
-        {split, LongestGap, Left, 6},  {cee, LongestGap, Top, 0},     {cee, Jump, Left, 15},
-        {cee, Jump, Right, 24},        {cee, Breaks, Right, 0},       {split, Breaks, Left, 30},
-        {split, WidestRow, Left, 12},  {tee, WidestRow, Top, 30},     {tee, CentreHeight, Top, 23},
-        {tee, CentreHeight, Left, 14}, {tee, Slant, Left, 0},         {split, Slant, Left, 22},
+        {cee, InkDensity, Left, 19},   {cee, Dent, Right, 18},    {cee, Dent, Left, 0},
+        {cee, Bump, Right, 0},         {tee, Bump, Bottom, 24},   {tee, Dent, Bottom, 0},
+        {cee, Slope, Left, 15},        {tee, Slope, Left, 22},    {tee, Slope, Right, 7},
+        {split, LongestGap, Left, 6},  {cee, LongestGap, Top, 0}, {cee, Jump, Left, 15},
+        {cee, Jump, Right, 24},        {cee, Breaks, Right, 0},   {split, Breaks, Left, 30},
+        {split, WidestRow, Left, 12},  {tee, WidestRow, Top, 30}, {tee, CentreHeight, Top, 23},
+        {tee, CentreHeight, Left, 14}, {tee, Slant, Left, 0},     {split, Slant, Left, 22},
     };
     for (const auto& [art, type, direction, value] : cases) {
         EXPECT_EQ(EvaluateDiffFeature({.type = type, .direction = direction}, {GraphOf(art)}), value)
@@ -104,13 +104,15 @@ TEST(OmnifontDiffPatterns, ReorderAndSpreadTheWeights) {
                                        .omnifont = {omnifontWeights[i], 100, 0}});
             i++;
         }
-        manager.Omnifont().ApplyDiffPatterns({features, piece, graph, manager.Raster().MakeComparisonImage(piece)}, list);
+        manager.Omnifont().ApplyDiffPatterns({features, piece, graph, manager.Raster().MakeComparisonImage(piece)},
+                                             list);
         std::string text;
         for (const CRecVariant& entry : list)
             text += GraphemeName(entry.grapheme) + ":" + std::to_string(entry.weight) + " ";
         return text;
     };
-    const COmnifontDifPattern twoBeatsOne{Constant(-900), {{One}, {Two}}}, oneBeatsThree{Constant(130), {{One}, {Three}}};
+    const COmnifontDifPattern twoBeatsOne{Constant(-900), {{One}, {Two}}},
+        oneBeatsThree{Constant(130), {{One}, {Three}}};
     EXPECT_EQ(reorder({twoBeatsOne, oneBeatsThree}, {40, 40, 40}), "2:45 1:37 3:35 ");
     // Without a record the pair model decides, and the winner may rise to its omnifont weight.
     EXPECT_EQ(reorder({}, {40, 30, 50}), "3:50 1:46 2:42 ");

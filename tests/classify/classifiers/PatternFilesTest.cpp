@@ -26,7 +26,8 @@ protected:
     CItalicDiffFile italic;
 
     PatternFiles() {
-        CDiffPattern test{.constant = 7, .divisor = 3, .rasterCoefficient = -2, .isDisabled = false, .weights = {1, -2}};
+        CDiffPattern test{
+            .constant = 7, .divisor = 3, .rasterCoefficient = -2, .isDisabled = false, .weights = {1, -2}};
         test.terms = {{{.type = DiffFeatureType::Dent, .direction = DiffDirection::Bottom}, -5}, {{.left = 9}, 4}};
         italic.patterns = {{test, Three}, {test, One}};
         test.terms.push_back({{.type = DiffFeatureType::GraphemePair, .firstGrapheme = One, .secondGrapheme = Two}, 1});
@@ -50,7 +51,11 @@ protected:
         Cvx::WriteFile(path, bytes);
     }
     std::string ErrorOf(const std::string& path) {
-        return RaisedError([&] { path == pat ? void(ReadOmnifontFile(pat)) : path == pts ? void(ReadRasterFile(pts)) : void(ReadItalicDiffFile(pdi)); });
+        return RaisedError([&] {
+            path == pat   ? void(ReadOmnifontFile(pat))
+            : path == pts ? void(ReadRasterFile(pts))
+                          : void(ReadItalicDiffFile(pdi));
+        });
     }
 };
 
@@ -78,8 +83,9 @@ TEST_F(PatternFiles, SelectionsAndSubsetsKeepTheSamePatterns) {
     const auto subset = COmnifontPatterns(u"Normal", files.omnifont).CreateSubset(&selection);
     EXPECT_EQ(static_cast<COmnifontPatterns&>(*subset).DiffPatterns().Records(),
               std::vector({files.omnifont.diffPatterns[1]}));
-    for (const auto& set : {subset->CreateSubset(nullptr), CRasterPatterns(u"Normal", files.raster).CreateSubset(&selection),
-                            CItalicDiffPatterns(italic).CreateSubset(&selection)}) {
+    for (const auto& set :
+         {subset->CreateSubset(nullptr), CRasterPatterns(u"Normal", files.raster).CreateSubset(&selection),
+          CItalicDiffPatterns(italic).CreateSubset(&selection)}) {
         CGridSet graphemes;
         set->GetGraphemes(graphemes);
         EXPECT_EQ(graphemes, selection.graphemes);
@@ -108,7 +114,10 @@ TEST_F(PatternFiles, RecordsThatCouldNotBeUsedAreRefusedAtLoad) {
         {pat, [&] { std::swap(files.omnifont.patterns[0], files.omnifont.patterns[5]); }},
         {pat, [&] { files.omnifont.patterns[1].id.variant = 0; }},
         {pat, [&] { files.omnifont.patterns[5].id.grapheme = FirstUserGrapheme; }},
-        {pat, [&] { files.omnifont.weights = {{0, 55}}; }},
+        {pat,
+         [&] {
+             files.omnifont.weights = {{0, 55}};
+         }},
         {pat, [&] { files.omnifont.diffPatterns[0].divisor = 0; }},
         {pat, [&] { files.omnifont.diffPatterns[0].terms[0].feature.direction = DiffDirection{4}; }},
         {pts, [&] { std::swap(files.raster.patterns[0], files.raster.patterns[5]); }},

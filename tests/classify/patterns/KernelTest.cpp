@@ -65,7 +65,8 @@ TEST(FeatureKernel, FindsWhatANaiveSearchFinds) {
 TEST(RasterKernel, ScreeningAndEarlyStopKeepTheCandidatesOfAPixelByPixelComparison) {
     Cvx::CRandom random(4);
     for (const CRasterGeometry geometry : {CRasterGeometry(), {32, 32, 0, 0x55555555}, {5, 9, 0, 0}}) {
-        const CRLEImage image = ImageFromPixels(geometry.width, geometry.rows, [&](int, int) { return random.Chance(0.5); });
+        const CRLEImage image =
+            ImageFromPixels(geometry.width, geometry.rows, [&](int, int) { return random.Chance(0.5); });
         const std::vector<uint8_t> pixels = MakePixelBytes(image);
         CRasterFile contents{geometry};
         std::vector<std::pair<int, int>> expected, found;

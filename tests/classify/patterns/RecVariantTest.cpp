@@ -12,7 +12,8 @@ constexpr Grapheme A = "a"_grapheme, B = "b"_grapheme;
 
 CRecVariant Reading(Grapheme grapheme, int16_t weight, RecVariantFlags flags = {}, int16_t distance = 0) {
     const CClassifierMatch match{weight, distance, 1};
-    return {.flags = flags, .grapheme = grapheme, .weight = weight, .omnifont = match, .raster = match, .contour = match};
+    return {
+        .flags = flags, .grapheme = grapheme, .weight = weight, .omnifont = match, .raster = match, .contour = match};
 }
 
 template <class List>

@@ -23,7 +23,8 @@ int CountMisses(const CLetterString& word) {
     for (size_t i = 0; i + 3 <= word.size(); i++) {
         using enum TrigramKind;
         const TrigramKind kind = i == 0 ? WordStart : i + 3 == word.size() ? WordEnd : AnyPosition;
-        misses += !checker.HasTrigram(kind, checker.CodeOf(word[i]), checker.CodeOf(word[i + 1]), checker.CodeOf(word[i + 2]));
+        misses += !checker.HasTrigram(kind, checker.CodeOf(word[i]), checker.CodeOf(word[i + 1]),
+                                      checker.CodeOf(word[i + 2]));
     }
     return misses;
 }
@@ -87,7 +88,8 @@ TEST(TrigramTest, RepairNarrowsDoubtfulLetters) {
         const CHandBuiltWord word(analizer, text);
         CContextVariant variant(word.FirstChoicePath(), letters);
         GetTrigrammChecker(English).CheckWord(variant, {}, repair, false);
-        return Describe(variant) + (variant.flags.Has(VariantFlag::TrigramsChecked) ? std::to_string(variant.trigramMisses) : "");
+        return Describe(variant) +
+               (variant.flags.Has(VariantFlag::TrigramsChecked) ? std::to_string(variant.trigramMisses) : "");
     };
     EXPECT_EQ(check("|tate", false), "|{il}tate|");
     EXPECT_EQ(check("|tate", true), "|itate|0");
@@ -124,7 +126,8 @@ TEST(TrigramTest, ACurrentFileIsLeftAloneAndADamagedOneIsStale) {
         mutated = whole;
         mutated[i] ^= 0xC3;
         Cvx::WriteFile(path, mutated);
-        EXPECT_NO_THROW(RaisedError([&] { CTrigrammChecker(path, English).CheckPath(0, std::vector(3, "fi"_grapheme)); }));
+        EXPECT_NO_THROW(
+            RaisedError([&] { CTrigrammChecker(path, English).CheckPath(0, std::vector(3, "fi"_grapheme)); }));
     }
 }
 

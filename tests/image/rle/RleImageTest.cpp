@@ -50,7 +50,9 @@ struct CSample {
 template <class Check>
 void ForEachSample(Check check) {
     Cvx::CRandom random(7);
-    std::vector<CRLEImage> images = {CRLEImage(5, 3), ImageFromArt({"#"}), ImageFromRects(64, 4, {{0, 0, 64, 4}}),
+    std::vector<CRLEImage> images = {CRLEImage(5, 3),
+                                     ImageFromArt({"#"}),
+                                     ImageFromRects(64, 4, {{0, 0, 64, 4}}),
                                      ImageFromPixels(33, 8, [](int x, int y) { return (x + y) % 2 == 0; }),
                                      ImageFromPixels(63, 63, [&](int, int) { return random.Chance(0.5); }),
                                      ImageFromPixels(MaxRleSize - 4, 2, [&](int, int) { return random.Chance(0.6); })};

@@ -31,12 +31,13 @@ TEST(RegExpTest, AgreesWithTheStandardLibraryOnAllShortWords) {
         for (char letter : {'a', 'b', '1', '-'})
             words.push_back(words[i] + letter);
 
-    for (const char* expression : {"", "ab|1", "a*b+1?", "(a|b1)*", "(a?b?){2}1", "a{2,}", "(ab?){1,3}", "a{0}b", "(|a)b.",
-                                   "[a-b]\\d[^a]", "[1-]+\\-", "(a*|b)+1", "[\\da]{0,2}b*"}) {
+    for (const char* expression : {"", "ab|1", "a*b+1?", "(a|b1)*", "(a?b?){2}1", "a{2,}", "(ab?){1,3}", "a{0}b",
+                                   "(|a)b.", "[a-b]\\d[^a]", "[1-]+\\-", "(a*|b)+1", "[\\da]{0,2}b*"}) {
         const auto start = Compile(Cvx::ToUtf16(expression))->CreateState(nullptr);
         const std::regex reference(expression);
         for (const std::string& word : words)
-            ASSERT_EQ(Accepts(start, Cvx::ToUtf16(word)), std::regex_match(word, reference)) << expression << " " << word;
+            ASSERT_EQ(Accepts(start, Cvx::ToUtf16(word)), std::regex_match(word, reference))
+                << expression << " " << word;
     }
 }
 

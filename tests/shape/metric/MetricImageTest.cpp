@@ -88,7 +88,8 @@ TEST(StructuralImage, IsTransposedWithStrokesOfAQuarter) {
 }
 
 TEST(StructuralImage, RemovesSlant) {
-    const CRLEImage slash = ImageFromPixels(30, 40, [](int x, int y) { return (x - (39 - y) / 2) / 6 == 0 && x >= (39 - y) / 2; });
+    const CRLEImage slash =
+        ImageFromPixels(30, 40, [](int x, int y) { return (x - (39 - y) / 2) / 6 == 0 && x >= (39 - y) / 2; });
     EXPECT_EQ(EstimateSlant(slash), Cvx::rational(1, 2));
     EXPECT_GT(MakeStructuralImage(PieceAt(0, slash, 40), {4, 4, ScalingOption::RemoveSlant}).GetInkArea(), 13);
 }
@@ -111,8 +112,7 @@ TEST(StructuralImage, AnyPieceAndOptionsGiveAValidImageOfTheTargetSize) {
 }
 
 TEST(OmnifontFeatures, OfAFrameWorkedOutByHand) {
-    const CRLEImage frame =
-        ImageFromPixels(24, 24, [](int x, int y) { return std::min({x, y, 23 - x, 23 - y}) < 6; });
+    const CRLEImage frame = ImageFromPixels(24, 24, [](int x, int y) { return std::min({x, y, 23 - x, 23 - y}) < 6; });
     COmnifontFeatures features;
     ExtractOmnifontFeatures(features, CGraphImage(PieceAt(0, frame, 24), false));
     const auto group = [&](int first, int count = 7) {
@@ -130,8 +130,8 @@ TEST(OmnifontFeatures, OfAFrameWorkedOutByHand) {
 TEST(OmnifontFeatures, DiagonalBandsFollowTheirDiagonalsInWideAndTallPieces) {
     constexpr int DiagonalInk = 59, AntiDiagonalInk = 66;
     for (const auto [width, rows] : {Cvx::CSize{30, 50}, Cvx::CSize{50, 30}}) {
-        const CRLEImage backslash = ImageFromPixels(
-            width, rows, [w = width, h = rows](int x, int y) { return std::abs(x * h - y * w) < 150; });
+        const CRLEImage backslash =
+            ImageFromPixels(width, rows, [w = width, h = rows](int x, int y) { return std::abs(x * h - y * w) < 150; });
         COmnifontFeatures features;
         ExtractOmnifontFeatures(features, CGraphImage(PieceAt(0, backslash, rows), false));
         EXPECT_GE(features.values[DiagonalInk], 25);

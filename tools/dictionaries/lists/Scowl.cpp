@@ -25,9 +25,9 @@ struct CShare {
     int percent;
     int largestSize = 80;
 };
-constexpr CShare Spellings[] = {{"english", 100},  {"american", 100},         {"british", 100},  {"british_z", 100},
-                                {"variant_1", 85}, {"british_variant_1", 85}, {"variant_2", 70}, {"british_variant_2", 70},
-                                {"variant_3", 50}};
+constexpr CShare Spellings[] = {{"english", 100},   {"american", 100},         {"british", 100},
+                                {"british_z", 100}, {"variant_1", 85},         {"british_variant_1", 85},
+                                {"variant_2", 70},  {"british_variant_2", 70}, {"variant_3", 50}};
 constexpr CShare Categories[] = {
     {"words", 100}, {"contractions", 100}, {"upper", 100}, {"proper-names", 100}, {"abbreviations", 50, 40}};
 

@@ -65,7 +65,8 @@ void CLetterSubstitutions::AddConversions(char16_t character, const Cvx::CUnicod
     for (Tongara::WordPosition position : Tongara::AllWordPositions) {
         ForEachConversion(GetLetterFromUnicode(character), language, position, [&](LetterView converted) {
             CVX_ASSERT(!converted.empty());
-            if (const char16_t substitute = GetUnicodeFromLetter(converted[0]); converted.size() == 1 && substitute != 0) {
+            if (const char16_t substitute = GetUnicodeFromLetter(converted[0]);
+                converted.size() == 1 && substitute != 0) {
                 CVX_ASSERT(characters.contains(substitute));
                 Add(character, substitute);
             }

@@ -40,7 +40,8 @@ private:
 class CLetterToReprTable {
 public:
     /// Characters that may stand for each other get the same one.
-    void Build(CReprSubstitutions& reprs, const CLetterSubstitutions& substitutions, const Cvx::CUnicodeSet& characters);
+    void Build(CReprSubstitutions& reprs, const CLetterSubstitutions& substitutions,
+               const Cvx::CUnicodeSet& characters);
 
     /// 0 for a character that has none.
     Repr Get(char16_t character) const;

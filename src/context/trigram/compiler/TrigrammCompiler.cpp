@@ -27,8 +27,9 @@ BlockOffset WriteBlock(CMappedBase& file, size_t count, Filler fill) {
 }
 
 void WriteBanner(CMappedBase& file) {
-    const std::string banner = "\r\n\r\nLanguage data file. Do not edit!\r\nDraveth build version: " +
-                               std::string(Cvx::GetBuildVersion()) + "\r\n\r\n";
+    const std::string banner =
+        "\r\n\r\nLanguage data file. Do not edit!\r\nDraveth build version: " + std::string(Cvx::GetBuildVersion()) +
+        "\r\n\r\n";
     WriteBlock<char>(file, banner.size(), [&](std::span<char> text) { std::ranges::copy(banner, text.begin()); });
 }
 
@@ -76,7 +77,8 @@ void CTrigrammCompiler::BuildCharacterSets() {
 }
 
 void CTrigrammCompiler::BuildLanguageLetters() {
-    CLetterSet letters = (dictionary->GetLetters() - CLetterSet{LetterPeriod}) | UnicodeSetToLetterSet(trigramCharacters);
+    CLetterSet letters =
+        (dictionary->GetLetters() - CLetterSet{LetterPeriod}) | UnicodeSetToLetterSet(trigramCharacters);
     for (CLetterSet before; before != letters;) {
         before = letters;
         for (Letter letter : before)
@@ -166,7 +168,8 @@ void CTrigrammCompiler::AddFixedFamilies() {
 void CTrigrammCompiler::AssignCodes() {
     for (Repr repr = 0; repr < reprs.Count(); repr++) {
         const auto alike = std::ranges::find_if(firstReprOfCode, [&](Repr first) {
-            return std::ranges::all_of(places, [&](const CPlace& place) { return place.table.SameBehaviour(first, repr); });
+            return std::ranges::all_of(places,
+                                       [&](const CPlace& place) { return place.table.SameBehaviour(first, repr); });
         });
         codeOfRepr[repr] = static_cast<Repr>(alike - firstReprOfCode.begin());
         if (alike == firstReprOfCode.end())
