@@ -82,7 +82,8 @@ void RuleA598(CDiffRun& run) {
     if (!run.IsItalic())
         return run.PushUndefined(3);
 
-    const auto rightSide = Between(run.Extreme(run.Rows(0_fx, 768_fx), 100), run.Extreme(run.Rows(215_fx, 1024_fx), -100));
+    const auto rightSide =
+        Between(run.Extreme(run.Rows(0_fx, 768_fx), 100), run.Extreme(run.Rows(215_fx, 1024_fx), -100));
     run.PushNumber(DentRatio(rightSide, run.PenWidth()));
     run.PushRatio(run.FromInkRight(run.Extreme(-77)), run.Width());
     const auto hole = run.ContourAt(70).LargestChildContourInRect(run.Region(102_fx, 215_fx, 1024_fx, 1024_fx));
@@ -284,8 +285,8 @@ constexpr CDiffSlot Rows[] = {
     {612, Weights},
     {613, RuleA613, 5},
     {614, RuleA614, CFeatureCount(12).But(Font::Bold, 13)},
-    {615, RuleA615, 5},  // also module B's rule of slot 93
-    {616, RuleA617, 10}, // the rule of slot 617, which module B's slots 94 and 95 run as well
+    {615, RuleA615, 5},   // also module B's rule of slot 93
+    {616, RuleA617, 10},  // the rule of slot 617, which module B's slots 94 and 95 run as well
 };
 
 extern constexpr CDiffTable RulesA595To616 = Rows;
