@@ -31,6 +31,10 @@ public:
     bool IsLower(const COneContourPart& part, CFixedNumber share) const;
     /// Whether one contour takes more than three fifths of the height and the other less than three tenths.
     bool AreBodyAndDot(const COneContourPart& body, const COneContourPart& dot) const;
+    /// Whether the piece is the only one longer than 3 pixels, has no such hole, is taller than half the height and
+    /// more than twice as tall as wide, and whether rays from the left at a fifth and four fifths of the height each
+    /// cross one stroke.
+    bool IsPlainStem(const COneContourPart& piece) const;
 
     // The text line
 

@@ -209,12 +209,9 @@ void RuleA639(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// A plain stem is the first reading; so is one piece without holes, taller than wide and crossed twice at two levels.
+// A plain stem is the first reading.
 void RuleA641(CDiffRun& run) {
-    const auto piece = run.ContourAt(180);
-    if (run.IsTaller(piece, 512_fx) && run.CountContours(3_px) == 1 && piece.HoleCount(3_px) == 0 &&
-        run.RayCrossings(run.RayFromLeft(204_fx)) == 2 && run.RayCrossings(run.RayFromLeft(819_fx)) == 2 &&
-        piece.ContourHeight() > 2 * piece.ContourWidth())
+    if (run.IsPlainStem(run.ContourAt(180)))
         return run.FirstWins();
     run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
 }

@@ -6,12 +6,10 @@ extern const CDiffTable RulesA595To616;
 extern const CDiffTable RulesA617To630;
 extern const CDiffTable RulesA631To644;
 extern const CDiffTable RulesA645To660;
+extern const CDiffTable RulesA661To671;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA595To616,
-    &RulesA617To630,
-    &RulesA631To644,
-    &RulesA645To660,
+    &RulesA595To616, &RulesA617To630, &RulesA631To644, &RulesA645To660, &RulesA661To671,
 };
 
 extern constexpr CDiffTables SlotsA595To791 = Tables;
