@@ -37,7 +37,8 @@ bool HasStraightRightEdge(const CDiffRun& run, const CSingleContourPart& side) {
 bool IsStraightLeftAgainstTip(const CDiffRun& run, const CSingleContourPart& side, const CSingleContourPart& left) {
     const CFixedNumber pen = run.PenWidth();
     return Abs(DeltaX(left.ExtremePixel(143), left.ExtremePixel(-143))) < 174_fx * run.Width() &&
-           left.ConcavityCount(180, 512_fx, Bend::Right) == 0 && side.ConcavityCount(0, 174_fx * pen, Bend::Right) == 1 &&
+           left.ConcavityCount(180, 512_fx, Bend::Right) == 0 &&
+           side.ConcavityCount(0, 174_fx * pen, Bend::Right) == 1 &&
            side.ConcavityDepth(0, Bend::Right) < Max(1536_fx * run.LineScale(), 716_fx * pen);
 }
 
@@ -206,16 +207,11 @@ void RuleA671(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {661, RuleA661, 17},
-    {662, RuleA662, 4, Sight::Blind},
-    {663, RuleA663, 9},
-    {664, Weights},
-    {665, RuleA665, 6},
-    {666, WeightsThenDistances},
-    {667, RuleA667, 10},
-    {668, RuleA668, 7},
-    {669, RuleA669, 6},
-    {670, RuleA670, 5},
+    {661, RuleA661, 17}, {662, RuleA662, 4, Sight::Blind},
+    {663, RuleA663, 9},  {664, Weights},
+    {665, RuleA665, 6},  {666, WeightsThenDistances},
+    {667, RuleA667, 10}, {668, RuleA668, 7},
+    {669, RuleA669, 6},  {670, RuleA670, 5},
     {671, RuleA671, 6},
 };
 

@@ -7,6 +7,7 @@ extern const CDiffTable RulesA617To630;
 extern const CDiffTable RulesA631To644;
 extern const CDiffTable RulesA645To660;
 extern const CDiffTable RulesA661To671;
+extern const CDiffTable RulesA672To695;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA595To616, &RulesA617To630, &RulesA631To644, &RulesA645To660, &RulesA661To671,
