@@ -8,6 +8,7 @@ extern const CDiffTable RulesA631To644;
 extern const CDiffTable RulesA645To660;
 extern const CDiffTable RulesA661To671;
 extern const CDiffTable RulesA672To695;
+extern const CDiffTable RulesA696To713;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA595To616, &RulesA617To630, &RulesA631To644, &RulesA645To660, &RulesA661To671,
