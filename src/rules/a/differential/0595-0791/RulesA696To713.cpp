@@ -88,9 +88,8 @@ bool DecideByDiameter(CDiffRun& run, const CLeftPieces& pieces) {
     const CFixedNumber width = pieces.width;
     const CFixedNumber thickness = across - 1_px;
     const auto& side = pieces.leftSide;
-    if (width > 921_fx * height &&
-        (thickness >= 921_fx * length || (thickness >= 819_fx * length && width > height)) && side &&
-        side.ChordDeviationPos() / run.LineScale() <= 1_px &&
+    if (width > 921_fx * height && (thickness >= 921_fx * length || (thickness >= 819_fx * length && width > height)) &&
+        side && side.ChordDeviationPos() / run.LineScale() <= 1_px &&
         (!run.IsPrinter() || side.HullDeviation(Bend::Right) / run.LineScale() <= 1536_fx) &&
         side.HullDeviation(Bend::Right) < 102_fx * run.Width()) {
         run.SecondWins();
@@ -164,8 +163,7 @@ bool PushNormalShape(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushFlag(height / width > 1771_fx);
-    run.PushRatio(DeltaX(run.Extreme(-55), run.Extreme(-130)) - DeltaX(run.Extreme(55), run.Extreme(130)),
-                  run.Width());
+    run.PushRatio(DeltaX(run.Extreme(-55), run.Extreme(-130)) - DeltaX(run.Extreme(55), run.Extreme(130)), run.Width());
 
     if (IsInkedCornerOverHighFoot(run) || HasHighLeftEnd(run)) {
         run.FirstWins();
@@ -182,12 +180,14 @@ bool PushNormalShape(CDiffRun& run) {
 /// Whether a solid lower part stands under a lighter top, inset from the left, on the base line.
 bool IsSolidUnderLightTop(const CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const CImageRect lower = CImageRect::FromPoints(CImagePoint::Make(rect.left + 1, rect.LeftSide().PointAt(307_fx).Y()),
-                                                    CImagePoint::Make(rect.right - 1, rect.bottom - 1));
-    const CImageRect upper = CImageRect::FromPoints(CImagePoint::Make(rect.left + 1, rect.top + 1),
-                                                    CImagePoint::Make(rect.right - 1, rect.RightSide().PointAt(307_fx).Y()));
-    return Density(run, lower) == 1024_fx && Density(run, upper) < 716_fx &&
-           FromLeft(rect, run.Extreme(-100)) > 1_px && run.Descent() + 1_px < 307_fx * run.Height();
+    const CImageRect lower =
+        CImageRect::FromPoints(CImagePoint::Make(rect.left + 1, rect.LeftSide().PointAt(307_fx).Y()),
+                               CImagePoint::Make(rect.right - 1, rect.bottom - 1));
+    const CImageRect upper =
+        CImageRect::FromPoints(CImagePoint::Make(rect.left + 1, rect.top + 1),
+                               CImagePoint::Make(rect.right - 1, rect.RightSide().PointAt(307_fx).Y()));
+    return Density(run, lower) == 1024_fx && Density(run, upper) < 716_fx && FromLeft(rect, run.Extreme(-100)) > 1_px &&
+           run.Descent() + 1_px < 307_fx * run.Height();
 }
 
 }  // namespace
@@ -379,8 +379,7 @@ constexpr CDiffSlot Rows[] = {
     {710, RuleA710, 5},
     {711, RuleA711, 8},
     {712, DistancesThenWeights},
-    {713, RuleA713,
-     CFeatureCount(25).But(Font::Normal, 28).But(Font::Italic, 24).But(Font::Bold, 24)},
+    {713, RuleA713, CFeatureCount(25).But(Font::Normal, 28).But(Font::Italic, 24).But(Font::Bold, 24)},
 };
 
 extern constexpr CDiffTable RulesA696To713 = Rows;
