@@ -65,9 +65,8 @@ bool PushFacingBays(CDiffRun& run, const CContourPixel& lowerLeft, const CContou
         run.PushUndefined(3);
     }
 
-    const bool leansRight =
-        DeltaX(run.Extreme(run.RightHalf(), -70), run.Extreme(run.RightHalf(), 70)) <= 0_fx &&
-        DeltaX(run.Extreme(run.LeftHalf(), -110), run.Extreme(run.LeftHalf(), 110)) <= 0_fx;
+    const bool leansRight = DeltaX(run.Extreme(run.RightHalf(), -70), run.Extreme(run.RightHalf(), 70)) <= 0_fx &&
+                            DeltaX(run.Extreme(run.LeftHalf(), -110), run.Extreme(run.LeftHalf(), 110)) <= 0_fx;
     if (leansRight && !hasBoth) {
         run.FirstWins();
         return true;
@@ -298,8 +297,8 @@ void RuleA731(CDiffRun& run) {
     run.PushNumber(SagRatio(run.Outline(-35, 35), run.Width()));
     run.PushRatio(run.LetterHeight(), run.Height());
     run.PushNumber(MiddleLift(run));
-    run.PushPair(WithoutRaster(Distances) + CPairBlock{OmnifontPairScore, OmnifontWeight, SecondRasterWeight,
-                                                      ContourWeight});
+    run.PushPair(WithoutRaster(Distances) +
+                 CPairBlock{OmnifontPairScore, OmnifontWeight, SecondRasterWeight, ContourWeight});
     const auto leftSide = run.Outline(70, -70);
     const bool hasOneTip = leftSide && leftSide.ConcavityCount(180, 1_px, Bend::Right) == 1;
     const auto tip = hasOneTip ? leftSide.ConcavityPixel(180, Bend::Right) : CContourPixel();
@@ -339,26 +338,10 @@ void RuleA734(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {714, RuleA714, 9},  // also module B's rule of slot 152
-    {715, Weights},
-    {716, RuleA716, 9},
-    {717, RuleA717, 6},
-    {718, RuleA718, 5},
-    {719, RuleA719, 9},
-    {720, RuleA720, 6},
-    {721, RuleA721, 9},
-    {722, RuleA722, 10},
-    {723, RuleA723, 6},
-    {724, RuleA724, 6},
-    {725, RuleA725, 10},
-    {726, RuleA726, 19},
-    {727, RuleA727, 7},
-    {728, RuleA728, 8},
-    {729, RuleA729, 8},
-    {730, RuleA730, 10},
-    {731, RuleA731, 10},
-    {732, RuleA732, 8},
-    {733, RuleA733, 5},
-    {734, RuleA734, 7},
+    {715, Weights},      {716, RuleA716, 9},  {717, RuleA717, 6},  {718, RuleA718, 5}, {719, RuleA719, 9},
+    {720, RuleA720, 6},  {721, RuleA721, 9},  {722, RuleA722, 10}, {723, RuleA723, 6}, {724, RuleA724, 6},
+    {725, RuleA725, 10}, {726, RuleA726, 19}, {727, RuleA727, 7},  {728, RuleA728, 8}, {729, RuleA729, 8},
+    {730, RuleA730, 10}, {731, RuleA731, 10}, {732, RuleA732, 8},  {733, RuleA733, 5}, {734, RuleA734, 7},
 };
 
 extern constexpr CDiffTable RulesA714To734 = Rows;
