@@ -103,7 +103,8 @@ void RuleA741(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    const auto base = Between(run.Extreme(run.Rows(512_fx, 1024_fx), 150), run.Extreme(run.Rows(174_fx, 1024_fx), -100));
+    const auto base =
+        Between(run.Extreme(run.Rows(512_fx, 1024_fx), 150), run.Extreme(run.Rows(174_fx, 1024_fx), -100));
     run.PushNumber(BayRatio(base, 90, pen));
 }
 

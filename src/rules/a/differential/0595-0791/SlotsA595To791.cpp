@@ -11,6 +11,7 @@ extern const CDiffTable RulesA672To695;
 extern const CDiffTable RulesA696To713;
 extern const CDiffTable RulesA714To734;
 extern const CDiffTable RulesA735To746;
+extern const CDiffTable RulesA747To763;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA595To616, &RulesA617To630, &RulesA631To644, &RulesA645To660, &RulesA661To671,
