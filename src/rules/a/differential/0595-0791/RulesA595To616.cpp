@@ -214,8 +214,7 @@ void RuleA609(CDiffRun& run) {
 // Whether there is a hole at the lower right, and the level of the lower left corner.
 void RuleA610(CDiffRun& run) {
     run.PushPair({OmnifontWeight, ContourWeight, OmnifontDistance, ContourDistance});
-    const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(440_fx, 215_fx, 1024_fx, 1024_fx));
-    run.PushFlag(hole && ContourHeight(hole) > 2_px);
+    run.PushFlag(HasHoleTallerThan(run.ContourAt(50), run.Region(440_fx, 215_fx, 1024_fx, 1024_fx), 2_px));
     run.PushRatio(run.FromInkBottom(run.Extreme(155)), run.Height());
 }
 

@@ -142,10 +142,7 @@ void RuleA657(CDiffRun& run) {
     run.PushRatio(DeltaY(bottom, bottomRight), height);
     run.PushRatio(DeltaX(bottomRight, bottom), width);
     const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    if (CPlace(topLeft) == CPlace(topRight))
-        run.PushUndefined();
-    else
-        run.PushCount(Direction(topLeft, topRight));
+    run.PushDirection(topLeft, topRight);
 
     if (const auto stroke = Between(run.ExitFromLeft(768_fx), run.HitFromLeft(768_fx))) {
         const CFixedNumber rightTip = stroke.ConcavityDepth(0, Bend::Right);

@@ -9,16 +9,6 @@ CFixedNumber DropAcross(const CConnectedContour& contour, int from, int to) {
     return DeltaY(contour.ExtremePixel(to), contour.ExtremePixel(from)) / (ContourHeight(contour) + 1_px);
 }
 
-/// Whether the largest hole in a region of a contour is more than a pixel wide, or high.
-bool HasHoleWiderThanPixel(const CConnectedContour& contour, CImageRect region) {
-    const auto hole = contour.LargestChildContourInRect(region);
-    return hole && ContourWidth(hole) > 1_px;
-}
-bool HasHoleHigherThanPixel(const CConnectedContour& contour, CImageRect region) {
-    const auto hole = contour.LargestChildContourInRect(region);
-    return hole && ContourHeight(hole) > 1_px;
-}
-
 /// The sign that all three classifiers give: 1 when each finds the first reading nearer, 0 when each finds the second.
 void PushAgreement(CDiffRun& run) {
     const CFixedNumber omnifont = run.Measure(OmnifontDistance);
@@ -228,7 +218,7 @@ void RuleA754(CDiffRun& run) {
     PushLeftSideOfBowl(run, topLeft, run.Extreme(run.RightHalf(), 45));
     run.PushPair(Weights);
     if (run.IsBold())
-        run.PushFlag(HasHoleWiderThanPixel(run.ContourAt(90), run.Region(153_fx, 665_fx, 768_fx, 1024_fx)));
+        run.PushFlag(HasHoleWiderThan(run.ContourAt(90), run.Region(153_fx, 665_fx, 768_fx, 1024_fx), 1_px));
     else
         run.PushUndefined();
 }
@@ -248,8 +238,7 @@ void RuleA756(CDiffRun& run) {
     run.PushRatio(run.FromInkBottom(run.Extreme(150)), run.Height());
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
     run.PushRatio(run.FromInkTop(run.Extreme(-155)), run.Height());
-    const auto rightSide =
-        Between(run.Extreme(run.Rows(0_fx, 358_fx), -5), run.Extreme(run.Rows(665_fx, 1024_fx), 5));
+    const auto rightSide = Between(run.Extreme(run.Rows(0_fx, 358_fx), -5), run.Extreme(run.Rows(665_fx, 1024_fx), 5));
     if (rightSide && rightSide.ConcavityDepth(180, Bend::Left) > 1_px)
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), Pixels(rightSide.ConcavityOpening(180, Bend::Left)));
     else
@@ -268,7 +257,7 @@ void RuleA757(CDiffRun& run) {
 void RuleA758(CDiffRun& run) {
     run.PushPair(Weights);
     run.PushRatio(run.FromInkRight(run.Extreme(77)), run.Width());
-    run.PushFlag(HasHoleHigherThanPixel(run.ContourAt(-90), run.Region(102_fx, 102_fx, 921_fx, 921_fx)));
+    run.PushFlag(HasHoleTallerThan(run.ContourAt(-90), run.Region(102_fx, 102_fx, 921_fx, 921_fx), 1_px));
 }
 
 // The dents of a large plain piece and of its two sides; in normal type, one large hole with plain sides crossed four
@@ -361,7 +350,7 @@ constexpr CDiffSlot Rows[] = {
     {756, RuleA756, 13},
     {757, RuleA757, 9},
     {758, RuleA758, 6},
-    {759, RuleA759, CFeatureCount(9).But(Font::Normal, 10)},
+    {759, RuleA759, CFeatureCount(10).But(Font::Normal, 11)},
     {760, RuleA760, 8},
     {761, RuleA761, CFeatureCount(9).But(Font::Italic, 10)},
     {762, RuleA762, 9},
