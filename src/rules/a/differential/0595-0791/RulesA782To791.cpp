@@ -172,16 +172,8 @@ void RuleA791(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {782, RuleA782, 10},
-    {783, Weights},
-    {784, Weights},
-    {785, RuleA785, 6},
-    {786, RuleA786, 9},
-    {787, RuleA787, 5},
-    {788, RuleA788, 8},
-    {789, RuleA789, 11},
-    {790, RuleA790, 10},
-    {791, RuleA791, 12},
+    {782, RuleA782, 10}, {783, Weights},     {784, Weights},      {785, RuleA785, 6},  {786, RuleA786, 9},
+    {787, RuleA787, 5},  {788, RuleA788, 8}, {789, RuleA789, 11}, {790, RuleA790, 10}, {791, RuleA791, 12},
 };
 
 extern constexpr CDiffTable RulesA782To791 = Rows;
