@@ -76,6 +76,14 @@ CFixedNumber CImageView::AboveBase(CPlace place) const {
     return Pixels(BaseRow() - place.Y());
 }
 
+CFixedNumber CImageView::MiddleAboveBase() const {
+    return AboveBase(Center()) / LetterHeight();
+}
+
+CFixedNumber CImageView::FromMiddleRow(CPlace place) const {
+    return Abs(DeltaY(place, Center()));
+}
+
 CImageRect CImageView::LeftHalf() const {
     return ImageRect().LeftHalf();
 }

@@ -47,6 +47,8 @@ public:
     /// How far the top of ImageRect() lies above the base line.
     CFixedNumber Ascent() const;
     CFixedNumber AboveBase(CPlace place) const;
+    /// How far the middle of ImageRect() lies above the base line, in letter heights.
+    CFixedNumber MiddleAboveBase() const;
 
     // Regions and points
 
@@ -61,6 +63,8 @@ public:
     CImageRect Columns(CFixedNumber left, CFixedNumber right) const { return Region(left, 0_fx, right, 1024_fx); }
     CImagePoint PointAt(CFixedNumber x, CFixedNumber y) const;
     CImagePoint Center() const;
+    /// How far a place lies above or below the middle row.
+    CFixedNumber FromMiddleRow(CPlace place) const;
 
     // How far a place lies inside the ink's outermost column or row: one less than inside ImageRect().
 

@@ -4,11 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// How far the middle of the character lies above the base line, in letter heights.
-CFixedNumber MiddleLift(const CDiffRun& run) {
-    return run.AboveBase(run.Center()) / run.LetterHeight();
-}
-
 /// Whether a tall, wide bay in the contour's diameter stands at a slant down to the left.
 bool HasLeaningDiameter(const CDiffRun& run, const CConnectedContour& piece, CImageSegment diameter) {
     return piece.HullDeviation() < Max(1_px, 102_fx * run.Width()) && diameter.LengthFixed() > 2_px &&
@@ -67,7 +62,7 @@ void RuleA621(CDiffRun& run) {
 // The place on the line, the proportions and the upper right corner. A piece with a single hole is the second
 // reading.
 void RuleA623(CDiffRun& run) {
-    run.PushNumber(MiddleLift(run));
+    run.PushNumber(run.MiddleAboveBase());
     run.PushRatio(run.Height(), run.Width());
     const auto top = run.Extreme(-80);
     const auto topRight = run.Extreme(run.TopHalf(), -10);
@@ -87,7 +82,7 @@ void RuleA624(CDiffRun& run) {
 // The place on the line, the proportions, the dents of the lower piece and of the two sides of a narrow single
 // piece, and how thin the lower piece is across a diameter that leans down to the left.
 void RuleA625(CDiffRun& run) {
-    run.PushNumber(MiddleLift(run));
+    run.PushNumber(run.MiddleAboveBase());
     run.PushRatio(run.Height() - 1_px, run.Width() - 1_px);
     run.PushRatio(run.Height() - 1_px, run.LetterHeight());
     const auto piece = run.ContourAt(90);

@@ -31,11 +31,6 @@ void PushLeanOfTallPiece(CDiffRun& run) {
     run.PushNumber(stroke ? SideBays(stroke) / (run.Width() - 1_px) : Unmeasured);
 }
 
-/// How far below or above the middle a pixel lies, in widths less one.
-CFixedNumber OffsetFromMiddle(const CDiffRun& run, const CContourPixel& pixel) {
-    return Abs(DeltaY(run.Center(), pixel)) / (run.Width() - 1_px);
-}
-
 /// When both edges of the left stroke are free of bays, the height of its outer edge in pens; a short one is the first
 /// reading. True when the rule has decided.
 bool PushInnerEdge(CDiffRun& run, const CSingleContourPart& outer, const CSingleContourPart& inner) {
@@ -168,14 +163,14 @@ void RuleA638(CDiffRun& run) {
             run.PushUndefined();
             return run.FirstWins();
         }
-        run.PushNumber(OffsetFromMiddle(run, tip));
+        run.PushRatio(run.FromMiddleRow(tip), width);
     } else {
         run.PushUndefined(3);
     }
 
     const auto inner = Between(run.ExitFromLeft(307_fx), run.ExitFromLeft(716_fx));
     const auto bay = inner ? inner.ConcavityPixel(180, Bend::Left) : CContourPixel();
-    run.PushNumber(bay ? OffsetFromMiddle(run, bay) : Unmeasured);
+    run.PushNumber(bay ? run.FromMiddleRow(bay) / width : Unmeasured);
     if (PushInnerEdge(run, outer, inner))
         return;
     run.PushPair(DistancesThenWeights);
@@ -197,7 +192,7 @@ void RuleA639(CDiffRun& run) {
     const auto topRight = run.Extreme(-80);
     const auto bottom = run.Extreme(100);
     const auto bottomRight = run.Extreme(80);
-    run.PushRatio(Abs(DeltaY(run.Center(), run.Extreme(180))), run.Height());
+    run.PushRatio(run.FromMiddleRow(run.Extreme(180)), run.Height());
     const auto side = Between(topRight, bottomRight);
     run.PushNumber(SagRatio(side, run.Width()));
     run.PushNumber(OpeningRatio(side, 180, pen));

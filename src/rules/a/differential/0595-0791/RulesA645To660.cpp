@@ -181,7 +181,7 @@ void RuleA660(CDiffRun& run) {
     const auto topRight = run.Extreme(-80);
     const auto bottom = run.Extreme(100);
     const auto bottomRight = run.Extreme(80);
-    run.PushRatio(Abs(DeltaY(run.Center(), run.Extreme(0))), run.Height());
+    run.PushRatio(run.FromMiddleRow(run.Extreme(0)), run.Height());
     const auto leftSide = Between(bottom, top);
     run.PushNumber(SagRatio(leftSide, run.Width()));
     run.PushNumber(OpeningRatio(leftSide, 0, run.Height()));

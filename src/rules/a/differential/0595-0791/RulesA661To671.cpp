@@ -4,11 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// How far below or above the middle a pixel lies, in a unit; Unmeasured without the pixel.
-CFixedNumber OffsetFromMiddle(const CDiffRun& run, const CContourPixel& pixel, CFixedNumber unit) {
-    return pixel ? Abs(DeltaY(run.Center(), pixel)) / unit : Unmeasured;
-}
-
 /// Whether the character is more than four of the line's strokes wide.
 bool IsWide(const CDiffRun& run) {
     return run.Width() / run.LineScale() > 4_px;
@@ -17,7 +12,7 @@ bool IsWide(const CDiffRun& run) {
 /// The extreme pixel in a band of the stretch between a tip and another pixel, when the tip lies near the middle.
 CContourPixel ExtremeBesideTip(const CDiffRun& run, const CSingleContourPart& stretch, const CContourPixel& tip,
                                int direction, CImageRect band) {
-    if (!stretch || Abs(DeltaY(run.Center(), tip)) >= 153_fx * run.Height())
+    if (!stretch || run.FromMiddleRow(tip) >= 153_fx * run.Height())
         return {};
     return stretch.ExtremePixelInRect(direction, band);
 }
@@ -72,7 +67,7 @@ void RuleA661(CDiffRun& run) {
     if (side) {
         run.PushRatio(side.MaxConcavityDepth(0), width);
         if (tip) {
-            run.PushNumber(OffsetFromMiddle(run, tip, width));
+            run.PushRatio(run.FromMiddleRow(tip), width);
             const auto upperLeft = Between(run.Extreme(-110), tip);
             const bool isUpright = Abs(DeltaX(run.Extreme(150), run.Extreme(-150))) < 153_fx * run.Width();
             if (isUpright && upperLeft)
@@ -89,7 +84,8 @@ void RuleA661(CDiffRun& run) {
         run.PushUndefined(3);
     }
 
-    run.PushNumber(OffsetFromMiddle(run, inner ? inner.ConcavityPixel(0, Bend::Left) : CContourPixel(), width));
+    const auto bay = inner ? inner.ConcavityPixel(0, Bend::Left) : CContourPixel();
+    run.PushNumber(bay ? run.FromMiddleRow(bay) / width : Unmeasured);
     if (side && inner && inner.HullDeviation(Bend::Left) == 0_fx && side.ConcavityDepth(180, Bend::Left) == 0_fx) {
         const CFixedNumber height = DeltaY(side.ExtremePixel(5), side.ExtremePixel(-5));
         if (height + 1_px > 2 * run.PenWidth() && IsWide(run))
@@ -144,7 +140,8 @@ void RuleA663(CDiffRun& run) {
     if (!leftSide)
         return run.PushUndefined(2);
     run.PushNumber(TipRatio(leftSide, 180, run.Width()));
-    run.PushNumber(OffsetFromMiddle(run, leftSide.ConcavityPixel(180, Bend::Right), run.Height()));
+    const auto tip = leftSide.ConcavityPixel(180, Bend::Right);
+    run.PushNumber(tip ? run.FromMiddleRow(tip) / run.Height() : Unmeasured);
 }
 
 // Dents in the left side, on the bottom piece alone when the top is another, and the bays of the stroke that a ray

@@ -37,7 +37,7 @@ void RuleA675(CDiffRun& run) {
     run.PushPair(Weights);
     const auto hole = run.ContourAt(-90).LargestChildContourInRect(run.Region(102_fx, 102_fx, 921_fx, 921_fx));
     if (hole && ContourHeight(hole) > 102_fx * run.Height() && run.CountContours(1_px) == 1)
-        run.PushRatio(Abs(DeltaY(run.Center(), hole.BoundingRect().Center())), run.Height());
+        run.PushRatio(run.FromMiddleRow(hole.BoundingRect().Center()), run.Height());
     else
         run.PushUndefined();
 }

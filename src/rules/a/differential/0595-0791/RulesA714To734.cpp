@@ -4,11 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// How far the middle of the character lies above the base line, in letter heights.
-CFixedNumber MiddleLift(const CDiffRun& run) {
-    return run.AboveBase(run.Center()) / run.LetterHeight();
-}
-
 /// A bay in the right side, and how far its top lies above the base line.
 void PushRightBayAndLift(CDiffRun& run) {
     const auto top = run.Extreme(-45);
@@ -79,7 +74,7 @@ bool PushFacingBays(CDiffRun& run, const CContourPixel& lowerLeft, const CContou
 // The height against the line's letters, and the place on the line.
 void RuleA714(CDiffRun& run) {
     run.PushRatio(run.Height() - 1_px, run.LetterHeight());
-    run.PushNumber(MiddleLift(run));
+    run.PushNumber(run.MiddleAboveBase());
     run.PushPair(DistancesThenWeights);
 }
 
@@ -98,7 +93,7 @@ void RuleA717(CDiffRun& run) {
 
 // The place on the line.
 void RuleA718(CDiffRun& run) {
-    run.PushNumber(MiddleLift(run));
+    run.PushNumber(run.MiddleAboveBase());
     run.PushPair(Weights);
 }
 
@@ -110,7 +105,7 @@ void RuleA719(CDiffRun& run) {
 
 // The place on the line, and in a single piece deep dents in the left side.
 void RuleA720(CDiffRun& run) {
-    run.PushNumber(MiddleLift(run));
+    run.PushNumber(run.MiddleAboveBase());
     if (run.CountContours(2_px) == 1) {
         const auto leftSide = Between(run.Extreme(run.TopHalf(), -170), run.Extreme(run.BottomHalf(), 120));
         run.PushNumber(DentRatio(leftSide, run.Width() - 1_px, 819_fx));
@@ -296,7 +291,7 @@ void RuleA730(CDiffRun& run) {
 void RuleA731(CDiffRun& run) {
     run.PushNumber(SagRatio(run.Outline(-35, 35), run.Width()));
     run.PushRatio(run.LetterHeight(), run.Height());
-    run.PushNumber(MiddleLift(run));
+    run.PushNumber(run.MiddleAboveBase());
     run.PushPair(WithoutRaster(Distances) +
                  CPairBlock{OmnifontPairScore, OmnifontWeight, SecondRasterWeight, ContourWeight});
     const auto leftSide = run.Outline(70, -70);
@@ -328,7 +323,7 @@ void RuleA734(CDiffRun& run) {
     if (const auto rightSide = Between(run.Extreme(run.RightHalf(), -80), run.Extreme(run.RightHalf(), 80))) {
         run.PushRatio(rightSide.MaxConcavityDepth(180), run.Width() - 1_px);
         const auto tip = rightSide.ConcavityPixel(0, Bend::Right);
-        run.PushNumber(tip && run.Height() > 5_px ? Abs(DeltaY(tip, run.Center())) / run.Height() : Unmeasured);
+        run.PushNumber(tip && run.Height() > 5_px ? run.FromMiddleRow(tip) / run.Height() : Unmeasured);
     } else {
         run.PushUndefined(2);
     }

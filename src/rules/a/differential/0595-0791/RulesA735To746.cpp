@@ -15,7 +15,7 @@ void RuleA736(CDiffRun& run) {
     if (const auto leftSide = Between(run.Extreme(left, 100), run.Extreme(left, -100))) {
         run.PushRatio(leftSide.MaxConcavityDepth(0), run.Height());
         const auto tip = leftSide.ConcavityPixel(180, Bend::Right);
-        run.PushNumber(tip ? Abs(DeltaY(tip, run.Center())) / run.Height() : Unmeasured);
+        run.PushNumber(tip ? run.FromMiddleRow(tip) / run.Height() : Unmeasured);
     } else {
         run.PushUndefined(2);
     }
@@ -27,7 +27,7 @@ void RuleA736(CDiffRun& run) {
     run.PushNumber(TipRatio(wholeLeft, 180, run.Width()));
     run.PushRatio(run.FromInkLeft(run.Extreme(-121)), run.Width() - 1_px);
     run.PushRatio(run.FromInkTop(run.Extreme(-150)), run.Height() - 1_px);
-    run.PushFlag(Abs(DeltaY(run.Extreme(180), run.Center())) < 102_fx * run.Height());
+    run.PushFlag(run.FromMiddleRow(run.Extreme(180)) < 102_fx * run.Height());
     run.PushNumber(run.InkDensity());
 }
 
