@@ -120,15 +120,15 @@ void RuleA626(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto rightSide = run.Outline(95, -95);
-    const auto leftSide = run.Outline(-85, 85);
-    if (rightSide && leftSide && run.Height() >= 1300_fx * run.Width()) {
-        const CFixedNumber rightBay = rightSide.ConcavityDepth(-15, Bend::Left);
-        const CFixedNumber leftBay = leftSide.ConcavityDepth(165, Bend::Left);
-        run.PushRatio(rightBay, run.Height());
+    const auto leftSide = run.Outline(95, -95);
+    const auto rightSide = run.Outline(-85, 85);
+    if (leftSide && rightSide && run.Height() >= 1300_fx * run.Width()) {
+        const CFixedNumber leftBay = leftSide.ConcavityDepth(-15, Bend::Left);
+        const CFixedNumber rightBay = rightSide.ConcavityDepth(165, Bend::Left);
         run.PushRatio(leftBay, run.Height());
-        if (IsBayedAgainstBulge(rightBay, leftSide, upperPen, lowerPen, run.Height()) ||
-            IsBayedAgainstBulge(leftBay, rightSide, lowerPen, upperPen, run.Height()))
+        run.PushRatio(rightBay, run.Height());
+        if (IsBayedAgainstBulge(leftBay, rightSide, upperPen, lowerPen, run.Height()) ||
+            IsBayedAgainstBulge(rightBay, leftSide, lowerPen, upperPen, run.Height()))
             return run.FirstWins();
     } else {
         run.PushUndefined(2);
@@ -163,11 +163,11 @@ void RuleA629(CDiffRun& run) {
     if (run.IsPrinter() || run.IsItalic())
         run.PushPair(Distances);
 
-    const auto lowerLeft = run.Outline(175, -110);
-    const auto upperLeft = run.Outline(110, -175);
-    if (lowerLeft && upperLeft && run.Width() / run.PenWidth() > 2150_fx) {
-        run.PushNumber(BulgeRatio(lowerLeft, Pixels(lowerLeft.Length())));
+    const auto upperLeft = run.Outline(175, -110);
+    const auto lowerLeft = run.Outline(110, -175);
+    if (upperLeft && lowerLeft && run.Width() / run.PenWidth() > 2150_fx) {
         run.PushNumber(BulgeRatio(upperLeft, Pixels(upperLeft.Length())));
+        run.PushNumber(BulgeRatio(lowerLeft, Pixels(lowerLeft.Length())));
     } else {
         run.PushUndefined(2);
     }

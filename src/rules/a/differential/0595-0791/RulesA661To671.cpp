@@ -144,15 +144,14 @@ void RuleA663(CDiffRun& run) {
     run.PushNumber(tip ? run.FromMiddleRow(tip) / run.Height() : Unmeasured);
 }
 
-// Dents in the left side, on the bottom piece alone when the top is another, and the bays of the stroke that a ray
-// from the lower left meets.
+// Dents in the outline from the upper left corner round by the right to the lower left one, on the bottom piece alone
+// when the top is another, and the bays of the stroke that a ray from the lower left meets.
 void RuleA665(CDiffRun& run) {
     const auto topLeft = run.Extreme(-120);
     const auto bottomLeft = run.Extreme(120);
-    const auto leftSide = topLeft.SameContour(bottomLeft)
-                              ? Between(topLeft, bottomLeft)
-                              : Between(ContourOf(bottomLeft).ExtremePixel(-120), bottomLeft);
-    run.PushNumber(DentRatio(leftSide, run.PenWidth()));
+    const auto rim = topLeft.SameContour(bottomLeft) ? Between(topLeft, bottomLeft)
+                                                     : Between(ContourOf(bottomLeft).ExtremePixel(-120), bottomLeft);
+    run.PushNumber(DentRatio(rim, run.PenWidth()));
     const auto stroke = Between(run.ExitFromLeft(716_fx), run.HitFromLeft(716_fx));
     run.PushNumber(stroke ? (stroke.MaxConcavityDepth(180) - stroke.MaxConcavityDepth(0)) / run.PenWidth()
                           : Unmeasured);

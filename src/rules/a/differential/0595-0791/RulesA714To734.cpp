@@ -103,12 +103,13 @@ void RuleA719(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// The place on the line, and in a single piece deep dents in the left side.
+// The place on the line, and in a single piece deep dents in the outline from the upper left round by the right to
+// the lower left.
 void RuleA720(CDiffRun& run) {
     run.PushNumber(run.MiddleAboveBase());
     if (run.CountContours(2_px) == 1) {
-        const auto leftSide = Between(run.Extreme(run.TopHalf(), -170), run.Extreme(run.BottomHalf(), 120));
-        run.PushNumber(DentRatio(leftSide, run.Width() - 1_px, 819_fx));
+        const auto rim = Between(run.Extreme(run.TopHalf(), -170), run.Extreme(run.BottomHalf(), 120));
+        run.PushNumber(DentRatio(rim, run.Width() - 1_px, 819_fx));
     } else {
         run.PushUndefined();
     }
