@@ -127,12 +127,18 @@ TEST(ContourParts, MovingTheFrameOnlyMovesTheAnswers) {
 
         const CImagePoint centre = tools.ImageRect().Center();
         notePoint(tools.InkCentre(tools.ImageRect().LeftHalf()));
-        note({tools.PenWidthInRect(tools.ImageRect().TopHalf()).Raw(), tools.InkDensity().Raw()});
+        note({tools.PenWidthInRect(tools.ImageRect().TopHalf()).Raw(), tools.InkDensity().Raw(),
+              (tools.InkCentreX(tools.ImageRect().TopHalf()) - FixedFromInt(left)).Raw(),
+              (tools.InkCentreY(tools.ImageRect().RightHalf()) - FixedFromInt(top)).Raw()});
         for (int direction = -150; direction <= 180; direction += 30) {
             const CContourPixel extreme = tools.ExtremePixelInImage(direction);
             notePixel(extreme);
             notePixel(tools.CastRayToInk({centre, direction}));
-            note({tools.RayCrossings({centre, direction}), tools.StrokeWidthAt(extreme).Raw()});
+            notePixel(tools.CastRayOutOfInk({centre, direction}));
+            notePixel(tools.ContourPixelNear(extreme.Point(), direction + 180));
+            notePixel(tools.NearestContourPixelInSector(extreme.Point(), direction + 120, direction - 120));
+            note({tools.RayCrossings({centre, direction}), tools.StrokeWidthAt(extreme).Raw(),
+                  tools.StrokeNormalAt(extreme)});
             for (const CSingleContourPart& stretch : Stretches(*image)) {
                 notePixel(stretch.ConcavityPixel(direction, Bend::Left));
                 notePixel(stretch.PixelTowards(centre, direction));
