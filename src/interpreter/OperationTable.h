@@ -72,6 +72,13 @@ Value<T> EvaluateAt(CQelProgramState& state, int k) {
     return value;
 }
 
+/// The record that a plain pointer operand refers to; a null one fails the assertion, as a null counted one does.
+template <class T>
+T& Deref(T* record) {
+    CVX_ASSERT(record != nullptr);
+    return *record;
+}
+
 /// A row whose operands are of the types Operands, evaluated left to right, and whose value is that of `body`.
 /// `body` is a lambda without captures; it may take the program state before the operands.
 template <Qel::Type... Operands, class Body>

@@ -4,6 +4,16 @@
 
 namespace Draveth::Interp {
 
-constinit const CRowGroup<Qel::Type::String> StringRows{};
+namespace {
+
+using enum Qel::Type;
+
+constexpr CRow<String> Rows[] = {
+    {0, Op<String, String>([](const std::u16string& a, const std::u16string& b) { return a + b; })},
+};
+
+}  // namespace
+
+constinit const CRowGroup<String> StringRows = Rows;
 
 }  // namespace Draveth::Interp
