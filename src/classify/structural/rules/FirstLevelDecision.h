@@ -21,6 +21,7 @@ public:
     /// Rules may also leave free notes.
     void AddName(std::u16string_view name) { names.emplace_back(name); }
     bool HasName(std::u16string_view name) const;
+    int NameCount() const { return static_cast<int>(names.size()); }
 
 private:
     struct CWeightedGrapheme {

@@ -1,0 +1,79 @@
+#include "platform/qel/ProgramRun.h"
+
+#include "platform/qel/Assembly.h"
+
+namespace Qel {
+
+namespace {
+
+// A loop that no rule would run so long; it stops broken code that jumps back for ever.
+constexpr int64_t MaxStepsPerFunction = int64_t{1} << 24;
+
+void Jump(CQelProgramState& state, uint32_t target) {
+    SetCodeOffset(state, target);
+}
+
+}  // namespace
+
+void Run(CQelProgramState& state) {
+    CVX_ASSERT(state.library != nullptr);
+    const CQelOperationLibrary& library = *state.library;
+    for (int64_t steps = 0; state.codeOffset < state.words.size() * 4; ++steps) {
+        if (steps == MaxStepsPerFunction)
+            RaiseCodeError(state, "endless loop");
+        const uint32_t word = ReadCodeWord(state);
+        if (word < library.statements.size()) {
+            library.statements[word](state);
+            continue;
+        }
+        switch (static_cast<ControlWord>(word)) {
+        case ControlWord::Jump:
+            Jump(state, ReadCodeWord(state));
+            break;
+        case ControlWord::JumpIfFalse: {
+            const uint32_t target = ReadCodeWord(state);
+            if (!library.evaluateCondition(state))
+                Jump(state, target);
+            break;
+        }
+        case ControlWord::PopTo: {
+            const uint32_t count = ReadCodeWord(state);
+            if (count > static_cast<uint32_t>(state.variables.Count()))
+                RaiseCodeError(state, "variable count out of range");
+            state.variables.PopTo(static_cast<int>(count));
+            break;
+        }
+        case ControlWord::Return:
+            return;
+        default:
+            RaiseCodeError(state, "statement index out of range");
+        }
+    }
+}
+
+void BindArguments(CQelProgramState& caller, CQelProgramState& callee) {
+    CVX_ASSERT(callee.library != nullptr && callee.code != nullptr);
+    for (const Type parameter : callee.code->Function(callee.function).parameters) {
+        const IQelOperandPusher* pusher = callee.library->interpreters[static_cast<int>(parameter)];
+        CVX_ASSERT(pusher != nullptr);
+        pusher->PushOperand(caller, callee.variables);
+    }
+}
+
+void EnterFunction(const CQelProgramState* caller, CQelProgramState& callee, const CQelCode& code, int function) {
+    if (caller != nullptr) {
+        callee.library = caller->library;
+        callee.tracer = caller->tracer;
+        callee.depth = caller->depth + 1;
+        if (callee.depth > MaxCallDepth)
+            RaiseCodeError(*caller, "calls nested too deep");
+    }
+    if (function < 0 || function >= code.FunctionCount() || code.Function(function).code.empty())
+        RaiseCodeError(caller != nullptr ? *caller : callee, "called function has no code");
+    callee.code = &code;
+    callee.function = function;
+    callee.words = code.GetProgram(function);
+    callee.codeOffset = 0;
+}
+
+}  // namespace Qel
