@@ -119,6 +119,14 @@ public:
         state.words = code.Words();
         EXPECT_THROW(Evaluate<T>(state), Cvx::CAssertionFailure) << Where();
     }
+    /// Gives a value or fails a check, whichever; under the sanitizers, nothing worse.
+    void Ends() {
+        state.words = code.Words();
+        try {
+            Evaluate<T>(state);
+        } catch (const Cvx::CAssertionFailure&) {
+        }
+    }
     void Satisfies(const std::function<void(const Value<T>&)>& expectations) {
         SCOPED_TRACE(Where());
         expectations(Result());
@@ -1079,6 +1087,73 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     ExpectEveryRowRan(ArcRows);
     ExpectEveryRowRan(StickRows);
     ExpectEveryRowRan(StickParametersRows);
+}
+
+// Rule programs can hand the primitives any number: the extremes must end the rule at worst.
+TEST_F(GeometryRowsTest, ExtremeOperandsEndTheRuleAtWorst) {
+    const int32_t numbers[] = {INT32_MIN, INT32_MIN + 1, -32769, -32768, -181, 0, 181, 32767, 32768, INT32_MAX};
+    const CImageRect rects[] = {R(-32768, -32768, 32767, 32767), R(32767, 32767, -32768, -32768), R(15, 25, 15, 25)};
+    const CImagePoint points[] = {P(-32767, -32768), P(32767, 32767), P(12, 22), P(20, 23)};
+    for (const int32_t n : numbers) {
+        SCOPED_TRACE(n);
+        const Fixed f = F(n);
+        const int32_t minusN = WrapNegate(n);
+        Row<Length>(43).With<ContourPart>(all).With<Direction>(n).Ends();
+        for (const int row : {45, 50, 51, 52, 55, 56})
+            Row<Length>(row).With<SingleContourPart>(stretch).With<Direction>(n).Ends();
+        for (const int row : {53, 54})
+            Row<Length>(row).With<SingleContourPart>(stretch).With<Length>(f).Ends();
+        Row<Length>(60).With<ConnectedContour>(ringWhole).With<Length>(f).Ends();
+        Row<Length>(31).With<Integer>(n).With<Length>(F(1)).Ends();
+        Row<Length>(1).With<Vector>(V(n, n)).Ends();
+        Row<Length>(12).With<Length>(f).With<Number>(F(-1)).Ends();
+        Row<Angle>(10).With<Angle>(n).With<Number>(f).Ends();
+        Row<Angle>(12).With<Angle>(n).With<Number>(F(-1)).Ends();
+        Row<Number>(12).With<Angle>(n).With<Angle>(-1).Ends();
+        Row<Number>(20).With<Point>(P(n, n)).With<Segment>(S(-32768, 32767, 32767, -32768)).Ends();
+        Row<Length>(25).With<Point>(P(n, minusN)).With<Segment>(S(32767, 32767, -32767, -32767)).Ends();
+        Row<Length>(27).With<Segment>(S(n, n, minusN, n)).With<Segment>(S(32767, -32768, -32768, 32767)).Ends();
+        Row<Line>(9).With<SingleContourPart>(stretch).With<Number>(f).Ends();
+        Row<Line>(10).With<SingleContourPart>(barSide).With<Number>(f).Ends();
+        Row<Vector>(6).With<Vector>(V(n, n)).With<Number>(F(-1)).Ends();
+        Row<Point>(24).With<Rectangle>(R(-32768, -32768, 32767, 32767)).With<Number>(f).With<Number>(f).Ends();
+        Row<Rectangle>(16).With<Rectangle>(rects[0]).With<Number>(f).With<Number>(f).With<Number>(f).With<Number>(f).Ends();
+        for (const CImagePoint point : points) {
+            Row<ContourPixel>(9).With<ContourPart>(all).With<Point>(point).With<Direction>(n).Ends();
+            Row<ContourPixel>(10).With<ContourPart>(all).With<Point>(point).With<Direction>(n).Ends();
+            Row<ContourPixel>(11).With<ContourPart>(all).With<Point>(point).With<Direction>(n).With<Direction>(minusN).Ends();
+            Row<ContourPixel>(18).With<Context>(&context).With<Point>(point).With<Direction>(n).Ends();
+            Row<ContourPixel>(19).With<Context>(&context).With<Point>(point).With<Direction>(n).With<Direction>(0).Ends();
+            Row<ContourPixel>(20).With<Context>(&context).With<Line>({point, n}).Ends();
+            Row<ContourPixel>(21).With<Context>(&context).With<Line>({point, n}).Ends();
+            Row<ContourPixel>(25).With<Image>(image).With<Point>(point).With<Direction>(n).Ends();
+            Row<ContourPixel>(26).With<Image>(image).With<Point>(point).With<Direction>(0).With<Direction>(n).Ends();
+            Row<Point>(30).With<Image>(image).With<Point>(point).Ends();
+            for (const int row : {3, 4, 5, 6})
+                Row<Stick>(row).With<Image>(image).With<Point>(point).Ends();
+            Row<Stick>(7).With<Image>(image).With<Point>(point).With<Direction>(n).With<Angle>(n).Ends();
+            Row<Stick>(8).With<Image>(image).With<Point>(point).With<Direction>(n).Ends();
+            Row<Stick>(9).With<Image>(image).With<Point>(point).With<Direction>(n).With<Angle>(minusN).With<Length>(f).Ends();
+            Row<Stick>(10).With<Image>(image).With<Point>(point).With<Direction>(minusN).With<Angle>(n).Ends();
+        }
+        Row<ContourPixel>(12).With<ContourPart>(all).With<Direction>(n).Ends();
+        Row<ContourPixel>(16).With<SingleContourPart>(stretch).With<Direction>(n).Ends();
+        Row<ContourPixel>(17).With<SingleContourPart>(stretch).With<Direction>(n).Ends();
+        Row<ContourPixel>(22).With<Context>(&context).With<Direction>(n).Ends();
+        Row<ContourPixel>(4).With<ContourPixel>(pixel).With<Integer>(n).Ends();
+        Row<ContourPixel>(5).With<ContourPixel>(pixel).With<Integer>(n).Ends();
+        for (const CImageRect rect : rects) {
+            Row<ContourPixel>(13).With<ContourPart>(all).With<Direction>(n).With<Rectangle>(rect).Ends();
+            Row<ContourPixel>(23).With<Context>(&context).With<Rectangle>(rect).With<Direction>(n).Ends();
+            Row<ContourPixel>(30).With<Image>(image).With<Rectangle>(rect).With<Direction>(n).Ends();
+        }
+    }
+    for (const CImageRect rect : rects) {
+        for (const int row : {65, 66, 67})
+            Row<Length>(row).With<Context>(&context).With<Rectangle>(rect).Ends();
+        Row<Point>(28).With<Context>(&context).With<Rectangle>(rect).Ends();
+        Row<ConnectedContour>(12).With<Context>(&context).With<ConnectedContour>(ringWhole).With<Rectangle>(rect).Ends();
+    }
 }
 
 }  // namespace
