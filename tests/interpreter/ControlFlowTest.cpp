@@ -94,7 +94,8 @@ TEST_F(ControlFlowTest, BrokenCallsEndTheRun) {
         Qel::CQelCodeBuilder main;
         for (const uint32_t word : test.main)
             main << word;
-        const Qel::CQelCode& code = Program({Main(main), {u"none", {}, Type::Integer, noResult.Words()},
+        const Qel::CQelCode& code = Program({Main(main),
+                                             {u"none", {}, Type::Integer, noResult.Words()},
                                              {u"again", {}, Type::Boolean, recursive.Words()}});
         EXPECT_THROW(Run(code), Qel::CQelCodeError) << test.name;
     }

@@ -115,9 +115,8 @@ protected:
 
     /// A block of ink whose stroke width is `scale`.
     static Cvx::CPtr<CRecognizerImage> Block(int width, int height, int scale) {
-        return Cvx::MakeObject<CRecognizerImage>(
-            CMetricImage{ImageFromRects(width, height, {{0, 0, width, height}}), {0, 0, width, height}, height, 20,
-                         scale});
+        return Cvx::MakeObject<CRecognizerImage>(CMetricImage{
+            ImageFromRects(width, height, {{0, 0, width, height}}), {0, 0, width, height}, height, 20, scale});
     }
 };
 
@@ -165,7 +164,8 @@ TEST_P(HostTest, ABrokenRuleSaysNothing) {
     broken << Statement::DeclareRuleResult << Statement::AssignRuleResult << RuleResult::Approve << Decision::Read << 1
            << 3 << Integer::Literal;  // the approval stands, then the code breaks off
     file.assembly.programs = {
-        {u"five", std::nullopt,
+        {u"five",
+         std::nullopt,
          {{u"rule", {Type::Context, Type::Decision, Type::RejectDecision}, Type::RuleResult, broken.Words()}},
          {}}};
     file.firstLevel = {{{"5"_grapheme}, true, 0}};

@@ -1,6 +1,6 @@
 #include "Codes.h"
-#include "platform/corvix/Text.h"
 #include "InterpreterFixture.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -8,10 +8,6 @@ namespace {
 using namespace Codes;
 using Qel::Type;
 using Words = std::vector<uint32_t>;
-
-Words Literal(int32_t value) {
-    return {Integer::Literal, static_cast<uint32_t>(value)};
-}
 
 Words Join(std::initializer_list<Words> parts) {
     Words words;
@@ -23,11 +19,11 @@ Words Join(std::initializer_list<Words> parts) {
 using OperandsTest = CInterpreterFixture;
 
 TEST_F(OperandsTest, OperandsAreEvaluatedInCodeOrder) {
-    EXPECT_EQ(Evaluate<Type::Integer>(Join({{Integer::Subtract}, Literal(10), Literal(3)})), 7);
-    EXPECT_EQ(Evaluate<Type::Integer>(Literal(INT32_MIN)), INT32_MIN);
+    EXPECT_EQ(Evaluate<Type::Integer>(Join({{Integer::Subtract}, Int(10), Int(3)})), 7);
+    EXPECT_EQ(Evaluate<Type::Integer>(Int(INT32_MIN)), INT32_MIN);
     // Nested: 2 * (5 - (-4)), through the table of each operand.
     EXPECT_EQ(Evaluate<Type::Integer>(
-                  Join({{Integer::Multiply, Integer::Two, Integer::Subtract}, Literal(5), {Integer::Negate}, Literal(4)})),
+                  Join({{Integer::Multiply, Integer::Two, Integer::Subtract}, Int(5), {Integer::Negate}, Int(4)})),
               18);
 }
 
@@ -115,7 +111,7 @@ TEST_F(OperandsTest, AndOrSkipTheRightOperandAndReportEachEvaluatedOne) {
 
 TEST_F(OperandsTest, ConditionEvaluatorReadsOneOperation) {
     Qel::CQelProgramState state;
-    const Words words = Join({{Boolean::IntegerLess}, Literal(-1), Literal(0), {Statement::Nothing}});
+    const Words words = Join({{Boolean::IntegerLess}, Int(-1), Int(0), {Statement::Nothing}});
     Start(state, words);
     EXPECT_TRUE(state.library->evaluateCondition(state));
     EXPECT_EQ(state.codeOffset, 5 * 4);

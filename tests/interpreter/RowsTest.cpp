@@ -1,8 +1,8 @@
 #include "Codes.h"
 #include "InterpreterFixture.h"
+#include "classify/patterns/RecVariant.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
-#include "classify/patterns/RecVariant.h"
 
 #include <bit>
 
@@ -12,10 +12,6 @@ namespace {
 using namespace Codes;
 using Qel::Type;
 using Words = std::vector<uint32_t>;
-
-Words Int(int32_t value) {
-    return {Integer::Literal, static_cast<uint32_t>(value)};
-}
 
 /// An angle or a direction from an integer literal.
 Words Ang(int32_t value) {
@@ -70,15 +66,14 @@ using RowsTest = CInterpreterFixture;
 
 TEST_F(RowsTest, EveryTableIsComplete) {
     EXPECT_TRUE(Interp::IsTableComplete<Interp::Statement>());
-    EXPECT_TRUE((AllComplete(std::integer_sequence<Qel::Type, Type::String, Type::Integer, Type::Boolean, Type::Number,
-                                                    Type::Length, Type::Angle, Type::XCoordinate, Type::YCoordinate,
-                                                    Type::Direction, Type::Point, Type::Line, Type::Segment,
-                                                    Type::Vector, Type::Rectangle, Type::ContourPixel, Type::Decision,
-                                                    Type::RejectDecision, Type::Variant, Type::ContourPart,
-                                                    Type::SingleContourPart, Type::ConnectedContour,
-                                                    Type::MultipleContourParts, Type::FeaturePair, Type::FeatureOutput,
-                                                    Type::RuleResult, Type::Context, Type::Image, Type::Arc,
-                                                    Type::Stick, Type::StickParameters, Type::ProbableGraphemes>())));
+    EXPECT_TRUE((AllComplete(
+        std::integer_sequence<Qel::Type, Type::String, Type::Integer, Type::Boolean, Type::Number, Type::Length,
+                              Type::Angle, Type::XCoordinate, Type::YCoordinate, Type::Direction, Type::Point,
+                              Type::Line, Type::Segment, Type::Vector, Type::Rectangle, Type::ContourPixel,
+                              Type::Decision, Type::RejectDecision, Type::Variant, Type::ContourPart,
+                              Type::SingleContourPart, Type::ConnectedContour, Type::MultipleContourParts,
+                              Type::FeaturePair, Type::FeatureOutput, Type::RuleResult, Type::Context, Type::Image,
+                              Type::Arc, Type::Stick, Type::StickParameters, Type::ProbableGraphemes>())));
     EXPECT_EQ(Interp::Table<Type::Boolean>().size(), 99u);
     EXPECT_EQ(Interp::Table<Interp::Statement>().size(), 152u);
 }

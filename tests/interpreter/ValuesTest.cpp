@@ -2,9 +2,9 @@
 
 #include "Codes.h"
 #include "InterpreterFixture.h"
+#include "classify/patterns/RecVariant.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/FirstLevelDecision.h"
-#include "classify/patterns/RecVariant.h"
 
 namespace Draveth::Testing {
 namespace {

@@ -28,26 +28,26 @@ void Run(CQelProgramState& state) {
             continue;
         }
         switch (static_cast<ControlWord>(word)) {
-        case ControlWord::Jump:
-            Jump(state, ReadCodeWord(state));
-            break;
-        case ControlWord::JumpIfFalse: {
-            const uint32_t target = ReadCodeWord(state);
-            if (!library.evaluateCondition(state))
-                Jump(state, target);
-            break;
-        }
-        case ControlWord::PopTo: {
-            const uint32_t count = ReadCodeWord(state);
-            if (count > static_cast<uint32_t>(state.variables.Count()))
-                RaiseCodeError(state, "variable count out of range");
-            state.variables.PopTo(static_cast<int>(count));
-            break;
-        }
-        case ControlWord::Return:
-            return;
-        default:
-            RaiseCodeError(state, "statement index out of range");
+            case ControlWord::Jump:
+                Jump(state, ReadCodeWord(state));
+                break;
+            case ControlWord::JumpIfFalse: {
+                const uint32_t target = ReadCodeWord(state);
+                if (!library.evaluateCondition(state))
+                    Jump(state, target);
+                break;
+            }
+            case ControlWord::PopTo: {
+                const uint32_t count = ReadCodeWord(state);
+                if (count > static_cast<uint32_t>(state.variables.Count()))
+                    RaiseCodeError(state, "variable count out of range");
+                state.variables.PopTo(static_cast<int>(count));
+                break;
+            }
+            case ControlWord::Return:
+                return;
+            default:
+                RaiseCodeError(state, "statement index out of range");
         }
     }
 }
