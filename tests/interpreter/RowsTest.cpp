@@ -161,5 +161,74 @@ TEST_F(RowsTest, BothResultsGoIntoAVariable) {
     }
 }
 
+TEST_F(RowsTest, RuleResultsRecordTheAnswer) {
+    CRecVariant first;
+    CRecVariant second;
+    first.grapheme = "3"_grapheme;
+    second.grapheme = "5"_grapheme;
+    struct CCase {
+        uint32_t row;
+        StructDecision decision;
+        DiffVerdict verdict;
+        bool value;
+    };
+    const CCase cases[] = {
+        {RuleResult::Approve, StructDecision::Approved, DiffVerdict::None, false},
+        {RuleResult::Abstain, StructDecision::DontKnow, DiffVerdict::None, false},
+        {RuleResult::Reject, StructDecision::Rejected, DiffVerdict::None, false},
+        {RuleResult::FirstWins, StructDecision::DontKnow, DiffVerdict::FirstWins, false},
+        {RuleResult::SecondWins, StructDecision::DontKnow, DiffVerdict::SecondWins, false},
+        {7, StructDecision::DontKnow, DiffVerdict::FirstWins, false},
+        {8, StructDecision::DontKnow, DiffVerdict::SecondWins, false},
+        {RuleResult::Clear, StructDecision::DontKnow, DiffVerdict::None, false},
+        {RuleResult::Succeed, StructDecision::DontKnow, DiffVerdict::None, true},
+    };
+    for (const CCase& test : cases) {
+        CStructFirstLevelDecision decision;
+        CDiffFeaturesVector features(first, second, context);
+        features.PushFeature(1024_fx);
+        // Variable 1 is the decision, 2 the feature pair.
+        const bool takesDecision = test.row <= RuleResult::Reject;
+        const Words code = test.row == RuleResult::Succeed ? Words{test.row}
+                                                           : Words{test.row, Decision::Read, takesDecision ? 1u : 2u};
+        Qel::CQelProgramState state;
+        Start(state, code);
+        Interp::PushVariable(state.variables, &decision);
+        Interp::PushVariable(state.variables, &features);
+        EXPECT_EQ(Interp::Evaluate<Type::RuleResult>(state), test.value) << test.row;
+        EXPECT_EQ(decision.State(), test.decision) << test.row;
+        EXPECT_EQ(features.Verdict(), test.verdict) << test.row;
+        EXPECT_EQ(features.Features().size(), test.row == RuleResult::Clear ? 0u : 1u) << test.row;
+    }
+    // A decision is made once.
+    CStructFirstLevelDecision decision;
+    decision.Reject();
+    Qel::CQelProgramState state;
+    const Words code = {RuleResult::Approve, Decision::Read, 1};
+    Start(state, code);
+    Interp::PushVariable(state.variables, &decision);
+    EXPECT_THROW(Interp::Evaluate<Type::RuleResult>(state), Cvx::CAssertionFailure);
+}
+
+TEST_F(RowsTest, HostRecordRows) {
+    CRecVariant first;
+    CRecVariant second;
+    CDiffFeaturesVector features(first, second, context);
+    CStructFirstLevelDecision decision;
+    decision.probableGraphemes.AddName(u"x");
+    Qel::CQelProgramState state;
+    const Words code = {3, 1, 1, 4, 1, 1, ProbableGraphemes::OfDecision, Decision::Read, 2, 3, Context::Read, 0};
+    Start(state, code);
+    Interp::PushVariable(state.variables, &features);
+    Interp::PushVariable(state.variables, &decision);
+    EXPECT_EQ(Interp::Evaluate<Type::Variant>(state), &first);
+    EXPECT_EQ(Interp::Evaluate<Type::Variant>(state), &second);
+    EXPECT_EQ(Interp::Evaluate<Type::ProbableGraphemes>(state), &decision.probableGraphemes);
+    // The context's image, locked so that rules edit only copies.
+    EXPECT_EQ(Interp::Evaluate<Type::Image>(state), image);
+    EXPECT_TRUE(image->IsLocked());
+    EXPECT_EQ(state.codeOffset, code.size() * 4);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
