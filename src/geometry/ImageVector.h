@@ -53,7 +53,8 @@ inline int VectorLength(int dx, int dy) {
     const auto x = static_cast<uint32_t>(Abs(dx));
     const auto y = static_cast<uint32_t>(Abs(dy));
     const int halvings = CVectorTable::Halvings(x, y);
-    return LengthTable.entries[x >> halvings][y >> halvings] << halvings;
+    // Shifted unsigned: the longest vectors, with a component of INT32_MIN, wrap instead of overflowing.
+    return static_cast<int>(uint32_t{LengthTable.entries[x >> halvings][y >> halvings]} << halvings);
 }
 
 /// The length in 1/32 pixel: 32 for a straight step and 45 for a diagonal one.
