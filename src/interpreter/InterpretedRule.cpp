@@ -5,9 +5,9 @@
 #include "classify/structural/rules/InterpretationLog.h"
 #include "classify/structural/rules/RuleContext.h"
 #include "interpreter/Library.h"
-#include "platform/qel/ProgramRun.h"
 #include "interpreter/Variables.h"
 #include "platform/qel/Assembly.h"
+#include "platform/qel/ProgramRun.h"
 
 namespace Draveth::Interp {
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "interpreter/Values.h"
+#include "platform/qel/ProgramRun.h"
 #include "platform/qel/ProgramState.h"
 
 // How the operations of the rule language are declared.
@@ -45,6 +46,21 @@ std::span<const Operation<Value<T>>> Table();
 template <Qel::Type T>
 bool IsTableComplete();
 
+/// Keeps broken code that points back into itself from recursing without end.
+class [[nodiscard]] CExpressionNesting {
+public:
+    explicit CExpressionNesting(CQelProgramState& state) : state(state) {
+        if (++state.expressionDepth > Qel::MaxExpressionDepth)
+            Qel::RaiseCodeError(state, "operands nested too deep");
+    }
+    CExpressionNesting(const CExpressionNesting&) = delete;
+    CExpressionNesting& operator=(const CExpressionNesting&) = delete;
+    ~CExpressionNesting() { --state.expressionDepth; }
+
+private:
+    CQelProgramState& state;
+};
+
 /// Reads an operation index and runs that operation of T's table.
 template <Qel::Type T>
 Value<T> Evaluate(CQelProgramState& state) {
@@ -55,6 +71,7 @@ Value<T> Evaluate(CQelProgramState& state) {
         const auto table = Table<T>();
         if (index >= table.size())
             Qel::RaiseCodeError(state, "operation index out of range");
+        const CExpressionNesting nesting(state);
         return table[index](state);
     }
 }

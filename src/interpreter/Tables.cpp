@@ -68,34 +68,62 @@ constexpr const CLayout& LayoutOf(Qel::Type type) {
 
 template <Qel::Type T>
 CRowGroup<T> GroupOf() {
-    if constexpr (T == Statement) return StatementRows;
-    else if constexpr (T == String) return StringRows;
-    else if constexpr (T == Integer) return IntegerRows;
-    else if constexpr (T == Boolean) return BooleanRows;
-    else if constexpr (T == Number) return NumberRows;
-    else if constexpr (T == Length) return LengthRows;
-    else if constexpr (T == Angle) return AngleRows;
-    else if constexpr (T == XCoordinate) return XCoordinateRows;
-    else if constexpr (T == YCoordinate) return YCoordinateRows;
-    else if constexpr (T == Direction) return DirectionRows;
-    else if constexpr (T == Point) return PointRows;
-    else if constexpr (T == Line) return LineRows;
-    else if constexpr (T == Segment) return SegmentRows;
-    else if constexpr (T == Vector) return VectorRows;
-    else if constexpr (T == Rectangle) return RectangleRows;
-    else if constexpr (T == ContourPixel) return ContourPixelRows;
-    else if constexpr (T == Variant) return VariantRows;
-    else if constexpr (T == ContourPart) return ContourPartRows;
-    else if constexpr (T == SingleContourPart) return SingleContourPartRows;
-    else if constexpr (T == ConnectedContour) return ConnectedContourRows;
-    else if constexpr (T == MultipleContourParts) return MultipleContourPartsRows;
-    else if constexpr (T == RuleResult) return RuleResultRows;
-    else if constexpr (T == Image) return ImageRows;
-    else if constexpr (T == Arc) return ArcRows;
-    else if constexpr (T == Stick) return StickRows;
-    else if constexpr (T == StickParameters) return StickParametersRows;
-    else if constexpr (T == ProbableGraphemes) return ProbableGraphemesRows;
-    else return {};  // the records that only variables, calls and conditionals give
+    if constexpr (T == Statement)
+        return StatementRows;
+    else if constexpr (T == String)
+        return StringRows;
+    else if constexpr (T == Integer)
+        return IntegerRows;
+    else if constexpr (T == Boolean)
+        return BooleanRows;
+    else if constexpr (T == Number)
+        return NumberRows;
+    else if constexpr (T == Length)
+        return LengthRows;
+    else if constexpr (T == Angle)
+        return AngleRows;
+    else if constexpr (T == XCoordinate)
+        return XCoordinateRows;
+    else if constexpr (T == YCoordinate)
+        return YCoordinateRows;
+    else if constexpr (T == Direction)
+        return DirectionRows;
+    else if constexpr (T == Point)
+        return PointRows;
+    else if constexpr (T == Line)
+        return LineRows;
+    else if constexpr (T == Segment)
+        return SegmentRows;
+    else if constexpr (T == Vector)
+        return VectorRows;
+    else if constexpr (T == Rectangle)
+        return RectangleRows;
+    else if constexpr (T == ContourPixel)
+        return ContourPixelRows;
+    else if constexpr (T == Variant)
+        return VariantRows;
+    else if constexpr (T == ContourPart)
+        return ContourPartRows;
+    else if constexpr (T == SingleContourPart)
+        return SingleContourPartRows;
+    else if constexpr (T == ConnectedContour)
+        return ConnectedContourRows;
+    else if constexpr (T == MultipleContourParts)
+        return MultipleContourPartsRows;
+    else if constexpr (T == RuleResult)
+        return RuleResultRows;
+    else if constexpr (T == Image)
+        return ImageRows;
+    else if constexpr (T == Arc)
+        return ArcRows;
+    else if constexpr (T == Stick)
+        return StickRows;
+    else if constexpr (T == StickParameters)
+        return StickParametersRows;
+    else if constexpr (T == ProbableGraphemes)
+        return ProbableGraphemesRows;
+    else
+        return {};  // the records that only variables, calls and conditionals give
 }
 
 // The rows of shared forms.

@@ -92,7 +92,10 @@ std::u16string ValueText(const std::optional<CDiffFeaturesVector>& value) {
 }
 
 std::u16string ValueText(CCalligraphAnalyzerContext* value) {
-    return value != nullptr ? value->FontType() : u"Null";
+    if (value == nullptr)
+        return u"Null";
+    // The file name of a font type cannot hold the hyphen that its name has.
+    return value->FontType() == u"OCR_B" ? u"OCR-B" : value->FontType();
 }
 
 std::u16string ValueText(const Cvx::CPtr<CRecognizerImage>& value) {

@@ -38,7 +38,11 @@ void LoadRuleLibrary() {
 
 constexpr CInitTermEntry ModuleEntries[] = {
     {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
-    {LoadRuleLibrary, [] { Cvx::UnregisterModule("Qel"); }},
+    {LoadRuleLibrary,
+     [] {
+         SetRuleInterpreter(nullptr);
+         Cvx::UnregisterModule("Qel");
+     }},
     {RegisterRegionClass, Unregister<RegionClassName>},
     {RegisterPredefinedLanguagesClass, Unregister<PredefinedLanguagesClassName>},
     {[] { StandardPatterns(); }, [] { StandardPatterns().DropPatterns(); }},

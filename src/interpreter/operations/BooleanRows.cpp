@@ -63,7 +63,9 @@ bool OnContour(const CSingleContourPart& stretch, const CConnectedContour& conto
 }
 
 template <class Compare>
-constexpr auto ByAngle = Op<Angle, Angle>([](int32_t a, int32_t b) { return Compare{}(NormalizeAngle(a), NormalizeAngle(b)); });
+constexpr auto ByAngle = Op<Angle, Angle>([](int32_t a, int32_t b) {
+    return Compare{}(NormalizeAngle(a), NormalizeAngle(b));
+});
 
 constexpr CRow<Boolean> Rows[] = {
     {0, Op<ContourPixel, ContourPixel>([](const CContourPixel& a, const CContourPixel& b) {
@@ -122,23 +124,19 @@ constexpr CRow<Boolean> Rows[] = {
     {50, Op<Rectangle, Rectangle>(std::not_equal_to<>{})},
     {51, Op<Line, Line>(std::equal_to<>{})},
     {52, Op<Line, Line>(std::not_equal_to<>{})},
-    {53, Op<Direction, Direction, Direction>([](int32_t d, int32_t from, int32_t to) {
-         return AngleInSector(d, from, to);
-     })},
+    {53, Op<Direction, Direction, Direction>(
+             [](int32_t d, int32_t from, int32_t to) { return AngleInSector(d, from, to); })},
     {54, &True},
     {55, &False},
-    {56, Op<SingleContourPart, SingleContourPart>(
-             [](const Cvx::CPtr<CSingleContourPart>& a, const Cvx::CPtr<CSingleContourPart>& b) {
-                 return a->Overlaps(*b);
-             })},
-    {57, Op<SingleContourPart, ConnectedContour>(
-             [](const Cvx::CPtr<CSingleContourPart>& a, const Cvx::CPtr<CConnectedContour>& b) {
-                 return OnContour(*a, *b);
-             })},
-    {58, Op<ConnectedContour, SingleContourPart>(
-             [](const Cvx::CPtr<CConnectedContour>& a, const Cvx::CPtr<CSingleContourPart>& b) {
-                 return OnContour(*b, *a);
-             })},
+    {56,
+     Op<SingleContourPart, SingleContourPart>([](const Cvx::CPtr<CSingleContourPart>& a,
+                                                 const Cvx::CPtr<CSingleContourPart>& b) { return a->Overlaps(*b); })},
+    {57,
+     Op<SingleContourPart, ConnectedContour>([](const Cvx::CPtr<CSingleContourPart>& a,
+                                                const Cvx::CPtr<CConnectedContour>& b) { return OnContour(*a, *b); })},
+    {58,
+     Op<ConnectedContour, SingleContourPart>([](const Cvx::CPtr<CConnectedContour>& a,
+                                                const Cvx::CPtr<CSingleContourPart>& b) { return OnContour(*b, *a); })},
     {59, Op<ConnectedContour, ConnectedContour>(
              [](const Cvx::CPtr<CConnectedContour>& a, const Cvx::CPtr<CConnectedContour>& b) {
                  const CContour& first = a->Contour();
@@ -157,15 +155,14 @@ constexpr CRow<Boolean> Rows[] = {
     {73, Op<ContourPart>([](const Cvx::CPtr<CImageContourPart>& p) { return p->HasContour(); })},
     {74, Op<ContourPart, ContourPixel>(
              [](const Cvx::CPtr<CImageContourPart>& p, const CContourPixel& q) { return p->ContainsPixel(q); })},
-    {75, Op<ConnectedContour, ConnectedContour>(
-             [](const Cvx::CPtr<CConnectedContour>& a, const Cvx::CPtr<CConnectedContour>& b) {
-                 return a->IsInside(*b);
-             })},
+    {75, Op<ConnectedContour, ConnectedContour>([](const Cvx::CPtr<CConnectedContour>& a,
+                                                   const Cvx::CPtr<CConnectedContour>& b) { return a->IsInside(*b); })},
     {76, Op<ConnectedContour>([](const Cvx::CPtr<CConnectedContour>& c) { return c->HasHoles(); })},
     {77, Op<ConnectedContour>([](const Cvx::CPtr<CConnectedContour>& c) { return c->IsOuterContour(); })},
     {78, Op<ConnectedContour, Length>(
              [](const Cvx::CPtr<CConnectedContour>& c, CFixedNumber s) { return c->HasHoleLargerThan(s); })},
-    {79, Op<Context, Point>([](CCalligraphAnalyzerContext* c, CImagePoint p) { return Deref(c).Tools().IsBlackAt(p); })},
+    {79,
+     Op<Context, Point>([](CCalligraphAnalyzerContext* c, CImagePoint p) { return Deref(c).Tools().IsBlackAt(p); })},
     {80, Op<Context>([](CCalligraphAnalyzerContext* c) { return Deref(c).IsBoldFont(); })},
     {81, Op<Context>([](CCalligraphAnalyzerContext* c) { return Deref(c).IsItalicFont(); })},
     {82, Op<Context>([](CCalligraphAnalyzerContext* c) { return Deref(c).IsNormalFont(); })},
@@ -177,8 +174,8 @@ constexpr CRow<Boolean> Rows[] = {
          CVX_ASSERT(i != nullptr);
          return CRasterAndContourTools(i).IsBlackAt(p);
      })},
-    {88, Op<Image, Rectangle>(
-             [](const Cvx::CPtr<CRecognizerImage>& i, CImageRect r) { return i->HasNoLargeContour(r); })},
+    {88,
+     Op<Image, Rectangle>([](const Cvx::CPtr<CRecognizerImage>& i, CImageRect r) { return i->HasNoLargeContour(r); })},
     {89, Op<Arc>([](const CImageArc& a) { return a.IsUndefined(); })},
     {90, Op<Arc>([](const CImageArc& a) { return !a.IsUndefined(); })},
     {91, Op<Arc>([](const CImageArc& a) { return a.IsUndefined(); })},

@@ -7,6 +7,15 @@
 
 namespace Draveth::Interp {
 
+// Short names of operand values, for the rows.
+using Fixed = CFixedNumber;
+using ContextPtr = CCalligraphAnalyzerContext*;
+using ImageRef = Cvx::CPtr<CRecognizerImage>;
+using Part = Cvx::CPtr<CImageContourPart>;
+using Stretch = Cvx::CPtr<CSingleContourPart>;
+using Whole = Cvx::CPtr<CConnectedContour>;
+using Set = Cvx::CPtr<CMultipleContourParts>;
+
 // Statements, strings, integers, truth values, rule results and the host's records.
 extern const CRowGroup<Statement> StatementRows;
 extern const CRowGroup<Qel::Type::String> StringRows;

@@ -11,18 +11,16 @@ namespace {
 
 using enum Qel::Type;
 
-using CImage = Cvx::CPtr<CRecognizerImage>;
-
 constexpr CRow<Variant> Variants[] = {
     {3, Op<FeaturePair>([](CDiffFeaturesVector* pair) { return &Deref(pair).First(); })},
     {4, Op<FeaturePair>([](CDiffFeaturesVector* pair) { return &Deref(pair).Second(); })},
 };
 
 constexpr CRow<Image> Images[] = {
-    {0, Op<Image, Image>([](const CImage& a, const CImage& b) { return CRecognizerImage::Intersection(a, b); })},
-    {1, Op<Image, Image>([](const CImage& a, const CImage& b) { return CRecognizerImage::Difference(a, b); })},
+    {0, Op<Image, Image>([](const ImageRef& a, const ImageRef& b) { return CRecognizerImage::Intersection(a, b); })},
+    {1, Op<Image, Image>([](const ImageRef& a, const ImageRef& b) { return CRecognizerImage::Difference(a, b); })},
     {3, Op<Context>([](CCalligraphAnalyzerContext* context) { return Deref(context).TouchImage(); })},
-    {4, Op<Image>([](const CImage& image) { return image->CreateCopy(); })},
+    {4, Op<Image>([](const ImageRef& image) { return image->CreateCopy(); })},
     {7, Op<Arc>([](const CImageArc& arc) { return arc.owner; })},
     {8, Op<Stick>([](const CImageStick& stick) { return stick.Source(); })},
 };

@@ -12,23 +12,9 @@ namespace {
 
 using enum Qel::Type;
 
-int32_t Constant2(CQelProgramState&) {
-    return 2;
-}
-int32_t Constant5(CQelProgramState&) {
-    return 5;
-}
-int32_t Constant3(CQelProgramState&) {
-    return 3;
-}
-int32_t Constant4(CQelProgramState&) {
-    return 4;
-}
-int32_t Constant1(CQelProgramState&) {
-    return 1;
-}
-int32_t Constant0(CQelProgramState&) {
-    return 0;
+template <int32_t Value>
+int32_t Constant(CQelProgramState&) {
+    return Value;
 }
 
 constexpr CRow<Integer> Rows[] = {
@@ -48,12 +34,12 @@ constexpr CRow<Integer> Rows[] = {
              [](int32_t a, int32_t b, int32_t c, int32_t d) { return Max(Max(a, b), Max(c, d)); })},
     {12, Op<Stick, Stick>(
              [](const CImageStick& a, const CImageStick& b) { return static_cast<int32_t>(a.PairRelation(b)); })},
-    {13, &Constant2},
-    {14, &Constant5},
-    {15, &Constant3},
-    {16, &Constant4},
-    {17, &Constant1},
-    {18, &Constant0},
+    {13, &Constant<2>},
+    {14, &Constant<5>},
+    {15, &Constant<3>},
+    {16, &Constant<4>},
+    {17, &Constant<1>},
+    {18, &Constant<0>},
     {19, Op<Number>([](CFixedNumber n) { return FixedRound(n); })},
     {24, Op<SingleContourPart, Direction, Length>([](const Cvx::CPtr<CSingleContourPart>& p, int32_t d,
                                                      CFixedNumber m) { return p->ConcavityCount(d, m, Bend::Left); })},
@@ -73,18 +59,15 @@ constexpr CRow<Integer> Rows[] = {
              [](CCalligraphAnalyzerContext* c, CImageRect r) { return Deref(c).Tools().BlackPixelCount(r); })},
     {35, Op<Context, Length>(
              [](CCalligraphAnalyzerContext* c, CFixedNumber s) { return Deref(c).Tools().CountContours(s); })},
-    {36, Op<Context, Line>(
-             [](CCalligraphAnalyzerContext* c, CImageLine l) { return Deref(c).Tools().RayCrossings(l); })},
+    {36,
+     Op<Context, Line>([](CCalligraphAnalyzerContext* c, CImageLine l) { return Deref(c).Tools().RayCrossings(l); })},
     {37, Op<Context>([](CCalligraphAnalyzerContext* c) { return Deref(c).ImageDescriptor().scale; })},
-    {38, Op<Context, Variant>([](CCalligraphAnalyzerContext* c, CRecVariant* v) {
-         return Deref(c).ContourWeight(Deref(v));
-     })},
-    {39, Op<Context, Variant>([](CCalligraphAnalyzerContext* c, CRecVariant* v) {
-         return Deref(c).OmnifontWeight(Deref(v));
-     })},
-    {40, Op<Context, Variant>([](CCalligraphAnalyzerContext* c, CRecVariant* v) {
-         return Deref(c).RasterWeight(Deref(v));
-     })},
+    {38, Op<Context, Variant>(
+             [](CCalligraphAnalyzerContext* c, CRecVariant* v) { return Deref(c).ContourWeight(Deref(v)); })},
+    {39, Op<Context, Variant>(
+             [](CCalligraphAnalyzerContext* c, CRecVariant* v) { return Deref(c).OmnifontWeight(Deref(v)); })},
+    {40, Op<Context, Variant>(
+             [](CCalligraphAnalyzerContext* c, CRecVariant* v) { return Deref(c).RasterWeight(Deref(v)); })},
     {41, Op<Image, Rectangle>([](const Cvx::CPtr<CRecognizerImage>& i, CImageRect r) {
          return CRasterAndContourTools(i).BlackPixelCount(r);
      })},

@@ -14,9 +14,7 @@ namespace {
 
 using enum Qel::Type;
 
-using CImage = Cvx::CPtr<CRecognizerImage>;
 using CParameters = std::shared_ptr<CStickExtractionParams>;
-using CParts = Cvx::CPtr<CMultipleContourParts>;
 
 /// Evaluates an operand of type T and reports its text. The operand is evaluated even when nobody listens.
 template <Qel::Type T>
@@ -69,23 +67,24 @@ constexpr CRow<Statement> Rows[] = {
     {16, &Nothing},
 
     {81, Op<MultipleContourParts, SingleContourPart>(
-             [](const CParts& m, const Cvx::CPtr<CSingleContourPart>& p) { m->MergePart(*p); })},
+             [](const Set& m, const Cvx::CPtr<CSingleContourPart>& p) { m->MergePart(*p); })},
     {82, Op<MultipleContourParts, ConnectedContour>(
-             [](const CParts& m, const Cvx::CPtr<CConnectedContour>& c) { m->AddContour(*c); })},
-    {83, Op<MultipleContourParts, MultipleContourParts>([](const CParts& m, const CParts& other) { m->AddAll(*other); })},
+             [](const Set& m, const Cvx::CPtr<CConnectedContour>& c) { m->AddContour(*c); })},
+    {83, Op<MultipleContourParts, MultipleContourParts>([](const Set& m, const Set& other) { m->AddAll(*other); })},
     {84, Op<MultipleContourParts, ConnectedContour>(
-             [](const CParts& m, const Cvx::CPtr<CConnectedContour>& c) { m->RemoveContour(*c); })},
+             [](const Set& m, const Cvx::CPtr<CConnectedContour>& c) { m->RemoveContour(*c); })},
     {85, Op<MultipleContourParts, SingleContourPart>(
-             [](const CParts& m, const Cvx::CPtr<CSingleContourPart>& p) { m->RemovePart(*p); })},
-    {86, Op<MultipleContourParts, MultipleContourParts>(
-             [](const CParts& m, const CParts& other) { m->RemoveAll(*other); })},
-    {87, Op<MultipleContourParts>([](const CParts& m) { m->KeepOuterContours(); })},
-    {88, Op<MultipleContourParts>([](const CParts& m) { m->KeepInnerContours(); })},
+             [](const Set& m, const Cvx::CPtr<CSingleContourPart>& p) { m->RemovePart(*p); })},
+    {86, Op<MultipleContourParts, MultipleContourParts>([](const Set& m, const Set& other) { m->RemoveAll(*other); })},
+    {87, Op<MultipleContourParts>([](const Set& m) { m->KeepOuterContours(); })},
+    {88, Op<MultipleContourParts>([](const Set& m) { m->KeepInnerContours(); })},
 
     {95, Op<FeatureOutput, Integer>([](CDiffFeaturesVector* f, int32_t i) { Deref(f).PushFeature(FixedFromInt(i)); })},
     {96, Op<FeatureOutput, Boolean>([](CDiffFeaturesVector* f, bool b) { Deref(f).PushFeature(FixedFromInt(b)); })},
-    {97, Op<FeatureOutput, Angle>([](CDiffFeaturesVector* f, int32_t a) { Deref(f).PushAngleFeature(FixedFromInt(a)); })},
-    {98, Op<FeatureOutput, Direction>([](CDiffFeaturesVector* f, int32_t d) { Deref(f).PushFeature(FixedFromInt(d)); })},
+    {97,
+     Op<FeatureOutput, Angle>([](CDiffFeaturesVector* f, int32_t a) { Deref(f).PushAngleFeature(FixedFromInt(a)); })},
+    {98,
+     Op<FeatureOutput, Direction>([](CDiffFeaturesVector* f, int32_t d) { Deref(f).PushFeature(FixedFromInt(d)); })},
     {99, Op<FeatureOutput, Number>([](CDiffFeaturesVector* f, CFixedNumber n) { Deref(f).PushFeatureShifted(n); })},
     {100, Op<FeatureOutput>([](CDiffFeaturesVector* f) { Deref(f).PushUndefinedFeature(); })},
 
@@ -95,23 +94,23 @@ constexpr CRow<Statement> Rows[] = {
     {110, Op<Context>([](CCalligraphAnalyzerContext*) {})},
 
     {114, Op<Image, Segment, Length>(
-              [](const CImage& i, const CImageSegment& s, CFixedNumber w) { i->DrawSegment(s, w); })},
-    {115, Op<Image, Rectangle>([](const CImage& i, CImageRect r) { i->EraseRect(r); })},
-    {116, Op<Image, Rectangle>([](const CImage& i, CImageRect r) { i->ClearRectInFrame(r); })},
-    {117, Op<Image, Rectangle>([](const CImage& i, CImageRect r) { i->CropTo(r); })},
+              [](const ImageRef& i, const CImageSegment& s, CFixedNumber w) { i->DrawSegment(s, w); })},
+    {115, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { i->EraseRect(r); })},
+    {116, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { i->ClearRectInFrame(r); })},
+    {117, Op<Image, Rectangle>([](const ImageRef& i, CImageRect r) { i->CropTo(r); })},
     {118, Op<Image, ConnectedContour>(
-              [](const CImage& i, const Cvx::CPtr<CConnectedContour>& c) { i->EraseInsideContour(*c); })},
+              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { i->EraseInsideContour(*c); })},
     {119, Op<Image, ConnectedContour>(
-              [](const CImage& i, const Cvx::CPtr<CConnectedContour>& c) { i->FillInsideContour(*c); })},
+              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { i->FillInsideContour(*c); })},
     {120, Op<Image, ConnectedContour>(
-              [](const CImage& i, const Cvx::CPtr<CConnectedContour>& c) { i->KeepInsideContour(*c); })},
-    {121, Op<Image, Line, Direction, Length>([](const CImage& i, const CImageLine& l, int32_t d, CFixedNumber w) {
-          i->SplitAlongLine(l, d, ToDouble(w));
-      })},
-    {122, Op<Image, Angle>([](const CImage& i, int32_t a) { i->Slant(a); })},
-    {123, Op<Image>([](const CImage& i) { i->Unslant(); })},
-    {124, Op<Image>([](const CImage& i) { i->SetSlantShiftsRows(false); })},
-    {125, Op<Image, Stick>([](const CImage& i, CImageStick& k) { i->SlantStick(k); })},
+              [](const ImageRef& i, const Cvx::CPtr<CConnectedContour>& c) { i->KeepInsideContour(*c); })},
+    {121, Op<Image, Line, Direction, Length>([](const ImageRef& i, const CImageLine& l, int32_t d, CFixedNumber w) {
+         i->SplitAlongLine(l, d, ToDouble(w));
+     })},
+    {122, Op<Image, Angle>([](const ImageRef& i, int32_t a) { i->Slant(a); })},
+    {123, Op<Image>([](const ImageRef& i) { i->Unslant(); })},
+    {124, Op<Image>([](const ImageRef& i) { i->SetSlantShiftsRows(false); })},
+    {125, Op<Image, Stick>([](const ImageRef& i, CImageStick& k) { i->SlantStick(k); })},
 
     {135, Op<StickParameters, Angle>([](const CParameters& s, int32_t a) { Parameters(s).dif = a; })},
     {136, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetEnd(b); })},
@@ -119,16 +118,16 @@ constexpr CRow<Statement> Rows[] = {
     {138, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).widerThanHigh = b; })},
     {139, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetHF(b); })},
     {140, Op<StickParameters, Length>([](const CParameters& s, CFixedNumber w) { Parameters(s).width = ToDouble(w); })},
-    {141, Op<StickParameters, Length>([](const CParameters& s, CFixedNumber h) { Parameters(s).height = ToDouble(h); })},
+    {141,
+     Op<StickParameters, Length>([](const CParameters& s, CFixedNumber h) { Parameters(s).height = ToDouble(h); })},
     {142, Op<StickParameters, Number>(
               [](const CParameters& s, CFixedNumber n) { Parameters(s).alongThreshold = ToDouble(n); })},
     {143, Op<StickParameters, Number>(
               [](const CParameters& s, CFixedNumber n) { Parameters(s).acrossThreshold = ToDouble(n); })},
 
-    {147, Op<ProbableGraphemes, String, Number>(
-              [](CStructPatternsProbableGraphemes* g, const std::u16string& name, CFixedNumber w) {
-                  AddProbableGrapheme(Deref(g), name, ToDouble(w));
-              })},
+    {147,
+     Op<ProbableGraphemes, String, Number>([](CStructPatternsProbableGraphemes* g, const std::u16string& name,
+                                              CFixedNumber w) { AddProbableGrapheme(Deref(g), name, ToDouble(w)); })},
     {148, Op<ProbableGraphemes, String>(
               [](CStructPatternsProbableGraphemes* g, const std::u16string& name) { Deref(g).AddName(name); })},
 };

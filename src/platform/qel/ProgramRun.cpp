@@ -6,8 +6,9 @@ namespace Qel {
 
 namespace {
 
-// A loop that no rule would run so long; it stops broken code that jumps back for ever.
-constexpr int64_t MaxStepsPerFunction = int64_t{1} << 24;
+// Far more than any rule needs; they stop broken code that jumps back for ever, declaring as it goes.
+constexpr int64_t MaxSteps = int64_t{1} << 22;
+constexpr int MaxVariables = 1 << 14;
 
 void Jump(CQelProgramState& state, uint32_t target) {
     SetCodeOffset(state, target);
@@ -18,8 +19,8 @@ void Jump(CQelProgramState& state, uint32_t target) {
 void Run(CQelProgramState& state) {
     CVX_ASSERT(state.library != nullptr);
     const CQelOperationLibrary& library = *state.library;
-    for (int64_t steps = 0; state.codeOffset < state.words.size() * 4; ++steps) {
-        if (steps == MaxStepsPerFunction)
+    while (state.codeOffset < state.words.size() * 4) {
+        if (++*state.steps > MaxSteps || state.variables.Count() > MaxVariables)
             RaiseCodeError(state, "endless loop");
         const uint32_t word = ReadCodeWord(state);
         if (word < library.statements.size()) {
@@ -27,26 +28,26 @@ void Run(CQelProgramState& state) {
             continue;
         }
         switch (static_cast<ControlWord>(word)) {
-        case ControlWord::Jump:
-            Jump(state, ReadCodeWord(state));
-            break;
-        case ControlWord::JumpIfFalse: {
-            const uint32_t target = ReadCodeWord(state);
-            if (!library.evaluateCondition(state))
-                Jump(state, target);
-            break;
-        }
-        case ControlWord::PopTo: {
-            const uint32_t count = ReadCodeWord(state);
-            if (count > static_cast<uint32_t>(state.variables.Count()))
-                RaiseCodeError(state, "variable count out of range");
-            state.variables.PopTo(static_cast<int>(count));
-            break;
-        }
-        case ControlWord::Return:
-            return;
-        default:
-            RaiseCodeError(state, "statement index out of range");
+            case ControlWord::Jump:
+                Jump(state, ReadCodeWord(state));
+                break;
+            case ControlWord::JumpIfFalse: {
+                const uint32_t target = ReadCodeWord(state);
+                if (!library.evaluateCondition(state))
+                    Jump(state, target);
+                break;
+            }
+            case ControlWord::PopTo: {
+                const uint32_t count = ReadCodeWord(state);
+                if (count > static_cast<uint32_t>(state.variables.Count()))
+                    RaiseCodeError(state, "variable count out of range");
+                state.variables.PopTo(static_cast<int>(count));
+                break;
+            }
+            case ControlWord::Return:
+                return;
+            default:
+                RaiseCodeError(state, "statement index out of range");
         }
     }
 }
@@ -65,6 +66,7 @@ void EnterFunction(const CQelProgramState* caller, CQelProgramState& callee, con
         callee.library = caller->library;
         callee.tracer = caller->tracer;
         callee.depth = caller->depth + 1;
+        callee.steps = caller->steps;
         if (callee.depth > MaxCallDepth)
             RaiseCodeError(*caller, "calls nested too deep");
     }

@@ -7,7 +7,9 @@
 namespace Qel {
 
 /// The deepest nesting of calls that a program may make; deeper code is broken.
-inline constexpr int MaxCallDepth = 64;
+inline constexpr int MaxCallDepth = 32;
+/// The deepest nesting of operands in one function.
+inline constexpr int MaxExpressionDepth = 256;
 
 /// Runs statements from the state's offset until a Return or the end of the code.
 void Run(CQelProgramState& state);

@@ -83,6 +83,9 @@ struct CQelProgramState {
     std::span<const uint32_t> words;  ///< of the running function
     uint32_t codeOffset = 0;          ///< in bytes
     int depth = 0;                    ///< of calls of one function from another; the host's run is 0
+    int expressionDepth = 0;          ///< of operands within operands
+    int64_t ownSteps = 0;
+    int64_t* steps = &ownSteps;  ///< statements run so far by the host's run, all calls included
 
     /// Programs store no names, so they are made up: "arg0" for a parameter, "var3" for a local variable.
     std::u16string VariableName(int position) const;
