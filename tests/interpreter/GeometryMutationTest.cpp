@@ -44,7 +44,8 @@ public:
         values.push_back([first](Qel::CQelInterpreterStack& stack) {
             PushVariable(stack, Cvx::MakeObject<CSingleContourPart>(first.Contour(), 3, 11));
         });
-        values.push_back([first](Qel::CQelInterpreterStack& stack) { PushVariable(stack, CContourPixel(first.Contour(), 5)); });
+        values.push_back(
+            [first](Qel::CQelInterpreterStack& stack) { PushVariable(stack, CContourPixel(first.Contour(), 5)); });
         values.push_back([](Qel::CQelInterpreterStack& stack) { PushVariable(stack, CImagePoint::Make(5, 43)); });
         values.push_back([](Qel::CQelInterpreterStack& stack) { PushVariable(stack, CImageRect::Make(2, 39, 9, 45)); });
         values.push_back([](Qel::CQelInterpreterStack& stack) { PushVariable(stack, int32_t{-7}); });
@@ -52,7 +53,7 @@ public:
 
     /// Mostly small words, which are valid indexes and offsets, with the extremes of every width among them.
     std::vector<uint32_t> RandomWords(std::mt19937& random) const {
-        static constexpr uint32_t Extremes[] = {0x80000000, 0x7FFFFFFF, 0xFFFFFFFF, 0x8000, 0x7FFF, 0xFFFF8000,
+        static constexpr uint32_t Extremes[] = {0x80000000, 0x7FFFFFFF, 0xFFFFFFFF, 0x8000, 0x7FFF,    0xFFFF8000,
                                                 0x200000,   0xFFE00000, 0x10000,    360,    0xFFFFFF4C};
         std::vector<uint32_t> words(8 + random() % 40);
         for (uint32_t& word : words) {

@@ -21,42 +21,64 @@ namespace {
 
 using namespace Interp;
 using enum Qel::Type;
-using Fixed = CFixedNumber;
-using ImageRef = Cvx::CPtr<CRecognizerImage>;
-using Stretch = Cvx::CPtr<CSingleContourPart>;
-using Whole = Cvx::CPtr<CConnectedContour>;
-using Set = Cvx::CPtr<CMultipleContourParts>;
 
 /// The row of each table that reads a variable.
 constexpr uint32_t VariableRead(Qel::Type type) {
     switch (type) {
-    case String: return 2;
-    case Integer: return 21;
-    case Boolean: return 66;
-    case Number: return 31;
-    case Length: return 33;
-    case Angle: return 17;
-    case XCoordinate: return 11;
-    case YCoordinate: return 11;
-    case Direction: return 6;
-    case Point: return 8;
-    case Line: return 5;
-    case Segment: return 14;
-    case Vector: return 8;
-    case Rectangle: return 21;
-    case ContourPixel: return 6;
-    case ContourPart: return 4;
-    case SingleContourPart: return 1;
-    case ConnectedContour: return 3;
-    case MultipleContourParts: return 2;
-    case FeaturePair: return 1;
-    case Context: return 1;
-    case Image: return 5;
-    case Arc: return 5;
-    case Stick: return 12;
-    case StickParameters: return 2;
-    case ProbableGraphemes: return 2;
-    default: return UINT32_MAX;
+        case String:
+            return 2;
+        case Integer:
+            return 21;
+        case Boolean:
+            return 66;
+        case Number:
+            return 31;
+        case Length:
+            return 33;
+        case Angle:
+            return 17;
+        case XCoordinate:
+            return 11;
+        case YCoordinate:
+            return 11;
+        case Direction:
+            return 6;
+        case Point:
+            return 8;
+        case Line:
+            return 5;
+        case Segment:
+            return 14;
+        case Vector:
+            return 8;
+        case Rectangle:
+            return 21;
+        case ContourPixel:
+            return 6;
+        case ContourPart:
+            return 4;
+        case SingleContourPart:
+            return 1;
+        case ConnectedContour:
+            return 3;
+        case MultipleContourParts:
+            return 2;
+        case FeaturePair:
+            return 1;
+        case Context:
+            return 1;
+        case Image:
+            return 5;
+        case Arc:
+            return 5;
+        case Stick:
+            return 12;
+        case StickParameters:
+            return 2;
+        case ProbableGraphemes:
+            return 2;
+        default:
+            return UINT32_MAX;
     }
 }
 
@@ -174,8 +196,8 @@ protected:
     static ImageRef MakeImage() {
         const CRLEImage pixels = ImageFromArt(RingAndBar);
         const Cvx::CRect frame(10, 20, 10 + pixels.Width(), 20 + pixels.Height());
-        return Cvx::MakeObject<CRecognizerImage>(CMetricImage(pixels, frame, pixels.Height(), 20, 1,
-                                                              CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut, false));
+        return Cvx::MakeObject<CRecognizerImage>(CMetricImage(
+            pixels, frame, pixels.Height(), 20, 1, CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut, false));
     }
 
     const CContour& ContourWhere(const std::function<bool(const CContour&)>& isIt) const {
@@ -229,8 +251,8 @@ TEST_F(GeometryRowsTest, Numbers) {
     Row<Number>(19).With<Number>(7_fx).With<Number>(7_fx).With<Number>(7_fx).With<Number>(7_fx).Gives(7_fx);
 
     // Where a point falls along a segment.
-    for (const auto& [point, fraction] : {std::pair{P(5, 3), 512}, {P(0, 0), 0}, {P(10, 5), 1024}, {P(-5, 2), -512},
-                                          {P(20, 0), 2048}}) {
+    for (const auto& [point, fraction] :
+         {std::pair{P(5, 3), 512}, {P(0, 0), 0}, {P(10, 5), 1024}, {P(-5, 2), -512}, {P(20, 0), 2048}}) {
         Row<Number>(20).With<Point>(point).With<Segment>(S(0, 0, 10, 0)).Gives(F(fraction));
     }
     Row<Number>(20).With<Point>(P(3, 3)).With<Segment>(S(0, 0, 3, 0)).Gives(1024_fx);
@@ -241,7 +263,8 @@ TEST_F(GeometryRowsTest, Numbers) {
     // Sines and cosines of any angle; one beyond a half turn is read as the same angle within it.
     for (const auto& [angle, sine] : {std::pair{30, 512}, {-90, -1024}, {180, 0}, {390, 512}, {-330, 512}})
         Row<Number>(21).With<Angle>(angle).Gives(F(sine));
-    for (const auto& [angle, cosine] : {std::pair{180, -1024}, {60, 512}, {91, -18}, {0, 1024}, {-300, 512}, {420, 512}})
+    for (const auto& [angle, cosine] :
+         {std::pair{180, -1024}, {60, 512}, {91, -18}, {0, 1024}, {-300, 512}, {420, 512}})
         Row<Number>(22).With<Angle>(angle).Gives(F(cosine));
 
     const CImageStick a = BarStick();
@@ -344,13 +367,13 @@ TEST_F(GeometryRowsTest, Lengths) {
     for (const auto& [a, b, distance] : {
              CSegmentPair{bottom, S(5, 3, 5, 3), 3},
              {S(5, 7, 5, 7), S(5, 3, 5, 3), 4},
-             {bottom, S(0, 0, 0, 5), 0},       // touching at an end
-             {bottom, S(5, -2, 5, 0), 0},      // touching inside
+             {bottom, S(0, 0, 0, 5), 0},   // touching at an end
+             {bottom, S(5, -2, 5, 0), 0},  // touching inside
              {S(0, 0, 10, 10), S(0, 10, 10, 0), 0},
-             {bottom, S(15, 0, 20, 0), 5},     // in line
-             {bottom, S(2, 3, 8, 3), 3},       // parallel, overlapping: never negative
+             {bottom, S(15, 0, 20, 0), 5},          // in line
+             {bottom, S(2, 3, 8, 3), 3},            // parallel, overlapping: never negative
              {S(0, 0, 0, 10), S(7, 15, 7, 20), 9},  // the offset across counts too
-             {bottom, S(5, 3, 8, 7), 3},       // across from the middle
+             {bottom, S(5, 3, 8, 7), 3},            // across from the middle
              {bottom, S(12, 5, 30, 1), 5},
          }) {
         Row<Length>(27).With<Segment>(a).With<Segment>(b).Gives(FixedFromInt(distance));
@@ -389,9 +412,11 @@ TEST_F(GeometryRowsTest, Lengths) {
     Row<Length>(50).With<SingleContourPart>(stretch).With<Direction>(90).Gives(
         FixedFromInt(stretch->MaxConcavityOpening(90)));
     Row<Length>(51).With<SingleContourPart>(stretch).With<Direction>(90).Gives(stretch->ConcavityDepth(90, Bend::Left));
-    Row<Length>(52).With<SingleContourPart>(stretch).With<Direction>(90).Gives(stretch->ConcavityDepth(90, Bend::Right));
+    Row<Length>(52).With<SingleContourPart>(stretch).With<Direction>(90).Gives(
+        stretch->ConcavityDepth(90, Bend::Right));
     Row<Length>(53).With<SingleContourPart>(stretch).With<Length>(1_fx).Gives(stretch->HullDeviation(Bend::Left, 1_fx));
-    Row<Length>(54).With<SingleContourPart>(stretch).With<Length>(1_fx).Gives(stretch->HullDeviation(Bend::Right, 1_fx));
+    Row<Length>(54).With<SingleContourPart>(stretch).With<Length>(1_fx).Gives(
+        stretch->HullDeviation(Bend::Right, 1_fx));
     Row<Length>(55).With<SingleContourPart>(stretch).With<Direction>(90).Gives(
         FixedFromInt(stretch->ConcavityOpening(90, Bend::Left)));
     Row<Length>(56).With<SingleContourPart>(stretch).With<Direction>(90).Gives(
@@ -576,8 +601,12 @@ TEST_F(GeometryRowsTest, Directions) {
     Row<Direction>(3).With<Line>({NoPoint, 45}).Fails();
     Row<Direction>(8).With<Line>({NoPoint, 45}).Gives(45);
     for (const int row : {4, 10}) {
-        for (const auto& [vector, direction] : {std::pair{V(1, 0), 0}, {V(0, 1), 90}, {V(-1, 0), 180}, {V(0, -1), -90},
-                                                {V(-1, -1), -135}, {V(100, 100), 45}})
+        for (const auto& [vector, direction] : {std::pair{V(1, 0), 0},
+                                                {V(0, 1), 90},
+                                                {V(-1, 0), 180},
+                                                {V(0, -1), -90},
+                                                {V(-1, -1), -135},
+                                                {V(100, 100), 45}})
             Row<Direction>(row).With<Vector>(vector).Gives(direction);
         Row<Direction>(row).With<Vector>(V(0, 0)).Fails();
     }
@@ -597,8 +626,8 @@ TEST_F(GeometryRowsTest, Directions) {
     Row<Direction>(15).With<Image>(image).With<ContourPixel>(CContourPixel()).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
-    const int arcDirections[] = {arc.startDirection,       arc.side2.startDirection, arc.side1.startDirection,
-                                 arc.endDirection,         arc.side2.endDirection,   arc.side1.endDirection};
+    const int arcDirections[] = {arc.startDirection, arc.side2.startDirection, arc.side1.startDirection,
+                                 arc.endDirection,   arc.side2.endDirection,   arc.side1.endDirection};
     for (int field = 0; field < 6; ++field) {
         Row<Direction>(16 + field).With<Arc>(arc).Gives(arcDirections[field]);
         Row<Direction>(16 + field).With<Arc>(CImageArc()).Gives(0);
@@ -704,7 +733,8 @@ TEST_F(GeometryRowsTest, Segments) {
     Row<Segment>(6).With<Segment>(S(1, 2, 3, 4)).Gives(S(3, 4, 1, 2));
 
     // The shortest segments between parts start on the first part, whatever the order of the operands.
-    Row<Segment>(7).With<SingleContourPart>(stretch).With<SingleContourPart>(barSide).Gives(stretch->DistanceTo(*barSide));
+    Row<Segment>(7).With<SingleContourPart>(stretch).With<SingleContourPart>(barSide).Gives(
+        stretch->DistanceTo(*barSide));
     const CImageSegment toBar = stretch->DistanceToContourOf(*barWhole);
     Row<Segment>(8).With<SingleContourPart>(stretch).With<ConnectedContour>(barWhole).Gives(toBar);
     Row<Segment>(9).With<ConnectedContour>(barWhole).With<SingleContourPart>(stretch).Gives(toBar);
@@ -716,8 +746,14 @@ TEST_F(GeometryRowsTest, Segments) {
         stretch->ArcsBetween(*barSide));
     const Stretch undefined = Cvx::MakeObject<CSingleContourPart>();
     Row<Segment>(7).With<SingleContourPart>(stretch).With<SingleContourPart>(undefined).Fails();
-    Row<Segment>(8).With<SingleContourPart>(stretch).With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>()).Fails();
-    Row<Segment>(10).With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>()).With<ConnectedContour>(ringWhole).Fails();
+    Row<Segment>(8)
+        .With<SingleContourPart>(stretch)
+        .With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>())
+        .Fails();
+    Row<Segment>(10)
+        .With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>())
+        .With<ConnectedContour>(ringWhole)
+        .Fails();
     Row<Segment>(11).With<SingleContourPart>(nullptr).With<SingleContourPart>(barSide).Fails();
 
     Row<Segment>(13).With<Segment>(S(1, 2, 3, 4)).With<Direction>(-135).Gives(S(3, 4, 1, 2));
@@ -768,7 +804,12 @@ TEST_F(GeometryRowsTest, Rectangles) {
     Row<Rectangle>(0).With<Point>(P(5, 5)).With<Point>(P(5, 5)).Gives(R(5, 5, 5, 5));
     Row<Rectangle>(0).With<Point>(P(5, 5)).With<Point>(P(4, 9)).Fails();
     Row<Rectangle>(0).With<Point>(NoPoint).With<Point>(P(4, 9)).Fails();
-    Row<Rectangle>(1).With<Point>(P(10, 10)).With<Length>(0_fx).With<Length>(0_fx).With<Length>(0_fx).With<Length>(0_fx)
+    Row<Rectangle>(1)
+        .With<Point>(P(10, 10))
+        .With<Length>(0_fx)
+        .With<Length>(0_fx)
+        .With<Length>(0_fx)
+        .With<Length>(0_fx)
         .Gives(R(10, 10, 10, 10));
     Row<Rectangle>(1)
         .With<Point>(P(10, 10))
@@ -777,7 +818,12 @@ TEST_F(GeometryRowsTest, Rectangles) {
         .With<Length>(3072_fx)
         .With<Length>(F(-512))
         .Gives(R(9, 10, 12, 13));
-    Row<Rectangle>(1).With<Point>(P(10, 10)).With<Length>(0_fx).With<Length>(1_fx).With<Length>(0_fx).With<Length>(0_fx)
+    Row<Rectangle>(1)
+        .With<Point>(P(10, 10))
+        .With<Length>(0_fx)
+        .With<Length>(1_fx)
+        .With<Length>(0_fx)
+        .With<Length>(0_fx)
         .Fails();
     Row<Rectangle>(2).With<Point>(P(10, 10)).With<Length>(1536_fx).With<Length>(1536_fx).Gives(R(9, 9, 12, 12));
     Row<Rectangle>(2).With<Point>(P(10, 10)).With<Length>(1536_fx).With<Length>(F(-1)).Fails();
@@ -795,8 +841,11 @@ TEST_F(GeometryRowsTest, Rectangles) {
     Row<Rectangle>(7).With<Rectangle>(Empty).With<Vector>(V(1, 1)).Gives(R(-32768, -32768, -32767, -32767));
     Row<Rectangle>(9).With<Rectangle>(Empty).With<Rectangle>(R(1, 2, 3, 4)).Gives(R(1, 2, 3, 4));
     Row<Rectangle>(9).With<Rectangle>(Empty).With<Rectangle>(Empty).Gives(Empty);
-    Row<Rectangle>(10).With<Rectangle>(R(1, 2, 3, 4)).With<Rectangle>(Empty).With<Rectangle>(R(0, 5, 1, 6)).Gives(
-        R(0, 2, 3, 6));
+    Row<Rectangle>(10)
+        .With<Rectangle>(R(1, 2, 3, 4))
+        .With<Rectangle>(Empty)
+        .With<Rectangle>(R(0, 5, 1, 6))
+        .Gives(R(0, 2, 3, 6));
     Row<Rectangle>(11)
         .With<Rectangle>(R(1, 2, 3, 4))
         .With<Rectangle>(R(0, 5, 1, 6))
@@ -889,13 +938,17 @@ TEST_F(GeometryRowsTest, ContourPixels) {
     Row<ContourPixel>(11).With<ContourPart>(all).With<Point>(far).With<Direction>(-180).With<Direction>(-90).Gives(
         all->PixelInSector(far, -180, -90));
     Row<ContourPixel>(12).With<ContourPart>(ringWhole).With<Direction>(45).Gives(ringWhole->ExtremePixel(45));
-    Row<ContourPixel>(13).With<ContourPart>(all).With<Direction>(0).With<Rectangle>(R(10, 20, 16, 27)).Gives(
-        all->ExtremePixelInRect(0, R(10, 20, 16, 27)));
+    Row<ContourPixel>(13)
+        .With<ContourPart>(all)
+        .With<Direction>(0)
+        .With<Rectangle>(R(10, 20, 16, 27))
+        .Gives(all->ExtremePixelInRect(0, R(10, 20, 16, 27)));
     Row<ContourPixel>(12).With<ContourPart>(nullptr).With<Direction>(0).Fails();
     Row<ContourPixel>(14).With<SingleContourPart>(stretch).Gives(CContourPixel(ring, 2));
     Row<ContourPixel>(15).With<SingleContourPart>(stretch).Gives(CContourPixel(ring, 9));
-    Row<ContourPixel>(14).With<SingleContourPart>(Cvx::MakeObject<CSingleContourPart>(ring, 4, 4)).Gives(
-        CContourPixel(ring, 4));
+    Row<ContourPixel>(14)
+        .With<SingleContourPart>(Cvx::MakeObject<CSingleContourPart>(ring, 4, 4))
+        .Gives(CContourPixel(ring, 4));
     Row<ContourPixel>(15).With<SingleContourPart>(nullptr).Fails();
     Row<ContourPixel>(16).With<SingleContourPart>(stretch).With<Direction>(90).Gives(
         stretch->ConcavityPixel(90, Bend::Left));
@@ -914,8 +967,11 @@ TEST_F(GeometryRowsTest, ContourPixels) {
     Row<ContourPixel>(21).With<Context>(&context).With<Line>(level).Gives(tools.CastRayToInk(level));
     EXPECT_TRUE(tools.CastRayToInk(level).IsDefined());
     Row<ContourPixel>(22).With<Context>(&context).With<Direction>(-45).Gives(tools.ExtremePixelInImage(-45));
-    Row<ContourPixel>(23).With<Context>(&context).With<Rectangle>(R(18, 20, 25, 30)).With<Direction>(90).Gives(
-        tools.ExtremePixel(R(18, 20, 25, 30), 90));
+    Row<ContourPixel>(23)
+        .With<Context>(&context)
+        .With<Rectangle>(R(18, 20, 25, 30))
+        .With<Direction>(90)
+        .Gives(tools.ExtremePixel(R(18, 20, 25, 30), 90));
     Row<ContourPixel>(18).With<Context>(nullptr).With<Point>(inInk).With<Direction>(0).Fails();
 
     const CMultipleContourParts outer = image->OuterContours();
@@ -927,8 +983,11 @@ TEST_F(GeometryRowsTest, ContourPixels) {
     Row<ContourPixel>(27).With<Image>(image).With<Line>(ray).Gives(tools.CastRayOutOfInk(ray));
     Row<ContourPixel>(28).With<Image>(image).With<Line>(level).Gives(tools.CastRayToInk(level));
     Row<ContourPixel>(29).With<Image>(image).With<Direction>(-45).Gives(tools.ExtremePixelInImage(-45));
-    Row<ContourPixel>(30).With<Image>(image).With<Rectangle>(R(18, 20, 25, 30)).With<Direction>(90).Gives(
-        tools.ExtremePixel(R(18, 20, 25, 30), 90));
+    Row<ContourPixel>(30)
+        .With<Image>(image)
+        .With<Rectangle>(R(18, 20, 25, 30))
+        .With<Direction>(90)
+        .Gives(tools.ExtremePixel(R(18, 20, 25, 30), 90));
     Row<ContourPixel>(24).With<Image>(nullptr).With<Point>(far).Fails();
 
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
@@ -968,15 +1027,18 @@ TEST_F(GeometryRowsTest, ContourParts) {
     between(pixel, pixel, CSingleContourPart());
     between(pixel, CContourPixel(bar, 3), CSingleContourPart());
     const CImageArc arc = CImageArc::FromPart(image, *stretch);
-    Row<SingleContourPart>(7).With<Arc>(arc).Satisfies([&](const Stretch& part) { ExpectSamePart(part, arc.side1.part); });
-    Row<SingleContourPart>(8).With<Arc>(arc).Satisfies([&](const Stretch& part) { ExpectSamePart(part, arc.side2.part); });
+    Row<SingleContourPart>(7).With<Arc>(arc).Satisfies(
+        [&](const Stretch& part) { ExpectSamePart(part, arc.side1.part); });
+    Row<SingleContourPart>(8).With<Arc>(arc).Satisfies(
+        [&](const Stretch& part) { ExpectSamePart(part, arc.side2.part); });
 
     const auto wholeOf = [&](int row, const Set& set, const CConnectedContour& expected) {
         Row<ConnectedContour>(row).With<MultipleContourParts>(set).Satisfies(
             [&](const Whole& contour) { ExpectSamePart(contour, expected); });
     };
     for (const int row : {0, 1})
-        Row<ConnectedContour>(row).Satisfies([](const Whole& contour) { ExpectSamePart(contour, CConnectedContour()); });
+        Row<ConnectedContour>(row).Satisfies(
+            [](const Whole& contour) { ExpectSamePart(contour, CConnectedContour()); });
     wholeOf(5, all, all->LargestContour());
     wholeOf(6, all, all->LargestAreaContour());
     wholeOf(7, all, all->TopmostContour());
@@ -1013,9 +1075,11 @@ TEST_F(GeometryRowsTest, ContourParts) {
     };
     Row<MultipleContourParts>(1).With<ConnectedContour>(ringWhole).Satisfies(setOf(ringWhole->HolesAsSet()));
     Row<MultipleContourParts>(1).With<ConnectedContour>(barWhole).Satisfies(setOf(CMultipleContourParts()));
-    Row<MultipleContourParts>(4).With<ConnectedContour>(barWhole).Satisfies(setOf(CMultipleContourParts::FromPart(*barWhole)));
+    Row<MultipleContourParts>(4).With<ConnectedContour>(barWhole).Satisfies(
+        setOf(CMultipleContourParts::FromPart(*barWhole)));
     Row<MultipleContourParts>(4).With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>()).Fails();
-    Row<MultipleContourParts>(5).With<SingleContourPart>(stretch).Satisfies(setOf(CMultipleContourParts::FromPart(*stretch)));
+    Row<MultipleContourParts>(5).With<SingleContourPart>(stretch).Satisfies(
+        setOf(CMultipleContourParts::FromPart(*stretch)));
     Row<MultipleContourParts>(5).With<SingleContourPart>(Cvx::MakeObject<CSingleContourPart>()).Fails();
     Row<MultipleContourParts>(6).With<ConnectedContour>(barWhole).Satisfies(setOf(ContoursWithoutContourOf(*barWhole)));
     Row<MultipleContourParts>(6).With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>()).Fails();
@@ -1045,7 +1109,8 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
             EXPECT_EQ(arc.turn, expected.turn);
         };
     };
-    Row<Arc>(0).With<Image>(image).With<SingleContourPart>(stretch).Satisfies(sameArc(CImageArc::FromPart(image, *stretch)));
+    Row<Arc>(0).With<Image>(image).With<SingleContourPart>(stretch).Satisfies(
+        sameArc(CImageArc::FromPart(image, *stretch)));
     EXPECT_FALSE(CImageArc::FromPart(image, *stretch).IsUndefined());
     const Set hint = Cvx::MakeObject<CMultipleContourParts>(CMultipleContourParts::FromPart(*barSide));
     Row<Arc>(1).With<Image>(image).With<SingleContourPart>(stretch).With<MultipleContourParts>(hint).Satisfies(
@@ -1068,7 +1133,8 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
         search({.direction = 0, .startPoint = top, .side = false, .end = true}));
     Row<Stick>(7).With<Image>(image).With<Point>(side).With<Direction>(80).With<Angle>(15).Gives(
         search({.direction = 80, .dif = 15, .startPoint = side}));
-    Row<Stick>(8).With<Image>(image).With<Point>(side).With<Direction>(90).Gives(search({.direction = 90, .startPoint = side}));
+    Row<Stick>(8).With<Image>(image).With<Point>(side).With<Direction>(90).Gives(
+        search({.direction = 90, .startPoint = side}));
     Row<Stick>(9).With<Image>(image).With<Point>(top).With<Direction>(90).With<Angle>(5).With<Length>(1536_fx).Gives(
         search({.direction = 90, .dif = 5, .startPoint = top, .side = false, .width = 1.5}));
     Row<Stick>(10).With<Image>(image).With<Point>(top).With<Direction>(90).With<Angle>(5).Gives(
@@ -1079,9 +1145,15 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);
     EXPECT_EQ(parameters->ToText(), u"(10, 20):90, SIDE");
-    Row<Stick>(11).With<Image>(image).With<StickParameters>(parameters).Gives(search({.direction = 90, .startPoint = P(10, 20)}));
+    Row<Stick>(11)
+        .With<Image>(image)
+        .With<StickParameters>(parameters)
+        .Gives(search({.direction = 90, .startPoint = P(10, 20)}));
     parameters->startPoint = side;
-    Row<Stick>(11).With<Image>(image).With<StickParameters>(parameters).Gives(search({.direction = 90, .startPoint = side}));
+    Row<Stick>(11)
+        .With<Image>(image)
+        .With<StickParameters>(parameters)
+        .Gives(search({.direction = 90, .startPoint = side}));
     Row<Stick>(11).With<Image>(image).With<StickParameters>(nullptr).Fails();
 
     ExpectEveryRowRan(ArcRows);
@@ -1117,13 +1189,29 @@ TEST_F(GeometryRowsTest, ExtremeOperandsEndTheRuleAtWorst) {
         Row<Line>(10).With<SingleContourPart>(barSide).With<Number>(f).Ends();
         Row<Vector>(6).With<Vector>(V(n, n)).With<Number>(F(-1)).Ends();
         Row<Point>(24).With<Rectangle>(R(-32768, -32768, 32767, 32767)).With<Number>(f).With<Number>(f).Ends();
-        Row<Rectangle>(16).With<Rectangle>(rects[0]).With<Number>(f).With<Number>(f).With<Number>(f).With<Number>(f).Ends();
+        Row<Rectangle>(16)
+            .With<Rectangle>(rects[0])
+            .With<Number>(f)
+            .With<Number>(f)
+            .With<Number>(f)
+            .With<Number>(f)
+            .Ends();
         for (const CImagePoint point : points) {
             Row<ContourPixel>(9).With<ContourPart>(all).With<Point>(point).With<Direction>(n).Ends();
             Row<ContourPixel>(10).With<ContourPart>(all).With<Point>(point).With<Direction>(n).Ends();
-            Row<ContourPixel>(11).With<ContourPart>(all).With<Point>(point).With<Direction>(n).With<Direction>(minusN).Ends();
+            Row<ContourPixel>(11)
+                .With<ContourPart>(all)
+                .With<Point>(point)
+                .With<Direction>(n)
+                .With<Direction>(minusN)
+                .Ends();
             Row<ContourPixel>(18).With<Context>(&context).With<Point>(point).With<Direction>(n).Ends();
-            Row<ContourPixel>(19).With<Context>(&context).With<Point>(point).With<Direction>(n).With<Direction>(0).Ends();
+            Row<ContourPixel>(19)
+                .With<Context>(&context)
+                .With<Point>(point)
+                .With<Direction>(n)
+                .With<Direction>(0)
+                .Ends();
             Row<ContourPixel>(20).With<Context>(&context).With<Line>({point, n}).Ends();
             Row<ContourPixel>(21).With<Context>(&context).With<Line>({point, n}).Ends();
             Row<ContourPixel>(25).With<Image>(image).With<Point>(point).With<Direction>(n).Ends();
@@ -1133,7 +1221,13 @@ TEST_F(GeometryRowsTest, ExtremeOperandsEndTheRuleAtWorst) {
                 Row<Stick>(row).With<Image>(image).With<Point>(point).Ends();
             Row<Stick>(7).With<Image>(image).With<Point>(point).With<Direction>(n).With<Angle>(n).Ends();
             Row<Stick>(8).With<Image>(image).With<Point>(point).With<Direction>(n).Ends();
-            Row<Stick>(9).With<Image>(image).With<Point>(point).With<Direction>(n).With<Angle>(minusN).With<Length>(f).Ends();
+            Row<Stick>(9)
+                .With<Image>(image)
+                .With<Point>(point)
+                .With<Direction>(n)
+                .With<Angle>(minusN)
+                .With<Length>(f)
+                .Ends();
             Row<Stick>(10).With<Image>(image).With<Point>(point).With<Direction>(minusN).With<Angle>(n).Ends();
         }
         Row<ContourPixel>(12).With<ContourPart>(all).With<Direction>(n).Ends();
@@ -1152,7 +1246,11 @@ TEST_F(GeometryRowsTest, ExtremeOperandsEndTheRuleAtWorst) {
         for (const int row : {65, 66, 67})
             Row<Length>(row).With<Context>(&context).With<Rectangle>(rect).Ends();
         Row<Point>(28).With<Context>(&context).With<Rectangle>(rect).Ends();
-        Row<ConnectedContour>(12).With<Context>(&context).With<ConnectedContour>(ringWhole).With<Rectangle>(rect).Ends();
+        Row<ConnectedContour>(12)
+            .With<Context>(&context)
+            .With<ConnectedContour>(ringWhole)
+            .With<Rectangle>(rect)
+            .Ends();
     }
 }
 

@@ -9,12 +9,6 @@ namespace Draveth::Interp {
 namespace {
 
 using enum Qel::Type;
-using ImageRef = Cvx::CPtr<CRecognizerImage>;
-using Part = Cvx::CPtr<CImageContourPart>;
-using Stretch = Cvx::CPtr<CSingleContourPart>;
-using Whole = Cvx::CPtr<CConnectedContour>;
-using Set = Cvx::CPtr<CMultipleContourParts>;
-using ContextPtr = CCalligraphAnalyzerContext*;
 
 /// A value of a contour part type, shared by reference from then on.
 template <class T>

@@ -8,9 +8,6 @@ namespace Draveth::Interp {
 namespace {
 
 using enum Qel::Type;
-using Fixed = CFixedNumber;
-using ContextPtr = CCalligraphAnalyzerContext*;
-using ImageRef = Cvx::CPtr<CRecognizerImage>;
 
 // The x and y tables share their arithmetic. A length is rounded to whole pixels before it is added.
 constexpr auto LengthPlus = [](Fixed s, int32_t a) { return WrapAdd(a, FixedRound(s)); };

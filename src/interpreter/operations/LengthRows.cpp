@@ -8,12 +8,6 @@ namespace Draveth::Interp {
 namespace {
 
 using enum Qel::Type;
-using Fixed = CFixedNumber;
-using ContextPtr = CCalligraphAnalyzerContext*;
-using ImageRef = Cvx::CPtr<CRecognizerImage>;
-using Part = Cvx::CPtr<CImageContourPart>;
-using Stretch = Cvx::CPtr<CSingleContourPart>;
-using Whole = Cvx::CPtr<CConnectedContour>;
 
 /// The rows and columns of an image's run-length body, which an empty image does not have.
 const CMetricImage& WithPixels(const CMetricImage& descriptor) {

@@ -11,8 +11,6 @@ namespace Draveth::Interp {
 namespace {
 
 using enum Qel::Type;
-using Fixed = CFixedNumber;
-using ContextPtr = CCalligraphAnalyzerContext*;
 
 constexpr CRow<Number> Rows[] = {
     {0, Op<Integer>([](int32_t i) { return FixedFromInt(i); })},

@@ -9,11 +9,6 @@ namespace Draveth::Interp {
 namespace {
 
 using enum Qel::Type;
-using Fixed = CFixedNumber;
-using ContextPtr = CCalligraphAnalyzerContext*;
-using ImageRef = Cvx::CPtr<CRecognizerImage>;
-using Stretch = Cvx::CPtr<CSingleContourPart>;
-using Whole = Cvx::CPtr<CConnectedContour>;
 
 constexpr CRow<Point> Points[] = {
     {0, Op<XCoordinate, YCoordinate>([](int32_t x, int32_t y) { return CImagePoint::Make(x, y); })},

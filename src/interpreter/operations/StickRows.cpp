@@ -7,8 +7,6 @@ namespace Draveth::Interp {
 namespace {
 
 using enum Qel::Type;
-using ImageRef = Cvx::CPtr<CRecognizerImage>;
-using Stretch = Cvx::CPtr<CSingleContourPart>;
 using Parameters = CStickExtractionParams;
 
 constexpr CRow<Arc> Arcs[] = {
