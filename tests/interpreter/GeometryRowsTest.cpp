@@ -127,6 +127,13 @@ public:
         return *this;
     }
 
+    /// A number given by a literal in the code, in place of a variable.
+    CRowRun& WithNumberLiteral(double value) {
+        code << 32;
+        code.Number(value);
+        return *this;
+    }
+
     Value<T> Result() {
         RowsRun().emplace(T, index);
         state.words = code.Words();
@@ -249,6 +256,12 @@ TEST_F(GeometryRowsTest, Numbers) {
     Row<Number>(17).With<Number>(5120_fx).With<Number>(F(-3072)).With<Number>(2048_fx).Gives(5120_fx);
     Row<Number>(18).With<Number>(5_fx).With<Number>(4_fx).With<Number>(F(-9)).With<Number>(7_fx).Gives(F(-9));
     Row<Number>(19).With<Number>(7_fx).With<Number>(7_fx).With<Number>(7_fx).With<Number>(7_fx).Gives(7_fx);
+
+    // Literals are truncated towards zero. The second of two falls behind a pad word, to keep its eight-byte boundary.
+    for (const auto& [literal, number] : {std::pair{0.5, 512}, {2.9999, 3071}, {-0.0009, 0}, {-1.5, -1536}}) {
+        Row<Number>(4).WithNumberLiteral(literal).Gives(F(-number));
+        Row<Number>(2).WithNumberLiteral(literal).WithNumberLiteral(1.0).Gives(F(number + 1024));
+    }
 
     // Where a point falls along a segment.
     for (const auto& [point, fraction] :
@@ -470,6 +483,11 @@ TEST_F(GeometryRowsTest, Lengths) {
         Row<Length>(78 + measure).With<Arc>(CImageArc()).Gives(F(-1024));
         Row<Length>(78 + measure).With<Arc>(arc).Gives(FixedFromDouble(arcMeasures[measure]));
     }
+    CImageArc sides;
+    sides.side1.length = 10;
+    sides.side2.length = 13;
+    sides.length = (sides.side1.length + sides.side2.length) / 2;
+    Row<Length>(80).With<Arc>(sides).Gives(11776_fx);
     const CImageStick stick = StickAt(1, 1);
     Row<Length>(86).With<Stick>(stick).Gives(2560_fx);
     Row<Length>(87).With<Stick>(stick).Gives(2048_fx);
