@@ -1159,6 +1159,7 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
         search({.direction = 90, .dif = 5, .startPoint = top, .side = false, .hf = true}));
     EXPECT_TRUE(search({.direction = 90, .startPoint = top, .side = false, .end = true}));
     Row<Stick>(3).With<Image>(nullptr).With<Point>(side).Fails();
+    Row<Stick>(8).With<Image>(image->CreateEmptyLike()).With<Point>(side).With<Direction>(90).Gives(CImageStick());
 
     const auto parameters = Row<StickParameters>(0).With<Point>(P(10, 20)).With<Direction>(90).Result();
     ASSERT_NE(parameters, nullptr);
