@@ -80,6 +80,12 @@ TEST_F(ControlFlowTest, BrokenCallsEndTheRun) {
     noResult << Statement::Nothing;
     Qel::CQelCodeBuilder recursive;
     recursive << Statement::Call << 0 << 2;
+    // Each call sits under as many operands as one function may nest, so that both limits are reached at once.
+    Qel::CQelCodeBuilder deepRecursive;
+    deepRecursive << Statement::EvaluateInteger;
+    for (int i = 0; i < Qel::MaxExpressionDepth - 2; ++i)
+        deepRecursive << Integer::Negate;
+    deepRecursive << Integer::Call << 0 << 3;
     struct CCase {
         const char* name;
         std::vector<uint32_t> main;
@@ -89,6 +95,7 @@ TEST_F(ControlFlowTest, BrokenCallsEndTheRun) {
         {"endless recursion", {Statement::Call, 0, 2}},
         {"an unknown procedure", {Statement::Call, 5, 1}},
         {"an unknown function", {Statement::Call, 0, 9}},
+        {"endless recursion under deep operands", {Statement::Call, 0, 3}},
     };
     for (const CCase& test : cases) {
         Qel::CQelCodeBuilder main;
@@ -96,7 +103,8 @@ TEST_F(ControlFlowTest, BrokenCallsEndTheRun) {
             main << word;
         const Qel::CQelCode& code = Program({Main(main),
                                              {u"none", {}, Type::Integer, noResult.Words()},
-                                             {u"again", {}, Type::Boolean, recursive.Words()}});
+                                             {u"again", {}, Type::Boolean, recursive.Words()},
+                                             {u"deep", {}, Type::Integer, deepRecursive.Words()}});
         EXPECT_THROW(Run(code), Qel::CQelCodeError) << test.name;
     }
     // As a statement the same function is fine.

@@ -86,7 +86,20 @@ TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
                                                           CFixedNumber::FromRaw(-87381), UndefinedFeature));
     EXPECT_EQ(context.ContextStrings().size(), 2u);
     EXPECT_EQ(decision.probableGraphemes.Weight("5"_grapheme), 0.5);
-    EXPECT_EQ(tracer.reports, u"70.000000!");
+    EXPECT_EQ(tracer.reports, u"70!");
+
+    // Only a grapheme can be weighed: an unknown name ends the run and is not noted either.
+    Qel::CQelCodeBuilder unknown;
+    unknown << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 0
+            << String::Literal;
+    unknown.String(u"no such grapheme");
+    unknown << Number::Literal;
+    unknown.Number(0.5);
+    Qel::CQelProgramState failing;
+    Start(failing, unknown.Words());
+    Interp::PushVariable(failing.variables, &decision);
+    EXPECT_THROW(Qel::Run(failing), Cvx::CException);
+    EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
 }
 
 }  // namespace

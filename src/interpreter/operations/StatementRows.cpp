@@ -24,8 +24,9 @@ void TraceValue(CQelProgramState& state) {
         Trace(state, ValueText(value));
 }
 
+/// A double is shown as the texts of sticks and stick parameters show theirs.
 void TraceZero(CQelProgramState& state) {
-    Trace(state, Cvx::ToUtf16(Cvx::Format("%f", 0.0)));
+    Trace(state, Cvx::ToUtf16(Cvx::Format("%g", 0.0)));
 }
 
 void Nothing(CQelProgramState&) {}
@@ -37,14 +38,6 @@ double ToDouble(CFixedNumber value) {
 CStickExtractionParams& Parameters(const CParameters& parameters) {
     CVX_ASSERT(parameters != nullptr);
     return *parameters;
-}
-
-void AddProbableGrapheme(CStructPatternsProbableGraphemes& record, const std::u16string& name, double weight) {
-    // A name that is no grapheme cannot be weighed; it is kept among the free notes instead of being lost.
-    if (const Grapheme grapheme = FindGrapheme(Cvx::ToUtf8(name)))
-        record.Add(grapheme, weight);
-    else
-        record.AddName(name);
 }
 
 constexpr CRow<Statement> Rows[] = {
@@ -127,7 +120,7 @@ constexpr CRow<Statement> Rows[] = {
 
     {147,
      Op<ProbableGraphemes, String, Number>([](CStructPatternsProbableGraphemes* g, const std::u16string& name,
-                                              CFixedNumber w) { AddProbableGrapheme(Deref(g), name, ToDouble(w)); })},
+                                              CFixedNumber w) { Deref(g).Add(GraphemeByName(name), ToDouble(w)); })},
     {148, Op<ProbableGraphemes, String>(
               [](CStructPatternsProbableGraphemes* g, const std::u16string& name) { Deref(g).AddName(name); })},
 };
