@@ -118,8 +118,8 @@ std::u16string ValueText(CStructPatternsProbableGraphemes* value) {
     std::u16string text;
     if (value == nullptr)
         return u"Null";
-    for (const Grapheme grapheme : value->Graphemes())
-        text += Utf16(GraphemeName(grapheme)) + u" ";
+    for (const auto& entry : value->Weighted())
+        text += Utf16(GraphemeName(entry.grapheme)) + u" ";
     return text;
 }
 

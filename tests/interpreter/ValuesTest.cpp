@@ -43,9 +43,11 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
               u"(10, 20):90, SIDE");
     CStructPatternsProbableGraphemes graphemes;
     EXPECT_EQ(WrapperText(&graphemes), u"");
-    graphemes.Add("3"_grapheme, 0.5);
+    // The weighted entries in the order they were added; a grapheme added without a weight has no entry.
     graphemes.Add("5"_grapheme, 0.5);
-    EXPECT_EQ(WrapperText(&graphemes), u"3 5 ");
+    graphemes.Add("3"_grapheme, 0.5);
+    graphemes.Add("7"_grapheme, 0.0);
+    EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
 TEST_F(ValuesTest, WrappersOfDecisionsDoNotFollowLaterChanges) {
