@@ -50,8 +50,11 @@ bool IsTableComplete();
 class [[nodiscard]] CExpressionNesting {
 public:
     explicit CExpressionNesting(CQelProgramState& state) : state(state) {
-        if (++state.expressionDepth > Qel::MaxExpressionDepth)
+        // A constructor that throws is not undone by the destructor.
+        if (++state.expressionDepth > Qel::MaxExpressionDepth) {
+            --state.expressionDepth;
             Qel::RaiseCodeError(state, "operands nested too deep");
+        }
     }
     CExpressionNesting(const CExpressionNesting&) = delete;
     CExpressionNesting& operator=(const CExpressionNesting&) = delete;

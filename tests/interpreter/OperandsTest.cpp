@@ -27,6 +27,17 @@ TEST_F(OperandsTest, OperandsAreEvaluatedInCodeOrder) {
               18);
 }
 
+TEST_F(OperandsTest, NestingTooDeepEndsTheRunAndUndoesTheCount) {
+    Words words(Qel::MaxExpressionDepth, Integer::Negate);
+    words.insert(words.end(), {Integer::Literal, 1});
+    Qel::CQelProgramState state;
+    Start(state, words);
+    EXPECT_THROW(Interp::Evaluate<Type::Integer>(state), Qel::CQelCodeError);
+    EXPECT_EQ(state.expressionDepth, 0);
+    words.erase(words.begin());
+    EXPECT_EQ(Evaluate<Type::Integer>(words), -1);
+}
+
 TEST_F(OperandsTest, StringLiteralsTakeWholeWords) {
     for (const std::u16string text : {u"", u"a", u"ab", u"abc", u"abcd", u"abcde"}) {
         Qel::CQelCodeBuilder code;
