@@ -1099,6 +1099,11 @@ TEST_F(GeometryRowsTest, ContourParts) {
         .With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>())
         .With<Rectangle>(R(10, 20, 15, 25))
         .Fails();
+    Row<ConnectedContour>(12)
+        .With<Context>(nullptr)
+        .With<ConnectedContour>(ringWhole)
+        .With<Rectangle>(R(10, 20, 15, 25))
+        .Fails();
 
     const auto setOf = [&](const CMultipleContourParts& expected) {
         return [&expected](const Set& set) { ExpectSamePart(set, expected); };
