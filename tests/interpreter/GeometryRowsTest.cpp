@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <set>
 
@@ -261,6 +262,17 @@ TEST_F(GeometryRowsTest, Numbers) {
     for (const auto& [literal, number] : {std::pair{0.5, 512}, {2.9999, 3071}, {-0.0009, 0}, {-1.5, -1536}}) {
         Row<Number>(4).WithNumberLiteral(literal).Gives(F(-number));
         Row<Number>(2).WithNumberLiteral(literal).WithNumberLiteral(1.0).Gives(F(number + 1024));
+    }
+    // The same layout in words, as a compiler writes them: the double follows at once when the literal's index word
+    // ends on an eight-byte boundary, and behind a pad word, which is never read, when it does not.
+    const auto half = std::bit_cast<uint64_t>(0.5);
+    const auto low = static_cast<uint32_t>(half), high = static_cast<uint32_t>(half >> 32);
+    for (const auto& [words, number] : {std::pair{std::vector<uint32_t>{4, 32, low, high}, -512},
+                                        {std::vector<uint32_t>{32, 0xDEADBEEF, low, high}, 512}}) {
+        Qel::CQelProgramState state;
+        state.words = words;
+        EXPECT_EQ(Evaluate<Number>(state), F(number));
+        EXPECT_EQ(state.codeOffset, 16u);
     }
 
     // Where a point falls along a segment.
@@ -1085,6 +1097,11 @@ TEST_F(GeometryRowsTest, ContourParts) {
     Row<ConnectedContour>(12)
         .With<Context>(&context)
         .With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>())
+        .With<Rectangle>(R(10, 20, 15, 25))
+        .Fails();
+    Row<ConnectedContour>(12)
+        .With<Context>(nullptr)
+        .With<ConnectedContour>(ringWhole)
         .With<Rectangle>(R(10, 20, 15, 25))
         .Fails();
 

@@ -91,8 +91,11 @@ constexpr CRow<ConnectedContour> Wholes[] = {
     {9, Op<MultipleContourParts>([](const Set& m) { return Share(m->LeftmostContour()); })},
     {10, Op<MultipleContourParts>([](const Set& m) { return Share(m->RightmostContour()); })},
     {11, Op<ContourPixel>([](const CContourPixel& q) { return Share(CConnectedContour::FromPixel(q)); })},
-    {12, Op<Context, ConnectedContour, Rectangle>(
-             [](ContextPtr, const Whole& k, CImageRect r) { return Share(k->LargestChildContourInRect(r)); })},
+    {12, Op<Context, ConnectedContour, Rectangle>([](ContextPtr c, const Whole& k, CImageRect r) {
+         // The context's tools answer this from the contour alone, but a rule must still have a context.
+         Deref(c);
+         return Share(k->LargestChildContourInRect(r));
+     })},
 };
 
 constexpr CRow<MultipleContourParts> Sets[] = {
