@@ -205,17 +205,14 @@ int CountErrors(const CPair& pair, const std::vector<std::vector<CAnswer>>& answ
 /// The model of a rule's features on the samples of the given splits; nothing for a rule that mostly fails, whose
 /// verdicts point the wrong way, or whose features cannot be weighed.
 std::optional<CStructDiffModel> Fit(const CPair& pair, const std::vector<std::vector<CAnswer>>& answers, size_t rule,
-                                    std::initializer_list<Split> splits) {
-    int count = 0, answered = 0, verdicts = 0, wrongVerdicts = 0;
-    std::optional<size_t> featureCount;
+                                    std::initializer_list<Split> splits, int featureCount) {
+    int count = 0, answered = 0, verdicts = 0, wrongVerdicts = 0, featureRows = 0;
     for (size_t i = 0; i < pair.samples.size(); i++) {
         const CAnswer& answer = answers[i][rule];
-        if (answer.HasFeatures()) {
-            // The engine refuses a model whose size is not that of the features.
-            if (featureCount.value_or(answer.features.size()) != answer.features.size())
-                return std::nullopt;
-            featureCount = answer.features.size();
-        }
+        // The engine refuses features that do not fit the model, so they have to be as many as the rule declares.
+        if (answer.HasFeatures() && std::ssize(answer.features) != featureCount)
+            return std::nullopt;
+        featureRows += answer.HasFeatures();
         if (std::ranges::count(splits, pair.samples[i].split) == 0)
             continue;
         count++;
@@ -230,9 +227,13 @@ std::optional<CStructDiffModel> Fit(const CPair& pair, const std::vector<std::ve
 
     CStructDiffModel model{pair.ids};
     model.divisor = Divisor;
-    if (!featureCount)
+    const int columns = featureCount;
+    if (featureRows == 0) {
+        // Only its verdicts count; should it ever end with features, they leave the leader in place.
+        model.weights.assign(columns, 0);
+        model.defaults.assign(columns, 0.0);
         return verdicts > 0 ? std::optional(model) : std::nullopt;
-    const int columns = static_cast<int>(*featureCount);
+    }
 
     // An undefined feature counts as the mean of the defined ones.
     std::vector<double> sums(columns), defined(columns);
@@ -308,6 +309,7 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     std::ranges::sort(pairs, {}, &CPair::ids);
 
     const std::vector<const Rules::CDiffSlot*> rows = AllRules();
+    const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format("Differential rules: %zu rules, %zu pairs that the sorter compares and the "
                                   "classifiers get wrong at least %d times. Errors: by the classifiers alone, and "
@@ -319,7 +321,7 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         std::vector<std::optional<CStructDiffModel>> models(rows.size());
         std::vector<int> errors(rows.size(), INT32_MAX);
         ForEachInParallel(rows.size(), [&](size_t r) {
-            models[r] = Fit(*pair, answers, r, {Split::Fitting});
+            models[r] = Fit(*pair, answers, r, {Split::Fitting}, rows[r]->featureCount.For(font));
             if (models[r])
                 errors[r] = CountErrors(*pair, answers, r, &*models[r], Split::Choosing);
         });
@@ -333,7 +335,8 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         const size_t best = std::ranges::min_element(errors) - errors.begin();
         if (usable > 0 && errors[best] < baseline) {
             // Fitted again on all training families, it has to do better on families it has never seen.
-            const auto final = Fit(*pair, answers, best, {Split::Fitting, Split::Choosing});
+            const auto final =
+                Fit(*pair, answers, best, {Split::Fitting, Split::Choosing}, rows[best]->featureCount.For(font));
             const int heldOut = final ? CountErrors(*pair, answers, best, &*final, Split::Testing) : INT32_MAX;
             line += Cvx::Format("; A%03d: %3d", rows[best]->slot, errors[best]);
             if (final && heldOut < heldOutBaseline) {
@@ -361,6 +364,7 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
 CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBinding>& bindings) {
     const CClassifiers classifiers(read.folder, read.fontType);
     std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, nullptr, classifiers);
+    const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format("Differential rules of %zu pairs fitted again:", bindings.size());
     for (const CDiffBinding& binding : bindings) {
@@ -369,7 +373,7 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBindi
             continue;
         const Rules::CDiffSlot* row = Rules::ModuleA().FindDifferential(binding.slot);
         const auto answers = AskRules(pair->second, std::span(&row, 1), classifiers);
-        const auto model = Fit(pair->second, answers, 0, {Split::Fitting});
+        const auto model = Fit(pair->second, answers, 0, {Split::Fitting}, row->featureCount.For(font));
         // Without held-out families, the choosing ones test.
         const Split test = CountIn(pair->second, Split::Testing) > 0 ? Split::Testing : Split::Choosing;
         if (model && CountErrors(pair->second, answers, 0, &*model, test) <
