@@ -31,6 +31,9 @@ constexpr size_t MostSamples = 500;
 /// A rule that answers fewer of a pair's samples than this share mostly fails on them.
 constexpr double LeastAnswered = 0.5;
 constexpr double MostWrongVerdicts = 0.2;
+/// The errors that a bound rule must save on the families for choosing and the held-out ones together; it must save
+/// some on the held-out ones. Among thousands of choices, a gain of one or two may be luck.
+constexpr int LeastGain = 3;
 constexpr int LeastOfEach = 4;
 constexpr float Shrinkage = 0.05f;
 /// The score of a case whose log-odds are 4, a confident one; a verdict scores the same.
@@ -339,7 +342,7 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
                 Fit(*pair, answers, best, {Split::Fitting, Split::Choosing}, rows[best]->featureCount.For(font));
             const int heldOut = final ? CountErrors(*pair, answers, best, &*final, Split::Testing) : INT32_MAX;
             line += Cvx::Format("; A%03d: %3d", rows[best]->slot, errors[best]);
-            if (final && heldOut < heldOutBaseline) {
+            if (final && heldOut < heldOutBaseline && baseline - errors[best] + heldOutBaseline - heldOut >= LeastGain) {
                 line += Cvx::Format(", %3d held out: bound", heldOut);
                 training.bindings.push_back({pair->ids, rows[best]->slot});
                 training.models.push_back(*final);
@@ -366,7 +369,9 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBindi
     std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, nullptr, classifiers);
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
-    training.report = Cvx::Format("Differential rules of %zu pairs fitted again:", bindings.size());
+    training.report = Cvx::Format("Differential rules of %zu pairs fitted again, with errors on the held-out families "
+                                  "before and after:",
+                                  bindings.size());
     for (const CDiffBinding& binding : bindings) {
         const auto pair = pairs.find(binding.ids);
         if (pair == pairs.end())
@@ -376,11 +381,15 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBindi
         const auto model = Fit(pair->second, answers, 0, {Split::Fitting}, row->featureCount.For(font));
         // Without held-out families, the choosing ones test.
         const Split test = CountIn(pair->second, Split::Testing) > 0 ? Split::Testing : Split::Choosing;
-        if (model && CountErrors(pair->second, answers, 0, &*model, test) <
-                         CountErrors(pair->second, answers, 0, nullptr, test)) {
+        if (!model)
+            continue;
+        const int errors = CountErrors(pair->second, answers, 0, &*model, test);
+        const int baseline = CountErrors(pair->second, answers, 0, nullptr, test);
+        training.report += Cvx::Format(" %s %d→%d", Describe(pair->second).c_str(), baseline, errors);
+        if (errors < baseline) {
             training.bindings.push_back(binding);
             training.models.push_back(*model);
-            training.report += " " + Describe(pair->second);
+            training.report += " kept";
         }
     }
     training.report += Cvx::Format(" (%zu kept)\n", training.models.size());
