@@ -50,20 +50,20 @@ TEST_F(RuleBinding, ReadsBindingsByGraphemeAndRefusesBadLines) {
     EXPECT_EQ(bindings[1].slot, 9);
     EXPECT_TRUE(bindings[1].runsByDefault);
 
-    for (const char* bad : {"9 2\n", "9 2 always\n", "9 no-such-grapheme runs\n", "453 2 runs\n", "2 2 runs\n",
-                            "9 2 runs\n10 2 waits\n"})
+    for (const char* bad :
+         {"9 2\n", "9 2 always\n", "9 no-such-grapheme runs\n", "453 2 runs\n", "2 2 runs\n", "9 2 runs\n10 2 waits\n"})
         EXPECT_THROW(Read(bad), Cvx::CException) << bad;
 }
 
 // The engine reads what the tool writes: the rules are bound natively, and the models belong to the rule file.
 TEST_F(RuleBinding, TheEngineFindsTheBoundRules) {
     const CPatternIdPair threeEight{{"3"_grapheme}, {"8"_grapheme}}, oneSeven{{"1"_grapheme}, {"7"_grapheme}};
-    const CStructCodeFile code = MakeStructCodeFile(
-        {{9, "2"_grapheme, true}, {0, "/"_grapheme, false}}, {{threeEight, 453}, {oneSeven, 453}});
+    const CStructCodeFile code =
+        MakeStructCodeFile({{9, "2"_grapheme, true}, {0, "/"_grapheme, false}}, {{threeEight, 453}, {oneSeven, 453}});
     EXPECT_EQ(code.assembly.programs.size(), 3u) << "one program for each rule";
     WriteStructCodeFile(folder.File("Normal.spt"), code);
-    WriteStructDiffFile(folder.File("Normal.str"), {code.assembly.compatibilityWord,
-                                                    {ModelFor(oneSeven, 453), ModelFor(threeEight, 453)}});
+    WriteStructDiffFile(folder.File("Normal.str"),
+                        {code.assembly.compatibilityWord, {ModelFor(oneSeven, 453), ModelFor(threeEight, 453)}});
 
     CFolderPatternsManager manager(folder.Path());
     const auto codeSet = manager.GetPatterns(PatternKinds::StructCode, u"Normal", nullptr);

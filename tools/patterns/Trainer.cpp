@@ -9,9 +9,9 @@
 #include "classify/structural/patterns/StructDiffFile.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 #include "platform/qel/Assembly.h"
 #include "rules/a/ModuleA.h"
-#include "platform/corvix/Text.h"
 #include "training/DiffTraining.h"
 #include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
@@ -155,8 +155,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, std::string_view fontType) cons
         for (const CFontType& other : TrainedFontTypes()) {
             std::u16string sharer = Cvx::ToUtf16(other.name);
             const std::string path = PatternPath(folder, other.name, "str");
-            if (other.name != fontType && MapPatternFontType(PatternKinds::StructCode, sharer) &&
-                sharer == u"Normal" &&
+            if (other.name != fontType && MapPatternFontType(PatternKinds::StructCode, sharer) && sharer == u"Normal" &&
                 (!std::filesystem::exists(path) ||
                  ReadStructDiffFile(path).compatibilityWord != code.assembly.compatibilityWord))
                 WriteStructDiffFile(path, {code.assembly.compatibilityWord, {}});

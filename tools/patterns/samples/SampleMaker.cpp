@@ -93,8 +93,9 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
         CSamples& samples = entry.isHeldOut ? corpus.heldOut : corpus.training;
         for (int i = 0; i < count; i++) {
             if (auto impression = press->Print(random)) {
-                samples.emplace_back(*grapheme, FirstScript(shape.scripts), std::move(*impression),
-                                     shape.samples >= LeastSamplesForTerms)
+                samples
+                    .emplace_back(*grapheme, FirstScript(shape.scripts), std::move(*impression),
+                                  shape.samples >= LeastSamplesForTerms)
                     .font = static_cast<uint16_t>(font);
             }
         }

@@ -77,8 +77,7 @@ Split SplitOf(const std::string& family) {
 /// What the classifiers of a font type need to answer the rules.
 class CClassifiers {
 public:
-    CClassifiers(const std::string& folder, std::string_view fontType)
-        : manager(folder), type(Cvx::ToUtf16(fontType)) {
+    CClassifiers(const std::string& folder, std::string_view fontType) : manager(folder), type(Cvx::ToUtf16(fontType)) {
         raster = manager.GetPatterns(PatternKinds::Raster, type, nullptr);
         omnifont = manager.GetPatterns(PatternKinds::Omnifont, type, nullptr);
         contour = manager.GetPatterns(PatternKinds::Contour, type, nullptr);
@@ -121,8 +120,7 @@ std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSam
             const CRecVariant& leader = variants[0];
             for (size_t j = 1; j < std::min<size_t>(3, variants.size()); j++) {
                 const CRecVariant& challenger = variants[j];
-                if (challenger.grapheme == leader.grapheme || challenger.grapheme == Junk ||
-                    leader.grapheme == Junk ||
+                if (challenger.grapheme == leader.grapheme || challenger.grapheme == Junk || leader.grapheme == Junk ||
                     (sample.grapheme != leader.grapheme && sample.grapheme != challenger.grapheme) ||
                     !sorter.ShouldCompare(leader, challenger))
                     continue;
@@ -135,8 +133,8 @@ std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSam
                                     : maker   ? SplitOf(maker->FamilyOf(sample))
                                               : (i % 3 == 0 ? Split::Choosing : Split::Fitting);
                 pair.samples.push_back({&sample, isLeaderFirst ? leader : challenger,
-                                        isLeaderFirst ? challenger : leader,
-                                        sample.grapheme == pair.ids.first.grapheme, isLeaderFirst, split});
+                                        isLeaderFirst ? challenger : leader, sample.grapheme == pair.ids.first.grapheme,
+                                        isLeaderFirst, split});
                 pair.trainingErrors += !isHeldOut && sample.grapheme != leader.grapheme;
             }
         }
@@ -314,10 +312,11 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     const std::vector<const Rules::CDiffSlot*> rows = AllRules();
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
-    training.report = Cvx::Format("Differential rules: %zu rules, %zu pairs that the sorter compares and the "
-                                  "classifiers get wrong at least %d times. Errors: by the classifiers alone, and "
-                                  "with the rule; on the families for choosing, then on the held-out ones.\n",
-                                  rows.size(), pairs.size(), LeastErrors);
+    training.report = Cvx::Format(
+        "Differential rules: %zu rules, %zu pairs that the sorter compares and the "
+        "classifiers get wrong at least %d times. Errors: by the classifiers alone, and "
+        "with the rule; on the families for choosing, then on the held-out ones.\n",
+        rows.size(), pairs.size(), LeastErrors);
     int baselineTotal = 0, boundTotal = 0;
     for (const CPair* pair : pairs) {
         const auto answers = AskRules(*pair, rows, classifiers);
@@ -331,10 +330,10 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         const int usable = static_cast<int>(std::ranges::count_if(models, [](const auto& m) { return m.has_value(); }));
         const int baseline = CountErrors(*pair, answers, 0, nullptr, Split::Choosing);
         const int heldOutBaseline = CountErrors(*pair, answers, 0, nullptr, Split::Testing);
-        std::string line = Cvx::Format("  %-12s %4d/%4d/%4d samples, %3d rules usable; errors %3d, %3d held out",
-                                       Describe(*pair).c_str(), CountIn(*pair, Split::Fitting),
-                                       CountIn(*pair, Split::Choosing), CountIn(*pair, Split::Testing), usable,
-                                       baseline, heldOutBaseline);
+        std::string line =
+            Cvx::Format("  %-12s %4d/%4d/%4d samples, %3d rules usable; errors %3d, %3d held out",
+                        Describe(*pair).c_str(), CountIn(*pair, Split::Fitting), CountIn(*pair, Split::Choosing),
+                        CountIn(*pair, Split::Testing), usable, baseline, heldOutBaseline);
         const size_t best = std::ranges::min_element(errors) - errors.begin();
         if (usable > 0 && errors[best] < baseline) {
             // Fitted again on all training families, it has to do better on families it has never seen.
@@ -342,7 +341,8 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
                 Fit(*pair, answers, best, {Split::Fitting, Split::Choosing}, rows[best]->featureCount.For(font));
             const int heldOut = final ? CountErrors(*pair, answers, best, &*final, Split::Testing) : INT32_MAX;
             line += Cvx::Format("; A%03d: %3d", rows[best]->slot, errors[best]);
-            if (final && heldOut < heldOutBaseline && baseline - errors[best] + heldOutBaseline - heldOut >= LeastGain) {
+            if (final && heldOut < heldOutBaseline &&
+                baseline - errors[best] + heldOutBaseline - heldOut >= LeastGain) {
                 line += Cvx::Format(", %3d held out: bound", heldOut);
                 training.bindings.push_back({pair->ids, rows[best]->slot});
                 training.models.push_back(*final);
@@ -357,10 +357,10 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     std::set<int> slots;
     for (const CDiffBinding& binding : training.bindings)
         slots.insert(binding.slot);
-    training.report += Cvx::Format("  %zu pairs bound to %zu rules; on held-out families their errors fall from %d "
-                                   "to %d; %zu rules stay unbound\n",
-                                   training.bindings.size(), slots.size(), baselineTotal, boundTotal,
-                                   rows.size() - slots.size());
+    training.report += Cvx::Format(
+        "  %zu pairs bound to %zu rules; on held-out families their errors fall from %d "
+        "to %d; %zu rules stay unbound\n",
+        training.bindings.size(), slots.size(), baselineTotal, boundTotal, rows.size() - slots.size());
     return training;
 }
 
@@ -369,9 +369,10 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBindi
     std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, nullptr, classifiers);
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
-    training.report = Cvx::Format("Differential rules of %zu pairs fitted again, with errors on the held-out families "
-                                  "before and after:",
-                                  bindings.size());
+    training.report = Cvx::Format(
+        "Differential rules of %zu pairs fitted again, with errors on the held-out families "
+        "before and after:",
+        bindings.size());
     for (const CDiffBinding& binding : bindings) {
         const auto pair = pairs.find(binding.ids);
         if (pair == pairs.end())

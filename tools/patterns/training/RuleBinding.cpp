@@ -77,9 +77,10 @@ std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileNa
             continue;
         if (!(words >> name >> runs) || !IsGraphemeName(name) || (runs != "runs" && runs != "waits") ||
             Rules::ModuleA().FindFirstLevel(binding.slot) == nullptr)
-            throw Cvx::CException(Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
-                                              "\"runs\" or \"waits\"",
-                                              fileName.c_str(), number));
+            throw Cvx::CException(
+                Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
+                            "\"runs\" or \"waits\"",
+                            fileName.c_str(), number));
         binding.grapheme = GraphemeByName(name);
         binding.runsByDefault = runs == "runs";
         bindings.push_back(binding);
