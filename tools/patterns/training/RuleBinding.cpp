@@ -27,7 +27,7 @@ enum class Answer : uint8_t { DontKnow, Approved, Rejected, Failed };
 
 struct COutcome {
     Answer answer = Answer::DontKnow;
-    /// Where the rule decided; 0 when it failed a check.
+    /// Where the rule decided, or the check that it failed; 0 when it raised another error.
     uint32_t line = 0;
     const char* file = "";
 };
@@ -35,12 +35,11 @@ struct COutcome {
 COutcome Ask(const Rules::CFirstLevelSlot& row, CCalligraphAnalyzerContext& context) {
     CStructFirstLevelDecision record;
     const Rules::CFirstLevelOutcome outcome = Rules::TryRule(row, context, record);
-    if (outcome.end != Rules::RuleEnd::Completed)
-        return {Answer::Failed};
-    const Answer answer = record.State() == StructDecision::Approved   ? Answer::Approved
+    const Answer answer = outcome.end != Rules::RuleEnd::Completed     ? Answer::Failed
+                          : record.State() == StructDecision::Approved ? Answer::Approved
                           : record.State() == StructDecision::Rejected ? Answer::Rejected
                                                                        : Answer::DontKnow;
-    return {answer, outcome.place.line(), outcome.place.file_name()};
+    return {answer, outcome.line, outcome.file};
 }
 
 std::string NameOfAnswer(Answer answer) {
@@ -135,7 +134,7 @@ std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLe
                 tally->fontsApproving[family] += outcome.answer == Answer::Approved;
             }
             if (isOwn || binding == bindings.end()) {
-                places[outcome.answer == Answer::Failed
+                places[outcome.line == 0
                            ? NameOfAnswer(outcome.answer)
                            : Cvx::Format("%s:%u %s", std::filesystem::path(outcome.file).filename().c_str(),
                                          outcome.line, NameOfAnswer(outcome.answer).c_str())]++;
