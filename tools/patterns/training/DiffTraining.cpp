@@ -93,6 +93,11 @@ public:
     }
     /// A set without patterns, which only serves to ask the sorter what it would compare.
     const CStructPatternSet& NoPatterns() const { return *patternSet; }
+    /// The image as the engine hands it to the rules, with the raster classifier's comparison image that the pair
+    /// measures read.
+    Cvx::CPtr<CRecognizerImage> ImageOf(const CMetricImage& image) const {
+        return Cvx::MakeObject<CRecognizerImage>(image, raster->As<CRasterPatterns>().MakeComparisonImage(image));
+    }
 
 private:
     CFolderPatternsManager manager;
@@ -164,8 +169,8 @@ std::vector<std::vector<CAnswer>> AskRules(const CPair& pair, std::span<const Ru
     std::vector<std::vector<CAnswer>> answers(pair.samples.size());
     ForEachInParallel(pair.samples.size(), [&](size_t i) {
         const CPairSample& sample = pair.samples[i];
-        CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(sample.sample->image),
-                                           classifiers.FontType(), classifiers.Sets());
+        CCalligraphAnalyzerContext context(classifiers.ImageOf(sample.sample->image), classifiers.FontType(),
+                                           classifiers.Sets());
         answers[i].resize(rows.size());
         for (size_t r = 0; r < rows.size(); r++) {
             CRecVariant first = sample.first, second = sample.second;
