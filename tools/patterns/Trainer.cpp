@@ -165,7 +165,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, std::string_view fontType) cons
         std::vector<CDiffBinding> bound;
         for (const auto& record : code.differential)
             bound.push_back({record.ids, static_cast<int>(code.assembly.programs[record.program].binding->entrySlot)});
-        differential = FitDiffRules(read, bound);
+        differential = FitDiffRules(read, maker, bound);
     }
     WriteStructDiffFile(PatternPath(folder, fontType, "str"), {code.assembly.compatibilityWord, differential.models});
     report << differential.report << std::flush;

@@ -34,6 +34,9 @@ constexpr double MostWrongVerdicts = 0.2;
 /// The errors that a bound rule must save on the families for choosing and the held-out ones together; it must save
 /// some on the held-out ones. Among thousands of choices, a gain of one or two may be luck.
 constexpr int LeastGain = 3;
+/// A bound rule must also be reliable in itself on the held-out families: its score outweighs the classifiers' order,
+/// and the context's say after it, so a rule that is often wrong does harm that they would have mended.
+constexpr double MostHeldOutErrors = 0.005;
 constexpr int LeastOfEach = 4;
 constexpr float Shrinkage = 0.05f;
 /// The score of a case whose log-odds are 4, a confident one; a verdict scores the same.
@@ -300,6 +303,34 @@ int CountIn(const CPair& pair, Split split) {
     return static_cast<int>(std::ranges::count(pair.samples, split, &CPairSample::split));
 }
 
+/// What a rule's model does to a pair: its errors against the classifiers' alone, on the families for choosing (fitted
+/// on the others) and on the held-out ones (fitted on all training families).
+struct CTrial {
+    int baseline = 0, errors = 0;
+    int heldOutBaseline = 0, heldOut = 0, heldOutCount = 0;
+
+    bool IsReliable() const { return heldOut <= MostHeldOutErrors * heldOutCount; }
+    /// Fewer errors on families that it has never seen, enough saved that it is not luck, and almost none left.
+    bool IsWorthBinding() const {
+        return heldOut < heldOutBaseline && baseline - errors + heldOutBaseline - heldOut >= LeastGain && IsReliable();
+    }
+};
+
+/// Tries the model fitted on the fitting families, then fits it again on all training families for the held-out ones.
+std::optional<CTrial> Try(const CPair& pair, const std::vector<std::vector<CAnswer>>& answers, size_t rule,
+                          const CStructDiffModel& model, int featureCount, std::optional<CStructDiffModel>& final) {
+    CTrial trial;
+    trial.baseline = CountErrors(pair, answers, rule, nullptr, Split::Choosing);
+    trial.errors = CountErrors(pair, answers, rule, &model, Split::Choosing);
+    final = Fit(pair, answers, rule, {Split::Fitting, Split::Choosing}, featureCount);
+    if (!final)
+        return std::nullopt;
+    trial.heldOutBaseline = CountErrors(pair, answers, rule, nullptr, Split::Testing);
+    trial.heldOut = CountErrors(pair, answers, rule, &*final, Split::Testing);
+    trial.heldOutCount = CountIn(pair, Split::Testing);
+    return trial;
+}
+
 }  // namespace
 
 CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker) {
@@ -341,20 +372,17 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
                         CountIn(*pair, Split::Testing), usable, baseline, heldOutBaseline);
         const size_t best = std::ranges::min_element(errors) - errors.begin();
         if (usable > 0 && errors[best] < baseline) {
-            // Fitted again on all training families, it has to do better on families it has never seen.
-            const auto final =
-                Fit(*pair, answers, best, {Split::Fitting, Split::Choosing}, rows[best]->featureCount.For(font));
-            const int heldOut = final ? CountErrors(*pair, answers, best, &*final, Split::Testing) : INT32_MAX;
+            std::optional<CStructDiffModel> final;
+            const auto trial = Try(*pair, answers, best, *models[best], rows[best]->featureCount.For(font), final);
             line += Cvx::Format("; A%03d: %3d", rows[best]->slot, errors[best]);
-            if (final && heldOut < heldOutBaseline &&
-                baseline - errors[best] + heldOutBaseline - heldOut >= LeastGain) {
-                line += Cvx::Format(", %3d held out: bound", heldOut);
+            if (trial && trial->IsWorthBinding()) {
+                line += Cvx::Format(", %3d held out: bound", trial->heldOut);
                 training.bindings.push_back({pair->ids, rows[best]->slot});
                 training.models.push_back(*final);
                 baselineTotal += heldOutBaseline;
-                boundTotal += heldOut;
-            } else if (final) {
-                line += Cvx::Format(", %3d held out", heldOut);
+                boundTotal += trial->heldOut;
+            } else if (trial) {
+                line += Cvx::Format(", %3d held out%s", trial->heldOut, trial->IsReliable() ? "" : ", unreliable");
             }
         }
         training.report += line + "\n";
@@ -369,9 +397,10 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     return training;
 }
 
-CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBinding>& bindings) {
+CDiffTraining FitDiffRules(const CReadCorpus& read, const CSampleMaker& maker,
+                           const std::vector<CDiffBinding>& bindings) {
     const CClassifiers classifiers(read.folder, read.fontType);
-    std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, nullptr, classifiers);
+    std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, &maker, classifiers);
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format(
@@ -385,16 +414,18 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBindi
         const Rules::CDiffSlot* row = Rules::ModuleA().FindDifferential(binding.slot);
         const auto answers = AskRules(pair->second, std::span(&row, 1), classifiers);
         const auto model = Fit(pair->second, answers, 0, {Split::Fitting}, row->featureCount.For(font));
-        // Without held-out families, the choosing ones test.
-        const Split test = CountIn(pair->second, Split::Testing) > 0 ? Split::Testing : Split::Choosing;
         if (!model)
             continue;
-        const int errors = CountErrors(pair->second, answers, 0, &*model, test);
-        const int baseline = CountErrors(pair->second, answers, 0, nullptr, test);
-        training.report += Cvx::Format(" %s %d→%d", Describe(pair->second).c_str(), baseline, errors);
-        if (errors < baseline) {
+        std::optional<CStructDiffModel> final;
+        const auto trial = Try(pair->second, answers, 0, *model, row->featureCount.For(font), final);
+        if (!trial)
+            continue;
+        training.report +=
+            Cvx::Format(" %s %d→%d", Describe(pair->second).c_str(), trial->heldOutBaseline, trial->heldOut);
+        // The same test as for the type that chose them.
+        if (trial->IsWorthBinding()) {
             training.bindings.push_back(binding);
-            training.models.push_back(*model);
+            training.models.push_back(*final);
             training.report += " kept";
         }
     }

@@ -25,11 +25,12 @@ struct CDiffTraining {
 
 /// For each pair that the sorter would compare and the classifiers often get wrong, the rule whose fitted model makes
 /// the fewest errors on families that it was not fitted on, if it makes fewer than the classifiers alone on the
-/// held-out families too.
+/// held-out families too, and almost none there.
 CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker);
 
-/// Fits the models of rules already bound, for another font type that shares them. A pair whose model does not make
-/// the held-out families' errors fewer goes without.
-CDiffTraining FitDiffRules(const CReadCorpus& read, const std::vector<CDiffBinding>& bindings);
+/// Fits the models of rules already bound, for another font type that shares them. A pair whose model does not pass
+/// the test that bound it, on this type's own samples, goes without.
+CDiffTraining FitDiffRules(const CReadCorpus& read, const CSampleMaker& maker,
+                           const std::vector<CDiffBinding>& bindings);
 
 }  // namespace Draveth::Patterns
