@@ -183,6 +183,12 @@ TEST(RuleLibrary, PeaksAndHollowsAreMeasuredAgainstTheirFlanks) {
     EXPECT_EQ(MeasureAroundExtremePixel(top, 135), 0_fx);
     EXPECT_EQ(MeasureAroundConcavityPixel(top, 0), 0_fx);
     EXPECT_GE(MeasureAroundConcavityPixel(top, 90), 5_px);
+
+    // A top one step wide is a peak at its start.
+    auto narrow = SampleFromArt({"..##.........", "..##...###...", "#############"}).Context();
+    const CRuleRun narrowRun(narrow);
+    const auto narrowTop = Between(narrowRun.Extreme(135), narrowRun.Extreme(45));
+    EXPECT_EQ(ContourPartExtremePixel(narrowRun, narrowTop, -90).Point(), CImagePoint::Make(2, 0));
 }
 
 TEST(RuleLibrary, ACutIsAsWideAsAskedAndAHoleIsMeasuredAsAShape) {
