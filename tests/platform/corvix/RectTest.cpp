@@ -18,9 +18,9 @@ TEST(Rect, UnionSkipsEmptyRectangles) {
 // A page coordinate beyond 16 bits would otherwise come back as a rectangle somewhere else.
 TEST(Rect, ShortRectanglesRefuseWhatDoesNotFit) {
     EXPECT_EQ(CShortRect(CRect(-32768, 0, 32767, 1)), CShortRect(-32768, 0, 32767, 1));
-    EXPECT_THROW(CShortRect(CRect(0, 0, 32768, 1)), CAssertionFailure);
-    EXPECT_THROW(CShortRect(0, -32769, 1, 1), CAssertionFailure);
-    EXPECT_THROW(CShortRect(0, 0, 32767, 1).Inflated(1, 0), CAssertionFailure);
+    EXPECT_THROW(static_cast<void>(CShortRect(CRect(0, 0, 32768, 1))), CAssertionFailure);
+    EXPECT_THROW(static_cast<void>(CShortRect(0, -32769, 1, 1)), CAssertionFailure);
+    EXPECT_THROW(static_cast<void>(CShortRect(0, 0, 32767, 1).Inflated(1, 0)), CAssertionFailure);
 }
 
 }  // namespace Cvx
