@@ -23,12 +23,9 @@ TEST(CutLocation, TellsWhereTheCutMeetsInk) {
         std::string_view rows;
         CutLocation location;
     } cases[] = {
-        {"########", CutLocation::FullHeight},
-        {"##....##", CutLocation::TopAndBottom},
-        {"......##", CutLocation::Bottom},
-        {"...##...", CutLocation::Middle},
-        {"##......", CutLocation::Top},
-        {"..#...#.", CutLocation::Scattered},
+        {"########", CutLocation::FullHeight}, {"##....##", CutLocation::TopAndBottom},
+        {"......##", CutLocation::Bottom},     {"...##...", CutLocation::Middle},
+        {"##......", CutLocation::Top},        {"..#...#.", CutLocation::Scattered},
         {"..######", CutLocation::Irregular},
     };
     for (const auto& [rows, location] : cases)
