@@ -33,7 +33,8 @@ void KillWhileWriting(const std::string& path, const std::function<void()>& writ
             write();
             _exit(0);
         }
-        usleep(static_cast<useconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count() * trial / 6));
+        usleep(
+            static_cast<useconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count() * trial / 6));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         const Bytes found = Cvx::ReadFile(path);
