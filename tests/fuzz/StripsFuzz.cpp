@@ -106,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Draveth;
     using namespace Draveth::Fuzzing;
     // Never destroyed: the engine's own statics may go first at exit.
-    static IRecognizerSession& session = [&]() -> IRecognizerSession& {
+    static const auto* const kept = [] {
         Cvx::SetWarningSink([](std::string_view) {});
         Testing::CFakeParams::RegisterClasses();
-        const auto* kept = new Cvx::CPtr<IRecognizerSession>(CreateRecognizerSession());
-        return **kept;
+        return new Cvx::CPtr<IRecognizerSession>(CreateRecognizerSession());
     }();
+    IRecognizerSession& session = **kept;
     CInputBytes input(data, size);
     const auto block = Cvx::MakeObject<CFuzzBlock>();
     const uint8_t choices = input.Take<uint8_t>();
