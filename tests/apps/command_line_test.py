@@ -63,6 +63,14 @@ class CommandLineTest(unittest.TestCase):
         result = run(self.page)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
 
+    def test_images_of_a_pixel_or_two_are_read(self):
+        # Such a PNM is shorter than the signatures of the other formats.
+        for content in b"P4\n1 1\n\x80", b"P5 2 1 255\n\x00\xff", b"P1\n1 1\n1\n":
+            with self.subTest(content):
+                (self.folder / "tiny.pnm").write_bytes(content)
+                result = run(self.folder / "tiny.pnm")
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
         contents = {"empty.png": b"", "cut.png": self.page.read_bytes()[:900], "words.png": b"not an image at all",
                     "huge.pbm": b"P4 30000 30000\n" + bytes(100), "missing.png": None}

@@ -5,6 +5,8 @@
 #include <leptonica/allheaders.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/corvix/Errors.h"
@@ -57,11 +59,14 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     setMsgSeverity(L_SEVERITY_NONE);
     if (bytes.empty())
         Refuse("ERR_IMAGE_EMPTY");
+    // Leptonica looks at the first bytes as if there were always enough of them, and a PNM of a few pixels has fewer.
+    std::array<uint8_t, SignatureSize> signature{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), SignatureSize), signature.begin());
     int format = IFF_UNKNOWN;
-    if (bytes.size() >= SignatureSize)
-        findFileFormatBuffer(bytes.data(), &format);
+    findFileFormatBuffer(signature.data(), &format);
     isTiff = L_FORMAT_IS_TIFF(format);
-    if (!isTiff && format != IFF_PNG && format != IFF_JFIF_JPEG && format != IFF_PNM)
+    isPnm = format == IFF_PNM;
+    if (!isTiff && !isPnm && format != IFF_PNG && format != IFF_JFIF_JPEG)
         Refuse("ERR_IMAGE_FORMAT");
     if (isTiff) {
         const CSilencedErrors silence;
@@ -79,10 +84,12 @@ void CImageFile::Refuse(std::string_view reasonId) const {
 
 void CImageFile::CheckSize(int page) const {
     int width = 0, height = 0, bits = 0, samples = 0, unused = 0;
+    // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
     const bool failed =
         isTiff ? readHeaderMemTiff(bytes.data(), bytes.size(), page, &width, &height, &bits, &samples, &unused, &unused,
                                    &unused)
-               : pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &bits, &samples, &unused);
+        : isPnm ? readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &bits, &unused, &unused, &samples)
+                : pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &bits, &samples, &unused);
     if (failed)
         Refuse("ERR_IMAGE_DAMAGED");
     if (std::max(width, height) > MaxBlockImageSize || int64_t{width} * height > MostPixels)
@@ -92,7 +99,9 @@ void CImageFile::CheckSize(int page) const {
 Pix* CImageFile::Decode(int page) const {
     const CSilencedErrors silence;
     CheckSize(page);
-    return isTiff ? pixReadMemTiff(bytes.data(), bytes.size(), page) : pixReadMem(bytes.data(), bytes.size());
+    return isTiff  ? pixReadMemTiff(bytes.data(), bytes.size(), page)
+           : isPnm ? pixReadMemPnm(bytes.data(), bytes.size())
+                   : pixReadMem(bytes.data(), bytes.size());
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {
