@@ -12,11 +12,21 @@ namespace {
 void ReadFields(Cvx::CArchive& archive) {
     while (archive.Remaining() > 0) {
         switch (archive.Read<uint8_t>() % 5) {
-        case 0: archive.ReadSmallValue(); break;
-        case 1: archive.ReadString(); break;
-        case 2: archive.ReadUnicodeString(); break;
-        case 3: archive.ReadArray<int32_t>(archive.Read<int16_t>()); break;
-        default: archive.Read<double>(); break;
+            case 0:
+                archive.ReadSmallValue();
+                break;
+            case 1:
+                archive.ReadString();
+                break;
+            case 2:
+                archive.ReadUnicodeString();
+                break;
+            case 3:
+                archive.ReadArray<int32_t>(archive.Read<int16_t>());
+                break;
+            default:
+                archive.Read<double>();
+                break;
         }
     }
 }

@@ -15,12 +15,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = Fuzzing::AsFile({data + 1, size - 1});
     Fuzzing::Tolerating([&] {
         switch (data[0] % 6) {
-        case 0: ReadOmnifontFile(path); break;
-        case 1: ReadRasterFile(path); break;
-        case 2: ReadItalicDiffFile(path); break;
-        case 3: ReadContourFile(path); break;
-        case 4: ReadStructCodeFile(path); break;
-        default: ReadStructDiffFile(path); break;
+            case 0:
+                ReadOmnifontFile(path);
+                break;
+            case 1:
+                ReadRasterFile(path);
+                break;
+            case 2:
+                ReadItalicDiffFile(path);
+                break;
+            case 3:
+                ReadContourFile(path);
+                break;
+            case 4:
+                ReadStructCodeFile(path);
+                break;
+            default:
+                ReadStructDiffFile(path);
+                break;
         }
     });
     return 0;

@@ -25,7 +25,8 @@ struct CFuzzImage final : IRecognizerBlockImage {
     int GetResolutionX() const override { return resolution; }
     int GetResolutionY() const override { return resolution; }
 
-    void ReadRegion(const IRegion& region, IRecognizerImageCallback& callback, bool grey, int, uint32_t) const override {
+    void ReadRegion(const IRegion& region, IRecognizerImageCallback& callback, bool grey, int,
+                    uint32_t) const override {
         const Cvx::CRect box = region.GetBoundingRect();
         std::vector<uint8_t> strip;
         if (isRaw) {
@@ -96,8 +97,8 @@ struct CFuzzBlock final : IRecognizerBlock, IBlockText {
     }
 };
 
-constexpr TextType TextTypes[] = {TextType::Typeset,  TextType::Typewriter, TextType::Matrix, TextType::Index,
-                                  TextType::OcrA,     TextType::OcrB,       TextType::E13B,   TextType::Gothic};
+constexpr TextType TextTypes[] = {TextType::Typeset, TextType::Typewriter, TextType::Matrix, TextType::Index,
+                                  TextType::OcrA,    TextType::OcrB,       TextType::E13B,   TextType::Gothic};
 
 }  // namespace
 }  // namespace Draveth::Fuzzing
