@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
@@ -48,6 +49,29 @@ CPicture ToBilevelOrGrey(CPicture picture) {
         picture = CPicture(pixRemoveAlpha(picture.Get()));
     const int depth = pixGetDepth(picture.Get());
     return depth == 1 || depth == 8 ? picture : CPicture(pixConvertTo8(picture.Get(), false));
+}
+
+/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
+/// their byte happens to be whitespace too. The pixels of such a file lie at its end, and are copied from there.
+Pix* ReadPbmPixels(std::span<const uint8_t> bytes) {
+    int width = 0, height = 0, unused = 0;
+    if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] != '4' ||
+        readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused) != 0 ||
+        width < 1 || height < 1)
+        return nullptr;
+    const size_t rowBytes = (static_cast<size_t>(width) + 7) / 8;
+    const size_t pixelBytes = rowBytes * static_cast<size_t>(height);
+    Pix* const pix = pixelBytes < bytes.size() ? pixCreate(width, height, 1) : nullptr;
+    if (!pix)
+        return nullptr;
+    const uint8_t* row = bytes.data() + bytes.size() - pixelBytes;
+    for (int y = 0; y < height; y++, row += rowBytes) {
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
+        for (size_t x = 0; x < rowBytes; x++)
+            SET_DATA_BYTE(line, x, row[x]);
+    }
+    pixSetPadBits(pix, 0);
+    return pix;
 }
 
 }  // namespace
@@ -99,9 +123,12 @@ void CImageFile::CheckSize(int page) const {
 Pix* CImageFile::Decode(int page) const {
     const CSilencedErrors silence;
     CheckSize(page);
-    return isTiff  ? pixReadMemTiff(bytes.data(), bytes.size(), page)
-           : isPnm ? pixReadMemPnm(bytes.data(), bytes.size())
-                   : pixReadMem(bytes.data(), bytes.size());
+    if (isTiff)
+        return pixReadMemTiff(bytes.data(), bytes.size(), page);
+    if (!isPnm)
+        return pixReadMem(bytes.data(), bytes.size());
+    Pix* const pix = pixReadMemPnm(bytes.data(), bytes.size());
+    return pix ? pix : ReadPbmPixels(bytes);
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {
