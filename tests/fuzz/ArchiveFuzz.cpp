@@ -1,7 +1,7 @@
 // Archives: the fields that every stored file is made of, and the client's objects that the engine keeps as bytes and
 // restores. The first byte chooses.
 
-#include "client/Reader.h"
+#include "client/objects/RecognizerParams.h"
 #include "engine/params/ObjectBlob.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/corvix/Archive.h"
@@ -35,10 +35,8 @@ void ReadFields(Cvx::CArchive& archive) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Draveth;
-    // A reader starts the engine, which registers the client's classes. It is never destroyed, as the engine's own
-    // statics may go first at exit.
-    static const auto* reader = new Client::CReader(Client::CReadOptions{});
-    (void)reader;
+    static const bool isRegistered = (Client::CRecognizerParams::RegisterClasses(), true);
+    (void)isRegistered;
     constexpr std::string_view Classes[] = {"ClientRecognizerParams", "ClientTextLanguage"};
     if (size == 0)
         return 0;
