@@ -30,6 +30,15 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options($<$<CONFIG:Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:DRAVETH_ACROSS_FILES>>,-flto=auto,-fno-lto>>)
 endif()
 
+# With clang, every library is built for coverage-guided fuzzing, and tests/fuzz makes libFuzzer programs.
+option(DRAVETH_FUZZ "Build the fuzz targets for libFuzzer, with the address and undefined-behaviour sanitizers" OFF)
+if(DRAVETH_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -g1 -Wno-error)  # The warnings that count are GCC's.
+  add_compile_definitions(DRAVETH_SANITIZE DRAVETH_FUZZ)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

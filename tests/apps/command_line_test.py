@@ -63,6 +63,21 @@ class CommandLineTest(unittest.TestCase):
         result = run(self.page)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
 
+    def test_a_pbm_whose_pixels_begin_like_white_space_is_read(self):
+        Image.open(self.page).save(self.folder / "plain.pbm")
+        pixels = bytearray((self.folder / "plain.pbm").read_bytes())
+        pixels[pixels.index(b"\n", 3) + 1] = ord(" ")
+        (self.folder / "spaced.pbm").write_bytes(pixels)
+        self.assertEqual(run(self.folder / "spaced.pbm").stdout, self.text)
+
+    def test_images_of_a_pixel_or_two_are_read(self):
+        # Such a PNM is shorter than the signatures of the other formats.
+        for content in b"P4\n1 1\n\x80", b"P5 2 1 255\n\x00\xff", b"P1\n1 1\n1\n":
+            with self.subTest(content):
+                (self.folder / "tiny.pnm").write_bytes(content)
+                result = run(self.folder / "tiny.pnm")
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
         image = Image.open(self.page)
         image.save(self.folder / "two.tif", compression="group4", save_all=True, append_images=[image])

@@ -102,4 +102,17 @@ TEST(LineFinder, PartsLinesThatTouch) {
         EXPECT_NEAR(AreaOf(finder.Lines()[i]), page.lines[i].area, page.lines[i].area / 40);
 }
 
+// A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.
+TEST(LineFinder, ShrinksInitialsOfEverySize) {
+    for (const auto& [side, factor, shrunk] : {std::tuple{7, 0.4, 3}, {7, 0.34, 2}, {40, 0.2, 8}, {2, 0.1, 0}}) {
+        CBlob square;
+        for (int row = 100; row < 100 + side; row++)
+            square.Add({row, 50, 50 + side});
+        const CBlob scaled = square.Scaled(factor, {60, 90});
+        EXPECT_NEAR(scaled.box.Width(), shrunk, 1) << side << " " << factor;
+        EXPECT_NEAR(scaled.area, shrunk * shrunk, 2 * shrunk) << side << " " << factor;
+        EXPECT_TRUE(scaled.area == 0 || scaled.box.bottom == 90);
+    }
+}
+
 }  // namespace Draveth::Client

@@ -5,9 +5,12 @@
 #include <leptonica/allheaders.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
@@ -79,6 +82,29 @@ int CountTiffPages(const std::vector<uint8_t>& bytes) {
     return pages;
 }
 
+/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
+/// their byte happens to be whitespace too. The pixels of such a file lie at its end, and are copied from there.
+Pix* ReadPbmPixels(std::span<const uint8_t> bytes) {
+    int width = 0, height = 0, unused = 0;
+    if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] != '4' ||
+        readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused) != 0 ||
+        width < 1 || height < 1)
+        return nullptr;
+    const size_t rowBytes = (static_cast<size_t>(width) + 7) / 8;
+    const size_t pixelBytes = rowBytes * static_cast<size_t>(height);
+    Pix* const pix = pixelBytes < bytes.size() ? pixCreate(width, height, 1) : nullptr;
+    if (!pix)
+        return nullptr;
+    const uint8_t* row = bytes.data() + bytes.size() - pixelBytes;
+    for (int y = 0; y < height; y++, row += rowBytes) {
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
+        for (size_t x = 0; x < rowBytes; x++)
+            SET_DATA_BYTE(line, x, row[x]);
+    }
+    pixSetPadBits(pix, 0);
+    return pix;
+}
+
 }  // namespace
 
 CImageFile::CImageFile(const std::string& path, int defaultResolution)
@@ -88,11 +114,14 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     setMsgSeverity(L_SEVERITY_NONE);
     if (bytes.empty())
         Refuse("ERR_IMAGE_EMPTY");
+    // Leptonica looks at the first bytes as if there were always enough of them, and a PNM of a few pixels has fewer.
+    std::array<uint8_t, SignatureSize> signature{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), SignatureSize), signature.begin());
     int format = IFF_UNKNOWN;
-    if (bytes.size() >= SignatureSize)
-        findFileFormatBuffer(bytes.data(), &format);
+    findFileFormatBuffer(signature.data(), &format);
     isTiff = L_FORMAT_IS_TIFF(format);
-    if (!isTiff && format != IFF_PNG && format != IFF_JFIF_JPEG && format != IFF_PNM)
+    isPnm = format == IFF_PNM;
+    if (!isTiff && !isPnm && format != IFF_PNG && format != IFF_JFIF_JPEG)
         Refuse("ERR_IMAGE_FORMAT");
     if (isTiff) {
         const CSilencedErrors silence;
@@ -110,10 +139,12 @@ void CImageFile::Refuse(std::string_view reasonId) const {
 
 void CImageFile::CheckSize(int page) const {
     int width = 0, height = 0, bits = 0, samples = 0, unused = 0;
+    // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
     const bool failed =
         isTiff ? readHeaderMemTiff(bytes.data(), bytes.size(), page, &width, &height, &bits, &samples, &unused, &unused,
                                    &unused)
-               : pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &bits, &samples, &unused);
+        : isPnm ? readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &bits, &unused, &unused, &samples)
+                : pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &bits, &samples, &unused);
     if (failed)
         Refuse("ERR_IMAGE_DAMAGED");
     if (std::max(width, height) > MaxBlockImageSize || int64_t{width} * height > MostPixels)
@@ -123,7 +154,12 @@ void CImageFile::CheckSize(int page) const {
 Pix* CImageFile::Decode(int page) const {
     const CSilencedErrors silence;
     CheckSize(page);
-    return isTiff ? pixReadMemTiff(bytes.data(), bytes.size(), page) : pixReadMem(bytes.data(), bytes.size());
+    if (isTiff)
+        return pixReadMemTiff(bytes.data(), bytes.size(), page);
+    if (!isPnm)
+        return pixReadMem(bytes.data(), bytes.size());
+    Pix* const pix = pixReadMemPnm(bytes.data(), bytes.size());
+    return pix ? pix : ReadPbmPixels(bytes);
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {

@@ -29,6 +29,7 @@ private:
     int defaultResolution;
     std::vector<uint8_t> bytes;
     bool isTiff = false;
+    bool isPnm = false;
     int pageCount = 1;
     int nextPage = 0;
 

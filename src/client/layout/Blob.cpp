@@ -24,8 +24,15 @@ CBlob CBlob::Scaled(double factor, Cvx::CPoint corner) const {
     for (const CInkRun& run : runs)
         pixRasterop(pixels.Get(), run.start - box.left, run.row - box.top, run.end - run.start, 1, PIX_SET, nullptr, 0,
                     0);
-    const CPicture grey(pixScaleToGray(pixels.Get(), static_cast<float>(factor)));
-    const CPicture scaled(pixThresholdToBinary(grey.Get(), 150));
+    const auto scale = static_cast<float>(factor);
+    // Leptonica's smoothing reduction refuses images of a few pixels at many factors; those are sampled instead, and
+    // one that would shrink to nothing is no capital.
+    Pix* const smoothed = pixScaleToGray(pixels.Get(), scale);
+    Pix* const sampled = smoothed ? nullptr : pixScale(pixels.Get(), scale, scale);
+    if (!smoothed && !sampled)
+        return {};
+    const CPicture scaled =
+        smoothed ? CPicture(pixThresholdToBinary(CPicture(smoothed).Get(), 150)) : CPicture(sampled);
     return BlobOf(scaled, std::max(corner.x - scaled.Width(), 0), corner.y - scaled.Height());
 }
 

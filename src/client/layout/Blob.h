@@ -33,7 +33,7 @@ struct CBlob {
     /// The share of its box that is inked.
     double Density() const { return area / (static_cast<double>(Width()) * Height()); }
 
-    /// The blob at another size, with its bottom right corner at the given place.
+    /// The blob at another size, with its bottom right corner at the given place; empty if nothing is left of it.
     CBlob Scaled(double factor, Cvx::CPoint corner) const;
 };
 

@@ -147,7 +147,8 @@ bool CLineFinder::PlaceTallBlob(const CBlob& blob) {
         // A large initial is read as an ordinary capital at the head of its first line.
         const Cvx::CPoint corner{first.Box().left - static_cast<int>(0.15 * height),
                                  static_cast<int>(std::lround(first.BaseAt(first.Box().left)))};
-        first.marks.push_back(&reshaped.emplace_back(blob.Scaled(CapitalHeight * height / blob.Height(), corner)));
+        if (CBlob capital = blob.Scaled(CapitalHeight * height / blob.Height(), corner); capital.area > 0)
+            first.marks.push_back(&reshaped.emplace_back(std::move(capital)));
     } else if (crossed.size() == 1 && blob.Height() < 3 * height) {
         first.letters.push_back(&blob);
         first.Measure(slope);

@@ -63,10 +63,11 @@ Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval
         return nullptr;
     int croppedLeft = 0;
     CRLEImage image = part.image.ErodeVertically(change, &croppedLeft);
-    if (image)
-        croppedLeft += image.ShrinkRunsAndCrop(change);
+    // Shrinking may leave no ink, and then the offset that it reports is no column.
+    const int shrunkLeft = image ? image.ShrinkRunsAndCrop(change) : 0;
     if (!image || image.GetRunWordCount() == part.image.GetRunWordCount())
         return nullptr;
+    croppedLeft += shrunkLeft;
     return MakePreparedLine<CMultiFragmentLine>(
         part, std::move(image), Cvx::CPoint{part.offset.x + croppedLeft, part.offset.y}, change, nullptr);
 }
