@@ -64,14 +64,18 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
 
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
-        contents = {"empty.png": b"", "cut.png": self.page.read_bytes()[:900], "words.png": b"not an image at all",
-                    "huge.pbm": b"P4 30000 30000\n" + bytes(100), "missing.png": None}
-        for name, content in contents.items():
+        image = Image.open(self.page)
+        image.save(self.folder / "two.tif", compression="group4", save_all=True, append_images=[image])
+        # The second page's directory comes last, so cutting the end loses that page whole.
+        contents = {"empty.png": (b"", 0), "cut.png": (self.page.read_bytes()[:900], 0),
+                    "words.png": (b"not an image at all", 0), "huge.pbm": (b"P4 30000 30000\n" + bytes(100), 0),
+                    "missing.png": (None, 0), "cut.tif": ((self.folder / "two.tif").read_bytes()[:-100], 1)}
+        for name, (content, pagesRead) in contents.items():
             with self.subTest(name):
                 if content is not None:
                     (self.folder / name).write_bytes(content)
                 result = run(self.folder / name, self.page)
-                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.*\n\Z")
 
     def test_bad_arguments_and_missing_data_are_named(self):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classify/omnifont/OmnifontFile.h"
 #include "platform/corvix/Text.h"
 #include "training/Readings.h"
 
@@ -69,13 +70,30 @@ std::string ReportScript(Script script, const CSamples& samples, std::span<const
     return text + "\n";
 }
 
-std::string ReportCalibration(const char* name, const CSamples& samples, std::span<const CReading> readings) {
-    CShare first, cleanAtFifty, atThirty, junkBelowConfident;
+/// The value below which the given share of the values lies; 0 for none.
+int Percentile(std::vector<int> values, int percent) {
+    if (values.empty())
+        return 0;
+    const auto point = values.begin() + (values.size() - 1) * percent / 100;
+    std::ranges::nth_element(values, point);
+    return *point;
+}
+
+// The raw distances matter as much as the weights: the classifiers' distance caps and penalties are fixed in them.
+// A raster match this close, weight 50 in the default table, stops the search: for the graphemes that trust the raster,
+// no full omnifont search follows it.
+constexpr int RasterTrustedDistance = 180;
+
+std::string ReportCalibration(const char* name, CClassifierMatch CRecVariant::*match, const CSamples& samples,
+                              std::span<const CReading> readings) {
+    CShare first, cleanAtFifty, atThirty, junkBelowConfident, letterWrongClose, junkClose;
+    std::vector<int> own, nearestWrong;
     for (size_t i = 0; i < samples.size(); i++) {
         const CSample& sample = samples[i];
         const auto& variants = readings[i].variants;
         if (sample.grapheme == Junk) {
             junkBelowConfident.Add(variants.empty() || variants[0].weight < 45);
+            junkClose.Add(!variants.empty() && (variants[0].*match).distance <= RasterTrustedDistance);
         } else if (sample.script == Script::Latin) {
             const size_t rank = RankOf(sample, readings[i]);
             const int weight = rank == SIZE_MAX ? 0 : variants[rank].weight;
@@ -83,11 +101,52 @@ std::string ReportCalibration(const char* name, const CSamples& samples, std::sp
             atThirty.Add(weight >= 30);
             if (sample.isClean)
                 cleanAtFifty.Add(weight >= 50);
+            if (rank != SIZE_MAX)
+                own.push_back((variants[rank].*match).distance);
+            const auto wrong = std::ranges::find_if(
+                variants, [&](const CRecVariant& v) { return ClassOf(v.grapheme) != ClassOf(sample.grapheme); });
+            if (wrong != variants.end())
+                nearestWrong.push_back(((*wrong).*match).distance);
+            letterWrongClose.Add(rank != 0 && !variants.empty() &&
+                                 (variants[0].*match).distance <= RasterTrustedDistance);
         }
     }
     return Cvx::Format(
-        "  %-9s alone: first %.2f%%, clean at 50 or more %.1f%%, all at 30 or more %.1f%%, junk below 45 %.1f%%\n",
-        name, first.Percent(), cleanAtFifty.Percent(), atThirty.Percent(), junkBelowConfident.Percent());
+        "  %-9s alone: first %.2f%%, clean at 50 or more %.1f%%, all at 30 or more %.1f%%, junk below 45 %.1f%%\n"
+        "            distance to own %d / %d (median / 90%%), to nearest wrong %d / %d (10%% / median)%s\n",
+        name, first.Percent(), cleanAtFifty.Percent(), atThirty.Percent(), junkBelowConfident.Percent(),
+        Percentile(own, 50), Percentile(own, 90), Percentile(nearestWrong, 10), Percentile(nearestWrong, 50),
+        match != &CRecVariant::raster
+            ? ""
+            : Cvx::Format(", wrong first at %d or less: letters %.2f%%, junk %.2f%%", RasterTrustedDistance,
+                          letterWrongClose.Percent(), junkClose.Percent())
+                  .c_str());
+}
+
+/// How many first readings the omnifont distance limits call reliable, and how many of those are right.
+std::string ReportReliability(const std::string& folder, std::string_view fontType, const CSamples& samples,
+                              std::span<const CReading> readings) {
+    const std::string path = PatternPath(folder, fontType, "pat");
+    const std::vector<CDistanceLimits> limits = ReadOmnifontFile(path).distanceLimits;
+    CShare reliable, right;
+    for (size_t i = 0; i < samples.size(); i++) {
+        if (readings[i].variants.empty())
+            continue;
+        // As a piece of a line is judged, but for the second reading of its window, which a sample lacks.
+        const auto& variants = readings[i].variants;
+        const CRecVariant& variant = variants.front();
+        const bool passes = variant.flags.HasAll({RVF_Omnifont, RVF_Raster}) &&
+                            !(variants.size() > 1 && variants[1].Has(RVF_Raster) &&
+                              variants[1].raster.distance <= variant.raster.distance) &&
+                            variant.grapheme < std::ssize(limits) &&
+                            variant.omnifont.distance <= limits[variant.grapheme].omnifont &&
+                            variant.raster.distance <= limits[variant.grapheme].raster;
+        reliable.Add(passes);
+        if (passes)
+            right.Add(samples[i].grapheme != Junk && RankOf(samples[i], readings[i]) == 0);
+    }
+    return Cvx::Format("  reliable by the distance limits: %.1f%% of first readings, of which %.2f%% right\n",
+                       reliable.Percent(), right.Percent());
 }
 
 }  // namespace
@@ -104,9 +163,10 @@ std::string ReportOn(const CCorpus& corpus, const std::string& folder, std::stri
     const auto readings = read(AllClassifiers()), unordered = read(AllClassifiers().Without(DiffPatterns));
     for (Script script : AllScripts)
         text += ReportScript(script, samples, readings, unordered);
-    text += ReportCalibration("omnifont", samples, read({Omnifont, OmnifontGeometry}));
-    text += ReportCalibration("raster", samples, read({Raster, RasterGeometry}));
-    text += ReportCalibration("contour", samples, read({Contour, OmnifontGeometry}));
+    text += ReportReliability(folder, fontType, samples, readings);
+    text += ReportCalibration("omnifont", &CRecVariant::omnifont, samples, read({Omnifont, OmnifontGeometry}));
+    text += ReportCalibration("raster", &CRecVariant::raster, samples, read({Raster, RasterGeometry}));
+    text += ReportCalibration("contour", &CRecVariant::contour, samples, read({Contour, OmnifontGeometry}));
     return text;
 }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
+#include <set>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
@@ -48,6 +50,35 @@ CPicture ToBilevelOrGrey(CPicture picture) {
     return depth == 1 || depth == 8 ? picture : CPicture(pixConvertTo8(picture.Get(), false));
 }
 
+/// Counts the directories of a TIFF by following their chain, and one more where a directory lies past the end: that
+/// page was cut off, and reading it reports the damage, where the image library would silently stop before it.
+int CountTiffPages(const std::vector<uint8_t>& bytes) {
+    const bool isLittleEndian = bytes[0] == 'I';
+    const auto number = [&](uint64_t at, int size) -> std::optional<uint64_t> {
+        if (at > bytes.size() || bytes.size() - at < static_cast<uint64_t>(size))
+            return std::nullopt;
+        uint64_t value = 0;
+        for (int i = 0; i < size; i++)
+            value |= uint64_t{bytes[at + (isLittleEndian ? i : size - 1 - i)]} << (8 * i);
+        return value;
+    };
+    const bool isBig = number(2, 2) == 43;
+    const int offsetSize = isBig ? 8 : 4, countSize = isBig ? 8 : 2, entrySize = isBig ? 20 : 12;
+    std::set<uint64_t> visited;
+    int pages = 0;
+    for (std::optional<uint64_t> at = number(isBig ? 8 : 4, offsetSize); at != 0; pages++) {
+        if (!at)
+            return pages + 1;
+        if (!visited.insert(*at).second)
+            return pages;
+        const std::optional<uint64_t> count = number(*at, countSize);
+        if (!count || *count > bytes.size() / entrySize ||
+            !(at = number(*at + countSize + *count * entrySize, offsetSize)))
+            return pages + 1;
+    }
+    return pages;
+}
+
 }  // namespace
 
 CImageFile::CImageFile(const std::string& path, int defaultResolution)
@@ -69,7 +100,7 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
             tiffGetCount(stream, &pageCount);
             std::fclose(stream);
         }
-        pageCount = std::max(pageCount, 1);
+        pageCount = std::max({pageCount, CountTiffPages(bytes), 1});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "fragment/passes/MergeRules.h"
 #include "grapheme/accents/AccentMarkTable.h"
 #include "grapheme/accents/AccentTables.h"
+#include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
 
@@ -96,11 +97,13 @@ void CPassAlphabet::BuildAccentSets() {
 }
 
 void CPassAlphabet::BuildNeutralGeometrySet(const CTranslationTable& table) {
-    const auto keepsToBaseLine = [&](const CTranslationRow& row) {
-        return row.geometry->bottom == Zones::Base || !letters.HasAll(row.Letters());
+    const auto keepsToBaseLine = [&](Grapheme grapheme, bool smallCaps) {
+        CGeometryList geometries;
+        GetGeometriesForLetterSet(table, grapheme, letters, smallCaps, geometries);
+        return geometries.AllBottomZonesAre(Zones::Base);
     };
     for (Grapheme grapheme : graphemes)
-        if (!IsUserGrapheme(grapheme) && std::ranges::all_of(table.Rows(grapheme), keepsToBaseLine))
+        if (!IsUserGrapheme(grapheme) && keepsToBaseLine(grapheme, false) && keepsToBaseLine(grapheme, true))
             neutralBottomGraphemes.Add(grapheme);
 }
 

@@ -16,8 +16,16 @@ CPrediction CQualityPredictor::Predict() {
     CPrediction prediction;
     const CCell* cell = &cells[0](WordPart::Leading);
     prediction.weight = cell->weight;
-    for (; cell->nextPosition != NoPosition; cell = &cells[cell->nextPosition](cell->nextPart))
+    if (cell->weight == UndefinedWeight)
+        return prediction;
+    for (int position = 0; cell->nextPosition != NoPosition;) {
+        CVX_ASSERT(cell->weight != UndefinedWeight);
+        CVX_ASSERT(cell->nextPosition > position && cell->nextPosition < count);
         prediction.steps.push_back(cell->step);
+        position = cell->nextPosition;
+        cell = &cells[position](cell->nextPart);
+    }
+    CVX_ASSERT(!prediction.steps.empty());
     return prediction;
 }
 

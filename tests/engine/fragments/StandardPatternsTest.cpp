@@ -1,6 +1,8 @@
 #include <draveth/Module.h>
 #include <gtest/gtest.h>
 
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/raster/RasterPatterns.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "support/FragmentReading.h"
 #include "support/LineSource.h"
@@ -96,6 +98,33 @@ TEST_F(HeldOutPrint, GetsItsAccentsFromBodiesAndMarks) {
             EXPECT_TRUE(piece.result[0].Has(RVF_Accent));
         }
     }
+}
+
+// Each font type's sets, and the sets that they link to, have to be there and readable: a hypothesis may switch to any
+// of them unasked, and a file that is missing or refused only shows on such a page.
+TEST(StandardPatterns, LoadForEveryFontType) {
+    InitializeModule();
+    CRecognizerPatternsManager& sets = StandardPatterns();
+    sets.LoadPatterns("a b c e o 0 1 . , - I l"_graphemes);
+    for (const LineType type :
+         {LineType::Bold, LineType::Italic, LineType::Underlined, LineType::Typewriter, LineType::DraftPrinter,
+          LineType::Index, LineType::OcrA, LineType::OcrB, LineType::E13b, LineType::Gothic}) {
+        SCOPED_TRACE(static_cast<uint32_t>(type));
+        EXPECT_NO_THROW(sets.GetOmnifontPatterns(type));
+        EXPECT_NO_THROW(sets.GetRasterPatterns(type));
+        EXPECT_NO_THROW(sets.GetContourPatterns(type));
+        EXPECT_NO_THROW(sets.GetStructuralPatterns(type));
+        EXPECT_NO_THROW(sets.GetDiffItalicPatterns(type));
+    }
+    COmnifontPatterns& normal = sets.GetOmnifontPatterns({});
+    EXPECT_TRUE(normal.HasPatterns("a"_grapheme));
+    EXPECT_FALSE(normal.RasterPatterns().IsEmpty());
+    EXPECT_NO_THROW(sets.GetContourPatterns({}));
+    EXPECT_NO_THROW(sets.GetStructuralPatterns({}));
+    EXPECT_NO_THROW(sets.GetDiffItalicPatterns({}));
+    // The parts of characters are trained empty, but have to load.
+    EXPECT_NO_THROW(sets.GetOmnifontPatterns(LineType::CharacterParts));
+    EXPECT_NO_THROW(sets.GetRasterPatterns(LineType::CharacterParts));
 }
 
 }  // namespace
