@@ -77,5 +77,21 @@ TEST(MonospacePitchEstimator, ClaimsOnlyALineWhoseSpacesAgreeWithAGrid) {
     EXPECT_EQ(pitch, -1);
 }
 
+TEST(MonospacePitchEstimator, RemovesOverlapsFromTheEndThenFromTheStart) {
+    const auto starts = [](std::vector<CGridInterval> intervals) {
+        RemoveOverlappingIntervals(intervals);
+        std::vector<int> kept;
+        for (const CGridInterval& interval : intervals)
+            kept.push_back(interval.start);
+        return kept;
+    };
+    // The third begins inside the second, which is itself removed: both go, though the third clears the first.
+    EXPECT_EQ(starts({{0, 10}, {5, 30}, {20, 40}}), (std::vector{0}));
+    // Kept from the end, the third still begins inside the first.
+    EXPECT_EQ(starts({{0, 50}, {40, 45}, {48, 60}}), (std::vector{0}));
+    EXPECT_EQ(starts({{0, 10}, {10, 20}, {25, 30}}), (std::vector{0, 10, 25}));
+    EXPECT_EQ(starts({}), (std::vector<int>{}));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -69,9 +69,23 @@ void MonospacePitchEstimator::CollectRecords() {
     records.clear();
     for (size_t i = 1; i + 1 < gaps.size(); ++i) {
         const auto [start, end] = std::minmax(gaps[i].left, gaps[i].right);
-        if (start >= 0 && (records.empty() || start >= records.back().end))
+        if (start >= 0)
             records.push_back({start, end, gaps[i].betweenWords && end - start > unit});
     }
+    RemoveOverlappingIntervals(records);
+}
+
+void RemoveOverlappingIntervals(std::vector<CGridInterval>& intervals) {
+    // From the end first: an interval that begins inside its original neighbour goes, even where that neighbour
+    // goes too.
+    for (size_t i = intervals.size(); i-- > 1;)
+        if (intervals[i].start < intervals[i - 1].end)
+            intervals.erase(intervals.begin() + static_cast<std::ptrdiff_t>(i));
+    size_t kept = 0;
+    for (const CGridInterval& interval : intervals)
+        if (kept == 0 || interval.start >= intervals[kept - 1].end)
+            intervals[kept++] = interval;
+    intervals.resize(kept);
 }
 
 bool MonospacePitchEstimator::Search(CPitchRange range) {

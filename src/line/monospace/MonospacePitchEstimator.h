@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Draveth {
 
@@ -17,6 +18,10 @@ struct CLetterGap {
     bool isGlued = false;     ///< between two words that are written without a space
     int16_t letterAfter = 0;  ///< the Tongara letter that follows the gap
 };
+
+/// Leaves intervals that do not overlap, for the period finder: each that begins inside the one before it is removed,
+/// from the last towards the first, and then once more from the first.
+void RemoveOverlappingIntervals(std::vector<CGridInterval>& intervals);
 
 /// Finds out from the recognised letters of a line whether it stands on a grid, and whether its spaces agree with it.
 class MonospacePitchEstimator {

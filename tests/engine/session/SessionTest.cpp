@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <draveth/RecognizerInfo.h>
+
+#include "grapheme/Grapheme.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Factory.h"
 #include "platform/corvix/Settings.h"
 #include "support/ClientFakes.h"
 #include "support/RaisedError.h"
@@ -31,6 +36,20 @@ struct Session : testing::Test {
     }
     Cvx::CFlags<PageResultFlag> Read() { return session->RecognizePage(blocks, &callback, nullptr); }
 };
+
+TEST_F(Session, InfoObjectNeedsNoSessionAndNeverOffersANewLine) {
+    const auto info = Cvx::CreateObject<IRecognizerInfo>(RecognizerInfoClassName);
+    const CRecognizableLetters letters = info->GetRecognizableLetters(Cvx::MakeObject<CFakeLanguage>());
+    EXPECT_TRUE(letters.body.Has("a"_letter));
+    for (const Tongara::CLetterSet* set : {&letters.leading, &letters.body, &letters.trailing})
+        EXPECT_FALSE(set->Has(LetterNewLine));
+
+    const std::vector<CGraphemeReading> readings = info->GetGraphemeTranslations(false, "a"_grapheme);
+    ASSERT_FALSE(readings.empty());
+    EXPECT_EQ(readings[0].letters, (std::vector{"a"_letter}));
+    for (const int16_t outside : {-1, 32767})
+        EXPECT_TRUE(info->GetGraphemeTranslations(true, outside).empty());
+}
 
 TEST_F(Session, EqualParametersShareAnIdAndKeptOnesLastUntilTheNextPage) {
     const int id = session->RegisterParams(params);
