@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+namespace Draveth {
+
+/// Ends a data exchange that found a bad value; the dialog stays open with the focus on that control.
+struct CExchangeFailed {};
+
+/// The dialogs' common base: a data exchange that puts the focus back on the control that failed, one place to
+/// enable the controls after every change, a position that may be restored, and help on F1.
+class CDialogExt : public QDialog {
+public:
+    enum class Exchange { Save, Validate, Load };
+
+    CDialogExt(QString helpTopic, QWidget* parent);
+
+    /// Loads the members into the controls, places the dialog and enables its controls. Call once it is built.
+    void Initialize();
+    /// Runs the exchange; false when a control failed.
+    bool ExchangeData(bool save);
+
+    /// Call after every command or notification; it does not recurse.
+    void Changed();
+    const QString& HelpTopic() const { return helpTopic; }
+
+    /// Asks the desktop's viewer for the dialog's topic; a warning when there is none.
+    void ShowHelp();
+
+protected:
+    virtual void DoDataExchange(Exchange mode) { (void)mode; }
+    virtual void UpdateControls() {}
+    virtual void SaveWindowPosition(const QRect& screen) { (void)screen; }
+    /// Answers the top-left corner at which the dialog wants to open, if any.
+    virtual bool RestoreWindowPosition(QPoint& topLeft) {
+        (void)topLeft;
+        return false;
+    }
+
+    /// Within `DoDataExchange`: gives up on the control, focusing it and selecting its text.
+    [[noreturn]] void Fail(QWidget* control);
+
+    void accept() override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString helpTopic;
+    bool isInUpdate = true;
+};
+
+/// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
+/// left, in that order, so that a large one ends with its top-left corner inside.
+QRect FitRectToWorkArea(QRect rect);
+
+/// The file of a help topic, among the program's documents.
+QString HelpTopicPath(const QString& topic);
+
+}  // namespace Draveth

@@ -1,0 +1,521 @@
+#include "training/TeachCacheDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "engine/training/TrainingManager.h"
+#include "fragment/LineFragment.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GraphemeLettersChooser.h"
+#include "grapheme/translation/GridMap.h"
+#include "grapheme/translation/UserGraphemes.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Settings.h"
+#include "training/PatternNames.h"
+
+namespace Draveth {
+namespace {
+
+constexpr Cvx::CMessage MSG_DV_TRAINING_CONFIRM_SAVE_PATTERN{"MSG_DV_TRAINING_CONFIRM_SAVE_PATTERN"};
+constexpr Cvx::CMessage MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY{"MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY"};
+constexpr Cvx::CMessage MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED{"MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED"};
+
+constinit Cvx::CSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrainedImageColor", 0xC0C0C0};
+constinit Cvx::CSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
+constinit Cvx::CSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
+
+/// Colour settings are stored blue, green, red from the high byte down.
+QColor FromColorRef(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QRect ToQRect(const Cvx::CRect& r) {
+    return QRect(QPoint(std::min(r.left, r.right), r.top), QPoint(std::max(r.left, r.right) - 1, r.bottom - 1));
+}
+
+Cvx::CPoint ToPoint(const QPointF& p) {
+    return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+}
+
+/// The ink of a piece, as an image of its rectangle.
+QImage InkOf(const CMetricImage& piece, QRgb colour) {
+    QImage ink(std::max(piece.rect.Width(), 1), std::max(piece.rect.Height(), 1), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    if (!piece.image)
+        return ink;
+    piece.image.ForEachRun([&](int y, const CRun& run) {
+        for (int x = run.start; x < run.end && x < ink.width(); ++x)
+            if (y < ink.height())
+                ink.setPixel(x, y, colour);
+    });
+    return ink;
+}
+
+QPushButton* MakeButton(const QString& text, const char* id, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(id);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* MakeCheckBox(const QString& text, const char* id, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(id);
+    return box;
+}
+
+}  // namespace
+
+CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owner), owner(owner) {
+    setObjectName("3509");
+    setMinimumSize(480, 140);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
+    pieces.assign(shown.begin(), shown.end());
+    inkBox = {};
+    for (const CImageRecognizer* piece : pieces)
+        inkBox = inkBox.IsEmpty() ? piece->Rect()
+                                  : Cvx::CRect(std::min(inkBox.left, piece->Rect().left),
+                                               std::min(inkBox.top, piece->Rect().top),
+                                               std::max(inkBox.right, piece->Rect().right),
+                                               std::max(inkBox.bottom, piece->Rect().bottom));
+    transform.scale = TrainingViewScale(inkBox.Height(), height());
+    transform.isMirrored = mirrored;
+    transform.viewWidth = width();
+    Select(index);
+}
+
+void CTrainingImageView::Clear() {
+    pieces.clear();
+    selected = -1;
+    selection = inkBox = {};
+    transform = {};
+    update();
+}
+
+void CTrainingImageView::Select(int index) {
+    CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
+    selected = index;
+    selection = pieces[index]->Rect();
+    const Cvx::CSize size = transform.ViewSizeInImage({width(), height()});
+    transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
+    update();
+    owner.ProposeItem();
+}
+
+CLeftBoundedTracker CTrainingImageView::Tracker() const {
+    const Cvx::CRect rect = transform.ImageToView(selection);
+    Cvx::CRect bound = transform.ImageToView(
+        {selection.left, inkBox.top, std::max<int>(inkBox.right, selection.right), inkBox.bottom});
+    return CLeftBoundedTracker(rect, bound, std::max(transform.scale, 1), TrainingTrackerHandleSize);
+}
+
+void CTrainingImageView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (selected < 0)
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRgb light = FromColorRef(NotTrainedImageColor).rgb();
+    for (const CImageRecognizer* piece : pieces)
+        painter.drawImage(ToQRect(transform.ImageToView(piece->Rect())), InkOf(piece->Piece(), light).mirrored(transform.isMirrored, false));
+    const CImageRecognizer& chosen = *pieces[selected];
+    painter.drawImage(ToQRect(transform.ImageToView(chosen.Rect())),
+                      InkOf(chosen.Piece(), qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));
+    const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
+    const QColor colour = FromColorRef(TrainingTrackerColor);
+    painter.setPen(colour);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(ToQRect(tracker.Rect()).adjusted(-1, -1, 0, 0));
+    for (int i = 0; i < 8; ++i)
+        if (const auto handle = static_cast<TrackerHandle>(i); CLeftBoundedTracker::ShowsHandle(handle))
+            painter.fillRect(ToQRect(tracker.HandleRect(handle)), colour);
+}
+
+void CTrainingImageView::mousePressEvent(QMouseEvent* event) {
+    if (selected < 0 || event->button() != Qt::LeftButton)
+        return;
+    const CLeftBoundedTracker tracker = Tracker();
+    dragged = tracker.HitTestHandles(ToPoint(event->position()));
+    if (dragged != TrackerHandle::None)
+        dragging = tracker;
+}
+
+void CTrainingImageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging) {
+        const bool overHandle = selected >= 0 && Tracker().HitTestHandles(ToPoint(event->position())) != TrackerHandle::None;
+        setCursor(overHandle ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        return;
+    }
+    dragging->DragTo(dragged, ToPoint(event->position()));
+    update();
+}
+
+void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging || event->button() != Qt::LeftButton)
+        return;
+    dragging->DragTo(dragged, ToPoint(event->position()));
+    const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
+    dragging.reset();
+    Select(NearestPiece(wanted));
+}
+
+void CTrainingImageView::keyPressEvent(QKeyEvent* event) {
+    // Escape ends a drag, not the dialog.
+    if (event->key() == Qt::Key_Escape && dragging) {
+        dragging.reset();
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+int CTrainingImageView::NearestPiece(const Cvx::CRect& wanted) const {
+    int best = selected;
+    int bestDistance = INT32_MAX;
+    for (int i = 0; i < std::ssize(pieces); ++i) {
+        const Cvx::CRect& r = pieces[i]->Rect();
+        const int distance = std::abs(std::max(r.left, r.right) - std::max(wanted.left, wanted.right)) +
+                             std::abs(r.top - wanted.top) / 4 + std::abs(r.bottom - wanted.bottom) / 4;
+        if (distance < bestDistance)
+            best = i, bestDistance = distance;
+    }
+    return best;
+}
+
+CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
+    : CDialogExt("teach", parent),
+      manager(manager),
+      view(new CTrainingImageView(*this)),
+      letters(new CPatternNameControl(this)),
+      lettersLabel(new QLabel(tr("&Letters:"), this)),
+      path(new QLabel(this)),
+      okButton(MakeButton(tr("&Train"), "1", this)),
+      cancelButton(MakeButton(tr("Stop training"), "2", this)),
+      previousButton(MakeButton(tr("◀ &Previous piece"), "3505", this)),
+      nextButton(MakeButton(tr("&Next piece ▶"), "3506", this)),
+      acceptButton(MakeButton(tr("&Accept without training"), "3507", this)),
+      backButton(MakeButton(tr("&Back"), "3508", this)),
+      symbolButton(MakeButton(tr("S&ymbol…"), "3520", this)),
+      subscript(MakeCheckBox(tr("Su&bscript"), "3511", this)),
+      superscript(MakeCheckBox(tr("Su&perscript"), "3512", this)),
+      italic(MakeCheckBox(tr("&Italic"), "3513", this)),
+      bold(MakeCheckBox(tr("B&old"), "3515", this)) {
+    setWindowTitle(tr("Teach a character"));
+    setModal(false);
+    lettersLabel->setObjectName("3504");
+    lettersLabel->setBuddy(letters);
+    path->setObjectName("3510");
+    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    letters->SetBuddies(lettersLabel, symbolButton);
+
+    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnOK(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnCancel(); }); });
+    connect(previousButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnPreviousPiece(); }); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnNextPiece(); }); });
+    connect(acceptButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnAcceptPiece(); }); });
+    connect(backButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnBack(); }); });
+    connect(symbolButton, &QPushButton::clicked, this, [this] {
+        Guarded([&] { InsertSymbolIntoControl(PatternNameCharacters(), *letters); });
+    });
+    connect(subscript, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            superscript->setChecked(false);
+    });
+    connect(superscript, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            subscript->setChecked(false);
+    });
+
+    auto* pieceRow = new QHBoxLayout;
+    pieceRow->addWidget(previousButton);
+    pieceRow->addWidget(nextButton);
+    pieceRow->addStretch(1);
+    pieceRow->addWidget(backButton);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(lettersLabel);
+    nameRow->addWidget(letters, 1);
+    nameRow->addWidget(symbolButton);
+    auto* styles = new QGridLayout;
+    styles->addWidget(bold, 0, 0);
+    styles->addWidget(italic, 1, 0);
+    styles->addWidget(subscript, 0, 1);
+    styles->addWidget(superscript, 1, 1);
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(acceptButton);
+    answers->addStretch(1);
+    answers->addWidget(okButton);
+    answers->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(path);
+    layout->addWidget(view, 1);
+    layout->addLayout(pieceRow);
+    layout->addLayout(nameRow);
+    layout->addLayout(styles);
+    layout->addLayout(answers);
+    Initialize();
+    MakeDefault(cancelButton);
+    cancelButton->setFocus();
+}
+
+template <class Handler>
+void CTeachCacheDialog::Guarded(Handler handler) {
+    try {
+        handler();
+        Changed();
+    } catch (...) {
+        // The recognition that waits in `Train` receives it; the window library must not.
+        failure = std::current_exception();
+        if (loop)
+            loop->exit();
+        else
+            Cvx::Warning("The training dialog failed.");
+    }
+}
+
+void CTeachCacheDialog::SetLettersFont(const QString& name, int size) {
+    letters->SetFont(name, size);
+}
+
+CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> shown, int preselected, bool goBack) {
+    CVX_ASSERT(pieces.empty() && !shown.empty());
+    CTrainingResult result;
+    const Cvx::CScopeExit idle([&] {
+        pieces.clear();
+        view->Clear();
+        letters->clear();
+        path->clear();
+        answer.reset();
+        MakeDefault(cancelButton);
+        cancelButton->setFocus();
+        Changed();
+    });
+    canGoBack = goBack;
+    pieces.assign(shown.begin(), shown.end());
+    item = {};
+    item.translationTable = pieces.front()->Fragment().Direction();
+    MakeDefault(okButton);
+    show();
+    view->SetPieces(pieces, preselected, item.translationTable != 0);
+    Changed();
+    letters->setFocus();
+    letters->selectAll();
+
+    QEventLoop answering;
+    loop = &answering;
+    const Cvx::CScopeExit noLoop([&] { loop = nullptr; });
+    // Host shutdown ends the loop without an answer, which stops training.
+    connect(qApp, &QCoreApplication::aboutToQuit, &answering, &QEventLoop::quit);
+    while (!answer && !failure && !QCoreApplication::closingDown()) {
+        answering.exec();
+        if (!answer && !failure)
+            answer = TrainingAction::Stop;
+    }
+    if (failure)
+        std::rethrow_exception(std::exchange(failure, nullptr));
+    result.action = *answer;
+    if (result.action == TrainingAction::Train) {
+        const CImageRecognizer& chosen = *pieces[view->Selected()];
+        result.metricImage = chosen.Piece();
+        result.rightCut = chosen.To().Bound();
+        result.item = item;
+    }
+    return result;
+}
+
+void CTeachCacheDialog::Answer(TrainingAction action) {
+    answer = action;
+    if (loop)
+        loop->exit();
+}
+
+void CTeachCacheDialog::ProposeItem() {
+    CVX_ASSERT(IsShowingFragment());
+    const CImageRecognizer& piece = *pieces[view->Selected()];
+    const uint16_t style = item.styleFlags;
+    item = {};
+    item.translationTable = piece.Fragment().Direction();
+    item.styleFlags = style;
+    for (int i = 0; i < piece.result.Count(); ++i) {
+        const CRecVariant& variant = piece.result[i];
+        if (variant.weight < piece.BestWeight() - 15)
+            break;
+        const bool isTaught = variant.Has(RVF_Taught);
+        if ((item.styleFlags & RVS_Italic) && !isTaught && !(variant.Has(RVF_Cache) && (variant.style & RVS_Italic)))
+            continue;
+        CGraphemeLettersChooser chooser(0, item.translationTable);
+        chooser.SetWantedCase(static_cast<LetterCase>(variant.letterCase));
+        const PositionMark mark = variant.Has(RVF_Subscript)     ? PositionMark::Subscript
+                                  : variant.Has(RVF_Superscript) ? PositionMark::Superscript
+                                                                 : PositionMark::None;
+        const CLetterString chosen = chooser.Choose(variant.grapheme, mark == PositionMark::Subscript     ? 1
+                                                                      : mark == PositionMark::Superscript ? 2
+                                                                                                          : 0);
+        if (chosen.empty())
+            continue;
+        item.letters = chosen;
+        item.grapheme = variant.grapheme;
+        item.scriptPosition = mark;
+        if (isTaught)
+            item.styleFlags = variant.style;
+        break;
+    }
+    ExchangeData(false);
+    letters->selectAll();
+    Changed();
+}
+
+Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed) const {
+    CGridSet candidates = PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false);
+    if (item.styleFlags & RVS_Italic)
+        for (Grapheme g = 0; g < FirstUserGrapheme; ++g)
+            candidates.Remove(g);
+    if (candidates.IsEmpty())
+        return CreateUserGrapheme(typed, item.translationTable);
+    // The reading that the engine proposed wins among several.
+    return candidates.Has(item.grapheme) ? item.grapheme : candidates.First();
+}
+
+void CTeachCacheDialog::DoDataExchange(Exchange mode) {
+    if (!IsShowingFragment() || mode == Exchange::Validate)
+        return;
+    if (mode == Exchange::Load) {
+        bold->setChecked(item.styleFlags & RVS_Bold);
+        italic->setChecked(item.styleFlags & RVS_Italic);
+        subscript->setChecked(item.scriptPosition == PositionMark::Subscript);
+        superscript->setChecked(item.scriptPosition == PositionMark::Superscript);
+        letters->setText(QString::fromStdU16String(item.letters.GetUnicodeText()));
+        return;
+    }
+    CTrainingItem saved = item;
+    const uint16_t weight = bold->isChecked() ? RVS_Bold : RVS_NotBold;
+    saved.styleFlags = static_cast<uint16_t>((saved.styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
+    saved.styleFlags = static_cast<uint16_t>(italic->isChecked() ? saved.styleFlags | RVS_Italic
+                                                                 : saved.styleFlags & ~RVS_Italic);
+    saved.scriptPosition = subscript->isChecked()     ? PositionMark::Subscript
+                           : superscript->isChecked() ? PositionMark::Superscript
+                                                      : PositionMark::None;
+    if (pieces[view->Selected()]->Piece().IsEmpty()) {
+        Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
+        Fail(letters);
+    }
+    const std::u16string text = letters->text().toStdU16String();
+    if (text.empty())
+        Fail(letters);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Letter letter = Tongara::GetLetterFromUnicode(text[i]);
+        if (letter == 0 || ServiceLetters.Has(letter)) {
+            Cvx::MessageBox(MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED.Text());
+            letters->setFocus();
+            letters->setSelection(static_cast<int>(i), 1);
+            throw CExchangeFailed{};
+        }
+    }
+    saved.letters = CLetterString::FromUnicodeText(text);
+    item.styleFlags = saved.styleFlags;
+    saved.grapheme = GraphemeFromLetters(saved.letters);
+    if (saved.grapheme == 0)
+        Fail(letters);
+    item = saved;
+}
+
+void CTeachCacheDialog::OnOK() {
+    if (IsShowingFragment() && ExchangeData(true))
+        Answer(TrainingAction::Train);
+}
+
+void CTeachCacheDialog::OnCancel() {
+    const Cvx::MessageAnswer reply = Cvx::MessageBox(MSG_DV_TRAINING_CONFIRM_SAVE_PATTERN.Text(),
+                                                     Cvx::MessageButtons::YesNoCancel, Cvx::MessageAnswer::Cancel);
+    if (reply == Cvx::MessageAnswer::Cancel)
+        return;
+    const bool wasShowing = IsShowingFragment();
+    manager.SetSaveFlag(reply == Cvx::MessageAnswer::Yes);
+    // While idle this closes the dialog; the object itself goes once this handler has returned.
+    manager.SetMode(TrainingMode::Stopped);
+    if (wasShowing) {
+        item.grapheme = 0;
+        Answer(TrainingAction::Stop);
+    }
+}
+
+void CTeachCacheDialog::OnPreviousPiece() {
+    if (IsShowingFragment() && view->Selected() > 0)
+        view->Select(view->Selected() - 1);
+    letters->setFocus();
+    MakeDefault(okButton);
+}
+
+void CTeachCacheDialog::OnNextPiece() {
+    if (IsShowingFragment() && view->Selected() + 1 < std::ssize(pieces))
+        view->Select(view->Selected() + 1);
+    letters->setFocus();
+    MakeDefault(okButton);
+}
+
+void CTeachCacheDialog::OnAcceptPiece() {
+    if (!IsShowingFragment())
+        return;
+    if (pieces[view->Selected()]->Piece().IsEmpty()) {
+        Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
+        return;
+    }
+    item.grapheme = 0;
+    Answer(TrainingAction::Train);
+}
+
+void CTeachCacheDialog::OnBack() {
+    if (IsShowingFragment() && canGoBack)
+        Answer(TrainingAction::GoBack);
+}
+
+void CTeachCacheDialog::UpdateControls() {
+    const bool showing = IsShowingFragment();
+    previousButton->setEnabled(showing && view->Selected() > 0);
+    nextButton->setEnabled(showing && view->Selected() + 1 < std::ssize(pieces));
+    backButton->setEnabled(showing && canGoBack);
+    for (QWidget* control : std::initializer_list<QWidget*>{okButton, letters, lettersLabel, acceptButton, subscript,
+                                                             superscript, italic, bold, symbolButton})
+        control->setEnabled(showing);
+    if (okButton->isDefault() && !okButton->isEnabled())
+        MakeDefault(cancelButton);
+}
+
+void CTeachCacheDialog::MakeDefault(QPushButton* button) {
+    for (QPushButton* other : findChildren<QPushButton*>())
+        other->setDefault(other == button);
+}
+
+void CTeachCacheDialog::closeEvent(QCloseEvent* event) {
+    // The window stays until the user has answered what becomes of the patterns.
+    event->ignore();
+    Guarded([&] { OnCancel(); });
+}
+
+void CTeachCacheDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Guarded([&] { OnCancel(); });
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && button->isEnabled())
+                return button->click();
+        return;
+    }
+    CDialogExt::keyPressEvent(event);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "fragment/splitters/TrainingResult.h"
+#include "training/DialogExt.h"
+#include "training/PatternNameControl.h"
+#include "training/ViewGeometry.h"
+
+class QEventLoop;
+
+namespace Draveth {
+
+class CImageRecognizer;
+class CTrainingManager;
+class CTeachCacheDialog;
+
+/// The picture of the fragment being taught: the candidates' ink in a light colour, the selected piece in black,
+/// framed by a tracker whose far edge and top and bottom the user drags.
+class CTrainingImageView : public QWidget {
+public:
+    explicit CTrainingImageView(CTeachCacheDialog& owner);
+
+    /// Shows the pieces, which must share their start; selects one of them.
+    void SetPieces(std::span<CImageRecognizer* const> pieces, int selected, bool mirrored);
+    void Clear();
+    int Selected() const { return selected; }
+    void Select(int index);
+    int Scale() const { return transform.scale; }
+    const CViewTransform& Transform() const { return transform; }
+    /// The tracker as it is now, in view pixels.
+    CLeftBoundedTracker Tracker() const;
+    const Cvx::CRect& Selection() const { return selection; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CTeachCacheDialog& owner;
+    std::vector<CImageRecognizer*> pieces;
+    int selected = -1;
+    Cvx::CRect inkBox;
+    Cvx::CRect selection;
+    CViewTransform transform;
+    TrackerHandle dragged = TrackerHandle::None;
+    std::optional<CLeftBoundedTracker> dragging;
+
+    void Render();
+    /// The piece whose right edge lies nearest the dragged selection's.
+    int NearestPiece(const Cvx::CRect& wanted) const;
+};
+
+/// The window in which the user teaches the engine one doubtful fragment at a time. It stays open between
+/// fragments, idle, when only Cancel works.
+class CTeachCacheDialog : public CDialogExt {
+public:
+    CTeachCacheDialog(CTrainingManager& manager, QWidget* parent);
+
+    void SetLettersFont(const QString& name, int size);
+    /// Shows the pieces and waits until the user answers.
+    CTrainingResult Train(std::span<CImageRecognizer* const> pieces, int preselected, bool canGoBack);
+    /// The selection changed: guesses what the piece is.
+    void ProposeItem();
+
+    bool IsShowingFragment() const { return !pieces.empty(); }
+    const CTrainingItem& Item() const { return item; }
+
+    void OnOK();
+    void OnCancel();
+    void OnPreviousPiece();
+    void OnNextPiece();
+    void OnAcceptPiece();
+    void OnBack();
+
+protected:
+    void DoDataExchange(Exchange mode) override;
+    void UpdateControls() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CTrainingManager& manager;
+    std::vector<CImageRecognizer*> pieces;
+    bool canGoBack = false;
+    CTrainingItem item;
+    std::optional<TrainingAction> answer;
+    std::exception_ptr failure;
+    QEventLoop* loop = nullptr;
+
+    CTrainingImageView* view;
+    CPatternNameControl* letters;
+    QLabel* lettersLabel;
+    QLabel* path;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
+    QPushButton* acceptButton;
+    QPushButton* backButton;
+    QPushButton* symbolButton;
+    QCheckBox* subscript;
+    QCheckBox* superscript;
+    QCheckBox* italic;
+    QCheckBox* bold;
+
+    void Answer(TrainingAction action);
+    /// Runs a handler; what it throws waits until the loop has returned.
+    template <class Handler>
+    void Guarded(Handler handler);
+    Grapheme GraphemeFromLetters(const CLetterString& letters) const;
+    void MakeDefault(QPushButton* button);
+};
+
+}  // namespace Draveth
