@@ -65,8 +65,8 @@ QPixmap CPatternsModel::ImageOf(const CCachePattern& pattern) const {
     if (std::ssize(images) > MaxCachedImages)
         images.clear();
     const std::vector<uint8_t> rgb = pattern.DrawImage({ImageSize, ImageSize});
-    QPixmap image = QPixmap::fromImage(
-        QImage(rgb.data(), ImageSize, ImageSize, 3 * ImageSize, QImage::Format_RGB888).copy());
+    QPixmap image =
+        QPixmap::fromImage(QImage(rgb.data(), ImageSize, ImageSize, 3 * ImageSize, QImage::Format_RGB888).copy());
     QPainter frame(&image);
     frame.setPen(FromColorRef(PatternImageBorderColor));
     frame.drawRect(0, 0, ImageSize - 1, ImageSize - 1);
@@ -175,7 +175,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     }
     iconView->setObjectName("icons");
     reportView->setObjectName("report");
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconView), static_cast<QAbstractItemView*>(reportView)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(iconView), static_cast<QAbstractItemView*>(reportView)}) {
         view->setModel(model);
         view->setSelectionModel(selection);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -231,9 +232,9 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
 
     model->onRenamed = [this](const CCachePattern* pattern) { SelectOnly(model->List().IndexOf(pattern)); };
     model->onRenameRefused = [this](int row) {
-        QMetaObject::invokeMethod(this, [this, row] {
-            static_cast<QAbstractItemView*>(views->currentWidget())->edit(model->index(row, 0));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, row] { static_cast<QAbstractItemView*>(views->currentWidget())->edit(model->index(row, 0)); },
+            Qt::QueuedConnection);
     };
     SelectView(PatternsIsReportView);
     if (model->rowCount() > 0)
@@ -272,11 +273,14 @@ void CCacheEditor::UpdateControls() {
     reportButton->setChecked(IsReportView());
     iconButton->setChecked(!IsReportView());
     // The selection model reports before the views have repainted; the buttons follow once it has settled.
-    QMetaObject::invokeMethod(this, [this] {
-        const bool hasSelection = selection->hasSelection();
-        deleteButton->setEnabled(hasSelection);
-        propertiesButton->setEnabled(hasSelection);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool hasSelection = selection->hasSelection();
+            deleteButton->setEnabled(hasSelection);
+            propertiesButton->setEnabled(hasSelection);
+        },
+        Qt::QueuedConnection);
 }
 
 void CCacheEditor::ShowProperties() {
@@ -339,7 +343,8 @@ bool CCacheEditor::eventFilter(QObject* watched, QEvent* event) {
                 if (SelectedRows().size() == 1)
                     view->edit(model->index(SelectedRows().front(), 0));
                 return true;
-            default: break;
+            default:
+                break;
         }
     }
     return CDialogExt::eventFilter(watched, event);

@@ -79,8 +79,8 @@ void CDialogExt::keyPressEvent(QKeyEvent* event) {
 
 QString HelpTopicPath(const QString& topic) {
     const QString name = topic + ".html";
-    for (const QString& folder : {QCoreApplication::applicationDirPath() + "/../share/doc/draveth/help",
-                                  QString(DRAVETH_HELP_DIR)}) {
+    for (const QString& folder :
+         {QCoreApplication::applicationDirPath() + "/../share/doc/draveth/help", QString(DRAVETH_HELP_DIR)}) {
         if (const QFileInfo file(QDir(folder).filePath(name)); file.exists())
             return file.absoluteFilePath();
     }

@@ -45,9 +45,10 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
         symbols->setFont(face);
     }
     symbols->setMinimumSize(420, 260);
+    symbols->resize(symbols->minimumSize());
     symbols->Grid().SetSingleSelection(singleChoice);
-    symbols->Grid().SetAvailable(allowed);
-    symbols->Grid().SetSelection(selected);
+    symbols->SetAvailable(allowed);
+    symbols->SetSelection(selected);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("1");

@@ -76,9 +76,12 @@ void SetTriState(QCheckBox& box, TriState state) {
 
 TriState GetTriState(const QCheckBox& box) {
     switch (box.checkState()) {
-        case Qt::Checked: return TriState::Checked;
-        case Qt::PartiallyChecked: return TriState::Mixed;
-        default: return TriState::Unchecked;
+        case Qt::Checked:
+            return TriState::Checked;
+        case Qt::PartiallyChecked:
+            return TriState::Mixed;
+        default:
+            return TriState::Unchecked;
     }
 }
 
@@ -99,7 +102,8 @@ CPatternPropertiesDialog::CPatternPropertiesDialog(CCache& patterns, std::vector
     for (const CPatternsListItem* row : selected)
         opened.push_back(ItemWithShownLetters(*row));
     items = opened;
-    setWindowTitle(selected.size() == 1 ? tr("Pattern properties") : tr("Properties of %n patterns", "", int(selected.size())));
+    setWindowTitle(selected.size() == 1 ? tr("Pattern properties")
+                                        : tr("Properties of %n patterns", "", int(selected.size())));
     image->setObjectName("3517");
     nameBuddy->setObjectName("3504");
     static_cast<QLabel*>(nameBuddy)->setBuddy(name);

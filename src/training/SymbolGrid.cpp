@@ -97,13 +97,18 @@ void CSymbolGrid::ChangeSelection(SelectionMode mode) {
         return;
     const auto code = static_cast<char16_t>(current);
     switch (mode) {
-        case SelectionMode::Select: Select(code); break;
-        case SelectionMode::Deselect: selected.erase(code); break;
+        case SelectionMode::Select:
+            Select(code);
+            break;
+        case SelectionMode::Deselect:
+            selected.erase(code);
+            break;
         case SelectionMode::Toggle:
             if (!selected.erase(code))
                 Select(code);
             break;
-        case SelectionMode::None: break;
+        case SelectionMode::None:
+            break;
     }
 }
 
@@ -128,18 +133,30 @@ bool CSymbolGrid::OnKey(GridKey key, bool shift, bool control) {
     if (shift)
         ChangeSelection(dragMode);
     switch (key) {
-        case GridKey::Space: ChangeSelection(SelectionMode::Toggle); break;
-        case GridKey::PageUp: MoveCurrentTo(row - visibleRows, column); break;
-        case GridKey::PageDown: MoveCurrentTo(row + visibleRows, column); break;
-        case GridKey::End: MoveCurrentTo(control ? RowCount() - 1 : row, columns - 1); break;
-        case GridKey::Home: MoveCurrentTo(control ? 0 : row, 0); break;
+        case GridKey::Space:
+            ChangeSelection(SelectionMode::Toggle);
+            break;
+        case GridKey::PageUp:
+            MoveCurrentTo(row - visibleRows, column);
+            break;
+        case GridKey::PageDown:
+            MoveCurrentTo(row + visibleRows, column);
+            break;
+        case GridKey::End:
+            MoveCurrentTo(control ? RowCount() - 1 : row, columns - 1);
+            break;
+        case GridKey::Home:
+            MoveCurrentTo(control ? 0 : row, 0);
+            break;
         case GridKey::Left:
             if (column > 0)
                 MoveCurrentTo(row, column - 1);
             else
                 MoveCurrentTo(std::max(row - 1, 0), row > 0 ? columns - 1 : 0);
             break;
-        case GridKey::Right: StepRight(row, column); break;
+        case GridKey::Right:
+            StepRight(row, column);
+            break;
         case GridKey::Up:
             if (control)
                 SetTopRow(topRow - 1);

@@ -15,18 +15,30 @@ namespace {
 
 std::optional<GridKey> GridKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Space: return GridKey::Space;
-        case Qt::Key_PageUp: return GridKey::PageUp;
-        case Qt::Key_PageDown: return GridKey::PageDown;
-        case Qt::Key_Home: return GridKey::Home;
-        case Qt::Key_End: return GridKey::End;
-        case Qt::Key_Left: return GridKey::Left;
-        case Qt::Key_Right: return GridKey::Right;
-        case Qt::Key_Up: return GridKey::Up;
-        case Qt::Key_Down: return GridKey::Down;
-        case Qt::Key_Insert: return GridKey::Insert;
-        case Qt::Key_Delete: return GridKey::Delete;
-        default: return std::nullopt;
+        case Qt::Key_Space:
+            return GridKey::Space;
+        case Qt::Key_PageUp:
+            return GridKey::PageUp;
+        case Qt::Key_PageDown:
+            return GridKey::PageDown;
+        case Qt::Key_Home:
+            return GridKey::Home;
+        case Qt::Key_End:
+            return GridKey::End;
+        case Qt::Key_Left:
+            return GridKey::Left;
+        case Qt::Key_Right:
+            return GridKey::Right;
+        case Qt::Key_Up:
+            return GridKey::Up;
+        case Qt::Key_Down:
+            return GridKey::Down;
+        case Qt::Key_Insert:
+            return GridKey::Insert;
+        case Qt::Key_Delete:
+            return GridKey::Delete;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -86,11 +86,11 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
     pieces.assign(shown.begin(), shown.end());
     inkBox = {};
     for (const CImageRecognizer* piece : pieces)
-        inkBox = inkBox.IsEmpty() ? piece->Rect()
-                                  : Cvx::CRect(std::min(inkBox.left, piece->Rect().left),
-                                               std::min(inkBox.top, piece->Rect().top),
-                                               std::max(inkBox.right, piece->Rect().right),
-                                               std::max(inkBox.bottom, piece->Rect().bottom));
+        inkBox = inkBox.IsEmpty()
+                     ? piece->Rect()
+                     : Cvx::CRect(std::min(inkBox.left, piece->Rect().left), std::min(inkBox.top, piece->Rect().top),
+                                  std::max(inkBox.right, piece->Rect().right),
+                                  std::max(inkBox.bottom, piece->Rect().bottom));
     transform.scale = TrainingViewScale(inkBox.Height(), height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
@@ -130,7 +130,8 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRgb light = FromColorRef(NotTrainedImageColor).rgb();
     for (const CImageRecognizer* piece : pieces)
-        painter.drawImage(ToQRect(transform.ImageToView(piece->Rect())), InkOf(piece->Piece(), light).mirrored(transform.isMirrored, false));
+        painter.drawImage(ToQRect(transform.ImageToView(piece->Rect())),
+                          InkOf(piece->Piece(), light).mirrored(transform.isMirrored, false));
     const CImageRecognizer& chosen = *pieces[selected];
     painter.drawImage(ToQRect(transform.ImageToView(chosen.Rect())),
                       InkOf(chosen.Piece(), qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));
@@ -155,7 +156,8 @@ void CTrainingImageView::mousePressEvent(QMouseEvent* event) {
 
 void CTrainingImageView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging) {
-        const bool overHandle = selected >= 0 && Tracker().HitTestHandles(ToPoint(event->position())) != TrackerHandle::None;
+        const bool overHandle =
+            selected >= 0 && Tracker().HitTestHandles(ToPoint(event->position())) != TrackerHandle::None;
         setCursor(overHandle ? Qt::SizeAllCursor : Qt::ArrowCursor);
         return;
     }
@@ -227,9 +229,8 @@ CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
     connect(nextButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnNextPiece(); }); });
     connect(acceptButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnAcceptPiece(); }); });
     connect(backButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnBack(); }); });
-    connect(symbolButton, &QPushButton::clicked, this, [this] {
-        Guarded([&] { InsertSymbolIntoControl(PatternNameCharacters(), *letters); });
-    });
+    connect(symbolButton, &QPushButton::clicked, this,
+            [this] { Guarded([&] { InsertSymbolIntoControl(PatternNameCharacters(), *letters); }); });
     connect(subscript, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             superscript->setChecked(false);
@@ -402,8 +403,8 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     CTrainingItem saved = item;
     const uint16_t weight = bold->isChecked() ? RVS_Bold : RVS_NotBold;
     saved.styleFlags = static_cast<uint16_t>((saved.styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
-    saved.styleFlags = static_cast<uint16_t>(italic->isChecked() ? saved.styleFlags | RVS_Italic
-                                                                 : saved.styleFlags & ~RVS_Italic);
+    saved.styleFlags =
+        static_cast<uint16_t>(italic->isChecked() ? saved.styleFlags | RVS_Italic : saved.styleFlags & ~RVS_Italic);
     saved.scriptPosition = subscript->isChecked()     ? PositionMark::Subscript
                            : superscript->isChecked() ? PositionMark::Superscript
                                                       : PositionMark::None;
@@ -487,7 +488,7 @@ void CTeachCacheDialog::UpdateControls() {
     nextButton->setEnabled(showing && view->Selected() + 1 < std::ssize(pieces));
     backButton->setEnabled(showing && canGoBack);
     for (QWidget* control : std::initializer_list<QWidget*>{okButton, letters, lettersLabel, acceptButton, subscript,
-                                                             superscript, italic, bold, symbolButton})
+                                                            superscript, italic, bold, symbolButton})
         control->setEnabled(showing);
     if (okButton->isDefault() && !okButton->isEnabled())
         MakeDefault(cancelButton);

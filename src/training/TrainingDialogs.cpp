@@ -42,18 +42,29 @@ Cvx::MessageAnswer AskUser(std::string_view text, Cvx::MessageButtons buttons) {
     using Cvx::MessageAnswer, Cvx::MessageButtons;
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
     switch (buttons) {
-        case MessageButtons::Ok: break;
-        case MessageButtons::OkCancel: shown = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case MessageButtons::YesNo: shown = QMessageBox::Yes | QMessageBox::No; break;
-        case MessageButtons::YesNoCancel: shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case MessageButtons::Ok:
+            break;
+        case MessageButtons::OkCancel:
+            shown = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MessageButtons::YesNo:
+            shown = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case MessageButtons::YesNoCancel:
+            shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
     }
     QMessageBox box(buttons == MessageButtons::Ok ? QMessageBox::Warning : QMessageBox::Question, "Draveth",
                     QString::fromUtf8(text.data(), static_cast<int>(text.size())), shown, QApplication::activeWindow());
     switch (box.exec()) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Ok: return MessageAnswer::Ok;
-        default: return MessageAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        default:
+            return MessageAnswer::Cancel;
     }
 }
 

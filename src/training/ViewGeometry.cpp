@@ -99,15 +99,32 @@ Cvx::CRect CLeftBoundedTracker::HandleRect(TrackerHandle handle) const {
     const int nearX = IsMirrored() ? right : left - handleSize;
     int x = 0, y = 0;
     switch (handle) {
-        case TrackerHandle::TopLeft: x = nearX, y = rect.top - handleSize; break;
-        case TrackerHandle::TopRight: x = farX, y = rect.top - handleSize; break;
-        case TrackerHandle::BottomRight: x = farX, y = rect.bottom; break;
-        case TrackerHandle::BottomLeft: x = nearX, y = rect.bottom; break;
-        case TrackerHandle::Top: x = midX - handleSize / 2, y = rect.top - handleSize; break;
-        case TrackerHandle::Right: x = farX, y = midY - handleSize / 2; break;
-        case TrackerHandle::Bottom: x = midX - handleSize / 2, y = rect.bottom; break;
-        case TrackerHandle::Left: x = nearX, y = midY - handleSize / 2; break;
-        default: return {};
+        case TrackerHandle::TopLeft:
+            x = nearX, y = rect.top - handleSize;
+            break;
+        case TrackerHandle::TopRight:
+            x = farX, y = rect.top - handleSize;
+            break;
+        case TrackerHandle::BottomRight:
+            x = farX, y = rect.bottom;
+            break;
+        case TrackerHandle::BottomLeft:
+            x = nearX, y = rect.bottom;
+            break;
+        case TrackerHandle::Top:
+            x = midX - handleSize / 2, y = rect.top - handleSize;
+            break;
+        case TrackerHandle::Right:
+            x = farX, y = midY - handleSize / 2;
+            break;
+        case TrackerHandle::Bottom:
+            x = midX - handleSize / 2, y = rect.bottom;
+            break;
+        case TrackerHandle::Left:
+            x = nearX, y = midY - handleSize / 2;
+            break;
+        default:
+            return {};
     }
     return {x, y, x + handleSize, y + handleSize};
 }
@@ -149,8 +166,8 @@ void CLeftBoundedTracker::DragTo(TrackerHandle handle, Cvx::CPoint point) {
     Cvx::CRect dragged = rect;
     const bool movesTop = handle == TrackerHandle::Top || handle == TrackerHandle::TopRight;
     const bool movesBottom = handle == TrackerHandle::Bottom || handle == TrackerHandle::BottomRight;
-    const bool movesFar = handle == TrackerHandle::Right || handle == TrackerHandle::TopRight ||
-                          handle == TrackerHandle::BottomRight;
+    const bool movesFar =
+        handle == TrackerHandle::Right || handle == TrackerHandle::TopRight || handle == TrackerHandle::BottomRight;
     if (movesTop)
         dragged.top = point.y;
     if (movesBottom)
