@@ -72,8 +72,11 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
     }
 
     CPageText text;
-    if (!request.empty())
-        text.wasStopped = session->RecognizePage(request, callback, nullptr).Has(PageResultFlag::Stopped);
+    if (!request.empty()) {
+        const auto result = session->RecognizePage(request, callback, nullptr);
+        text.wasStopped = result.Has(PageResultFlag::Stopped);
+        text.wasTrainingStopped = result.Has(PageResultFlag::TrainingStopped);
+    }
     for (const auto& [number, block] : blocks)
         std::ranges::move(block->ReadLines(number), std::back_inserter(text.lines));
     return text;

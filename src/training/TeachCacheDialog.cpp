@@ -59,6 +59,34 @@ QImage InkOf(const CMetricImage& piece, QRgb colour) {
     return ink;
 }
 
+/// The order in which the user steps through the pieces: by right edge, height, bottom and left edge, then by the
+/// cut that ends them.
+int ComparePieces(const CImageRecognizer& a, const CImageRecognizer& b) {
+    const Cvx::CRect &r = a.Rect(), &q = b.Rect();
+    for (const auto& [x, y] :
+         {std::pair(r.right, q.right), {r.Height(), q.Height()}, {r.bottom, q.bottom}, {r.left, q.left}})
+        if (x != y)
+            return x < y ? -1 : 1;
+    const CutOrder order = a.To().Cut().Compare(b.To().Cut());
+    return order == CutOrder::Left ? -1 : order == CutOrder::Right ? 1 : 0;
+}
+
+/// Sorts the pieces and drops those equal to their predecessor; answers the new index of `preselected`.
+int SortPieces(std::vector<CImageRecognizer*>& pieces, int preselected) {
+    CImageRecognizer* chosen = pieces[preselected];
+    std::ranges::stable_sort(pieces, [](auto* a, auto* b) { return ComparePieces(*a, *b) < 0; });
+    for (size_t i = 1; i < pieces.size();) {
+        if (ComparePieces(*pieces[i - 1], *pieces[i]) == 0) {
+            if (pieces[i] == chosen)
+                chosen = pieces[i - 1];
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    return static_cast<int>(std::ranges::find(pieces, chosen) - pieces.begin());
+}
+
 QPushButton* MakeButton(const QString& text, const char* id, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(id);
@@ -309,6 +337,7 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     item.translationTable = pieces.front()->Fragment().Direction();
     MakeDefault(okButton);
     show();
+    preselected = SortPieces(pieces, preselected);
     view->SetPieces(pieces, preselected, item.translationTable != 0);
     Changed();
     letters->setFocus();

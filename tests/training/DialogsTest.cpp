@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
@@ -47,12 +47,12 @@ TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
     };
     const Cvx::CRect bound{0, 0, 80, 40};
     const Case cases[] = {
-        {TrackerHandle::Right, {21, 10}, {0, 8, 20, 32}},     // the nearest multiple of 4
-        {TrackerHandle::Right, {23, 10}, {0, 8, 24, 32}},     // halves go away from the bound
-        {TrackerHandle::Right, {-30, 10}, {0, 8, 4, 32}},     // never narrower than a step
-        {TrackerHandle::Right, {300, 10}, {0, 8, 80, 32}},    // nor past the bound
-        {TrackerHandle::Bottom, {5, 2}, {0, 8, 40, 12}},      // above the top: one step below it
-        {TrackerHandle::Top, {5, 39}, {0, 28, 40, 32}},       // below the bottom: one step above it
+        {TrackerHandle::Right, {21, 10}, {0, 8, 20, 32}},   // the nearest multiple of 4
+        {TrackerHandle::Right, {23, 10}, {0, 8, 24, 32}},   // halves go away from the bound
+        {TrackerHandle::Right, {-30, 10}, {0, 8, 4, 32}},   // never narrower than a step
+        {TrackerHandle::Right, {300, 10}, {0, 8, 80, 32}},  // nor past the bound
+        {TrackerHandle::Bottom, {5, 2}, {0, 8, 40, 12}},    // above the top: one step below it
+        {TrackerHandle::Top, {5, 39}, {0, 28, 40, 32}},     // below the bottom: one step above it
     };
     for (const Case& c : cases) {
         CLeftBoundedTracker tracker({0, 8, 40, 32}, bound, 4, 5);
