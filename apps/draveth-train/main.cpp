@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <cstdio>
 
 #include "client/command/Heap.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
                      Cvx::CMessage("MSG_DV_NO_DISPLAY").Text().c_str());
         return 1;
     }
+    QApplication application(argc, argv);
     const Draveth::CTrainingDialogs dialogs;
     return command.editPatterns ? Draveth::RunEditCommand(command) : RunReadCommand(command);
 }

@@ -1,5 +1,6 @@
 #include "training/CacheEditor.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,6 +32,25 @@ QColor FromColorRef(int value) {
 }
 
 }  // namespace
+
+template <class View>
+void CPatternsView<View>::keyboardSearch(const QString& typed) {
+    auto* patterns = dynamic_cast<CPatternsModel*>(this->model());
+    if (!patterns || typed.isEmpty())
+        return;
+    if (!sinceLastKey.isValid() || sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+        search.clear();
+    sinceLastKey.start();
+    search += typed;
+    // A pattern whose name is the start of what was typed still counts, so that a short name is found.
+    const int start = this->currentIndex().isValid() ? this->currentIndex().row() : 0;
+    const int found = patterns->List().FindItem(search.toStdU16String(), start, true);
+    if (found >= 0)
+        this->setCurrentIndex(patterns->index(found, 0));
+}
+
+template class CPatternsView<QListView>;
+template class CPatternsView<QTableView>;
 
 CPatternsModel::CPatternsModel(CCache& patterns, QObject* parent) : QAbstractTableModel(parent), list(patterns) {
     list.Fill();
@@ -106,11 +126,15 @@ bool CPatternsModel::setData(const QModelIndex& index, const QVariant& value, in
                 onRenameRefused(index.row());
             return false;
         }
-        beginResetModel();
-        images.clear();
-        endResetModel();
-        if (onRenamed)
-            onRenamed(pattern);
+        // The view is still closing the name's field; the rows move once it has.
+        QMetaObject::invokeMethod(
+            this,
+            [this, pattern] {
+                Refill();
+                if (onRenamed)
+                    onRenamed(pattern);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     if (index.column() > 0 && role == Qt::CheckStateRole) {
@@ -152,8 +176,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
       model(new CPatternsModel(patterns, this)),
       selection(new QItemSelectionModel(model, this)),
       views(new QStackedWidget(this)),
-      iconView(new QListView(this)),
-      reportView(new QTableView(this)),
+      iconView(new CPatternsView<QListView>(this)),
+      reportView(new CPatternsView<QTableView>(this)),
       deleteButton(new QPushButton(tr("&Delete"), this)),
       propertiesButton(new QPushButton(tr("&Properties…"), this)),
       reportButton(new QRadioButton(tr("&Report"), this)),
@@ -336,7 +360,9 @@ bool CCacheEditor::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                // While renaming, the keys go to the name's own field.
+                // A key that the name's field did not want comes here too.
+                if (iconView->IsEditing() || reportView->IsEditing())
+                    break;
                 ShowProperties();
                 return true;
             case Qt::Key_F2:

@@ -5,14 +5,30 @@
 #include "training/DialogExt.h"
 #include "training/PatternsList.h"
 
-class QListView;
-class QTableView;
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTableView>
+
 class QPushButton;
 class QRadioButton;
 class QItemSelectionModel;
 class QStackedWidget;
 
 namespace Draveth {
+
+/// One of the editor's two views of the patterns, which finds a pattern by the first letters of its name as they are
+/// typed.
+template <class View>
+class CPatternsView : public View {
+public:
+    using View::View;
+    bool IsEditing() const { return this->state() == View::EditingState; }
+    void keyboardSearch(const QString& typed) override;
+
+private:
+    QString search;
+    QElapsedTimer sinceLastKey;
+};
 
 /// The patterns as the editor's two views show them: a picture and a name, and a check box for each style.
 class CPatternsModel : public QAbstractTableModel {
@@ -54,8 +70,8 @@ public:
 
     bool IsReportView() const;
     CPatternsModel& Model() { return *model; }
-    QListView& IconView() { return *iconView; }
-    QTableView& ReportView() { return *reportView; }
+    CPatternsView<QListView>& IconView() { return *iconView; }
+    CPatternsView<QTableView>& ReportView() { return *reportView; }
 
     void ShowProperties();
     void DeleteSelected();
@@ -70,8 +86,8 @@ private:
     CPatternsModel* model;
     QItemSelectionModel* selection;
     QStackedWidget* views;
-    QListView* iconView;
-    QTableView* reportView;
+    CPatternsView<QListView>* iconView;
+    CPatternsView<QTableView>* reportView;
     QPushButton* deleteButton;
     QPushButton* propertiesButton;
     QRadioButton* reportButton;

@@ -154,7 +154,7 @@ bool CPatternsList::Rename(int index, const std::u16string& text) {
         return false;
     CVX_ASSERT(item.grapheme != 0);
     patterns.ChangePattern(*row.pattern, item);
-    Fill();
+    row.text = text;
     return true;
 }
 

@@ -54,7 +54,8 @@ public:
 
     /// Deletes the patterns of these items from the set and the list.
     void Delete(const std::vector<int>& indexes);
-    /// Renames a pattern; false when the name is refused. An empty or equal name changes nothing.
+    /// Renames a pattern; false when the name is refused. An empty or equal name changes nothing. The order is not
+    /// restored: `Fill` does that.
     bool Rename(int index, const std::u16string& text);
 
 private:

@@ -26,10 +26,9 @@ QApplication& Application() {
     static int argc = 1;
     static char name[] = "draveth-train";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    // The window library sets the locale from the environment; the engine's numbers do not follow it.
-    std::setlocale(LC_NUMERIC, "C");
-    return application;
+    // It lives as long as the program: the window library cannot be torn down among the other statics.
+    static auto* application = new QApplication(argc, argv);
+    return *application;
 }
 
 QWidget* ParentOf(WindowHandle handle) {
@@ -111,6 +110,8 @@ bool HasDisplay() {
 
 CTrainingDialogs::CTrainingDialogs() {
     Application();
+    // The window library sets the locale from the environment; the engine's numbers do not follow it.
+    std::setlocale(LC_NUMERIC, "C");
     SetTeachDialogFactory([](CTrainingManager& manager, WindowHandle parent) -> std::unique_ptr<ITeachDialog> {
         return std::make_unique<CTeachDialogHolder>(manager, parent);
     });

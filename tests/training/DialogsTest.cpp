@@ -19,8 +19,10 @@ QApplication& App() {
     static char name[] = "test_training";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *running;
+    static auto* application = new QApplication(argc, argv);
+    return *application;
 }
 
 TEST(TrainingViewTest, ScaleMakesTheInkFillFourFifths) {

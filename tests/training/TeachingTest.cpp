@@ -1,13 +1,13 @@
 // Teaching through the real dialog while a page is read.
 
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-#include <leptonica/allheaders.h>
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -196,9 +196,8 @@ TEST_F(Teaching, StoppingWhileIdleClosesTheDialogCleanly) {
     const std::vector<Client::CPageText> texts = ReadWhileTraining([&] {
         QApplication::processEvents();
         const QWidgetList windows = QApplication::topLevelWidgets();
-        const auto idle = std::ranges::find_if(windows, [](QWidget* widget) {
-            return dynamic_cast<CTeachCacheDialog*>(widget) && widget->isVisible();
-        });
+        const auto idle = std::ranges::find_if(
+            windows, [](QWidget* widget) { return dynamic_cast<CTeachCacheDialog*>(widget) && widget->isVisible(); });
         ASSERT_NE(idle, windows.end());
         // Between fragments only Cancel works; closing the window takes that way.
         EXPECT_FALSE((*idle)->findChild<QWidget*>("1")->isEnabled());

@@ -1,0 +1,163 @@
+// The pattern editor, driven with keys and clicks, over patterns taught from a rendered line.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+
+#include <fstream>
+
+#include "classify/user/Cache.h"
+#include "client/Reader.h"
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/Factory.h"
+#include "support/RenderedLine.h"
+#include "support/TemporaryFolder.h"
+#include "training/CacheEditor.h"
+#include "training/EditCommand.h"
+#include "training/PatternNames.h"
+#include "training/PatternPropertiesDialog.h"
+#include "training/TrainingDialogs.h"
+
+namespace Draveth {
+namespace {
+
+using namespace Testing;
+
+struct CShownPattern {
+    std::string name;
+    uint16_t style;
+    PositionMark position;
+    bool operator==(const CShownPattern&) const = default;
+    friend void PrintTo(const CShownPattern& p, std::ostream* out) {
+        *out << p.name << " style " << p.style << " position " << static_cast<int>(p.position);
+    }
+};
+
+std::vector<CShownPattern> Shown(const CCache& patterns) {
+    std::vector<CShownPattern> shown;
+    for (const CCachePattern& pattern : patterns.Patterns())
+        shown.push_back({QString::fromStdU16String(pattern.Item().letters.GetUnicodeText()).toStdString(),
+                         pattern.Item().styleFlags, pattern.Item().scriptPosition});
+    std::ranges::sort(shown, {}, &CShownPattern::name);
+    return shown;
+}
+
+CCacheEditor* OpenEditor() {
+    return dynamic_cast<CCacheEditor*>(QApplication::activeModalWidget());
+}
+
+int RowOf(CCacheEditor& editor, std::u16string_view name) {
+    const auto& items = editor.Model().List().Items();
+    for (int i = 0; i < std::ssize(items); ++i)
+        if (items[i].text == name)
+            return i;
+    return -1;
+}
+
+/// Patterns for three shapes, written as a user would have taught them.
+struct Editing : testing::Test {
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("mine.patterns");
+    std::optional<CTrainingDialogs> dialogs;
+    std::vector<std::string> questions;
+
+    Editing() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        dialogs.emplace();
+        SetScriptedAnswers([this](std::string_view text, Cvx::MessageButtons) {
+            questions.emplace_back(text);
+            return Cvx::MessageAnswer::Yes;
+        });
+        Client::CReader engine;
+        auto patterns = Cvx::CreateObject<CCache>(UserPatternClassName);
+        patterns->SetTrainingMode(true);
+        const CRenderedLine line = RenderLine("xyz", {.font = WideSerifFont});
+        for (size_t i = 0; i < 3; ++i) {
+            const CRenderedLetter& letter = line.letters[i];
+            const CMetricImage image(line.image.CutRect(letter.box), letter.box, line.baseLine - letter.box.top,
+                                     line.xHeight, 1);
+            CTrainingItem item{.letters = CLetterString::FromUnicodeText(std::u16string(1, letter.character)),
+                               .styleFlags = RVS_NotBold};
+            EXPECT_TRUE(TextToTrainingItem(std::u16string(1, letter.character), item));
+            patterns->AddPattern(image, item, nullptr, SampleKind::Taught, CRecVariant::NoPercentage);
+        }
+        Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
+        patterns->Serialize(archive);
+        archive.SaveToFile(path);
+    }
+    ~Editing() override { SetScriptedAnswers({}); }
+
+    /// Renames y to w in the icon view, makes x bold in the report view and deletes z.
+    static void Edit(CCacheEditor& editor) {
+        QListView& icons = editor.IconView();
+        icons.setCurrentIndex(editor.Model().index(RowOf(editor, u"y"), 0));
+        QTest::keyClick(&icons, Qt::Key_F2);
+        auto* field = icons.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClicks(field, "w");
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.Model().List().Items()[icons.currentIndex().row()].text, u"w");
+
+        QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
+        ASSERT_TRUE(editor.IsReportView());
+        QTableView& report = editor.ReportView();
+        report.setCurrentIndex(editor.Model().index(RowOf(editor, u"x"), 1));
+        QTest::keyClick(&report, Qt::Key_Space);
+
+        report.setCurrentIndex(editor.Model().index(RowOf(editor, u"z"), 0));
+        QTest::keyClick(&report, Qt::Key_Delete);
+        EXPECT_EQ(editor.Model().rowCount(), 2);
+    }
+
+    std::vector<CShownPattern> Saved() const {
+        Client::CReader engine;
+        auto patterns = Cvx::CreateObject<CCache>(UserPatternClassName);
+        Cvx::CArchive archive = Cvx::CArchive::FromFile(path);
+        patterns->Serialize(archive);
+        return Shown(*patterns);
+    }
+
+    int RunEditor(const std::function<void(CCacheEditor&)>& script) {
+        QTimer::singleShot(0, [&] {
+            CCacheEditor* editor = OpenEditor();
+            ASSERT_NE(editor, nullptr);
+            script(*editor);
+        });
+        Client::CCommandLine command;
+        command.programName = "draveth-train";
+        command.options.userPatterns = path;
+        return RunEditCommand(command);
+    }
+};
+
+TEST_F(Editing, CancelRestoresEverythingAndOkKeepsIt) {
+    const std::vector<CShownPattern> before = Saved();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(RunEditor([](CCacheEditor& editor) {
+                  Edit(editor);
+                  QTest::mouseClick(editor.findChild<QWidget*>("2"), Qt::LeftButton);
+              }),
+              0);
+    EXPECT_EQ(Saved(), before);
+
+    EXPECT_EQ(RunEditor([](CCacheEditor& editor) {
+                  Edit(editor);
+                  QTest::mouseClick(editor.findChild<QWidget*>("1"), Qt::LeftButton);
+              }),
+              0);
+    const std::vector<CShownPattern> after = {{"w", RVS_NotBold, PositionMark::None},
+                                              {"x", RVS_Bold, PositionMark::None}};
+    EXPECT_EQ(Saved(), after);
+    EXPECT_EQ(questions.size(), 2u);  // the deletions
+}
+
+}  // namespace
+}  // namespace Draveth
