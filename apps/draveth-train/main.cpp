@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "client/command/Heap.h"
 #include "client/command/ReadCommand.h"
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
                      Cvx::CMessage("MSG_DV_NO_DISPLAY").Text().c_str());
         return 1;
     }
+    // A new file starts empty.
+    if (!std::filesystem::exists(command.options.userPatterns))
+        std::ofstream{command.options.userPatterns};
     QApplication application(argc, argv);
     const Draveth::CTrainingDialogs dialogs;
     return command.editPatterns ? Draveth::RunEditCommand(command) : RunReadCommand(command);

@@ -30,7 +30,7 @@ std::vector<std::vector<CLevelledLine>> StackLines(const CUprightArea& area, int
 
 }  // namespace
 
-CReader::CReader(const CReadOptions& options) : textType(options.textType) {
+CReader::CReader(const CReadOptions& options) : textType(options.textType), parentWindow(options.parentWindow) {
     const auto params = Cvx::MakeObject<CRecognizerParams>();
     params->flags = options.flags;
     params->textType = options.textType;
@@ -73,7 +73,7 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
 
     CPageText text;
     if (!request.empty()) {
-        const auto result = session->RecognizePage(request, callback, nullptr);
+        const auto result = session->RecognizePage(request, callback, parentWindow);
         text.wasStopped = result.Has(PageResultFlag::Stopped);
         text.wasTrainingStopped = result.Has(PageResultFlag::TrainingStopped);
     }

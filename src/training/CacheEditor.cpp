@@ -219,6 +219,11 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     reportView->setSortingEnabled(false);
     reportView->verticalHeader()->hide();
     reportView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The titles are the dialog's own words, not text in the face being trained.
+    QFont titles = font();
+    titles.setFamily(titles.family());  // set explicitly, or the header would inherit the view's face
+    titles.setPointSizeF(titles.pointSizeF());
+    reportView->horizontalHeader()->setFont(titles);
     reportView->horizontalHeader()->setSectionsClickable(true);
     reportView->setIconSize({reportView->fontMetrics().height(), reportView->fontMetrics().height()});
     connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -287,7 +287,12 @@ CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
     answers->addStretch(1);
     answers->addWidget(okButton);
     answers->addWidget(cancelButton);
+    auto* hint = new QLabel(tr("Frame one character: step through the pieces, or drag the right, top or bottom edge of "
+                               "the green frame. Then type what it stands for and press Train."),
+                            this);
+    hint->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hint);
     layout->addWidget(path);
     layout->addWidget(view, 1);
     layout->addLayout(pieceRow);
@@ -336,6 +341,7 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     item = {};
     item.translationTable = pieces.front()->Fragment().Direction();
     MakeDefault(okButton);
+    path->setText(tr("Patterns are saved to %1").arg(patternsPath));
     show();
     preselected = SortPieces(pieces, preselected);
     view->SetPieces(pieces, preselected, item.translationTable != 0);

@@ -66,6 +66,7 @@ public:
     CTeachCacheDialog(CTrainingManager& manager, QWidget* parent);
 
     void SetLettersFont(const QString& name, int size);
+    void SetPatternsPath(const QString& file) { patternsPath = file; }
     /// Shows the pieces and waits until the user answers.
     CTrainingResult Train(std::span<CImageRecognizer* const> pieces, int preselected, bool canGoBack);
     /// The selection changed: guesses what the piece is.
@@ -91,6 +92,7 @@ private:
     CTrainingManager& manager;
     std::vector<CImageRecognizer*> pieces;
     bool canGoBack = false;
+    QString patternsPath;
     CTrainingItem item;
     std::optional<TrainingAction> answer;
     std::exception_ptr failure;

@@ -73,6 +73,9 @@ class CTeachDialogHolder final : public ITeachDialog {
 public:
     CTeachDialogHolder(CTrainingManager& manager, WindowHandle parent)
         : dialog(new CTeachCacheDialog(manager, ParentOf(parent))) {
+        // While it is open, the window that it belongs to takes no input, as under a modal dialog; the recognition
+        // that waits for the user runs the events itself.
+        dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
         dialog->show();
     }
     ~CTeachDialogHolder() override {
@@ -85,6 +88,9 @@ public:
     void SetLettersFont(std::string_view name, int size) override {
         if (!name.empty() && size > 0)
             dialog->SetLettersFont(QString::fromUtf8(name.data(), static_cast<int>(name.size())), size);
+    }
+    void SetPatternsPath(std::string_view path) override {
+        dialog->SetPatternsPath(QString::fromUtf8(path.data(), static_cast<int>(path.size())));
     }
     void Train(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int preselected,
                bool canGoBack) override {

@@ -1,5 +1,7 @@
 // The pattern editor, driven with keys and clicks, over patterns taught from a rendered line.
 
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -7,8 +9,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-#include <leptonica/allheaders.h>
 
 #include <fstream>
 

@@ -18,6 +18,7 @@
 #include "support/RenderedLine.h"
 #include "support/TemporaryFolder.h"
 #include "training/TeachCacheDialog.h"
+#include "training/TeachingScript.h"
 #include "training/TrainingDialogs.h"
 
 namespace Draveth {
@@ -28,25 +29,6 @@ using namespace Testing;
 // Two symbols that the engine has never seen.
 constexpr const char* Text = "Seven ♣♠ signs";
 
-Client::CPageImage PrintLine(const std::string& text) {
-    const CRenderedLine line = RenderLine(text, {.font = WideSerifFont});
-    Client::CPageImage page{Client::CPicture(2100, 400, 1), 300};
-    line.image.ForEachRun([&](int y, CRun run) {
-        pixRasterop(page.picture.Get(), 100 + run.start, 100 + y, run.Length(), 1, PIX_SET, nullptr, 0, 0);
-    });
-    return page;
-}
-
-/// Key events that carry characters beyond the keyboard's own.
-void TypeText(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
-
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -54,8 +36,6 @@ std::string FileBytes(const std::string& path) {
 
 /// Plays the user: answers each fragment that the dialog shows with the next of its steps.
 struct Teaching : testing::Test {
-    using Step = std::function<void(CTeachCacheDialog&)>;
-
     const CTemporaryFolder folder;
     const std::string patterns = folder.File("mine.patterns");
     const std::string image = folder.File("page.png");
@@ -77,45 +57,6 @@ struct Teaching : testing::Test {
         });
     }
     ~Teaching() override { SetScriptedAnswers({}); }
-
-    static CTeachCacheDialog* ShownDialog() {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<CTeachCacheDialog*>(widget); dialog && dialog->IsShowingFragment())
-                return dialog;
-        return nullptr;
-    }
-
-    /// Selects the widest piece, which is the whole symbol, types its name and trains it.
-    static Step Teach(QString name) {
-        return [name](CTeachCacheDialog& dialog) {
-            auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
-            QWidget* previous = dialog.findChild<QWidget*>("3505");
-            QWidget* next = dialog.findChild<QWidget*>("3506");
-            while (previous->isEnabled())
-                QTest::mouseClick(previous, Qt::LeftButton);
-            int widest = 0, width = 0;
-            for (int i = 0;; ++i) {
-                if (view->Selection().Width() > width)
-                    widest = i, width = view->Selection().Width();
-                if (!next->isEnabled())
-                    break;
-                QTest::mouseClick(next, Qt::LeftButton);
-            }
-            while (view->Selected() > widest)
-                QTest::mouseClick(previous, Qt::LeftButton);
-            auto* letters = dialog.findChild<QLineEdit*>("3503");
-            letters->selectAll();
-            TypeText(letters, name);
-            QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
-        };
-    }
-    static Step Click(const char* id) {
-        return [id](CTeachCacheDialog& dialog) {
-            QWidget* button = dialog.findChild<QWidget*>(id);
-            ASSERT_TRUE(button->isEnabled()) << id;
-            QTest::mouseClick(button, Qt::LeftButton);
-        };
-    }
 
     /// Reads the page with training on; `between` then runs, before the page is read once more.
     std::vector<Client::CPageText> ReadWhileTraining(const std::function<void()>& between = {}) {
