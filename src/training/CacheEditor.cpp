@@ -26,11 +26,6 @@ constinit Cvx::CSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsI
 
 constexpr int ImageSize = 64;
 
-/// Colour settings are stored blue, green, red from the high byte down.
-QColor FromColorRef(int value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 }  // namespace
 
 template <class View>
@@ -237,12 +232,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     connect(iconButton, &QRadioButton::clicked, this, [this] { SelectView(false); });
     connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { Changed(); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
+    QDialogButtonBox* buttons = MakeOkCancel();
     buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CCacheEditor::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CCacheEditor::reject);
 
     auto* side = new QVBoxLayout;
     side->addWidget(propertiesButton);

@@ -1,11 +1,13 @@
 #include "training/DialogExt.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -20,6 +22,15 @@ constexpr Cvx::CMessage MSG_HELP_NO_HELP_FILE{"MSG_HELP_NO_HELP_FILE"};
 }  // namespace
 
 CDialogExt::CDialogExt(QString helpTopic, QWidget* parent) : QDialog(parent), helpTopic(std::move(helpTopic)) {}
+
+QDialogButtonBox* CDialogExt::MakeOkCancel() {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
 
 void CDialogExt::Initialize() {
     isInUpdate = true;

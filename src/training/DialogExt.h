@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QRect>
 #include <QString>
+
+class QDialogButtonBox;
 
 namespace Draveth {
 
@@ -30,6 +33,9 @@ public:
     void ShowHelp();
 
 protected:
+    /// The usual OK and Cancel buttons, named by the ids that every dialog gives them.
+    QDialogButtonBox* MakeOkCancel();
+
     virtual void DoDataExchange(Exchange mode) { (void)mode; }
     virtual void UpdateControls() {}
     virtual void SaveWindowPosition(const QRect& screen) { (void)screen; }
@@ -54,6 +60,11 @@ private:
 /// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
 /// left, in that order, so that a large one ends with its top-left corner inside.
 QRect FitRectToWorkArea(QRect rect);
+
+/// Colour settings hold red in the low byte, then green and blue.
+inline QColor FromColorRef(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 /// The file of a help topic, among the program's documents.
 QString HelpTopicPath(const QString& topic);

@@ -50,11 +50,7 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     symbols->SetAvailable(allowed);
     symbols->SetSelection(selected);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
-    connect(buttons, &QDialogButtonBox::accepted, this, &CInsertSymbolDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CInsertSymbolDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancel();
 
     auto* layout = new QGridLayout(this);
     auto* scriptLabel = new QLabel(tr("&Script:"), this);

@@ -128,11 +128,7 @@ CPatternPropertiesDialog::CPatternPropertiesDialog(CCache& patterns, std::vector
     for (QWidget* control : {static_cast<QWidget*>(name), nameBuddy, static_cast<QWidget*>(symbolButton)})
         control->setEnabled(selected.size() == 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPatternPropertiesDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPatternPropertiesDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancel();
     connect(subscript, &QCheckBox::clicked, this, [this] {
         if (subscript->checkState() == Qt::Checked)
             superscript->setCheckState(Qt::Unchecked);

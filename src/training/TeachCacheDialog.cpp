@@ -32,11 +32,6 @@ constinit Cvx::CSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrained
 constinit Cvx::CSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
 constinit Cvx::CSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
 
-/// Colour settings are stored blue, green, red from the high byte down.
-QColor FromColorRef(int value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 QRect ToQRect(const Cvx::CRect& r) {
     return QRect(QPoint(std::min(r.left, r.right), r.top), QPoint(std::max(r.left, r.right) - 1, r.bottom - 1));
 }
