@@ -25,6 +25,8 @@ constinit Cvx::CSetup<int> PatternImageBorderColor{"Draveth\\Training", "Pattern
 constinit Cvx::CSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsIsReportView", false};
 
 constexpr int ImageSize = 64;
+/// The face of the list's names when the patterns come without one.
+constinit Cvx::CSetup<std::string> ControlFontName{"Fonts", "ControlFontName", "Arial"};
 
 }  // namespace
 
@@ -185,13 +187,14 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     propertiesButton->setObjectName("3501");
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
+    // A face that is not installed resolves through fontconfig to its nearest match.
+    QFont face(QString::fromStdString(ControlFontName.Get()), font().pointSize());
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);
-        QFont face(fontName);
-        face.setPointSize(fontSize);
-        iconView->setFont(face);
-        reportView->setFont(face);
+        face = QFont(fontName, fontSize);
     }
+    iconView->setFont(face);
+    reportView->setFont(face);
     iconView->setObjectName("icons");
     reportView->setObjectName("report");
     for (QAbstractItemView* view :

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "engine/training/TrainingManager.h"
+#include "fragment/AnalyserView.h"
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/Grapheme.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "grapheme/translation/GridMap.h"
@@ -28,6 +30,8 @@ constexpr Cvx::CMessage MSG_DV_TRAINING_CONFIRM_SAVE_PATTERN{"MSG_DV_TRAINING_CO
 constexpr Cvx::CMessage MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY{"MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY"};
 constexpr Cvx::CMessage MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED{"MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED"};
 
+/// The field then holds a grapheme's name rather than letters.
+constinit Cvx::CSetup<bool> GraphemesTrainingMode{"Draveth\\Training", "GraphemesTrainingMode", false};
 constinit Cvx::CSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrainedImageColor", 0xC0C0C0};
 constinit Cvx::CSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
 constinit Cvx::CSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
@@ -409,7 +413,8 @@ void CTeachCacheDialog::ProposeItem() {
 }
 
 Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed) const {
-    CGridSet candidates = PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false);
+    CGridSet candidates = PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) &
+                          *pieces.front()->Fragment().Graphemes().readable;
     if (item.styleFlags & RVS_Italic)
         for (Grapheme g = 0; g < FirstUserGrapheme; ++g)
             candidates.Remove(g);
@@ -427,7 +432,10 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         italic->setChecked(item.styleFlags & RVS_Italic);
         subscript->setChecked(item.scriptPosition == PositionMark::Subscript);
         superscript->setChecked(item.scriptPosition == PositionMark::Superscript);
-        letters->setText(QString::fromStdU16String(item.letters.GetUnicodeText()));
+        if (GraphemesTrainingMode)
+            letters->setText(item.grapheme == 0 ? QString() : QString::fromStdString(GraphemeName(item.grapheme)));
+        else
+            letters->setText(QString::fromStdU16String(item.letters.GetUnicodeText()));
         return;
     }
     CTrainingItem saved = item;
@@ -445,6 +453,15 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     const std::u16string text = letters->text().toStdU16String();
     if (text.empty())
         Fail(letters);
+    if (GraphemesTrainingMode) {
+        if (!IsGraphemeName(text))
+            Fail(letters);
+        saved.grapheme = GraphemeByName(text);
+        if (!pieces.front()->Fragment().Graphemes().readable->Has(saved.grapheme))
+            Fail(letters);
+        item = saved;
+        return;
+    }
     for (size_t i = 0; i < text.size(); ++i) {
         const Letter letter = Tongara::GetLetterFromUnicode(text[i]);
         if (letter == 0 || ServiceLetters.Has(letter)) {

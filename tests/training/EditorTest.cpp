@@ -159,5 +159,84 @@ TEST_F(Editing, CancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_EQ(questions.size(), 2u);  // the deletions
 }
 
+/// The properties of patterns as the editor shows them, on a set read from the file.
+struct Properties : Editing {
+    Client::CReader engine;
+    Cvx::CPtr<CCache> patterns = Load();
+    CPatternsList list{*patterns};
+
+    Cvx::CPtr<CCache> Load() const {
+        auto set = Cvx::CreateObject<CCache>(UserPatternClassName);
+        Cvx::CArchive archive = Cvx::CArchive::FromFile(path);
+        set->Serialize(archive);
+        set->SetTrainingMode(true);
+        return set;
+    }
+    std::vector<const CPatternsListItem*> Items(std::u16string_view names) {
+        list.Fill();
+        std::vector<const CPatternsListItem*> chosen;
+        for (const CPatternsListItem& item : list.Items())
+            if (names.find(item.text) != std::u16string_view::npos)
+                chosen.push_back(&item);
+        return chosen;
+    }
+    void SetStyle(char16_t name, uint16_t style) {
+        const CPatternsListItem& item = *Items(std::u16string(1, name)).front();
+        CTrainingItem changed = item.pattern->Item();
+        changed.styleFlags = style;
+        patterns->ChangePattern(*item.pattern, changed);
+    }
+    static QCheckBox& Box(QDialog& dialog, const char* id) { return *dialog.findChild<QCheckBox*>(id); }
+    static void Ok(QDialog& dialog) { QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton); }
+};
+
+TEST_F(Properties, AMixedBoxLeavesEachPatternAsItWas) {
+    SetStyle(u'x', RVS_Bold | RVS_Italic);
+    CPatternPropertiesDialog dialog(*patterns, Items(u"xy"), "", 0, nullptr);
+    dialog.show();
+    EXPECT_EQ(Box(dialog, "3515").checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(Box(dialog, "3513").checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(dialog.findChild<QWidget*>("3503")->isEnabled());
+    // Italic, moved on to checked, applies to both; bold stays mixed.
+    QTest::keyClick(&Box(dialog, "3513"), Qt::Key_Space);
+    ASSERT_EQ(Box(dialog, "3513").checkState(), Qt::Checked);
+    Ok(dialog);
+    EXPECT_TRUE(dialog.IsChanged());
+    EXPECT_EQ(Shown(*patterns)[0].style, RVS_Bold | RVS_Italic);
+    EXPECT_EQ(Shown(*patterns)[1].style, RVS_NotBold | RVS_Italic);
+}
+
+TEST_F(Properties, OkWritesOnlyWhatDiffersFromTheOpenedPatterns) {
+    SetStyle(u'x', 0);
+    {
+        // An unknown weight opens unchecked, and OK makes it "not bold".
+        CPatternPropertiesDialog dialog(*patterns, Items(u"x"), "", 0, nullptr);
+        dialog.show();
+        Ok(dialog);
+        EXPECT_TRUE(dialog.IsChanged());
+        EXPECT_EQ(Shown(*patterns)[0].style, RVS_NotBold);
+    }
+    {
+        CPatternPropertiesDialog dialog(*patterns, Items(u"x"), "", 0, nullptr);
+        dialog.show();
+        Ok(dialog);
+        EXPECT_FALSE(dialog.IsChanged());
+    }
+    // A failed OK keeps the dialog open; the ticks made before it are kept when the name is mended.
+    CPatternPropertiesDialog dialog(*patterns, Items(u"y"), "", 0, nullptr);
+    dialog.show();
+    for (const char* box : {"3515", "3512", "3511"})
+        QTest::keyClick(&Box(dialog, box), Qt::Key_Space);
+    EXPECT_EQ(Box(dialog, "3512").checkState(), Qt::Unchecked);
+    auto* name = dialog.findChild<QLineEdit*>("3503");
+    name->clear();
+    Ok(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClicks(name, "y");
+    Ok(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Shown(*patterns)[1], (CShownPattern{"y", RVS_Bold, PositionMark::Subscript}));
+}
+
 }  // namespace
 }  // namespace Draveth
