@@ -126,6 +126,8 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
 
 void CTrainingImageView::Clear() {
     pieces.clear();
+    isDrawn = false;
+    drawnPiece = {};
     selected = -1;
     selection = inkBox = {};
     transform = {};
@@ -135,9 +137,51 @@ void CTrainingImageView::Clear() {
 void CTrainingImageView::Select(int index) {
     CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
     selected = index;
+    isDrawn = false;
     selection = pieces[index]->Rect();
+    CenterOnSelection();
+    update();
+    owner.ProposeItem();
+}
+
+void CTrainingImageView::CenterOnSelection() {
     const Cvx::CSize size = transform.ViewSizeInImage({width(), height()});
     transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
+}
+
+const CMetricImage& CTrainingImageView::Piece() const {
+    return isDrawn ? drawnPiece : pieces[selected]->Piece();
+}
+
+const CGraphicBounds& CTrainingImageView::RightCut() const {
+    return isDrawn ? drawnCut : pieces[selected]->To().Bound();
+}
+
+void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
+    const CImageRecognizer& start = *pieces[selected];
+    const CGraphicBounds& left = start.From().Bound();
+    CGraphicBounds right = left;
+    right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
+    // A candidate that ends there already has its readings.
+    for (int i = 0; i < std::ssize(pieces); ++i) {
+        if (pieces[i]->To().Cut().Compare(right.Cut()) == CutOrder::Same && pieces[i]->Rect().top == wanted.top &&
+            pieces[i]->Rect().bottom == wanted.bottom)
+            return Select(i);
+    }
+    drawnCut = right;
+    drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
+    selection = wanted;
+    if (drawnPiece.image) {
+        const Cvx::CRect kept = drawnPiece.rect.Intersection(wanted);
+        if (kept.IsEmpty()) {
+            drawnPiece = {};
+        } else {
+            drawnPiece.Normalize(kept.top - drawnPiece.rect.top, kept.bottom - drawnPiece.rect.top, false);
+            if (drawnPiece.image)
+                selection = {wanted.left, drawnPiece.rect.top, drawnPiece.rect.right, drawnPiece.rect.bottom};
+        }
+    }
+    isDrawn = true;
     update();
     owner.ProposeItem();
 }
@@ -159,9 +203,9 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     for (const CImageRecognizer* piece : pieces)
         painter.drawImage(ToQRect(transform.ImageToView(piece->Rect())),
                           InkOf(piece->Piece(), light).mirrored(transform.isMirrored, false));
-    const CImageRecognizer& chosen = *pieces[selected];
-    painter.drawImage(ToQRect(transform.ImageToView(chosen.Rect())),
-                      InkOf(chosen.Piece(), qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));
+    if (!Piece().IsEmpty())
+        painter.drawImage(ToQRect(transform.ImageToView(Piece().rect)),
+                          InkOf(Piece(), qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));
     const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
     const QColor colour = FromColorRef(TrainingTrackerColor);
     painter.setPen(colour);
@@ -198,7 +242,7 @@ void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
     dragging->DragTo(dragged, ToPoint(event->position()));
     const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
     dragging.reset();
-    Select(NearestPiece(wanted));
+    RebuildPiece(wanted);
 }
 
 void CTrainingImageView::keyPressEvent(QKeyEvent* event) {
@@ -209,19 +253,6 @@ void CTrainingImageView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-int CTrainingImageView::NearestPiece(const Cvx::CRect& wanted) const {
-    int best = selected;
-    int bestDistance = INT32_MAX;
-    for (int i = 0; i < std::ssize(pieces); ++i) {
-        const Cvx::CRect& r = pieces[i]->Rect();
-        const int distance = std::abs(std::max(r.left, r.right) - std::max(wanted.left, wanted.right)) +
-                             std::abs(r.top - wanted.top) / 4 + std::abs(r.bottom - wanted.bottom) / 4;
-        if (distance < bestDistance)
-            best = i, bestDistance = distance;
-    }
-    return best;
 }
 
 CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
@@ -362,9 +393,8 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
         std::rethrow_exception(std::exchange(failure, nullptr));
     result.action = *answer;
     if (result.action == TrainingAction::Train) {
-        const CImageRecognizer& chosen = *pieces[view->Selected()];
-        result.metricImage = chosen.Piece();
-        result.rightCut = chosen.To().Bound();
+        result.metricImage = view->Piece();
+        result.rightCut = view->RightCut();
         result.item = item;
     }
     return result;
@@ -383,7 +413,8 @@ void CTeachCacheDialog::ProposeItem() {
     item = {};
     item.translationTable = piece.Fragment().Direction();
     item.styleFlags = style;
-    for (int i = 0; i < piece.result.Count(); ++i) {
+    // A piece of the user's own framing has not been read; the user names it.
+    for (int i = 0; !view->IsDrawn() && i < piece.result.Count(); ++i) {
         const CRecVariant& variant = piece.result[i];
         if (variant.weight < piece.BestWeight() - 15)
             break;
@@ -446,7 +477,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     saved.scriptPosition = subscript->isChecked()     ? PositionMark::Subscript
                            : superscript->isChecked() ? PositionMark::Superscript
                                                       : PositionMark::None;
-    if (pieces[view->Selected()]->Piece().IsEmpty()) {
+    if (view->Piece().IsEmpty()) {
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
         Fail(letters);
     }
@@ -516,7 +547,7 @@ void CTeachCacheDialog::OnNextPiece() {
 void CTeachCacheDialog::OnAcceptPiece() {
     if (!IsShowingFragment())
         return;
-    if (pieces[view->Selected()]->Piece().IsEmpty()) {
+    if (view->Piece().IsEmpty()) {
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
         return;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fragment/splitters/TrainingResult.h"
+#include "line/GraphicBounds.h"
 #include "training/DialogExt.h"
 #include "training/PatternNameControl.h"
 #include "training/ViewGeometry.h"
@@ -36,6 +37,11 @@ public:
     /// The tracker as it is now, in view pixels.
     CLeftBoundedTracker Tracker() const;
     const Cvx::CRect& Selection() const { return selection; }
+    /// The piece as it is framed: a candidate, or what the user dragged the frame over; and the cut after it.
+    const CMetricImage& Piece() const;
+    const CGraphicBounds& RightCut() const;
+    /// Whether the frame holds a piece of the user's own, which the engine has not read.
+    bool IsDrawn() const { return isDrawn; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,9 +60,13 @@ private:
     TrackerHandle dragged = TrackerHandle::None;
     std::optional<CLeftBoundedTracker> dragging;
 
-    void Render();
-    /// The piece whose right edge lies nearest the dragged selection's.
-    int NearestPiece(const Cvx::CRect& wanted) const;
+    CMetricImage drawnPiece;
+    CGraphicBounds drawnCut;
+    bool isDrawn = false;
+
+    /// Cuts the line anew for the frame that the user dragged.
+    void RebuildPiece(const Cvx::CRect& wanted);
+    void CenterOnSelection();
 };
 
 /// The window in which the user teaches the engine one doubtful fragment at a time. It stays open between

@@ -18,9 +18,9 @@ namespace Draveth::Testing {
 
 using Step = std::function<void(CTeachCacheDialog&)>;
 
-inline Client::CPageImage PrintLine(const std::string& text) {
-    const CRenderedLine line = RenderLine(text, {.font = WideSerifFont});
-    Client::CPageImage page{Client::CPicture(2100, 400, 1), 300};
+inline Client::CPageImage PrintLine(const std::string& text, double size = 50) {
+    const CRenderedLine line = RenderLine(text, {.font = WideSerifFont, .size = size});
+    Client::CPageImage page{Client::CPicture(line.image.Width() + 200, line.image.Height() + 200, 1), 300};
     line.image.ForEachRun([&](int y, CRun run) {
         pixRasterop(page.picture.Get(), 100 + run.start, 100 + y, run.Length(), 1, PIX_SET, nullptr, 0, 0);
     });

@@ -154,5 +154,71 @@ TEST_F(Teaching, StoppingWhileIdleClosesTheDialogCleanly) {
     EXPECT_EQ(texts[1].Text(), "Seven &% signs\n");
 }
 
+/// The black pixels of the piece inside a rectangle of the line.
+int InkWithin(const CMetricImage& piece, const Cvx::CRect& area) {
+    int ink = 0;
+    piece.image.ForEachRun([&](int y, const CRun& run) {
+        if (y + piece.rect.top >= area.top && y + piece.rect.top < area.bottom)
+            ink += std::max(0, std::min<int>(run.end + piece.rect.left, area.right) -
+                                   std::max<int>(run.start + piece.rect.left, area.left));
+    });
+    return ink;
+}
+
+TEST_F(Teaching, DraggingTheFrameCutsThePieceWhereItWasLeft) {
+    {
+        std::vector<int> scales;
+        steps = {[&](CTeachCacheDialog& dialog) {
+            auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
+            scales.push_back(view->Scale());
+            // The widest candidate holds the whole symbol; the frame starts on the first.
+            QWidget* previous = dialog.findChild<QWidget*>("3505");
+            QWidget* next = dialog.findChild<QWidget*>("3506");
+            const auto toFirst = [&] {
+                while (previous->isEnabled())
+                    QTest::mouseClick(previous, Qt::LeftButton);
+            };
+            toFirst();
+            std::vector<int> widths = {view->Selection().Width()};
+            while (next->isEnabled()) {
+                QTest::mouseClick(next, Qt::LeftButton);
+                widths.push_back(view->Selection().Width());
+            }
+            toFirst();
+            for (auto i = std::ranges::max_element(widths) - widths.begin(); i > 0; --i)
+                QTest::mouseClick(next, Qt::LeftButton);
+            const CMetricImage whole = view->Piece();
+            toFirst();
+
+            // Drag the right handle to three quarters of the symbol.
+            const int start = view->Selection().left;
+            const int column = start + 3 * (whole.rect.right - start) / 4;
+            const CLeftBoundedTracker tracker = view->Tracker();
+            const Cvx::CRect handle = tracker.HandleRect(TrackerHandle::Right);
+            const QPoint from((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2);
+            const Cvx::CRect target = view->Transform().ImageToView({column, 0, column, 1});
+            QTest::mousePress(view, Qt::LeftButton, {}, from);
+            QTest::mouseMove(view, QPoint(target.left, from.y()));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(target.left, from.y()));
+            ASSERT_TRUE(view->IsDrawn());
+            const int end = view->Selection().right;
+            EXPECT_LE(std::abs(end - column), std::max(-view->Scale(), 1));
+            // The piece holds the symbol's ink inside the frame, and nothing else.
+            const Cvx::CRect frame = view->Selection();
+            EXPECT_GT(InkWithin(view->Piece(), frame), 0);
+            EXPECT_EQ(InkWithin(view->Piece(), frame), InkWithin(whole, frame));
+            EXPECT_EQ(InkWithin(view->Piece(), view->Piece().rect), InkWithin(view->Piece(), frame));
+            // The piece of the user's own framing is taught as it is; the rest of the symbol follows it.
+            auto* letters = dialog.findChild<QLineEdit*>("3503");
+            EXPECT_TRUE(letters->text().isEmpty());
+            QTest::keyClicks(letters, "&");
+            QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
+        }};
+        EXPECT_EQ(ReadWhileTraining()[0].Text().substr(0, 7), "Seven &");
+        ASSERT_EQ(scales.size(), 1u);
+        EXPECT_GT(scales[0], 1);  // so that the frame snaps to whole pixels of the line
+    }
+}
+
 }  // namespace
 }  // namespace Draveth
