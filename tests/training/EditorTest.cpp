@@ -4,6 +4,7 @@
 #include <leptonica/allheaders.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
@@ -236,6 +237,47 @@ TEST_F(Properties, OkWritesOnlyWhatDiffersFromTheOpenedPatterns) {
     Ok(dialog);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Shown(*patterns)[1], (CShownPattern{"y", RVS_Bold, PositionMark::Subscript}));
+}
+
+TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
+    SetStyle(u'z', RVS_Bold);
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    const auto names = [&] {
+        std::u16string shown;
+        for (const CPatternsListItem& item : editor.Model().List().Items())
+            shown += item.text;
+        return shown;
+    };
+    EXPECT_EQ(names(), u"xyz");
+
+    // The named view is shown, whichever it was.
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
+    ASSERT_TRUE(editor.IsReportView());
+    // Bold first, then by name; the second click turns the groups round but not the names.
+    QHeaderView& header = *editor.ReportView().horizontalHeader();
+    const QPoint bold(header.sectionViewportPosition(1) + 5, header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, bold);
+    EXPECT_EQ(names(), u"zxy");
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, bold);
+    EXPECT_EQ(names(), u"xyz");
+
+    // Typing the start of a name finds it; a name that is the start of what was typed counts too.
+    QTest::keyClicks(&editor.ReportView(), "zq");
+    EXPECT_EQ(editor.ReportView().currentIndex().row(), 2);
+
+    // Delete asks first; No keeps the pattern.
+    editor.ReportView().selectRow(0);
+    questions.clear();
+    SetScriptedAnswers([&](std::string_view text, Cvx::MessageButtons) {
+        questions.emplace_back(text);
+        return Cvx::MessageAnswer::No;
+    });
+    QTest::keyClick(&editor.ReportView(), Qt::Key_Delete);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(patterns->PatternCount(), 3);
+    editor.reject();
 }
 
 }  // namespace
