@@ -384,10 +384,11 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     const Cvx::CScopeExit noLoop([&] { loop = nullptr; });
     // Host shutdown ends the loop without an answer, which stops training.
     connect(qApp, &QCoreApplication::aboutToQuit, &answering, &QEventLoop::quit);
-    while (!answer && !failure && !QCoreApplication::closingDown()) {
-        answering.exec();
-        if (!answer && !failure)
-            answer = TrainingAction::Stop;
+    answering.exec();
+    if (!answer && !failure) {
+        // The loop ended without an answer: the program is quitting. Training stops, keeping what was taught.
+        manager.SetMode(TrainingMode::Stopped);
+        answer = TrainingAction::Stop;
     }
     if (failure)
         std::rethrow_exception(std::exchange(failure, nullptr));

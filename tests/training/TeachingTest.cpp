@@ -132,6 +132,17 @@ TEST_F(Teaching, StoppingWithoutKeepingLeavesTheFileAsItWas) {
     EXPECT_EQ(FileBytes(patterns), saved);
 }
 
+TEST_F(Teaching, AProgramThatQuitsStopsTrainingAndKeepsWhatWasTaught) {
+    steps = {Teach("&"), [](CTeachCacheDialog&) { QCoreApplication::exit(0); }};
+    const std::vector<Client::CPageText> texts = ReadWhileTraining();
+    EXPECT_TRUE(texts[0].wasTrainingStopped);
+    EXPECT_EQ(fragmentsShown, 2);
+    EXPECT_EQ(ReadInNewProcess(true).substr(0, 7), "Seven &");
+    // Once quit, the window library runs no loop until the program's own ends; the other tests need one.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 TEST_F(Teaching, StoppingWhileIdleClosesTheDialogCleanly) {
     steps = {Teach("&"), Teach("%")};
     const std::vector<Client::CPageText> texts = ReadWhileTraining([&] {
