@@ -95,8 +95,8 @@ TEST(DifferentialSweep, AnswersDoNotDependOnThePlaceOnThePage) {
     }
 }
 
-// Switch this on when the last table of the range is in.
-TEST(DifferentialSweep, DISABLED_NoSlotOfTheRangeIsEmpty) {
+// The module itself refuses a slot that is entered twice.
+TEST(DifferentialSweep, NoSlotOfTheRangeIsEmpty) {
     for (int slot = 453; slot <= 791; ++slot)
         EXPECT_NE(ModuleA().FindDifferential(slot), nullptr) << slot;
 }

@@ -71,6 +71,44 @@ TEST(RuleKit, EachKindOfFeatureHasItsScale) {
     EXPECT_EQ(Ask({0, *+rule, 6}, onePiece), (CDiffAnswer{RuleEnd::FailedCheck, DiffVerdict::None, {}}));
 }
 
+TEST(RuleKit, ADirectionNeedsTwoPlaces) {
+    const auto rule = [](CDiffRun& run) {
+        run.PushDirection(run.Extreme(-135), run.Extreme(-135));
+        run.PushDirection(run.Extreme(-135), run.Extreme(135));
+        run.PushDirection(run.Extreme(135), run.Extreme(45));
+    };
+    auto context = SampleFromArt(Cup).Context(10, 20);
+    EXPECT_THAT(Ask({0, *+rule, 3}, context).features, ElementsAre(INT32_MIN, 90 * 1024, 0));
+}
+
+TEST(RuleKit, StemsAndHolesAreRecognisedByTheirSize) {
+    const CTextArt bar(20, "###");
+    const CTextArt ring = {"######", "#....#", "#....#", "#....#", "#....#", "######"};
+    const struct {
+        const CTextArt& art;
+        bool isStem;
+        bool hasHoleTallerThan3;
+    } cases[] = {{bar, true, false}, {ring, false, true}, {Cup, false, false}, {DottedStem, true, false}};
+    for (const auto& [art, isStem, hasHole] : cases) {
+        auto context = SampleFromArt(art).Context();
+        const CRuleRun run(context);
+        const auto piece = run.ContourAt(90);
+        EXPECT_EQ(run.IsPlainStem(piece), isStem) << art.size() << " rows";
+        EXPECT_EQ(HasHoleTallerThan(piece, run.ImageRect(), 3_px), hasHole) << art.size() << " rows";
+    }
+    auto context = SampleFromArt(ring).Context();
+    const CRuleRun run(context);
+    EXPECT_FALSE(HasHoleTallerThan(run.ContourAt(90), run.ImageRect(), 4_px));
+    EXPECT_TRUE(HasHoleWiderThan(run.ContourAt(90), run.ImageRect(), 3_px));
+    EXPECT_FALSE(HasHoleWiderThan(run.ContourAt(90), run.TopHalf(), 0_px));
+
+    // The cup's bay is four columns wide; a dot too small to count as a piece still breaks the outline.
+    auto cup = SampleFromArt(Cup).Context();
+    EXPECT_EQ(OpeningRatio(CRuleRun(cup).Outline(-135, -45), 90, 1_px), 4_px);
+    auto dotted = SampleFromArt(DottedStem).Context();
+    EXPECT_EQ(OpeningRatio(CRuleRun(dotted).Outline(-90, 90), 0, 1_px), Unmeasured);
+}
+
 TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");
@@ -145,6 +183,12 @@ TEST(RuleLibrary, PeaksAndHollowsAreMeasuredAgainstTheirFlanks) {
     EXPECT_EQ(MeasureAroundExtremePixel(top, 135), 0_fx);
     EXPECT_EQ(MeasureAroundConcavityPixel(top, 0), 0_fx);
     EXPECT_GE(MeasureAroundConcavityPixel(top, 90), 5_px);
+
+    // A top one step wide is a peak at its start.
+    auto narrow = SampleFromArt({"..##.........", "..##...###...", "#############"}).Context();
+    const CRuleRun narrowRun(narrow);
+    const auto narrowTop = Between(narrowRun.Extreme(135), narrowRun.Extreme(45));
+    EXPECT_EQ(ContourPartExtremePixel(narrowRun, narrowTop, -90).Point(), CImagePoint::Make(2, 0));
 }
 
 TEST(RuleLibrary, ACutIsAsWideAsAskedAndAHoleIsMeasuredAsAShape) {

@@ -36,6 +36,13 @@ void CDiffRun::PushPlain(CFixedNumber value) {
     record.PushFeature(value);
 }
 
+void CDiffRun::PushDirection(CPlace from, CPlace to) {
+    if (from == to)
+        PushUndefined();
+    else
+        PushCount(Direction(from, to));
+}
+
 void CDiffRun::PushUndefined(int count) {
     for (int i = 0; i < count; ++i)
         record.PushUndefinedFeature();

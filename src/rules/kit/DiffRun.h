@@ -31,6 +31,8 @@ public:
     void PushAngle(int degrees);
     /// A value on the scale of counts, or Unmeasured.
     void PushPlain(CFixedNumber value);
+    /// The direction from one place to another in whole degrees, on the scale of counts; undefined where they coincide.
+    void PushDirection(CPlace from, CPlace to);
     void PushUndefined(int count = 1);
     void PushPair(const CPairBlock& block);
     /// The number of holes longer than `holeSize`; undefined unless the contour is taller than a share of the height.

@@ -46,6 +46,12 @@ bool CImageView::AreBodyAndDot(const COneContourPart& body, const COneContourPar
     return IsTaller(body, 614_fx) && IsLower(dot, 307_fx);
 }
 
+bool CImageView::IsPlainStem(const COneContourPart& piece) const {
+    return IsTaller(piece, 512_fx) && CountContours(3_px) == 1 && piece.HoleCount(3_px) == 0 &&
+           RayCrossings(RayFromLeft(204_fx)) == 2 && RayCrossings(RayFromLeft(819_fx)) == 2 &&
+           piece.ContourHeight() > 2 * piece.ContourWidth();
+}
+
 int CImageView::BaseRow() const {
     return Image()->BaseRow();
 }
@@ -68,6 +74,14 @@ CFixedNumber CImageView::Ascent() const {
 
 CFixedNumber CImageView::AboveBase(CPlace place) const {
     return Pixels(BaseRow() - place.Y());
+}
+
+CFixedNumber CImageView::MiddleAboveBase() const {
+    return AboveBase(Center()) / LetterHeight();
+}
+
+CFixedNumber CImageView::FromMiddleRow(CPlace place) const {
+    return Abs(DeltaY(place, Center()));
 }
 
 CImageRect CImageView::LeftHalf() const {

@@ -31,6 +31,10 @@ public:
     bool IsLower(const COneContourPart& part, CFixedNumber share) const;
     /// Whether one contour takes more than three fifths of the height and the other less than three tenths.
     bool AreBodyAndDot(const COneContourPart& body, const COneContourPart& dot) const;
+    /// Whether the piece is the only one longer than 3 pixels, has no such hole, is taller than half the height and
+    /// more than twice as tall as wide, and whether rays from the left at a fifth and four fifths of the height each
+    /// cross one stroke.
+    bool IsPlainStem(const COneContourPart& piece) const;
 
     // The text line
 
@@ -43,6 +47,8 @@ public:
     /// How far the top of ImageRect() lies above the base line.
     CFixedNumber Ascent() const;
     CFixedNumber AboveBase(CPlace place) const;
+    /// How far the middle of ImageRect() lies above the base line, in letter heights.
+    CFixedNumber MiddleAboveBase() const;
 
     // Regions and points
 
@@ -57,6 +63,8 @@ public:
     CImageRect Columns(CFixedNumber left, CFixedNumber right) const { return Region(left, 0_fx, right, 1024_fx); }
     CImagePoint PointAt(CFixedNumber x, CFixedNumber y) const;
     CImagePoint Center() const;
+    /// How far a place lies above or below the middle row.
+    CFixedNumber FromMiddleRow(CPlace place) const;
 
     // How far a place lies inside the ink's outermost column or row: one less than inside ImageRect().
 

@@ -34,6 +34,16 @@ CMultipleContourParts OtherOuterContours(const COneContourPart& part) {
     return others;
 }
 
+bool HasHoleTallerThan(const COneContourPart& contour, CImageRect region, CFixedNumber size) {
+    const CConnectedContour hole = contour.LargestChildContourInRect(region);
+    return hole && ContourHeight(hole) > size;
+}
+
+bool HasHoleWiderThan(const COneContourPart& contour, CImageRect region, CFixedNumber size) {
+    const CConnectedContour hole = contour.LargestChildContourInRect(region);
+    return hole && ContourWidth(hole) > size;
+}
+
 bool AreTwinMarks(const CContourPixel& left, const CContourPixel& right, const CContourPixel& body,
                   CFixedNumber characterHeight) {
     if (left.SameContour(right) || left.SameContour(body) || right.SameContour(body))

@@ -81,6 +81,10 @@ CConnectedContour DetachedContour(const CContourPixel& mark, const CContourPixel
 /// The image's outer contours but the one on which the part lies.
 CMultipleContourParts OtherOuterContours(const COneContourPart& part);
 
+/// Whether there is a single largest hole wholly inside a region, and it is taller, or wider, than a size.
+bool HasHoleTallerThan(const COneContourPart& contour, CImageRect region, CFixedNumber size);
+bool HasHoleWiderThan(const COneContourPart& contour, CImageRect region, CFixedNumber size);
+
 /// Whether three pixels lie on two low marks of like size and level, and on a tall body: a letter with two dots.
 bool AreTwinMarks(const CContourPixel& left, const CContourPixel& right, const CContourPixel& body,
                   CFixedNumber characterHeight);

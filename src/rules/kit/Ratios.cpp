@@ -14,6 +14,10 @@ CFixedNumber ConcavityRatio(const CSingleContourPart& stretch, int direction, CF
     return stretch ? stretch.MaxConcavityDepth(direction) / unit : Unmeasured;
 }
 
+CFixedNumber OpeningRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
+    return stretch ? Pixels(stretch.MaxConcavityOpening(direction)) / unit : Unmeasured;
+}
+
 CFixedNumber DentRatio(const CSingleContourPart& stretch, CFixedNumber unit, CFixedNumber threshold) {
     return stretch ? stretch.HullDeviation(Bend::Right, threshold) / unit : Unmeasured;
 }

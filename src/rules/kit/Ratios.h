@@ -15,6 +15,8 @@ CFixedNumber BayRatio(const CSingleContourPart& stretch, int direction, CFixedNu
 CFixedNumber TipRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit);
 /// The greater of the two: MaxConcavityDepth.
 CFixedNumber ConcavityRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit);
+/// The width between the rims of the deepest concavity, whichever way it bends; the direction is a multiple of 90.
+CFixedNumber OpeningRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit);
 /// The deepest white dent in the stretch's hull; with a threshold, the sum of all deeper than that.
 CFixedNumber DentRatio(const CSingleContourPart& stretch, CFixedNumber unit, CFixedNumber threshold = NoThreshold);
 /// How far the stretch sinks from its chord into the ink: ChordDeviationPos.

@@ -60,10 +60,12 @@ private:
 
     bool IsEnd(const CContourPixel& pixel) const { return pixel.Point() == end; }
 
-    /// The way here climbs and the way on does not. A level step counts only if it turns right.
+    /// The way here climbs and the way on does not. A level step counts only if it turns right. Both steps are
+    /// measured before either is judged, so a step that has no direction fails the check whichever way the first goes.
     bool IsPeak(const CContourPixel& pixel) const {
-        return AngleInSector(AngleDifference(Direction(pixel, pixel.Prev(1)), up), 91, 269) &&
-               AngleInSector(AngleDifference(up, Direction(pixel, pixel.Next(1))), 90, 269);
+        const int fromBefore = AngleDifference(Direction(pixel, pixel.Prev(1)), up);
+        const int toAfter = AngleDifference(up, Direction(pixel, pixel.Next(1)));
+        return AngleInSector(fromBefore, 91, 269) && AngleInSector(toAfter, 90, 269);
     }
 
     CContourPixel NextPeakPixel(CContourPixel pixel) const {

@@ -19,7 +19,8 @@ int TrigramScore(const CContextVariant& variant) {
     static constexpr int OneMiss[] = {0, 0, 0, -1, -3, -5}, SeveralMisses[] = {0, 0, 0, -1, -4, -7};
     if (variant.trigramMisses == 0)
         return 0;
-    return (variant.trigramMisses == 1 ? OneMiss : SeveralMisses)[std::min(variant.LetterCount(), 5)];
+    const int length = std::min(variant.LetterCount(), 5);
+    return variant.trigramMisses == 1 ? OneMiss[length] : SeveralMisses[length];
 }
 
 int TrigrammsCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {

@@ -148,7 +148,7 @@ void PushRightTips(CDiffRun& run, const CSingleContourPart& side) {
     const auto tip = side.ConcavityPixel(0, Bend::Right);
     if (!tip || side.ConcavityDepth(0, Bend::Right) <= 1_px)
         return run.PushUndefined(2);
-    run.PushRatio(Abs(DeltaY(tip, run.Center())), run.Height());
+    run.PushRatio(run.FromMiddleRow(tip), run.Height());
     run.PushCount(side.ConcavityCount(0, 512_fx, Bend::Right));
 }
 

@@ -162,7 +162,7 @@ void RuleA484(CDiffRun& run) {
 void RuleA485(CDiffRun& run) {
     run.PushNumber(ConcavityRatio(run.Outline(-135, -45), 90, run.Width()));
     run.PushNumber(ConcavityRatio(run.Outline(45, 135), -90, run.Width()));
-    run.PushRatio(run.AboveBase(run.Center()), run.LetterHeight());
+    run.PushNumber(run.MiddleAboveBase());
     run.PushCount(run.CountContours(2_px));
     run.PushRatio(run.Height(), run.Width());
     run.PushPair(run.IsItalic() || run.IsBold() ? DistancesThenWeights : Weights);

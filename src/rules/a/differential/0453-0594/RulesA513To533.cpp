@@ -227,8 +227,7 @@ void RuleA530(CDiffRun& run) {
 // Whether there is a real hole at middle height.
 void RuleA531(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
-    const auto hole = run.ContourAt(30).LargestChildContourInRect(run.Rows(174_fx, 788_fx));
-    run.PushFlag(hole && ContourHeight(hole) > 2_px);
+    run.PushFlag(HasHoleTallerThan(run.ContourAt(30), run.Rows(174_fx, 788_fx), 2_px));
 }
 
 // The level at which the lower half reaches farthest right.

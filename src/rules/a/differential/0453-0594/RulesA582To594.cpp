@@ -62,8 +62,7 @@ void RuleA588(CDiffRun& run) {
         return run.NoScore();
 
     run.PushPair(DistancesThenWeights);
-    const auto hole = run.ContourAt(-110).LargestChildContourInRect(run.Rows(0_fx, 665_fx));
-    run.PushFlag(hole && ContourHeight(hole) > 1_px);
+    run.PushFlag(HasHoleTallerThan(run.ContourAt(-110), run.Rows(0_fx, 665_fx), 1_px));
     run.PushRatio(run.FromInkBottom(run.Extreme(17)), run.Height());
 }
 
