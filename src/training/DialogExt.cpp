@@ -35,10 +35,8 @@ QDialogButtonBox* CDialogExt::MakeOkCancel() {
 void CDialogExt::Initialize() {
     isInUpdate = true;
     ExchangeData(false);
-    if (QPoint topLeft; RestoreWindowPosition(topLeft)) {
-        adjustSize();
-        move(FitRectToWorkArea(QRect(topLeft, frameGeometry().size())).topLeft());
-    }
+    if (QPoint topLeft; RestoreWindowPosition(topLeft))
+        restoredPosition = topLeft;
     isInUpdate = false;
     UpdateControls();
 }
@@ -67,6 +65,13 @@ void CDialogExt::Changed() {
     isInUpdate = true;
     const Cvx::CScopeExit done([&] { isInUpdate = false; });
     UpdateControls();
+}
+
+void CDialogExt::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only a window that is laid out knows its size, which the place must allow for.
+    if (const std::optional<QPoint> topLeft = std::exchange(restoredPosition, std::nullopt))
+        move(FitRectToWorkArea(QRect(*topLeft, frameGeometry().size())).topLeft());
 }
 
 void CDialogExt::accept() {

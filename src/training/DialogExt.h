@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 class QDialogButtonBox;
 
@@ -51,9 +52,11 @@ protected:
     void accept() override;
     void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString helpTopic;
+    std::optional<QPoint> restoredPosition;
     bool isInUpdate = true;
 };
 

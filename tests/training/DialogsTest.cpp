@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/corvix/Settings.h"
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
@@ -141,6 +144,23 @@ TEST(InsertSymbolTest, OkWithoutAChoiceKeepsTheDialogOpen) {
     QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Scripts().count(), 1);
+}
+
+TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
+    App();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", false);
+        dialog.show();
+        dialog.move(screen.right() - 50, screen.top() + 40);
+        dialog.reject();
+    }
+    CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", false);
+    dialog.show();
+    // Moved back onto the screen, keeping its size.
+    EXPECT_EQ(dialog.frameGeometry().right(), screen.right());
+    EXPECT_EQ(dialog.frameGeometry().top(), screen.top() + 40);
+    Cvx::ResetSettings();
 }
 
 }  // namespace
