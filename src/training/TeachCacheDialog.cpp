@@ -111,13 +111,22 @@ CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owne
 
 void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
     pieces.assign(shown.begin(), shown.end());
+    const CRLEImage& line = pieces.front()->Line().Image();
+    lineInk = QImage(std::max(line.Width(), 1), std::max(line.Height(), 1), QImage::Format_ARGB32);
+    lineInk.fill(Qt::transparent);
+    const QRgb light = FromColorRef(NotTrainedImageColor).rgb();
     inkBox = {};
+    line.ForEachRun([&](int y, const CRun& run) {
+        for (int x = run.start; x < run.end; ++x)
+            lineInk.setPixel(x, y, light);
+        const Cvx::CRect r{run.start, y, run.end, y + 1};
+        inkBox = inkBox.IsEmpty() ? r
+                                  : Cvx::CRect(std::min(inkBox.left, r.left), std::min(inkBox.top, r.top),
+                                               std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
+    });
+    rightLimit = 0;
     for (const CImageRecognizer* piece : pieces)
-        inkBox = inkBox.IsEmpty()
-                     ? piece->Rect()
-                     : Cvx::CRect(std::min(inkBox.left, piece->Rect().left), std::min(inkBox.top, piece->Rect().top),
-                                  std::max(inkBox.right, piece->Rect().right),
-                                  std::max(inkBox.bottom, piece->Rect().bottom));
+        rightLimit = std::max<int>(rightLimit, piece->Rect().right);
     transform.scale = TrainingViewScale(inkBox.Height(), height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
@@ -126,6 +135,7 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
 
 void CTrainingImageView::Clear() {
     pieces.clear();
+    lineInk = {};
     isDrawn = false;
     drawnPiece = {};
     selected = -1;
@@ -188,8 +198,10 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
 
 CLeftBoundedTracker CTrainingImageView::Tracker() const {
     const Cvx::CRect rect = transform.ImageToView(selection);
-    Cvx::CRect bound = transform.ImageToView(
-        {selection.left, inkBox.top, std::max<int>(inkBox.right, selection.right), inkBox.bottom});
+    const Cvx::CRect reach = inkBox.Intersection(transform.visible);
+    Cvx::CRect bound = transform.ImageToView({selection.left, std::min<int>(reach.top, selection.top),
+                                              std::max<int>(std::min<int>(reach.right, rightLimit), selection.right),
+                                              std::max<int>(reach.bottom, selection.bottom)});
     return CLeftBoundedTracker(rect, bound, std::max(transform.scale, 1), TrainingTrackerHandleSize);
 }
 

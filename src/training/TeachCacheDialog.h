@@ -54,7 +54,11 @@ private:
     CTeachCacheDialog& owner;
     std::vector<CImageRecognizer*> pieces;
     int selected = -1;
+    /// The whole line in the colour of ink not being taught, and the box of its ink.
+    QImage lineInk;
     Cvx::CRect inkBox;
+    /// The frame's far edge may not pass the end of the fragment.
+    int rightLimit = 0;
     Cvx::CRect selection;
     CViewTransform transform;
     TrackerHandle dragged = TrackerHandle::None;

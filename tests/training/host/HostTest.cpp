@@ -75,7 +75,8 @@ TEST(DesktopHost, TeachesOverItsWindowAndEditsWhatItLearnt) {
         QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, button->mapTo(&host, button->rect().center()));
         QApplication::processEvents();
         EXPECT_EQ(clicks, 0);
-        Picture(*dialog, "teach");
+        if (shown == 1)
+            Picture(*dialog, "teach");
         WhenOpen<CInsertSymbolDlg>([](CInsertSymbolDlg& symbols) {
             symbols.Symbols().SetCurrent(u'§', false);
             Picture(symbols, "insert-symbol");
