@@ -9,10 +9,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "classify/character/OmnifontCharRecognizer.h"
+#include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/user/Cache.h"
 #include "engine/training/TrainingManager.h"
 #include "fragment/AnalyserView.h"
 #include "fragment/LineFragment.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/splitters/TeachImageSplitter.h"
 #include "grapheme/Grapheme.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
@@ -21,6 +25,7 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Settings.h"
+#include "shape/RecognizerImage.h"
 #include "training/PatternNames.h"
 
 namespace Draveth {
@@ -60,14 +65,17 @@ QImage InkOf(const CMetricImage& piece, QRgb colour) {
 
 /// The order in which the user steps through the pieces: by right edge, height, bottom and left edge, then by the
 /// cut that ends them.
-int ComparePieces(const CImageRecognizer& a, const CImageRecognizer& b) {
-    const Cvx::CRect &r = a.Rect(), &q = b.Rect();
+int ComparePlaces(const Cvx::CRect& r, const CRLEBound& rCut, const Cvx::CRect& q, const CRLEBound& qCut) {
     for (const auto& [x, y] :
          {std::pair(r.right, q.right), {r.Height(), q.Height()}, {r.bottom, q.bottom}, {r.left, q.left}})
         if (x != y)
             return x < y ? -1 : 1;
-    const CutOrder order = a.To().Cut().Compare(b.To().Cut());
+    const CutOrder order = rCut.Compare(qCut);
     return order == CutOrder::Left ? -1 : order == CutOrder::Right ? 1 : 0;
+}
+
+int ComparePieces(const CImageRecognizer& a, const CImageRecognizer& b) {
+    return ComparePlaces(a.Rect(), a.To().Cut(), b.Rect(), b.To().Cut());
 }
 
 /// Sorts the pieces and drops those equal to their predecessor; answers the new index of `preselected`.
@@ -421,51 +429,110 @@ void CTeachCacheDialog::Answer(TrainingAction action) {
 
 void CTeachCacheDialog::ProposeItem() {
     CVX_ASSERT(IsShowingFragment());
-    const CImageRecognizer& piece = *pieces[view->Selected()];
+    const CImageRecognizer& candidate = *pieces[view->Selected()];
     const uint16_t style = item.styleFlags;
     item = {};
-    item.translationTable = piece.Fragment().Direction();
+    item.translationTable = candidate.Fragment().Direction();
     item.styleFlags = style;
-    // A piece of the user's own framing has not been read; the user names it.
-    for (int i = 0; !view->IsDrawn() && i < piece.result.Count(); ++i) {
-        const CRecVariant& variant = piece.result[i];
-        if (variant.weight < piece.BestWeight() - 15)
-            break;
-        const bool isTaught = variant.Has(RVF_Taught);
-        if ((item.styleFlags & RVS_Italic) && !isTaught && !(variant.Has(RVF_Cache) && (variant.style & RVS_Italic)))
-            continue;
-        CGraphemeLettersChooser chooser(0, item.translationTable);
-        chooser.SetWantedCase(static_cast<LetterCase>(variant.letterCase));
-        const PositionMark mark = variant.Has(RVF_Subscript)     ? PositionMark::Subscript
-                                  : variant.Has(RVF_Superscript) ? PositionMark::Superscript
-                                                                 : PositionMark::None;
-        const CLetterString chosen = chooser.Choose(variant.grapheme, mark == PositionMark::Subscript     ? 1
-                                                                      : mark == PositionMark::Superscript ? 2
-                                                                                                          : 0);
-        if (chosen.empty())
-            continue;
-        item.letters = chosen;
-        item.grapheme = variant.grapheme;
-        item.scriptPosition = mark;
-        if (isTaught)
-            item.styleFlags = variant.style;
-        break;
+    const CImageRecognizer* read = ReadSelection();
+    if (read && read->HasReadings()) {
+        const CRecResult& readings = read->result;
+        // A frame moved over the same character keeps what was known of it, such as the letters of its pattern.
+        bool proposed = read != &candidate && candidate.HasReadings() &&
+                        candidate.BestGrapheme() == readings[0].grapheme && TryVariant(candidate.result[0]);
+        for (int i = 0; !proposed && i < readings.Count(); ++i) {
+            if (readings[i].weight < readings[0].weight - 15)
+                break;
+            proposed = TryVariant(readings[i]);
+        }
     }
     ExchangeData(false);
     letters->selectAll();
     Changed();
 }
 
-Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed) const {
-    CGridSet candidates = PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) &
-                          *pieces.front()->Fragment().Graphemes().readable;
-    if (item.styleFlags & RVS_Italic)
-        for (Grapheme g = 0; g < FirstUserGrapheme; ++g)
-            candidates.Remove(g);
+const CImageRecognizer* CTeachCacheDialog::ReadSelection() {
+    if (!view->IsDrawn())
+        return pieces[view->Selected()];
+    auto* splitter = dynamic_cast<CTeachImageSplitter*>(&pieces.front()->From());
+    if (!splitter || view->Piece().IsEmpty() || splitter->Cut().Compare(view->RightCut().Cut()) != CutOrder::Left)
+        return nullptr;
+    return &splitter->ReadFramedPiece(view->Piece(), view->RightCut());
+}
+
+bool CTeachCacheDialog::TryVariant(const CRecVariant& variant) {
+    const bool isTaught = variant.Has(RVF_Taught);
+    if ((item.styleFlags & RVS_Italic) && !isTaught && !(variant.Has(RVF_Cache) && (variant.style & RVS_Italic)))
+        return false;
+    CLetterString chosen = PatternLetters(variant);
+    if (chosen.empty())
+        chosen = GraphemeLetters(variant);
+    if (chosen.empty())
+        return false;
+    item.letters = std::move(chosen);
+    item.grapheme = variant.grapheme;
+    item.scriptPosition = variant.Has(RVF_Subscript)     ? PositionMark::Subscript
+                          : variant.Has(RVF_Superscript) ? PositionMark::Superscript
+                                                         : PositionMark::None;
+    if (isTaught)
+        item.styleFlags = variant.style;
+    return true;
+}
+
+CLetterString CTeachCacheDialog::PatternLetters(const CRecVariant& variant) const {
+    const CCache* patterns = pieces.front()->Fragment().UserPatterns();
+    if (!variant.Has(RVF_Cache) || !patterns)
+        return {};
+    const CCachePattern* pattern = patterns->FindPattern(variant.cache.pattern);
+    if (!pattern || pattern->Item().grapheme != variant.grapheme || !LanguageLetters().HasAll(pattern->Item().letters))
+        return {};
+    return pattern->Item().letters;
+}
+
+CLetterString CTeachCacheDialog::GraphemeLetters(const CRecVariant& variant) const {
+    CGraphemeLettersChooser chooser(0, item.translationTable);
+    chooser.SetAllowedLetters(LanguageLetters());
+    if (variant.flags.HasAny({RVF_Cache, RVF_Taught}))
+        chooser.SetWantedCase(static_cast<LetterCase>(variant.letterCase));
+    const int position = variant.Has(RVF_Subscript) ? 1 : variant.Has(RVF_Superscript) ? 2 : 0;
+    return chooser.Choose(variant.grapheme, position);
+}
+
+const CLetterSet& CTeachCacheDialog::LanguageLetters() const {
+    return pieces.front()->Fragment().Analyser().GetPassLetters(item.translationTable);
+}
+
+Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed, bool userOnly) const {
+    const CLineFragment& fragment = pieces.front()->Fragment();
+    CGridSet candidates =
+        PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable;
+    if (userOnly)
+        candidates.ClearPages(0, FirstUserGrapheme / 256);
     if (candidates.IsEmpty())
         return CreateUserGrapheme(typed, item.translationTable);
-    // The reading that the engine proposed wins among several.
-    return candidates.Has(item.grapheme) ? item.grapheme : candidates.First();
+    if (candidates.Count() == 1)
+        return candidates.First();
+    return NearestByShape(candidates);
+}
+
+Grapheme CTeachCacheDialog::NearestByShape(const CGridSet& candidates) const {
+    const COmnifontPatterns* omnifont = pieces.front()->Fragment().PatternSets().omnifont;
+    if (!omnifont || view->Piece().IsEmpty())
+        return candidates.First();
+    const auto image = Cvx::MakeObject<CRecognizerImage>(view->Piece());
+    Grapheme nearest = 0;
+    int nearestDistance = 0;
+    for (const Grapheme grapheme : candidates) {
+        if (!omnifont->HasPatterns(grapheme))
+            continue;
+        int distance = 0;
+        omnifont->FindNearestPattern(image->OmnifontFeatures(), image->NormalisedImage(), grapheme, distance, false);
+        if (nearest == 0 || distance < nearestDistance) {
+            nearest = grapheme;
+            nearestDistance = distance;
+        }
+    }
+    return nearest != 0 ? nearest : candidates.First();
 }
 
 void CTeachCacheDialog::DoDataExchange(Exchange mode) {
@@ -508,7 +575,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     }
     for (size_t i = 0; i < text.size(); ++i) {
         const Letter letter = Tongara::GetLetterFromUnicode(text[i]);
-        if (letter == 0 || ServiceLetters.Has(letter)) {
+        if (letter == 0 || ServiceLetters.Has(letter) || !LanguageLetters().Has(letter)) {
             Cvx::MessageBox(MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED.Text());
             letters->setFocus();
             letters->setSelection(static_cast<int>(i), 1);
@@ -517,7 +584,9 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     }
     saved.letters = CLetterString::FromUnicodeText(text);
     item.styleFlags = saved.styleFlags;
-    saved.grapheme = GraphemeFromLetters(saved.letters);
+    const bool userOnly =
+        pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (saved.styleFlags & RVS_Italic);
+    saved.grapheme = GraphemeFromLetters(saved.letters, userOnly);
     if (saved.grapheme == 0)
         Fail(letters);
     item = saved;
@@ -543,16 +612,36 @@ void CTeachCacheDialog::OnCancel() {
     }
 }
 
+CTeachCacheDialog::CNeighbours CTeachCacheDialog::FindNeighbours() const {
+    const int count = static_cast<int>(pieces.size());
+    const Cvx::CRect& rect = view->Piece().IsEmpty() ? view->Selection() : view->Piece().rect;
+    const CRLEBound& cut = view->RightCut().Cut();
+    int i = 0;
+    while (i < count && ComparePlaces(pieces[i]->Rect(), pieces[i]->To().Cut(), rect, cut) < 0)
+        ++i;
+    if (i == count)
+        return {count - 1, -1};
+    if (ComparePlaces(rect, cut, pieces[i]->Rect(), pieces[i]->To().Cut()) < 0)
+        return {i - 1, i};
+    return {i - 1, i + 1 < count ? i + 1 : -1};
+}
+
 void CTeachCacheDialog::OnPreviousPiece() {
-    if (IsShowingFragment() && view->Selected() > 0)
-        view->Select(view->Selected() - 1);
+    if (!IsShowingFragment())
+        return;
+    const int before = FindNeighbours().before;
+    CVX_ASSERT(before >= 0);
+    view->Select(before);
     letters->setFocus();
     MakeDefault(okButton);
 }
 
 void CTeachCacheDialog::OnNextPiece() {
-    if (IsShowingFragment() && view->Selected() + 1 < std::ssize(pieces))
-        view->Select(view->Selected() + 1);
+    if (!IsShowingFragment())
+        return;
+    const int after = FindNeighbours().after;
+    CVX_ASSERT(after >= 0);
+    view->Select(after);
     letters->setFocus();
     MakeDefault(okButton);
 }
@@ -575,8 +664,9 @@ void CTeachCacheDialog::OnBack() {
 
 void CTeachCacheDialog::UpdateControls() {
     const bool showing = IsShowingFragment();
-    previousButton->setEnabled(showing && view->Selected() > 0);
-    nextButton->setEnabled(showing && view->Selected() + 1 < std::ssize(pieces));
+    const CNeighbours neighbours = showing ? FindNeighbours() : CNeighbours{};
+    previousButton->setEnabled(neighbours.before >= 0);
+    nextButton->setEnabled(neighbours.after >= 0);
     backButton->setEnabled(showing && canGoBack);
     for (QWidget* control : std::initializer_list<QWidget*>{okButton, letters, lettersLabel, acceptButton, subscript,
                                                             superscript, italic, bold, symbolButton})

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "fragment/splitters/TrainingResult.h"
+#include "grapheme/GridSet.h"
 #include "line/GraphicBounds.h"
+#include "platform/tongara/LetterSet.h"
 #include "training/DialogExt.h"
 #include "training/PatternNameControl.h"
 #include "training/ViewGeometry.h"
@@ -128,11 +130,28 @@ private:
     QCheckBox* italic;
     QCheckBox* bold;
 
+    /// The pieces just before and just after the selection in the order of stepping; -1 where there is none.
+    struct CNeighbours {
+        int before = -1;
+        int after = -1;
+    };
+    CNeighbours FindNeighbours() const;
     void Answer(TrainingAction action);
     /// Runs a handler; what it throws waits until the loop has returned.
     template <class Handler>
     void Guarded(Handler handler);
-    Grapheme GraphemeFromLetters(const CLetterString& letters) const;
+    /// The selection with its readings: a candidate, or the piece that the user framed, read now. Null when the
+    /// frame holds nothing that can be read.
+    const CImageRecognizer* ReadSelection();
+    /// Fills the item from a reading if the reading's letters are known; false otherwise.
+    bool TryVariant(const CRecVariant& variant);
+    /// The letters of the user pattern that gave the reading, if it still stands for them; else empty.
+    CLetterString PatternLetters(const CRecVariant& variant) const;
+    CLetterString GraphemeLetters(const CRecVariant& variant) const;
+    const CLetterSet& LanguageLetters() const;
+    Grapheme GraphemeFromLetters(const CLetterString& letters, bool userOnly) const;
+    /// Of several graphemes, the one whose standard patterns lie nearest to the selection.
+    Grapheme NearestByShape(const CGridSet& candidates) const;
     void MakeDefault(QPushButton* button);
 };
 

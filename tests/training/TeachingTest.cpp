@@ -100,7 +100,20 @@ struct Teaching : testing::Test {
 
 TEST_F(Teaching, WhatTheUserTeachesIsReadByAnotherProgramFromTheSavedFile) {
     ASSERT_EQ(ReadInNewProcess(false).find("&"), std::string::npos);
-    steps = {Teach("&"), Teach("%")};
+    // A letter of no language being read is refused, and selected, before the symbol is named.
+    const Step refuseForeignLetter = [&](CTeachCacheDialog& dialog) {
+        auto* letters = dialog.findChild<QLineEdit*>("3503");
+        letters->selectAll();
+        TypeText(letters, "aж");
+        QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.IsShowingFragment());
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_NE(questions[0].find("cannot be part"), std::string::npos);
+        EXPECT_EQ(letters->selectedText(), "ж");
+        questions.clear();
+        Teach("&")(dialog);
+    };
+    steps = {refuseForeignLetter, Teach("%")};
     EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven &% signs\n");
     EXPECT_EQ(ReadInNewProcess(true), "Seven &% signs\n");
 }
@@ -219,9 +232,11 @@ TEST_F(Teaching, DraggingTheFrameCutsThePieceWhereItWasLeft) {
             EXPECT_GT(InkWithin(view->Piece(), frame), 0);
             EXPECT_EQ(InkWithin(view->Piece(), frame), InkWithin(whole, frame));
             EXPECT_EQ(InkWithin(view->Piece(), view->Piece().rect), InkWithin(view->Piece(), frame));
-            // The piece of the user's own framing is taught as it is; the rest of the symbol follows it.
+            // The piece of the user's own framing is read, and what it looks like is offered, selected, to be typed
+            // over. It is taught as it is; the rest of the symbol follows it.
             auto* letters = dialog.findChild<QLineEdit*>("3503");
-            EXPECT_TRUE(letters->text().isEmpty());
+            EXPECT_FALSE(letters->text().isEmpty());
+            EXPECT_EQ(letters->selectedText(), letters->text());
             QTest::keyClicks(letters, "&");
             QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
         }};
