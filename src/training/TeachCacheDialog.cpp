@@ -219,10 +219,11 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     if (selected < 0)
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRgb light = FromColorRef(NotTrainedImageColor).rgb();
-    for (const CImageRecognizer* piece : pieces)
-        painter.drawImage(ToQRect(transform.ImageToView(piece->Rect())),
-                          InkOf(piece->Piece(), light).mirrored(transform.isMirrored, false));
+    // The line's ink in the light colour, as far as it is in sight.
+    const Cvx::CRect shown = Cvx::CRect(0, 0, lineInk.width(), lineInk.height()).Intersection(transform.visible);
+    if (!shown.IsEmpty())
+        painter.drawImage(ToQRect(transform.ImageToView(shown)),
+                          lineInk.copy(ToQRect(shown)).mirrored(transform.isMirrored, false));
     if (!Piece().IsEmpty())
         painter.drawImage(ToQRect(transform.ImageToView(Piece().rect)),
                           InkOf(Piece(), qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));

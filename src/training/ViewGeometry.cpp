@@ -17,7 +17,7 @@ int SnapOffset(int d, int step) {
 }  // namespace
 
 int TrainingViewScale(int inkHeight, int viewHeight) {
-    const int room = viewHeight * 4 / 5;
+    const int room = Cvx::RoundDiv(viewHeight * 4, 5);
     if (inkHeight <= 0 || room <= 0)
         return 1;
     return room > inkHeight ? room / inkHeight : -Cvx::CeilDiv(inkHeight, room);

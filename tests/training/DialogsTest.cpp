@@ -31,6 +31,8 @@ QApplication& App() {
 TEST(TrainingViewTest, ScaleMakesTheInkFillFourFifths) {
     EXPECT_EQ(TrainingViewScale(20, 100), 4);
     EXPECT_EQ(TrainingViewScale(200, 100), -3);
+    // Four fifths of 97 rows are nearer 78 than 77.
+    EXPECT_EQ(TrainingViewScale(39, 97), 2);
     // No ink or no room: shown unscaled rather than divided by zero.
     EXPECT_EQ(TrainingViewScale(0, 100), 1);
     EXPECT_EQ(TrainingViewScale(20, 0), 1);
