@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWhatsThis>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
@@ -39,6 +40,41 @@ void CDialogExt::Initialize() {
         restoredPosition = topLeft;
     isInUpdate = false;
     UpdateControls();
+    setWindowFlag(Qt::WindowContextHelpButtonHint, isHelpEnabled);
+}
+
+bool CDialogExt::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::EnterWhatsThisMode:
+            // The caption's "?" opens the topic itself, unless the user is to point at a control first.
+            if (isHelpEnabled && !isControlHelp) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        QWhatsThis::leaveWhatsThisMode();
+                        ShowHelp();
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
+            break;
+        case QEvent::WhatsThis:
+            // A control that has no text of its own was pointed at: the dialog's topic covers it.
+            if (isHelpEnabled) {
+                ShowHelp();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::event(event);
+}
+
+void CDialogExt::contextMenuEvent(QContextMenuEvent* event) {
+    if (isHelpEnabled && isControlHelp)
+        return ShowHelp();
+    QDialog::contextMenuEvent(event);
 }
 
 bool CDialogExt::ExchangeData(bool save) {
@@ -86,7 +122,7 @@ void CDialogExt::done(int result) {
 }
 
 void CDialogExt::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (isHelpEnabled && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         ShowHelp();
         return;
     }

@@ -14,7 +14,7 @@ namespace Draveth {
 struct CExchangeFailed {};
 
 /// The dialogs' common base: a data exchange that puts the focus back on the control that failed, one place to
-/// enable the controls after every change, a position that may be restored, and help on F1.
+/// enable the controls after every change, a position that may be restored, and help on F1 and the caption's "?".
 class CDialogExt : public QDialog {
 public:
     enum class Exchange { Save, Validate, Load };
@@ -49,6 +49,14 @@ protected:
     /// Within `DoDataExchange`: gives up on the control, focusing it and selecting its text.
     [[noreturn]] void Fail(QWidget* control);
 
+    /// Whether the dialog has the caption's "?" button and answers F1. Set before `Initialize`.
+    bool isHelpEnabled = true;
+    /// Whether "?" asks which control the user wants help on, and a right click asks for help, rather than "?"
+    /// opening the topic at once.
+    bool isControlHelp = false;
+
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void accept() override;
     void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,8 +6,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWhatsThis>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Settings.h"
+#include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
@@ -163,6 +166,28 @@ TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
     EXPECT_EQ(dialog.frameGeometry().right(), screen.right());
     EXPECT_EQ(dialog.frameGeometry().top(), screen.top() + 40);
     Cvx::ResetSettings();
+}
+
+TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
+    App();
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    CDialogExt dialog("no-such-topic", nullptr);
+    dialog.Initialize();
+    dialog.show();
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    const auto asksForTopic = [&](auto send) {
+        warnings.clear();
+        send();
+        QApplication::processEvents();
+        return warnings.size() == 1 && warnings[0].find("no-such-topic.html") != std::string::npos;
+    };
+    EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_TRUE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1); }));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
+    EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
+    Cvx::SetWarningSink(previous);
 }
 
 }  // namespace
