@@ -308,8 +308,7 @@ CTeachCacheDialog::CTeachCacheDialog(CTrainingManager& manager, QWidget* parent)
     connect(nextButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnNextPiece(); }); });
     connect(acceptButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnAcceptPiece(); }); });
     connect(backButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnBack(); }); });
-    connect(symbolButton, &QPushButton::clicked, this,
-            [this] { Guarded([&] { InsertSymbolIntoControl(PatternNameCharacters(), *letters); }); });
+    connect(symbolButton, &QPushButton::clicked, this, [this] { Guarded([&] { OnInsertSymbol(); }); });
     connect(subscript, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             superscript->setChecked(false);
@@ -656,6 +655,12 @@ void CTeachCacheDialog::OnAcceptPiece() {
     }
     item.grapheme = 0;
     Answer(TrainingAction::Train);
+}
+
+void CTeachCacheDialog::OnInsertSymbol() {
+    // Only what the languages being read are written in can name the piece.
+    if (IsShowingFragment())
+        InsertSymbolIntoControl(LetterSetToUnicodeSet(LanguageLetters() - ServiceLetters), *letters);
 }
 
 void CTeachCacheDialog::OnBack() {

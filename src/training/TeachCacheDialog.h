@@ -97,6 +97,7 @@ public:
     void OnNextPiece();
     void OnAcceptPiece();
     void OnBack();
+    void OnInsertSymbol();
 
 protected:
     void DoDataExchange(Exchange mode) override;

@@ -4,6 +4,7 @@
 #include <leptonica/allheaders.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "client/Reader.h"
 #include "support/RenderedLine.h"
 #include "support/TemporaryFolder.h"
+#include "training/InsertSymbolDlg.h"
 #include "training/TeachCacheDialog.h"
 #include "training/TeachingScript.h"
 #include "training/TrainingDialogs.h"
@@ -111,6 +113,15 @@ TEST_F(Teaching, WhatTheUserTeachesIsReadByAnotherProgramFromTheSavedFile) {
         EXPECT_NE(questions[0].find("cannot be part"), std::string::npos);
         EXPECT_EQ(letters->selectedText(), "ж");
         questions.clear();
+        // Nor does the symbol table offer it.
+        QTimer::singleShot(0, [] {
+            auto* symbols = dynamic_cast<CInsertSymbolDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(symbols, nullptr);
+            EXPECT_GE(symbols->Scripts().findText("Basic Latin"), 0);
+            EXPECT_EQ(symbols->Scripts().findText("Cyrillic"), -1);
+            symbols->reject();
+        });
+        QTest::mouseClick(dialog.findChild<QWidget*>("3520"), Qt::LeftButton);
         Teach("&")(dialog);
     };
     steps = {refuseForeignLetter, Teach("%")};
