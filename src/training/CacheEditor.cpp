@@ -25,8 +25,6 @@ constinit Cvx::CSetup<int> PatternImageBorderColor{"Draveth\\Training", "Pattern
 constinit Cvx::CSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsIsReportView", false};
 
 constexpr int ImageSize = 64;
-/// The face of the list's names when the patterns come without one.
-constinit Cvx::CSetup<std::string> ControlFontName{"Fonts", "ControlFontName", "Arial"};
 
 }  // namespace
 

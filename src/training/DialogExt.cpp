@@ -17,6 +17,9 @@
 
 namespace Draveth {
 
+constinit const Cvx::CSetup<std::string> ControlFontName{"Fonts", "ControlFontName", "Arial"};
+constinit const Cvx::CSetup<int> ControlFontSize{"Fonts", "ControlFontSize", -1};
+
 namespace {
 constexpr Cvx::CMessage MSG_HELP_CANT_RUN_HELP{"MSG_HELP_CANT_RUN_HELP"};
 constexpr Cvx::CMessage MSG_HELP_NO_HELP_FILE{"MSG_HELP_NO_HELP_FILE"};

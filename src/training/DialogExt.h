@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <string>
+
+#include "platform/corvix/Settings.h"
 
 class QDialogButtonBox;
 
@@ -71,6 +74,11 @@ private:
 /// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
 /// left, in that order, so that a large one ends with its top-left corner inside.
 QRect FitRectToWorkArea(QRect rect);
+
+/// The face of the lists and name fields, and the size in points of the name fields' text; -1 keeps the size of
+/// the dialog's font.
+extern const Cvx::CSetup<std::string> ControlFontName;
+extern const Cvx::CSetup<int> ControlFontSize;
 
 /// Colour settings hold red in the low byte, then green and blue.
 inline QColor FromColorRef(int value) {

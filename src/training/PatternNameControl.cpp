@@ -1,12 +1,19 @@
 #include "training/PatternNameControl.h"
 
 #include "platform/corvix/Assert.h"
+#include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 
 namespace Draveth {
 
 CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     setObjectName("3503");
+    // The settings' face, at the dialog's size unless they name one.
+    QFont face = font();
+    face.setFamily(QString::fromStdString(ControlFontName.Get()));
+    if (ControlFontSize != -1)
+        face.setPointSize(ControlFontSize);
+    setFont(face);
 }
 
 void CPatternNameControl::SetBuddies(QWidget* first, QWidget* second) {

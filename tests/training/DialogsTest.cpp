@@ -168,6 +168,15 @@ TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
     Cvx::ResetSettings();
 }
 
+TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
+    App();
+    QDialog dialog;
+    dialog.setFont(QFont("Serif", 13));
+    CPatternNameControl name(&dialog);
+    EXPECT_EQ(name.font().family(), "Arial");
+    EXPECT_EQ(name.font().pointSize(), 13);
+}
+
 TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     App();
     std::vector<std::string> warnings;
