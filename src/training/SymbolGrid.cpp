@@ -116,7 +116,7 @@ void CSymbolGrid::StepRight(int row, int column) {
     if (column + 1 < columns)
         MoveCurrentTo(row, column + 1);
     else
-        MoveCurrentTo(std::min(row + 1, RowCount() - 1), row + 1 < RowCount() ? 0 : column);
+        MoveCurrentTo(std::min(row + 1, RowCount() - 1), 0);
 }
 
 bool CSymbolGrid::OnKey(GridKey key, bool shift, bool control) {
@@ -152,7 +152,7 @@ bool CSymbolGrid::OnKey(GridKey key, bool shift, bool control) {
             if (column > 0)
                 MoveCurrentTo(row, column - 1);
             else
-                MoveCurrentTo(std::max(row - 1, 0), row > 0 ? columns - 1 : 0);
+                MoveCurrentTo(std::max(row - 1, 0), columns - 1);
             break;
         case GridKey::Right:
             StepRight(row, column);

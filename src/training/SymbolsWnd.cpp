@@ -1,5 +1,7 @@
 #include "training/SymbolsWnd.h"
 
+#include <QApplication>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -232,7 +234,7 @@ void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
         return event->ignore();
     const int oldCurrent = grid.Current();
     const Cvx::CUnicodeSet oldSelection = grid.Selected();
-    grid.SetTopRow(grid.TopRow() - event->angleDelta().y() * 3 / 120);
+    grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
     Report(oldCurrent, oldSelection);
 }
 

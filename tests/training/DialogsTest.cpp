@@ -95,14 +95,19 @@ TEST(SymbolGridTest, LaysOutRowsOfAllowedCharactersAndNavigatesWithinThem) {
     grid.Layout(100, 30, 10, 10);  // 8 columns, 3 rows visible
     ASSERT_EQ(grid.Columns(), 8);
     EXPECT_EQ(grid.RowCount(), 4);  // 0x40, 0x48, 0x60 and 0xE8
-    grid.SetCurrent(u'A');
+    grid.SetCurrent(u'H');
+    grid.OnKey(GridKey::Left, false, false);  // to the end of the row before
+    EXPECT_EQ(grid.Current(), 0x47);
+    grid.OnKey(GridKey::Home, false, true);
     grid.OnKey(GridKey::Left, false, false);  // wraps within the first row
-    EXPECT_EQ(grid.Current(), 0x40);
+    EXPECT_EQ(grid.Current(), 0x47);
+    grid.OnKey(GridKey::Right, false, false);  // to the start of the next
+    EXPECT_EQ(grid.Current(), 0x48);
     grid.OnKey(GridKey::End, false, true);
     EXPECT_EQ(grid.Current(), 0xEF);
     EXPECT_EQ(grid.TopRow(), 1);
     grid.OnKey(GridKey::Right, false, false);  // and within the last
-    EXPECT_EQ(grid.Current(), 0xEF);
+    EXPECT_EQ(grid.Current(), 0xE8);
 }
 
 TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
