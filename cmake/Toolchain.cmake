@@ -21,6 +21,13 @@ if(DRAVETH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(DRAVETH_SANITIZE _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Objects carry their intermediate code beside the ordinary code. A program whose DRAVETH_ACROSS_FILES property is
+  # on is optimised across files at link time, which makes reading a tenth faster; the rest, the tests among them, are
+  # linked from the ordinary code as quickly as before. The linker would take the intermediate code wherever it found
+  # it, so they say so.
+  add_compile_options($<$<CONFIG:Release>:-flto=auto> $<$<CONFIG:Release>:-ffat-lto-objects>)
+  add_link_options($<$<CONFIG:Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:DRAVETH_ACROSS_FILES>>,-flto=auto,-fno-lto>>)
 endif()
 
 find_program(CCACHE ccache)

@@ -74,4 +74,9 @@ inline int ProjectBySine(int length, int angle) {
     return WrapAdd(product, product > 0 ? 512 : -512) / 1024;
 }
 
+/// length * cos(angle), halves rounded away from zero.
+inline int ProjectByCosine(int length, int angle) {
+    return ProjectBySine(length, NormalizeAngle360(angle) + 90);
+}
+
 }  // namespace Draveth

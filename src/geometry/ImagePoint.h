@@ -33,6 +33,14 @@ struct CImagePoint {
 
     /// The vector from b to a. Neither is checked.
     friend constexpr CImageVector operator-(CImagePoint a, CImagePoint b) { return {a.x - b.x, a.y - b.y}; }
+
+    // Moved by a vector, wrapping around in 16 bits. The undefined point moves like any other.
+    friend constexpr CImagePoint operator+(CImagePoint point, CImageVector way) {
+        return Make(WrapAdd(point.x, way.dx), WrapAdd(point.y, way.dy));
+    }
+    friend constexpr CImagePoint operator-(CImagePoint point, CImageVector way) {
+        return Make(WrapSub(point.x, way.dx), WrapSub(point.y, way.dy));
+    }
 };
 
 constexpr int SquaredDistance(CImagePoint a, CImagePoint b) {

@@ -32,6 +32,13 @@ struct CImageRect {
     constexpr bool IsDefined() const { return left != INT16_MAX; }
     friend constexpr bool operator==(CImageRect, CImageRect) = default;
 
+    /// Every side moved by a vector, wrapping around in 16 bits: the empty rectangle moves like any other.
+    friend constexpr CImageRect operator+(CImageRect rect, CImageVector way) {
+        return Make(WrapAdd(rect.left, way.dx), WrapAdd(rect.top, way.dy), WrapAdd(rect.right, way.dx),
+                    WrapAdd(rect.bottom, way.dy));
+    }
+    friend constexpr CImageRect operator-(CImageRect rect, CImageVector way) { return rect + -way; }
+
     /// Measured between pixel centres: a single pixel has width 0, height 0 and area 1.
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }

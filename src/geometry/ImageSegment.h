@@ -17,6 +17,15 @@ struct CImageSegment {
     constexpr bool IsDefined() const { return start.IsDefined() && end.IsDefined(); }
     friend constexpr bool operator==(CImageSegment, CImageSegment) = default;
 
+    /// Both ends moved by a vector; nothing is checked.
+    friend constexpr CImageSegment operator+(CImageSegment segment, CImageVector way) {
+        return {segment.start + way, segment.end + way};
+    }
+    friend constexpr CImageSegment operator-(CImageSegment segment, CImageVector way) {
+        return {segment.start - way, segment.end - way};
+    }
+    constexpr CImageSegment Reversed() const { return {end, start}; }
+
     /// The length in whole pixels.
     int Length() const { return VectorLength(end - start); }
     /// The length measured in 1/32 pixel. Checks that the segment is defined.
@@ -43,8 +52,11 @@ struct CImageSegment {
 
     CImageRect BoundingRect() const;
 
-    // These three check that the segment is defined.
+    // These check that the segment is defined.
     constexpr int MaxX() const { return Max(start.X(), end.X()); }
+    constexpr int MinX() const { return Min(start.X(), end.X()); }
+    constexpr int MaxY() const { return Max(start.Y(), end.Y()); }
+    constexpr int MinY() const { return Min(start.Y(), end.Y()); }
     constexpr CFixedNumber AbsDeltaXFixed() const { return FixedFromInt(Abs(end.X() - start.X())); }
     constexpr CFixedNumber AbsDeltaYFixed() const { return FixedFromInt(Abs(end.Y() - start.Y())); }
 
@@ -54,12 +66,21 @@ struct CImageSegment {
     constexpr CImagePoint UpperEnd() const { return PickEnd(end.y < start.y); }
     constexpr CImagePoint LowerEnd() const { return PickEnd(end.y >= start.y); }
     constexpr CImagePoint LeftEnd() const { return PickEnd(end.x < start.x); }
+    constexpr CImagePoint RightEnd() const { return PickEnd(end.x >= start.x); }
 
     /// The segment, reversed unless it runs within 89 degrees of the direction (-180..180).
     CImageSegment OrientAlong(int direction) const;
 
     /// The distance to the nearest point of the segment, in whole pixels. Checks that both are defined.
     CFixedNumber DistanceToPoint(CImagePoint point) const;
+    /// As DistanceToPoint, but negative on the side towards which directions decrease: above a segment that runs
+    /// to the right. A degenerate segment gives the plain distance.
+    CFixedNumber SignedDistanceToPoint(CImagePoint point) const;
+    /// The distance between the nearest points of two segments, in whole pixels. Checks that both are defined.
+    CFixedNumber DistanceToSegment(CImageSegment other) const;
+    /// Where a point falls along the segment, as a fraction of its length: 0 at the start, 1 at the end, negative
+    /// before the start. Checks that both are defined; a degenerate segment fails.
+    CFixedNumber ProjectedFraction(CImagePoint point) const;
 
 private:
     constexpr CImagePoint PickEnd(bool takeEnd) const {
@@ -71,5 +92,9 @@ private:
 
 /// The distance from a point to the nearest point of the segment from a to b.
 int SegmentPointDistance(CImagePoint point, CImagePoint a, CImagePoint b);
+
+/// 0 where two segments touch or cross, else the least distance from an end of one to the other. Either may be
+/// degenerate.
+int SegmentDistance(CImageSegment a, CImageSegment b);
 
 }  // namespace Draveth

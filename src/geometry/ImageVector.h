@@ -10,6 +10,25 @@ struct CImageVector {
     int32_t dy = 0;
 
     friend constexpr bool operator==(CImageVector, CImageVector) = default;
+
+    // Components wrap around in 32 bits.
+    friend constexpr CImageVector operator+(CImageVector a, CImageVector b) {
+        return {WrapAdd(a.dx, b.dx), WrapAdd(a.dy, b.dy)};
+    }
+    friend constexpr CImageVector operator-(CImageVector a, CImageVector b) {
+        return {WrapSub(a.dx, b.dx), WrapSub(a.dy, b.dy)};
+    }
+    constexpr CImageVector operator-() const { return {WrapNegate(dx), WrapNegate(dy)}; }
+
+    /// Scaled and rounded to whole pixels, halves upwards.
+    friend constexpr CImageVector operator*(CImageVector vector, CFixedNumber factor) {
+        return {FixedRound(vector.dx * factor), FixedRound(vector.dy * factor)};
+    }
+    /// Each component becomes a number, is divided and is rounded to whole pixels. A zero divisor fails the rule
+    /// check. Components beyond 2047 pixels wrap as they are scaled.
+    friend constexpr CImageVector operator/(CImageVector vector, CFixedNumber divisor) {
+        return {FixedRound(FixedFromInt(vector.dx) / divisor), FixedRound(FixedFromInt(vector.dy) / divisor)};
+    }
 };
 
 /// A value for every vector whose components lie in 0..63. Longer vectors are halved until they fit.
@@ -34,7 +53,8 @@ inline int VectorLength(int dx, int dy) {
     const auto x = static_cast<uint32_t>(Abs(dx));
     const auto y = static_cast<uint32_t>(Abs(dy));
     const int halvings = CVectorTable::Halvings(x, y);
-    return LengthTable.entries[x >> halvings][y >> halvings] << halvings;
+    // Shifted unsigned: the longest vectors, with a component of INT32_MIN, wrap instead of overflowing.
+    return static_cast<int>(uint32_t{LengthTable.entries[x >> halvings][y >> halvings]} << halvings);
 }
 
 /// The length in 1/32 pixel: 32 for a straight step and 45 for a diagonal one.

@@ -11,6 +11,8 @@ namespace Draveth {
 /// grids are shifted up or down, the cells that meet are then a few long rows for the processor's vector unit.
 class CCellStrips {
 public:
+    static constexpr int StripWidth = 8;
+
     CCellStrips() = default;
     /// All zero.
     CCellStrips(int width, int height)
@@ -24,8 +26,6 @@ public:
     int Correlate(const CCellStrips& other, int shift) const;
 
 private:
-    static constexpr int StripWidth = 8;
-
     std::vector<int16_t> cells;
     int stripCount = 0;
     int height = 0;

@@ -13,6 +13,7 @@
 #include "context/trigram/TrigrammChecker.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "interpreter/InterpretedRule.h"
 #include "line/monospace/MonospaceLine.h"
 #include "platform/corvix/Factory.h"
 #include "platform/qel/Assembly.h"
@@ -32,11 +33,16 @@ void Unregister() {
 void LoadRuleLibrary() {
     Qel::RegisterQelModule();
     Cvx::LoadModule("Qel");
+    Interp::InstallRuleInterpreter();
 }
 
 constexpr CInitTermEntry ModuleEntries[] = {
     {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
-    {LoadRuleLibrary, [] { Cvx::UnregisterModule("Qel"); }},
+    {LoadRuleLibrary,
+     [] {
+         SetRuleInterpreter(nullptr);
+         Cvx::UnregisterModule("Qel");
+     }},
     {RegisterRegionClass, Unregister<RegionClassName>},
     {RegisterPredefinedLanguagesClass, Unregister<PredefinedLanguagesClassName>},
     {[] { StandardPatterns(); }, [] { StandardPatterns().DropPatterns(); }},

@@ -3,6 +3,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <numeric>
 
 #include "platform/corvix/Rounding.h"
 
@@ -21,7 +22,8 @@ public:
     constexpr rational(int64_t top, int64_t bottom) {
         if (bottom == 0)
             RaiseDivideZero();
-        const int64_t divisor = CommonDivisor(top, bottom);
+        // The binary method of the standard library; Euclid's divisions cost far more on 64 bits.
+        const int64_t divisor = std::gcd(top, bottom);
         top /= bottom < 0 ? -divisor : divisor;
         bottom /= bottom < 0 ? -divisor : divisor;
         numerator = static_cast<int32_t>(top);
@@ -68,14 +70,6 @@ private:
     constexpr int64_t Top() const { return numerator; }
     constexpr int64_t Bottom() const { return denominator; }
 
-    static constexpr int64_t CommonDivisor(int64_t a, int64_t b) {
-        while (b != 0) {
-            const int64_t remainder = a % b;
-            a = b;
-            b = remainder;
-        }
-        return a < 0 ? -a : a;
-    }
     static rational Nearest(int64_t top, int64_t bottom);
     [[noreturn]] static void RaiseDivideZero();
 };

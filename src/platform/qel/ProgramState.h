@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 
@@ -25,6 +26,16 @@ class CQelInterpreterVariableBase {
 public:
     virtual ~CQelInterpreterVariableBase() = default;
     virtual Cvx::CPtr<IQelVariableWrapper> MakeWrapper() const = 0;
+
+    /// Tells the kinds of value apart: variables of one kind have the same tag.
+    const void* Kind() const { return kind; }
+
+protected:
+    CQelInterpreterVariableBase() = default;
+    explicit CQelInterpreterVariableBase(const void* kind) : kind(kind) {}
+
+private:
+    const void* kind = nullptr;
 };
 
 /// Owns the variables of a run, which the code addresses by position. The youngest is destroyed first.
@@ -71,9 +82,27 @@ struct CQelProgramState {
     CQelInterpreterStack variables;
     std::span<const uint32_t> words;  ///< of the running function
     uint32_t codeOffset = 0;          ///< in bytes
+    int depth = 0;                    ///< of calls of one function from another; the host's run is 0
+    int expressionDepth = 0;          ///< of operands within operands
+    int64_t ownSteps = 0;
+    int64_t* steps = &ownSteps;  ///< statements run so far by the host's run, all calls included
 
     /// Programs store no names, so they are made up: "arg0" for a parameter, "var3" for a local variable.
     std::u16string VariableName(int position) const;
+};
+
+/// The next word of the running function's code. Reading past its end is a code error.
+uint32_t ReadCodeWord(CQelProgramState& state);
+/// Moves to a byte offset in the running function's code: a word boundary, at most the end.
+void SetCodeOffset(CQelProgramState& state, int64_t offset);
+
+/// Code that no compiler makes: an index or offset outside its table, a variable of another type. Ends the run through
+/// the tracer, or with a CQelCodeError when there is none.
+[[noreturn]] void RaiseCodeError(const CQelProgramState& state, std::string_view what);
+
+class CQelCodeError : public Cvx::CException {
+public:
+    using CException::CException;
 };
 
 }  // namespace Qel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "shape/edits/PlacedImage.h"
 
@@ -12,7 +13,7 @@ CPointIndex::CPointIndex(const CSingleContourPart& stretch) {
     std::ranges::sort(entries);
 }
 
-CPointIndex::CMatch CPointIndex::Nearest(CImagePoint point) const {
+CPointIndex::CMatch CPointIndex::Nearest(CImagePoint point, int reach) const {
     const CEntry* const middle = std::ranges::lower_bound(entries, point.y, {}, &CEntry::y);
     const auto square = [](int64_t value) { return value * value; };
     const CEntry* nearest = nullptr;
@@ -20,8 +21,10 @@ CPointIndex::CMatch CPointIndex::Nearest(CImagePoint point) const {
     // False once the entry's row alone is too far away.
     const auto offer = [&](const CEntry* entry) {
         const int64_t rowDistance = square(entry->y - point.y);
+        if (Abs(entry->y - point.y) > reach)
+            return false;
         const int64_t distance = rowDistance + square(entry->x - point.x);
-        if (distance < least || (distance == least && entry < nearest)) {
+        if (Abs(entry->x - point.x) <= reach && (distance < least || (distance == least && entry < nearest))) {
             least = distance;
             nearest = entry;
         }
@@ -32,7 +35,9 @@ CPointIndex::CMatch CPointIndex::Nearest(CImagePoint point) const {
         ++below;
     for (const CEntry* above = middle; above != entries.begin() && offer(above - 1);)
         --above;
-    return {nearest->position, static_cast<int>(std::min<int64_t>(least, INT32_MAX))};
+    CVX_ASSERT(nearest != nullptr);
+    return {nearest->position, static_cast<int>(std::min<int64_t>(least, INT32_MAX)),
+            CImagePoint::Make(nearest->x, nearest->y)};
 }
 
 CStrokeRegion::CStrokeRegion(const CSingleContourPart& stretch, const CMultipleContourParts& otherSide)
@@ -57,8 +62,19 @@ void CStrokeRegion::AddOtherSide(const CSingleContourPart& stretch, const CSingl
     const CPointIndex otherIndex(other);
     const bool isHole = !other.IsOuterContour();
     CCrossings profile;
+    // A search looks no farther than the last match lies, in rows and in columns. Beyond the length table the bound
+    // is that match's longer leg alone, so that a nearer pixel off to one side can then be missed.
+    std::optional<CImagePoint> lastMatch;
     stretch.ForEachPoint([&](CImagePoint point, int) {
-        profile.push_back({otherIndex.Nearest(point).squaredDistance, isHole});
+        int reach = INT32_MAX;
+        if (lastMatch) {
+            const CImageVector way = *lastMatch - point;
+            const int legs = Max(Abs(way.dx), Abs(way.dy));
+            reach = legs < CVectorTable::Size ? VectorLength(way) : legs;
+        }
+        const CPointIndex::CMatch match = otherIndex.Nearest(point, reach);
+        lastMatch = match.pixel;
+        profile.push_back({match.squaredDistance, isHole});
     });
     SmoothSpikes(profile);
 

@@ -12,11 +12,13 @@ public:
     struct CMatch {
         int position;  ///< along the stretch
         int squaredDistance;
+        CImagePoint pixel;
     };
 
     explicit CPointIndex(const CSingleContourPart& stretch);
 
-    CMatch Nearest(CImagePoint point) const;
+    /// Only pixels within `reach` rows and columns of the point are looked at; one of them must be there.
+    CMatch Nearest(CImagePoint point, int reach = INT32_MAX) const;
 
 private:
     struct CEntry {

@@ -15,8 +15,8 @@ CFixedNumber SymmetryScore(const CRecognizerImage& image, CImagePoint centre, in
     const CImageRect frame = image.Rect();
     const CRasterImage& raster = image.RasterImage();
     const CImageVector origin = centre - frame.TopLeft();
-    const CProjection normal(direction + 90);
-    const CProjection axis(direction + 180);
+    const CProjection normal(WrapAdd(direction, 90));
+    const CProjection axis(WrapAdd(direction, 180));
     const CFixedNumber diagonal = FixedFromInt(frame.Diagonal().Length()) + 512_fx;
     const CFixedNumber scale = FixedFromInt(10) / diagonal;
 
@@ -42,7 +42,8 @@ int SearchDirection(const CRecognizerImage& image, const CStickExtractionParams&
     int best = params.direction;
     CFixedNumber bestScore = SymmetryScore(image, params.startPoint, best);
     for (int step = params.dif / 2 + 1; step >= 2; step = (step + 1) / 2) {
-        for (const int direction : {best - step, best + step}) {
+        // Rule programs may ask for any direction and tolerance; only the angle that a direction stands for matters.
+        for (const int direction : {WrapSub(best, step), WrapAdd(best, step)}) {
             if (const CFixedNumber score = SymmetryScore(image, params.startPoint, direction); score > bestScore) {
                 bestScore = score;
                 best = direction;
@@ -71,7 +72,7 @@ CImageStick FindAxisStick(const CRecognizerImage& image, const CStickExtractionP
 /// Shears a copy of the image until the stroke is upright or level, and the stick found there back again.
 /// Its length and widths stay those along the rows and columns.
 CImageStick FindSlantedStick(const CRecognizerImage& image, CStickExtractionParams params) {
-    const int slope = Cvx::FloorMod(params.direction, 180);
+    const int slope = NormalizeAngle360(params.direction) % 180;
     const bool isSteep = slope > 45 && slope <= 135;
     const Cvx::CPtr<CRecognizerImage> slanted = image.CreateCopy();
     slanted->SetSlantShiftsRows(isSteep);

@@ -51,7 +51,8 @@ public:
     int RayCrossings(CImageLine ray) const;
     /// Where a walk from a black point leaves the ink; undefined from a white one.
     CContourPixel ContourPixelNear(CImagePoint point, int direction) const;
-    /// From a black point, the nearest pixel of the contour that is seen between two directions.
+    /// From a black point, the nearest pixel of the contour that is seen between two directions. The point must be
+    /// defined.
     CContourPixel NearestContourPixelInSector(CImagePoint point, int from, int to) const;
 
     // Contour pixels

@@ -157,6 +157,7 @@ CContourPixel CRasterAndContourTools::ContourPixelNear(CImagePoint point, int di
 }
 
 CContourPixel CRasterAndContourTools::NearestContourPixelInSector(CImagePoint point, int from, int to) const {
+    Check(point.IsDefined());
     const CContourPixel seen = ContourPixelNear(point, WrapAdd(from, to) / 2 + (to < from ? 180 : 0));
     if (!seen)
         return {};

@@ -127,12 +127,18 @@ TEST(ContourParts, MovingTheFrameOnlyMovesTheAnswers) {
 
         const CImagePoint centre = tools.ImageRect().Center();
         notePoint(tools.InkCentre(tools.ImageRect().LeftHalf()));
-        note({tools.PenWidthInRect(tools.ImageRect().TopHalf()).Raw(), tools.InkDensity().Raw()});
+        note({tools.PenWidthInRect(tools.ImageRect().TopHalf()).Raw(), tools.InkDensity().Raw(),
+              (tools.InkCentreX(tools.ImageRect().TopHalf()) - FixedFromInt(left)).Raw(),
+              (tools.InkCentreY(tools.ImageRect().RightHalf()) - FixedFromInt(top)).Raw()});
         for (int direction = -150; direction <= 180; direction += 30) {
             const CContourPixel extreme = tools.ExtremePixelInImage(direction);
             notePixel(extreme);
             notePixel(tools.CastRayToInk({centre, direction}));
-            note({tools.RayCrossings({centre, direction}), tools.StrokeWidthAt(extreme).Raw()});
+            notePixel(tools.CastRayOutOfInk({centre, direction}));
+            notePixel(tools.ContourPixelNear(extreme.Point(), direction + 180));
+            notePixel(tools.NearestContourPixelInSector(extreme.Point(), direction + 120, direction - 120));
+            note({tools.RayCrossings({centre, direction}), tools.StrokeWidthAt(extreme).Raw(),
+                  tools.StrokeNormalAt(extreme)});
             for (const CSingleContourPart& stretch : Stretches(*image)) {
                 notePixel(stretch.ConcavityPixel(direction, Bend::Left));
                 notePixel(stretch.PixelTowards(centre, direction));
@@ -203,6 +209,47 @@ TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     const CContourPixel top = outline.ExtremePixel(-90);
     EXPECT_EQ(top.Next(-11), top.Prev(3));
     EXPECT_EQ(top.Prev(-9), top.Next(1));
+}
+
+TEST(ContourParts, SmallShapesGiveExactValues) {
+    const CImage square = Place(ImageFromRects(11, 11, {{0, 0, 11, 11}}));
+    const CConnectedContour outline = square->OuterContours().LargestContour();
+    const CContour& chain = outline.Contour();
+    const CContourPixel topRight = outline.NearestPixel(At(10, 0));
+    EXPECT_EQ(topRight.TangentDirection(), 45);
+    EXPECT_EQ(topRight.Prev(2).TangentDirection(), 0);
+    EXPECT_EQ(outline.NearestPixel(At(5, 10)).TangentDirection(), 180);
+    EXPECT_EQ(outline.OuterRect(), CImageRect::Make(-1, -1, 11, 11));
+
+    // A stretch of one pixel has no length but claims its whole contour.
+    const CSingleContourPart dot(chain, 5, 5);
+    EXPECT_EQ(dot.Length(), 0);
+    for (int index = 0; index < chain.PixelCount(); ++index)
+        EXPECT_TRUE(dot.ContainsPixel({chain, index}));
+    EXPECT_EQ(dot.DistanceToPoint(At(dot.FirstPoint().x + 3, dot.FirstPoint().y)), 3072_fx);
+
+    // The chord orients the fitted direction.
+    EXPECT_EQ(CSingleContourPart(outline.NearestPixel(At(1, 0)), outline.NearestPixel(At(8, 0))).Direction(), 0);
+    EXPECT_EQ(CSingleContourPart(outline.NearestPixel(At(8, 10)), outline.NearestPixel(At(1, 10))).Direction(), 180);
+
+    // A hairline's chain passes its inner pixels twice: a stretch there and back is closed.
+    const CImage hairline = Place(ImageFromArt({"#", "#", "#", "#", "#"}));
+    const CConnectedContour stroke = hairline->OuterContours().LargestContour();
+    const CContourPixel bottom = stroke.ExtremePixel(90);
+    const CSingleContourPart loop(bottom.Prev(3), bottom.Next(3));
+    EXPECT_EQ(loop.FirstPoint(), loop.LastPoint());
+    EXPECT_EQ(loop.Length(), 6);
+    EXPECT_EQ(loop.ChordDeviationPos(), 3072_fx);
+    EXPECT_EQ(loop.ChordDeviationNeg(), 3072_fx);
+
+    // From inside a ring a ray meets the hole's contour first, and never behind its origin.
+    const CImage ring = Drawn([](int x, int y) { return std::abs(std::hypot(x - 50, y - 50) - 33) < 4; });
+    const CConnectedContour hole = ring->OuterContours().LargestContour().HolesAsSet().Contours().front();
+    const CRasterAndContourTools tools(ring);
+    for (const int direction : {0, 90, 180, -90, 45, -135}) {
+        EXPECT_EQ(hole.PixelTowards(At(50, 50), direction).Point(), tools.CastRayToInk({At(50, 50), direction}).Point())
+            << direction;
+    }
 }
 
 TEST(ContourParts, UndefinedOnesFailTheCheckOrFindNothing) {

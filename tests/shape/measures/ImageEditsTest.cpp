@@ -101,6 +101,12 @@ TEST(ImageEdits, DrawSegmentPaintsABandWithinTheFrame) {
     EXPECT_EQ(draw({{0, 2}, {5, 2}}, 2048_fx), (CTextArt{"......", "......", "######", "######", "......"}));
     EXPECT_EQ(draw({{6, 3}, {0, 0}}, 1_fx), (CTextArt{"##.....", "..##...", "....##.", "......#", "......."}));
     EXPECT_EQ(draw({{0, 0}, {2, 4}}, 3072_fx), (CTextArt{"##....", "##....", "###...", "###...", ".###.."}));
+
+    // An image without pixels grows from nothing to the segment's box.
+    const CImage empty = Place(ImageFromRects(6, 5, {{0, 0, 6, 5}}), 40, 30)->CreateEmptyLike();
+    empty->DrawSegment({{45, 31}, {41, 33}}, 1024_fx);
+    EXPECT_EQ(empty->Rect(), CImageRect::Make(41, 31, 45, 33));
+    EXPECT_EQ(ArtFromImage(empty->Descriptor().image), (CTextArt{"....#", "..##.", "##..."}));
 }
 
 TEST(ImageEdits, SplitErasesOneSideAndLeavesRunEndsNearTheLineWhole) {

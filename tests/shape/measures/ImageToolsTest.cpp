@@ -62,6 +62,8 @@ TEST(ImageTools, SlantedRaysAndStrokesOfARing) {
     EXPECT_EQ(ring.CastRayToInk({CImagePoint::Make(-500, 50), 0}).Point(), CImagePoint::Make(14, 50));
     EXPECT_FALSE(ring.CastRayToInk({CImagePoint::Make(-500, 50), 90}));
     EXPECT_EQ(ring.NearestContourPixelInSector(CImagePoint::Make(84, 50), -20, 100).Point(), CImagePoint::Make(86, 50));
+    EXPECT_FALSE(ring.NearestContourPixelInSector(centre, -20, 100));
+    EXPECT_THROW(ring.NearestContourPixelInSector(CImagePoint{}, -20, 100), Cvx::CException);
 }
 
 TEST(ImageTools, InkMeasuresAgreeWithCounting) {

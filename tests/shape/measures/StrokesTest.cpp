@@ -104,6 +104,28 @@ TEST(Arcs, AHalfRingGivesItsThicknessAndTurn) {
     }
 }
 
+TEST(Arcs, SeekTheOtherSideNoFartherThanTheLastMatch) {
+    // From (0, 80) the corner of a far hook at (70, 150) is just nearer than its tip at (99, 80). One pixel on, the
+    // tip is nearer, but it lies beyond the 70 rows and columns of the last match, and so it is not seen.
+    const CImage image = Place(ImageFromPixels(140, 220, [](int x, int y) {
+        const bool isBlock = x < 5 && y >= 80 && y < 83;
+        const bool isHook = (x >= 70 && x <= 130 && y == x + 80) || (x == 130 && y >= 80) || (x >= 99 && y == 80);
+        return isBlock || (isHook && y <= 210);
+    }));
+    const CMultipleContourParts outlines = image->OuterContours();
+    ASSERT_EQ(outlines.Count(), 2);
+    const bool isBlockFirst = outlines.Contours()[0].BoundingRect().left == 0;
+    const CConnectedContour block = outlines.Contours()[isBlockFirst ? 0 : 1];
+    const CConnectedContour hook = outlines.Contours()[isBlockFirst ? 1 : 0];
+    const CSingleContourPart edge(block.NearestPixel({0, 80}), block.NearestPixel({1, 80}));
+    ASSERT_EQ(edge.PixelCount(), 2);
+
+    const CImageArc arc = CImageArc::FromPartWithHint(image, edge, CMultipleContourParts::FromPart(hook));
+    ASSERT_TRUE(arc);
+    EXPECT_DOUBLE_EQ(arc.maxThickness, std::sqrt(70.0 * 70 + 70 * 70));
+    EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt((70.0 * 70 + 70 * 70 + 69 * 69 + 70 * 70) / 2));
+}
+
 TEST(Arcs, NeedInkAndLength) {
     const CImage dash = Rects({{10, 10, 16, 12}});
     const CConnectedContour outline = dash->OuterContours().LargestContour();

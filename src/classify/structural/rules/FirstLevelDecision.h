@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace Draveth {
 /// The graphemes that a first-level rule thinks the image may show instead of the one it was asked about.
 class CStructPatternsProbableGraphemes {
 public:
+    struct CWeightedGrapheme {
+        Grapheme grapheme;
+        double weight;
+    };
+
     /// Names the grapheme and sets its weight. One of weight 0 (or NaN) stays named, without a weight.
     void Add(Grapheme grapheme, double weight);
     /// 0 for a grapheme without a weight.
@@ -21,13 +27,12 @@ public:
     /// Rules may also leave free notes.
     void AddName(std::u16string_view name) { names.emplace_back(name); }
     bool HasName(std::u16string_view name) const;
+    int NameCount() const { return static_cast<int>(names.size()); }
+
+    /// The graphemes that have a weight, in the order in which they got it.
+    std::span<const CWeightedGrapheme> Weighted() const { return weights; }
 
 private:
-    struct CWeightedGrapheme {
-        Grapheme grapheme;
-        double weight;
-    };
-
     std::vector<std::u16string> names;
     std::vector<CWeightedGrapheme> weights;
     CGridSet graphemes;

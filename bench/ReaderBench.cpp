@@ -1,0 +1,56 @@
+// A page from its image to its words, as the command line reads it, and what a reader costs before its first page.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "client/Reader.h"
+#include "client/image/ImageFile.h"
+
+namespace Draveth::Client {
+namespace {
+
+CPageImage SamplePage() {
+    return *CImageFile(DRAVETH_SOURCE_DIR "/samples/page.png").NextPage();
+}
+
+/// The last word of the sample page, with a little paper around it.
+CPageImage OneWordPage() {
+    const CPageImage page = SamplePage();
+    return {page.picture.Cropped({300, 615, 525, 715}), page.resolution};
+}
+
+/// Every page starts a new reader, so that none is read with what an earlier one taught it.
+void ReadPage(benchmark::State& state, CPageImage (*load)()) {
+    const CPageImage page = load();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto reader = std::make_unique<CReader>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(reader->Read(page));
+        state.PauseTiming();
+        reader.reset();
+        state.ResumeTiming();
+    }
+}
+
+void ReadSamplePage(benchmark::State& state) {
+    ReadPage(state, SamplePage);
+}
+
+void ReadOneWord(benchmark::State& state) {
+    ReadPage(state, OneWordPage);
+}
+
+/// The session and its settings; the tables that every session shares are built by the first iteration.
+void StartReader(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::make_unique<CReader>());
+}
+
+BENCHMARK(ReadSamplePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadOneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartReader)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Draveth::Client

@@ -1,0 +1,142 @@
+#include "interpreter/ValueText.h"
+
+#include "classify/patterns/RecVariant.h"
+#include "classify/structural/rules/RuleContext.h"
+#include "geometry/NumberText.h"
+#include "platform/corvix/Text.h"
+
+namespace Draveth::Interp {
+
+namespace {
+
+std::u16string Utf16(const std::string& text) {
+    return Cvx::ToUtf16(text);
+}
+
+std::u16string PartText(const CImageContourPart* part) {
+    if (part == nullptr)
+        return u"Null";
+    return part->HasContour() ? ValueText(part->BoundingRect()) : u"Undefined";
+}
+
+}  // namespace
+
+std::u16string ValueText(const std::u16string& value) {
+    return value;
+}
+
+std::u16string ValueText(int32_t value) {
+    return Utf16(Cvx::Format("%d", value));
+}
+
+std::u16string ValueText(bool value) {
+    return value ? u"true" : u"false";
+}
+
+std::u16string ValueText(CFixedNumber value) {
+    return FormatNumberForScript(value);
+}
+
+std::u16string ValueText(CImagePoint value) {
+    return Utf16(Cvx::Format("(%d, %d)", value.x, value.y));
+}
+
+std::u16string ValueText(const CImageLine& value) {
+    return u"{ " + ValueText(value.origin) + u", " + ValueText(value.direction) + u" }";
+}
+
+std::u16string ValueText(const CImageSegment& value) {
+    return ValueText(value.start) + u" - " + ValueText(value.end);
+}
+
+std::u16string ValueText(const CImageVector& value) {
+    // Only the low half of each component is shown, as a signed number.
+    return Utf16(Cvx::Format("(%d, %d)", static_cast<int16_t>(static_cast<uint16_t>(value.dx)),
+                             static_cast<int16_t>(static_cast<uint16_t>(value.dy))));
+}
+
+std::u16string ValueText(const CImageRect& value) {
+    return Utf16(Cvx::Format("(%d, %d) - (%d, %d)", value.left, value.top, value.right, value.bottom));
+}
+
+std::u16string ValueText(const CContourPixel& value) {
+    return value.IsDefined() ? ValueText(value.Point()) : u"Undefined";
+}
+
+std::u16string ValueText(const std::optional<CStructFirstLevelDecision>& value) {
+    return value ? Utf16(std::string(StructDecisionName(value->State()))) : u"Null";
+}
+
+std::u16string ValueText(CRecVariant* value) {
+    return value != nullptr ? Utf16(RecVariantToString(*value)) : u"Null";
+}
+
+std::u16string ValueText(const Cvx::CPtr<CImageContourPart>& value) {
+    return PartText(value.Ptr());
+}
+
+std::u16string ValueText(const Cvx::CPtr<CSingleContourPart>& value) {
+    return PartText(value.Ptr());
+}
+
+std::u16string ValueText(const Cvx::CPtr<CConnectedContour>& value) {
+    return PartText(value.Ptr());
+}
+
+std::u16string ValueText(const Cvx::CPtr<CMultipleContourParts>& value) {
+    return PartText(value.Ptr());
+}
+
+std::u16string ValueText(const std::optional<CDiffFeaturesVector>& value) {
+    return value ? Utf16(value->ToText()) : u"Null";
+}
+
+std::u16string ValueText(CCalligraphAnalyzerContext* value) {
+    if (value == nullptr)
+        return u"Null";
+    // The file name of a font type cannot hold the hyphen that its name has.
+    return value->FontType() == u"OCR_B" ? u"OCR-B" : value->FontType();
+}
+
+std::u16string ValueText(const Cvx::CPtr<CRecognizerImage>& value) {
+    return value != nullptr ? ValueText(value->Rect()) : u"Null";
+}
+
+std::u16string ValueText(const CImageArc& value) {
+    return value.IsUndefined() ? u"Undefined" : ValueText(value.owner);
+}
+
+std::u16string ValueText(const CImageStick& value) {
+    return value.IsUndefined() ? u"Undefined" : value.ToText();
+}
+
+std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value) {
+    return value != nullptr ? value->ToText() : u"Null";
+}
+
+std::u16string ValueText(CStructPatternsProbableGraphemes* value) {
+    std::u16string text;
+    if (value == nullptr)
+        return u"Null";
+    for (const auto& entry : value->Weighted())
+        text += Utf16(GraphemeName(entry.grapheme)) + u" ";
+    return text;
+}
+
+std::optional<CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* value) {
+    return value != nullptr ? std::optional(*value) : std::nullopt;
+}
+
+std::optional<CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* value) {
+    return value != nullptr ? std::optional(*value) : std::nullopt;
+}
+
+Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value) {
+    if (value == nullptr)
+        return nullptr;
+    auto copy = Cvx::MakeObject<CMultipleContourParts>();
+    copy->AddAll(*value);
+    return copy;
+}
+
+}  // namespace Draveth::Interp

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "Codes.h"
+#include "InterpreterFixture.h"
+#include "classify/patterns/RecVariant.h"
+#include "classify/structural/rules/DiffFeaturesVector.h"
+#include "classify/structural/rules/FirstLevelDecision.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using namespace Codes;
+using Qel::Type;
+
+template <class V>
+std::u16string WrapperText(V value, bool assigned = true) {
+    const Interp::CVariable<V> variable = assigned ? Interp::CVariable<V>(value) : Interp::CVariable<V>();
+    return variable.MakeWrapper()->ValueText();
+}
+
+using ValuesTest = CInterpreterFixture;
+
+TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
+    EXPECT_EQ(WrapperText<int32_t>(42, false), u"???");
+    EXPECT_EQ(WrapperText<int32_t>(42), u"42");
+    EXPECT_EQ(WrapperText(1536_fx), u"1.500");
+    EXPECT_EQ(WrapperText(CFixedNumber::FromRaw(INT32_MAX)), u"+inf");
+    EXPECT_EQ(WrapperText(CImagePoint::Make(3, -4)), u"(3, -4)");
+    EXPECT_EQ(WrapperText(CImageSegment::FromPoints(CImagePoint::Make(1, 2), CImagePoint::Make(3, 4))),
+              u"(1, 2) - (3, 4)");
+    EXPECT_EQ(WrapperText(CImageLine::Make(CImagePoint::Make(5, 6), 90)), u"{ (5, 6), 90 }");
+    EXPECT_EQ(WrapperText(CImageVector{70000, -1}), u"(4464, -1)");
+    EXPECT_EQ(WrapperText(CImageRect::Make(1, 2, 3, 4)), u"(1, 2) - (3, 4)");
+    EXPECT_EQ(WrapperText(CContourPixel()), u"Undefined");
+    EXPECT_EQ(WrapperText(Cvx::CPtr<CConnectedContour>()), u"Null");
+    EXPECT_EQ(WrapperText(Cvx::MakeObject<CConnectedContour>()), u"Undefined");
+    EXPECT_EQ(WrapperText(image), u"(0, 0) - (13, 19)");
+    EXPECT_EQ(WrapperText(&context), u"Normal");
+    EXPECT_EQ(WrapperText(CImageArc()), u"Undefined");
+    EXPECT_EQ(WrapperText(CImageStick()), u"Undefined");
+    EXPECT_EQ(WrapperText(std::make_shared<CStickExtractionParams>(
+                  CStickExtractionParams{.direction = 90, .startPoint = CImagePoint::Make(10, 20)})),
+              u"(10, 20):90, SIDE");
+    CStructPatternsProbableGraphemes graphemes;
+    EXPECT_EQ(WrapperText(&graphemes), u"");
+    // The weighted entries in the order they were added; a grapheme added without a weight has no entry.
+    graphemes.Add("5"_grapheme, 0.5);
+    graphemes.Add("3"_grapheme, 0.5);
+    graphemes.Add("7"_grapheme, 0.0);
+    EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
+}
+
+TEST_F(ValuesTest, WrappersOfDecisionsDoNotFollowLaterChanges) {
+    CStructFirstLevelDecision decision;
+    const Interp::CVariable<CStructFirstLevelDecision*> variable(&decision);
+    const auto before = variable.MakeWrapper();
+    decision.Approve();
+    EXPECT_EQ(before->ValueText(), u"Don't know");
+    EXPECT_EQ(variable.MakeWrapper()->ValueText(), u"Approved");
+}
+
+TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {
+    CRecVariant first;
+    CRecVariant second;
+    CDiffFeaturesVector features(first, second, context);
+    CStructFirstLevelDecision decision;
+    Qel::CQelCodeBuilder code;
+    code << Statement::PushInteger << 1 << 2 << Integer::Literal << 3;
+    code << Statement::PushBoolean << 1 << 2 << Boolean::True;
+    code << Statement::PushAngle << 1 << 2 << 0 << Integer::Literal << 45;
+    code << Statement::PushAngle << 1 << 2 << 0 << Integer::Literal << static_cast<uint32_t>(-30);
+    code << Statement::PushUndefined << 1 << 2;
+    code << Statement::SelectContext << Context::Read << 0 << Statement::SelectContext << Context::Read << 0;
+    code << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 3 << String::Literal;
+    code.String(u"5");
+    code << Number::Literal;
+    code.Number(0.5);
+    code << Statement::TraceInteger << Integer::Literal << 7 << Statement::TraceZero << Statement::TraceString
+         << String::Literal;
+    code.String(u"!");
+    Qel::CQelProgramState state;
+    Start(state, code.Words());
+    Interp::PushVariable(state.variables, &features);
+    Interp::PushVariable(state.variables, &features);
+    Interp::PushVariable(state.variables, &decision);
+    Qel::Run(state);
+    EXPECT_THAT(features.Features(), testing::ElementsAre(3072_fx, 1024_fx, CFixedNumber::FromRaw(131072),
+                                                          CFixedNumber::FromRaw(-87381), UndefinedFeature));
+    EXPECT_EQ(context.ContextStrings().size(), 2u);
+    EXPECT_EQ(decision.probableGraphemes.Weight("5"_grapheme), 0.5);
+    EXPECT_EQ(tracer.reports, u"70!");
+
+    // Only a grapheme can be weighed: an unknown name ends the run and is not noted either.
+    Qel::CQelCodeBuilder unknown;
+    unknown << Statement::AddProbableGrapheme << ProbableGraphemes::OfDecision << Decision::Read << 0
+            << String::Literal;
+    unknown.String(u"no such grapheme");
+    unknown << Number::Literal;
+    unknown.Number(0.5);
+    Qel::CQelProgramState failing;
+    Start(failing, unknown.Words());
+    Interp::PushVariable(failing.variables, &decision);
+    EXPECT_THROW(Qel::Run(failing), Cvx::CException);
+    EXPECT_FALSE(decision.probableGraphemes.HasName(u"no such grapheme"));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
