@@ -4,8 +4,8 @@
 
 namespace Draveth {
 
-void FailRuleCheck() {
-    CVX_FAIL();
+void FailRuleCheck(const std::source_location& where) {
+    Cvx::GenAssert(where.file_name(), static_cast<int>(where.line()));
 }
 
 }  // namespace Draveth

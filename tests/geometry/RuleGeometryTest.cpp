@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace Draveth {
 namespace {
@@ -33,6 +34,15 @@ TEST(FixedNumber, DivisionWrapsAndChecks) {
     EXPECT_EQ(FixedDivideWide(FixedFromInt(2048), FixedFromInt(2)), FixedFromInt(1024));
     EXPECT_THROW(1024_fx / 0_fx, Cvx::CException);
     EXPECT_THROW(FixedFromInt(2048) / -1_fx, Cvx::CException);
+
+    // The failure names the check, which tells a rule's author which measure the image did not allow.
+    try {
+        static_cast<void>(1024_fx / 0_fx);
+        ADD_FAILURE() << "no check failed";
+    } catch (const Cvx::CAssertionFailure& failure) {
+        EXPECT_TRUE(std::string_view(failure.File()).ends_with("geometry/FixedNumber.h")) << failure.File();
+        EXPECT_GT(failure.Line(), 0);
+    }
 }
 
 TEST(Angle, TablesAgreeWithTheMathsLibrary) {

@@ -13,6 +13,8 @@ namespace Draveth::Patterns {
 
 namespace {
 
+constexpr const char* Bindings = DRAVETH_SOURCE_DIR "/data/training/first-level-rules.txt";
+
 /// The ordinary characters in a few fonts that every build machine has.
 CManifest SmallManifest() {
     CManifest manifest = CManifest::Read(DRAVETH_SOURCE_DIR "/data/training");
@@ -32,8 +34,8 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
     const CFontType& normal = TrainedFontTypes().front();
     const Testing::CTemporaryFolder first, second;
     std::ostringstream ignored;
-    CTrainer(maker, first.Path(), ignored, ignored).Train(normal);
-    CTrainer(maker, second.Path(), ignored, ignored).Train(normal);
+    CTrainer(maker, first.Path(), Bindings, ignored, ignored).Train(normal);
+    CTrainer(maker, second.Path(), Bindings, ignored, ignored).Train(normal);
     for (const auto& file : std::filesystem::directory_iterator(first.Path()))
         EXPECT_TRUE(Cvx::ReadFile(file.path()) == Cvx::ReadFile(second.File(file.path().filename()))) << file.path();
 

@@ -74,6 +74,15 @@ TEST(DifferentialRules, BaysAreMeasuredOnTheirOwnSide) {
     EXPECT_THAT(AskSlot(521, Stack(3, 3)).features, ElementsAre(0, 0, 0, 0, 0, 0, 0, Undefined));
 }
 
+TEST(DifferentialRules, SizeThresholdsAreStrict) {
+    // Ink of n rows makes a character n + 1 high. Below ten, the slant rule has nothing to say.
+    EXPECT_EQ(AskSlot(575, CTextArt(8, "###")), (CDiffAnswer{Rules::RuleEnd::Completed, DiffVerdict::None, {}}));
+    EXPECT_EQ(AskSlot(575, CTextArt(9, "###")).features.size(), 10u);
+    // The holes of the lowest piece count only when it is taller than half of the character: 5 of 10 is not.
+    EXPECT_THAT(AskSlot(534, Stack(2, 5)).features, ElementsAre(2048, Undefined, 0, 0, 0, 0));
+    EXPECT_THAT(AskSlot(534, Stack(1, 6)).features, ElementsAre(2048, 0, 0, 0, 0, 0));
+}
+
 TEST(DifferentialRules, HolesAndCrossingsAreCounted) {
     // One hole, as wide as the ring is high: the proportions are 1.
     EXPECT_THAT(AskSlot(750, Ring).features, ElementsAre(1024, Ratio(6, 6), 0, 0, 0, 0));

@@ -23,7 +23,7 @@ struct CAnswer {
 CAnswer Ask(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context) {
     CStructFirstLevelDecision record;
     const CFirstLevelOutcome outcome = TryRule(row, context, record);
-    return {outcome.end, record.State(), outcome.place.line()};
+    return {outcome.end, record.State(), outcome.line};
 }
 
 // The last two draw a "1" without a foot.
@@ -62,6 +62,7 @@ void ExpectNoTraceOfTheRules(const CRuleSample& sample) {
     for (const CFirstLevelSlot& row : rows) {
         answers[row.slot] = Ask(row, context);
         EXPECT_NE(answers[row.slot].end, RuleEnd::RaisedError) << "slot " << row.slot;
+        EXPECT_NE(answers[row.slot].line, 0u) << "slot " << row.slot << " left without saying where";
     }
     EXPECT_EQ(context.Image().Rect(), frame);
     EXPECT_EQ(ArtFromImage(context.ImageDescriptor().image), pixels);

@@ -7,8 +7,12 @@
 #include "classify/patterns/PatternsManager.h"
 #include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructDiffFile.h"
+#include "platform/corvix/Factory.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
+#include "platform/qel/Assembly.h"
+#include "rules/a/ModuleA.h"
+#include "training/DiffTraining.h"
 #include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
 #include "training/PairTraining.h"
@@ -25,10 +29,27 @@ bool HasOwnFile(std::u16string_view kind, std::string_view fontType) {
     return MapPatternFontType(kind, served) && served == Cvx::ToUtf16(fontType);
 }
 
+/// The rule library and the compiled rules, which reading a rule file needs.
+class CRuleLibrary {
+public:
+    CRuleLibrary() {
+        Qel::RegisterQelModule();
+        Cvx::LoadModule("Qel");
+        Rules::ModuleA().Register();
+    }
+    ~CRuleLibrary() {
+        Rules::ModuleA().Unregister();
+        Cvx::UnregisterModule("Qel");
+    }
+    CRuleLibrary(const CRuleLibrary&) = delete;
+    CRuleLibrary& operator=(const CRuleLibrary&) = delete;
+};
+
 }  // namespace
 
-CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::ostream& log, std::ostream& report)
-    : maker(maker), folder(std::move(folder)), log(log), report(report) {
+CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::string bindings, std::ostream& log,
+                   std::ostream& report)
+    : maker(maker), folder(std::move(folder)), bindings(std::move(bindings)), log(log), report(report) {
     std::filesystem::create_directories(this->folder);
 }
 
@@ -40,10 +61,19 @@ void CTrainer::Train(const CFontType& type) const {
     if (HasOwnFile(PatternKinds::Raster, type.name))
         TrainRaster(corpus, type.name);
     TrainOmnifontAndContour(corpus, type.name);
+    TrainRules(corpus, type.name);
     log << std::endl;
     report << ReportOn(corpus, folder, type.name) << std::flush;
     if (type.name == "Normal")
         TrainItalicTests(corpus);
+}
+
+void CTrainer::TrainRules(const CFontType& type) const {
+    log << type.name << ": printing" << std::flush;
+    const CCorpus corpus = maker.Make(type);
+    log << " " << corpus.training.size() << " samples" << std::flush;
+    TrainRules(corpus, type.name);
+    log << std::endl;
 }
 
 // The engine opens these whether it needs them or not. No differential term asks for the patterns of character parts,
@@ -94,6 +124,51 @@ void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view f
     if (fontType == "Normal")
         Cvx::WriteTextFile(Cvx::FileSystem::Merge(folder, "weight-classes.txt"),
                            DescribeWeightClasses(corpus.training, readings));
+}
+
+// The rules are bound for the types that share Normal's rule file; the others have no rules yet.
+void CTrainer::TrainRules(const CCorpus& corpus, std::string_view fontType) const {
+    std::u16string served = Cvx::ToUtf16(fontType);
+    if (!MapPatternFontType(PatternKinds::StructCode, served) || served != u"Normal")
+        return;
+    const std::string codePath = PatternPath(folder, "Normal", "spt");
+    if (fontType == "Normal") {
+        // The choice of rules is made on rules that are not yet bound.
+        WriteStructCodeFile(codePath, {});
+        WriteStructDiffFile(PatternPath(folder, fontType, "str"), {});
+    }
+    log << ", rules" << std::flush;
+    const CRuleLibrary library;
+    const auto readings = ReadSamples(corpus.training, corpus.plans, folder, fontType, AllClassifiers());
+    const auto heldOut = ReadSamples(corpus.heldOut, corpus.plans, folder, fontType, AllClassifiers());
+    const CReadCorpus read{corpus, readings, heldOut, folder, fontType};
+
+    CDiffTraining differential;
+    CStructCodeFile code;
+    if (fontType == "Normal") {
+        const std::vector<CFirstLevelBinding> firstLevel = ReadFirstLevelBindings(bindings);
+        report << FirstLevelMatrix(corpus.training, firstLevel, maker) << std::flush;
+        differential = ChooseDiffRules(read, maker);
+        code = MakeStructCodeFile(firstLevel, differential.bindings);
+        WriteStructCodeFile(codePath, code);
+        // The models of the other types that share the file belonged to the rules it held before.
+        for (const CFontType& other : TrainedFontTypes()) {
+            std::u16string sharer = Cvx::ToUtf16(other.name);
+            const std::string path = PatternPath(folder, other.name, "str");
+            if (other.name != fontType && MapPatternFontType(PatternKinds::StructCode, sharer) && sharer == u"Normal" &&
+                (!std::filesystem::exists(path) ||
+                 ReadStructDiffFile(path).compatibilityWord != code.assembly.compatibilityWord))
+                WriteStructDiffFile(path, {code.assembly.compatibilityWord, {}});
+        }
+    } else {
+        code = ReadStructCodeFile(codePath);
+        std::vector<CDiffBinding> bound;
+        for (const auto& record : code.differential)
+            bound.push_back({record.ids, static_cast<int>(code.assembly.programs[record.program].binding->entrySlot)});
+        differential = FitDiffRules(read, maker, bound);
+    }
+    WriteStructDiffFile(PatternPath(folder, fontType, "str"), {code.assembly.compatibilityWord, differential.models});
+    report << differential.report << std::flush;
 }
 
 void CTrainer::TrainItalicTests(const CCorpus& upright) const {

@@ -11,14 +11,20 @@ namespace Draveth::Patterns {
 class CTrainer {
 public:
     /// Progress goes to `log`, and the measurements to `report`.
-    CTrainer(const CSampleMaker& maker, std::string folder, std::ostream& log, std::ostream& report);
+    /// `bindings` is the file that binds first-level rules to graphemes.
+    CTrainer(const CSampleMaker& maker, std::string folder, std::string bindings, std::ostream& log,
+             std::ostream& report);
 
-    /// Bold and Underline need the raster patterns of Normal in the folder.
+    /// Bold and Underline need the raster patterns of Normal in the folder, and the types that share Normal's rules
+    /// need its rule file.
     void Train(const CFontType& type) const;
+    /// Only the rule files, which are trained on the classifiers' files in the folder.
+    void TrainRules(const CFontType& type) const;
 
 private:
     const CSampleMaker& maker;
     std::string folder;
+    std::string bindings;
     std::ostream& log;
     std::ostream& report;
 
@@ -26,6 +32,7 @@ private:
     void TrainRaster(const CCorpus& corpus, std::string_view fontType) const;
     void TrainOmnifontAndContour(const CCorpus& corpus, std::string_view fontType) const;
     void TrainItalicTests(const CCorpus& upright) const;
+    void TrainRules(const CCorpus& corpus, std::string_view fontType) const;
 };
 
 }  // namespace Draveth::Patterns

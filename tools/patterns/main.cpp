@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         knownTypes.emplace_back(type.name);
     float effort = 1;
     bool listForms = false;
+    bool onlyRules = false;
 
     CLI::App app("Trains Draveth's standard patterns from fonts.", "draveth-patterns");
     app.add_option("--manifest", manifest, "The folder with fonts.txt and shapes.txt")->capture_default_str();
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_flag("--list-forms", listForms, "Show which form of a, g, u, l and others each font has, and stop");
+    app.add_flag("--rules", onlyRules, "Bind the structural rules only, on the classifiers' files in the output");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -31,10 +33,10 @@ int main(int argc, char** argv) {
             std::cout << maker.DescribeForms();
             return 0;
         }
-        const CTrainer trainer(maker, output, std::cerr, std::cout);
+        const CTrainer trainer(maker, output, manifest + "/first-level-rules.txt", std::cerr, std::cout);
         for (const CFontType& type : TrainedFontTypes()) {
             if (chosenTypes.empty() || std::ranges::count(chosenTypes, type.name) > 0)
-                trainer.Train(type);
+                onlyRules ? trainer.TrainRules(type) : trainer.Train(type);
         }
     } catch (const std::exception& exception) {
         std::cerr << "draveth-patterns: " << exception.what() << "\n";

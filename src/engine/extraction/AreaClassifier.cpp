@@ -25,8 +25,7 @@ std::vector<bool> CAreaClassifier::FindAreasOfLine() const {
     std::vector<bool> kept;
     kept.reserve(areas.size());
     for (const CConnectedArea& area : areas)
-        kept.push_back(
-            !(IsSpeck(area) || BelongsAbove(area) || BelongsBelow(area) || IsSeparator(area) || IsIntrudingBar(area)));
+        kept.push_back(!IsRemoved(area));
     return kept;
 }
 
@@ -44,6 +43,18 @@ bool CAreaClassifier::AnyNeighbour(const CConnectedArea& area, Test test) const 
     const auto first = std::ranges::lower_bound(byCentre, area.CentreX() - height, {}, &CConnectedArea::CentreX);
     const auto end = std::ranges::upper_bound(byCentre, area.CentreX() + height, {}, &CConnectedArea::CentreX);
     return std::any_of(first, end, [&](const CConnectedArea* other) { return other != &area && test(*other); });
+}
+
+/// The tests come in a fixed order, and the first one that has something to say about an area decides.
+bool CAreaClassifier::IsRemoved(const CConnectedArea& area) const {
+    if (IsSpeck(area) || BelongsAbove(area))
+        return true;
+    // Whatever lies wholly above the small letters has been judged by now.
+    if (area.bottom <= line.upper)
+        return false;
+    if (BelongsBelow(area))
+        return true;
+    return IsSeparator(area).value_or(IsIntrudingBar(area));
 }
 
 bool CAreaClassifier::IsSpeck(const CConnectedArea& area) const {
@@ -74,17 +85,17 @@ bool CAreaClassifier::BelongsBelow(const CConnectedArea& area) const {
     return area.top >= line.lowerLimit && (line.IsRuledBlock() || (!isBar && !HangsBelowLetter(area)));
 }
 
-bool CAreaClassifier::IsSeparator(const CConnectedArea& area) const {
+/// Decided by the first cut that the area lies beyond or within; nothing when there is none.
+std::optional<bool> CAreaClassifier::IsSeparator(const CConnectedArea& area) const {
     for (const CLineCut& cut : cuts) {
         if ((cut.kind != LineCutKind::AtLeftEnd && area.left < cut.left) ||
             (cut.kind != LineCutKind::AtRightEnd && area.right > cut.right))
             continue;
         const bool mayBeDigitOne = cut.kind == LineCutKind::Inside && line.type.Has(LineType::Index) &&
                                    std::abs(area.Height() - height) * 5 < height;
-        if (!mayBeDigitOne)
-            return true;
+        return !mayBeDigitOne;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool CAreaClassifier::IsIntrudingBar(const CConnectedArea& area) const {

@@ -3,6 +3,8 @@
 #include "engine/extraction/LineGeometry.h"
 #include "image/measure/ConnectedAreas.h"
 
+#include <optional>
+
 namespace Draveth {
 
 /// Decides which connected areas in the rows of a line belong to that line.
@@ -28,10 +30,11 @@ private:
     const int speckSize;
     std::vector<const CConnectedArea*> byCentre;
 
+    bool IsRemoved(const CConnectedArea& area) const;
     bool IsSpeck(const CConnectedArea& area) const;
     bool BelongsAbove(const CConnectedArea& area) const;
     bool BelongsBelow(const CConnectedArea& area) const;
-    bool IsSeparator(const CConnectedArea& area) const;
+    std::optional<bool> IsSeparator(const CConnectedArea& area) const;
     bool IsIntrudingBar(const CConnectedArea& area) const;
     bool IsHorizontalBar(const CConnectedArea& area) const;
     bool IsAccent(const CConnectedArea& mark, AccentTest test) const;

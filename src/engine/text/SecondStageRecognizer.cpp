@@ -111,9 +111,12 @@ bool CSecondStageRecognizer::RecognizeStoredLine(const CStoredLine& stored) {
 
 bool CSecondStageRecognizer::TakeHypothesis(std::unique_ptr<CFragmentHypothesis> hypothesis) {
     const std::span<CStoredLine> covered = std::span(storedLines).subspan(current, hypothesis->RecognizedParts());
-    const CStoredLine& stored = covered.front();
-    // Two halves that have joined into a word are better in any case.
-    if (covered.size() > 1 || CompareHypotheses(*hypothesis, *stored.firstReading, &stored.context) > 0)
+    // Two halves that have joined into a word are better in any case; a reading of nothing never is.
+    const auto isBetter = [&] {
+        const CStoredLine& stored = covered.front();
+        return covered.size() > 1 || CompareHypotheses(*hypothesis, *stored.firstReading, &stored.context) > 0;
+    };
+    if (!covered.empty() && isBetter())
         Improve(covered, SplitIntoReadings(std::move(hypothesis)));
 
     current += covered.size();

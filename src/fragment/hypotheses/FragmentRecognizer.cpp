@@ -131,11 +131,11 @@ bool CFragmentRecognizer::StartsFromLineBase(const CQueuedInterval& part) const 
            (part.intervalIndex == 0 || (part.intervalIndex == 1 && state.position.baseColumn < 0));
 }
 
-/// Counts through the choices of the loose or the strict base line, with a binary digit for each part that has both.
+/// Counts through the choices of the loose or the strict base line, with a binary digit for each part that starts
+/// from its line's base rows. A part whose two rows agree still counts: a reading marked as strict compares otherwise.
 bool CFragmentRecognizer::ChooseNextBaseLines() {
     for (CQueuedInterval& part : parts) {
-        part.useStrictBase =
-            !part.useStrictBase && StartsFromLineBase(part) && part.line->LooseBase() != part.line->StrictBase();
+        part.useStrictBase = !part.useStrictBase && StartsFromLineBase(part);
         if (part.useStrictBase)
             return true;
     }

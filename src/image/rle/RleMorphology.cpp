@@ -2,6 +2,7 @@
 
 #include "image/rle/RleImage.h"
 #include "image/rle/RunWriter.h"
+#include "platform/corvix/FastArray.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,40 +18,44 @@ Cvx::CPtr<CRLEImageData> CreateCombinedBody(const CRLEImage& source, int height,
     return CRLEImageData::Create(source.Width(), height, static_cast<int>(capacity));
 }
 
-void DilateByOneRow(const CRLEImageData& source, CRLEImageData& result) {
+/// One step of dilation: `height` rows become height + 1, each the union of a row and the one above it.
+CRun* DilateRowsByOne(const CRun* rows, int height, CRun* target) {
     const CRun* above = EmptyRow;
-    const CRun* row = source.Rows();
-    CRun* target = result.Rows();
-    for (int y = 0; y < source.height; ++y) {
-        target = RleRowUnion(above, row, target);
-        above = std::exchange(row, NextRow(row));
+    for (int y = 0; y < height; ++y) {
+        target = RleRowUnion(above, rows, target);
+        above = std::exchange(rows, NextRow(rows));
     }
-    RleRowsCopy(above, target, 1);
-    result.height = source.height + 1;
+    return RleRowsCopy(above, target, 1);
 }
 
-void ErodeByOneRow(const CRLEImageData& source, CRLEImageData& result) {
-    const CRun* above = source.Rows();
-    CRun* target = result.Rows();
-    for (int y = 1; y < source.height; ++y) {
+/// One step of erosion: `height` rows become height - 1, each the intersection of a row and the one below it.
+CRun* ErodeRowsByOne(const CRun* rows, int height, CRun* target) {
+    const CRun* above = rows;
+    for (int y = 1; y < height; ++y) {
         const CRun* const row = NextRow(above);
         target = RleRowIntersect(above, row, target);
         above = row;
     }
-    result.height = source.height - 1;
+    return target;
 }
 
-/// Applies `step` n times, back and forth between `result` and a second body like it.
+/// Applies `step` n times, each changing the height by `heightChange`. The steps go back and forth between `result`
+/// and a work buffer like it, in the order that lets the last one land in `result`.
 template <class Step>
-CRLEImage Repeat(Step step, int n, const CRLEImageData& source, Cvx::CPtr<CRLEImageData> result) {
-    Cvx::CPtr<CRLEImageData> spare;
+CRLEImage Repeat(Step step, int n, int heightChange, const CRLEImage& source, Cvx::CPtr<CRLEImageData> result) {
+    Cvx::CFastArray<CRun, 256> work;
     if (n > 1)
-        spare = CRLEImageData::Create(result->width, result->height, result->Capacity());
-    step(source, *result);
-    for (int i = 1; i < n; ++i) {
-        step(*result, *spare);
-        std::swap(result, spare);
+        work.resize(result->Capacity());
+    CRun* const targets[] = {result->Rows(), work.data()};
+    const CRun* rows = source.Rows();
+    int height = source.Height();
+    for (int i = 0; i < n; ++i) {
+        CRun* const target = targets[(n - 1 - i) % 2];
+        step(rows, height, target);
+        rows = target;
+        height += heightChange;
     }
+    result->height = height;
     return result;
 }
 
@@ -88,7 +93,7 @@ CRLEImage CRLEImage::DilateVertically(int n) const {
     CVX_ASSERT(n >= 0 && n <= MaxRleSize - Height());
     if (n == 0)
         return *this;
-    return Repeat(DilateByOneRow, n, *body, CreateCombinedBody(*this, Height() + n, n));
+    return Repeat(DilateRowsByOne, n, 1, *this, CreateCombinedBody(*this, Height() + n, n));
 }
 
 CRLEImage CRLEImage::ErodeVertically(int n, int* croppedLeft) const {
@@ -98,7 +103,7 @@ CRLEImage CRLEImage::ErodeVertically(int n, int* croppedLeft) const {
     if (n == 0) {
         eroded = *this;
     } else if (n < Height()) {
-        eroded = Repeat(ErodeByOneRow, n, *body, CreateCombinedBody(*this, Height(), n));
+        eroded = Repeat(ErodeRowsByOne, n, -1, *this, CreateCombinedBody(*this, Height(), n));
         left = eroded.CropColumnsToInk();
     }
     if (croppedLeft != nullptr)

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
+
+#include "platform/corvix/Assert.h"
 
 namespace Cvx {
 
@@ -28,11 +31,9 @@ struct CBasicRect {
     Coordinate bottom = 0;
 
     constexpr CBasicRect() = default;
+    /// Each value must fit the coordinate type: a short rectangle does not wrap round.
     constexpr CBasicRect(int left, int top, int right, int bottom)
-        : left(static_cast<Coordinate>(left)),
-          top(static_cast<Coordinate>(top)),
-          right(static_cast<Coordinate>(right)),
-          bottom(static_cast<Coordinate>(bottom)) {}
+        : left(Narrowed(left)), top(Narrowed(top)), right(Narrowed(right)), bottom(Narrowed(bottom)) {}
     /// Widening is implicit, narrowing is not.
     template <class Other>
     constexpr explicit(sizeof(Other) > sizeof(Coordinate)) CBasicRect(const CBasicRect<Other>& other)
@@ -68,6 +69,10 @@ struct CBasicRect {
     bool operator==(const CBasicRect&) const = default;
 
 private:
+    static constexpr Coordinate Narrowed(int value) {
+        CVX_ASSERT(std::in_range<Coordinate>(value));
+        return static_cast<Coordinate>(value);
+    }
     static constexpr int Min(int a, int b) { return a < b ? a : b; }
     static constexpr int Max(int a, int b) { return a > b ? a : b; }
 };

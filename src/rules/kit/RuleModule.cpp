@@ -32,13 +32,18 @@ void RunRule(const CDiffSlot& row, CDiffFeaturesVector& record) {
         run.PushPair(row.block);
 }
 
+/// `failedAt`, when given, receives the place of a failed check.
 template <class Call>
-RuleEnd Try(Call call) {
+RuleEnd Try(Call call, CFirstLevelOutcome* failedAt = nullptr) {
     try {
         const CRuleRunScope running;
         call();
         return RuleEnd::Completed;
-    } catch (const Cvx::CAssertionFailure&) {
+    } catch (const Cvx::CAssertionFailure& failure) {
+        if (failedAt != nullptr) {
+            failedAt->file = failure.File();
+            failedAt->line = static_cast<unsigned>(failure.Line());
+        }
         return RuleEnd::FailedCheck;
     } catch (const Cvx::CException&) {
         return RuleEnd::RaisedError;
@@ -130,7 +135,13 @@ void CRuleModule::Unregister() {
 CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContext& context,
                            CStructFirstLevelDecision& record) {
     CFirstLevelOutcome outcome;
-    outcome.end = Try([&] { outcome.place = RunRule(row, context, record); });
+    outcome.end = Try(
+        [&] {
+            const std::source_location place = RunRule(row, context, record);
+            outcome.file = place.file_name();
+            outcome.line = place.line();
+        },
+        &outcome);
     if (outcome.end != RuleEnd::Completed)
         record.Withdraw();
     return outcome;

@@ -51,7 +51,9 @@ enum class RuleEnd : uint8_t { Completed, FailedCheck, RaisedError };
 
 struct CFirstLevelOutcome {
     RuleEnd end = RuleEnd::Completed;
-    std::source_location place;  ///< where a completed rule decided
+    /// Where a completed rule decided, or the check that ended it; none when it raised another error.
+    const char* file = "";
+    unsigned line = 0;
 };
 
 /// The answer is left in the record, which is withdrawn unless the rule completes.

@@ -34,7 +34,7 @@ protected:
         predicate.test = [=] { return answer; };
     }
     void FailToAnswer() {
-        predicate.test = []() -> bool { FailRuleCheck(); };
+        predicate.test = []() -> bool { FailRuleCheck(std::source_location::current()); };
     }
 };
 

@@ -139,6 +139,12 @@ TEST_F(LineFilter, ErasesSeparatorsAndOnlyThenTheMargins) {
     EXPECT_TRUE(Leaves(Filter({{170, 40, 174, 70}}), {}));
     record.cuts[0].withinLine = true;
     EXPECT_TRUE(Leaves(Filter({{170, 40, 174, 70}}), {{170, 40, 174, 70}}));
+
+    // A separator without ink is not erased, but what reaches the letters beyond it goes. A mark wholly above the
+    // letters has had its verdict before the separators are asked.
+    record.cuts = {{60, 64, 4, false, LineCutKind::AtLeftEnd}};
+    EXPECT_TRUE(Leaves(Filter({{20, 30, 26, 50}}), {}));
+    EXPECT_TRUE(Leaves(Filter({{20, 30, 26, 36}}), {{20, 30, 26, 36}}));
 }
 
 TEST_F(LineFilter, BlanksTheRowsOfIntrudingObjects) {

@@ -5,6 +5,7 @@
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Settings.h"
+#include "platform/corvix/SharedFiles.h"
 #include "platform/corvix/Text.h"
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
@@ -59,6 +60,24 @@ TEST(Settings, FollowFileOverridesAndReset) {
     EXPECT_EQ(number, 16);
     ResetSettings();
     EXPECT_TRUE(flag);
+}
+
+TEST(SharedFiles, FolderIsTakenRelativeToTheDataFolder) {
+    const CTemporaryFolder folder;
+    const std::string previous = GetDataFolder();
+    SetDataFolder(folder.Path());
+    const auto sharedFolder = [](std::string_view key) {
+        return std::filesystem::path(GetSharedFilesFolder(key, "fallback")).lexically_normal().string();
+    };
+    EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("fallback")) << "no configuration file";
+
+    WriteTextFile(folder.File("SharedFiles.ini"),
+                  "[Folders]\r\nStandardPatterns=patterns\r\nAbsolute=/opt/patterns\r\nHere=\r\n");
+    EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("patterns"));
+    EXPECT_EQ(sharedFolder("Absolute"), "/opt/patterns");
+    EXPECT_EQ(sharedFolder("Here"), folder.Path() + "/");
+    EXPECT_EQ(sharedFolder("Missing"), folder.File("fallback"));
+    SetDataFolder(previous);
 }
 
 TEST(Text, ConvertsBetweenEncodings) {

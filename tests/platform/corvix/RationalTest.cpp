@@ -31,6 +31,32 @@ TEST(Rational, IsExactWhileItFits) {
     EXPECT_EQ(RaisedError([] { rational(1) / 0; }), "ERR_DIVIDE_ZERO");
 }
 
+// The expected fractions are the closest with a 32-bit denominator, worked out apart from this code.
+TEST(Rational, TakesTheNearestFractionThatFits) {
+    const struct {
+        int32_t a, b;
+        char operation;
+        int32_t c, d;
+        int32_t numerator, denominator;
+    } cases[] = {
+        {347712783, 2147483587, '+', 65521, 423938500, 202623045, 1250212069},
+        {46337, 77777869, '*', 575398923, 2147483629, 202077, 1265918743},
+        {40260663, 2147483629, '+', 465623511, 1000000007, 149090009, 307801054},
+        {258409930, 2147483629, '+', 591682484, 1000000007, 665484503, 934650892},
+        {887825708, 999999937, '-', 132931337, 2147483587, 1429247737, 1730481714},
+        {-887825708, 999999937, '+', 132931337, 2147483587, -1429247737, 1730481714},
+        // A numerator that must fit as well: 1073741823 5/6 lies nearer to the next integer than to n/2.
+        {INT32_MAX, 2, '+', 1, 3, 1073741824, 1},
+        {1, INT32_MAX, '*', 1, 3, 0, 1},
+    };
+    for (const auto& [a, b, operation, c, d, numerator, denominator] : cases) {
+        const rational first(a, b), second(c, d);
+        const rational result = operation == '+' ? first + second : operation == '-' ? first - second : first * second;
+        EXPECT_EQ(result.Numerator(), numerator) << a << "/" << b << operation << c << "/" << d;
+        EXPECT_EQ(result.Denominator(), denominator) << a << "/" << b << operation << c << "/" << d;
+    }
+}
+
 TEST(Rational, LongRunningMeanStaysClose) {
     CRandom random(1);
     rational mean;

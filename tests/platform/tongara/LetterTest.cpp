@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tongara/CaseMapping.h"
+#include "platform/tongara/Language.h"
 #include "platform/tongara/LetterSet.h"
 #include "platform/tongara/UnicodeScripts.h"
 
@@ -68,6 +69,70 @@ TEST(Languages, AlphabetsHoldBothCasesOfTheirLetters) {
     }
     EXPECT_EQ(GetLanguageAlphabet("EnglishUnitedKingdom"_language).Count(), 52);
     EXPECT_EQ(GetLanguageAlphabet("Russian"_language).Count(), 66);
+}
+
+// Tables that are keyed by "@" and a language take the whole group of its primary language, and a language in two
+// groups would be claimed twice. The right-to-left property chooses the engine's second translation table.
+TEST(Languages, NamesGroupsAndProperties) {
+    for (const char* name : {"English",
+                             "EnglishUnitedStates",
+                             "EnglishUnitedKingdom",
+                             "French",
+                             "German",
+                             "Italian",
+                             "Spanish",
+                             "OldEnglish",
+                             "OldFrench",
+                             "OldGerman",
+                             "OldItalian",
+                             "OldSpanish",
+                             "Portuguese",
+                             "Catalan",
+                             "Dutch",
+                             "Danish",
+                             "Norwegian",
+                             "Swedish",
+                             "Finnish",
+                             "Estonian",
+                             "Latvian",
+                             "Lithuanian",
+                             "Polish",
+                             "Czech",
+                             "Slovak",
+                             "Hungarian",
+                             "Romanian",
+                             "Croatian",
+                             "SerbianLatin",
+                             "SerbianCyrillic",
+                             "Macedonian",
+                             "Bulgarian",
+                             "Russian",
+                             "Ukrainian",
+                             "Tatar",
+                             "Bashkir",
+                             "Turkish",
+                             "Greek",
+                             "Armenian",
+                             "User",
+                             "Hebrew",
+                             "Japanese"})
+        EXPECT_EQ(GetLanguageName(GetLanguageId(name)), name);
+    EXPECT_LT(languagesCount, 320);
+    EXPECT_EQ(GetLanguageId("Klingon"), 0);
+    EXPECT_EQ(GetPrimaryLanguage(0), 0);
+
+    for (LanguageId language = 1; language < languagesCount; language++) {
+        SCOPED_TRACE(GetLanguageName(language));
+        const LanguageId primary = GetPrimaryLanguage(language);
+        ASSERT_TRUE(IsValidLanguageId(primary));
+        EXPECT_EQ(GetPrimaryLanguage(primary), primary);
+        EXPECT_EQ(GetLanguageProperties(language).Has(LanguageProperty::RightToLeft), language == "Hebrew"_language);
+        for (Letter letter : {"a"_letter, "Sigma"_letter, "SPACE"_letter})
+            for (WordPosition position : AllWordPositions)
+                EXPECT_FALSE(ConvertLetter(GetLanguageDefaultFormatting(language), letter, language, position).empty());
+    }
+    EXPECT_EQ(GetPrimaryLanguage("EnglishUnitedKingdom"_language), "English"_language);
+    EXPECT_EQ(GetSystemDefaultLanguage(), "English"_language);
 }
 
 }  // namespace

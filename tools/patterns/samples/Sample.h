@@ -31,6 +31,8 @@ struct CSample {
     /// The text among whose shapes it has to be told apart.
     Script script = Script::Latin;
     bool isClean = false;
+    /// The manifest's index of the font it was printed in.
+    uint16_t font = 0;
     /// Counted, so only one thread at a time may work on a sample's image.
     CMetricImage image;
 

@@ -92,9 +92,12 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
         const int count = static_cast<int>(shape.samples * source.share * effort + random.Uniform());
         CSamples& samples = entry.isHeldOut ? corpus.heldOut : corpus.training;
         for (int i = 0; i < count; i++) {
-            if (auto impression = press->Print(random))
-                samples.emplace_back(*grapheme, FirstScript(shape.scripts), std::move(*impression),
-                                     shape.samples >= LeastSamplesForTerms);
+            if (auto impression = press->Print(random)) {
+                samples
+                    .emplace_back(*grapheme, FirstScript(shape.scripts), std::move(*impression),
+                                  shape.samples >= LeastSamplesForTerms)
+                    .font = static_cast<uint16_t>(font);
+            }
         }
     }
     return corpus;

@@ -35,6 +35,8 @@ public:
     CSampleMaker(CManifest manifest, float effort);
 
     CCorpus Make(const CFontType& type) const;
+    /// The family of the font of a sample.
+    const std::string& FamilyOf(const CSample& sample) const { return manifest.fonts[sample.font].family; }
     /// A line for each font with the forms that were found in it, for checking a new one.
     std::string DescribeForms() const;
 

@@ -19,34 +19,6 @@ namespace {
 
 constexpr size_t MostVariants = 6;
 
-/// Serves the files of one folder, so that patterns can be tried before they are installed.
-class CFolderPatternsManager : public CPatternsManager {
-public:
-    explicit CFolderPatternsManager(std::string folder) : folder(std::move(folder)) {}
-
-    Cvx::CPtr<CPatternsProxy> GetPatterns(std::u16string_view kind, std::u16string_view fontType,
-                                          const CPatternList* selection) override {
-        std::u16string served(fontType);
-        CVX_ASSERT(MapPatternFontType(kind, served));
-        const CPatternKindRegistration& registration = FindPatternKind(kind);
-        const std::string path = PatternPath(folder, Cvx::ToUtf8(served), Cvx::ToUtf8(registration.suffix));
-        if (!loaded.contains(path))
-            loaded[path] = Cvx::MakeObject<CHolder>(registration.creator(served, path, selection));
-        return loaded[path];
-    }
-
-private:
-    struct CHolder : CPatternsProxy {
-        std::unique_ptr<CPatterns> patterns;
-
-        explicit CHolder(std::unique_ptr<CPatterns> patterns) : patterns(std::move(patterns)) {}
-        CPatterns& GetPatterns() const override { return *patterns; }
-    };
-
-    std::string folder;
-    std::map<std::string, Cvx::CPtr<CPatternsProxy>> loaded;
-};
-
 CReading ReadSample(const CSample& sample, const CCharPatternSets& sets, const CGridSet& allowed,
                     CCharOptions options) {
     if (sample.script == Script::Marks)
@@ -70,6 +42,19 @@ CReading ReadSample(const CSample& sample, const CCharPatternSets& sets, const C
 }
 
 }  // namespace
+
+CFolderPatternsManager::CFolderPatternsManager(std::string folder) : folder(std::move(folder)) {}
+
+Cvx::CPtr<CPatternsProxy> CFolderPatternsManager::GetPatterns(std::u16string_view kind, std::u16string_view fontType,
+                                                              const CPatternList* selection) {
+    std::u16string served(fontType);
+    CVX_ASSERT(MapPatternFontType(kind, served));
+    const CPatternKindRegistration& registration = FindPatternKind(kind);
+    const std::string path = PatternPath(folder, Cvx::ToUtf8(served), Cvx::ToUtf8(registration.suffix));
+    if (!loaded.contains(path))
+        loaded[path] = Cvx::MakeObject<CHolder>(registration.creator(served, path, selection));
+    return loaded[path];
+}
 
 const CRecVariant* CReading::Find(Grapheme grapheme) const {
     const auto found = std::ranges::find(variants, grapheme, &CRecVariant::grapheme);

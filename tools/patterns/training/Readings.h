@@ -3,10 +3,31 @@
 #include <string>
 
 #include "classify/character/RecognitionOptions.h"
+#include "classify/patterns/PatternsManager.h"
 #include "classify/patterns/RecVariant.h"
 #include "samples/SampleMaker.h"
 
 namespace Draveth::Patterns {
+
+/// Serves the files of one folder, so that patterns can be tried before they are installed.
+class CFolderPatternsManager : public CPatternsManager {
+public:
+    explicit CFolderPatternsManager(std::string folder);
+
+    Cvx::CPtr<CPatternsProxy> GetPatterns(std::u16string_view kind, std::u16string_view fontType,
+                                          const CPatternList* selection) override;
+
+private:
+    struct CHolder : CPatternsProxy {
+        std::unique_ptr<CPatterns> patterns;
+
+        explicit CHolder(std::unique_ptr<CPatterns> patterns) : patterns(std::move(patterns)) {}
+        CPatterns& GetPatterns() const override { return *patterns; }
+    };
+
+    std::string folder;
+    std::map<std::string, Cvx::CPtr<CPatternsProxy>> loaded;
+};
 
 /// What the engine made of one sample.
 struct CReading {

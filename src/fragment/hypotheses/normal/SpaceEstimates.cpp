@@ -24,8 +24,9 @@ double Variance(std::span<const int> widths) {
     return squares / count - (sum / count) * (sum / count);
 }
 
-/// `spaces` are ascending; `widestLetterGap` is that of the cuts without any mark.
-int SplitSpaces(std::span<const int> spaces, int widestLetterGap) {
+}  // namespace
+
+int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
     const int margin = spaces.front() - widestLetterGap;
     if (margin > spaces.back() - spaces.front())
         return 0;
@@ -33,7 +34,8 @@ int SplitSpaces(std::span<const int> spaces, int widestLetterGap) {
     size_t bestSplit = 0;
     double leastVariance = std::numeric_limits<double>::max();
     int longestTrough = 0, troughSum = 0;
-    for (size_t split = spaces.size() - 1; split > 0 && spaces[split] > widestLetterGap; split--) {
+    // A group of spaces may begin at the width of the widest letter gap, but not below it.
+    for (size_t split = spaces.size() - 1; split > 0 && spaces[split] >= widestLetterGap; split--) {
         const int trough = spaces[split] - spaces[split - 1] - 1;
         if (trough <= 0)
             continue;
@@ -51,8 +53,6 @@ int SplitSpaces(std::span<const int> spaces, int widestLetterGap) {
     const size_t wideCount = spaces.size() - bestSplit;
     return bestSplit > 0 && wideCount >= MinWideSpaces && 4 * bestSplit < wideCount ? spaces[bestSplit] - 1 : 0;
 }
-
-}  // namespace
 
 void ReestimateSpaceLimits(CLineFragment& fragment) {
     const CLineTypeFlags type = fragment.LineKinds();
@@ -88,7 +88,7 @@ int FindSpaceThreshold(std::span<CImageSplitter* const> cuts) {
     if (spaces.size() <= MinWideSpaces)
         return 0;
     std::ranges::sort(spaces);
-    return SplitSpaces({spaces.begin(), spaces.end()}, widestLetterGap);
+    return SplitSpaceWidths({spaces.begin(), spaces.end()}, widestLetterGap);
 }
 
 }  // namespace Draveth

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "fragment/hypotheses/normal/SpaceEstimates.h"
+
+#include <vector>
+
+namespace Draveth::Testing {
+namespace {
+
+std::vector<int> Widths(std::initializer_list<int> narrow, int wideWidth, int wideCount) {
+    std::vector<int> widths(narrow);
+    widths.insert(widths.end(), wideCount, wideWidth);
+    return widths;
+}
+
+TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
+    struct CCase {
+        const char* what;
+        std::vector<int> spaces;
+        int widestLetterGap;
+        int threshold;
+    };
+    const CCase cases[] = {
+        {"two groups", Widths({2, 2}, 8, 11), 1, 7},
+        {"wide group as wide as the widest letter gap", Widths({2}, 5, 11), 5, 4},
+        {"wide group narrower than a letter gap", Widths({2}, 5, 11), 6, 0},
+        {"too few wide spaces", Widths({2}, 8, 9), 1, 0},
+        {"one group, far from the letter gaps", Widths({4}, 5, 11), 1, 0},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(SplitSpaceWidths(c.spaces, c.widestLetterGap), c.threshold) << c.what;
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

@@ -1,0 +1,203 @@
+#include "training/RuleBinding.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+
+#include "Parallel.h"
+#include "classify/structural/rules/FirstLevelDecision.h"
+#include "classify/structural/rules/RuleContext.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
+#include "rules/a/ModuleA.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// The characters whose rules the matrix checks, and the most samples of each in each font.
+constexpr std::string_view MatrixCharacters = "/0123456789ABCDEFGHKLMNOPRSTUVXZabcdeghklnpqrstz";
+constexpr int MostSamplesPerFont = 4;
+
+enum class Answer : uint8_t { DontKnow, Approved, Rejected, Failed };
+
+struct COutcome {
+    Answer answer = Answer::DontKnow;
+    /// Where the rule decided, or the check that it failed; 0 when it raised another error.
+    uint32_t line = 0;
+    const char* file = "";
+};
+
+COutcome Ask(const Rules::CFirstLevelSlot& row, CCalligraphAnalyzerContext& context) {
+    CStructFirstLevelDecision record;
+    const Rules::CFirstLevelOutcome outcome = Rules::TryRule(row, context, record);
+    const Answer answer = outcome.end != Rules::RuleEnd::Completed     ? Answer::Failed
+                          : record.State() == StructDecision::Approved ? Answer::Approved
+                          : record.State() == StructDecision::Rejected ? Answer::Rejected
+                                                                       : Answer::DontKnow;
+    return {answer, outcome.line, outcome.file};
+}
+
+std::string NameOfAnswer(Answer answer) {
+    constexpr const char* names[] = {"don't know", "approved", "rejected", "failed a check"};
+    return names[static_cast<int>(answer)];
+}
+
+/// The answers of one rule to the samples of one grapheme.
+struct CTally {
+    int count = 0;
+    int answers[4] = {};
+    std::map<std::string, int> fontsApproving;  ///< samples approved in each family, against all in it
+    std::map<std::string, int> fontSamples;
+
+    double Share(Answer answer) const { return count == 0 ? 0 : static_cast<double>(answers[int(answer)]) / count; }
+};
+
+std::string Percent(double share) {
+    return Cvx::Format("%3.0f%%", 100 * share);
+}
+
+}  // namespace
+
+std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileName) {
+    std::vector<CFirstLevelBinding> bindings;
+    std::istringstream lines(Cvx::ReadTextFile(fileName));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        number++;
+        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+        CFirstLevelBinding binding;
+        std::string name, runs;
+        if (!(words >> binding.slot))
+            continue;
+        if (!(words >> name >> runs) || !IsGraphemeName(name) || (runs != "runs" && runs != "waits") ||
+            Rules::ModuleA().FindFirstLevel(binding.slot) == nullptr)
+            throw Cvx::CException(
+                Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
+                            "\"runs\" or \"waits\"",
+                            fileName.c_str(), number));
+        binding.grapheme = GraphemeByName(name);
+        binding.runsByDefault = runs == "runs";
+        bindings.push_back(binding);
+    }
+    std::ranges::sort(bindings, {}, &CFirstLevelBinding::grapheme);
+    const auto twice = std::ranges::adjacent_find(bindings, {}, &CFirstLevelBinding::grapheme);
+    if (twice != bindings.end())
+        throw Cvx::CException(fileName + " binds two rules to " + NameOf(twice->grapheme));
+    return bindings;
+}
+
+std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLevelBinding>& bindings,
+                             const CSampleMaker& maker) {
+    std::set<Grapheme> characters;
+    for (const char character : MatrixCharacters)
+        characters.insert(GraphemeByName(std::string_view(&character, 1)));
+    std::vector<const CSample*> chosen;
+    std::map<std::pair<Grapheme, uint16_t>, int> taken;
+    for (const CSample& sample : samples) {
+        if (characters.contains(sample.grapheme) && taken[{sample.grapheme, sample.font}]++ < MostSamplesPerFont)
+            chosen.push_back(&sample);
+    }
+
+    const Rules::CFirstLevelTable rows = Rules::ModuleA().FirstLevel();
+    std::vector<std::vector<COutcome>> outcomes(chosen.size());
+    ForEachInParallel(chosen.size(), [&](size_t i) {
+        CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(chosen[i]->image), u"Normal", {});
+        for (const Rules::CFirstLevelSlot& row : rows)
+            outcomes[i].push_back(Ask(row, context));
+    });
+
+    std::string text = Cvx::Format(
+        "First-level rules on %zu upright samples of %zu characters. Own: the bound grapheme's share approved and "
+        "rejected, and the families in which most are approved. Others: the share of all other characters' samples.\n",
+        chosen.size(), characters.size());
+    text += "slot  bound  own approved rejected  families  others approved rejected  approves most  leaves most at\n";
+    for (size_t r = 0; r < rows.size(); r++) {
+        const auto binding = std::ranges::find(bindings, rows[r].slot, &CFirstLevelBinding::slot);
+        std::map<Grapheme, CTally> tallies;
+        CTally others;
+        std::map<std::string, int> places;
+        for (size_t i = 0; i < chosen.size(); i++) {
+            const COutcome& outcome = outcomes[i][r];
+            const bool isOwn = binding != bindings.end() && chosen[i]->grapheme == binding->grapheme;
+            for (CTally* tally : {&tallies[chosen[i]->grapheme], isOwn ? nullptr : &others}) {
+                if (tally == nullptr)
+                    continue;
+                tally->count++;
+                tally->answers[int(outcome.answer)]++;
+                const std::string& family = maker.FamilyOf(*chosen[i]);
+                tally->fontSamples[family]++;
+                tally->fontsApproving[family] += outcome.answer == Answer::Approved;
+            }
+            if (isOwn || binding == bindings.end()) {
+                places[outcome.line == 0
+                           ? NameOfAnswer(outcome.answer)
+                           : Cvx::Format("%s:%u %s", std::filesystem::path(outcome.file).filename().c_str(),
+                                         outcome.line, NameOfAnswer(outcome.answer).c_str())]++;
+            }
+        }
+
+        std::string own = "    -        -       -   ";
+        if (binding != bindings.end()) {
+            const CTally& tally = tallies[binding->grapheme];
+            int approving = 0;
+            for (const auto& [family, count] : tally.fontSamples)
+                approving += 2 * tally.fontsApproving.at(family) > count;
+            own = Cvx::Format("%s %s %s %4d/%-3zu", NameOf(binding->grapheme).c_str(),
+                              Percent(tally.Share(Answer::Approved)).c_str(),
+                              Percent(tally.Share(Answer::Rejected)).c_str(), approving, tally.fontSamples.size());
+        }
+        std::vector<std::pair<double, Grapheme>> approved;
+        for (const auto& [grapheme, tally] : tallies)
+            approved.emplace_back(tally.Share(Answer::Approved), grapheme);
+        std::ranges::sort(approved, std::greater{});
+        std::string most;
+        for (size_t k = 0; k < std::min<size_t>(3, approved.size()) && approved[k].first > 0; k++)
+            most += Cvx::Format("%s %s ", NameOf(approved[k].second).c_str(), Percent(approved[k].first).c_str());
+        const auto commonest = std::ranges::max_element(places, {}, &std::pair<const std::string, int>::second);
+        const int total = std::accumulate(places.begin(), places.end(), 0,
+                                          [](int sum, const auto& place) { return sum + place.second; });
+        text += Cvx::Format("%4d  %-5s  %s  %s %s  %-26s %s (%s)\n", rows[r].slot,
+                            binding != bindings.end() ? NameOf(binding->grapheme).c_str() : "-", own.c_str(),
+                            Percent(others.Share(Answer::Approved)).c_str(),
+                            Percent(others.Share(Answer::Rejected)).c_str(), most.c_str(), commonest->first.c_str(),
+                            Percent(static_cast<double>(commonest->second) / std::max(1, total)).c_str());
+    }
+    return text;
+}
+
+CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstLevel,
+                                   const std::vector<CDiffBinding>& differential) {
+    CStructCodeFile file;
+    std::map<int, int> programs;
+    const auto programOf = [&](int slot, Qel::FunctionShape shape) {
+        const auto [place, isNew] = programs.try_emplace(slot, static_cast<int>(file.assembly.programs.size()));
+        if (isNew) {
+            file.assembly.programs.push_back(Qel::CQelProgram::Native(
+                Cvx::ToUtf16(Cvx::Format("A%03d", slot)), {RuleModuleAId, static_cast<uint32_t>(slot)}, shape));
+        }
+        return place->second;
+    };
+    for (const CFirstLevelBinding& binding : firstLevel)
+        file.firstLevel.push_back(
+            {{binding.grapheme}, binding.runsByDefault, programOf(binding.slot, Qel::FunctionShape::FirstLevel)});
+    for (const CDiffBinding& binding : differential)
+        file.differential.push_back({binding.ids, programOf(binding.slot, Qel::FunctionShape::Differential)});
+    std::ranges::sort(file.firstLevel, {}, [](const auto& record) { return record.id.grapheme; });
+    std::ranges::sort(file.differential, {}, &CStructCodeFile::CDiffRecord::ids);
+
+    // Trained weights belong to one choice of rules.
+    uint32_t word = 0x811C9DC5;
+    for (const auto& program : file.assembly.programs)
+        word = (word ^ program.binding->entrySlot) * 0x01000193;
+    for (const auto& record : file.differential)
+        word = (word ^ (record.ids.first.grapheme << 16 | record.ids.second.grapheme)) * 0x01000193;
+    file.assembly.compatibilityWord = word;
+    return file;
+}
+
+}  // namespace Draveth::Patterns

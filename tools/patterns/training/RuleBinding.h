@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classify/structural/patterns/StructCodeFile.h"
+#include "classify/structural/patterns/StructDiffFile.h"
+#include "samples/SampleMaker.h"
+
+namespace Draveth::Patterns {
+
+/// A first-level rule and the grapheme for which it speaks.
+struct CFirstLevelBinding {
+    int slot = 0;
+    Grapheme grapheme = 0;
+    /// Else it runs only when approvals are rewarded, and then its rejections count too.
+    bool runsByDefault = false;
+};
+
+/// Reads the lines "slot grapheme runs|waits" of a binding file; # starts a comment.
+std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileName);
+
+/// How each first-level rule answers the samples of each grapheme, and where it most often leaves, for checking the
+/// bindings. `familyOf` names the font family of a sample.
+std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLevelBinding>& bindings,
+                             const CSampleMaker& maker);
+
+/// A differential rule bound to a pair, and the models of its features for each font type that it serves.
+struct CDiffBinding {
+    CPatternIdPair ids;
+    int slot = 0;
+};
+
+/// The rule file: one native program for each rule that is bound, first-level records by grapheme and differential
+/// records by pair.
+CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstLevel,
+                                   const std::vector<CDiffBinding>& differential);
+
+}  // namespace Draveth::Patterns
