@@ -40,6 +40,8 @@ struct CPageText {
     std::vector<CLineText> lines;
     /// The callback stopped the page, so the text is only its beginning.
     bool wasStopped = false;
+    /// The user stopped training; later pages are read without it.
+    bool wasTrainingStopped = false;
 
     /// A line of text for each printed line.
     std::string Text() const;

@@ -30,7 +30,7 @@ std::vector<std::vector<CLevelledLine>> StackLines(const CUprightArea& area, int
 
 }  // namespace
 
-CReader::CReader(const CReadOptions& options) : textType(options.textType) {
+CReader::CReader(const CReadOptions& options) : textType(options.textType), parentWindow(options.parentWindow) {
     const auto params = Cvx::MakeObject<CRecognizerParams>();
     params->flags = options.flags;
     params->textType = options.textType;
@@ -72,8 +72,11 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
     }
 
     CPageText text;
-    if (!request.empty())
-        text.wasStopped = session->RecognizePage(request, callback, nullptr).Has(PageResultFlag::Stopped);
+    if (!request.empty()) {
+        const auto result = session->RecognizePage(request, callback, parentWindow);
+        text.wasStopped = result.Has(PageResultFlag::Stopped);
+        text.wasTrainingStopped = result.Has(PageResultFlag::TrainingStopped);
+    }
     for (const auto& [number, block] : blocks)
         std::ranges::move(block->ReadLines(number), std::back_inserter(text.lines));
     return text;

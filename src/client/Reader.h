@@ -18,6 +18,8 @@ struct CReadOptions {
     /// A file of user-trained patterns, or empty.
     std::string userPatterns;
     Cvx::CFlags<ParamsFlag> flags;
+    /// The program's window, over which the training dialog opens; none for a program without windows.
+    WindowHandle parentWindow = nullptr;
 };
 
 /// Reads pages: straightens them, finds their lines and has the engine recognise them. It holds the engine's one
@@ -41,6 +43,7 @@ private:
     Cvx::CPtr<IRecognizerSession> session;
     TextType textType;
     int paramsId = 0;
+    WindowHandle parentWindow;
 };
 
 }  // namespace Draveth::Client

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tongara/LetterSet.h"
+
 namespace Draveth {
 
 class CGridMap;
@@ -30,6 +32,8 @@ public:
     virtual const CGridMap& GetLetterMap(int pass) const = 0;
     /// The same with the secondary translations.
     virtual const CGridMap& GetLetterMapAll(int pass) const = 0;
+    /// The letters that the languages of the pass are written in.
+    virtual const CLetterSet& GetPassLetters(int pass) const = 0;
     /// Whether the letters of the pass include one of `NarrowLetters`.
     virtual bool HasNarrowLetters(int pass) const = 0;
     virtual bool HasDictionaryProcessor(int pass) const = 0;

@@ -98,6 +98,7 @@ public:
     const CGridMap& GetLetterMap(int pass) const override;
     const CGridMap& GetLetterMapAll(int pass) const override;
     const CPassAlphabet& Alphabet(int pass) const { return alphabets[pass]; }
+    const CLetterSet& GetPassLetters(int pass) const override { return alphabets[pass].letters; }
     CPassGraphemes GetPassGraphemes(int pass) const override;
     bool HasNarrowLetters(int pass) const override;
     bool AllowsSubscripts() const override { return hasSubscriptLetters && !HasFlag(AnalizerFlag::NoSubscripts); }

@@ -22,6 +22,8 @@ public:
     virtual ~ITeachDialog() = default;
 
     virtual void SetLettersFont(std::string_view name, int size) = 0;
+    /// The file that the taught patterns go to, shown while a fragment is.
+    virtual void SetPatternsPath(std::string_view path) = 0;
     /// Shows the candidate pieces of one fragment and waits for the user's answer.
     virtual void Train(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int preselected,
                        bool canGoBack) = 0;

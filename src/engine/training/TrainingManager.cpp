@@ -42,6 +42,7 @@ void CTrainingManager::OnBlockParams(const IRecognizerParams& params, bool hasUs
     if (hasUserPatterns && params.GetFlags().Has(ParamsFlag::Train) && !params.GetUserPatternsPath().empty()) {
         SetMode(TrainingMode::Training, parent);
         dialog->SetLettersFont(params.GetTrainingFontName(), params.GetTrainingFontSize());
+        dialog->SetPatternsPath(params.GetUserPatternsPath());
     } else if (mode != TrainingMode::Off) {
         SetMode(TrainingMode::Paused, parent);
     }

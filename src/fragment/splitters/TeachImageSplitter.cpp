@@ -158,6 +158,18 @@ void CTeachImageSplitter::ApplyTraining(const CTrainingResult& result) {
     static_cast<CRasterImageRecognizer*>(chosen)->TeachPiece(result.item);
 }
 
+const CImageRecognizer& CTeachImageSplitter::ReadFramedPiece(const CMetricImage& image,
+                                                             const CGraphicBounds& rightCut) {
+    CVX_ASSERT(!image.IsEmpty() && Cut().Compare(rightCut.Cut()) == CutOrder::Left);
+    auto& piece =
+        AddArc(std::make_unique<CRasterImageRecognizer>(image, Fragment(), Bound()), FindOrCreateSuccessor(rightCut));
+    piece.Reject();
+    framedPieces.push_back(&piece);
+    piece.Prerecognize();
+    piece.Recognize(RivalPieces::Forbidden);
+    return piece;
+}
+
 bool CTeachImageSplitter::AcceptArc(CGLDArc& arc) {
     if (teachingStep == NotTaught)
         return CSecondPassSplitter::AcceptArc(arc);
@@ -168,7 +180,8 @@ bool CTeachImageSplitter::AcceptArc(CGLDArc& arc) {
 bool CTeachImageSplitter::ResetToGenerated(const CGLDRollbackException& rollback) {
     CSecondPassSplitter::ResetToGenerated(rollback);
     for (CGLDArc& arc : Arcs())
-        arc.Reopen();
+        if (std::ranges::find(framedPieces, &arc) == framedPieces.end())
+            arc.Reopen();
     const bool hadTaught = teachingStep != NotTaught;
     if (hadTaught)
         Fragment().UserPatterns()->Rollback(teachingStep);

@@ -18,6 +18,7 @@ struct CScriptedDialog final : ITeachDialog {
     ~CScriptedDialog() override { log += ')'; }
 
     void SetLettersFont(std::string_view name, int) override { log += name; }
+    void SetPatternsPath(std::string_view) override {}
     void Train(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override {
         answer();
         log += '?';

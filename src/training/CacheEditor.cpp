@@ -1,0 +1,376 @@
+#include "training/CacheEditor.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/Settings.h"
+#include "training/PatternPropertiesDialog.h"
+
+namespace Draveth {
+namespace {
+
+constexpr Cvx::CMessage MSG_DV_USER_PATTERN_CONFIRM_DELETE{"MSG_DV_USER_PATTERN_CONFIRM_DELETE"};
+constinit Cvx::CSetup<int> PatternImageBorderColor{"Draveth\\Training", "PatternImageBorderColor", 0xC0C0C0};
+constinit Cvx::CSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsIsReportView", false};
+
+constexpr int ImageSize = 64;
+
+}  // namespace
+
+template <class View>
+void CPatternsView<View>::keyboardSearch(const QString& typed) {
+    auto* patterns = dynamic_cast<CPatternsModel*>(this->model());
+    if (!patterns || typed.isEmpty())
+        return;
+    if (!sinceLastKey.isValid() || sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+        search.clear();
+    sinceLastKey.start();
+    search += typed;
+    // A pattern whose name is the start of what was typed still counts, so that a short name is found.
+    const int start = this->currentIndex().isValid() ? this->currentIndex().row() : 0;
+    const int found = patterns->List().FindItem(search.toStdU16String(), start, true);
+    if (found >= 0)
+        this->setCurrentIndex(patterns->index(found, 0));
+}
+
+template class CPatternsView<QListView>;
+template class CPatternsView<QTableView>;
+
+CPatternsModel::CPatternsModel(CCache& patterns, QObject* parent) : QAbstractTableModel(parent), list(patterns) {
+    list.Fill();
+}
+
+void CPatternsModel::DeleteRows(const std::vector<int>& rows) {
+    beginResetModel();
+    images.clear();
+    list.Delete(rows);
+    endResetModel();
+}
+
+void CPatternsModel::Refill() {
+    beginResetModel();
+    images.clear();
+    list.Fill();
+    endResetModel();
+}
+
+int CPatternsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : list.Count();
+}
+
+int CPatternsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : PatternColumnCount;
+}
+
+QPixmap CPatternsModel::ImageOf(const CCachePattern& pattern) const {
+    for (const auto& [shown, image] : images)
+        if (shown == &pattern)
+            return image;
+    if (std::ssize(images) > MaxCachedImages)
+        images.clear();
+    const std::vector<uint8_t> rgb = pattern.DrawImage({ImageSize, ImageSize});
+    QPixmap image =
+        QPixmap::fromImage(QImage(rgb.data(), ImageSize, ImageSize, 3 * ImageSize, QImage::Format_RGB888).copy());
+    QPainter frame(&image);
+    frame.setPen(FromColorRef(PatternImageBorderColor));
+    frame.drawRect(0, 0, ImageSize - 1, ImageSize - 1);
+    frame.end();
+    images.emplace_back(&pattern, image);
+    return image;
+}
+
+QVariant CPatternsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= list.Count())
+        return {};
+    const CPatternsListItem& item = list.Items()[index.row()];
+    const CPatternColumn& column = PatternColumns[index.column()];
+    if (index.column() == 0) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString::fromStdU16String(item.text);
+        if (role == Qt::DecorationRole)
+            return ImageOf(*item.pattern);
+        return {};
+    }
+    if (role == Qt::CheckStateRole)
+        return column.get(item) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool CPatternsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid())
+        return false;
+    if (index.column() == 0 && role == Qt::EditRole) {
+        const CCachePattern* pattern = list.Items()[index.row()].pattern;
+        const std::u16string text = value.toString().toStdU16String();
+        if (text == list.Items()[index.row()].text)
+            return true;
+        // An empty or refused name leaves the user in the field, to correct it.
+        if (text.empty() || !list.Rename(index.row(), text)) {
+            if (onRenameRefused)
+                onRenameRefused(index.row());
+            return false;
+        }
+        // The view is still closing the name's field; the rows move once it has.
+        QMetaObject::invokeMethod(
+            this,
+            [this, pattern] {
+                Refill();
+                if (onRenamed)
+                    onRenamed(pattern);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    if (index.column() > 0 && role == Qt::CheckStateRole) {
+        const CPatternColumn& column = PatternColumns[index.column()];
+        column.set(list.Items()[index.row()], list.Patterns(), value.toInt() == Qt::Checked);
+        emit dataChanged(this->index(index.row(), 1), this->index(index.row(), PatternColumnCount - 1));
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags CPatternsModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags common = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == 0 ? common | Qt::ItemIsEditable : common | Qt::ItemIsUserCheckable;
+}
+
+QVariant CPatternsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= PatternColumnCount)
+        return {};
+    return QString::fromStdString(Cvx::CMessage(PatternColumns[section].title).Text());
+}
+
+void CPatternsModel::sort(int column, Qt::SortOrder) {
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<const CCachePattern*> patterns;
+    for (const QModelIndex& index : before)
+        patterns.push_back(list.Items()[index.row()].pattern);
+    list.ClickColumn(column);
+    QModelIndexList after;
+    for (size_t i = 0; i < patterns.size(); ++i)
+        after.push_back(this->index(list.IndexOf(patterns[i]), before[int(i)].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSize, QWidget* parent)
+    : CDialogExt("pattern-editor", parent),
+      model(new CPatternsModel(patterns, this)),
+      selection(new QItemSelectionModel(model, this)),
+      views(new QStackedWidget(this)),
+      iconView(new CPatternsView<QListView>(this)),
+      reportView(new CPatternsView<QTableView>(this)),
+      deleteButton(new QPushButton(tr("&Delete"), this)),
+      propertiesButton(new QPushButton(tr("&Properties…"), this)),
+      reportButton(new QRadioButton(tr("&Report"), this)),
+      iconButton(new QRadioButton(tr("I&cons"), this)),
+      fontName(fontName),
+      fontSize(fontSize) {
+    setWindowTitle(tr("User patterns"));
+    views->setObjectName("3514");
+    deleteButton->setObjectName("3500");
+    propertiesButton->setObjectName("3501");
+    reportButton->setObjectName("3521");
+    iconButton->setObjectName("3522");
+    // A face that is not installed resolves through fontconfig to its nearest match.
+    QFont face(QString::fromStdString(ControlFontName.Get()), font().pointSize());
+    if (!fontName.isEmpty()) {
+        CVX_ASSERT(fontSize > 0);
+        face = QFont(fontName, fontSize);
+    }
+    iconView->setFont(face);
+    reportView->setFont(face);
+    iconView->setObjectName("icons");
+    reportView->setObjectName("report");
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(iconView), static_cast<QAbstractItemView*>(reportView)}) {
+        view->setModel(model);
+        view->setSelectionModel(selection);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+        view->installEventFilter(this);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] { ShowProperties(); });
+    }
+    iconView->setViewMode(QListView::IconMode);
+    iconView->setIconSize({ImageSize, ImageSize});
+    iconView->setGridSize({ImageSize + 24, ImageSize + 2 * iconView->fontMetrics().height()});
+    iconView->setResizeMode(QListView::Adjust);
+    iconView->setMovement(QListView::Static);
+    iconView->setUniformItemSizes(true);
+    reportView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reportView->setShowGrid(true);
+    reportView->setSortingEnabled(false);
+    reportView->verticalHeader()->hide();
+    reportView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The titles are the dialog's own words, not text in the face being trained.
+    QFont titles = font();
+    titles.setFamily(titles.family());  // set explicitly, or the header would inherit the view's face
+    titles.setPointSizeF(titles.pointSizeF());
+    reportView->horizontalHeader()->setFont(titles);
+    reportView->horizontalHeader()->setSectionsClickable(true);
+    reportView->setIconSize({reportView->fontMetrics().height(), reportView->fontMetrics().height()});
+    connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { model->sort(column, Qt::AscendingOrder); });
+    views->addWidget(iconView);
+    views->addWidget(reportView);
+
+    connect(deleteButton, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+    connect(propertiesButton, &QPushButton::clicked, this, [this] { ShowProperties(); });
+    connect(reportButton, &QRadioButton::clicked, this, [this] { SelectView(true); });
+    connect(iconButton, &QRadioButton::clicked, this, [this] { SelectView(false); });
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { Changed(); });
+
+    QDialogButtonBox* buttons = MakeOkCancel();
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(propertiesButton);
+    side->addWidget(deleteButton);
+    side->addSpacing(12);
+    side->addWidget(iconButton);
+    side->addWidget(reportButton);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(views, 1);
+    top->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(buttons);
+    resize(620, 420);
+
+    model->onRenamed = [this](const CCachePattern* pattern) { SelectOnly(model->List().IndexOf(pattern)); };
+    model->onRenameRefused = [this](int row) {
+        QMetaObject::invokeMethod(
+            this, [this, row] { static_cast<QAbstractItemView*>(views->currentWidget())->edit(model->index(row, 0)); },
+            Qt::QueuedConnection);
+    };
+    SelectView(PatternsIsReportView);
+    if (model->rowCount() > 0)
+        selection->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
+    Initialize();
+}
+
+bool CCacheEditor::IsReportView() const {
+    return views->currentWidget() == reportView;
+}
+
+void CCacheEditor::SelectView(bool report) {
+    views->setCurrentWidget(report ? static_cast<QWidget*>(reportView) : iconView);
+    reportButton->setChecked(report);
+    iconButton->setChecked(!report);
+    views->currentWidget()->setFocus();
+    Changed();
+}
+
+std::vector<int> CCacheEditor::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selection->selectedIndexes())
+        rows.push_back(index.row());
+    std::ranges::sort(rows);
+    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    return rows;
+}
+
+void CCacheEditor::SelectOnly(int row) {
+    const QModelIndex index = model->index(row, 0);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    static_cast<QAbstractItemView*>(views->currentWidget())->scrollTo(index);
+}
+
+void CCacheEditor::UpdateControls() {
+    reportButton->setChecked(IsReportView());
+    iconButton->setChecked(!IsReportView());
+    // The selection model reports before the views have repainted; the buttons follow once it has settled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool hasSelection = selection->hasSelection();
+            deleteButton->setEnabled(hasSelection);
+            propertiesButton->setEnabled(hasSelection);
+        },
+        Qt::QueuedConnection);
+}
+
+void CCacheEditor::ShowProperties() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    std::vector<const CPatternsListItem*> chosen;
+    for (const int row : rows)
+        chosen.push_back(&model->List().Items()[row]);
+    const CCachePattern* single = rows.size() == 1 ? chosen.front()->pattern : nullptr;
+    CPatternPropertiesDialog dialog(model->List().Patterns(), chosen, fontName, fontSize, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.IsChanged())
+        return;
+    const std::vector<const CCachePattern*> kept = [&] {
+        std::vector<const CCachePattern*> patterns;
+        for (const int row : rows)
+            patterns.push_back(model->List().Items()[row].pattern);
+        return patterns;
+    }();
+    model->Refill();
+    if (single) {
+        SelectOnly(model->List().IndexOf(single));
+    } else {
+        for (const CCachePattern* pattern : kept)
+            selection->select(model->index(model->List().IndexOf(pattern), 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void CCacheEditor::DeleteSelected() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    if (Cvx::MessageBox(MSG_DV_USER_PATTERN_CONFIRM_DELETE.Text(), Cvx::MessageButtons::YesNo,
+                        Cvx::MessageAnswer::No) != Cvx::MessageAnswer::Yes)
+        return;
+    model->DeleteRows(rows);
+    views->currentWidget()->setFocus();
+    Changed();
+}
+
+void CCacheEditor::accept() {
+    PatternsIsReportView.Set(IsReportView());
+    CDialogExt::accept();
+}
+
+bool CCacheEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == iconView || watched == reportView)) {
+        auto* view = static_cast<QAbstractItemView*>(watched);
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Delete:
+                DeleteSelected();
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // A key that the name's field did not want comes here too.
+                if (iconView->IsEditing() || reportView->IsEditing())
+                    break;
+                ShowProperties();
+                return true;
+            case Qt::Key_F2:
+                if (SelectedRows().size() == 1)
+                    view->edit(model->index(SelectedRows().front(), 0));
+                return true;
+            default:
+                break;
+        }
+    }
+    return CDialogExt::eventFilter(watched, event);
+}
+
+}  // namespace Draveth

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "platform/corvix/Settings.h"
+
+class QDialogButtonBox;
+
+namespace Draveth {
+
+/// Ends a data exchange that found a bad value; the dialog stays open with the focus on that control.
+struct CExchangeFailed {};
+
+/// The dialogs' common base: a data exchange that puts the focus back on the control that failed, one place to
+/// enable the controls after every change, a position that may be restored, and help on F1 and the caption's "?".
+class CDialogExt : public QDialog {
+public:
+    enum class Exchange { Save, Validate, Load };
+
+    CDialogExt(QString helpTopic, QWidget* parent);
+
+    /// Loads the members into the controls, places the dialog and enables its controls. Call once it is built.
+    void Initialize();
+    /// Runs the exchange; false when a control failed.
+    bool ExchangeData(bool save);
+
+    /// Call after every command or notification; it does not recurse.
+    void Changed();
+    const QString& HelpTopic() const { return helpTopic; }
+
+    /// Asks the desktop's viewer for the dialog's topic; a warning when there is none.
+    void ShowHelp();
+
+protected:
+    /// The usual OK and Cancel buttons, named by the ids that every dialog gives them.
+    QDialogButtonBox* MakeOkCancel();
+
+    virtual void DoDataExchange(Exchange mode) { (void)mode; }
+    virtual void UpdateControls() {}
+    virtual void SaveWindowPosition(const QRect& screen) { (void)screen; }
+    /// Answers the top-left corner at which the dialog wants to open, if any.
+    virtual bool RestoreWindowPosition(QPoint& topLeft) {
+        (void)topLeft;
+        return false;
+    }
+
+    /// Within `DoDataExchange`: gives up on the control, focusing it and selecting its text.
+    [[noreturn]] void Fail(QWidget* control);
+
+    /// Whether the dialog has the caption's "?" button and answers F1. Set before `Initialize`.
+    bool isHelpEnabled = true;
+    /// Whether "?" asks which control the user wants help on, and a right click asks for help, rather than "?"
+    /// opening the topic at once.
+    bool isControlHelp = false;
+
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void accept() override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString helpTopic;
+    std::optional<QPoint> restoredPosition;
+    bool isInUpdate = true;
+};
+
+/// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
+/// left, in that order, so that a large one ends with its top-left corner inside.
+QRect FitRectToWorkArea(QRect rect);
+
+/// The face of the lists and name fields, and the size in points of the name fields' text; -1 keeps the size of
+/// the dialog's font.
+extern const Cvx::CSetup<std::string> ControlFontName;
+extern const Cvx::CSetup<int> ControlFontSize;
+
+/// Colour settings hold red in the low byte, then green and blue.
+inline QColor FromColorRef(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+/// The file of a help topic, among the program's documents.
+QString HelpTopicPath(const QString& topic);
+
+}  // namespace Draveth

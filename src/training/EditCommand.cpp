@@ -1,0 +1,36 @@
+#include "training/EditCommand.h"
+
+#include <draveth/UserPattern.h>
+
+#include <cstdio>
+
+#include "client/Reader.h"
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/Factory.h"
+
+namespace Draveth {
+
+int RunEditCommand(const Client::CCommandLine& command) {
+    try {
+        // A reader starts the engine, whose tables the editor needs; it does not touch the file.
+        Client::CReadOptions options = command.options;
+        options.userPatterns.clear();
+        Client::CReader engine(options);
+        const auto patterns = Cvx::CreateObject<IUserPattern>(UserPatternClassName);
+        const std::string& path = command.options.userPatterns;
+        if (Cvx::CArchive archive = Cvx::CArchive::FromFile(path); archive.Remaining() > 0)
+            patterns->Serialize(archive);
+        if (patterns->Edit(nullptr, "", 0) && patterns->IsModified()) {
+            Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
+            patterns->Serialize(archive);
+            archive.SaveToFile(path);
+        }
+        engine.Close();
+        return 0;
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "%s: %s\n", command.programName.c_str(), exception.what());
+        return 1;
+    }
+}
+
+}  // namespace Draveth

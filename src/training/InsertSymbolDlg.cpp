@@ -1,0 +1,136 @@
+#include "training/InsertSymbolDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/corvix/Assert.h"
+#include "platform/corvix/Settings.h"
+#include "platform/corvix/Text.h"
+#include "training/UnicodeScripts.h"
+
+namespace Draveth {
+namespace {
+
+constexpr int NoPosition = INT32_MIN;
+constinit Cvx::CSetup<int> InsertSymbolDlgX{"Draveth\\Training", "InsertSymbolDlgX", NoPosition};
+constinit Cvx::CSetup<int> InsertSymbolDlgY{"Draveth\\Training", "InsertSymbolDlgY", NoPosition};
+
+/// The lowest allowed character from `from` on, or -1.
+int FirstAllowedFrom(const Cvx::CUnicodeSet& allowed, int from) {
+    const auto found = allowed.lower_bound(static_cast<char16_t>(from));
+    return found == allowed.end() ? -1 : *found;
+}
+
+}  // namespace
+
+CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::CUnicodeSet& selected,
+                                   const QString& faceName, bool singleChoice, QWidget* parent)
+    : CDialogExt("insert-symbol", parent),
+      symbols(new CSymbolsWnd(this)),
+      currentChar(new CCurCharWnd(faceName, this)),
+      scripts(new QComboBox(this)),
+      code(new QLineEdit(this)) {
+    setWindowTitle(tr("Insert a symbol"));
+    scripts->setObjectName("3523");
+    code->setObjectName("3527");
+    code->setReadOnly(true);
+    code->setMaximumWidth(code->fontMetrics().horizontalAdvance("WWWWWW"));
+    if (!faceName.isEmpty()) {
+        QFont face(faceName);
+        face.setPointSize(11);
+        symbols->setFont(face);
+    }
+    symbols->setMinimumSize(420, 260);
+    symbols->resize(symbols->minimumSize());
+    symbols->Grid().SetSingleSelection(singleChoice);
+    symbols->SetAvailable(allowed);
+    symbols->SetSelection(selected);
+
+    QDialogButtonBox* buttons = MakeOkCancel();
+
+    auto* layout = new QGridLayout(this);
+    auto* scriptLabel = new QLabel(tr("&Script:"), this);
+    scriptLabel->setBuddy(scripts);
+    layout->addWidget(scriptLabel, 0, 0);
+    layout->addWidget(scripts, 0, 1, 1, 2);
+    layout->addWidget(symbols, 1, 0, 1, 3);
+    layout->addWidget(currentChar, 2, 0, 2, 1);
+    layout->addWidget(new QLabel(tr("Code:"), this), 2, 1, Qt::AlignRight);
+    layout->addWidget(code, 2, 2);
+    layout->addWidget(buttons, 3, 1, 1, 2);
+    layout->setColumnStretch(2, 1);
+
+    FillScripts();
+    connect(scripts, &QComboBox::activated, this, [this] { OnScriptChanged(); });
+    symbols->onCurrentChanged = [this] { OnCurrentChanged(); };
+    symbols->onActivated = [this] {
+        if (symbols->Grid().IsSingleSelection())
+            accept();
+    };
+    symbols->onSelectionChanged = [this] { Changed(); };
+    Initialize();
+    symbols->setFocus();
+    if (!selected.empty())
+        symbols->SetCurrent(*selected.begin(), false);
+    OnCurrentChanged();
+}
+
+void CInsertSymbolDlg::FillScripts() {
+    const Cvx::CUnicodeSet& allowed = symbols->Grid().Available();
+    int c = allowed.empty() ? -1 : *allowed.begin();
+    const auto all = UnicodeScripts();
+    for (int s = 0; s < std::ssize(all) && c >= 0; ++s) {
+        if (c < all[s].first)
+            c = FirstAllowedFrom(allowed, all[s].first);
+        if (c >= 0 && c <= all[s].last)
+            scripts->addItem(QString::fromUtf8(all[s].name.data(), static_cast<int>(all[s].name.size())), s);
+    }
+    scripts->setCurrentIndex(-1);
+}
+
+void CInsertSymbolDlg::OnScriptChanged() {
+    const int s = scripts->currentData().isValid() ? scripts->currentData().toInt() : -1;
+    if (s < 0)
+        return;
+    const int c = FirstAllowedFrom(symbols->Grid().Available(), UnicodeScripts()[s].first);
+    CVX_ASSERT(c >= 0 && c <= UnicodeScripts()[s].last);
+    symbols->SetCurrent(c, true);
+}
+
+void CInsertSymbolDlg::OnCurrentChanged() {
+    const int c = symbols->Grid().Current();
+    const bool isAllowed = symbols->Grid().IsAllowed(c);
+    currentChar->SetChar(isAllowed ? static_cast<char16_t>(c) : u' ');
+    code->setText(isAllowed ? QString::fromStdString(Cvx::Format("%04X", c)) : QString());
+    int index = -1;
+    if (c >= 0) {
+        const auto all = UnicodeScripts();
+        for (int s = 0; s < std::ssize(all) && index < 0; ++s)
+            if (c >= all[s].first && c <= all[s].last)
+                index = scripts->findData(s);
+    }
+    scripts->setCurrentIndex(index);
+}
+
+void CInsertSymbolDlg::DoDataExchange(Exchange mode) {
+    if (mode == Exchange::Validate && symbols->Grid().IsSingleSelection() && symbols->Grid().Selected().empty())
+        Fail(symbols);
+}
+
+void CInsertSymbolDlg::SaveWindowPosition(const QRect& screen) {
+    InsertSymbolDlgX.Set(screen.left());
+    InsertSymbolDlgY.Set(screen.top());
+}
+
+bool CInsertSymbolDlg::RestoreWindowPosition(QPoint& topLeft) {
+    if (InsertSymbolDlgX == NoPosition || InsertSymbolDlgY == NoPosition)
+        return false;
+    topLeft = {InsertSymbolDlgX, InsertSymbolDlgY};
+    return true;
+}
+
+}  // namespace Draveth

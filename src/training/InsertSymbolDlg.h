@@ -1,0 +1,37 @@
+#pragma once
+
+#include "training/DialogExt.h"
+#include "training/SymbolsWnd.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace Draveth {
+
+/// Lets the user pick characters out of an allowed set, shown as a grid, with a list that jumps to a script.
+class CInsertSymbolDlg : public CDialogExt {
+public:
+    CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::CUnicodeSet& selected, const QString& faceName,
+                     bool singleChoice, QWidget* parent = nullptr);
+
+    const Cvx::CUnicodeSet& Chosen() const { return symbols->Grid().Selected(); }
+    CSymbolsWnd& Symbols() { return *symbols; }
+    QComboBox& Scripts() { return *scripts; }
+
+protected:
+    void DoDataExchange(Exchange mode) override;
+    void SaveWindowPosition(const QRect& screen) override;
+    bool RestoreWindowPosition(QPoint& topLeft) override;
+
+private:
+    CSymbolsWnd* symbols;
+    CCurCharWnd* currentChar;
+    QComboBox* scripts;
+    QLineEdit* code;
+
+    void FillScripts();
+    void OnScriptChanged();
+    void OnCurrentChanged();
+};
+
+}  // namespace Draveth

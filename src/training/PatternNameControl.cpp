@@ -1,0 +1,59 @@
+#include "training/PatternNameControl.h"
+
+#include "platform/corvix/Assert.h"
+#include "training/DialogExt.h"
+#include "training/InsertSymbolDlg.h"
+
+namespace Draveth {
+
+CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
+    setObjectName("3503");
+    // The settings' face, at the dialog's size unless they name one.
+    QFont face = font();
+    face.setFamily(QString::fromStdString(ControlFontName.Get()));
+    if (ControlFontSize != -1)
+        face.setPointSize(ControlFontSize);
+    setFont(face);
+}
+
+void CPatternNameControl::SetBuddies(QWidget* first, QWidget* second) {
+    buddies[0] = first;
+    buddies[1] = second;
+    LayoutBuddies();
+}
+
+void CPatternNameControl::SetFont(const QString& name, int pointSize) {
+    CVX_ASSERT(!name.isEmpty() && pointSize > 0);
+    QFont face(name);
+    face.setPointSize(pointSize);
+    setFont(face);
+    LayoutBuddies();
+}
+
+void CPatternNameControl::LayoutBuddies() {
+    const int height = sizeHint().height();
+    setFixedHeight(height);
+    for (QWidget* buddy : buddies)
+        if (buddy)
+            buddy->setFixedHeight(height);
+}
+
+void CPatternNameControl::ReplaceSel(const QString& text) {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    insert(text);
+    setSelection(start, static_cast<int>(text.size()));
+}
+
+void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameControl& control) {
+    Cvx::CUnicodeSet selected;
+    if (control.selectedText().size() == 1 && allowed.contains(control.selectedText()[0].unicode()))
+        selected.insert(control.selectedText()[0].unicode());
+    CInsertSymbolDlg dialog(allowed, selected, control.FontName(), true, &control);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CVX_ASSERT(!dialog.Chosen().empty());
+    control.ReplaceSel(QString(QChar(*dialog.Chosen().begin())));
+    control.setFocus();
+}
+
+}  // namespace Draveth

@@ -1,0 +1,277 @@
+#include "training/SymbolsWnd.h"
+
+#include <QApplication>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <optional>
+
+#include "platform/corvix/Rounding.h"
+#include "platform/corvix/Text.h"
+
+namespace Draveth {
+namespace {
+
+std::optional<GridKey> GridKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+            return GridKey::Space;
+        case Qt::Key_PageUp:
+            return GridKey::PageUp;
+        case Qt::Key_PageDown:
+            return GridKey::PageDown;
+        case Qt::Key_Home:
+            return GridKey::Home;
+        case Qt::Key_End:
+            return GridKey::End;
+        case Qt::Key_Left:
+            return GridKey::Left;
+        case Qt::Key_Right:
+            return GridKey::Right;
+        case Qt::Key_Up:
+            return GridKey::Up;
+        case Qt::Key_Down:
+            return GridKey::Down;
+        case Qt::Key_Insert:
+            return GridKey::Insert;
+        case Qt::Key_Delete:
+            return GridKey::Delete;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+CSymbolsWnd::CSymbolsWnd(QWidget* parent) : QWidget(parent), scrollBar(new QScrollBar(Qt::Vertical, this)) {
+    setObjectName("3524");
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(scrollBar, &QScrollBar::valueChanged, this, [this](int row) {
+        const int oldCurrent = grid.Current();
+        const Cvx::CUnicodeSet oldSelection = grid.Selected();
+        grid.SetTopRow(row);
+        Report(oldCurrent, oldSelection);
+    });
+}
+
+void CSymbolsWnd::SetAvailable(const Cvx::CUnicodeSet& chars) {
+    grid.SetAvailable(chars);
+    RecalcLayout();
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+void CSymbolsWnd::SetSelection(const Cvx::CUnicodeSet& chars) {
+    grid.SetSelection(chars);
+    update();
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+void CSymbolsWnd::SetCurrent(int code, bool scrollToTop) {
+    const int oldCurrent = grid.Current();
+    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    grid.SetCurrent(code, scrollToTop);
+    Report(oldCurrent, oldSelection);
+}
+
+void CSymbolsWnd::RecalcLayout() {
+    const QFontMetrics metrics(font());
+    const int cellHeight = metrics.height() + 3;
+    int cellWidth = cellHeight / 2;
+    for (const char16_t c : grid.Available())
+        cellWidth = std::max(cellWidth, 1 + metrics.horizontalAdvance(QChar(c)));
+    const int barWidth = scrollBar->sizeHint().width();
+    gridWidth = std::max(width() - barWidth - 1, cellWidth);
+    gridHeight = std::max(height() - 1, cellHeight);
+    const int oldCurrent = grid.Current();
+    grid.Layout(gridWidth, gridHeight, cellWidth, cellHeight);
+    const bool needsBar = grid.RowCount() > grid.VisibleRows();
+    if (!needsBar)
+        gridWidth = std::max(width() - 1, cellWidth);
+    scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
+    scrollBar->setVisible(needsBar);
+    SyncScrollBar();
+    update();
+    if (grid.Current() != oldCurrent && onCurrentChanged)
+        onCurrentChanged();
+}
+
+void CSymbolsWnd::SyncScrollBar() {
+    const QSignalBlocker quiet(scrollBar);
+    scrollBar->setRange(0, std::max(grid.RowCount() - grid.VisibleRows(), 0));
+    scrollBar->setPageStep(grid.VisibleRows());
+    scrollBar->setValue(grid.TopRow());
+}
+
+void CSymbolsWnd::Report(int oldCurrent, const Cvx::CUnicodeSet& oldSelection) {
+    SyncScrollBar();
+    update();
+    if (grid.Selected() != oldSelection && onSelectionChanged)
+        onSelectionChanged();
+    if (grid.Current() != oldCurrent && onCurrentChanged)
+        onCurrentChanged();
+}
+
+int CSymbolsWnd::ColumnX(int k) const {
+    return Cvx::RoundDiv(gridWidth * k, grid.Columns());
+}
+
+int CSymbolsWnd::RowY(int j) const {
+    return Cvx::RoundDiv(gridHeight * j, grid.VisibleRows());
+}
+
+QRect CSymbolsWnd::CellRect(int code) const {
+    const int row = grid.RowOf(code) - grid.TopRow();
+    if (grid.RowOf(code) < 0 || row < 0 || row >= grid.VisibleRows())
+        return {};
+    const int column = code % grid.Columns();
+    return QRect(QPoint(ColumnX(column) + 1, RowY(row) + 1), QPoint(ColumnX(column + 1) - 1, RowY(row + 1) - 1));
+}
+
+int CSymbolsWnd::HitTest(QPoint point) const {
+    const int shown = std::min(grid.TopRow() + grid.VisibleRows(), grid.RowCount()) - grid.TopRow();
+    for (int j = 0; j < shown; ++j)
+        for (int k = 0; k < grid.Columns(); ++k)
+            if (QRect(QPoint(ColumnX(k), RowY(j)), QPoint(ColumnX(k + 1), RowY(j + 1))).contains(point))
+                return grid.RowStart(grid.TopRow() + j) + k;
+    return -1;
+}
+
+void CSymbolsWnd::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.window());
+    const int shown = std::min(grid.TopRow() + grid.VisibleRows(), grid.RowCount()) - grid.TopRow();
+    painter.setPen(colours.color(QPalette::Mid));
+    for (int j = 0; j <= shown; ++j)
+        painter.drawLine(0, RowY(j), gridWidth, RowY(j));
+    for (int k = 0; k <= grid.Columns(); ++k)
+        painter.drawLine(ColumnX(k), 0, ColumnX(k), RowY(shown));
+    for (int j = 0; j < shown; ++j) {
+        for (int k = 0; k < grid.Columns(); ++k) {
+            const int code = grid.RowStart(grid.TopRow() + j) + k;
+            const QRect cell = CellRect(code);
+            if (!grid.IsAllowed(code)) {
+                painter.fillRect(cell, colours.base());
+                continue;
+            }
+            const bool isSelected = grid.Selected().contains(static_cast<char16_t>(code));
+            painter.fillRect(cell, isSelected ? colours.highlight() : colours.base());
+            painter.setPen(colours.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
+            painter.drawText(cell, Qt::AlignCenter, QString(QChar(static_cast<char16_t>(code))));
+            if (code == grid.Current() && hasFocus()) {
+                painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
+                painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
+        }
+    }
+}
+
+void CSymbolsWnd::resizeEvent(QResizeEvent*) {
+    RecalcLayout();
+}
+
+void CSymbolsWnd::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        RecalcLayout();
+    QWidget::changeEvent(event);
+}
+
+void CSymbolsWnd::keyPressEvent(QKeyEvent* event) {
+    const int oldCurrent = grid.Current();
+    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    bool isUsed = false;
+    if (const std::optional<GridKey> key = GridKeyOf(event->key()))
+        isUsed = grid.OnKey(*key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+    else if (event->text().size() == 1)
+        isUsed = grid.OnCharacter(event->text()[0].unicode());
+    Report(oldCurrent, oldSelection);
+    if (!isUsed)
+        QWidget::keyPressEvent(event);
+}
+
+void CSymbolsWnd::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    const int oldCurrent = grid.Current();
+    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    grid.OnPress(HitTest(event->position().toPoint()));
+    Report(oldCurrent, oldSelection);
+}
+
+void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
+    const int oldCurrent = grid.Current();
+    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    const int code = HitTest(event->position().toPoint());
+    if (event->buttons() & Qt::LeftButton) {
+        if (code != grid.Current())
+            grid.OnDrag(code);
+    } else {
+        grid.SetCurrent(code);
+        grid.OnRelease();
+    }
+    Report(oldCurrent, oldSelection);
+}
+
+void CSymbolsWnd::mouseReleaseEvent(QMouseEvent*) {
+    grid.OnRelease();
+}
+
+void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent*) {
+    if (grid.IsAllowed(grid.Current()) && onActivated)
+        onActivated();
+}
+
+void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        return event->ignore();
+    const int oldCurrent = grid.Current();
+    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
+    Report(oldCurrent, oldSelection);
+}
+
+bool CSymbolsWnd::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const int code = HitTest(help->pos()); grid.IsAllowed(code))
+            QToolTip::showText(help->globalPos(), QString::fromStdString(Cvx::Format("Unicode=%04X", code)), this,
+                               CellRect(code));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QWidget::event(event);
+}
+
+CCurCharWnd::CCurCharWnd(const QString& faceName, QWidget* parent) : QWidget(parent) {
+    setObjectName("3525");
+    QFont face = faceName.isEmpty() ? font() : QFont(faceName);
+    face.setPointSize(24);
+    setFont(face);
+    setMinimumSize(QFontMetrics(face).height() + 8, QFontMetrics(face).height() + 4);
+}
+
+void CCurCharWnd::SetChar(char16_t c) {
+    shown = c;
+    update();
+}
+
+void CCurCharWnd::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawText(rect(), Qt::AlignCenter, QString(QChar(shown)));
+}
+
+}  // namespace Draveth

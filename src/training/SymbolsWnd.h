@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include "training/SymbolGrid.h"
+
+class QScrollBar;
+
+namespace Draveth {
+
+/// The grid of characters that the user picks from. It tells its owner through the callbacks.
+class CSymbolsWnd : public QWidget {
+public:
+    explicit CSymbolsWnd(QWidget* parent = nullptr);
+
+    CSymbolGrid& Grid() { return grid; }
+    const CSymbolGrid& Grid() const { return grid; }
+    void SetAvailable(const Cvx::CUnicodeSet& chars);
+    void SetSelection(const Cvx::CUnicodeSet& chars);
+    void SetCurrent(int code, bool scrollToTop);
+
+    /// The cell of a visible code, in widget pixels.
+    QRect CellRect(int code) const;
+    /// The code under the point, allowed or not, or -1.
+    int HitTest(QPoint point) const;
+
+    std::function<void()> onSelectionChanged;
+    std::function<void()> onCurrentChanged;
+    std::function<void()> onActivated;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    CSymbolGrid grid;
+    QScrollBar* scrollBar;
+    int gridWidth = 0;
+    int gridHeight = 0;
+
+    void RecalcLayout();
+    void SyncScrollBar();
+    /// Repaints and tells the owner what changed.
+    void Report(int oldCurrent, const Cvx::CUnicodeSet& oldSelection);
+    int ColumnX(int k) const;
+    int RowY(int j) const;
+};
+
+/// One character, large, in the face of the text.
+class CCurCharWnd : public QWidget {
+public:
+    explicit CCurCharWnd(const QString& faceName, QWidget* parent = nullptr);
+    void SetChar(char16_t c);
+    char16_t Char() const { return shown; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    char16_t shown = u' ';
+};
+
+}  // namespace Draveth

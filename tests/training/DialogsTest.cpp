@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWhatsThis>
+
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/Settings.h"
+#include "training/DialogExt.h"
+#include "training/InsertSymbolDlg.h"
+#include "training/PatternNameControl.h"
+#include "training/SymbolGrid.h"
+#include "training/TrainingDialogs.h"
+#include "training/ViewGeometry.h"
+
+namespace Draveth {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_training";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *running;
+    static auto* application = new QApplication(argc, argv);
+    return *application;
+}
+
+TEST(TrainingViewTest, ScaleMakesTheInkFillFourFifths) {
+    EXPECT_EQ(TrainingViewScale(20, 100), 4);
+    EXPECT_EQ(TrainingViewScale(200, 100), -3);
+    // Four fifths of 97 rows are nearer 78 than 77.
+    EXPECT_EQ(TrainingViewScale(39, 97), 2);
+    // No ink or no room: shown unscaled rather than divided by zero.
+    EXPECT_EQ(TrainingViewScale(0, 100), 1);
+    EXPECT_EQ(TrainingViewScale(20, 0), 1);
+}
+
+TEST(TrainingViewTest, TransformsCoverTheImageAndMirror) {
+    const CViewTransform reduced{-3, false, 300, {10, 0, 400, 300}};
+    EXPECT_EQ(reduced.ImageToView({11, 1, 14, 7}), Cvx::CRect(0, 0, 2, 3));
+    const CViewTransform mirrored{4, true, 200, {0, 0, 50, 25}};
+    EXPECT_EQ(mirrored.ImageToView({2, 0, 5, 5}), Cvx::CRect(192, 0, 180, 20));
+    EXPECT_EQ(mirrored.ViewToImage({192, 0, 180, 20}), Cvx::CRect(2, 0, 5, 5));
+}
+
+TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
+    struct Case {
+        TrackerHandle handle;
+        Cvx::CPoint to;
+        Cvx::CRect expected;
+    };
+    const Cvx::CRect bound{0, 0, 80, 40};
+    const Case cases[] = {
+        {TrackerHandle::Right, {21, 10}, {0, 8, 20, 32}},   // the nearest multiple of 4
+        {TrackerHandle::Right, {23, 10}, {0, 8, 24, 32}},   // halves go away from the bound
+        {TrackerHandle::Right, {-30, 10}, {0, 8, 4, 32}},   // never narrower than a step
+        {TrackerHandle::Right, {300, 10}, {0, 8, 80, 32}},  // nor past the bound
+        {TrackerHandle::Bottom, {5, 2}, {0, 8, 40, 12}},    // above the top: one step below it
+        {TrackerHandle::Top, {5, 39}, {0, 28, 40, 32}},     // below the bottom: one step above it
+    };
+    for (const Case& c : cases) {
+        CLeftBoundedTracker tracker({0, 8, 40, 32}, bound, 4, 5);
+        tracker.DragTo(c.handle, c.to);
+        EXPECT_EQ(tracker.Rect(), c.expected) << static_cast<int>(c.handle) << " to " << c.to.x << "," << c.to.y;
+    }
+    // Mirrored, the piece grows to the left of its fixed start.
+    CLeftBoundedTracker mirrored({80, 8, 40, 32}, {80, 0, 0, 40}, 4, 5);
+    mirrored.DragTo(TrackerHandle::Right, {13, 10});
+    EXPECT_EQ(mirrored.Rect(), Cvx::CRect(80, 8, 12, 32));
+    mirrored.DragTo(TrackerHandle::Right, {90, 10});
+    EXPECT_EQ(mirrored.Rect(), Cvx::CRect(80, 8, 76, 32));
+}
+
+TEST(TrainingViewTest, OnlyTheFarEdgeAndTopAndBottomHaveHandles) {
+    const CLeftBoundedTracker tracker({10, 10, 50, 40}, {10, 0, 100, 60}, 2, 5);
+    EXPECT_EQ(tracker.HitTestHandles({52, 25}), TrackerHandle::Right);
+    EXPECT_EQ(tracker.HitTestHandles({30, 42}), TrackerHandle::Bottom);
+    EXPECT_EQ(tracker.HitTestHandles({7, 25}), TrackerHandle::None);   // the start edge
+    EXPECT_EQ(tracker.HitTestHandles({30, 25}), TrackerHandle::None);  // the middle
+}
+
+Cvx::CUnicodeSet Letters(std::u16string_view text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(SymbolGridTest, LaysOutRowsOfAllowedCharactersAndNavigatesWithinThem) {
+    CSymbolGrid grid;
+    grid.SetAvailable(Letters(u"ABCDEFGHIJabc\u00e9"));
+    grid.Layout(100, 30, 10, 10);  // 8 columns, 3 rows visible
+    ASSERT_EQ(grid.Columns(), 8);
+    EXPECT_EQ(grid.RowCount(), 4);  // 0x40, 0x48, 0x60 and 0xE8
+    grid.SetCurrent(u'H');
+    grid.OnKey(GridKey::Left, false, false);  // to the end of the row before
+    EXPECT_EQ(grid.Current(), 0x47);
+    grid.OnKey(GridKey::Home, false, true);
+    grid.OnKey(GridKey::Left, false, false);  // wraps within the first row
+    EXPECT_EQ(grid.Current(), 0x47);
+    grid.OnKey(GridKey::Right, false, false);  // to the start of the next
+    EXPECT_EQ(grid.Current(), 0x48);
+    grid.OnKey(GridKey::End, false, true);
+    EXPECT_EQ(grid.Current(), 0xEF);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.OnKey(GridKey::Right, false, false);  // and within the last
+    EXPECT_EQ(grid.Current(), 0xE8);
+}
+
+TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
+    CSymbolGrid grid;
+    grid.SetAvailable(Letters(u"ABCDEF"));
+    grid.Layout(100, 30, 10, 10);
+    grid.SetCurrent(u'B');
+    grid.OnKey(GridKey::Right, true, false);
+    grid.OnKey(GridKey::Right, true, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"BCD"));
+    grid.SetSingleSelection(true);
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnPress(u'E');
+    EXPECT_EQ(grid.Selected(), Letters(u"E"));
+    EXPECT_FALSE(grid.OnCharacter(u'x'));
+}
+
+TEST(InsertSymbolTest, ASymbolChosenByKeyboardReachesTheNameField) {
+    App();
+    CPatternNameControl name;
+    name.setText("ab");
+    name.setSelection(1, 1);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<CInsertSymbolDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QWidget* grid = dialog->findChild<QWidget*>("3524");
+        // The selected allowed character starts as the current one; two steps right choose 'd'.
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("3527")->text(), "0062");
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Space);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("3527")->text(), "0064");
+        QTest::mouseClick(dialog->findChild<QWidget*>("1"), Qt::LeftButton);
+    });
+    InsertSymbolIntoControl(Letters(u"abcdef"), name);
+    EXPECT_EQ(name.text(), "ad");
+    EXPECT_EQ(name.selectedText(), "d");
+}
+
+TEST(InsertSymbolTest, OkWithoutAChoiceKeepsTheDialogOpen) {
+    App();
+    CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", true);
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Scripts().count(), 1);
+}
+
+TEST(InsertSymbolTest, OpensWhereItWasClosedWithinTheScreen) {
+    App();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", false);
+        dialog.show();
+        dialog.move(screen.right() - 50, screen.top() + 40);
+        dialog.reject();
+    }
+    CInsertSymbolDlg dialog(Letters(u"xyz"), {}, "", false);
+    dialog.show();
+    // Moved back onto the screen, keeping its size.
+    EXPECT_EQ(dialog.frameGeometry().right(), screen.right());
+    EXPECT_EQ(dialog.frameGeometry().top(), screen.top() + 40);
+    Cvx::ResetSettings();
+}
+
+TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
+    App();
+    QDialog dialog;
+    dialog.setFont(QFont("Serif", 13));
+    CPatternNameControl name(&dialog);
+    EXPECT_EQ(name.font().family(), "Arial");
+    EXPECT_EQ(name.font().pointSize(), 13);
+}
+
+TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
+    App();
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    CDialogExt dialog("no-such-topic", nullptr);
+    dialog.Initialize();
+    dialog.show();
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    const auto asksForTopic = [&](auto send) {
+        warnings.clear();
+        send();
+        QApplication::processEvents();
+        return warnings.size() == 1 && warnings[0].find("no-such-topic.html") != std::string::npos;
+    };
+    EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_TRUE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1); }));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
+    EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
+    Cvx::SetWarningSink(previous);
+}
+
+}  // namespace
+}  // namespace Draveth

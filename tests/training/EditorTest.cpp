@@ -1,0 +1,284 @@
+// The pattern editor, driven with keys and clicks, over patterns taught from a rendered line.
+
+#include <gtest/gtest.h>
+#include <leptonica/allheaders.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+#include "classify/user/Cache.h"
+#include "client/Reader.h"
+#include "platform/corvix/Archive.h"
+#include "platform/corvix/Factory.h"
+#include "support/RenderedLine.h"
+#include "support/TemporaryFolder.h"
+#include "training/CacheEditor.h"
+#include "training/EditCommand.h"
+#include "training/PatternNames.h"
+#include "training/PatternPropertiesDialog.h"
+#include "training/TrainingDialogs.h"
+
+namespace Draveth {
+namespace {
+
+using namespace Testing;
+
+struct CShownPattern {
+    std::string name;
+    uint16_t style;
+    PositionMark position;
+    bool operator==(const CShownPattern&) const = default;
+    friend void PrintTo(const CShownPattern& p, std::ostream* out) {
+        *out << p.name << " style " << p.style << " position " << static_cast<int>(p.position);
+    }
+};
+
+std::vector<CShownPattern> Shown(const CCache& patterns) {
+    std::vector<CShownPattern> shown;
+    for (const CCachePattern& pattern : patterns.Patterns())
+        shown.push_back({QString::fromStdU16String(pattern.Item().letters.GetUnicodeText()).toStdString(),
+                         pattern.Item().styleFlags, pattern.Item().scriptPosition});
+    std::ranges::sort(shown, {}, &CShownPattern::name);
+    return shown;
+}
+
+CCacheEditor* OpenEditor() {
+    return dynamic_cast<CCacheEditor*>(QApplication::activeModalWidget());
+}
+
+int RowOf(CCacheEditor& editor, std::u16string_view name) {
+    const auto& items = editor.Model().List().Items();
+    for (int i = 0; i < std::ssize(items); ++i)
+        if (items[i].text == name)
+            return i;
+    return -1;
+}
+
+/// Patterns for three shapes, written as a user would have taught them.
+struct Editing : testing::Test {
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("mine.patterns");
+    std::optional<CTrainingDialogs> dialogs;
+    std::vector<std::string> questions;
+
+    Editing() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        dialogs.emplace();
+        SetScriptedAnswers([this](std::string_view text, Cvx::MessageButtons) {
+            questions.emplace_back(text);
+            return Cvx::MessageAnswer::Yes;
+        });
+        Client::CReader engine;
+        auto patterns = Cvx::CreateObject<CCache>(UserPatternClassName);
+        patterns->SetTrainingMode(true);
+        const CRenderedLine line = RenderLine("xyz", {.font = WideSerifFont});
+        for (size_t i = 0; i < 3; ++i) {
+            const CRenderedLetter& letter = line.letters[i];
+            const CMetricImage image(line.image.CutRect(letter.box), letter.box, line.baseLine - letter.box.top,
+                                     line.xHeight, 1);
+            CTrainingItem item{.letters = CLetterString::FromUnicodeText(std::u16string(1, letter.character)),
+                               .styleFlags = RVS_NotBold};
+            EXPECT_TRUE(TextToTrainingItem(std::u16string(1, letter.character), item));
+            patterns->AddPattern(image, item, nullptr, SampleKind::Taught, CRecVariant::NoPercentage);
+        }
+        Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
+        patterns->Serialize(archive);
+        archive.SaveToFile(path);
+    }
+    ~Editing() override { SetScriptedAnswers({}); }
+
+    /// Renames y to w in the icon view, makes x bold in the report view and deletes z.
+    static void Edit(CCacheEditor& editor) {
+        QListView& icons = editor.IconView();
+        icons.setCurrentIndex(editor.Model().index(RowOf(editor, u"y"), 0));
+        QTest::keyClick(&icons, Qt::Key_F2);
+        auto* field = icons.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClicks(field, "w");
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.Model().List().Items()[icons.currentIndex().row()].text, u"w");
+
+        QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
+        ASSERT_TRUE(editor.IsReportView());
+        QTableView& report = editor.ReportView();
+        report.setCurrentIndex(editor.Model().index(RowOf(editor, u"x"), 1));
+        QTest::keyClick(&report, Qt::Key_Space);
+
+        report.setCurrentIndex(editor.Model().index(RowOf(editor, u"z"), 0));
+        QTest::keyClick(&report, Qt::Key_Delete);
+        EXPECT_EQ(editor.Model().rowCount(), 2);
+    }
+
+    std::vector<CShownPattern> Saved() const {
+        Client::CReader engine;
+        auto patterns = Cvx::CreateObject<CCache>(UserPatternClassName);
+        Cvx::CArchive archive = Cvx::CArchive::FromFile(path);
+        patterns->Serialize(archive);
+        return Shown(*patterns);
+    }
+
+    int RunEditor(const std::function<void(CCacheEditor&)>& script) {
+        QTimer::singleShot(0, [&] {
+            CCacheEditor* editor = OpenEditor();
+            ASSERT_NE(editor, nullptr);
+            script(*editor);
+        });
+        Client::CCommandLine command;
+        command.programName = "draveth-train";
+        command.options.userPatterns = path;
+        return RunEditCommand(command);
+    }
+};
+
+TEST_F(Editing, CancelRestoresEverythingAndOkKeepsIt) {
+    const std::vector<CShownPattern> before = Saved();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(RunEditor([](CCacheEditor& editor) {
+                  Edit(editor);
+                  QTest::mouseClick(editor.findChild<QWidget*>("2"), Qt::LeftButton);
+              }),
+              0);
+    EXPECT_EQ(Saved(), before);
+
+    EXPECT_EQ(RunEditor([](CCacheEditor& editor) {
+                  Edit(editor);
+                  QTest::mouseClick(editor.findChild<QWidget*>("1"), Qt::LeftButton);
+              }),
+              0);
+    const std::vector<CShownPattern> after = {{"w", RVS_NotBold, PositionMark::None},
+                                              {"x", RVS_Bold, PositionMark::None}};
+    EXPECT_EQ(Saved(), after);
+    EXPECT_EQ(questions.size(), 2u);  // the deletions
+}
+
+/// The properties of patterns as the editor shows them, on a set read from the file.
+struct Properties : Editing {
+    Client::CReader engine;
+    Cvx::CPtr<CCache> patterns = Load();
+    CPatternsList list{*patterns};
+
+    Cvx::CPtr<CCache> Load() const {
+        auto set = Cvx::CreateObject<CCache>(UserPatternClassName);
+        Cvx::CArchive archive = Cvx::CArchive::FromFile(path);
+        set->Serialize(archive);
+        set->SetTrainingMode(true);
+        return set;
+    }
+    std::vector<const CPatternsListItem*> Items(std::u16string_view names) {
+        list.Fill();
+        std::vector<const CPatternsListItem*> chosen;
+        for (const CPatternsListItem& item : list.Items())
+            if (names.find(item.text) != std::u16string_view::npos)
+                chosen.push_back(&item);
+        return chosen;
+    }
+    void SetStyle(char16_t name, uint16_t style) {
+        const CPatternsListItem& item = *Items(std::u16string(1, name)).front();
+        CTrainingItem changed = item.pattern->Item();
+        changed.styleFlags = style;
+        patterns->ChangePattern(*item.pattern, changed);
+    }
+    static QCheckBox& Box(QDialog& dialog, const char* id) { return *dialog.findChild<QCheckBox*>(id); }
+    static void Ok(QDialog& dialog) { QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton); }
+};
+
+TEST_F(Properties, AMixedBoxLeavesEachPatternAsItWas) {
+    SetStyle(u'x', RVS_Bold | RVS_Italic);
+    CPatternPropertiesDialog dialog(*patterns, Items(u"xy"), "", 0, nullptr);
+    dialog.show();
+    EXPECT_EQ(Box(dialog, "3515").checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(Box(dialog, "3513").checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(dialog.findChild<QWidget*>("3503")->isEnabled());
+    // Italic, moved on to checked, applies to both; bold stays mixed.
+    QTest::keyClick(&Box(dialog, "3513"), Qt::Key_Space);
+    ASSERT_EQ(Box(dialog, "3513").checkState(), Qt::Checked);
+    Ok(dialog);
+    EXPECT_TRUE(dialog.IsChanged());
+    EXPECT_EQ(Shown(*patterns)[0].style, RVS_Bold | RVS_Italic);
+    EXPECT_EQ(Shown(*patterns)[1].style, RVS_NotBold | RVS_Italic);
+}
+
+TEST_F(Properties, OkWritesOnlyWhatDiffersFromTheOpenedPatterns) {
+    SetStyle(u'x', 0);
+    {
+        // An unknown weight opens unchecked, and OK makes it "not bold".
+        CPatternPropertiesDialog dialog(*patterns, Items(u"x"), "", 0, nullptr);
+        dialog.show();
+        Ok(dialog);
+        EXPECT_TRUE(dialog.IsChanged());
+        EXPECT_EQ(Shown(*patterns)[0].style, RVS_NotBold);
+    }
+    {
+        CPatternPropertiesDialog dialog(*patterns, Items(u"x"), "", 0, nullptr);
+        dialog.show();
+        Ok(dialog);
+        EXPECT_FALSE(dialog.IsChanged());
+    }
+    // A failed OK keeps the dialog open; the ticks made before it are kept when the name is mended.
+    CPatternPropertiesDialog dialog(*patterns, Items(u"y"), "", 0, nullptr);
+    dialog.show();
+    for (const char* box : {"3515", "3512", "3511"})
+        QTest::keyClick(&Box(dialog, box), Qt::Key_Space);
+    EXPECT_EQ(Box(dialog, "3512").checkState(), Qt::Unchecked);
+    auto* name = dialog.findChild<QLineEdit*>("3503");
+    name->clear();
+    Ok(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClicks(name, "y");
+    Ok(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Shown(*patterns)[1], (CShownPattern{"y", RVS_Bold, PositionMark::Subscript}));
+}
+
+TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
+    SetStyle(u'z', RVS_Bold);
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    const auto names = [&] {
+        std::u16string shown;
+        for (const CPatternsListItem& item : editor.Model().List().Items())
+            shown += item.text;
+        return shown;
+    };
+    EXPECT_EQ(names(), u"xyz");
+
+    // The named view is shown, whichever it was.
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
+    ASSERT_TRUE(editor.IsReportView());
+    // Bold first, then by name; the second click turns the groups round but not the names.
+    QHeaderView& header = *editor.ReportView().horizontalHeader();
+    const QPoint bold(header.sectionViewportPosition(1) + 5, header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, bold);
+    EXPECT_EQ(names(), u"zxy");
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, bold);
+    EXPECT_EQ(names(), u"xyz");
+
+    // Typing the start of a name finds it; a name that is the start of what was typed counts too.
+    QTest::keyClicks(&editor.ReportView(), "zq");
+    EXPECT_EQ(editor.ReportView().currentIndex().row(), 2);
+
+    // Delete asks first; No keeps the pattern.
+    editor.ReportView().selectRow(0);
+    questions.clear();
+    SetScriptedAnswers([&](std::string_view text, Cvx::MessageButtons) {
+        questions.emplace_back(text);
+        return Cvx::MessageAnswer::No;
+    });
+    QTest::keyClick(&editor.ReportView(), Qt::Key_Delete);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(patterns->PatternCount(), 3);
+    editor.reject();
+}
+
+}  // namespace
+}  // namespace Draveth
