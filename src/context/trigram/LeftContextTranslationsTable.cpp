@@ -72,8 +72,7 @@ void CLeftContextTranslationsTable::EnterSeeds(bool isGothic) {
 
 bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,
                           Letter letter) {
-    if (table.shapes.empty() && !table.pendingSeeds.empty())
-        table.EnterSeeds(variant[index].arc->LineKinds().Has(LineType::Gothic));
+    table.SeedOnFirstUse(variant[index].arc->LineKinds().Has(LineType::Gothic));
 
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);

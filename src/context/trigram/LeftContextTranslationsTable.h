@@ -28,6 +28,11 @@ public:
     void Set(Letter letter, Grapheme grapheme);
     /// Notes that the variant's position was read as the letter.
     void RecordLetter(const CContextVariant& variant, int index, Letter letter);
+    /// Enters the expected shapes if no shape has been set yet; Gothic print drops them unused.
+    void SeedOnFirstUse(bool isGothic) {
+        if (shapes.empty() && !pendingSeeds.empty())
+            EnterSeeds(isGothic);
+    }
 
 private:
     std::span<const CLetterShape> pendingSeeds;
@@ -35,8 +40,6 @@ private:
     std::vector<Grapheme> shapes;
 
     void EnterSeeds(bool isGothic);
-
-    friend bool TranslateLeftContext(CLeftContextTranslationsTable&, const CContextVariant&, int, Letter);
 };
 
 /// True when the position's shape can be the letter, but the text so far has printed that letter in another shape.

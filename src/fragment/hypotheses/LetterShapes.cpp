@@ -35,6 +35,9 @@ void AddToMean(rational& mean, int& count, rational sample) {
 void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word) {
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
+    // The expected shapes go in before the first reading is recorded, or they would never be entered.
+    if (word.LetterCount() > 0)
+        table->SeedOnFirstUse(word[0].arc->LineKinds().Has(LineType::Gothic));
     for (int i = 0; i < word.LetterCount(); i++) {
         const int neededWeight = word.IsConfirmed() && word.IsInBody(i) ? UsableWeight : ExcellentWeight;
         if (SharesPiece(word, i) || word[i].Reading().weight < neededWeight || word.HasUntranslatedLetter(i))
