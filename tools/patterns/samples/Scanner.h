@@ -25,7 +25,7 @@ struct CScanner {
 /// The glyph as round dots on a grid that starts at the base line.
 CCoverage PrintWithPins(const CCoverage& ink, float pitch, float baseRow);
 
-/// Leaves what the engine leaves of a glyph when it takes an underline away: descenders with a gap or a stub.
+/// Leaves what the engine leaves of a glyph when it takes an underline away: descenders with a gap or a short remnant.
 void DrawAndEraseUnderline(CCoverage& ink, float baseRow, float size, Cvx::CRandom& random);
 
 CRLEImage ToRuns(const CCoverage& ink);

@@ -158,14 +158,17 @@ std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLe
         std::string most;
         for (size_t k = 0; k < std::min<size_t>(3, approved.size()) && approved[k].first > 0; k++)
             most += Cvx::Format("%s %s ", NameOf(approved[k].second).c_str(), Percent(approved[k].first).c_str());
+        // A small corpus may hold no sample of the bound grapheme, and then the rule left nowhere.
         const auto commonest = std::ranges::max_element(places, {}, &std::pair<const std::string, int>::second);
         const int total = std::accumulate(places.begin(), places.end(), 0,
                                           [](int sum, const auto& place) { return sum + place.second; });
+        const std::string leftAt = commonest == places.end() ? "-" : commonest->first;
+        const int leftThere = commonest == places.end() ? 0 : commonest->second;
         text += Cvx::Format("%4d  %-5s  %s  %s %s  %-26s %s (%s)\n", rows[r].slot,
                             binding != bindings.end() ? NameOf(binding->grapheme).c_str() : "-", own.c_str(),
                             Percent(others.Share(Answer::Approved)).c_str(),
-                            Percent(others.Share(Answer::Rejected)).c_str(), most.c_str(), commonest->first.c_str(),
-                            Percent(static_cast<double>(commonest->second) / std::max(1, total)).c_str());
+                            Percent(others.Share(Answer::Rejected)).c_str(), most.c_str(), leftAt.c_str(),
+                            Percent(static_cast<double>(leftThere) / std::max(1, total)).c_str());
     }
     return text;
 }
