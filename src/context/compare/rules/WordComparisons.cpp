@@ -10,6 +10,7 @@
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Rounding.h"
 
 namespace Draveth::ComparatorRules {
 namespace {
@@ -28,10 +29,10 @@ int SpellingCompare(const CBoundWord&, const CComparedVariant& first, const CCom
                IsModel(variant, ModelClass::Number);
     };
     const int length = isFreeForm(a) != isFreeForm(b) ? std::min(a.shortestPiece, b.shortestPiece)
-                                                      : (a.shortestPiece + b.shortestPiece) / 2;
+                                                      : Cvx::RoundDiv(a.shortestPiece + b.shortestPiece, 2);
     int percentA = a.lengthAllowance, percentB = b.lengthAllowance;
     if (IsRegularWord(a) && IsRegularWord(b) && !a.model->Item() == !b.model->Item())
-        percentA = percentB = (percentA + percentB) / 2;
+        percentA = percentB = Cvx::RoundDiv(percentA + percentB, 2);
     return a.model->Allowance(length, percentA) - b.model->Allowance(length, percentB);
 }
 
