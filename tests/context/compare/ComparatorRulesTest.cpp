@@ -114,6 +114,10 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
     EXPECT_EQ(CompareSplit("RnmCompare", one, two), 5);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 3);
+    // A piece without an image of its own is no needless cut.
+    PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage);
+    EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 0);
+    PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage, false);
     EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", one, two), 0);
 
     Print("li", {{0, 1, {{"l"}}}, {1, 2, {{"i"}}}, {0, 2, {{"h"}}}});
