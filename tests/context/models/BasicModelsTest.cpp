@@ -4,6 +4,7 @@
 #include "context/models/NumberModel.h"
 #include "context/models/ParWordModel.h"
 #include "context/models/PunctStringModel.h"
+#include "context/models/RegExpModel.h"
 #include "context/models/UnmodelWord.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "platform/corvix/Text.h"
@@ -148,6 +149,24 @@ TEST_F(BasicModelsTest, PartsInParentheses) {
                                                          {"bed(e", ""},
                                                          {"(bed)", ""},
                                                      });
+}
+
+TEST_F(BasicModelsTest, AnExpressionSplitsAVariantByTheStatesItsLettersLeadTo) {
+    CTestLanguageItem& item = language->Item();
+    item.kind = LanguageItemKind::RegularExpression;
+    item.Letters(LetterSetKind::Alphabet) |= Tongara::DigitLetters;
+    for (const auto& [expression, text, readings] : {std::tuple{u"[A-Z]\\d", "OO", "|O0|"},
+                                                     {u"[Il]+", "||", "|{Il}{Il}|"},
+                                                     {u"I(I|l)", "||", "|Il| |II|"},
+                                                     {u"I1|lI", "||", "|lI|"},
+                                                     {u"\\d+", "OO", "|00|"},
+                                                     {u"[A-Z]", "4", ""}}) {
+        item.expression = expression;
+        CRegExpModel model(analizer, item);
+        ASSERT_TRUE(model.VerifyAndPrepare());
+        EXPECT_EQ(model.AllowedErrors(2), 5);
+        EXPECT_EQ(Read(model, CHandBuiltWord(analizer, text)), readings) << text;
+    }
 }
 
 TEST_F(BasicModelsTest, OcrAHasSeparateShapesForZeroAndO) {
