@@ -125,7 +125,10 @@ std::span<std::string_view> SplitInto(std::string_view text, std::span<std::stri
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     // Tables are split a line at a time, so one allocation per line instead of one per doubling matters at start.
-    std::vector<std::string_view> pieces(static_cast<size_t>(std::ranges::count(text, separator)) + 1);
+    size_t most = 1;
+    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1))
+        most++;
+    std::vector<std::string_view> pieces(most);
     pieces.resize(SplitInto(text, pieces, separator).size());
     return pieces;
 }
