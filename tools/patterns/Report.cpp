@@ -12,18 +12,9 @@ namespace {
 
 constexpr size_t ListedConfusions = 12;
 
-/// Only the word can tell what a stick stands for, and two forms of one letter are the same answer.
-Grapheme ClassOf(Grapheme grapheme) {
-    constexpr std::pair<Grapheme, Grapheme> Twins[] = {{"l"_grapheme, "|"_grapheme},  {"I"_grapheme, "|"_grapheme},
-                                                       {"l1"_grapheme, "|"_grapheme}, {"u1"_grapheme, "U"_grapheme},
-                                                       {"a1"_grapheme, "a"_grapheme}, {"g1"_grapheme, "g"_grapheme}};
-    const auto twin = std::ranges::find(Twins, grapheme, &std::pair<Grapheme, Grapheme>::first);
-    return twin == std::end(Twins) ? grapheme : twin->second;
-}
-
 /// The place of the right answer among the readings, from 0; beyond them all when it is missing.
 size_t RankOf(const CSample& sample, const CReading& reading) {
-    const auto isRight = [&](const CRecVariant& v) { return ClassOf(v.grapheme) == ClassOf(sample.grapheme); };
+    const auto isRight = [&](const CRecVariant& v) { return AnswerOf(v.grapheme) == AnswerOf(sample.grapheme); };
     const auto right = std::ranges::find_if(reading.variants, isRight);
     return right == reading.variants.end() ? SIZE_MAX : right - reading.variants.begin();
 }
@@ -104,7 +95,7 @@ std::string ReportCalibration(const char* name, CClassifierMatch CRecVariant::*m
             if (rank != SIZE_MAX)
                 own.push_back((variants[rank].*match).distance);
             const auto wrong = std::ranges::find_if(
-                variants, [&](const CRecVariant& v) { return ClassOf(v.grapheme) != ClassOf(sample.grapheme); });
+                variants, [&](const CRecVariant& v) { return AnswerOf(v.grapheme) != AnswerOf(sample.grapheme); });
             if (wrong != variants.end())
                 nearestWrong.push_back(((*wrong).*match).distance);
             letterWrongClose.Add(rank != 0 && !variants.empty() &&
