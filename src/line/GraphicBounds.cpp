@@ -20,28 +20,28 @@ int CutWidth(const CRLEBound& cut) {
     return cut.Right() - cut.Left();
 }
 
-bool ReachesLineAbove(const CMetricImage& piece, const CLine& line) {
-    return piece.rect.top <= line.Description().topRow;
+bool ReachesLineAbove(int top, const CLine& line) {
+    return top <= line.Description().topRow;
 }
 
-bool ReachesLineBelow(const CMetricImage& piece, const CLine& line) {
-    return piece.rect.bottom >= line.Description().bottomRow;
+bool ReachesLineBelow(int top, const CMetricImage& piece, const CLine& line) {
+    return top + piece.Rows() >= line.Description().bottomRow;
 }
 
-bool IsVerticalRule(const CMetricImage& piece, const CLine& line) {
+bool IsVerticalRule(const CMetricImage& piece, int top, const CLine& line) {
     const int height = line.Height();
-    if (piece.Width() <= height / 3 && ReachesLineAbove(piece, line) && ReachesLineBelow(piece, line))
+    if (piece.Width() <= height / 3 && ReachesLineAbove(top, line) && ReachesLineBelow(top, piece, line))
         return true;
     return line.Type().HasAny(RuledBlockTypes) && piece.Width() <= height / 10 && piece.Rows() >= 7 * height / 4;
 }
 
 /// A descender of the line above, or an ascender of the line below.
-bool BelongsToNeighbour(const CMetricImage& piece, const CLine& line) {
+bool BelongsToNeighbour(const CMetricImage& piece, int top, const CLine& line) {
     const int height = line.Height();
     const int depth = piece.Rows() - piece.baseLine;
-    if (ReachesLineAbove(piece, line) && depth <= -4 * height / 5)
+    if (ReachesLineAbove(top, line) && depth <= -4 * height / 5)
         return true;
-    return ReachesLineBelow(piece, line) && depth >= height / 2 && piece.baseLine <= height / 5 &&
+    return ReachesLineBelow(top, piece, line) && depth >= height / 2 && piece.baseLine <= height / 5 &&
            piece.Width() < 3 * height;
 }
 
@@ -119,7 +119,8 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
                        topKeep, bottomKeep);
     if (!check || piece.IsEmpty())
         return piece;
-    if (IsGapPiece(piece, right) || IsVerticalRule(piece, *line) || BelongsToNeighbour(piece, *line))
+    if (IsGapPiece(piece, right) || IsVerticalRule(piece, origin.y, *line) ||
+        BelongsToNeighbour(piece, origin.y, *line))
         return {};
     if (const int ink = piece.InkTotal(); ink <= 2 * line->InkLimit()) {
         const CRowValues rowInk = CountRowInk(piece.image);

@@ -71,7 +71,7 @@ enum class StateFlag : uint8_t {
     SuperThin = 0x8,         ///< the latest reading was a very thin one
     SmallCapitals = 0x10,    ///< the latest word was read in small capitals
     SpecialLetters = 0x20,   ///< the latest word had special letters
-    ForeignAlphabet = 0x40,  ///< the current language is not written in Latin letters
+    ForeignAlphabet = 0x40,  ///< the current language's alphabet class differs from the analyser's
     MainHeightValid = 0x80,
 };
 

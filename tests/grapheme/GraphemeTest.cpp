@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <span>
+
 #include "grapheme/GraphemeClasses.h"
 #include "grapheme/GridToReprTable.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/WeightClassTable.h"
+#include "platform/corvix/Text.h"
+#include "platform/tongara/Letter.h"
 #include "support/RaisedError.h"
 
 namespace Draveth {
 namespace {
+
+constexpr CGraphemeRow RareGraphemeRows[] = {
+#include "grapheme/tables/RareGraphemes.inc"
+};
 
 TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
     ASSERT_EQ(ValidGraphemes().Count(), 7508);
@@ -19,6 +28,38 @@ TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
             digest = digest * 31 + byte * grapheme;
     }
     EXPECT_EQ(digest, 265470065u) << "pattern files store grapheme codes";
+}
+
+// A name, text or alias lost from the tables would leave stored names that no longer lead to their shapes.
+TEST(Graphemes, EveryNameTextAndAliasLeadsToOneGrapheme) {
+    std::map<std::string, Grapheme> index;
+    const auto add = [&](const std::string& name, Grapheme grapheme) {
+        EXPECT_TRUE(index.emplace(name, grapheme).second) << name;
+    };
+    for (const auto& rows :
+         {std::span<const CGraphemeRow>(CommonGraphemeRows), std::span<const CGraphemeRow>(RareGraphemeRows)})
+        for (const CGraphemeRow& row : rows) {
+            add(row.name, row.code);
+            if (row.text != nullptr && *row.text != 0)
+                add(row.text, row.code);
+        }
+    for (int kanji = FirstNumberedKanjiGrapheme; kanji < FirstNumberedKanjiGrapheme + Tongara::NumberedKanjiCount;
+         kanji++) {
+        add(GraphemeName(static_cast<Grapheme>(kanji)), static_cast<Grapheme>(kanji));
+        add(GraphemeText(static_cast<Grapheme>(kanji)), static_cast<Grapheme>(kanji));
+    }
+    for (int user = 0; user < GraphemeCount - FirstUserGrapheme; user++)
+        add("User" + std::to_string(user), static_cast<Grapheme>(FirstUserGrapheme + user));
+
+    EXPECT_EQ(index.size(), 19966u);
+    size_t inCodePage1251 = 0;
+    for (const auto& [name, grapheme] : index) {
+        inCodePage1251 += Cvx::ToCodePage1251(Cvx::ToUtf16(name)).has_value();
+        if (!IsUserGrapheme(grapheme)) {
+            EXPECT_EQ(FindGrapheme(name), grapheme) << name;
+        }
+    }
+    EXPECT_EQ(inCodePage1251, 12716u);
 }
 
 TEST(Graphemes, AliasesAndUnknownNames) {

@@ -214,7 +214,9 @@ uint8_t EvaluateDiffFeature(const CDiffFeature& feature, const CDiffFeatureInput
     if (region.Width() < 2 || region.Height() < 2)
         return feature.defaultValue;
     if (feature.type == DiffFeatureType::GraphemePair) {
-        CVX_ASSERT(input.partPatterns != nullptr && input.metricImage != nullptr);
+        // A file may ask for this where no set of character parts is linked, such as in that set itself.
+        if (input.partPatterns == nullptr || input.metricImage == nullptr)
+            return feature.defaultValue;
         return DecideGraphemePair(graph, region, feature.firstGrapheme, feature.secondGrapheme, *input.partPatterns,
                                   feature.defaultValue, *input.metricImage);
     }

@@ -36,6 +36,18 @@ constexpr CRow Rows[] = {
     {"@Ukrainian"_languages, "_I _i _Еу _еу _А _а _Б _б _В _в _Ж _ж _З _з _О _о _У _у _Я _я"_letters},
 };
 
+constexpr bool NamesEachLanguageOnce() {
+    CLanguageIdSet named;
+    for (const CRow& row : Rows) {
+        if (named.Intersects(row.languages))
+            return false;
+        named |= row.languages;
+    }
+    return true;
+}
+// A language in two rows would take only the first.
+static_assert(NamesEachLanguageOnce());
+
 }  // namespace
 
 bool COneLetterWordDictionary::IsWord(LanguageId language, Letter letter) {

@@ -60,7 +60,8 @@ public:
                             int paramsId, Cvx::CFlags<CharacterFlag> flags,
                             std::vector<CCharacterReading>& readings) override {
         const Cvx::CScopeExit endRequest([&] { state->EndRequest(); });
-        readings = state->RecognizeCharacter(image, pixels, baseLine, letterHeight, paramsId, flags);
+        GuardedCall(
+            [&] { readings = state->RecognizeCharacter(image, pixels, baseLine, letterHeight, paramsId, flags); });
     }
 
 private:

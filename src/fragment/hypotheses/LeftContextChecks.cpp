@@ -43,9 +43,9 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
     } else if (--state.languageStability < 0) {
         state.language = language;
         state.languageStability = 1;
-        state.flags.Set(StateFlag::ForeignAlphabet,
-                        model.IsOfModelClass(ModelClass::Word) &&
-                            model.Analizer().GetLanguageAlphabetClass(*model.Item()) != GraphicsType::Latin);
+        state.flags.Set(StateFlag::ForeignAlphabet, model.IsOfModelClass(ModelClass::Word) &&
+                                                        GetLanguageGraphicsType(language) !=
+                                                            model.Analizer().GetLanguageAlphabetClass(*model.Item()));
     }
 }
 

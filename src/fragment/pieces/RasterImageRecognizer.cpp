@@ -3,6 +3,7 @@
 #include "classify/raster/RasterPatterns.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/letters/GraphicsType.h"
 
 namespace Draveth {
 
@@ -71,7 +72,9 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
     const bool isBaselineKnown =
         From().LeftEdge() + Line().Description().origin.x - From().BaselineX() < 4 * Line().Height();
-    const bool mayHaveOldStyleFigures = !Fragment().State().flags.Has(StateFlag::ForeignAlphabet);
+    // Book faces for Latin letters often have figures that hang below the base line like descenders.
+    const LanguageId language = Fragment().State().language;
+    const bool mayHaveOldStyleFigures = language == 0 || GetLanguageGraphicsType(language) == GraphicsType::Latin;
     const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
     for (const CRecVariant& reading : result) {
         if (reading.weight < threshold)

@@ -64,7 +64,9 @@ bool CMonospaceSplitter::StandsOnCellStart() const {
 
 void CMonospaceSplitter::PrepareCut() {
     CRasterImageSplitter::PrepareCut();
-    window.LowerNextUpper(std::max(RightEdge() + line.Pitch() * 6 / 5, nextCellStart + line.Pitch() / 2));
+    // In the last cell there is no next cell start to reach beyond, and the pitch alone limits the piece.
+    const int reach = RightEdge() + line.Pitch() * 6 / 5;
+    window.LowerNextUpper(nextCellStart == INT16_MAX ? reach : std::max(reach, nextCellStart + line.Pitch() / 2));
     window.RaiseCleanLower(std::min(Fragment().EndBound().Left(), nextCellStart - line.CutTolerance()));
     window.LowerCleanUpper(nextCellStart + line.CutTolerance());
 }

@@ -48,6 +48,7 @@ int TranslationRank(Grapheme grapheme, LetterView letters, const CTranslationTab
         return 1;
     if (row->flags.Has(Plausible))
         return 2;
+    CVX_ASSERT(!letters.empty());
     if (letters.size() > 1)
         return 6;
     if (letters[0] == "_й"_letter || letters[0] == "i"_letter)

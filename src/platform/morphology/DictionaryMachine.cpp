@@ -91,7 +91,7 @@ private:
 };
 
 CDictionaryMachine::CDictionaryMachine(const IContextLanguage& contextLanguage)
-    : language(&contextLanguage), walker(std::array{&contextLanguage}, Compounds::OneLanguage, false) {
+    : language(&contextLanguage), walker(std::array{&contextLanguage}, Compounds::OneLanguage, true) {
     const Tongara::CLetterSet letters = walker.Letters();
     for (Letter letter : letters)
         if (!IsSeparator(letter))

@@ -61,6 +61,8 @@ TEST(DiffFeature, DecidesAGraphemePairOnAPartOfThePiece) {
     EXPECT_LT(decide(140, 255, Two), 10);
     EXPECT_EQ(decide(0, 110, Three), 99);
     EXPECT_EQ(decide(110, 130, Two), 99);
+    const CDiffFeature pair{0, 0, 110, 255, DiffFeatureType::GraphemePair, 99, {}, One, Two};
+    EXPECT_EQ(EvaluateDiffFeature(pair, {CGraphImage(piece, false), &piece, nullptr}), 99);
 }
 
 TEST(ItalicDiffPatterns, SumsFeaturesAndTermsOfTheLaterRecord) {

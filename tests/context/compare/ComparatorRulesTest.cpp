@@ -114,6 +114,10 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
     EXPECT_EQ(CompareSplit("RnmCompare", one, two), 5);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 3);
+    // A piece without an image of its own is no needless cut.
+    PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage);
+    EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 0);
+    PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage, false);
     EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", one, two), 0);
 
     Print("li", {{0, 1, {{"l"}}}, {1, 2, {{"i"}}}, {0, 2, {{"h"}}}});
@@ -165,6 +169,32 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     EXPECT_FALSE(find("m"_grapheme, "I"_grapheme, "n"_grapheme));
     Cvx::SetSetting("Draveth\\Structural", "UseEquivalentSticks", "1");
     EXPECT_EQ(find("m"_grapheme, "I"_grapheme, "n"_grapheme), (CMergeKeys{"merge_m"_grapheme, "merge_l_n"_grapheme}));
+}
+
+TEST_F(ComparatorRulesTest, TheMeanLengthOfTwoWordsRoundsHalfUp) {
+    Print("abcd");
+    CContextVariant &vouched = Read(words, "abcd"), &plain = Read(words, "abcd");
+    vouched.shortestPiece = 3;
+    plain.shortestPiece = 4;
+    vouched.lengthAllowance = 100;
+    ASSERT_NE(words.Allowance(4, 100) - words.Allowance(4, 0), words.Allowance(3, 100) - words.Allowance(3, 0));
+    EXPECT_EQ(Compare("SpellingCompare", vouched, plain), words.Allowance(4, 100) - words.Allowance(4, 0));
+}
+
+TEST_F(ComparatorRulesTest, ASlashIsMeasuredByExactFractionsOfItsSize) {
+    // A slash 14 wide and 10 high needs a gap of 3.5 and a drop of 3.3 between the two marks it could be.
+    Print("l.", {{0, 1, {{"l"}}}, {1, 2, {{"."}}}, {0, 2, {{"/"}}}});
+    const CContextVariant &slash = Read(unmodelled, "/", {{0, 2}}), &marks = Read(unmodelled, "l.", {{0, 1}, {1, 2}});
+    PieceOf(slash[0]).rect = {0, 0, 14, 10};
+    PieceOf(marks[0]).rect = {0, 6, 5, 10};
+    const struct {
+        Cvx::CShortRect upper;
+        int score;
+    } cases[] = {{{8, 0, 14, 3}, 0}, {{9, 0, 14, 3}, 0}, {{8, 0, 14, 2}, 0}, {{9, 0, 14, 2}, -5}};
+    for (const auto& [upper, score] : cases) {
+        PieceOf(marks[1]).rect = upper;
+        EXPECT_EQ(CompareStretches("SlashWithGapCompare", slash, marks), score) << upper.left << ' ' << upper.bottom;
+    }
 }
 
 TEST_F(ComparatorRulesTest, AWordIsSureWhenItIsConfirmedAndLongEnough) {

@@ -2,6 +2,7 @@
 
 #include "context/models/Model.h"
 #include "context/spelling/MorphologyHolder.h"
+#include "context/spelling/OneLetterWordDictionary.h"
 #include "platform/corvix/Text.h"
 #include "platform/morphology/DictionaryBuilder.h"
 #include "support/HandBuiltWord.h"
@@ -40,6 +41,28 @@ protected:
         return Cvx::ToUtf16(folder.File("own.words"));
     }
 };
+
+TEST(OneLetterWordsTest, EachLanguageHasItsOwnOneLetterWords) {
+    const struct {
+        LanguageId language;
+        Letter letter;
+        bool isWord;
+    } cases[] = {
+        {"English"_language, "I"_letter, true},
+        {"English"_language, "i"_letter, false},
+        {"English"_language, "j"_letter, true},
+        {"Estonian"_language, "j"_letter, true},
+        {"EnglishUnitedStates"_language, "a"_letter, true},
+        {"EnglishUnitedStates"_language, "x"_letter, false},
+        {"German"_language, "a"_letter, false},
+        {"Greek"_language, "x"_letter, true},
+        {"Italian"_language, "e`"_letter, true},
+        {"Russian"_language, "_я"_letter, true},
+        {"Russian"_language, "_ы"_letter, false},
+    };
+    for (const auto& [language, letter, isWord] : cases)
+        EXPECT_EQ(COneLetterWordDictionary::IsWord(language, letter), isWord) << language << ' ' << letter;
+}
 
 TEST_F(SpellingTest, TheDictionaryRescuesAWordFromASlightlyBetterMisreading) {
     const std::vector<CHandReading> bOrH{{"b", 52}, {"h", 48}};

@@ -83,7 +83,7 @@ TEST_F(HeldOutPrint, KeepsItsBaseLineUnderOldStyleFigures) {
     };
     EXPECT_GE(depthOfLastFigure(), drop - 1);
     // Other scripts have no such figures, so there the base line follows them.
-    state.flags.Set(StateFlag::ForeignAlphabet);
+    state.language = "Russian"_language;
     EXPECT_LE(depthOfLastFigure(), 1);
 }
 

@@ -40,6 +40,13 @@ TEST(UnderlineFinder, ErasesABrokenUnderlineAndSparesTheDescender) {
         EXPECT_EQ(stroke.position, StrokePosition::AtBaseLine);
 }
 
+// No blank row parts the short stroke from the letters, yet it stands out from the descender that reaches it.
+TEST(UnderlineFinder, ErasesAShortStrokeThatADescenderReaches) {
+    CUnderlineFinder finder(StemsWith({{150, 50, 230, 52}}), 20, 40, 1);
+    ASSERT_TRUE(finder.Find());
+    EXPECT_TRUE(finder.Image().IsEqual(StemsWith({})));
+}
+
 TEST(UnderlineFinder, TellsAStrokeThroughTheLettersAndLeavesShortOrThickOnes) {
     CUnderlineFinder struck(StemsWith({{5, 29, 295, 31}}), 20, 40, 1);
     ASSERT_TRUE(struck.Find());

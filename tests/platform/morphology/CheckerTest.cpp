@@ -183,8 +183,11 @@ TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
                                                                     {"well--known", ""},
                                                                     {"wellknown", ""},
                                                                     {"well-london", ""},
-                                                                    {"well-12", ""}})
+                                                                    {"well-12", ""}}) {
         EXPECT_EQ(Describe(word), description) << word;
+        // The walks that the machine guides must not miss a word that the checker knows.
+        EXPECT_EQ(MachineAccepts(Spell(word)), *description != 0) << word;
+    }
     for (const auto& [word, description] :
          std::initializer_list<std::pair<const char*, const char*>>{{"well-12", "90 4+1"},
                                                                     {"12well", "30 2+0"},

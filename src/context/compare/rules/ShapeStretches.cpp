@@ -88,8 +88,8 @@ int CutCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
 int CountNeedlessCuts(const CStretch& side) {
     return CountIndexes(side.first, side.last, [&](int i) {
         const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
-        return left.piece != right.piece && PieceHas(left, InkCutRight) && PieceHas(right, InkCutLeft) &&
-               (PieceHas(left, SpansGap) || PieceHas(right, SpansGap)) &&
+        return left.piece != right.piece && HasImage(left) && HasImage(right) && PieceHas(left, InkCutRight) &&
+               PieceHas(right, InkCutLeft) && (PieceHas(left, SpansGap) || PieceHas(right, SpansGap)) &&
                MonospaceNarrowGraphemes.Has(BestGrapheme(left)) && !BodyGraphemes.Has(BestGrapheme(right));
     });
 }

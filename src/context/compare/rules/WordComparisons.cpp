@@ -10,6 +10,7 @@
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Rounding.h"
 
 namespace Draveth::ComparatorRules {
 namespace {
@@ -28,10 +29,10 @@ int SpellingCompare(const CBoundWord&, const CComparedVariant& first, const CCom
                IsModel(variant, ModelClass::Number);
     };
     const int length = isFreeForm(a) != isFreeForm(b) ? std::min(a.shortestPiece, b.shortestPiece)
-                                                      : (a.shortestPiece + b.shortestPiece) / 2;
+                                                      : Cvx::RoundDiv(a.shortestPiece + b.shortestPiece, 2);
     int percentA = a.lengthAllowance, percentB = b.lengthAllowance;
     if (IsRegularWord(a) && IsRegularWord(b) && !a.model->Item() == !b.model->Item())
-        percentA = percentB = (percentA + percentB) / 2;
+        percentA = percentB = Cvx::RoundDiv(percentA + percentB, 2);
     return a.model->Allowance(length, percentA) - b.model->Allowance(length, percentB);
 }
 
@@ -251,12 +252,13 @@ int SlashGap(const CStretch& side, const CStretch& two) {
     if (index > side.last)
         return 0;
     const Cvx::CShortRect &slash = RectOf(side.variant[index]), &left = RectOf(two[0]), &right = RectOf(two[1]);
-    if (slash.IsEmpty() || left.IsEmpty() || right.IsEmpty() ||
-        right.left - left.right < std::max(3, slash.Width() / 4))
+    // The limits are a quarter of the slash's width and a third of its height, exactly, and at least 3 pixels.
+    const int gap = right.left - left.right;
+    if (slash.IsEmpty() || left.IsEmpty() || right.IsEmpty() || gap < 3 || 4 * gap < slash.Width())
         return 0;
     const int separation =
         side.variant[index].grapheme == "\\"_grapheme ? right.top - left.bottom : left.top - right.bottom;
-    return separation >= std::max(3, slash.Height() / 3) ? -5 : 0;
+    return separation >= 3 && 3 * separation >= slash.Height() ? -5 : 0;
 }
 
 int SlashWithGapCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {

@@ -140,8 +140,9 @@ void CUnderlineFinder::SelectShortAreas(CAreas& areas) const {
 
 /// A true stroke stands clear of the letters, or makes a sharp peak in the ink of the rows.
 bool CUnderlineFinder::ConfirmShortArea(const CConnectedArea& area) const {
-    if (baseRow < area.top)
-        return std::ranges::count(RowInk(baseRow, area.top), 0) > 0;
+    // A blank row below the letters settles it; descenders that reach the stroke leave it to the peak.
+    if (baseRow < area.top && std::ranges::count(RowInk(baseRow, area.top), 0) > 0)
+        return true;
 
     const int reach = std::max({std::max(1, window.RoundHalfUp()) + 1, height / 8, area.Height()});
     const int top = area.top - reach, bottom = area.bottom + reach;
