@@ -33,8 +33,13 @@ private:
     int whole = 0;
 };
 
+/// The right grapheme first, and among the first three.
+struct CRanks {
+    CShare first, firstThree;
+};
+
 std::string ReportScript(Script script, const CSamples& samples, std::span<const CReading> readings,
-                         std::span<const CReading> unordered) {
+                         std::span<const CReading> unordered, CRanks& all) {
     CShare first, firstThree, firstUnordered;
     std::map<std::string, int> confusions;
     for (size_t i = 0; i < samples.size(); i++) {
@@ -43,6 +48,8 @@ std::string ReportScript(Script script, const CSamples& samples, std::span<const
         const size_t rank = RankOf(samples[i], readings[i]);
         first.Add(rank == 0);
         firstThree.Add(rank < 3);
+        all.first.Add(rank == 0);
+        all.firstThree.Add(rank < 3);
         firstUnordered.Add(RankOf(samples[i], unordered[i]) == 0);
         if (rank != 0)
             confusions[NameOf(samples[i].grapheme) + "→" +
@@ -152,8 +159,11 @@ std::string ReportOn(const CCorpus& corpus, const std::string& folder, std::stri
     std::string text =
         std::string(fontType) + (corpus.heldOut.empty() ? ", on its training fonts\n" : ", on held-out fonts\n");
     const auto readings = read(AllClassifiers()), unordered = read(AllClassifiers().Without(DiffPatterns));
+    CRanks all;
     for (Script script : AllScripts)
-        text += ReportScript(script, samples, readings, unordered);
+        text += ReportScript(script, samples, readings, unordered, all);
+    text += Cvx::Format("  all       %6d samples: first %.2f%%, first three %.2f%%\n", all.first.Count(),
+                        all.first.Percent(), all.firstThree.Percent());
     text += ReportReliability(folder, fontType, samples, readings);
     text += ReportCalibration("omnifont", &CRecVariant::omnifont, samples, read({Omnifont, OmnifontGeometry}));
     text += ReportCalibration("raster", &CRecVariant::raster, samples, read({Raster, RasterGeometry}));
