@@ -1,7 +1,12 @@
 #include "classify/user/CacheCompareCode.h"
 
+#include "platform/corvix/Settings.h"
+
 namespace Draveth {
 namespace {
+
+// Off, every sum walks the image's rows; the results are the same.
+constinit const Cvx::CSetup<bool> CacheUseCompiledCode{"Draveth\\Cache", "CacheUseCompiledCode", true};
 
 int ToleranceFor(int length) {
     return std::max(length / 5, 4);
@@ -11,6 +16,7 @@ int ToleranceFor(int length) {
 
 CCacheCompareCode::CCacheCompareCode(const CMetricImage& metric)
     : image(metric.image),
+      preparesRuns(CacheUseCompiledCode),
       size(CSampleSize::Of(metric)),
       scaled(size.Scaled()),
       widthTolerance(ToleranceFor(size.width)),
@@ -60,17 +66,30 @@ CPlacement CCacheCompareCode::RasterDistance(const CCachePattern& pattern) {
 }
 
 void CCacheCompareCode::PrepareRuns() {
+    scaledImage = ScaleSample(image);
     CRowRun* next = runs;
-    ScaleSample(image).ForEachRun([&](int y, CRun run) { *next++ = {static_cast<int16_t>(y), run.start, run.end}; });
+    if (preparesRuns)
+        scaledImage.ForEachRun([&](int y, CRun run) { *next++ = {static_cast<int16_t>(y), run.start, run.end}; });
     runCount = static_cast<int>(next - runs);
 }
 
 int CCacheCompareCode::SumRuns(const int16_t* corner, int stride) const {
+    if (!preparesRuns)
+        return SumImageRuns(corner, stride);
     int sum = 0;
     for (const CRowRun& run : std::span(runs, runCount)) {
         const int16_t* row = corner + run.row * ptrdiff_t{stride};
         sum += row[run.end] - row[run.start];
     }
+    return sum;
+}
+
+int CCacheCompareCode::SumImageRuns(const int16_t* corner, int stride) const {
+    int sum = 0;
+    scaledImage.ForEachRun([&](int y, CRun run) {
+        const int16_t* row = corner + y * ptrdiff_t{stride};
+        sum += row[run.end] - row[run.start];
+    });
     return sum;
 }
 

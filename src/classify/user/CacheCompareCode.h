@@ -31,6 +31,8 @@ private:
     static constexpr int MaxRuns = CSampleSize::MaxHeight * CSampleSize::MaxWidth / 2;
 
     const CRLEImage& image;
+    /// Whether the runs are laid out once in `runs`, or the scaled image is walked for every sum. Both give the same.
+    const bool preparesRuns;
     const CSampleSize size;
     const CSampleSize scaled;
     const int widthTolerance;
@@ -40,9 +42,11 @@ private:
     /// Negative until a pattern is near enough in size to need the runs; for most pieces none is.
     int runCount = -1;
     CRowRun runs[MaxRuns];
+    CRLEImage scaledImage;
 
     void PrepareRuns();
     int SumRuns(const int16_t* corner, int stride) const;
+    int SumImageRuns(const int16_t* corner, int stride) const;
 };
 
 }  // namespace Draveth

@@ -2,8 +2,14 @@
 
 #include <climits>
 
+#include "platform/corvix/Settings.h"
+
 namespace Draveth {
 namespace {
+
+// Off, every sum is taken run by run; the results are the same.
+constinit const Cvx::CSetup<bool> CacheUseOpenBoundCompiledCode{"Draveth\\Cache", "CacheUseOpenBoundCompiledCode",
+                                                                true};
 
 /// In an image no wider than this, the bound goes no further either.
 constexpr int NarrowImageWidth = 127;
@@ -14,7 +20,8 @@ CCacheOpenBoundCompareCode::CCacheOpenBoundCompareCode(const CMetricImage& image
     : size(CSampleSize::Of(image)),
       widthFactor(size.WidthFactor()),
       boundLimit(size.width <= NarrowImageWidth ? NarrowImageWidth : INT_MAX),
-      pixels(std::min(size.width, CSampleSize::MaxWidth), size.height) {
+      correlates(CacheUseOpenBoundCompiledCode),
+      pixels(correlates ? CCellStrips(std::min(size.width, CSampleSize::MaxWidth), size.height) : CCellStrips()) {
     const CRun* run = image.image.Rows();
     for (int16_t y = 0; y < size.height; ++y, ++run) {
         rowStarts.push_back(runs.size());
@@ -22,6 +29,8 @@ CCacheOpenBoundCompareCode::CCacheOpenBoundCompareCode(const CMetricImage& image
             runs.push_back({y, run->start, run->end});
     }
     rowStarts.push_back(runs.size());
+    if (!correlates)
+        return;
     for (const CRowRun& black : runs)
         for (int x = black.start; x < std::min<int>(black.end, CSampleSize::MaxWidth); ++x)
             pixels.At(x, black.row) = 1;
@@ -39,9 +48,7 @@ CPlacement CCacheOpenBoundCompareCode::Distance(const CCachePattern& pattern) co
 
 // Lines up the base lines, or else the tops, or else the bottoms. These are often the same place, which is summed once.
 CCacheOpenBoundCompareCode::CTrial CCacheOpenBoundCompareCode::FindStart(const CCachePattern& pattern) const {
-    const auto tryShift = [&](int shift) {
-        return CTrial{shift, pattern.RasterWidth(), pattern.InnerSteps().Correlate(pixels, shift)};
-    };
+    const auto tryShift = [&](int shift) { return CTrial{shift, pattern.RasterWidth(), SumAtShift(pattern, shift)}; };
     const auto isPromising = [&](const CTrial& trial) {
         return pattern.Raster().Distance(trial.sum) < HopelessDistance;
     };
@@ -56,12 +63,17 @@ CCacheOpenBoundCompareCode::CTrial CCacheOpenBoundCompareCode::FindStart(const C
 }
 
 void CCacheOpenBoundCompareCode::Refine(const CCachePattern& pattern, CTrial& trial) const {
-    const auto sumAtShift = [&](int shift) { return pattern.InnerSteps().Correlate(pixels, shift); };
+    const auto sumAtShift = [&](int shift) { return SumAtShift(pattern, shift); };
     const auto sumAtBound = [&](int bound) { return SumClipped(pattern, trial.shift, bound); };
     if (!Climb(trial.shift, -1, INT_MIN, trial.sum, sumAtShift))
         Climb(trial.shift, 1, INT_MAX, trial.sum, sumAtShift);
     if (!Climb(trial.bound, -1, 0, trial.sum, sumAtBound))
         Climb(trial.bound, 1, std::min(boundLimit, pattern.RasterWidth() + pattern.MarginX()), trial.sum, sumAtBound);
+}
+
+int CCacheOpenBoundCompareCode::SumAtShift(const CCachePattern& pattern, int shift) const {
+    return correlates ? pattern.InnerSteps().Correlate(pixels, shift)
+                      : SumClipped(pattern, shift, pattern.RasterWidth());
 }
 
 int CCacheOpenBoundCompareCode::SumClipped(const CCachePattern& pattern, int shift, int bound) const {

@@ -26,6 +26,8 @@ private:
     const CSampleSize size;
     const int widthFactor;
     const int boundLimit;
+    /// Whether the rows are shifted against the pattern through `pixels`, which gives the same sums as the runs.
+    const bool correlates;
     /// 1 for black. With the bound where it starts, this gives the same sum as the runs, only faster.
     CCellStrips pixels;
     Cvx::CFastArray<CRowRun, 512> runs;
@@ -34,6 +36,8 @@ private:
 
     CTrial FindStart(const CCachePattern& pattern) const;
     void Refine(const CCachePattern& pattern, CTrial& trial) const;
+    /// The sum with the bound where it starts, at the pattern's right edge.
+    int SumAtShift(const CCachePattern& pattern, int shift) const;
     int SumClipped(const CCachePattern& pattern, int shift, int bound) const;
 };
 

@@ -114,6 +114,8 @@ std::string Format(const char* format, ...) {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
+    // Tables are split a line at a time, so one allocation per line instead of one per doubling matters at start.
+    pieces.reserve(static_cast<size_t>(std::ranges::count(text, separator)) + 1);
     for (size_t begin = 0; begin < text.size();) {
         const size_t end = std::min(text.find(separator, begin), text.size());
         if (end > begin)

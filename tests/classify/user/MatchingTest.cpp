@@ -5,6 +5,8 @@
 #include "classify/user/CacheCompareCode.h"
 #include "classify/user/CacheOpenBoundCompareCode.h"
 #include "classify/user/TaughtPatterns.h"
+#include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Settings.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -69,6 +71,48 @@ TEST(UserPatternMatch, BothComparisonsEqualACountOfCells) {
                       NaiveDistance(pattern, piece.image, match.offset, closed) + penalty(piece, match));
         }
     }
+}
+
+// The fast sums are switched off by settings, which must change no result.
+TEST(UserPatternMatch, TheFastSumsEqualThePlainOnes) {
+    const Cvx::CScopeExit reset(&Cvx::ResetSettings);
+    std::mt19937 random(4);
+    CCache cache;
+    for (const double size : {14, 42, 90}) {
+        Teach(cache, "aemxRl.", SampleKind::Taught, size);
+        Teach(cache, "aex", SampleKind::Taught, size + 3);
+    }
+    std::vector<CMetricImage> pieces;
+    for (const double size : {13, 15, 40, 44, 88})
+        for (const char* text : {"a", "e", "m", "x", "R", "l", ".", "am", "ex", "Ra", "lx"})
+            for (const unsigned oneIn : {1000u, 30u, 8u})
+                pieces.push_back(WithNoise(RenderPiece(text, size), oneIn, random));
+
+    using CAnswers = std::vector<std::tuple<int, Cvx::CPoint, int, Cvx::CPoint>>;
+    const auto answers = [&] {
+        CAnswers found;
+        for (const CMetricImage& piece : pieces) {
+            CCacheCompareCode code(piece);
+            const CCacheOpenBoundCompareCode openBound(piece);
+            for (const CCachePattern& pattern : cache.Patterns()) {
+                const CPlacement closed = code.SizeMatches(pattern) ? code.RasterDistance(pattern) : CPlacement{};
+                const CPlacement open = pattern.IsUnscaled() ? openBound.Distance(pattern) : CPlacement{};
+                found.emplace_back(closed.distance, closed.offset, open.distance, open.offset);
+            }
+        }
+        return found;
+    };
+    const CAnswers fast = answers();
+    Cvx::OverrideSetting("Draveth\\Cache\\CacheUseCompiledCode=0");
+    Cvx::OverrideSetting("Draveth\\Cache\\CacheUseOpenBoundCompiledCode=0");
+    const CAnswers plain = answers();
+    ASSERT_EQ(fast.size(), plain.size());
+    int compared = 0;
+    for (size_t i = 0; i < fast.size(); ++i) {
+        EXPECT_EQ(fast[i], plain[i]) << i;
+        compared += std::get<0>(fast[i]) != 0 && std::get<2>(fast[i]) != 0;
+    }
+    EXPECT_GT(compared, 100);
 }
 
 TEST(UserPatternMatch, ReadsTaughtLettersAndNoisyCopiesButNoOthers) {
