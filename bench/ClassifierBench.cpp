@@ -1,15 +1,27 @@
 #include <benchmark/benchmark.h>
 
 #include "classify/character/OmnifontCharRecognizer.h"
+#include "classify/patterns/PatternList.h"
+#include "shape/RecognizerImage.h"
 #include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
 namespace {
 
-/// About as many patterns as one language selects from the standard sets.
+constexpr std::string_view Characters = "abcdefghijklmnopqrstuvwxyzABDEFGHIJKLMNPQRTY123456789.,:;'-!?()[]&%$";
+
+/// About as many patterns as one language selects from the standard sets. The contour set is the standard one,
+/// cut down to the same characters.
 const CSmallPatternFiles& Files() {
-    static const CSmallPatternFiles files =
-        TrainSmallPatterns("abcdefghijklmnopqrstuvwxyzABDEFGHIJKLMNPQRTY123456789.,:;'-!?()[]&%$", 18);
+    static const CSmallPatternFiles files = [] {
+        CSmallPatternFiles small = TrainSmallPatterns(Characters, 18);
+        CGridSet graphemes;
+        for (const char character : Characters)
+            graphemes.Add(GraphemeByName({&character, 1}));
+        const CPatternList selection(graphemes);
+        small.contour = ReadContourFile(DRAVETH_SOURCE_DIR "/data/patterns/Normal.ptc", &selection);
+        return small;
+    }();
     return files;
 }
 
@@ -63,6 +75,17 @@ void OmnifontClassify(benchmark::State& state) {
     });
 }
 
+void ContourClassify(benchmark::State& state) {
+    ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
+        return [&contour = manager.Contour(), graph = CGraphImage(piece, false),
+                features = CRecognizerImage(piece).ContourFeatures()] {
+            CRecVariantList list;
+            contour.Classify(features, graph, list, true);
+            return list.Count();
+        };
+    });
+}
+
 void RecognizeCharacter(benchmark::State& state) {
     ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
         return [sets = CCharPatternSets{&manager.Raster(), &manager.Omnifont()}, piece] {
@@ -84,6 +107,7 @@ BENCHMARK(ComparisonImage);
 BENCHMARK(RasterClassify);
 BENCHMARK(OmnifontFeatures);
 BENCHMARK(OmnifontClassify);
+BENCHMARK(ContourClassify);
 BENCHMARK(RecognizeCharacter);
 
 }  // namespace

@@ -85,6 +85,11 @@ Cvx::CPtr<CPatternsProxy> CSmallPatternsManager::GetPatterns(std::u16string_view
     const CSmallPatternFiles contents = fontType == u"Part" ? CSmallPatternFiles() : files;
     if (kind == PatternKinds::Raster)
         return proxy = new COwningProxy(std::make_unique<CRasterPatterns>(fontType, contents.raster));
+    if (kind == PatternKinds::Contour) {
+        auto contour = std::make_unique<CContourPatterns>(fontType, contents.contour);
+        contour->LinkCompanion(nullptr);
+        return proxy = new COwningProxy(std::move(contour));
+    }
     auto omnifont = std::make_unique<COmnifontPatterns>(fontType, contents.omnifont);
     omnifont->LinkSubsets(nullptr);
     return proxy = new COwningProxy(std::move(omnifont));

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "classify/contour/ContourPatterns.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/PatternsManager.h"
 #include "classify/raster/RasterPatterns.h"
@@ -20,6 +21,7 @@ COmnifontFeatures FeaturesOf(const CMetricImage& piece);
 struct CSmallPatternFiles {
     COmnifontFile omnifont;
     CRasterFile raster;
+    CContourFile contour;  ///< not trained here; empty unless the caller fills it
 };
 
 /// One pattern for each of `sizeCount` sizes of each of the ASCII characters, and limits for their positions.
@@ -48,6 +50,9 @@ public:
         return GetPatterns(PatternKinds::Omnifont, u"Normal", nullptr)->As<COmnifontPatterns>();
     }
     CRasterPatterns& Raster() { return GetPatterns(PatternKinds::Raster, u"Normal", nullptr)->As<CRasterPatterns>(); }
+    CContourPatterns& Contour() {
+        return GetPatterns(PatternKinds::Contour, u"Normal", nullptr)->As<CContourPatterns>();
+    }
 
 private:
     CSmallPatternFiles files;

@@ -4,7 +4,10 @@
 #include "context/models/NumberModel.h"
 #include "context/models/ParWordModel.h"
 #include "context/models/PunctStringModel.h"
+#include "context/models/RegExpModel.h"
 #include "context/models/UnmodelWord.h"
+#include "context/spelling/MorphologyHolder.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -28,6 +31,45 @@ TEST_F(BasicModelsTest, AWordIsSplitFromItsPunctuation) {
 TEST_F(BasicModelsTest, ForbiddenLettersAreNeverRead) {
     language->Letters(LetterSetKind::Forbidden) = CLetterSet("- b B");
     Check(CWordModel(analizer, language->Item(), nullptr), {{"ear", "|ear|"}, {"ear-ear", ""}, {"bad", ""}});
+}
+
+// A line may break inside a dictionary word behind a hyphen, and leave at least two letters on either line.
+TEST_F(BasicModelsTest, ALineBreaksInsideAWordOnlyBehindAHyphen) {
+    const CParlexMorphologyHolder morphology;
+    const auto read = [&](CModel& model, std::string_view shapes) {
+        std::vector<CHandPiece> pieces;
+        for (std::string_view shape : Cvx::Split(shapes)) {
+            const int at = static_cast<int>(pieces.size());
+            pieces.push_back({at, at + 1, {{std::string(shape)}}});
+        }
+        return Read(model, CHandBuiltWord(analizer, std::string(pieces.size(), 'x'), pieces));
+    };
+    CWordModel withoutDictionary(analizer, language->Item(), nullptr);
+    ASSERT_TRUE(withoutDictionary.VerifyAndPrepare());
+    language->Item().kind = LanguageItemKind::BuiltInDictionary;
+    CWordModel model(analizer, language->Item(), nullptr);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+
+    EXPECT_NE(read(model, "c o - NewLine p e r a t e"), "");
+    EXPECT_EQ(read(withoutDictionary, "c o - NewLine p e r a t e"), "");
+    EXPECT_NE(read(withoutDictionary, "c o p e r a t e NewLine"), "");
+    for (const char* shapes : {"c - NewLine p e r a t e", "c o NewLine p e r a t e", "c o - NewLine p"})
+        EXPECT_EQ(read(model, shapes), "") << shapes;
+}
+
+TEST_F(BasicModelsTest, CatalanHasTheMiddleDotOnlyBetweenLs) {
+    const auto catalan = Cvx::MakeObject<CTestLanguage>(std::vector{"Catalan"_language});
+    catalan->Item().Letters(LetterSetKind::Alphabet).Add("blt1"_letter);
+    CContextAnalizer catalanAnalizer(catalan);
+    CWordModel model(catalanAnalizer, catalan->Item(), nullptr);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    for (const CCase& testCase : {CCase{"l l", "|l·l|"}, {"L l", "|L·l|"}, {"a b", "|a·b|?"}, {"l", "|l·|?"}}) {
+        std::vector<CHandPiece> pieces{{0, 1, {{std::string(testCase.text.substr(0, 1))}}}, {1, 2, {{"black_circle"}}}};
+        if (testCase.text.size() > 1)
+            pieces.push_back({2, 3, {{std::string(testCase.text.substr(2))}}});
+        const std::string_view printed = pieces.size() == 3 ? "l·l" : "l·";
+        EXPECT_EQ(Read(model, CHandBuiltWord(catalanAnalizer, printed, pieces)), testCase.readings) << testCase.text;
+    }
 }
 
 TEST_F(BasicModelsTest, AModelWithNothingToMatchIsRefused) {
@@ -107,6 +149,24 @@ TEST_F(BasicModelsTest, PartsInParentheses) {
                                                          {"bed(e", ""},
                                                          {"(bed)", ""},
                                                      });
+}
+
+TEST_F(BasicModelsTest, AnExpressionSplitsAVariantByTheStatesItsLettersLeadTo) {
+    CTestLanguageItem& item = language->Item();
+    item.kind = LanguageItemKind::RegularExpression;
+    item.Letters(LetterSetKind::Alphabet) |= Tongara::DigitLetters;
+    for (const auto& [expression, text, readings] : {std::tuple{u"[A-Z]\\d", "OO", "|O0|"},
+                                                     {u"[Il]+", "||", "|{Il}{Il}|"},
+                                                     {u"I(I|l)", "||", "|Il| |II|"},
+                                                     {u"I1|lI", "||", "|lI|"},
+                                                     {u"\\d+", "OO", "|00|"},
+                                                     {u"[A-Z]", "4", ""}}) {
+        item.expression = expression;
+        CRegExpModel model(analizer, item);
+        ASSERT_TRUE(model.VerifyAndPrepare());
+        EXPECT_EQ(model.AllowedErrors(2), 5);
+        EXPECT_EQ(Read(model, CHandBuiltWord(analizer, text)), readings) << text;
+    }
 }
 
 TEST_F(BasicModelsTest, OcrAHasSeparateShapesForZeroAndO) {

@@ -122,6 +122,16 @@ TEST_F(MixedModelsTest, FilePaths) {
                                      {"d:\\ab\\", ""},
                                      {"d:\\a...b", ""},
                                      {"d:\\a..b", ""}});
+
+    // A name that only its extension makes a path keeps its length; the variant without one is held to short pieces.
+    CFilePathModel model(analizer);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    CVariantList finished;
+    Finish(model, CHandBuiltWord(analizer, "ab.dat"), finished);
+    std::vector<int> shortestPieces;
+    for (const CContextVariant& variant : finished)
+        shortestPieces.push_back(variant.shortestPiece);
+    EXPECT_EQ(shortestPieces, (std::vector<int>{6, 4}));
 }
 
 TEST_F(MixedModelsTest, Abbreviations) {

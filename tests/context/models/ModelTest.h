@@ -22,18 +22,23 @@ protected:
     Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
     CContextAnalizer analizer{language};
 
-    static std::string Read(CModel& model, const CHandBuiltWord& word, bool adjust = false) {
+    /// The variants that the model makes of the word's first-choice path.
+    static void Finish(CModel& model, const CHandBuiltWord& word, CVariantList& finished, bool adjust = false) {
         model.BeginWord(word.Word());
         const CGridMap map(PrimaryGridMaps(0), model.LetterSets().Union(), true);
         const std::vector<CPathStep> path = word.FirstChoicePath();
         auto variant = std::make_unique<CContextVariant>(path, map);
         if (variant->StepStarts().size() == std::ssize(path) && model.CanMatch(*variant))
             model.GenerateVariants(std::move(variant));
-        CVariantList finished;
         model.FinishVariants(finished);
         if (adjust)
             model.AdjustVariants(finished);
         model.EndWord();
+    }
+
+    static std::string Read(CModel& model, const CHandBuiltWord& word, bool adjust = false) {
+        CVariantList finished;
+        Finish(model, word, finished, adjust);
 
         std::string readings;
         for (const CContextVariant& reading : finished)

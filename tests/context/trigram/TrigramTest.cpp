@@ -131,6 +131,20 @@ TEST(TrigramTest, ACurrentFileIsLeftAloneAndADamagedOneIsStale) {
     }
 }
 
+TEST(TrigramTest, SubstitutesAreTransitiveAndRepresentationsRunOut) {
+    CLetterSubstitutions substitutions;
+    substitutions.Add(u'a', u'b');
+    substitutions.Add(u'b', u'c');
+    EXPECT_TRUE(substitutions.IsSubstitute(u'a', u'c'));
+    EXPECT_FALSE(substitutions.IsSubstitute(u'c', u'a'));
+
+    CReprSubstitutions reprs;
+    EXPECT_EQ(reprs.FindRow({}), 0);
+    for (int expected = 1; expected < MaxReprCount; expected++)
+        EXPECT_EQ(reprs.AddRepr(), expected);
+    EXPECT_EQ(RaisedError([&] { reprs.AddRepr(); }), "ERR_DV_TRIGRAMM_TOO_MANY_REPRS");
+}
+
 TEST(TrigramTest, ASpellingIsAllowedWhereverItsLetterIs) {
     CTrigrammTable table;
     table.Set(1, 2, 3);

@@ -1,5 +1,7 @@
 #include "context/models/mixed/DualLangWordModel.h"
 
+#include <algorithm>
+
 #include "context/analysis/ContextAnalizer.h"
 #include "grapheme/letters/StandardLetters.h"
 
@@ -21,6 +23,10 @@ std::vector<CLetterString> BuildRussianEndings() {
         endings.push_back(ending.LinguisticUpperCase(LanguageRussian));
     }
     std::ranges::sort(endings, [](const CLetterString& a, const CLetterString& b) { return a.Compare(b) < 0; });
+    // An ending that reads the same in both cases would otherwise give each split twice.
+    const auto repeats =
+        std::ranges::unique(endings, [](const CLetterString& a, const CLetterString& b) { return a.Compare(b) == 0; });
+    endings.erase(repeats.begin(), repeats.end());
     return endings;
 }
 

@@ -112,8 +112,10 @@ bool CFilePathModel::MatchPath(CContextVariant& variant) const {
     const int rootLength = TakeRoot(variant);
     if (!TakeNames(variant, variant.bodyStart + rootLength))
         return false;
+    // Only the variant itself is capped; the copies that end in a known extension are not.
+    const bool hasExtension = AddExtensionReadings(variant);
     variant.shortestPiece = std::min(variant.shortestPiece, 4);
-    return AddExtensionReadings(variant) || rootLength > 0;
+    return hasExtension || rootLength > 0;
 }
 
 /// Puts a copy in front of the variant for each known extension that it can end in; false when there is none.
