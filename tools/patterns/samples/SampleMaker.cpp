@@ -81,6 +81,18 @@ uint64_t SeedOf(std::initializer_list<std::string_view> names) {
     return hash;
 }
 
+/// What `make` gives for each font of one of the type's styles, in parallel; nothing for the other fonts.
+template <class Part, class Make>
+std::vector<Part> ByFont(const CFontType& type, const std::vector<CFontEntry>& fonts, Make make) {
+    std::vector<Part> parts(fonts.size());
+    ForEachInParallel(parts.size(), [&](size_t font) {
+        const auto source = std::ranges::find(type.sources, fonts[font].style, &CFontType::CSource::style);
+        if (source != type.sources.end())
+            parts[font] = make(*source, font);
+    });
+    return parts;
+}
+
 void Extend(CGraphemePlan& plan, const CGraphemePlan& more) {
     plan = {plan.scripts | more.scripts, std::max(plan.prototypes, more.prototypes)};
 }
@@ -145,12 +157,9 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
 }
 
 CCorpus CSampleMaker::Make(const CFontType& type) const {
-    std::vector<CCorpus> parts(manifest.fonts.size());
-    ForEachInParallel(parts.size(), [&](size_t font) {
-        const auto source = std::ranges::find(type.sources, manifest.fonts[font].style, &CFontType::CSource::style);
-        if (source != type.sources.end())
-            parts[font] = MakeFromFont(type, *source, font);
-    });
+    std::vector<CCorpus> parts = ByFont<CCorpus>(
+        type, manifest.fonts,
+        [&](const CFontType::CSource& source, size_t font) { return MakeFromFont(type, source, font); });
 
     CCorpus corpus;
     for (CCorpus& part : parts) {
@@ -221,12 +230,9 @@ CMergeCorpus CSampleMaker::MakeMergesFromFont(const CFontType& type, const CFont
 }
 
 CMergeCorpus CSampleMaker::MakeMerges(const CFontType& type) const {
-    std::vector<CMergeCorpus> parts(manifest.fonts.size());
-    ForEachInParallel(parts.size(), [&](size_t font) {
-        const auto source = std::ranges::find(type.sources, manifest.fonts[font].style, &CFontType::CSource::style);
-        if (source != type.sources.end())
-            parts[font] = MakeMergesFromFont(type, *source, font);
-    });
+    std::vector<CMergeCorpus> parts = ByFont<CMergeCorpus>(
+        type, manifest.fonts,
+        [&](const CFontType::CSource& source, size_t font) { return MakeMergesFromFont(type, source, font); });
     CMergeCorpus corpus;
     for (CMergeCorpus& part : parts) {
         std::ranges::move(part.training, std::back_inserter(corpus.training));
