@@ -63,7 +63,9 @@ bool CPunctStringModel::PrepareLetterSets() {
             strings.Append(CPunctSequences(GuillemetStringSequences));
         strings.Normalize();
     }
-    // With letters and digits this model would take every word whole, punctuation included, and outweigh the others.
+    // Only the letters of the known strings join the punctuation. With all letters and digits, a reading that is no
+    // known string would stay, weighed like a word the dictionary lacks, and at six letters or more it would count
+    // as reliable: a whole fragment such as "resolve, suggested" would then outrank its words and lose its spaces.
     const CLetterSet wordLetters = (Tongara::LinguisticLetters | Tongara::DigitLetters) - strings.Letters();
     letterSets(WordPart::Body) = LanguageSet().GetLetterSet(LetterSetKind::All) - wordLetters;
     language = analizer.MainLanguage();
