@@ -53,15 +53,15 @@ int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer
     return FixedRound(rule.ScorePair(context, RuleImageOf(left.Piece(), sets), RuleImageOf(right.Piece(), sets)));
 }
 
-std::optional<int> StructuralPairScore(const CImageRecognizer& piece, Grapheme first, Grapheme second) {
-    const CCharPatternSets& sets = piece.Fragment().PatternSets();
+std::optional<int> StructuralPairScore(const CCharPatternSets& sets, const CMetricImage& image, Grapheme first,
+                                       Grapheme second) {
     CRecVariant lower = MakeReading(std::min(first, second), 0, {}),
                 higher = MakeReading(std::max(first, second), 0, {});
     const CStructDiffPattern* pattern =
         sets.structural ? sets.structural->PatternSet().FindPattern({{lower.grapheme}, {higher.grapheme}}) : nullptr;
-    if (!pattern || !piece.HasImage())
+    if (!pattern || image.IsEmpty())
         return std::nullopt;
-    CCalligraphAnalyzerContext context = RuleContextOf(piece.Piece(), sets);
+    CCalligraphAnalyzerContext context = RuleContextOf(image, sets);
     CDiffFeaturesVector features(lower, higher, context);
     const int score = pattern->Score(features);
     if (score == NoScore)

@@ -163,12 +163,108 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("c"_grapheme, Top, ")"_grapheme, TopAndBottom), 25);
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("i/"_grapheme, Top, "n"_grapheme, Top), 15);
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("."_grapheme, Clean, "e"_grapheme, Clean), 0);
+}
 
-    const auto find = CStructLinearDivisionExpert::FindMerge;
-    EXPECT_EQ(find("m"_grapheme, "n"_grapheme, "l"_grapheme), (CMergeKeys{"merge_m"_grapheme, "merge_n_|"_grapheme}));
-    EXPECT_FALSE(find("m"_grapheme, "I"_grapheme, "n"_grapheme));
+CDivisionSide Side(std::string_view left, std::string_view right = {}, std::array<int, 4> numbers = {}) {
+    return {{GraphemeByName(left), right.empty() ? Grapheme{0} : GraphemeByName(right), 0}, numbers};
+}
+
+/// The two keys of the row that the two readings make, whole letter's key first, and whether they matched swapped.
+std::optional<std::pair<CMergeKeys, bool>> FindKeys(const CDivisionSide& first, const CDivisionSide& second) {
+    bool swapped = false;
+    const CMergeRow* row = CStructLinearDivisionExpert::FindRow(first, second, swapped);
+    if (!row)
+        return std::nullopt;
+    // The key of the single letter belongs to the side with one grapheme.
+    const bool isWholeFirst = row->first.graphemes[1] == 0;
+    const Grapheme whole = isWholeFirst ? row->firstKey : row->secondKey,
+                   pair = isWholeFirst ? row->secondKey : row->firstKey;
+    return std::pair{CMergeKeys{whole, pair}, swapped};
+}
+
+TEST(StructLinearDivisionExpert, TheMergesAreStoredLowerKeyFirst) {
+    const auto rows = CStructLinearDivisionExpert::Rows();
+    ASSERT_EQ(rows.size(), 45U);
+    for (const CMergeRow& row : rows) {
+        EXPECT_LT(row.firstKey, row.secondKey);
+        // The pair side has its two graphemes and wildcards for the cut between them.
+        const CDivisionSide& pair = row.first.graphemes[1] != 0 ? row.first : row.second;
+        EXPECT_EQ(pair.numbers, (std::array{8, 8, 0, 0})) << GraphemeName(row.firstKey);
+    }
+}
+
+TEST(StructLinearDivisionExpert, TheReadingsMatchAMergeEitherWayRound) {
+    const CMergeKeys rn{"merge_m"_grapheme, "merge_r_n"_grapheme}, nStick{"merge_m"_grapheme, "merge_n_|"_grapheme},
+        ll{"merge_u"_grapheme, "merge_l_l"_grapheme};
+    const CDivisionSide m = Side("m");
+    const struct {
+        CDivisionSide pair, whole;
+        std::optional<CMergeKeys> keys;
+    } cases[] = {
+        {Side("r", "n", {1, 0, 0, 0}), m, rn},
+        {Side("n", "l"), m, nStick},
+        {Side("n", "I", {2, 2, 0, 0}), m, nStick},
+        {Side("l", "l"), Side("U"), ll},
+        {Side("l", "l"), Side("u1"), ll},
+        // Only the numbers of the one cut are wildcards, but a wildcard on the reading's side matches too.
+        {Side("r", "n", {0, 0, 1, 0}), m, std::nullopt},
+        {Side("r", "n"), Side("m", {}, {8, 0, 0, 0}), rn},
+        {Side("r", "n"), Side("m", {}, {1, 0, 0, 0}), std::nullopt},
+        {Side("n", "r"), m, std::nullopt},
+        {Side("I", "n"), m, std::nullopt},
+    };
+    for (const auto& [pair, whole, keys] : cases) {
+        const auto forward = FindKeys(pair, whole), backward = FindKeys(whole, pair);
+        ASSERT_EQ(forward.has_value(), keys.has_value())
+            << GraphemeName(pair.graphemes[0]) << GraphemeName(pair.graphemes[1]);
+        ASSERT_EQ(backward.has_value(), keys.has_value());
+        if (!keys)
+            continue;
+        EXPECT_EQ(forward->first, *keys) << GraphemeName(pair.graphemes[0]) << GraphemeName(pair.graphemes[1]);
+        EXPECT_EQ(backward->first, *keys);
+        // Either the pair's key or the letter's is the lower; the row's sides follow it.
+        EXPECT_NE(forward->second, backward->second);
+        EXPECT_EQ(forward->second, keys->pair > keys->whole);
+    }
+}
+
+TEST(StructLinearDivisionExpert, TheSticksStandForOneAnotherOnlyWhenAllowed) {
+    EXPECT_FALSE(FindKeys(Side("I", "n"), Side("m")));
     Cvx::SetSetting("Draveth\\Structural", "UseEquivalentSticks", "1");
-    EXPECT_EQ(find("m"_grapheme, "I"_grapheme, "n"_grapheme), (CMergeKeys{"merge_m"_grapheme, "merge_l_n"_grapheme}));
+    EXPECT_EQ(FindKeys(Side("I", "n"), Side("m"))->first, (CMergeKeys{"merge_m"_grapheme, "merge_l_n"_grapheme}));
+    EXPECT_EQ(FindKeys(Side("m"), Side("|", "n"))->first, (CMergeKeys{"merge_m"_grapheme, "merge_l_n"_grapheme}));
+    // What matches as printed is taken before any class.
+    EXPECT_EQ(FindKeys(Side("n", "l"), Side("m"))->first, (CMergeKeys{"merge_m"_grapheme, "merge_n_|"_grapheme}));
+    EXPECT_FALSE(FindKeys(Side("I", "r"), Side("m")));
+    Cvx::ResetSettings();
+}
+
+TEST_F(ComparatorRulesTest, TheExpertWalksEachReadingAndJudgesOneImageOfTheStretch) {
+    Print("rnx", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}, {2, 3, {{"x"}}}});
+    const CContextVariant &m = Read(words, "mx", {{0, 2}, {2, 3}}), &rn = Read(words, "rnx", {{0, 1}, {1, 2}, {2, 3}});
+    const auto cutKind = [](const CContextLetter& letter, bool after) {
+        return static_cast<int>((after ? letter.arc->To() : letter.arc->From()).GetCutKind());
+    };
+    const CDivisionSide pair = CStructLinearDivisionExpert::SideOf(rn, 0, 1);
+    EXPECT_EQ(pair.graphemes, (std::array{"r"_grapheme, "n"_grapheme, Grapheme{0}}));
+    EXPECT_EQ(pair.numbers, (std::array{cutKind(rn[0], true), cutKind(rn[1], false), 0, 0}));
+    const CDivisionSide three = CStructLinearDivisionExpert::SideOf(rn, 0, 2);
+    EXPECT_EQ(three.graphemes, (std::array{"r"_grapheme, "n"_grapheme, "x"_grapheme}));
+    EXPECT_EQ(CStructLinearDivisionExpert::SideOf(m, 0, 0).graphemes,
+              (std::array{"m"_grapheme, Grapheme{0}, Grapheme{0}}));
+
+    // The single letter's piece is the image, whichever reading holds it.
+    CStructLinearDivisionExpert expert;
+    expert.Init(m, 0, 0, rn, 0, 1);
+    EXPECT_EQ(expert.StretchImage().rect, m[0].arc->Rect());
+    expert.Init(rn, 0, 1, m, 0, 0);
+    EXPECT_EQ(expert.StretchImage().rect, m[0].arc->Rect());
+    // Without patterns there is no opinion; a reading of too many letters gets none either.
+    EXPECT_EQ(expert.Evaluate(), CStructLinearDivisionExpert::NoOpinion);
+    EXPECT_TRUE(expert.IsSwapped() == ("merge_r_n"_grapheme > "merge_m"_grapheme));
+    expert.Init(rn, 0, 2, m, 0, 1);
+    EXPECT_EQ(expert.Evaluate(), CStructLinearDivisionExpert::NoOpinion);
+    EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", m, rn), 0);
 }
 
 TEST_F(ComparatorRulesTest, TheMeanLengthOfTwoWordsRoundsHalfUp) {

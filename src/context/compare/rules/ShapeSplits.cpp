@@ -152,8 +152,10 @@ int SuspiciousMergeCompare(const CBoundWord&, const CStretch& one, const CStretc
 int StructLinearDivisionCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     if (!UseStructLindivDiffPatterns)
         return 0;
-    return 5 * std::clamp(CStructLinearDivisionExpert::Evaluate(one[0], two[0].grapheme, two[1].grapheme).value_or(0),
-                          -1, 1);
+    CStructLinearDivisionExpert expert;
+    expert.Init(one.variant, one.first, one.last, two.variant, two.first, two.last);
+    const int score = expert.Evaluate();
+    return score == CStructLinearDivisionExpert::NoOpinion ? 0 : 5 * std::clamp(score, -1, 1);
 }
 
 int CuttedColonCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
