@@ -4,14 +4,12 @@
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "grapheme/StandardGraphemeSets.h"
-#include "platform/corvix/Settings.h"
+#include "line/measure/BoldAnalyzer.h"
 
 #include <algorithm>
 
 namespace Draveth {
 namespace {
-
-constinit Cvx::CSetup<bool> UseSuperThin{"Draveth\\Control", "UseSuperThin", true};
 
 Cvx::CFlags<ContextFlag> ContextFlagsOf(const CContextFragment& word) {
     Cvx::CFlags<ContextFlag> flags;
