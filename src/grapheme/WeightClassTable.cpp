@@ -1,6 +1,7 @@
 #include "grapheme/WeightClassTable.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <span>
 #include <tuple>
@@ -50,8 +51,11 @@ CWeightClassTable::CWeightClassTable(std::string_view text, std::string_view sou
 }
 
 bool CWeightClassTable::ParseRow(std::string_view line, CRow& row) {
-    const std::vector<std::string_view> words = Cvx::Split(Cvx::Trim(line));
-    if (words.size() < 4 || (words[2] != "omnifont" && words[2] != "raster"))
+    // A row has seven words at most. The table has thousands of rows and is read at every start, so its words are not
+    // gathered in a vector of their own; a row that fills the room has too many.
+    std::array<std::string_view, 8> room;
+    const std::span<const std::string_view> words = Cvx::SplitInto(Cvx::Trim(line), room);
+    if (words.size() < 4 || words.size() == room.size() || (words[2] != "omnifont" && words[2] != "raster"))
         return false;
     row.classifier = words[2] == "raster" ? WeightClassifier::Raster : WeightClassifier::Omnifont;
     row.grapheme = FindGrapheme(words[0]);

@@ -18,7 +18,8 @@ enum class MetricImageFlag : uint8_t {
 };
 
 /// A character or piece of a line as the classifiers take it: its main ink, and where that lies on the line.
-/// Its image is cropped to the ink, or null when there is none; its scale is the stroke width, at least 1.
+/// Its image is cropped to the ink, or null when there is none. Its scale is the enlargement of the line's image,
+/// rounded down and at least 1: 2 on a line doubled for reading, 1 on one read as scanned or shrunk.
 class CMetricImage : public CPieceDescriptor {
 public:
     /// A shape mark that was not found.

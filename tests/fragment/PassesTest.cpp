@@ -45,7 +45,7 @@ protected:
         return readings;
     };
 
-    Cvx::CPtr<CLine> Draw(const std::vector<CBlock>& blocks) {
+    Cvx::CPtr<CLine> Draw(const std::vector<CBlock>& blocks, CLineTypeFlags type = {}) {
         known.clear();
         std::vector<Cvx::CRect> rects;
         int x = 20;
@@ -58,7 +58,7 @@ protected:
         drawn.image = ImageFromRects(x + 20, 70, rects);
         drawn.baseLine = BaseRow;
         drawn.xHeight = Height;
-        CLineSource source = LineSourceOf(drawn);
+        CLineSource source = LineSourceOf(drawn, type);
         source.options.findLeaders = false;
         const auto line = Cvx::MakeObject<CUndividedLine>(source);
         line->Prepare();
@@ -70,8 +70,8 @@ protected:
         known.emplace_back(known[0].first.Union(known[1].first), Reading(name, weight));
     }
 
-    std::string SpacesOf(const std::vector<CBlock>& blocks, CSpaceLimits limits) {
-        const auto fragment = Read(Draw(blocks), script);
+    std::string SpacesOf(const std::vector<CBlock>& blocks, CSpaceLimits limits, CLineTypeFlags type = {}) {
+        const auto fragment = Read(Draw(blocks, type), script);
         fragment->RemarkSpaces(limits, 0);
         return TextOf(*fragment);
     }
@@ -149,6 +149,8 @@ TEST_F(Passes, MarkSpaces) {
     };
     EXPECT_EQ(SpacesOf(withGaps({5, 8, 5, 9, 5}), {20, 8}), "aaaa aa") << "a space is wider than the limit";
     EXPECT_EQ(SpacesOf(withGaps({2, 2, 7, 2, 2}), {20, 8}), "aaa aaa") << "or much wider than its neighbours";
+    EXPECT_EQ(SpacesOf(withGaps({2, 2, 7, 2, 2}), {20, 8}, LineType::E13b), "aaaaaa")
+        << "but not in magnetic-ink print, whose narrow signs stand against the right of their cells";
     EXPECT_EQ(SpacesOf(withGaps({3, 6, 7, 5, 8, 9, 3}), {20, 4}), "aa a aa a aa")
         << "letter spacing loses its narrowest";
     EXPECT_EQ(SpacesOf(withGaps({3, 6, 7, 5, 3}), {20, 4}), "aa a a aa");

@@ -113,7 +113,7 @@ protected:
         return code;
     }
 
-    /// A block of ink whose stroke width is `scale`.
+    /// A block of ink from a line whose image was enlarged `scale` times.
     static Cvx::CPtr<CRecognizerImage> Block(int width, int height, int scale) {
         return Cvx::MakeObject<CRecognizerImage>(CMetricImage{
             ImageFromRects(width, height, {{0, 0, width, height}}), {0, 0, width, height}, height, 20, scale});

@@ -52,6 +52,30 @@ TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
     }
 }
 
+TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
+    // Words of letters 16 wide and 22 high, then a semicolon whose dot stands a column left of its tail: the white
+    // runs right of the dot, then down and left of the tail.
+    std::vector<Cvx::CRect> ink;
+    int x = 10;
+    for (int word = 0; word < 6; ++word, x += 15) {
+        for (int letter = 0; letter < 4; ++letter, x += 19)
+            ink.emplace_back(x, 18, x + 16, 40);
+        if (word == 2) {
+            x += 10;
+            ink.insert(ink.end(), {{x, 21, x + 7, 28}, {x + 1, 35, x + 8, 46}});
+            x += 8 + 14;
+        }
+    }
+    const CRenderedLine drawn{ImageFromRects(x + 20, 60, ink), 40, 22};
+    const auto line = CreateLine(LineSourceOf(drawn));
+    ASSERT_TRUE(std::ranges::any_of(
+        line->Gaps(), [](const CGap& gap) { return gap.IsInverted() && gap.kind == GapKind::WordSpace; }));
+    int area = 0;
+    for (int i = 0; i < line->IntervalCount(); ++i)
+        area += CQueuedInterval(line, i).image.GetInkArea();
+    EXPECT_EQ(area, drawn.image.GetInkArea());
+}
+
 TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
     constexpr int Height = 21, LetterWidth = 16;
     std::vector<Cvx::CRect> letters{{10, 20, 10 + LetterWidth, 20 + Height}};

@@ -7,6 +7,8 @@
 
 #include "platform/corvix/File.h"
 #include "support/TemporaryFolder.h"
+#include "training/GeometryRanges.h"
+#include "training/RasterModel.h"
 #include "training/Readings.h"
 
 namespace Draveth::Patterns {
@@ -45,6 +47,33 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
     for (size_t i = 0; i < readings.size(); i++)
         right += !readings[i].variants.empty() && readings[i].variants[0].grapheme == corpus.heldOut[i].grapheme;
     EXPECT_GT(right, readings.size() * 85 / 100);
+}
+
+TEST(RasterModel, DropsPrototypesThatMatchJunkAsCloselyAsTheirOwnLetter) {
+    const auto countPrototypes = [](const CManifest& manifest) {
+        const CCorpus corpus = CSampleMaker(manifest, 0.5f).Make(TrainedFontTypes().front());
+        const auto ranges = FindRasterRanges(corpus.training);
+        CRasterModel model(ranges);
+        model.Train(corpus);
+        std::map<Grapheme, int> prototypes;
+        for (const CRasterPattern& pattern : model.Patterns())
+            prototypes[pattern.id.grapheme]++;
+        return prototypes;
+    };
+    // Junk printed exactly as the o, twice over: the same text and label give the same seed.
+    const CManifest plain = SmallManifest();
+    CManifest withJunk = plain;
+    const auto o = std::ranges::find(plain.shapes, "o", &CShapeEntry::text);
+    ASSERT_NE(o, plain.shapes.end());
+    CShapeEntry junk = *o;
+    junk.isJunk = true;
+    withJunk.shapes.insert(withJunk.shapes.end(), 2, junk);
+
+    const auto before = countPrototypes(plain), after = countPrototypes(withJunk);
+    EXPECT_LT(after.at("O"_grapheme), before.at("O"_grapheme));
+    EXPECT_GE(after.at("O"_grapheme), 1);
+    for (const Grapheme grapheme : {"a"_grapheme, "e"_grapheme, "n"_grapheme})
+        EXPECT_EQ(after.at(grapheme), before.at(grapheme)) << NameOf(grapheme);
 }
 
 TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {

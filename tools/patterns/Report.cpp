@@ -12,18 +12,9 @@ namespace {
 
 constexpr size_t ListedConfusions = 12;
 
-/// Only the word can tell what a stick stands for, and two forms of one letter are the same answer.
-Grapheme ClassOf(Grapheme grapheme) {
-    constexpr std::pair<Grapheme, Grapheme> Twins[] = {{"l"_grapheme, "|"_grapheme},  {"I"_grapheme, "|"_grapheme},
-                                                       {"l1"_grapheme, "|"_grapheme}, {"u1"_grapheme, "U"_grapheme},
-                                                       {"a1"_grapheme, "a"_grapheme}, {"g1"_grapheme, "g"_grapheme}};
-    const auto twin = std::ranges::find(Twins, grapheme, &std::pair<Grapheme, Grapheme>::first);
-    return twin == std::end(Twins) ? grapheme : twin->second;
-}
-
 /// The place of the right answer among the readings, from 0; beyond them all when it is missing.
 size_t RankOf(const CSample& sample, const CReading& reading) {
-    const auto isRight = [&](const CRecVariant& v) { return ClassOf(v.grapheme) == ClassOf(sample.grapheme); };
+    const auto isRight = [&](const CRecVariant& v) { return AnswerOf(v.grapheme) == AnswerOf(sample.grapheme); };
     const auto right = std::ranges::find_if(reading.variants, isRight);
     return right == reading.variants.end() ? SIZE_MAX : right - reading.variants.begin();
 }
@@ -42,8 +33,13 @@ private:
     int whole = 0;
 };
 
+/// The right grapheme first, and among the first three.
+struct CRanks {
+    CShare first, firstThree;
+};
+
 std::string ReportScript(Script script, const CSamples& samples, std::span<const CReading> readings,
-                         std::span<const CReading> unordered) {
+                         std::span<const CReading> unordered, CRanks& all) {
     CShare first, firstThree, firstUnordered;
     std::map<std::string, int> confusions;
     for (size_t i = 0; i < samples.size(); i++) {
@@ -52,6 +48,8 @@ std::string ReportScript(Script script, const CSamples& samples, std::span<const
         const size_t rank = RankOf(samples[i], readings[i]);
         first.Add(rank == 0);
         firstThree.Add(rank < 3);
+        all.first.Add(rank == 0);
+        all.firstThree.Add(rank < 3);
         firstUnordered.Add(RankOf(samples[i], unordered[i]) == 0);
         if (rank != 0)
             confusions[NameOf(samples[i].grapheme) + "→" +
@@ -104,7 +102,7 @@ std::string ReportCalibration(const char* name, CClassifierMatch CRecVariant::*m
             if (rank != SIZE_MAX)
                 own.push_back((variants[rank].*match).distance);
             const auto wrong = std::ranges::find_if(
-                variants, [&](const CRecVariant& v) { return ClassOf(v.grapheme) != ClassOf(sample.grapheme); });
+                variants, [&](const CRecVariant& v) { return AnswerOf(v.grapheme) != AnswerOf(sample.grapheme); });
             if (wrong != variants.end())
                 nearestWrong.push_back(((*wrong).*match).distance);
             letterWrongClose.Add(rank != 0 && !variants.empty() &&
@@ -161,8 +159,11 @@ std::string ReportOn(const CCorpus& corpus, const std::string& folder, std::stri
     std::string text =
         std::string(fontType) + (corpus.heldOut.empty() ? ", on its training fonts\n" : ", on held-out fonts\n");
     const auto readings = read(AllClassifiers()), unordered = read(AllClassifiers().Without(DiffPatterns));
+    CRanks all;
     for (Script script : AllScripts)
-        text += ReportScript(script, samples, readings, unordered);
+        text += ReportScript(script, samples, readings, unordered, all);
+    text += Cvx::Format("  all       %6d samples: first %.2f%%, first three %.2f%%\n", all.first.Count(),
+                        all.first.Percent(), all.firstThree.Percent());
     text += ReportReliability(folder, fontType, samples, readings);
     text += ReportCalibration("omnifont", &CRecVariant::omnifont, samples, read({Omnifont, OmnifontGeometry}));
     text += ReportCalibration("raster", &CRecVariant::raster, samples, read({Raster, RasterGeometry}));

@@ -84,10 +84,15 @@ int CCacheOpenBoundCompareCode::SumClipped(const CCachePattern& pattern, int shi
     const int16_t* const entries = raster.Entries().data();
     const ptrdiff_t stride = raster.Stride();
     const ptrdiff_t corner = (pattern.MarginY() + shift) * stride + pattern.MarginX() + pattern.RasterWidth() - bound;
+    // The runs of a row stand left to right, so those that start beyond the bound, which add nothing, end the row.
     int sum = 0;
-    for (const CRowRun& run : std::span(runs.data() + rowStarts[firstRow], runs.data() + rowStarts[endRow])) {
-        const int16_t* row = entries + (corner + run.row * stride);
-        sum += row[std::min<int>(run.end, bound)] - row[std::min<int>(run.start, bound)];
+    for (int y = firstRow; y < endRow; ++y) {
+        const int16_t* const row = entries + (corner + y * stride);
+        for (const CRowRun& run : std::span(runs.data() + rowStarts[y], runs.data() + rowStarts[y + 1])) {
+            if (run.start >= bound)
+                break;
+            sum += row[std::min<int>(run.end, bound)] - row[run.start];
+        }
     }
     return sum;
 }

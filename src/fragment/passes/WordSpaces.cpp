@@ -84,7 +84,10 @@ void CSpaceMarker::MarkSpaces() const {
         MarkWideGaps();
     for (const CImageRecognizer* piece : path)
         MarkAfterPunctuation(*piece);
-    if (!hasFixedSpaces && line.GetSlant() == 0)
+    // E-13B print sets each sign against the right edge of its cell, so the white before a narrow digit is wide by
+    // design and says nothing about words; that line's spaces follow from its height alone.
+    const bool isRightRegistered = fragment.LineKinds().Has(LineType::E13b);
+    if (!hasFixedSpaces && line.GetSlant() == 0 && !isRightRegistered)
         for (size_t i = path.size() - 1; i > 0; --i)
             PairSpaceCheck(*path[i - 1], *path[i]);
     RemoveCrowdedSpaces();

@@ -9,7 +9,7 @@ struct CPieceDescriptor {
     CRLEImage image;
     int baseLine = 0;  ///< counted from the image's first row
     int height = 0;    ///< the letter height of the line
-    int scale = 1;     ///< a length that says how much may be trimmed off as spurs
+    int scale = 1;     ///< the line's enlargement, at least 1; it bounds what is trimmed off as spurs
 };
 
 /// Columns and rows cropped away on each side.

@@ -57,7 +57,10 @@ void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     int lastGap = gapIndex - 1;
     while (lastGap + 1 < line.GapCount() && gaps[lastGap + 1].start <= column)
         ++lastGap;
-    const bool endsInGap = lastGap >= gapIndex && gaps[lastGap].end >= column;
+    // A winding gap ends left of where it starts, so a column at its start lies in it too; taken for ink, it would
+    // cut the next interval off straight at that column and lose the ink that the gap winds around.
+    const bool endsInGap = lastGap >= gapIndex && (gaps[lastGap].end >= column ||
+                                                   (gaps[lastGap].IsInverted() && gaps[lastGap].start == column));
     if (endsInGap && gaps[lastGap].start <= x)
         return;
 

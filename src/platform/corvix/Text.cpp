@@ -112,14 +112,24 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t begin = 0; begin < text.size();) {
+std::span<std::string_view> SplitInto(std::string_view text, std::span<std::string_view> room, char separator) {
+    size_t count = 0;
+    for (size_t begin = 0; begin < text.size() && count < room.size();) {
         const size_t end = std::min(text.find(separator, begin), text.size());
         if (end > begin)
-            pieces.push_back(text.substr(begin, end - begin));
+            room[count++] = text.substr(begin, end - begin);
         begin = end + 1;
     }
+    return room.first(count);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    // Tables are split a line at a time, so one allocation per line instead of one per doubling matters at start.
+    size_t most = 1;
+    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1))
+        most++;
+    std::vector<std::string_view> pieces(most);
+    pieces.resize(SplitInto(text, pieces, separator).size());
     return pieces;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ std::u16string FromCodePage1251(std::string_view bytes);
 
 /// The pieces between separators, without the empty ones.
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ');
+/// As `Split`, but into the room given, and no further than it reaches.
+std::span<std::string_view> SplitInto(std::string_view text, std::span<std::string_view> room, char separator = ' ');
 std::string_view Trim(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 

@@ -40,7 +40,7 @@ public:
 
     int BaseRow() const;
     CFixedNumber LetterHeight() const;
-    /// The line's stroke width, a whole number of pixels.
+    /// How many times the line's image was enlarged, a whole number and at least 1.
     CFixedNumber LineScale() const;
     /// How far the last row of ink lies below the base line.
     CFixedNumber Descent() const;

@@ -184,11 +184,11 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
         const Cvx::rational slant = ChooseSlantToRemove(typeface.Slant(), random);
         image = Straighten(image, shape.isMirrored ? -slant : slant);
     }
-    const float stroke = (typeface.StemWidth() + conditions.inkSpread) * conditions.size + conditions.scanner.Spread();
     const Cvx::CRect rect{0, 0, image.Width(), image.Height()};
     const int height = static_cast<int>(std::lround(ReferenceHeight(conditions, random)));
     const int baseLine = static_cast<int>(std::lround(baseRow + BaseLineError(random) * conditions.size));
-    CMetricImage piece(image, rect, scale * baseLine, scale * height, static_cast<int>(scale * stroke));
+    // The engine hands each piece its line's enlargement, which here is the doubling or none.
+    CMetricImage piece(image, rect, scale * baseLine, scale * height, scale);
 
     const float keptWidth = (shape.keepTo - shape.keepFrom) * box.Width() - typeface.Slant() * box.Height();
     const bool mayLoseFoot = effect == PrintEffect::UnderlineErased || shape.keepTo - shape.keepFrom < 1;

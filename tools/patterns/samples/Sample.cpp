@@ -11,6 +11,14 @@ std::string NameOf(Grapheme grapheme) {
     return grapheme == Junk ? "nothing" : GraphemeName(grapheme);
 }
 
+Grapheme AnswerOf(Grapheme grapheme) {
+    constexpr std::pair<Grapheme, Grapheme> Twins[] = {{"l"_grapheme, "|"_grapheme},  {"I"_grapheme, "|"_grapheme},
+                                                       {"l1"_grapheme, "|"_grapheme}, {"u1"_grapheme, "U"_grapheme},
+                                                       {"a1"_grapheme, "a"_grapheme}, {"g1"_grapheme, "g"_grapheme}};
+    const auto twin = std::ranges::find(Twins, grapheme, &std::pair<Grapheme, Grapheme>::first);
+    return twin == std::end(Twins) ? grapheme : twin->second;
+}
+
 CSample::CSample(Grapheme grapheme, Script script, CImpression impression, bool withTerms)
     : grapheme(grapheme), script(script), isClean(impression.isClean), image(std::move(impression.image)) {
     const CRLEImage comparison = MakeStructuralImage(image, RasterGrid.Normalisation());

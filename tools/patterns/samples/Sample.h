@@ -23,6 +23,10 @@ inline constexpr Grapheme Junk = 0;
 /// The name of the grapheme in UTF-8.
 std::string NameOf(Grapheme grapheme);
 
+/// The grapheme that stands for all that count as the same answer. Only the word can tell what a stick stands for, and
+/// two forms of one letter are the same answer.
+Grapheme AnswerOf(Grapheme grapheme);
+
 using CFeatureVector = std::array<uint8_t, MaxFeatureCount>;
 
 /// One labelled piece, with everything that the engine's own code measures on it.

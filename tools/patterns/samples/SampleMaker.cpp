@@ -65,8 +65,10 @@ CSampleMaker::CSampleMaker(CManifest source, float effort) : manifest(std::move(
 std::optional<Grapheme> CSampleMaker::LabelOf(const CShapeEntry& shape, size_t font) const {
     if (shape.isJunk)
         return Junk;
+    // A part of a letter keeps the label that the shapes give it.
     const auto& overrides = manifest.fonts[font].overrides;
-    const auto found = overrides.find(shape.text);
+    const bool isWhole = shape.keepFrom == 0 && shape.keepTo == 1;
+    const auto found = isWhole ? overrides.find(shape.text) : overrides.end();
     const std::string label = found != overrides.end() ? found->second : LabelInTypeface(shape, typefaces[font]);
     if (label.empty())
         return std::nullopt;

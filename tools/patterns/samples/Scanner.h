@@ -18,8 +18,6 @@ struct CScanner {
 
     /// Leaves every pixel 0 or 1.
     void Scan(CCoverage& ink, Cvx::CRandom& random) const;
-    /// How many pixels wider a stroke comes out.
-    float Spread() const { return 5 * blur * (0.5f - threshold); }
 };
 
 /// The glyph as round dots on a grid that starts at the base line.

@@ -35,11 +35,30 @@ struct CPrototypeModel::CContest {
 
 void CPrototypeModel::Train(const CCorpus& corpus) {
     Cluster(corpus);
-    for (int round = 0; round < Rounds; round++) {
-        std::vector<CContest> contests = FindContests(corpus);
-        for (int step = 0; step < StepsPerRound; step++)
-            Learn(contests);
+    for (int round = 0; round < Rounds; round++)
+        LearnRound(corpus);
+    if (Prune(corpus))
+        LearnRound(corpus);
+}
+
+void CPrototypeModel::LearnRound(const CCorpus& corpus) {
+    std::vector<CContest> contests = FindContests(corpus);
+    for (int step = 0; step < StepsPerRound; step++)
+        Learn(contests);
+}
+
+CPrototypeModel::CCloseWins CPrototypeModel::CountCloseWins(const CCorpus& corpus, float distance) const {
+    std::vector<CContest> contests = FindContests(corpus);
+    ForEachInParallel(contests.size(), [&](size_t i) { Weigh(contests[i]); });
+    CCloseWins wins{std::vector<int>(ids.size()), std::vector<int>(ids.size())};
+    for (const CContest& contest : contests) {
+        const auto winner = std::ranges::min_element(contest.entrants, {}, &CContest::CEntrant::distance);
+        if (winner != contest.entrants.end() && winner->distance <= distance) {
+            const bool isOwn = AnswerOf(ids[winner->prototype].grapheme) == AnswerOf(contest.sample->grapheme);
+            (isOwn ? wins.own : wins.others)[winner->prototype]++;
+        }
     }
+    return wins;
 }
 
 void CPrototypeModel::Cluster(const CCorpus& corpus) {

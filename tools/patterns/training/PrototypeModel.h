@@ -42,6 +42,13 @@ protected:
     /// The share, in percent, of the samples won by each prototype that were its own.
     const std::vector<int>& Precisions() const { return precisions; }
 
+    /// How many training samples each prototype wins at the given distance or nearer, as the right answer and wrongly.
+    struct CCloseWins {
+        std::vector<int> own;
+        std::vector<int> others;
+    };
+    CCloseWins CountCloseWins(const CCorpus& corpus, float distance) const;
+
 private:
     struct CContest;
 
@@ -55,7 +62,11 @@ private:
     virtual CSearch MakeSearch(const std::vector<int>& prototypes) const = 0;
     virtual void Adjust(int prototype, std::span<const CPull> pulls) = 0;
 
+    /// Takes out the prototypes that do more harm than good. True when it took any, so that the rest learn again.
+    virtual bool Prune(const CCorpus&) { return false; }
+
     void Cluster(const CCorpus& corpus);
+    void LearnRound(const CCorpus& corpus);
     int NumberOf(CPatternId id) const;
     std::vector<CContest> FindContests(const CCorpus& corpus) const;
     void Weigh(CContest& contest) const;

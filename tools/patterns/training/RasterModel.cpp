@@ -16,6 +16,11 @@ constexpr int LargestWeight = 255 / RasterGrid.width;
 constexpr float Rate = 0.12f;
 constexpr float Inertia = 4;
 
+/// A raster match this close, weight 50, is trusted: for many graphemes no full omnifont search follows it.
+constexpr float TrustedDistance = 180;
+/// A prototype is dropped when more than a third of the trusted matches that it wins are wrong, and at least this many.
+constexpr int LeastOffences = 3;
+
 }  // namespace
 
 void CRasterModel::CPrototype::UpdateTotals() {
@@ -98,6 +103,35 @@ void CRasterModel::Adjust(int number, std::span<const CPull> pulls) {
         weight = std::clamp(weight + Rate * slope / totalGain, -1.f, 1.f);
     }
     prototype.UpdateTotals();
+}
+
+// A piece of junk or another letter that a prototype matches closely keeps the omnifont classifier from looking at
+// it at all. A prototype for which that is more than a third of the close matches it wins does more harm than good; a
+// stricter test, at a seventh, took out many prototypes that the letters need. Each grapheme keeps its best one.
+bool CRasterModel::Prune(const CCorpus& corpus) {
+    const CCloseWins wins = CountCloseWins(corpus, TrustedDistance);
+    const auto offends = [&](size_t i) { return wins.others[i] >= LeastOffences && 2 * wins.others[i] > wins.own[i]; };
+    std::vector<CPatternId> keptIds;
+    std::vector<CPrototype> kept;
+    for (size_t first = 0, end; first < ids.size(); first = end) {
+        end = first;
+        while (end < ids.size() && ids[end].grapheme == ids[first].grapheme)
+            end++;
+        size_t best = first;
+        for (size_t i = first; i < end; i++)
+            best = wins.own[i] - wins.others[i] > wins.own[best] - wins.others[best] ? i : best;
+        int16_t variant = 0;
+        for (size_t i = first; i < end; i++) {
+            if (i == best || !offends(i)) {
+                keptIds.push_back({ids[i].grapheme, variant++});
+                kept.push_back(prototypes[i]);
+            }
+        }
+    }
+    const bool pruned = kept.size() < prototypes.size();
+    ids = std::move(keptIds);
+    prototypes = std::move(kept);
+    return pruned;
 }
 
 }  // namespace Draveth::Patterns

@@ -33,6 +33,7 @@ private:
     float GeometryPenalty(Grapheme grapheme, const CSample& sample) const override;
     CSearch MakeSearch(const std::vector<int>& competing) const override;
     void Adjust(int prototype, std::span<const CPull> pulls) override;
+    bool Prune(const CCorpus& corpus) override;
 };
 
 }  // namespace Draveth::Patterns
