@@ -71,6 +71,13 @@ public:
     int PageColumn(int x) const {
         return description.origin.x + (description.stretch == 1 ? x : (x / description.stretch).Round());
     }
+    /// Columns that `PageColumn` gave, as they lie on the scaled page: turned back when the image is mirrored.
+    Cvx::CRect UnmirroredColumns(const Cvx::CRect& rect) const {
+        if (directionIndex != 1)
+            return rect;
+        const int axis = description.origin.x + PageColumn(image.Width());
+        return {axis - rect.right, rect.top, axis - rect.left, rect.bottom};
+    }
     /// The shear that was taken out of the image.
     virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
 

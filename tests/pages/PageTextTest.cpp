@@ -1,9 +1,12 @@
 // Rendered pages, read through the client.
 
 #include <gtest/gtest.h>
+
 #include <leptonica/allheaders.h>
+#include <cmath>
 
 #include "client/Reader.h"
+#include "platform/corvix/Text.h"
 #include "support/RenderedLine.h"
 
 namespace Draveth::Client {
@@ -17,7 +20,9 @@ struct CPrintedPage {
     std::vector<Cvx::CRect> letters;
 };
 
-CPrintedPage Print(const std::vector<std::string>& lines, const CTypeStyle& style, int resolution = 300) {
+/// `slant` shifts each row right by that much more than the row below it.
+CPrintedPage Print(const std::vector<std::string>& lines, const CTypeStyle& style, int resolution = 300,
+                   double slant = 0) {
     const int pitch = static_cast<int>(style.size * 1.4), margin = resolution / 3;
     CPrintedPage page{
         {CPicture(7 * resolution, 2 * margin + pitch * static_cast<int>(lines.size()), 1), resolution}, {}, {}};
@@ -25,7 +30,9 @@ CPrintedPage Print(const std::vector<std::string>& lines, const CTypeStyle& styl
     for (const std::string& text : lines) {
         const CRenderedLine line = RenderLine(text, style);
         line.image.ForEachRun([&](int y, CRun run) {
-            pixRasterop(page.image.picture.Get(), margin + run.start, top + y, run.Length(), 1, PIX_SET, nullptr, 0, 0);
+            const int shift = static_cast<int>(std::lround(slant * (line.image.Height() - y)));
+            pixRasterop(page.image.picture.Get(), margin + shift + run.start, top + y, run.Length(), 1, PIX_SET,
+                        nullptr, 0, 0);
         });
         for (const CRenderedLetter& letter : line.letters)
             page.letters.push_back(letter.box.Shifted(margin, top));
@@ -92,6 +99,23 @@ TEST(PageText, ItalicsAreMarkedAndKeepTheirPlaces) {
     ASSERT_EQ(read.Text(), page.text);
     EXPECT_TRUE(std::ranges::all_of(read.lines[1].words, &CWord::isItalic));
     ExpectBoxesOnTheirInk(read, page, 3);
+}
+
+TEST(PageText, SlantedRightToLeftWordsKeepTheirSpaces) {
+    // Each slanted word is read from an image cut out of the mirrored line, in columns of its own. There are no italic
+    // Hebrew patterns, so a misread letter may part a word, but no space may be lost.
+    const std::vector<std::string> lines = {"הילדים הלכו אל הים בבוקר", "השמש זרחה מעל ההרים הירוקים"};
+    std::vector<std::string> printed;
+    for (const std::string& line : lines) {
+        std::u16string letters = Cvx::ToUtf16(line);
+        std::ranges::reverse(letters);
+        printed.push_back(Cvx::ToUtf8(letters));
+    }
+    const CPrintedPage page = Print(printed, {.font = "noto/NotoSansHebrew-Regular.ttf", .size = 46}, 300, 0.2);
+    const CPageText read = CReader({.languages = {"Hebrew"}}).Read(page.image);
+    ASSERT_EQ(read.lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); i++)
+        EXPECT_GE(read.lines[i].words.size(), std::ranges::count(lines[i], ' ') + 1) << read.Text();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "line/Line.h"
 
 namespace Draveth {
 namespace {
@@ -95,6 +96,21 @@ int CContextVariant::NextPathLetter(int index) const {
         if (letters[next].piece != letters[index].piece)
             return next;
     return -1;
+}
+
+bool CContextVariant::IsReadForward() const {
+    return model->Pass() == model->Analizer().MainPass();
+}
+
+Cvx::CRect CContextVariant::ReadingRect(int index) const {
+    // Every line that a hypothesis cuts out or mirrors counts columns its own way, so pieces meet only on the page.
+    // Page columns fit in 16 bits, so those counted from the right stay positive too.
+    constexpr int RightToLeftStart = INT16_MAX;
+    const CContextLetter& letter = letters[index];
+    const Cvx::CRect page = letter.arc->Line().UnmirroredColumns(letter.piece->rect);
+    if (model->Analizer().MainPass() == 0)
+        return page;
+    return {RightToLeftStart - page.right, page.top, RightToLeftStart - page.left, page.bottom};
 }
 
 Cvx::CFastArray<int, 40> CContextVariant::StepStarts() const {

@@ -10,6 +10,7 @@
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Flags.h"
 #include "platform/corvix/List.h"
+#include "platform/corvix/Rect.h"
 #include "platform/tongara/CaseMapping.h"
 #include "platform/tongara/LetterSet.h"
 #include "platform/tongara/LetterString.h"
@@ -135,6 +136,14 @@ public:
 
     /// The first letter after `index` that lies on another piece, or -1.
     int NextPathLetter(int index) const;
+    /// False for a word of the other direction than the line's, whose letters the line meets from last to first.
+    bool IsReadForward() const;
+    /// The letters that the line meets first and last.
+    int FirstReadLetter() const { return IsReadForward() ? 0 : LetterCount() - 1; }
+    int LastReadLetter() const { return IsReadForward() ? LetterCount() - 1 : 0; }
+    /// A letter's piece as the line is read: its page columns, turned around on a right-to-left line. The pieces of
+    /// every line that a hypothesis cut out, mirrored or stretched stand in one order so, from the line's start.
+    Cvx::CRect ReadingRect(int index) const;
     /// The first letter of each piece.
     Cvx::CFastArray<int, 40> StepStarts() const;
     /// True while some position is still undecided.

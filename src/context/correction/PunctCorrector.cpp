@@ -110,8 +110,9 @@ bool CPunctCorrector::EndsInDoubtfulComma() const {
 
 bool CPunctCorrector::NextContinuesSentence() const {
     const CContextVariant& next = nextWord->Best();
-    const Cvx::CShortRect& start = next[0].piece->rect;
-    const bool isNear = start.IsEmpty() || start.left - variant[last].piece->rect.right <= 3 * word.height;
+    const Cvx::CRect start = next.ReadingRect(next.FirstReadLetter());
+    const bool isNear =
+        start.IsEmpty() || start.left - variant.ReadingRect(variant.LastReadLetter()).right <= 3 * word.height;
     const bool startsWithDots = ReadsAt(next, 0, LetterPeriod) && ReadsAt(next, 1, LetterPeriod);
     return isNear && !next.model->IsOfModelClass(ModelClass::UnmodelWord) && IsLowerCaseWord(next) && !startsWithDots &&
            !HasILikeStart(next) && !StartsWithMisreadCapitalI(next);

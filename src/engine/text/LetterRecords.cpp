@@ -12,13 +12,10 @@
 namespace Draveth {
 namespace {
 
-/// Mirrors columns of a right-to-left line back. The origin is that of the line's left edge on the page either way.
+/// A piece in page pixels: its columns turned back on a mirrored line, its rows moved to the page, the scale undone.
 Cvx::CRect RectOnPage(Cvx::CRect rect, const CLine& line) {
     const CLineDescription& description = line.Description();
-    if (line.DirectionIndex() == 1) {
-        const int axis = description.origin.x + line.PageColumn(line.Image().Width());
-        rect = {axis - rect.right, rect.top, axis - rect.left, rect.bottom};
-    }
+    rect = line.UnmirroredColumns(rect);
     const auto onPage = [&](int value) { return ScaleByPowerOfTwo(value, -description.scaleExponent); };
     const int left = onPage(rect.left), top = onPage(description.origin.y + rect.top);
     return {left, top, std::max(onPage(rect.right), left + 1),

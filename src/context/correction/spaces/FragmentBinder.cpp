@@ -109,7 +109,7 @@ bool IsCode(const CContextVariant& variant) {
 }  // namespace
 
 int GapBetween(const CContextVariant& left, const CContextVariant& right) {
-    return right[0].piece->rect.left - left[left.LetterCount() - 1].piece->rect.right;
+    return right.ReadingRect(right.FirstReadLetter()).left - left.ReadingRect(left.LastReadLetter()).right;
 }
 
 Binding CFragmentBinder::Decide() const {

@@ -13,7 +13,8 @@ struct CWordLetter {
     CContextVariant& Variant() const { return word->Best(); }
     CContextLetter& Record() const { return Variant()[index]; }
     Letter Text() const { return Variant().FirstCandidate(index); }
-    const Cvx::CShortRect& Rect() const { return Record().piece->rect; }
+    /// In the order in which the line is read; see `CContextVariant::ReadingRect`.
+    Cvx::CRect Rect() const { return Variant().ReadingRect(index); }
     bool IsIn(const CLetterSet& letters) const { return letters.Has(Text()); }
 };
 
