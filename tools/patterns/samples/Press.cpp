@@ -71,7 +71,7 @@ std::optional<CPress> CPress::For(const CShapeEntry& shape, const CTypeface& typ
         const COutline* next = typeface.Find(glyph);
         if (!next)
             return std::nullopt;
-        press.outline.Append(*next, press.outline.IsEmpty() ? 0 : TouchingShift(press.outline, *next));
+        press.outline.Append(*next, press.outline.IsEmpty() ? 0 : TouchingShift(press.outline, *next) + shape.spacing);
     }
     return press;
 }
