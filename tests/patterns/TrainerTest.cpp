@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
+#include "context/compare/LinearDivisionExpert.h"
 #include "platform/corvix/File.h"
 #include "support/TemporaryFolder.h"
 #include "training/GeometryRanges.h"
@@ -47,6 +50,38 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
     for (size_t i = 0; i < readings.size(); i++)
         right += !readings[i].variants.empty() && readings[i].variants[0].grapheme == corpus.heldOut[i].grapheme;
     EXPECT_GT(right, readings.size() * 85 / 100);
+}
+
+// Each sample of a merge shows one side and bears the side's special grapheme; the held-out fonts stay apart.
+TEST(SampleMaker, PrintsBothSidesOfTheMergesInEachFont) {
+    const CManifest manifest = SmallManifest();
+    const CMergeCorpus merges = CSampleMaker(manifest, 0.5f).MakeMerges(TrainedFontTypes().front());
+    ASSERT_EQ(merges.training.size(), merges.trainingSides.size());
+    ASSERT_EQ(merges.heldOut.size(), merges.heldOutSides.size());
+    std::set<CMergeSide> printed;
+    for (const bool isHeldOut : {false, true}) {
+        const CSamples& samples = isHeldOut ? merges.heldOut : merges.training;
+        const std::vector<CMergeSide>& sides = isHeldOut ? merges.heldOutSides : merges.trainingSides;
+        ASSERT_FALSE(samples.empty());
+        for (size_t i = 0; i < samples.size(); i++) {
+            EXPECT_EQ(manifest.fonts[samples[i].font].isHeldOut, isHeldOut);
+            const bool isKnown = std::ranges::any_of(CStructLinearDivisionExpert::Merges(), [&](const CMerge& merge) {
+                return sides[i] == CMergeSide{merge.whole}               ? samples[i].grapheme == merge.keys.whole
+                       : sides[i] == CMergeSide{merge.left, merge.right} ? samples[i].grapheme == merge.keys.pair
+                                                                         : false;
+            });
+            EXPECT_TRUE(isKnown) << NameOf(samples[i].grapheme);
+            printed.insert(sides[i]);
+        }
+    }
+    // A grapheme is a shape: a sans l is printed for the stick of "n|", a serif one for "nl".
+    for (const CMergeSide side : {CMergeSide{"m"_grapheme},
+                                  {"r"_grapheme, "n"_grapheme},
+                                  {"n"_grapheme, "|"_grapheme},
+                                  {"n"_grapheme, "l"_grapheme},
+                                  {"u1"_grapheme},
+                                  {"\\"_grapheme, "v"_grapheme}})
+        EXPECT_TRUE(printed.contains(side)) << NameOf(side.left) << NameOf(side.right);
 }
 
 TEST(RasterModel, DropsPrototypesThatMatchJunkAsCloselyAsTheirOwnLetter) {

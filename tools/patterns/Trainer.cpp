@@ -61,7 +61,7 @@ void CTrainer::Train(const CFontType& type) const {
     if (HasOwnFile(PatternKinds::Raster, type.name))
         TrainRaster(corpus, type.name);
     TrainOmnifontAndContour(corpus, type.name);
-    TrainRules(corpus, type.name);
+    TrainRules(corpus, type);
     log << std::endl;
     report << ReportOn(corpus, folder, type.name) << std::flush;
     if (type.name == "Normal")
@@ -72,7 +72,7 @@ void CTrainer::TrainRules(const CFontType& type) const {
     log << type.name << ": printing" << std::flush;
     const CCorpus corpus = maker.Make(type);
     log << " " << corpus.training.size() << " samples" << std::flush;
-    TrainRules(corpus, type.name);
+    TrainRules(corpus, type);
     log << std::endl;
 }
 
@@ -127,7 +127,8 @@ void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view f
 }
 
 // The rules are bound for the types that share Normal's rule file; the others have no rules yet.
-void CTrainer::TrainRules(const CCorpus& corpus, std::string_view fontType) const {
+void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
+    const std::string_view fontType = type.name;
     std::u16string served = Cvx::ToUtf16(fontType);
     if (!MapPatternFontType(PatternKinds::StructCode, served) || served != u"Normal")
         return;
@@ -141,7 +142,11 @@ void CTrainer::TrainRules(const CCorpus& corpus, std::string_view fontType) cons
     const CRuleLibrary library;
     const auto readings = ReadSamples(corpus.training, corpus.plans, folder, fontType, AllClassifiers());
     const auto heldOut = ReadSamples(corpus.heldOut, corpus.plans, folder, fontType, AllClassifiers());
-    const CReadCorpus read{corpus, readings, heldOut, folder, fontType};
+    const CMergeCorpus merges = maker.MakeMerges(type);
+    log << ", " << merges.training.size() << " of merges" << std::flush;
+    const auto mergeReadings = ReadSamples(merges.training, corpus.plans, folder, fontType, AllClassifiers());
+    const auto mergesHeldOut = ReadSamples(merges.heldOut, corpus.plans, folder, fontType, AllClassifiers());
+    const CReadCorpus read{corpus, readings, heldOut, folder, fontType, &merges, mergeReadings, mergesHeldOut};
 
     CDiffTraining differential;
     CStructCodeFile code;

@@ -32,7 +32,7 @@ private:
     void TrainRaster(const CCorpus& corpus, std::string_view fontType) const;
     void TrainOmnifontAndContour(const CCorpus& corpus, std::string_view fontType) const;
     void TrainItalicTests(const CCorpus& upright) const;
-    void TrainRules(const CCorpus& corpus, std::string_view fontType) const;
+    void TrainRules(const CCorpus& corpus, const CFontType& type) const;
 };
 
 }  // namespace Draveth::Patterns

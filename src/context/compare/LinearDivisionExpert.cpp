@@ -11,14 +11,7 @@ namespace {
 
 constinit const Cvx::CSetup<bool> UseEquivalentSticks{"Draveth\\Structural", "UseEquivalentSticks", false};
 
-struct CMerge {
-    Grapheme whole;
-    Grapheme left;
-    Grapheme right;
-    CMergeKeys keys;
-};
-
-constexpr CMerge Merges[] = {
+constexpr CMerge KnownMerges[] = {
 #include "context/compare/Merges.inc"
 };
 
@@ -28,12 +21,16 @@ Grapheme WithSticksAlike(Grapheme grapheme) {
 
 }  // namespace
 
+std::span<const CMerge> CStructLinearDivisionExpert::Merges() {
+    return KnownMerges;
+}
+
 std::optional<CMergeKeys> CStructLinearDivisionExpert::FindMerge(Grapheme whole, Grapheme left, Grapheme right) {
-    for (const CMerge& merge : Merges)
+    for (const CMerge& merge : KnownMerges)
         if (merge.whole == whole && merge.left == left && merge.right == right)
             return merge.keys;
     if (UseEquivalentSticks)
-        for (const CMerge& merge : Merges)
+        for (const CMerge& merge : KnownMerges)
             if (merge.whole == whole && WithSticksAlike(merge.left) == WithSticksAlike(left) &&
                 WithSticksAlike(merge.right) == WithSticksAlike(right))
                 return merge.keys;

@@ -46,6 +46,8 @@ struct CShapeEntry {
     /// The part of the width that is kept.
     float keepFrom = 0;
     float keepTo = 1;
+    /// White set between its glyphs beyond where they would just touch, in small-letter heights.
+    float spacing = 0;
 
     CScripts scripts;
     int prototypes = 0;

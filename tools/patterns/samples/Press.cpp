@@ -46,7 +46,7 @@ float TouchingShift(const COutline& first, const COutline& second) {
     return first.Box().left - second.Box().left + (shift - 1) / Scale;
 }
 
-/// The engine tries a few fixed slants, mostly settling on the nearest.
+/// The engine tries a few fixed slants on the line as printed, mostly settling on the nearest.
 Cvx::rational ChooseSlantToRemove(float slant, Cvx::CRandom& random) {
     return {std::clamp(std::lround(10 * (slant + Around(random, 0.08f))), 2L, 4L), 10};
 }
@@ -60,6 +60,8 @@ struct CPress::CConditions {
     float inkSpread;
     CScanner scanner;
     bool isClean;
+    /// How far the printed letters lean, as the engine measures it on their line.
+    float slant = 0;
 };
 
 std::optional<CPress> CPress::For(const CShapeEntry& shape, const CTypeface& typeface, PrintEffect effect,
@@ -69,7 +71,7 @@ std::optional<CPress> CPress::For(const CShapeEntry& shape, const CTypeface& typ
         const COutline* next = typeface.Find(glyph);
         if (!next)
             return std::nullopt;
-        press.outline.Append(*next, press.outline.IsEmpty() ? 0 : TouchingShift(press.outline, *next));
+        press.outline.Append(*next, press.outline.IsEmpty() ? 0 : TouchingShift(press.outline, *next) + shape.spacing);
     }
     return press;
 }
@@ -104,7 +106,7 @@ CPress::CConditions CPress::ChooseConditions(Cvx::CRandom& random) const {
 
 // A few dozen fonts stand for thousands, so each impression is of a slightly different cut: other widths, longer or
 // shorter ascenders and descenders, a higher or lower waist.
-COutline CPress::Recut(const CConditions& conditions, Cvx::CRandom& random) const {
+COutline CPress::Recut(CConditions& conditions, Cvx::CRandom& random) const {
     COutline cut = outline;
     cut.Embolden(conditions.inkSpread + Around(random, 0.025f), conditions.inkSpread);
     const CBoxF box = cut.Box();
@@ -116,6 +118,7 @@ COutline CPress::Recut(const CConditions& conditions, Cvx::CRandom& random) cons
     const float tilt = Around(random, 0.03f);
     const float lean = tilt + Around(random, typeface.Slant() > 0 ? 0.07f : 0.025f);
     const bool isTall = box.bottom < 0.5f;
+    conditions.slant = typeface.Slant() * width + lean;
     cut.Transform([&](CPointF p) {
         const float across = (p.x - box.left) / box.Width();
         const float up = (p.y - box.bottom) / box.Height();
@@ -160,7 +163,7 @@ float CPress::BaseLineError(Cvx::CRandom& random) const {
 }
 
 std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
-    const CConditions conditions = ChooseConditions(random);
+    CConditions conditions = ChooseConditions(random);
     COutline cut = Recut(conditions, random);
     const CBoxF unplaced = cut.Box();
     const CPointF origin{Margin + Uniform(random, 0, 1) - unplaced.left,
@@ -181,7 +184,7 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
     const int scale = random.Chance(conditions.size < 13.5f ? 0.9 : conditions.size < 19 ? 0.35 : 0) ? 2 : 1;
     CRLEImage image = ToRuns(ink).ScaleByPowerOfTwo(scale - 1);
     if (effect == PrintEffect::Straightened) {
-        const Cvx::rational slant = ChooseSlantToRemove(typeface.Slant(), random);
+        const Cvx::rational slant = ChooseSlantToRemove(conditions.slant, random);
         image = Straighten(image, shape.isMirrored ? -slant : slant);
     }
     const Cvx::CRect rect{0, 0, image.Width(), image.Height()};

@@ -41,7 +41,7 @@ private:
         : shape(shape), typeface(typeface), effect(effect), extraInk(extraInk) {}
 
     CConditions ChooseConditions(Cvx::CRandom& random) const;
-    COutline Recut(const CConditions& conditions, Cvx::CRandom& random) const;
+    COutline Recut(CConditions& conditions, Cvx::CRandom& random) const;
     void CutSides(CCoverage& ink, const CBoxF& box, float size, Cvx::CRandom& random) const;
     float BaseLineError(Cvx::CRandom& random) const;
     float ReferenceHeight(const CConditions& conditions, Cvx::CRandom& random) const;

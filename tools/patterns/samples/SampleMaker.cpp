@@ -1,8 +1,10 @@
 #include "samples/SampleMaker.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Parallel.h"
+#include "context/compare/LinearDivisionExpert.h"
 #include "grapheme/Grapheme.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Text.h"
@@ -34,6 +36,41 @@ Script FirstScript(CScripts scripts) {
     return *std::ranges::find_if(AllScripts, [&](Script script) { return scripts.Has(script); });
 }
 
+/// The characters among which the letters of merges are sought, by the grapheme that each font makes of them.
+constexpr std::u16string_view MergeAlphabet = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ|/\\ü";
+/// Each side of a merge is printed this many times in each font, shared among the ways the font has of printing it.
+constexpr int MergeSamples = 20;
+/// Joined letters are set just touching, or this far apart, in small-letter heights, where ink and blur may or may not
+/// close the gap.
+constexpr float NearlyTouching = 0.04f;
+
+/// Of the merges' characters, only the ü takes more than one byte.
+bool IsSmallLetter(std::string_view glyph) {
+    return glyph.size() > 1 || (glyph[0] >= 'a' && glyph[0] <= 'z');
+}
+
+/// Every side of every known merge, once.
+std::vector<CMergeSide> MergeSides() {
+    std::set<CMergeSide> sides;
+    for (const CMerge& merge : CStructLinearDivisionExpert::Merges()) {
+        sides.insert({merge.whole});
+        sides.insert({merge.left, merge.right});
+    }
+    return {sides.begin(), sides.end()};
+}
+
+/// The special grapheme that stands for a side in the patterns.
+Grapheme KeyOf(const CMergeSide& side) {
+    for (const CMerge& merge : CStructLinearDivisionExpert::Merges()) {
+        if (side.right == 0 && merge.whole == side.left)
+            return merge.keys.whole;
+        if (side == CMergeSide{merge.left, merge.right})
+            return merge.keys.pair;
+    }
+    CVX_ASSERT(false);
+    return Junk;
+}
+
 /// Seeds follow from names, so that adding a font or a shape leaves all other samples as they were.
 uint64_t SeedOf(std::initializer_list<std::string_view> names) {
     uint64_t hash = 0xCBF29CE484222325;
@@ -42,6 +79,18 @@ uint64_t SeedOf(std::initializer_list<std::string_view> names) {
             hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001B3;
     }
     return hash;
+}
+
+/// What `make` gives for each font of one of the type's styles, in parallel; nothing for the other fonts.
+template <class Part, class Make>
+std::vector<Part> ByFont(const CFontType& type, const std::vector<CFontEntry>& fonts, Make make) {
+    std::vector<Part> parts(fonts.size());
+    ForEachInParallel(parts.size(), [&](size_t font) {
+        const auto source = std::ranges::find(type.sources, fonts[font].style, &CFontType::CSource::style);
+        if (source != type.sources.end())
+            parts[font] = make(*source, font);
+    });
+    return parts;
 }
 
 void Extend(CGraphemePlan& plan, const CGraphemePlan& more) {
@@ -54,6 +103,8 @@ CSampleMaker::CSampleMaker(CManifest source, float effort) : manifest(std::move(
     std::vector<std::string> glyphs;
     for (const CShapeEntry& shape : manifest.shapes)
         glyphs.insert(glyphs.end(), shape.glyphs.begin(), shape.glyphs.end());
+    for (const char16_t character : MergeAlphabet)
+        glyphs.push_back(Cvx::ToUtf8({&character, 1}));
     typefaces.resize(manifest.fonts.size());
     ForEachInParallel(typefaces.size(),
                       [&](size_t i) { typefaces[i] = CTypeface::FromFile(manifest.fonts[i].path, glyphs); });
@@ -106,12 +157,9 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
 }
 
 CCorpus CSampleMaker::Make(const CFontType& type) const {
-    std::vector<CCorpus> parts(manifest.fonts.size());
-    ForEachInParallel(parts.size(), [&](size_t font) {
-        const auto source = std::ranges::find(type.sources, manifest.fonts[font].style, &CFontType::CSource::style);
-        if (source != type.sources.end())
-            parts[font] = MakeFromFont(type, *source, font);
-    });
+    std::vector<CCorpus> parts = ByFont<CCorpus>(
+        type, manifest.fonts,
+        [&](const CFontType::CSource& source, size_t font) { return MakeFromFont(type, source, font); });
 
     CCorpus corpus;
     for (CCorpus& part : parts) {
@@ -119,6 +167,78 @@ CCorpus CSampleMaker::Make(const CFontType& type) const {
         std::ranges::move(std::exchange(part.heldOut, {}), std::back_inserter(corpus.heldOut));
         for (const auto& [grapheme, plan] : part.plans)
             Extend(corpus.plans[grapheme], plan);
+    }
+    return corpus;
+}
+
+CMergeCorpus CSampleMaker::MakeMergesFromFont(const CFontType& type, const CFontType::CSource& source,
+                                              size_t font) const {
+    CMergeCorpus corpus;
+    const CFontEntry& entry = manifest.fonts[font];
+    if (!HasShape(type, CShapeEntry{.scripts = Script::Latin}))
+        return corpus;
+    // A grapheme is a shape: in a sans font the l and the I are both sticks.
+    std::map<Grapheme, std::vector<std::string>> texts;
+    for (const char16_t character : MergeAlphabet) {
+        CShapeEntry letter;
+        letter.text = letter.label = Cvx::ToUtf8({&character, 1});
+        letter.glyphs = {letter.text};
+        const auto grapheme = typefaces[font].Find(letter.text) ? LabelOf(letter, font) : std::nullopt;
+        if (grapheme)
+            texts[*grapheme].push_back(letter.text);
+    }
+
+    CSamples& samples = entry.isHeldOut ? corpus.heldOut : corpus.training;
+    std::vector<CMergeSide>& sides = entry.isHeldOut ? corpus.heldOutSides : corpus.trainingSides;
+    for (const CMergeSide& side : MergeSides()) {
+        std::vector<std::vector<std::string>> ways;
+        for (const std::string& left : texts[side.left]) {
+            if (side.right == 0) {
+                ways.push_back({left});
+                continue;
+            }
+            for (const std::string& right : texts[side.right])
+                ways.push_back({left, right});
+        }
+        const std::vector<float> spacings = side.right == 0 ? std::vector{0.f} : std::vector{0.f, NearlyTouching};
+        const Grapheme key = KeyOf(side);
+        for (const std::vector<std::string>& glyphs : ways) {
+            for (const float spacing : spacings) {
+                CShapeEntry shape{.glyphs = glyphs, .label = GraphemeName(key), .spacing = spacing};
+                for (const std::string& glyph : glyphs)
+                    shape.text += glyph;
+                shape.scripts = Script::Latin;
+                shape.isSmallLetter = std::ranges::any_of(glyphs, IsSmallLetter);
+                const auto press = CPress::For(shape, typefaces[font], type.effect, source.extraInk);
+                if (!press)
+                    continue;
+                Cvx::CRandom random(SeedOf({type.name, entry.path, shape.text, "merge"}) +
+                                    static_cast<int>(100 * spacing));
+                const double share = source.share * effort / static_cast<double>(ways.size() * spacings.size());
+                const int count = static_cast<int>(MergeSamples * share + random.Uniform());
+                for (int i = 0; i < count; i++) {
+                    if (auto impression = press->Print(random)) {
+                        samples.emplace_back(key, Script::Latin, std::move(*impression), false).font =
+                            static_cast<uint16_t>(font);
+                        sides.push_back(side);
+                    }
+                }
+            }
+        }
+    }
+    return corpus;
+}
+
+CMergeCorpus CSampleMaker::MakeMerges(const CFontType& type) const {
+    std::vector<CMergeCorpus> parts = ByFont<CMergeCorpus>(
+        type, manifest.fonts,
+        [&](const CFontType::CSource& source, size_t font) { return MakeMergesFromFont(type, source, font); });
+    CMergeCorpus corpus;
+    for (CMergeCorpus& part : parts) {
+        std::ranges::move(part.training, std::back_inserter(corpus.training));
+        std::ranges::move(part.heldOut, std::back_inserter(corpus.heldOut));
+        std::ranges::copy(part.trainingSides, std::back_inserter(corpus.trainingSides));
+        std::ranges::copy(part.heldOutSides, std::back_inserter(corpus.heldOutSides));
     }
     return corpus;
 }

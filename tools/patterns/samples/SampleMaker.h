@@ -28,6 +28,24 @@ struct CCorpus {
     CPlans plans;
 };
 
+/// One side of a merge as it is printed: a letter alone, or two letters that touch or nearly do.
+struct CMergeSide {
+    Grapheme left = 0;
+    /// None for a letter alone.
+    Grapheme right = 0;
+
+    auto operator<=>(const CMergeSide&) const = default;
+};
+
+/// Samples of the merges that the linear-division expert knows, each labelled with the special grapheme of its side.
+struct CMergeCorpus {
+    CSamples training;
+    CSamples heldOut;
+    /// The side that each sample shows.
+    std::vector<CMergeSide> trainingSides;
+    std::vector<CMergeSide> heldOutSides;
+};
+
 /// Prints the manifest's shapes in its fonts. The same manifest always gives the same samples.
 class CSampleMaker {
 public:
@@ -35,6 +53,9 @@ public:
     CSampleMaker(CManifest manifest, float effort);
 
     CCorpus Make(const CFontType& type) const;
+    /// Both sides of every known merge in the type's fonts: the joined pair, as the engine would cut one piece over
+    /// both, and the single letter.
+    CMergeCorpus MakeMerges(const CFontType& type) const;
     /// The family of the font of a sample.
     const std::string& FamilyOf(const CSample& sample) const { return manifest.fonts[sample.font].family; }
     /// A line for each font with the forms that were found in it, for checking a new one.
@@ -49,6 +70,7 @@ private:
     /// Nothing when the font leaves the shape out.
     std::optional<Grapheme> LabelOf(const CShapeEntry& shape, size_t font) const;
     CCorpus MakeFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const;
+    CMergeCorpus MakeMergesFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const;
 };
 
 }  // namespace Draveth::Patterns

@@ -15,6 +15,8 @@
 #include "classify/structural/patterns/StructPatternSet.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
 #include "classify/structural/rules/RuleContext.h"
+#include "context/compare/LinearDivisionExpert.h"
+#include "fragment/pieces/ImageRecognizer.h"
 #include "platform/corvix/Text.h"
 #include "rules/a/ModuleA.h"
 #include "training/LogisticRegression.h"
@@ -109,6 +111,20 @@ private:
     std::optional<CStructPatternSet> patternSet;
 };
 
+/// Evenly thinned, so that each split keeps all its fonts and shapes.
+void Thin(CPair& pair) {
+    std::vector<CPairSample> kept;
+    for (const Split split : {Split::Fitting, Split::Choosing, Split::Testing}) {
+        std::vector<CPairSample> inSplit;
+        std::ranges::copy_if(pair.samples, std::back_inserter(inSplit),
+                             [&](const CPairSample& sample) { return sample.split == split; });
+        const double step = std::max(1.0, static_cast<double>(inSplit.size()) / MostSamples);
+        for (double k = 0; k < static_cast<double>(inSplit.size()); k += step)
+            kept.push_back(inSplit[static_cast<size_t>(k)]);
+    }
+    pair.samples = std::move(kept);
+}
+
 /// The pairs that the sorter compares on each sample whose grapheme is one of the two.
 std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSampleMaker* maker,
                                              const CClassifiers& classifiers) {
@@ -149,20 +165,60 @@ std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSam
     };
     collect(read.corpus.training, read.training, false);
     collect(read.corpus.heldOut, read.heldOut, true);
+    for (auto& [ids, pair] : pairs)
+        Thin(pair);
+    return pairs;
+}
 
-    // Evenly thinned, so that each split keeps all its fonts and shapes.
-    for (auto& [ids, pair] : pairs) {
-        std::vector<CPairSample> kept;
-        for (const Split split : {Split::Fitting, Split::Choosing, Split::Testing}) {
-            std::vector<CPairSample> inSplit;
-            std::ranges::copy_if(pair.samples, std::back_inserter(inSplit),
-                                 [&](const CPairSample& sample) { return sample.split == split; });
-            const double step = std::max(1.0, static_cast<double>(inSplit.size()) / MostSamples);
-            for (double k = 0; k < static_cast<double>(inSplit.size()); k += step)
-                kept.push_back(inSplit[static_cast<size_t>(k)]);
-        }
-        pair.samples = std::move(kept);
+/// The pairs of special graphemes of the known merges. A sample of either side is put to the rule as the expert puts
+/// the piece over both: with readings that carry nothing but the two keys. The classifiers alone take the piece for
+/// the single letter when they read it first.
+std::map<CPatternIdPair, CPair> CollectMergePairs(const CReadCorpus& read, const CSampleMaker& maker) {
+    struct CMergePair {
+        std::set<CMergeSide> sides;
+        std::set<Grapheme> wholes;
+        Grapheme wholeKey = 0;
+    };
+    std::map<CPatternIdPair, CMergePair> merges;
+    for (const CMerge& merge : CStructLinearDivisionExpert::Merges()) {
+        const Grapheme lower = std::min(merge.keys.whole, merge.keys.pair),
+                       higher = std::max(merge.keys.whole, merge.keys.pair);
+        CMergePair& pair = merges[{{lower}, {higher}}];
+        pair.sides.insert({merge.whole});
+        pair.sides.insert({merge.left, merge.right});
+        pair.wholes.insert(merge.whole);
+        pair.wholeKey = merge.keys.whole;
     }
+
+    std::map<CPatternIdPair, CPair> pairs;
+    if (read.merges == nullptr)
+        return pairs;
+    const auto collect = [&](const CSamples& samples, const std::vector<CMergeSide>& sides,
+                             std::span<const CReading> readings, bool isHeldOut) {
+        for (size_t i = 0; i < samples.size(); i++) {
+            const auto& variants = readings[i].variants;
+            const bool isReadAsOne = !variants.empty();
+            for (const auto& [ids, merge] : merges) {
+                if (!merge.sides.contains(sides[i]))
+                    continue;
+                CPair& pair = pairs[ids];
+                pair.ids = ids;
+                const bool isFirstWhole = ids.first.grapheme == merge.wholeKey;
+                const bool saysWhole = isReadAsOne && merge.wholes.contains(variants[0].grapheme);
+                const CSample& sample = samples[i];
+                const bool isFirstRight = sample.grapheme == ids.first.grapheme;
+                const Split split = isHeldOut ? Split::Testing : SplitOf(maker.FamilyOf(sample));
+                pair.samples.push_back({&sample, MakeReading(ids.first.grapheme, 0, {}),
+                                        MakeReading(ids.second.grapheme, 0, {}), isFirstRight,
+                                        saysWhole == isFirstWhole, split});
+                pair.trainingErrors += !isHeldOut && (saysWhole == isFirstWhole) != isFirstRight;
+            }
+        }
+    };
+    collect(read.merges->training, read.merges->trainingSides, read.mergeTraining, false);
+    collect(read.merges->heldOut, read.merges->heldOutSides, read.mergeHeldOut, true);
+    for (auto& [ids, pair] : pairs)
+        Thin(pair);
     return pairs;
 }
 
@@ -343,17 +399,23 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     }
     std::ranges::stable_sort(pairs, std::greater{}, &CPair::trainingErrors);
     pairs.resize(std::min(pairs.size(), MostPairs));
+    // The merges are a fixed few, which the confusions do not crowd out.
+    std::map<CPatternIdPair, CPair> mergePairs = CollectMergePairs(read, maker);
+    for (auto& [ids, pair] : mergePairs) {
+        if (pair.trainingErrors >= LeastErrors)
+            pairs.push_back(&pair);
+    }
     std::ranges::sort(pairs, {}, &CPair::ids);
 
     const std::vector<const Rules::CDiffSlot*> rows = AllRules();
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format(
-        "Differential rules: %zu rules, %zu pairs that the sorter compares and the "
+        "Differential rules: %zu rules, %zu pairs that the sorter compares or merges, and that the "
         "classifiers get wrong at least %d times. Errors: by the classifiers alone, and "
         "with the rule; on the families for choosing, then on the held-out ones.\n",
         rows.size(), pairs.size(), LeastErrors);
-    int baselineTotal = 0, boundTotal = 0;
+    int baselineTotal = 0, boundTotal = 0, mergesBound = 0, mergeBaseline = 0, mergeErrors = 0;
     for (const CPair* pair : pairs) {
         const auto answers = AskRules(*pair, rows, classifiers);
         std::vector<std::optional<CStructDiffModel>> models(rows.size());
@@ -381,6 +443,11 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
                 training.models.push_back(*final);
                 baselineTotal += heldOutBaseline;
                 boundTotal += trial->heldOut;
+                if (mergePairs.contains(pair->ids)) {
+                    mergesBound++;
+                    mergeBaseline += heldOutBaseline;
+                    mergeErrors += trial->heldOut;
+                }
             } else if (trial) {
                 line += Cvx::Format(", %3d held out%s", trial->heldOut, trial->IsReliable() ? "" : ", unreliable");
             }
@@ -394,6 +461,8 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         "  %zu pairs bound to %zu rules; on held-out families their errors fall from %d "
         "to %d; %zu rules stay unbound\n",
         training.bindings.size(), slots.size(), baselineTotal, boundTotal, rows.size() - slots.size());
+    training.report += Cvx::Format("  of them %d pairs of merges of %zu, whose errors fall from %d to %d\n",
+                                   mergesBound, mergePairs.size(), mergeBaseline, mergeErrors);
     return training;
 }
 
@@ -401,6 +470,7 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const CSampleMaker& maker,
                            const std::vector<CDiffBinding>& bindings) {
     const CClassifiers classifiers(read.folder, read.fontType);
     std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, &maker, classifiers);
+    pairs.merge(CollectMergePairs(read, maker));
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format(

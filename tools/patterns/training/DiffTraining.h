@@ -14,6 +14,10 @@ struct CReadCorpus {
     std::span<const CReading> heldOut;
     std::string folder;
     std::string_view fontType;
+    /// The samples of the known merges, and what the classifiers made of them; none without.
+    const CMergeCorpus* merges = nullptr;
+    std::span<const CReading> mergeTraining;
+    std::span<const CReading> mergeHeldOut;
 };
 
 /// The differential rules chosen for pairs that the classifiers confuse, with their models.
@@ -23,7 +27,8 @@ struct CDiffTraining {
     std::string report;
 };
 
-/// For each pair that the sorter would compare and the classifiers often get wrong, the rule whose fitted model makes
+/// For each pair that the sorter would compare and the classifiers often get wrong, and each pair of keys of the known
+/// merges whose pieces the classifiers often misread, the rule whose fitted model makes
 /// the fewest errors on families that it was not fitted on, if it makes fewer than the classifiers alone on the
 /// held-out families too, and almost none there.
 CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker);
