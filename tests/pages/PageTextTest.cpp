@@ -101,17 +101,39 @@ TEST(PageText, ItalicsAreMarkedAndKeepTheirPlaces) {
     ExpectBoxesOnTheirInk(read, page, 3);
 }
 
-TEST(PageText, SlantedRightToLeftWordsKeepTheirSpaces) {
-    // Each slanted word is read from an image cut out of the mirrored line, in columns of its own. There are no italic
-    // Hebrew patterns, so a misread letter may part a word, but no space may be lost.
-    const std::vector<std::string> lines = {"הילדים הלכו אל הים בבוקר", "השמש זרחה מעל ההרים הירוקים"};
+/// Prints right-to-left lines: the renderer sets letters left to right, so each line goes in reversed.
+CPrintedPage PrintRightToLeft(const std::vector<std::string>& lines, double slant = 0) {
     std::vector<std::string> printed;
     for (const std::string& line : lines) {
         std::u16string letters = Cvx::ToUtf16(line);
         std::ranges::reverse(letters);
         printed.push_back(Cvx::ToUtf8(letters));
     }
-    const CPrintedPage page = Print(printed, {.font = "noto/NotoSansHebrew-Regular.ttf", .size = 46}, 300, 0.2);
+    return Print(printed, {.font = "noto/NotoSansHebrew-Regular.ttf", .size = 46}, 300, slant);
+}
+
+TEST(PageText, RightToLeftBoxesLieOnTheirInk) {
+    // The letters of a mirrored line are turned back onto the page, each word from the image of its own interval.
+    const CPrintedPage page = PrintRightToLeft({"הילדים הלכו אל הים", "השמש מעל הבית שלנו"});
+    const CPageText read = CReader({.languages = {"Hebrew"}}).Read(page.image);
+    std::vector<Cvx::CRect> boxes;
+    for (const CLineText& line : read.lines)
+        for (const CWord& word : line.words)
+            for (const CLetter& letter : word.letters)
+                boxes.push_back(letter.box.Inflated(3, 3));
+    for (const Cvx::CRect& ink : page.letters)
+        EXPECT_TRUE(std::ranges::any_of(boxes, [&](const Cvx::CRect& box) { return box.Contains(ink); }))
+            << ink.left << "," << ink.top << " in " << read.Text();
+    for (const Cvx::CRect& box : boxes)
+        EXPECT_TRUE(std::ranges::any_of(page.letters, [&](const Cvx::CRect& ink) { return box.Intersects(ink); }))
+            << box.left << "," << box.top << " in " << read.Text();
+}
+
+TEST(PageText, SlantedRightToLeftWordsKeepTheirSpaces) {
+    // Each slanted word is read from an image cut out of the mirrored line, in columns of its own. There are no italic
+    // Hebrew patterns, so a misread letter may part a word, but no space may be lost.
+    const std::vector<std::string> lines = {"הילדים הלכו אל הים בבוקר", "השמש זרחה מעל ההרים הירוקים"};
+    const CPrintedPage page = PrintRightToLeft(lines, 0.2);
     const CPageText read = CReader({.languages = {"Hebrew"}}).Read(page.image);
     ASSERT_EQ(read.lines.size(), lines.size());
     for (size_t i = 0; i < lines.size(); i++)
