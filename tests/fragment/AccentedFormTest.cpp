@@ -14,10 +14,14 @@ TEST(AccentedForm, AMarkStandsForTheFirstOfItsKinds) {
         Grapheme mark;
         Grapheme expected;
     } cases[] = {
-        {"T"_grapheme, ",_dn"_grapheme, "T,"_grapheme},  {"C"_grapheme, ",_dn"_grapheme, "C,"_grapheme},
-        {"K"_grapheme, ",_dn"_grapheme, "K,"_grapheme},  {"Ж"_grapheme, ",_dn"_grapheme, 0},
-        {"Ш"_grapheme, ",_dn"_grapheme, 0},              {"A"_grapheme, ",_dn1"_grapheme, "A,"_grapheme},
-        {"e"_grapheme, "/_up"_grapheme, "e/"_grapheme},  {"e`"_grapheme, ":_up"_grapheme, "e:"_grapheme},
+        {"T"_grapheme, ",_dn"_grapheme, "T,"_grapheme},
+        {"C"_grapheme, ",_dn"_grapheme, "C,"_grapheme},
+        {"K"_grapheme, ",_dn"_grapheme, "K,"_grapheme},
+        {"Ж"_grapheme, ",_dn"_grapheme, 0},
+        {"Ш"_grapheme, ",_dn"_grapheme, 0},
+        {"A"_grapheme, ",_dn1"_grapheme, "A,"_grapheme},
+        {"e"_grapheme, "/_up"_grapheme, "e/"_grapheme},
+        {"e`"_grapheme, ":_up"_grapheme, "e:"_grapheme},
     };
     for (const auto& [letter, mark, expected] : cases)
         EXPECT_EQ(CombinedGrapheme(letter, mark), expected) << GraphemeName(letter) << " " << GraphemeName(mark);
