@@ -110,6 +110,30 @@ TEST(RuleKit, StemsAndHolesAreRecognisedByTheirSize) {
     EXPECT_EQ(OpeningRatio(CRuleRun(dotted).Outline(-90, 90), 0, 1_px), Unmeasured);
 }
 
+TEST(RuleKit, AMissingStretchIsPushedAsUndefinedButFailsAComparison) {
+    auto context = SampleFromArt(Cup).Context();
+    const CRuleRun run(context);
+    const CRatio missing = BayRatio(Between(CContourPixel{}, run.Extreme(90)), 90, 1_px);
+    const CRatio floor = BayRatio(run.Outline(-135, -45), 90, 1_px);
+    EXPECT_EQ(floor, 4_px);
+    EXPECT_FALSE(missing.IsMeasured());
+    EXPECT_EQ(static_cast<CFixedNumber>(missing), Unmeasured);
+    // Unmeasured would pass the first and fail the second.
+    EXPECT_THROW((void)(missing < 1_px), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(2_px > missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(floor <= missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(missing + 1_px), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(3 * missing), Cvx::CAssertionFailure);
+    EXPECT_TRUE(floor > 3_px && floor - 1_px == 3_px);
+
+    static constexpr DiffRule& PushMissing =
+        *[](CDiffRun& pair) { pair.PushNumber(BayRatio(pair.Outline(90, 90), 90, 1_px)); };
+    CRecVariant first, second;
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, PushMissing, 1}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(UndefinedFeature));
+}
+
 TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");

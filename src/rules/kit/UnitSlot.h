@@ -46,8 +46,7 @@ struct CUnitSlot {
     PairScoreRule* pairScore = nullptr;
 
     constexpr CUnitSlot(int slot, CEmptyUnitEntry) : slot(slot), kind(Kind::EmptyEntry), place(UnitPlace::Entry) {}
-    constexpr CUnitSlot(int slot, CCalledDirectly)
-        : slot(slot), kind(Kind::CalledDirectly), place(UnitPlace::Inside) {}
+    constexpr CUnitSlot(int slot, CCalledDirectly) : slot(slot), kind(Kind::CalledDirectly), place(UnitPlace::Inside) {}
     constexpr CUnitSlot(int slot, PredicateRule& rule, UnitPlace place = UnitPlace::Entry)
         : slot(slot), kind(Kind::Predicate), place(place), predicate(&rule) {}
     constexpr CUnitSlot(int slot, SelectionRule& rule, UnitPlace place = UnitPlace::Entry)
