@@ -134,6 +134,28 @@ TEST(RuleKit, AMissingStretchIsPushedAsUndefinedButFailsAComparison) {
     EXPECT_THAT(record.Features(), ElementsAre(UndefinedFeature));
 }
 
+TEST(RuleKit, AnImageWithoutInkIsMeasuredFromTheEmptyRectangle) {
+    auto context = SampleFromArt({"...", "..."}).Context(3, 4);
+    const CRuleRun run(context);
+    ASSERT_TRUE(run.IsEmpty());
+    EXPECT_EQ(run.ImageRect(), CImageRect{});
+    EXPECT_EQ(run.Width(), Pixels(-65535));
+    EXPECT_EQ(run.Height(), Pixels(-65535));
+    EXPECT_EQ(run.Center(), CImagePoint::Make(0, 0));
+    EXPECT_EQ(run.LeftHalf(), (CImageRect{32767, 32767, 0, -32768}));
+    EXPECT_FALSE(run.Extreme(90));
+    EXPECT_FALSE(run.HitFromTop(512_fx));
+    EXPECT_THROW(run.PenWidth(), Cvx::CAssertionFailure);
+    EXPECT_THROW(run.RasterWidth(), Cvx::CAssertionFailure);
+
+    // The aspect ratio scales -65535 in 32 bits, as every rule does.
+    static constexpr DiffRule& Aspect = *[](CDiffRun& pair) { pair.PushRatio(pair.Height(), pair.Width()); };
+    CRecVariant first, second;
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, Aspect, 1}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(0_fx));
+}
+
 TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");
