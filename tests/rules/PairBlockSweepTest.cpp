@@ -9,9 +9,9 @@
 #include <set>
 
 #include "RuleSamples.h"
-#include "support/SmallPatternSets.h"
 #include "platform/corvix/Text.h"
 #include "rules/b/ModuleB.h"
+#include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -20,10 +20,10 @@ using namespace Rules;
 
 // Each rule description writes a measure with one letter or digit.
 constexpr std::pair<PairMeasure, char> Letters[] = {
-    {OmnifontPairScore, 'L'},    {OmnifontWeight, '9'},       {RasterWeight, '7'},       {ContourWeight, '2'},
-    {OmnifontDistance, '4'},     {RasterDistance, '3'},       {ContourDistance, '6'},    {RasterPairDistance, '5'},
-    {FirstOmnifontWeight, 'o'},  {SecondOmnifontWeight, 'p'}, {FirstRasterWeight, 'r'},  {SecondRasterWeight, 's'},
-    {FirstContourWeight, 'c'},   {SecondContourWeight, 'd'},
+    {OmnifontPairScore, 'L'},   {OmnifontWeight, '9'},       {RasterWeight, '7'},      {ContourWeight, '2'},
+    {OmnifontDistance, '4'},    {RasterDistance, '3'},       {ContourDistance, '6'},   {RasterPairDistance, '5'},
+    {FirstOmnifontWeight, 'o'}, {SecondOmnifontWeight, 'p'}, {FirstRasterWeight, 'r'}, {SecondRasterWeight, 's'},
+    {FirstContourWeight, 'c'},  {SecondContourWeight, 'd'},
 };
 
 /// Two readings whose classifier matches give every measure a value of its own.
@@ -47,7 +47,7 @@ CSmallPatternsManager& Patterns() {
 class CFakeClassifiers {
 public:
     explicit CFakeClassifiers(const CFakeMeasures& fakes) {
-        const auto fill = [](CRecVariant& reading, const CClassifierMatch (&matches)[3]) {
+        const auto fill = [](CRecVariant& reading, const CClassifierMatch(&matches)[3]) {
             reading.omnifont = matches[0];
             reading.raster = matches[1];
             reading.contour = matches[2];
