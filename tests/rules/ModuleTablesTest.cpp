@@ -74,19 +74,19 @@ TEST(ModuleTables, EveryRowIsFoundAtItsSlotWithItsShape) {
         for (const CUnitSlot& row : module.Units()) {
             const Qel::INativeFunction* function = module.Function(row.slot);
             switch (row.kind) {
-            case CUnitSlot::Kind::EmptyEntry:
-            case CUnitSlot::Kind::CalledDirectly:
-                EXPECT_EQ(function, nullptr) << letter << row.slot;
-                break;
-            case CUnitSlot::Kind::Predicate:
-                EXPECT_EQ(function->Shape(), Qel::FunctionShape::Predicate) << letter << row.slot;
-                break;
-            case CUnitSlot::Kind::PairScore:
-                EXPECT_EQ(function->Shape(), Qel::FunctionShape::PairScore) << letter << row.slot;
-                break;
-            case CUnitSlot::Kind::Selection:
-                EXPECT_EQ(function->Shape(), Qel::FunctionShape::Helper) << letter << row.slot;
-                break;
+                case CUnitSlot::Kind::EmptyEntry:
+                case CUnitSlot::Kind::CalledDirectly:
+                    EXPECT_EQ(function, nullptr) << letter << row.slot;
+                    break;
+                case CUnitSlot::Kind::Predicate:
+                    EXPECT_EQ(function->Shape(), Qel::FunctionShape::Predicate) << letter << row.slot;
+                    break;
+                case CUnitSlot::Kind::PairScore:
+                    EXPECT_EQ(function->Shape(), Qel::FunctionShape::PairScore) << letter << row.slot;
+                    break;
+                case CUnitSlot::Kind::Selection:
+                    EXPECT_EQ(function->Shape(), Qel::FunctionShape::Helper) << letter << row.slot;
+                    break;
             }
         }
     }
@@ -112,10 +112,9 @@ TEST(ModuleTables, RulesOfTheContextLeaveItAloneAndAnswerAlike) {
                         else if (row.kind == CUnitSlot::Kind::Selection)
                             row.selection(context);
                         else
-                            said = std::to_string(
-                                ScorePair(row, context, samples[i].Context().TouchImage(),
-                                          samples[(i + 1) % samples.size()].Context().TouchImage())
-                                    .Raw());
+                            said = std::to_string(ScorePair(row, context, samples[i].Context().TouchImage(),
+                                                            samples[(i + 1) % samples.size()].Context().TouchImage())
+                                                      .Raw());
                     } catch (const Cvx::CAssertionFailure&) {
                         said = "failed";
                     }
