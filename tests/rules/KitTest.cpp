@@ -145,7 +145,7 @@ TEST(RuleKit, AnImageWithoutInkIsMeasuredFromTheEmptyRectangle) {
     EXPECT_EQ(run.LeftHalf(), (CImageRect{32767, 32767, 0, -32768}));
     EXPECT_FALSE(run.Extreme(90));
     EXPECT_FALSE(run.HitFromTop(512_fx));
-    EXPECT_THROW(run.PenWidth(), Cvx::CAssertionFailure);
+    EXPECT_EQ(run.PenWidth(), 0_fx);
     EXPECT_THROW(run.RasterWidth(), Cvx::CAssertionFailure);
 
     // The aspect ratio scales -65535 in 32 bits, as every rule does.
