@@ -1,0 +1,15 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA903To915;
+extern const CDiffTable RulesA916To930;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA903To915,
+    &RulesA916To930,
+};
+
+extern constexpr CDiffTables SlotsA903To963 = Tables;
+
+}  // namespace Draveth::Rules
