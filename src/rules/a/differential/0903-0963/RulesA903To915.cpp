@@ -291,18 +291,10 @@ void RuleA915(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {903, RuleA903, 10},
-    {904, RuleA904, 10},
-    {905, RuleA905, 4, Sight::Blind},
-    {906, RuleA906, 6},
-    {907, RuleA907, 10},
-    {908, RasterFirstDistances + Weights},
-    {909, RuleA909, 12},
-    {910, RuleA910, 20},
-    {911, RuleA911, 5},
-    {912, RuleA912, 10},
-    {913, Weights},
-    {914, RuleA914, 9},
+    {903, RuleA903, 10}, {904, RuleA904, 10}, {905, RuleA905, 4, Sight::Blind},
+    {906, RuleA906, 6},  {907, RuleA907, 10}, {908, RasterFirstDistances + Weights},
+    {909, RuleA909, 12}, {910, RuleA910, 20}, {911, RuleA911, 5},
+    {912, RuleA912, 10}, {913, Weights},      {914, RuleA914, 9},
     {915, RuleA915, 5},
 };
 

@@ -5,7 +5,7 @@ namespace Draveth::Rules {
 namespace {
 
 /// With the first reading's own raster weight, and the omnifont and contour distances among the weights.
-constexpr CPairBlock ScoreDistancesOwnRaster = {OmnifontPairScore, OmnifontDistance, ContourDistance,
+constexpr CPairBlock ScoreDistancesOwnRaster = {OmnifontPairScore, OmnifontDistance,  ContourDistance,
                                                 OmnifontWeight,    FirstRasterWeight, ContourWeight};
 
 }  // namespace
@@ -81,9 +81,8 @@ bool IsBodyBelowTwoMarks(const CDiffRun& run, const CContourPixel& left, const C
                          const CContourPixel& body, const CConnectedContour& leftMark,
                          const CConnectedContour& rightMark, const CConnectedContour& bodyContour) {
     const int bodyTop = CPlace(bodyContour.ExtremePixel(-90)).Y();
-    return !left.SameContour(right) && !left.SameContour(body) &&
-           ContourHeight(bodyContour) > 512_fx * run.Height() && bodyTop > CPlace(leftMark.ExtremePixel(90)).Y() &&
-           bodyTop > CPlace(rightMark.ExtremePixel(90)).Y();
+    return !left.SameContour(right) && !left.SameContour(body) && ContourHeight(bodyContour) > 512_fx * run.Height() &&
+           bodyTop > CPlace(leftMark.ExtremePixel(90)).Y() && bodyTop > CPlace(rightMark.ExtremePixel(90)).Y();
 }
 
 }  // namespace
@@ -113,8 +112,7 @@ void RuleA921(CDiffRun& run) {
         run.PushUndefined();
 
     if (pieces == 3) {
-        if (IsBodyBelowTwoMarks(run, upperLeft, upperRight, lowerLeft, upperLeftPiece, upperRightPiece,
-                                lowerLeftPiece))
+        if (IsBodyBelowTwoMarks(run, upperLeft, upperRight, lowerLeft, upperLeftPiece, upperRightPiece, lowerLeftPiece))
             return run.SecondWins();
         run.PushUndefined();
     } else if (pieces == 1) {
@@ -285,21 +283,9 @@ void RuleA930(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {916, RuleA916, 9},
-    {917, DistancesThenWeights},
-    {918, RuleA918, 6},
-    {919, RuleA919, 9},
-    {920, RuleA920, 9},
-    {921, RuleA921, 11},
-    {922, RuleA922, 11},
-    {923, RuleA923, 11},
-    {924, RuleA924, 7},
-    {925, RuleA925, 8},
-    {926, RuleA926, 9},
-    {927, RuleA927, 11},
-    {928, RuleA928, 8},
-    {929, RuleA929, 9},
-    {930, RuleA930, 8},
+    {916, RuleA916, 9},  {917, DistancesThenWeights}, {918, RuleA918, 6},  {919, RuleA919, 9}, {920, RuleA920, 9},
+    {921, RuleA921, 11}, {922, RuleA922, 11},         {923, RuleA923, 11}, {924, RuleA924, 7}, {925, RuleA925, 8},
+    {926, RuleA926, 9},  {927, RuleA927, 11},         {928, RuleA928, 8},  {929, RuleA929, 9}, {930, RuleA930, 8},
 };
 
 extern constexpr CDiffTable RulesA916To930 = Rows;

@@ -296,10 +296,10 @@ void RuleA946(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {931, RuleA931, 5}, {932, RuleA932, 5}, {933, RuleA933, 6}, {934, RuleA934, 19}, {935, RuleA935, 6},
-    {936, RuleA936, 5}, {937, RuleA937, 5}, {938, RuleA938, 7}, {939, RuleA939, 9},  {940, RuleA940, 9},
-    {941, RuleA941, 8}, {942, RuleA942, 7}, {943, RuleA943, 8}, {944, RuleA944, 7},  {945, RuleA945, 5},
-    {946, RuleA946, 9},
+    {931, RuleA931, 5}, {932, RuleA932, 5}, {933, RuleA933, 6}, {934, RuleA934, 19},
+    {935, RuleA935, 6}, {936, RuleA936, 5}, {937, RuleA937, 5}, {938, RuleA938, 7},
+    {939, RuleA939, 9}, {940, RuleA940, 9}, {941, RuleA941, 8}, {942, RuleA942, 7},
+    {943, RuleA943, 8}, {944, RuleA944, 7}, {945, RuleA945, 5}, {946, RuleA946, 9},
 };
 
 extern constexpr CDiffTable RulesA931To946 = Rows;

@@ -6,12 +6,10 @@ extern const CDiffTable RulesA903To915;
 extern const CDiffTable RulesA916To930;
 extern const CDiffTable RulesA931To946;
 extern const CDiffTable RulesA947To957;
+extern const CDiffTable RulesA958;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA903To915,
-    &RulesA916To930,
-    &RulesA931To946,
-    &RulesA947To957,
+    &RulesA903To915, &RulesA916To930, &RulesA931To946, &RulesA947To957, &RulesA958,
 };
 
 extern constexpr CDiffTables SlotsA903To963 = Tables;
