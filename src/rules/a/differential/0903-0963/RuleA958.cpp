@@ -89,8 +89,9 @@ bool MeasureSides(CDiffRun& run, const CSides& sides, CFixedNumber pen) {
         return true;
     }
     if (right && left && sides.RightSpan() > 409_fx * run.Width() && sides.LeftSpan() > 409_fx * run.Width() &&
-        left.ConcavityDepth(-90, Bend::Right) / pen < 2560_fx && left.ConcavityDepth(90, Bend::Left) < pen + pen + pen &&
-        bottom && bottom.ConcavityDepth(-90, Bend::Left) < 215_fx * run.Height()) {
+        left.ConcavityDepth(-90, Bend::Right) / pen < 2560_fx &&
+        left.ConcavityDepth(90, Bend::Left) < pen + pen + pen && bottom &&
+        bottom.ConcavityDepth(-90, Bend::Left) < 215_fx * run.Height()) {
         run.SecondWins();
         return true;
     }
@@ -244,7 +245,8 @@ bool MeasureLowerHole(CDiffRun& run, const CSides& sides, const CConnectedContou
     }
     const auto holeTop = Between(hole.ExtremePixel(55), hole.ExtremePixel(115));
     const int holeLeft = hole.BoundingRect().left;
-    if (!holeTop || BoxWidth(holeTop) <= 890_fx * pen || Pixels(CPlace(hole.ExtremePixel(110)).X() - holeLeft) <= 1_px ||
+    if (!holeTop || BoxWidth(holeTop) <= 890_fx * pen ||
+        Pixels(CPlace(hole.ExtremePixel(110)).X() - holeLeft) <= 1_px ||
         holeTop.ConcavityCount(-90, 512_fx, Bend::Left) != 1) {
         run.PushUndefined(2);
         return false;
@@ -308,13 +310,15 @@ void RuleA958(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     MeasureLowerBar(run, work, pen);
 
-    const auto upperHole = ContourOf(work.Extreme(-90)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 665_fx));
+    const auto upperHole =
+        ContourOf(work.Extreme(-90)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 665_fx));
     if (upperHole && ContourHeight(upperHole) > 2_px)
         run.PushFlag(ContourHeight(upperHole) / pen > 1740_fx);
     else
         run.PushUndefined();
     MeasureBoldSides(run, pen);
-    const auto lowerHole = ContourOf(work.Extreme(110)).LargestChildContourInRect(run.Region(0_fx, 440_fx, 1024_fx, 1024_fx));
+    const auto lowerHole =
+        ContourOf(work.Extreme(110)).LargestChildContourInRect(run.Region(0_fx, 440_fx, 1024_fx, 1024_fx));
     if (MeasureLowerHole(run, sides, lowerHole, pen))
         return;
     MeasureWaist(run, sides, upperHole, lowerHole, pen);
