@@ -8,11 +8,12 @@ extern const CDiffTable RulesA931To946;
 extern const CDiffTable RulesA947To957;
 extern const CDiffTable RulesA958;
 extern const CDiffTable RulesA959To963;
+extern const CDiffTable RulesA964To980;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA903To915, &RulesA916To930, &RulesA931To946, &RulesA947To957, &RulesA958, &RulesA959To963,
+    &RulesA903To915, &RulesA916To930, &RulesA931To946, &RulesA947To957, &RulesA958, &RulesA959To963, &RulesA964To980,
 };
 
-extern constexpr CDiffTables SlotsA903To963 = Tables;
+extern constexpr CDiffTables SlotsA903To1008 = Tables;
 
 }  // namespace Draveth::Rules

@@ -93,8 +93,7 @@ void RuleA962(CDiffRun& run) {
     run.PushRatio(run.FromInkLeft(upperLeft) - run.FromInkRight(upperRight), run.Width());
 
     const auto upperHole = run.ContourAt(-90).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 563_fx));
-    if (lowerHole && upperHole &&
-        lowerHole.BoundingRect().Center() != upperHole.BoundingRect().Center()) {
+    if (lowerHole && upperHole && lowerHole.BoundingRect().Center() != upperHole.BoundingRect().Center()) {
         const CImagePoint lowerMiddle = lowerHole.BoundingRect().Center();
         const CImagePoint upperMiddle = upperHole.BoundingRect().Center();
         Check(lowerMiddle != upperMiddle);
