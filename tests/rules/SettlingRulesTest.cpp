@@ -48,6 +48,11 @@ TEST(SettlingRules, PlainShapesSettleThePairAfterTheirStatedFeatures) {
         {921, Apex, FirstWins, 2},
         {926, MarkOverBody, SecondWins, 0},
         {936, bar, FirstWins, 0},
+        // A hole in the lower right piece; without one only bold type has features.
+        {1002, Ring, FirstWins, 0},
+        {1002, bar, None, 0},
+        {1003, Ring, FirstWins, 0},
+        {1003, bar, None, 0},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art);

@@ -5,8 +5,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// With the first reading's own raster weight, and the omnifont and contour distances first.
-constexpr CPairBlock LeadingDistancesOwnRaster = {OmnifontDistance,  ContourDistance, OmnifontPairScore,
-                                                  OmnifontWeight, FirstRasterWeight, ContourWeight};
+constexpr CPairBlock LeadingDistancesOwnRaster = {OmnifontDistance, ContourDistance,   OmnifontPairScore,
+                                                  OmnifontWeight,   FirstRasterWeight, ContourWeight};
 
 }  // namespace
 
@@ -117,8 +117,7 @@ namespace {
 
 /// The turn from straight down to the segment, where it is long enough.
 void PushTurnFromVertical(CDiffRun& run, CImageSegment segment, CFixedNumber minLength, bool isStrict) {
-    if (segment.IsDefined() &&
-        (isStrict ? segment.LengthFixed() > minLength : segment.LengthFixed() >= minLength)) {
+    if (segment.IsDefined() && (isStrict ? segment.LengthFixed() > minLength : segment.LengthFixed() >= minLength)) {
         const int downwards = run.ImageRect().LeftSide().OrientAlong(-90).Direction();
         run.PushAngle(AngleDifference(downwards, segment.Direction()));
     } else {
