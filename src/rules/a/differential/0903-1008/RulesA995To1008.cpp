@@ -71,7 +71,7 @@ constexpr CDiffSlot Rows[] = {
     {996, Weights},  // the block of slot 540
     {997, Weights},
     {998, RuleA998, 5},
-    {999, Weights},  // the block of slot 540
+    {999, Weights},   // the block of slot 540
     {1000, Weights},  // the same as slot 997
     {1001, RuleA1001, 5},
     {1002, RuleA1002, 0},
