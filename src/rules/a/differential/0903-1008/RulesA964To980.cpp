@@ -2,14 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// With the first reading's own raster weight, and the omnifont and contour distances first.
-constexpr CPairBlock LeadingDistancesOwnRaster = {OmnifontDistance, ContourDistance,   OmnifontPairScore,
-                                                  OmnifontWeight,   FirstRasterWeight, ContourWeight};
-
-}  // namespace
-
 DiffRule RuleA906;
 
 // The bay of the right side against that of the left, and how far the leftmost point lies from the middle row.
@@ -29,7 +21,7 @@ void RuleA965(CDiffRun& run) {
 
 // The holes of the top piece, and the dents of its outline and of its largest hole.
 void RuleA966(CDiffRun& run) {
-    run.PushPair(LeadingDistancesOwnRaster);
+    run.PushPair(DistancesThenOwnRaster);
     const auto topPiece = run.ContourAt(-90);
     run.PushCount(topPiece.HoleCount(1_px));
     run.PushRatio(topPiece.HullDeviation(1_px), run.Width());
@@ -196,7 +188,7 @@ void RuleA973(CDiffRun& run) {
 
 // A tip on the upper left between the lowest points of the top band and of the upper part.
 void RuleA974(CDiffRun& run) {
-    run.PushPair(LeadingDistancesOwnRaster);
+    run.PushPair(DistancesThenOwnRaster);
     const auto topBandLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 307_fx), 110);
     const auto upperPartLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 716_fx), 110);
     if (const auto upperLeft = Between(upperPartLeft, topBandLeft))
