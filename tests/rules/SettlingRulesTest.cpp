@@ -25,6 +25,12 @@ const CTextArt MarkOverBody = {
     "########", "########", "########", "########", "########", "########", "########", "########",
 };
 
+// Two small blocks over a wide body.
+const CTextArt TwoMarksOverBody = {
+    "##....##", "##....##", "........", "########", "########", "########", "########",
+    "########", "########", "########", "########", "########", "########",
+};
+
 const CTextArt Apex = {"...#...", "..###..", ".#####.", "#######"};
 
 const CTextArt Ring = {"######", "#....#", "#....#", "#....#", "#....#", "######"};
@@ -48,6 +54,9 @@ TEST(SettlingRules, PlainShapesSettleThePairAfterTheirStatedFeatures) {
         {921, Apex, FirstWins, 2},
         {926, MarkOverBody, SecondWins, 0},
         {936, bar, FirstWins, 0},
+        // Three pieces, and the flag that says so.
+        {979, TwoMarksOverBody, SecondWins, 1},
+        {979, Ring, None, 12},
         // A hole in the lower right piece; without one only bold type has features.
         {1002, Ring, FirstWins, 0},
         {1002, bar, None, 0},
