@@ -1,7 +1,7 @@
 // A character measured after closing its gaps: on a copy, a stroke joins a low piece on the left to a tall one on
 // the right, and a high piece on the right to a tall one on the left, when they come close. Its four sides, the
-// pieces that rays up and down the middle meet, a bar across the lower right and its holes then tell the readings
-// apart; a few clear shapes settle the pair.
+// contours that rays up and down the middle come out into, a bar across the lower right and its holes then tell the
+// readings apart; a few clear shapes settle the pair.
 
 #include "rules/kit/DiffRun.h"
 #include "shape/RecognizerImage.h"
@@ -110,8 +110,8 @@ bool MeasureSides(CDiffRun& run, const CSides& sides, CFixedNumber pen) {
     return false;
 }
 
-/// The gap from the upper right piece to a separate lower piece that a ray up the middle meets: the direction from
-/// its nearer end to the lower piece's middle, and its length. A short gap under a right side with a shallow notch
+/// The gap from the upper right piece to the contour into which a ray up the middle comes out: the direction from
+/// its upper end to that contour's middle, and its length. A short gap under a right side with a shallow notch
 /// is the second reading.
 bool MeasureGapBelow(CDiffRun& run, const CSides& sides, const CConnectedContour& lowerPiece, CFixedNumber pen) {
     const CImageSegment gap = lowerPiece.DistanceToWholeContour(sides.upperRightPiece);
@@ -136,8 +136,8 @@ bool MeasureGapBelow(CDiffRun& run, const CSides& sides, const CConnectedContour
     return false;
 }
 
-/// A separate piece low in the middle of the copy that a ray up the middle meets: its dents, and its gap to the upper
-/// right piece. Deep dents are the second reading.
+/// The hole or piece into which a ray up the middle of the copy comes out of another contour, when that lies low: its
+/// dents, and its gap to the upper right piece. Deep dents are the second reading.
 bool MeasureFromBelow(CDiffRun& run, const CSides& sides, const CContourPixel& entry, const CContourPixel& exit,
                       const CContourPixel& exitFromAbove, CFixedNumber pen) {
     const CPlace lowOnTheLeft = run.ImageRect().LeftSide().PointAt(768_fx);
@@ -162,7 +162,7 @@ bool MeasureFromBelow(CDiffRun& run, const CSides& sides, const CContourPixel& e
     return false;
 }
 
-/// Likewise for a separate piece high in the middle, under a left side with a shallow notch.
+/// Likewise for the contour that a ray down the middle comes out into, under a left side with a shallow notch.
 bool MeasureGapAbove(CDiffRun& run, const CSides& sides, const CConnectedContour& upperPiece, CFixedNumber pen) {
     const CImageSegment gap = upperPiece.DistanceToWholeContour(sides.upperRightPiece);
     const CPlace middle = upperPiece.BoundingRect().Center();

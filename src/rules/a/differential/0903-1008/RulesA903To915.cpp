@@ -2,8 +2,8 @@
 
 namespace Draveth::Rules {
 
-// How far the middle of a lower piece that a ray up the middle meets first lies from the middle row; the dents of
-// the top piece when it is tall and nearly convex, and its holes.
+// How far below the middle row lies the middle of the hole into which a ray up the middle comes out of its first
+// stroke; the dents of the top piece when it is tall and nearly convex, and its holes.
 void RuleA903(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageLine upTheMiddle = run.RayFromBottom(512_fx);
@@ -24,8 +24,8 @@ void RuleA903(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// The gap between the lower left and a piece that a ray up the middle leaves, and that piece's level; whether the
-// ray stays on one piece. A deep bay in the top of that piece is the second reading.
+// The gap between the lower left and the hole into which a ray up the middle comes out, and the level of the gap;
+// whether the ray stays on one contour. A deep bay in the top of that hole is the second reading.
 void RuleA904(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageLine upTheMiddle = run.RayFromBottom(512_fx);
@@ -55,7 +55,8 @@ void RuleA904(CDiffRun& run) {
     run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights);
 }
 
-// A piece above or below a body that rays down and up the middle meet: above is the second reading, below the first.
+// A hole that a ray down the middle comes out into while a ray up the middle comes out into the open, or the other
+// way round: one above the middle is the second reading, one below it the first.
 void RuleA905(CDiffRun& run) {
     const CImageLine downTheMiddle = run.RayFromTop(512_fx);
     const auto topEntry = run.Hit(downTheMiddle);
@@ -143,7 +144,8 @@ void RuleA909(CDiffRun& run) {
 
 namespace {
 
-/// The ends of a top bar that a ray down from it leaves, and the notch between them, when the stretch is low.
+/// The right end of the low stroke that a ray down near the middle crosses first: how far its lowest point lies
+/// below and right of its highest, the mouth of a notch under it, and its deeper dents.
 void PushTopBarEnd(CDiffRun& run, const CFixedNumber pen) {
     const CImageLine down = {run.PointAt(440_fx, 0_fx), 90};
     const auto exit = run.Exit(down);

@@ -27,7 +27,8 @@ void RuleA960(CDiffRun& run) {
 
 namespace {
 
-/// How far a piece low in the middle lies from the lower left piece when that has two holes.
+/// How far the upper right of the contour into which a ray up the middle comes out lies from the lower left piece,
+/// when that has two holes.
 void PushLowerPieceGap(CDiffRun& run, const CContourPixel& lowerLeft, const CContourPixel& entry,
                        const CContourPixel& exit, CFixedNumber pen) {
     const auto piece = ContourOf(lowerLeft);
@@ -57,7 +58,7 @@ void PushLowStroke(CDiffRun& run, const CContourPixel& entry, const CContourPixe
 
 }  // namespace
 
-// A bay in the left side, the gap to a low piece, and a small notched stroke low in the middle.
+// A bay in the left side, the gap to a lower hole, and a small notched stroke low in the middle.
 void RuleA961(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto lowerLeft = run.Extreme(135);
