@@ -16,17 +16,17 @@ namespace {
 
 /// The distance from the lower right corner to the right side of a tall, nearly straight piece whose top lies below
 /// the ink's top.
-CFixedNumber RightSideReach(const CDiffRun& run, const CFixedNumber pen) {
+CRatio RightSideReach(const CDiffRun& run, const CFixedNumber pen) {
     const auto piece = run.ContourAt(-50);
     const auto rightSide = Between(piece.ExtremePixel(-70), piece.ExtremePixel(110));
     if (ContourHeight(piece) <= 788_fx * run.Height() || !rightSide ||
         rightSide.HullDeviation(Bend::Right) >= 153_fx * run.Width())
-        return Unmeasured;
+        return CRatio::Missing();
     const CImageRect upperPart = rightSide.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 440_fx);
     const CPlace upperEnd = rightSide.ExtremePixelInRect(-30, upperPart);
     if (run.FromInkTop(upperEnd) <= pen)
-        return Unmeasured;
-    return rightSide.DistanceToPoint(run.PointAt(1024_fx, 1024_fx)) / run.Width();
+        return CRatio::Missing();
+    return CRatio::Of(rightSide.DistanceToPoint(run.PointAt(1024_fx, 1024_fx)) / run.Width());
 }
 
 }  // namespace
