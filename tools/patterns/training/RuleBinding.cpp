@@ -203,4 +203,41 @@ CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstL
     return file;
 }
 
+std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel,
+                               const std::vector<CDiffBinding>& differential) {
+    constexpr int RangeWidth = 100;
+    // Built and bound rules of each range, by the range's first slot.
+    using CCounts = std::map<int, std::pair<int, int>>;
+    const auto describe = [&](const char* kind, const CCounts& counts) {
+        int built = 0, bound = 0;
+        std::string ranges;
+        for (const auto& [start, count] : counts) {
+            built += count.first;
+            bound += count.second;
+            ranges += Cvx::Format(" %d-%d: %d of %d;", start, start + RangeWidth - 1, count.second, count.first);
+        }
+        return Cvx::Format("  module A, %s: %d of %d built rules bound;%s\n", kind, bound, built, ranges.c_str());
+    };
+    CCounts firstLevelCounts, differentialCounts;
+    std::set<int> boundFirstLevel, boundDifferential;
+    for (const CFirstLevelBinding& binding : firstLevel)
+        boundFirstLevel.insert(binding.slot);
+    for (const CDiffBinding& binding : differential)
+        boundDifferential.insert(binding.slot);
+    for (const Rules::CFirstLevelSlot& row : Rules::ModuleA().FirstLevel()) {
+        if (row.rule == nullptr)
+            continue;
+        auto& count = firstLevelCounts[row.slot / RangeWidth * RangeWidth];
+        count.first++;
+        count.second += boundFirstLevel.contains(row.slot);
+    }
+    for (const Rules::CDiffSlot& row : Rules::ModuleA().Differential()) {
+        auto& count = differentialCounts[row.slot / RangeWidth * RangeWidth];
+        count.first++;
+        count.second += boundDifferential.contains(row.slot);
+    }
+    return "Bound rules, by range of slots:\n" + describe("first-level", firstLevelCounts) +
+           describe("differential", differentialCounts);
+}
+
 }  // namespace Draveth::Patterns

@@ -31,6 +31,10 @@ struct CDiffBinding {
     int slot = 0;
 };
 
+/// How many of the rules built are bound, by module, kind and range of a hundred slots.
+std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel,
+                               const std::vector<CDiffBinding>& differential);
+
 /// The rule file: one native program for each rule that is bound, first-level records by grapheme and differential
 /// records by pair.
 CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstLevel,
