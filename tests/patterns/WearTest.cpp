@@ -130,9 +130,7 @@ TEST(EngineConfusions, ReadsPairsOnceWithTheLowerGraphemeFirst) {
     Cvx::WriteTextFile(folder.File("confusions.txt"),
                        "# TRUE READ COUNT\ny v 12\nv y 3\né e 7  # an accent lost\nq q 2\nno-such-grapheme e 5\n\n");
     const auto pairs = ReadEngineConfusions(folder.File("confusions.txt"));
-    const auto ordered = [](Grapheme a, Grapheme b) {
-        return CPatternIdPair{{std::min(a, b)}, {std::max(a, b)}};
-    };
+    const auto ordered = [](Grapheme a, Grapheme b) { return CPatternIdPair{{std::min(a, b)}, {std::max(a, b)}}; };
     EXPECT_EQ(pairs, (std::vector{ordered("y"_grapheme, "v"_grapheme), ordered(Accented(), "e"_grapheme)}));
     EXPECT_TRUE(ReadEngineConfusions(folder.File("none.txt")).empty());
 }

@@ -48,7 +48,8 @@ void Scratch(CCoverage& ink, float size, Cvx::CRandom& random) {
 void Speckle(CCoverage& ink, Cvx::CRandom& random) {
     const int count = 1 + static_cast<int>(random.Uniform(0, 4));
     for (int i = 0; i < count; i++) {
-        const int x = static_cast<int>(random.Uniform(0, ink.width)), y = static_cast<int>(random.Uniform(0, ink.height));
+        const int x = static_cast<int>(random.Uniform(0, ink.width)),
+                  y = static_cast<int>(random.Uniform(0, ink.height));
         const int extent = random.Chance(0.7) ? 1 : 2;
         for (int dy = 0; dy < extent && y + dy < ink.height; dy++) {
             for (int dx = 0; dx < extent && x + dx < ink.width; dx++)

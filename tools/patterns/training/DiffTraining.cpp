@@ -121,17 +121,33 @@ private:
 };
 
 /// Evenly thinned, so that each split keeps all its fonts and shapes.
-void Thin(CPair& pair) {
+std::vector<CPairSample> Thinned(const std::vector<CPairSample>& samples, std::initializer_list<Split> splits,
+                                 size_t most) {
     std::vector<CPairSample> kept;
-    for (const Split split : {Split::Fitting, Split::Choosing, Split::Testing}) {
+    for (const Split split : splits) {
         std::vector<CPairSample> inSplit;
-        std::ranges::copy_if(pair.samples, std::back_inserter(inSplit),
+        std::ranges::copy_if(samples, std::back_inserter(inSplit),
                              [&](const CPairSample& sample) { return sample.split == split; });
-        const double step = std::max(1.0, static_cast<double>(inSplit.size()) / MostSamples);
+        const double step = std::max(1.0, static_cast<double>(inSplit.size()) / most);
         for (double k = 0; k < static_cast<double>(inSplit.size()); k += step)
             kept.push_back(inSplit[static_cast<size_t>(k)]);
     }
-    pair.samples = std::move(kept);
+    return kept;
+}
+
+void Thin(CPair& pair) {
+    pair.samples = Thinned(pair.samples, {Split::Fitting, Split::Choosing, Split::Testing}, MostSamples);
+}
+
+/// Calls `collect` (samples, readings, whether held out) on the ordinary samples and on the worn ones.
+template <class Collect>
+void CollectFromEachCorpus(const CReadCorpus& read, Collect collect) {
+    collect(read.corpus.training, read.training, false);
+    collect(read.corpus.heldOut, read.heldOut, true);
+    if (read.worn) {
+        collect(read.worn->training, read.wornTraining, false);
+        collect(read.worn->heldOut, read.wornHeldOut, true);
+    }
 }
 
 /// The pairs that the sorter compares on each sample whose grapheme is one of the two.
@@ -172,12 +188,7 @@ std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSam
             }
         }
     };
-    collect(read.corpus.training, read.training, false);
-    collect(read.corpus.heldOut, read.heldOut, true);
-    if (read.worn) {
-        collect(read.worn->training, read.wornTraining, false);
-        collect(read.worn->heldOut, read.wornHeldOut, true);
-    }
+    CollectFromEachCorpus(read, collect);
     for (auto& [ids, pair] : pairs)
         Thin(pair);
     return pairs;
@@ -235,12 +246,7 @@ std::map<CPatternIdPair, CPair> CollectConfusedPairs(const CReadCorpus& read, co
             }
         }
     };
-    collect(read.corpus.training, read.training, false);
-    collect(read.corpus.heldOut, read.heldOut, true);
-    if (read.worn) {
-        collect(read.worn->training, read.wornTraining, false);
-        collect(read.worn->heldOut, read.wornHeldOut, true);
-    }
+    CollectFromEachCorpus(read, collect);
     for (auto& [ids, pair] : pairs)
         Thin(pair);
     return pairs;
@@ -467,15 +473,7 @@ std::optional<CTrial> Try(const CPair& pair, const std::vector<std::vector<CAnsw
 /// fitting, make the fewest errors on a few of those for choosing.
 std::vector<const Rules::CDiffSlot*> Screen(const CPair& pair, std::span<const Rules::CDiffSlot* const> rows,
                                             const CClassifiers& classifiers, Rules::Font font) {
-    CPair few{pair.ids, {}, 0};
-    for (const Split split : {Split::Fitting, Split::Choosing}) {
-        std::vector<CPairSample> inSplit;
-        std::ranges::copy_if(pair.samples, std::back_inserter(inSplit),
-                             [&](const CPairSample& sample) { return sample.split == split; });
-        const double step = std::max(1.0, static_cast<double>(inSplit.size()) / ScreeningSamples);
-        for (double k = 0; k < static_cast<double>(inSplit.size()); k += step)
-            few.samples.push_back(inSplit[static_cast<size_t>(k)]);
-    }
+    const CPair few{pair.ids, Thinned(pair.samples, {Split::Fitting, Split::Choosing}, ScreeningSamples), 0};
     const auto answers = AskRules(few, rows, classifiers);
     std::vector<std::pair<int, size_t>> ranked(rows.size());
     ForEachInParallel(rows.size(), [&](size_t r) {
