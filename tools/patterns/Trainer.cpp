@@ -11,7 +11,6 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "platform/qel/Assembly.h"
-#include "rules/a/ModuleA.h"
 #include "training/DiffTraining.h"
 #include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
@@ -35,10 +34,12 @@ public:
     CRuleLibrary() {
         Qel::RegisterQelModule();
         Cvx::LoadModule("Qel");
-        Rules::ModuleA().Register();
+        for (const CRuleModuleName& name : RuleModules())
+            name.module.Register();
     }
     ~CRuleLibrary() {
-        Rules::ModuleA().Unregister();
+        for (const CRuleModuleName& name : RuleModules())
+            name.module.Unregister();
         Cvx::UnregisterModule("Qel");
     }
     CRuleLibrary(const CRuleLibrary&) = delete;
@@ -191,8 +192,10 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
     } else {
         code = ReadStructCodeFile(codePath);
         std::vector<CDiffBinding> bound;
-        for (const auto& record : code.differential)
-            bound.push_back({record.ids, static_cast<int>(code.assembly.programs[record.program].binding->entrySlot)});
+        for (const auto& record : code.differential) {
+            const auto& binding = *code.assembly.programs[record.program].binding;
+            bound.push_back({record.ids, static_cast<int>(binding.entrySlot), binding.moduleId});
+        }
         differential = FitDiffRules(read, maker, bound);
     }
     WriteStructDiffFile(PatternPath(folder, fontType, "str"), {code.assembly.compatibilityWord, differential.models});

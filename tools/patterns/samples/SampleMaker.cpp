@@ -163,8 +163,11 @@ CCorpus CSampleMaker::MakeWornFromFont(const CFontType& type, const CFontType::C
     CCorpus corpus;
     const CFontEntry& entry = manifest.fonts[font];
     for (const CShapeEntry& shape : manifest.shapes) {
-        const bool isWornLikeText = !shape.isJunk && !shape.isMark && shape.keepFrom == 0 && shape.keepTo == 1 &&
-                                    shape.scripts.HasAny({Script::Latin, Script::Accented});
+        // Signs and figures, which every script shares, are left out: wear as large as a full stop turns it into
+        // another sign, a colon or a comma, and the sample would bear the wrong label.
+        const bool isSharedSign = shape.scripts.HasAll({Script::Latin, Script::Hebrew});
+        const bool isWornLikeText = !shape.isJunk && !shape.isMark && !isSharedSign && shape.keepFrom == 0 &&
+                                    shape.keepTo == 1 && shape.scripts.HasAny({Script::Latin, Script::Accented});
         const auto press = isWornLikeText && HasShape(type, shape)
                                ? CPress::For(shape, typefaces[font], type.effect, source.extraInk)
                                : std::nullopt;

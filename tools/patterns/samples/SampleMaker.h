@@ -53,7 +53,7 @@ public:
     CSampleMaker(CManifest manifest, float effort);
 
     CCorpus Make(const CFontType& type) const;
-    /// The letters, figures and signs of Latin text printed again as scanners wear print, each sample with one kind
+    /// The letters of Latin text printed again as scanners wear print, each sample with one kind
     /// of wear; the kinds take turns by chance, each kind seeded apart from the ordinary samples.
     CCorpus MakeWorn(const CFontType& type) const;
     /// Both sides of every known merge in the type's fonts: the joined pair, as the engine would cut one piece over

@@ -23,7 +23,6 @@
 #include "grapheme/Grapheme.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
-#include "rules/a/ModuleA.h"
 #include "training/LogisticRegression.h"
 
 namespace Draveth::Patterns {
@@ -37,8 +36,8 @@ constexpr size_t MostPairs = 150;
 constexpr size_t MostSamples = 500;
 /// Every rule is first tried on this many samples of the families for fitting and as many for choosing, and the best
 /// few go on: asking thousands of rules about every sample would take most of an hour.
-constexpr size_t ScreeningSamples = 200;
-constexpr size_t ScreenedRules = 24;
+constexpr size_t ScreeningSamples = 350;
+constexpr size_t ScreenedRules = 32;
 /// A rule that answers fewer of a pair's samples than this share mostly fails on them.
 constexpr double LeastAnswered = 0.5;
 constexpr double MostWrongVerdicts = 0.2;
@@ -426,11 +425,21 @@ std::optional<CStructDiffModel> Fit(const CPair& pair, const std::vector<std::ve
     return model;
 }
 
-std::vector<const Rules::CDiffSlot*> AllRules() {
+/// The differential rules of every module, and the module of each.
+struct CAllRules {
     std::vector<const Rules::CDiffSlot*> rows;
-    for (const Rules::CDiffSlot& row : Rules::ModuleA().Differential())
-        rows.push_back(&row);
-    return rows;
+    std::vector<const CRuleModuleName*> modules;
+};
+
+CAllRules AllRules() {
+    CAllRules all;
+    for (const CRuleModuleName& name : RuleModules()) {
+        for (const Rules::CDiffSlot& row : name.module.Differential()) {
+            all.rows.push_back(&row);
+            all.modules.push_back(&name);
+        }
+    }
+    return all;
 }
 
 std::string Describe(const CPair& pair) {
@@ -469,10 +478,10 @@ std::optional<CTrial> Try(const CPair& pair, const std::vector<std::vector<CAnsw
     return trial;
 }
 
-/// The rules worth asking about all samples of a pair: those whose models, fitted on a few samples of the families for
-/// fitting, make the fewest errors on a few of those for choosing.
-std::vector<const Rules::CDiffSlot*> Screen(const CPair& pair, std::span<const Rules::CDiffSlot* const> rows,
-                                            const CClassifiers& classifiers, Rules::Font font) {
+/// The indices of the rules worth asking about all samples of a pair: those whose models, fitted on a few samples of
+/// the families for fitting, make the fewest errors on a few of those for choosing.
+std::vector<size_t> Screen(const CPair& pair, std::span<const Rules::CDiffSlot* const> rows,
+                           const CClassifiers& classifiers, Rules::Font font) {
     const CPair few{pair.ids, Thinned(pair.samples, {Split::Fitting, Split::Choosing}, ScreeningSamples), 0};
     const auto answers = AskRules(few, rows, classifiers);
     std::vector<std::pair<int, size_t>> ranked(rows.size());
@@ -481,11 +490,11 @@ std::vector<const Rules::CDiffSlot*> Screen(const CPair& pair, std::span<const R
         ranked[r] = {model ? CountErrors(few, answers, r, &*model, Split::Choosing) : INT32_MAX, r};
     });
     std::ranges::sort(ranked);
-    std::vector<const Rules::CDiffSlot*> candidates;
+    std::vector<size_t> candidates;
     for (const auto& [errors, r] : ranked) {
         if (errors == INT32_MAX || candidates.size() == ScreenedRules)
             break;
-        candidates.push_back(rows[r]);
+        candidates.push_back(r);
     }
     return candidates;
 }
@@ -538,7 +547,8 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     }
     std::ranges::sort(pairs, {}, &CPair::ids);
 
-    const std::vector<const Rules::CDiffSlot*> rows = AllRules();
+    const CAllRules all = AllRules();
+    const std::vector<const Rules::CDiffSlot*>& rows = all.rows;
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format(
@@ -561,7 +571,10 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
             continue;
         }
         // Every rule is screened on a few samples, and only the most promising are asked about all of them.
-        const std::vector<const Rules::CDiffSlot*> candidates = Screen(*pair, rows, classifiers, font);
+        const std::vector<size_t> chosen = Screen(*pair, rows, classifiers, font);
+        std::vector<const Rules::CDiffSlot*> candidates;
+        for (const size_t r : chosen)
+            candidates.push_back(rows[r]);
         const auto answers = AskRules(*pair, candidates, classifiers);
         std::vector<std::optional<CStructDiffModel>> models(candidates.size());
         std::vector<int> errors(candidates.size(), INT32_MAX);
@@ -578,10 +591,11 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
             std::optional<CStructDiffModel> final;
             const auto trial =
                 Try(*pair, answers, best, *models[best], candidates[best]->featureCount.For(font), final);
-            line += Cvx::Format("; A%03d: %3d", candidates[best]->slot, errors[best]);
+            const CRuleModuleName& module = *all.modules[chosen[best]];
+            line += Cvx::Format("; %c%03d: %3d", module.letter, candidates[best]->slot, errors[best]);
             if (trial && trial->IsWorthBinding()) {
                 line += Cvx::Format(", %3d held out: bound", trial->heldOut);
-                training.bindings.push_back({pair->ids, candidates[best]->slot});
+                training.bindings.push_back({pair->ids, candidates[best]->slot, module.module.Id()});
                 training.models.push_back(*final);
                 baselineTotal += heldOutBaseline;
                 boundTotal += trial->heldOut;
@@ -597,9 +611,9 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         training.report += line + "\n";
     }
     training.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::set<int> slots;
+    std::set<std::pair<uint32_t, int>> slots;
     for (const CDiffBinding& binding : training.bindings)
-        slots.insert(binding.slot);
+        slots.insert({binding.module, binding.slot});
     training.report += Cvx::Format(
         "  %zu pairs bound to %zu rules; on held-out families their errors fall from %d "
         "to %d; %zu rules stay unbound\n",
@@ -625,7 +639,7 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const CSampleMaker& maker,
         const auto pair = pairs.find(binding.ids);
         if (pair == pairs.end())
             continue;
-        const Rules::CDiffSlot* row = Rules::ModuleA().FindDifferential(binding.slot);
+        const Rules::CDiffSlot* row = RuleModuleById(binding.module).module.FindDifferential(binding.slot);
         const auto answers = AskRules(pair->second, std::span(&row, 1), classifiers);
         const auto model = Fit(pair->second, answers, 0, {Split::Fitting}, row->featureCount.For(font));
         if (!model)
