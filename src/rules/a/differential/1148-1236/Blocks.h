@@ -15,10 +15,10 @@ inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistan
 inline constexpr CPairBlock OwnRasterWeightsThenDistances = {OmnifontPairScore, OmnifontWeight, FirstRasterWeight,
                                                              ContourWeight,     RasterDistance, OmnifontDistance};
 /// The raster pair distance in place of the contour distance.
-inline constexpr CPairBlock WeightsThenRasterComparison = Weights + CPairBlock{RasterDistance, RasterPairDistance,
-                                                                               OmnifontDistance};
+inline constexpr CPairBlock WeightsThenRasterComparison =
+    Weights + CPairBlock{RasterDistance, RasterPairDistance, OmnifontDistance};
 /// The omnifont distance twice.
-inline constexpr CPairBlock WeightsThenOmnifontTwice = Weights + CPairBlock{OmnifontDistance, OmnifontDistance,
-                                                                            ContourDistance};
+inline constexpr CPairBlock WeightsThenOmnifontTwice =
+    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
 
 }  // namespace Draveth::Rules

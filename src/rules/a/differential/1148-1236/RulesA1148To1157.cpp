@@ -95,12 +95,11 @@ void RuleA1149(CDiffRun& run) {
         const CImageSegment gap = rightSide.DistanceToContourOf(mark);
         const CFixedNumber inset = Max(2_px, 256_fx * pen);
         if (run.IsLower(mark, 512_fx) && gap.LengthFixed() <= 512_fx * pen && DeltaY(bay, middle) >= 512_fx * pen &&
-            DeltaY(mark.BoundingRect().Center(), gap.PointAt(512_fx)) > 0_fx &&
-            DeltaX(upperLeft, leftOfTop) >= inset && DeltaX(lowerLeft, leftOfTop) >= inset)
+            DeltaY(mark.BoundingRect().Center(), gap.PointAt(512_fx)) > 0_fx && DeltaX(upperLeft, leftOfTop) >= inset &&
+            DeltaX(lowerLeft, leftOfTop) >= inset)
             return run.SecondWins();
         run.PushFlag(rightSide.ConcavityDepth(180, Bend::Left) > 1_px && DeltaY(lowerLeft, leftOfBottom) <= 2_px &&
-                     DeltaX(lowerLeft, leftOfBottom) <= 2_px && piece.HoleCount(1_px) == 2 &&
-                     gap.LengthFixed() > 1_px);
+                     DeltaX(lowerLeft, leftOfBottom) <= 2_px && piece.HoleCount(1_px) == 2 && gap.LengthFixed() > 1_px);
     } else {
         run.PushUndefined();
     }
@@ -146,10 +145,10 @@ void RuleA1151(CDiffRun& run) {
     run.PushNumber(highRight ? highRight.ConcavityDepth(180, Bend::Right) / (run.Width() - 1_px) : Unmeasured);
     if (!run.Extreme(-135).SameContour(upperRight)) {
         const auto lowStroke = Between(lowRight, run.ExitFromRight(768_fx));
-        run.PushNumber(lowStroke ? (lowStroke.ConcavityDepth(180, Bend::Right) -
-                                    lowStroke.ConcavityDepth(0, Bend::Right)) /
-                                       (run.Width() - 1_px)
-                                 : Unmeasured);
+        run.PushNumber(lowStroke
+                           ? (lowStroke.ConcavityDepth(180, Bend::Right) - lowStroke.ConcavityDepth(0, Bend::Right)) /
+                                 (run.Width() - 1_px)
+                           : Unmeasured);
     } else {
         run.PushUndefined();
     }
@@ -175,8 +174,8 @@ void RuleA1153(CDiffRun& run) {
 // the right side.
 void RuleA1155(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const CImageRect upperBand = CImageRect::FromPoints(run.ImageRect().TopLeft(),
-                                                        run.ImageRect().RightSide().PointAt(256_fx));
+    const CImageRect upperBand =
+        CImageRect::FromPoints(run.ImageRect().TopLeft(), run.ImageRect().RightSide().PointAt(256_fx));
     const auto upperRight = run.Extreme(upperBand, -30);
     const auto top = run.Extreme(-80);
     run.PushRatio(DeltaY(upperRight, top), pen);
@@ -257,16 +256,11 @@ void RuleA1157(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1148, RuleA1148, 10},
-    {1149, RuleA1149, 17},
-    {1150, RuleA1150, 10},
-    {1151, RuleA1151, CFeatureCount(13).But(Font::Italic, 14)},
-    {1152, RuleA1152, 8},
-    {1153, RuleA1153, 7},
-    {1154, Weights},
-    {1155, RuleA1155, 16},
-    {1156, RuleA1156, 6},
-    {1157, RuleA1157, CFeatureCount(16).But(Font::Italic, 17)},
+    {1148, RuleA1148, 10}, {1149, RuleA1149, 17},
+    {1150, RuleA1150, 10}, {1151, RuleA1151, CFeatureCount(13).But(Font::Italic, 14)},
+    {1152, RuleA1152, 8},  {1153, RuleA1153, 7},
+    {1154, Weights},       {1155, RuleA1155, 16},
+    {1156, RuleA1156, 6},  {1157, RuleA1157, CFeatureCount(16).But(Font::Italic, 17)},
 };
 
 extern constexpr CDiffTable RulesA1148To1157 = Rows;

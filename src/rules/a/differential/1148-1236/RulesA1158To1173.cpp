@@ -6,8 +6,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// With the first reading's own raster weight, and no raster distance.
-constexpr CPairBlock OwnRasterAfterDistances = {RasterDistance,     ContourDistance,   OmnifontPairScore,
-                                                OmnifontWeight,     FirstRasterWeight, ContourWeight};
+constexpr CPairBlock OwnRasterAfterDistances = {RasterDistance, ContourDistance,   OmnifontPairScore,
+                                                OmnifontWeight, FirstRasterWeight, ContourWeight};
 
 }  // namespace
 

@@ -167,8 +167,7 @@ bool MeasureTips(CDiffRun& run, CRightSide& side) {
             }
         }
     }
-    run.PushNumber(lowerTip ? Abs(DeltaY(run.PointAt(0_fx, 583_fx), lowerTip)) / (run.Height() - 1_px)
-                            : Unmeasured);
+    run.PushNumber(lowerTip ? Abs(DeltaY(run.PointAt(0_fx, 583_fx), lowerTip)) / (run.Height() - 1_px) : Unmeasured);
     if (HasLoneTip(run, stretch, stretch, upperTip, lowerTip, true)) {
         run.SecondWins();
         return true;
@@ -344,10 +343,8 @@ void RuleA1186(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1182, RuleA1182, 17},
-    {1183, RuleA1183, CFeatureCount(17).But(Font::Normal, 18)},
-    {1184, RuleA1184, 9},
-    {1185, RuleA1185, 13},
+    {1182, RuleA1182, 17}, {1183, RuleA1183, CFeatureCount(17).But(Font::Normal, 18)},
+    {1184, RuleA1184, 9},  {1185, RuleA1185, 13},
     {1186, RuleA1186, 5},
 };
 

@@ -181,15 +181,9 @@ void RuleA1223(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1214, RuleA1214, 18},
-    {1215, RuleA1215, 9},
-    {1216, RuleA1216, 10},
-    {1217, WeightsThenDistances},
-    {1218, RuleA1218, 10},
-    {1219, RuleA1219, CFeatureCount(8).But(Font::Italic, 9)},
-    {1220, RuleA1220, 6},
-    {1221, RuleA1221, 8},
-    {1222, RuleA1222, 6},
+    {1214, RuleA1214, 18},        {1215, RuleA1215, 9},  {1216, RuleA1216, 10},
+    {1217, WeightsThenDistances}, {1218, RuleA1218, 10}, {1219, RuleA1219, CFeatureCount(8).But(Font::Italic, 9)},
+    {1220, RuleA1220, 6},         {1221, RuleA1221, 8},  {1222, RuleA1222, 6},
     {1223, RuleA1223, 4},
 };
 

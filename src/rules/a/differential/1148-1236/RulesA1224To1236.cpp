@@ -115,8 +115,8 @@ void RuleA1232(CDiffRun& run) {
 
 // A bay low in the right, which may settle the pair, and the level of the lower left.
 void RuleA1233(CDiffRun& run) {
-    run.PushPair({RasterDistance, ContourDistance, OmnifontDistance, FirstRasterWeight, SecondRasterWeight,
-                  OmnifontPairScore});
+    run.PushPair(
+        {RasterDistance, ContourDistance, OmnifontDistance, FirstRasterWeight, SecondRasterWeight, OmnifontPairScore});
     if (PushLowBay(run))
         return;
     const auto lowerLeft = run.Extreme(run.Region(0_fx, 512_fx, 512_fx, 1024_fx), 177);
@@ -177,18 +177,9 @@ void RuleA1236(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {1224, Weights},  // also the rule of slot 1306
-    {1225, Weights},
-    {1226, RuleA1226, 6},
-    {1227, RuleA1227, 9},
-    {1228, DistancesThenOwnRaster},
-    {1229, RuleA1229, 11},
-    {1230, RuleA1230, 10},
-    {1231, WeightsThenDistances},
-    {1232, RuleA1232, 9},
-    {1233, RuleA1233, 8},
-    {1234, RuleA1234, 4},
-    {1235, RuleA1235, 12},
-    {1236, RuleA1236, 10},
+    {1225, Weights},       {1226, RuleA1226, 6},  {1227, RuleA1227, 9},         {1228, DistancesThenOwnRaster},
+    {1229, RuleA1229, 11}, {1230, RuleA1230, 10}, {1231, WeightsThenDistances}, {1232, RuleA1232, 9},
+    {1233, RuleA1233, 8},  {1234, RuleA1234, 4},  {1235, RuleA1235, 12},        {1236, RuleA1236, 10},
 };
 
 extern constexpr CDiffTable RulesA1224To1236 = Rows;
