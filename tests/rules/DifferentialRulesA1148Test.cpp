@@ -1,5 +1,7 @@
 // Differential rules that settle a pair or say nothing on plain shapes, which the sweeps pass over.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "RuleSamples.h"
@@ -16,10 +18,16 @@ CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType 
     return Ask(*Rules::ModuleA().FindDifferential(slot), context);
 }
 
-/// Two bars, one above the other.
-CTextArt Stack(int upperHeight, int lowerHeight) {
-    CTextArt rows(upperHeight + 2 + lowerHeight, "###");
-    rows[upperHeight] = rows[upperHeight + 1] = "...";
+/// A small bar over a tall one, and the other way round.
+CTextArt SmallOverTall() {
+    CTextArt rows = {"###", "###", "###", "...", "..."};
+    rows.resize(rows.size() + 14, "###");
+    return rows;
+}
+
+CTextArt TallOverSmall() {
+    CTextArt rows = SmallOverTall();
+    std::ranges::reverse(rows);
     return rows;
 }
 
@@ -50,12 +58,18 @@ TEST(DifferentialRulesA1148, PlainShapesSettleThePair) {
         CTextArt art;
         DiffVerdict verdict;
     } cases[] = {
-        {1151, Loop, FirstWins},          {1151, Ring, None},          // a hole, but not in the upper half alone
-        {1195, Ring, SecondWins},         {1195, bar, None},           // the top piece has one hole, or none
-        {1205, Stack(3, 14), SecondWins},  {1205, Stack(14, 3), None},  // a small piece over a tall one
-        {1209, Dots, SecondWins},         {1209, Stack(3, 14), None},  // two marks over a body
-        {1219, block, FirstWins},         {1219, Ring, FirstWins},     // convex and filling the character
-        {1219, bar, FirstWins},           {1219, Cup, None},           // a plain top, or a bay in it
+        {1151, Loop, FirstWins},
+        {1151, Ring, None},  // a hole, but not in the upper half alone
+        {1195, Ring, SecondWins},
+        {1195, bar, None},  // the top piece has one hole, or none
+        {1205, SmallOverTall(), SecondWins},
+        {1205, TallOverSmall(), None},  // a small piece over a tall one
+        {1209, Dots, SecondWins},
+        {1209, SmallOverTall(), None},  // two marks over a body
+        {1219, block, FirstWins},
+        {1219, Ring, FirstWins},  // convex and filling the character
+        {1219, bar, FirstWins},
+        {1219, Cup, None},  // a plain top, or a bay in it
     };
     for (const auto& [slot, art, verdict] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art);
