@@ -109,14 +109,8 @@ void RuleA1179(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1174, RuleA1174, 9},
-    {1175, RuleA1175, 15},
-    {1176, RuleA1176, 8},
-    {1177, RuleA1177, 11},
-    {1178, RuleA1178, 6},
-    {1179, RuleA1179, 11},
-    {1180, {RasterDistance, ContourDistance, OmnifontDistance, OmnifontPairScore}},  // also a rule of module B
-    {1181, RasterFirstThenWeights},
+    {1174, RuleA1174, 9}, {1175, RuleA1175, 15}, {1176, RuleA1176, 8},           {1177, RuleA1177, 11},
+    {1178, RuleA1178, 6}, {1179, RuleA1179, 11}, {1180, DistancesThenPairScore}, {1181, RasterFirstThenWeights},
 };
 
 extern constexpr CDiffTable RulesA1174To1181 = Rows;
