@@ -74,18 +74,18 @@ bool PushRightSide(CDiffRun& run, const CLeftStretches& left, CFixedNumber pen) 
         return false;
     }
 
-    const auto upperTip = rightSide.ConcavityPixel(-90, Bend::Right);
+    const auto upTip = rightSide.ConcavityPixel(-90, Bend::Right);
     if (rightSide.ConcavityDepth(-90, Bend::Right) > 256_fx * run.Height() &&
-        rightSide.ConcavityDepth(90, Bend::Right) <= 1_px && DeltaX(upperTip, bottom) <= Max(2_px, pen)) {
+        rightSide.ConcavityDepth(90, Bend::Right) <= 1_px && DeltaX(upTip, bottom) <= Max(2_px, pen)) {
         run.SecondWins();
         return true;
     }
     if (rightSide.ConcavityDepth(90, Bend::Left) > 204_fx * run.Height() && left.upward &&
         left.upward.ConcavityDepth(180, Bend::Right) <= 1_px && left.upperSide &&
         left.upperSide.ConcavityDepth(90, Bend::Left) <= 1_px) {
-        const CFixedNumber lowerTip = rightSide.ConcavityDepth(90, Bend::Right);
-        run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Right) - lowerTip, run.Height() - 1_px);
-        run.PushRatio(lowerTip, run.Height() - 1_px);
+        const CFixedNumber downTipDepth = rightSide.ConcavityDepth(90, Bend::Right);
+        run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Right) - downTipDepth, run.Height() - 1_px);
+        run.PushRatio(downTipDepth, run.Height() - 1_px);
     } else {
         run.PushUndefined(2);
     }
@@ -116,59 +116,55 @@ void PushBoldProportions(CDiffRun& run) {
     run.PushFlag(run.Width() / run.Height() > 1587_fx);
 }
 
-/// The stretch of the right side that the rule of slot 1183 follows, with the bottoms of its bays.
+/// The stretch of the right side that the rule of slot 1183 follows.
 struct CRightSide {
     int pieces = 0;
     CContourPixel upperRight;
     CContourPixel lowerRight;
     CSingleContourPart stretch;
-    CContourPixel upperTip;  ///< the bottom of the deepest tip seen from below
-    CContourPixel lowerTip;  ///< likewise from above
 };
 
-/// Whether a lone tip in one direction, with next to none in the other, lies on the far side of the middle.
+/// Whether a tip pointing down lies below the middle with next to none pointing up, or the other way round.
 bool HasLoneTip(const CDiffRun& run, const CSingleContourPart& upper, const CSingleContourPart& lower,
-                const CContourPixel& upperTip, const CContourPixel& lowerTip, bool checkHeight) {
+                const CContourPixel& downTip, const CContourPixel& upTip, bool checkHeight) {
     const CImagePoint middle = run.Center();
-    if (upperTip && lower.ConcavityDepth(-90, Bend::Right) < 2_px && DeltaY(upperTip, middle) > 0_fx &&
+    if (downTip && lower.ConcavityDepth(-90, Bend::Right) < 2_px && DeltaY(downTip, middle) > 0_fx &&
         (!checkHeight || run.Height() > 3993_fx * run.PenWidth()))
         return true;
-    return lowerTip && upper.ConcavityDepth(90, Bend::Right) < 2_px && DeltaY(middle, lowerTip) > 0_fx;
+    return upTip && upper.ConcavityDepth(90, Bend::Right) < 2_px && DeltaY(middle, upTip) > 0_fx;
 }
 
 /// The tips of a single right side, which may settle the pair. True when it did.
-bool MeasureTips(CDiffRun& run, CRightSide& side) {
+bool MeasureTips(CDiffRun& run, const CRightSide& side) {
     const CFixedNumber pen = run.PenWidth();
     const CImagePoint middle = run.Center();
     const auto& stretch = side.stretch;
-    side.upperTip = stretch.ConcavityPixel(90, Bend::Right);
-    side.lowerTip = stretch.ConcavityPixel(-90, Bend::Right);
-    const auto& upperTip = side.upperTip;
-    const auto& lowerTip = side.lowerTip;
-    run.PushNumber(upperTip && lowerTip ? Distance(upperTip, lowerTip) / pen : Unmeasured);
-    if (!upperTip) {
+    const auto downTip = stretch.ConcavityPixel(90, Bend::Right);
+    const auto upTip = stretch.ConcavityPixel(-90, Bend::Right);
+    run.PushNumber(downTip && upTip ? Distance(downTip, upTip) / pen : Unmeasured);
+    if (!downTip) {
         run.PushUndefined(2);
     } else {
-        run.PushRatio(Abs(DeltaY(run.PointAt(0_fx, 440_fx), upperTip)), run.Height() - 1_px);
-        run.PushFlag(DeltaY(upperTip, middle) > 563_fx * pen);
-        if (DeltaY(upperTip, middle) > 563_fx * pen && lowerTip && Distance(upperTip, lowerTip) < pen) {
-            const auto topTip = stretch.ConcavityPixel(-90, Bend::Left);
-            if (topTip && run.FromInkTop(topTip) < 1740_fx * pen) {
+        run.PushRatio(Abs(DeltaY(run.PointAt(0_fx, 440_fx), downTip)), run.Height() - 1_px);
+        run.PushFlag(DeltaY(downTip, middle) > 563_fx * pen);
+        if (DeltaY(downTip, middle) > 563_fx * pen && upTip && Distance(downTip, upTip) < pen) {
+            const auto upBay = stretch.ConcavityPixel(-90, Bend::Left);
+            if (upBay && run.FromInkTop(upBay) < 1740_fx * pen) {
                 run.SecondWins();
                 return true;
             }
         }
-        if (pen > 4608_fx && upperTip && lowerTip && DeltaY(lowerTip, upperTip) > 194_fx * run.Height()) {
-            CImageRect span = CImageRect::FromPoint(CPlace(upperTip));
-            span.Unite(CImageRect::FromPoint(CPlace(lowerTip)));
+        if (pen > 4608_fx && downTip && upTip && DeltaY(upTip, downTip) > 194_fx * run.Height()) {
+            CImageRect span = CImageRect::FromPoint(CPlace(downTip));
+            span.Unite(CImageRect::FromPoint(CPlace(upTip)));
             if (Abs(DeltaY(span.Center(), middle)) < 153_fx * run.Height()) {
                 run.FirstWins();
                 return true;
             }
         }
     }
-    run.PushNumber(lowerTip ? Abs(DeltaY(run.PointAt(0_fx, 583_fx), lowerTip)) / (run.Height() - 1_px) : Unmeasured);
-    if (HasLoneTip(run, stretch, stretch, upperTip, lowerTip, true)) {
+    run.PushNumber(upTip ? Abs(DeltaY(run.PointAt(0_fx, 583_fx), upTip)) / (run.Height() - 1_px) : Unmeasured);
+    if (HasLoneTip(run, stretch, stretch, downTip, upTip, true)) {
         run.SecondWins();
         return true;
     }
@@ -212,12 +208,12 @@ bool MeasureSplitTips(CDiffRun& run, const CRightSide& side) {
     }
 
     const CImagePoint middle = run.Center();
-    const auto upperTip = upperEnd.ConcavityPixel(90, Bend::Right);
-    const auto lowerTip = lowerEnd.ConcavityPixel(-90, Bend::Right);
-    run.PushNumber(upperTip && lowerTip ? Distance(upperTip, lowerTip) / pen : Unmeasured);
-    run.PushNumber(upperTip ? Abs(DeltaY(middle, upperTip)) / (run.Height() - 1_px) : Unmeasured);
-    run.PushNumber(lowerTip ? Abs(DeltaY(middle, lowerTip)) / (run.Height() - 1_px) : Unmeasured);
-    if (HasLoneTip(run, upperEnd, lowerEnd, upperTip, lowerTip, false)) {
+    const auto downTip = upperEnd.ConcavityPixel(90, Bend::Right);
+    const auto upTip = lowerEnd.ConcavityPixel(-90, Bend::Right);
+    run.PushNumber(downTip && upTip ? Distance(downTip, upTip) / pen : Unmeasured);
+    run.PushNumber(downTip ? Abs(DeltaY(middle, downTip)) / (run.Height() - 1_px) : Unmeasured);
+    run.PushNumber(upTip ? Abs(DeltaY(middle, upTip)) / (run.Height() - 1_px) : Unmeasured);
+    if (HasLoneTip(run, upperEnd, lowerEnd, downTip, upTip, false)) {
         run.SecondWins();
         return true;
     }
