@@ -6,8 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The distances with the raster's first.
-inline constexpr CPairBlock RasterFirstDistances = {RasterDistance, OmnifontDistance, ContourDistance};
 inline constexpr CPairBlock RasterFirstThenWeights = RasterFirstDistances + Weights;
 inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistances;
 
