@@ -143,9 +143,8 @@ void RuleA1219(CDiffRun& run) {
 // A shallow bay in the top, its depth and opening in pens.
 void RuleA1220(CDiffRun& run) {
     const auto top = run.Outline(-150, -30);
-    const CFixedNumber bay = top ? top.ConcavityDepth(90, Bend::Left) : Unmeasured;
-    if (top && bay < 256_fx * run.Height()) {
-        run.PushRatio(bay, run.PenWidth());
+    if (top && top.ConcavityDepth(90, Bend::Left) < 256_fx * run.Height()) {
+        run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
         run.PushRatio(Pixels(top.MaxConcavityOpening(90)), run.PenWidth());
     } else {
         run.PushUndefined(2);
