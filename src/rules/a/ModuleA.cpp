@@ -8,6 +8,7 @@ extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1148To1186;
 extern const CDiffTables SlotsA1188To1236;
+extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -19,7 +20,8 @@ CRuleModule& ModuleA() {
                                                       SlotsA903To1008,
                                                       SlotsA1148To1186,
                                                       SlotsA1188To1236,
-                                                  });
+                                                  },
+                                                  {SlotsA4131To4145});
     return module;
 }
 
