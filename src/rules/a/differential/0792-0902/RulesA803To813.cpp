@@ -76,8 +76,7 @@ void RuleA807(CDiffRun& run) {
 // left unless a bay lies between them.
 void RuleA808(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
-    const auto upperLeft =
-        Between(run.Extreme(run.Rows(0_fx, 716_fx), 100), run.Extreme(run.Rows(0_fx, 307_fx), -150));
+    const auto upperLeft = Between(run.Extreme(run.Rows(0_fx, 716_fx), 100), run.Extreme(run.Rows(0_fx, 307_fx), -150));
     run.PushNumber(BayRatio(upperLeft, 0, run.Width()));
     run.PushRatio(run.FromInkTop(run.Extreme(run.Rows(0_fx, 440_fx), -165)), run.Height());
     const auto upperEnd = run.Extreme(run.Rows(0_fx, 768_fx), 100);
@@ -151,17 +150,10 @@ void RuleA813(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {803, RuleA803, 5},
-    {804, RuleA804, 6},
-    {805, RuleA805, 6},
-    {806, RuleA806, 6},
-    {807, RuleA807, 9},
-    {808, RuleA808, 10},
-    {809, RuleA809, 6},
-    {810, DistancesThenWeights},  // also the rule of many slots of both modules
-    {811, DistancesThenWeights},
-    {812, RuleA812, 14},
-    {813, RuleA813, CFeatureCount(10).But(Font::Bold, 11)},
+    {803, RuleA803, 5},          {804, RuleA804, 6},          {805, RuleA805, 6},
+    {806, RuleA806, 6},          {807, RuleA807, 9},          {808, RuleA808, 10},
+    {809, RuleA809, 6},          {810, DistancesThenWeights},  // also the rule of many slots of both modules
+    {811, DistancesThenWeights}, {812, RuleA812, 14},         {813, RuleA813, CFeatureCount(10).But(Font::Bold, 11)},
 };
 
 extern constexpr CDiffTable RulesA803To813 = Rows;

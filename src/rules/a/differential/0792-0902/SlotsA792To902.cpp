@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesA792To802;
 extern const CDiffTable RulesA803To813;
+extern const CDiffTable RulesA814To822;
+extern const CDiffTable RulesA823To831;
+extern const CDiffTable RulesA832To839;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA792To802,
-    &RulesA803To813,
+    &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831, &RulesA832To839,
 };
 
 extern constexpr CDiffTables SlotsA792To902 = Tables;
