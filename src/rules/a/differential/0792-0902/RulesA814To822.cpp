@@ -103,15 +103,8 @@ void RuleA822(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {814, RuleA814, 8},
-    {815, WeightsThenDistances},
-    {816, RuleA816, 10},
-    {817, RuleA817, 6},
-    {818, RuleA818, 5},
-    {819, RuleA819, 9},
-    {820, RuleA820, 5},
-    {821, RuleA821, 12},
-    {822, RuleA822, 8},
+    {814, RuleA814, 8}, {815, WeightsThenDistances}, {816, RuleA816, 10}, {817, RuleA817, 6}, {818, RuleA818, 5},
+    {819, RuleA819, 9}, {820, RuleA820, 5},          {821, RuleA821, 12}, {822, RuleA822, 8},
 };
 
 extern constexpr CDiffTable RulesA814To822 = Rows;

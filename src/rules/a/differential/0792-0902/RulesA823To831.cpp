@@ -9,8 +9,8 @@ constexpr CPairBlock WeightsWithoutOmnifont = {RasterDistance, ContourDistance, 
                                                ContourWeight};
 constexpr CPairBlock WithoutContour = {OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight,
                                        RasterWeight};
-constexpr CPairBlock ScoreThenDistancesThenWeights = CPairBlock(OmnifontPairScore) + Distances +
-                                                     CPairBlock{OmnifontWeight, RasterWeight, ContourWeight};
+constexpr CPairBlock ScoreThenDistancesThenWeights =
+    CPairBlock(OmnifontPairScore) + Distances + CPairBlock{OmnifontWeight, RasterWeight, ContourWeight};
 
 /// The shortest link from a piece to the separate piece of another pixel, when the link's middle lies on the given
 /// side of the other piece's centre, as a flag for a link shorter than half a pen and as its length in pens.
@@ -208,15 +208,9 @@ void RuleA831(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {823, RuleA823, 5},
-    {824, WeightsWithoutOmnifont},
-    {825, RuleA825, 8},
-    {826, RuleA826, 9},
-    {827, DistancesThenWeights},
-    {828, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
-    {829, RuleA829, 10},
-    {830, RuleA830, 17},
-    {831, RuleA831, 11},
+    {823, RuleA823, 5},  {824, WeightsWithoutOmnifont}, {825, RuleA825, 8},
+    {826, RuleA826, 9},  {827, DistancesThenWeights},   {828, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
+    {829, RuleA829, 10}, {830, RuleA830, 17},           {831, RuleA831, 11},
 };
 
 extern constexpr CDiffTable RulesA823To831 = Rows;

@@ -177,8 +177,7 @@ bool PushPieceUnderTop(CDiffRun& run, const CSingleContourPart& leftHalfSide, co
 // the upper left bend over an upper hole.
 void RuleA839(CDiffRun& run) {
     const auto leftHalfSide = Between(run.Extreme(run.LeftHalf(), 135), run.Extreme(run.LeftHalf(), -135));
-    if (!run.IsTypewriter() && !run.IsItalic() && leftHalfSide &&
-        leftHalfSide.ConcavityCount(0, 3_px, Bend::Left) == 2)
+    if (!run.IsTypewriter() && !run.IsItalic() && leftHalfSide && leftHalfSide.ConcavityCount(0, 3_px, Bend::Left) == 2)
         return run.FirstWins();
 
     const auto rightTop = run.Extreme(run.RightHalf(), -100);

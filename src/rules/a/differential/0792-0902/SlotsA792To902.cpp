@@ -7,9 +7,13 @@ extern const CDiffTable RulesA803To813;
 extern const CDiffTable RulesA814To822;
 extern const CDiffTable RulesA823To831;
 extern const CDiffTable RulesA832To839;
+extern const CDiffTable RulesA840To845;
+extern const CDiffTable RulesA846To859;
+extern const CDiffTable RulesA860To875;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831, &RulesA832To839,
+    &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831,
+    &RulesA832To839, &RulesA840To845, &RulesA846To859, &RulesA860To875,
 };
 
 extern constexpr CDiffTables SlotsA792To902 = Tables;
