@@ -125,8 +125,7 @@ void RuleA845(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {840, RuleA840, 12}, {841, RuleA841, 9}, {842, RuleA842, 10},
-    {843, RuleA817, 6},  // the same rule
+    {840, RuleA840, 12}, {841, RuleA841, 9},  {842, RuleA842, 10}, {843, RuleA817, 6},  // the same rule
     {844, RuleA844, 8},  {845, RuleA845, 13},
 };
 

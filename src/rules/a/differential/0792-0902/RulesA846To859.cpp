@@ -59,8 +59,7 @@ void PushPieceOverBottom(CDiffRun& run) {
 
 // The dents of the upper right against its height, a separate piece over the bottom, and the dents of a lower hole.
 void RuleA847(CDiffRun& run) {
-    const auto upperRight =
-        Between(run.Extreme(run.TopHalf(), -45), run.Extreme(run.Rows(0_fx, 665_fx), 45));
+    const auto upperRight = Between(run.Extreme(run.TopHalf(), -45), run.Extreme(run.Rows(0_fx, 665_fx), 45));
     if (upperRight)
         run.PushRatio(upperRight.HullDeviation(Bend::Right), BoxHeight(upperRight) + 1_px);
     else
@@ -111,8 +110,7 @@ void RuleA850(CDiffRun& run) {
     if (!rightSide)
         return;
     const auto bay = rightSide.ConcavityPixel(180, Bend::Left);
-    if (bay && rightSide.ConcavityDepth(180, Bend::Left) > 512_fx * run.Width() &&
-        DeltaY(bay, run.Center()) > 1_px)
+    if (bay && rightSide.ConcavityDepth(180, Bend::Left) > 512_fx * run.Width() && DeltaY(bay, run.Center()) > 1_px)
         run.SecondWins();
 }
 
@@ -211,18 +209,12 @@ void RuleA859(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {846, RuleA846, 6},
-    {847, RuleA847, CFeatureCount(8).But(Font::Italic, 9)},
-    {848, RuleA848, 8},
-    {849, RuleA849, 11},
-    {850, RuleA850, 0},
-    {851, RuleA851, 8},
-    {852, RuleA852, 10},
-    {853, RuleA853, 10},
-    {854, WeightsThenDistances},
-    {855, RuleA855, 8},
-    {856, RuleA856, 8},
-    {857, RuleA857, 6},
+    {846, RuleA846, 6},          {847, RuleA847, CFeatureCount(8).But(Font::Italic, 9)},
+    {848, RuleA848, 8},          {849, RuleA849, 11},
+    {850, RuleA850, 0},          {851, RuleA851, 8},
+    {852, RuleA852, 10},         {853, RuleA853, 10},
+    {854, WeightsThenDistances}, {855, RuleA855, 8},
+    {856, RuleA856, 8},          {857, RuleA857, 6},
     {858, RuleA803, 5},  // the same rule
     {859, RuleA859, 12},
 };

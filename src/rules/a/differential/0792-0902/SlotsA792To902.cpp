@@ -10,6 +10,9 @@ extern const CDiffTable RulesA832To839;
 extern const CDiffTable RulesA840To845;
 extern const CDiffTable RulesA846To859;
 extern const CDiffTable RulesA860To875;
+extern const CDiffTable RulesA876To879;
+extern const CDiffTable RulesA880To886;
+extern const CDiffTable RulesA887To893;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831,
