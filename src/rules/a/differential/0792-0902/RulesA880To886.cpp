@@ -11,8 +11,7 @@ void PushUpperLeftStretch(CDiffRun& run, const CSingleContourPart& upperLeft) {
     if (!upperLeft)
         return run.PushUndefined(2);
     run.PushRatio(upperLeft.ChordDeviationNeg(), pen);
-    if (run.IsBold() && upperLeft.ChordDeviationNeg() < 512_fx * pen &&
-        Pixels(upperLeft.Length()) > 2816_fx * pen)
+    if (run.IsBold() && upperLeft.ChordDeviationNeg() < 512_fx * pen && Pixels(upperLeft.Length()) > 2816_fx * pen)
         run.PushFlag(AngleInSector(upperLeft.FittedLine().Direction(), -70, -50));
     else
         run.PushUndefined();
@@ -141,21 +140,16 @@ void PushGapToLowerHole(CDiffRun& run, const CSingleContourPart& leftSide) {
 
 // A bay in the left side, and its gap to a lower hole.
 void RuleA886(CDiffRun& run) {
-    run.PushPair({RasterDistance, RasterPairDistance, OmnifontDistance, OmnifontPairScore, OmnifontWeight,
-                  RasterWeight, ContourWeight});
+    run.PushPair({RasterDistance, RasterPairDistance, OmnifontDistance, OmnifontPairScore, OmnifontWeight, RasterWeight,
+                  ContourWeight});
     const auto leftSide = run.Outline(150, -150);
     run.PushNumber(BayRatio(leftSide, 0, run.Width()));
     PushGapToLowerHole(run, leftSide);
 }
 
 constexpr CDiffSlot Rows[] = {
-    {880, DistancesThenWeights},
-    {881, RuleA881, 23},
-    {882, DistancesThenWeights},
-    {883, RuleA883, 9},
-    {884, Weights},
-    {885, RuleA885, 5},
-    {886, RuleA886, 10},
+    {880, DistancesThenWeights}, {881, RuleA881, 23}, {882, DistancesThenWeights}, {883, RuleA883, 9}, {884, Weights},
+    {885, RuleA885, 5},          {886, RuleA886, 10},
 };
 
 extern constexpr CDiffTable RulesA880To886 = Rows;

@@ -13,6 +13,7 @@ extern const CDiffTable RulesA860To875;
 extern const CDiffTable RulesA876To879;
 extern const CDiffTable RulesA880To886;
 extern const CDiffTable RulesA887To893;
+extern const CDiffTable RulesA894To902;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831,
