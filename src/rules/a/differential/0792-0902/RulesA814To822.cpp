@@ -30,16 +30,21 @@ void RuleA816(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Bays in both sides, and the proportions.
-void RuleA817(CDiffRun& run) {
+/// The bays of the right side and of the left side between the top and the bottom, added, in widths; the rules of
+/// other files call it too.
+CFixedNumber BaysOfBothSides(const CDiffRun& run) {
     const auto top = run.Extreme(-90);
     const auto bottom = run.Extreme(90);
     const auto rightSide = Between(top, bottom);
     const auto leftSide = Between(bottom, top);
-    if (rightSide && leftSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(180) + leftSide.MaxConcavityDepth(0), run.Width());
-    else
-        run.PushUndefined();
+    if (!rightSide || !leftSide)
+        return Unmeasured;
+    return (rightSide.MaxConcavityDepth(180) + leftSide.MaxConcavityDepth(0)) / run.Width();
+}
+
+// Bays in both sides, and the proportions.
+void RuleA817(CDiffRun& run) {
+    run.PushNumber(BaysOfBothSides(run));
     run.PushRatio(run.Width(), run.Height());
     run.PushPair(Weights);
 }

@@ -12,6 +12,17 @@ constexpr CPairBlock WithoutContour = {OmnifontDistance, RasterDistance, Omnifon
 constexpr CPairBlock ScoreThenDistancesThenWeights =
     CPairBlock(OmnifontPairScore) + Distances + CPairBlock{OmnifontWeight, RasterWeight, ContourWeight};
 
+/// The number of holes longer than a size, when the piece is tall and has fewer than three.
+void PushFewHolesIfTall(CDiffRun& run, const CConnectedContour& piece, CFixedNumber holeSize) {
+    if (!run.IsTaller(piece, 716_fx))
+        return run.PushUndefined();
+    const int holes = piece.HoleCount(holeSize);
+    if (holes < 3)
+        run.PushCount(holes);
+    else
+        run.PushUndefined();
+}
+
 /// The shortest link from a piece to the separate piece of another pixel, when the link's middle lies on the given
 /// side of the other piece's centre, as a flag for a link shorter than half a pen and as its length in pens.
 void PushLinkTo(CDiffRun& run, const CConnectedContour& piece, const CContourPixel& other, bool middleBelow) {
@@ -135,11 +146,7 @@ void RuleA830(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     const auto topRight = run.Extreme(-87);
     const auto piece = ContourOf(topRight);
-    int holes = 0;
-    if (run.IsTaller(piece, 716_fx) && (holes = piece.HoleCount(1_px)) < 3)
-        run.PushCount(holes);
-    else
-        run.PushUndefined();
+    PushFewHolesIfTall(run, piece, 1_px);
 
     const auto underTop = run.ExitFromTop(512_fx);
     const CImagePoint upperMark = rect.LeftSide().PointAt(307_fx);
@@ -177,11 +184,7 @@ void RuleA831(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto top = run.Extreme(-90);
     const auto piece = ContourOf(top);
-    int holes = 0;
-    if (run.IsTaller(piece, 716_fx) && (holes = piece.HoleCount(3_px)) < 3)
-        run.PushCount(holes);
-    else
-        run.PushUndefined();
+    PushFewHolesIfTall(run, piece, 3_px);
 
     const auto overBottom = run.ExitFromBottom(512_fx);
     if (overBottom && !top.SameContour(overBottom)) {

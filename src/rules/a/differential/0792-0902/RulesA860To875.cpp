@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+CFixedNumber BaysOfBothSides(const CDiffRun& run);
+
 namespace {
 
 constexpr CPairBlock DistancesWithRasterPair =
@@ -42,15 +44,8 @@ void RuleA863(CDiffRun& run) {
 
 // Bays in both sides, the holes of a tall piece, and the proportions.
 void RuleA865(CDiffRun& run) {
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    const auto rightSide = Between(top, bottom);
-    const auto leftSide = Between(bottom, top);
-    if (rightSide && leftSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(180) + leftSide.MaxConcavityDepth(0), run.Width());
-    else
-        run.PushUndefined();
-    run.PushHolesIfTall(ContourOf(top), 716_fx, 3_px);
+    run.PushNumber(BaysOfBothSides(run));
+    run.PushHolesIfTall(run.ContourAt(-90), 716_fx, 3_px);
     run.PushRatio(run.Width(), run.Height());
     run.PushPair(Weights);
 }

@@ -78,8 +78,7 @@ void PushRightBay(CDiffRun& run, const CSingleContourPart& leftSide) {
     const CFixedNumber pen = run.PenWidth();
     const auto hole = run.ContourAt(-110).LargestChildContourInRect(run.Rows(0_fx, 563_fx));
     const auto rightSide = run.Outline(-35, 35);
-    if (!leftSide || !rightSide || BoxWidth(rightSide) >= 512_fx * run.Width() || !hole ||
-        ContourHeight(hole) <= 1_px)
+    if (!leftSide || !rightSide || BoxWidth(rightSide) >= 512_fx * run.Width() || !hole || ContourHeight(hole) <= 1_px)
         return run.PushUndefined(2);
     run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) - leftSide.ConcavityDepth(0, Bend::Left), run.Width());
     const auto bay = rightSide.ConcavityPixel(180, Bend::Left);
@@ -235,14 +234,10 @@ void RuleA902(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {894, RuleA613, 5},  // the same rule
-    {895, RuleA895, 9},
-    {896, WeightsThenRasterFirst},
-    {897, RuleA897, 11},
-    {898, RuleA898, 13},
-    {899, Weights},
-    {900, RuleA900, CFeatureCount(9).But(Font::Bold, 10)},
-    {901, RuleA901, 9},
-    {902, RuleA902, CFeatureCount(17).But(Font::Bold, 16)},
+    {895, RuleA895, 9},  {896, WeightsThenRasterFirst},
+    {897, RuleA897, 11}, {898, RuleA898, 13},
+    {899, Weights},      {900, RuleA900, CFeatureCount(9).But(Font::Bold, 10)},
+    {901, RuleA901, 9},  {902, RuleA902, CFeatureCount(17).But(Font::Bold, 16)},
 };
 
 extern constexpr CDiffTable RulesA894To902 = Rows;
