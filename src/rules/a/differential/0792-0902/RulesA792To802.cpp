@@ -2,9 +2,9 @@
 
 namespace Draveth::Rules {
 
-// A bay in the right side below the top, a dent in the upper left, and a stroke at the upper left: how far it reaches
-// to the left and down, and a tip on its right in bold type. A shallow, wide bay well below the top of a plain right
-// side is the second reading in normal type.
+// A tip of the upper right side and its level, the hull of the top, and a stroke under the top: how far it reaches
+// to the left and down, and a tip on its right in bold type. In normal type a shallow, wide tip well below the top,
+// over a plain lower right, is the second reading.
 void RuleA792(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     run.PushPair(DistancesThenWeights);
