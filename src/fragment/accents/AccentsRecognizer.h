@@ -87,6 +87,9 @@ private:
     bool CheckCut(CRowRange rows, bool atLineEdge);
     void AddRecut(CRowRange rows, CRowRange inked);
     void PenaliseForLostRows(CAccentPiece& body) const;
+    /// A mark in the rows cut off above the body, or below it; the two mirror each other.
+    void TryAccentAbove(CRowRange rows, CAccentPiece& body) { TryAccent(Side::Above, rows, body); }
+    void TryAccentBelow(CRowRange rows, CAccentPiece& body) { TryAccent(Side::Below, rows, body); }
     void TryAccent(Side side, CRowRange rows, CAccentPiece& body);
     const CAccentRecord* RecognizeAccent(Side side, CRowRange rows, const CAccentPiece& body);
     void CombineAccent(Side side, const CAccentRecord& mark, CAccentPiece& body);
