@@ -7,8 +7,6 @@ namespace {
 /// The items that leave out the omnifont distance and weight.
 constexpr CPairBlock WeightsWithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
                                                ContourWeight};
-constexpr CPairBlock WithoutContour = {OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight,
-                                       RasterWeight};
 constexpr CPairBlock ScoreThenDistancesThenWeights =
     CPairBlock(OmnifontPairScore) + Distances + CPairBlock{OmnifontWeight, RasterWeight, ContourWeight};
 
@@ -49,7 +47,7 @@ void RuleA823(CDiffRun& run) {
 
 // Where a notch in the bottom lies, a bay in the right side, and the height of the lower piece against the upper.
 void RuleA825(CDiffRun& run) {
-    run.PushPair(WithoutContour);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const auto bottom = run.Outline(30, 150);
     const auto notch = bottom ? bottom.ConcavityPixel(-90, Bend::Left) : CContourPixel();
     if (bottom && bottom.ConcavityDepth(-90, Bend::Left) > 358_fx * run.PenWidth() && notch)

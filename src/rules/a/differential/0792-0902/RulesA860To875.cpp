@@ -6,9 +6,6 @@ CFixedNumber BaysOfBothSides(const CDiffRun& run);
 
 namespace {
 
-constexpr CPairBlock DistancesWithRasterPair =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
-
 /// How far the right half's lower right corner lies below the left half's lower corner in a direction.
 void PushCornerDrop(CDiffRun& run, int leftCornerDirection) {
     const auto rightCorner = run.Extreme(run.RightHalf(), 45);
@@ -69,7 +66,7 @@ void RuleA869(CDiffRun& run) {
 void RuleA870(CDiffRun& run) {
     if (IsTallWithOneHole(run))
         return run.FirstWins();
-    run.PushPair(DistancesWithRasterPair);
+    run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights);
     const auto leftSide = Between(run.Extreme(run.Rows(0_fx, 716_fx), 170), run.Extreme(-110));
     run.PushNumber(DentRatio(leftSide, run.Width()));
 }
@@ -91,7 +88,7 @@ void RuleA872(CDiffRun& run) {
 // The strokes that a ray from the left crosses a third of the way down.
 void RuleA874(CDiffRun& run) {
     run.PushCount(run.RayCrossings(run.RayFromLeft(337_fx)));
-    run.PushPair(DistancesWithRasterPair);
+    run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights);
 }
 
 // The proportions of the ink.

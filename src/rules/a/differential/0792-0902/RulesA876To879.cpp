@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock DistancesWithRasterPair =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
-
 /// The level of the tip that turns down at the lower end of the left side's upper stretch against that of the tip that
 /// turns up at the upper end of its lower stretch, for a left side with a deep bay.
 void PushTipsAroundLeftBay(CDiffRun& run, const CSingleContourPart& leftSide, const CContourPixel& upperEnd,
@@ -79,7 +76,7 @@ void RuleA876(CDiffRun& run) {
         run.PushUndefined(2);
     }
     run.PushRatio(DeltaX(run.Extreme(-80), run.Extreme(-100)), narrowed);
-    run.PushPair(DistancesWithRasterPair);
+    run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights);
     if (run.IsUnderline() || run.IsItalic())
         PushTipsAroundLeftBay(run, leftSide, topLeft, bottomLeft);
 

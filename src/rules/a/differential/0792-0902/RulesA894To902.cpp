@@ -20,8 +20,8 @@ void RuleA895(CDiffRun& run) {
 
 // Whether there is a hole below the top band, and how far the left side of its piece keeps from it.
 void RuleA897(CDiffRun& run) {
-    run.PushPair({OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight, SecondRasterWeight,
-                  ContourWeight, RasterDistance, OmnifontDistance, ContourDistance});
+    run.PushPair(EachWeightWithoutContour +
+                 CPairBlock{ContourWeight, RasterDistance, OmnifontDistance, ContourDistance});
     const auto piece = run.ContourAt(70);
     const auto hole = piece.LargestChildContourInRect(run.Rows(153_fx, 1024_fx));
     run.PushFlag(hole.HasContour());
