@@ -110,6 +110,52 @@ TEST(RuleKit, StemsAndHolesAreRecognisedByTheirSize) {
     EXPECT_EQ(OpeningRatio(CRuleRun(dotted).Outline(-90, 90), 0, 1_px), Unmeasured);
 }
 
+TEST(RuleKit, AMissingStretchIsPushedAsUndefinedButFailsAComparison) {
+    auto context = SampleFromArt(Cup).Context();
+    const CRuleRun run(context);
+    const CRatio missing = BayRatio(Between(CContourPixel{}, run.Extreme(90)), 90, 1_px);
+    const CRatio floor = BayRatio(run.Outline(-135, -45), 90, 1_px);
+    EXPECT_EQ(floor, 4_px);
+    EXPECT_FALSE(missing.IsMeasured());
+    EXPECT_EQ(static_cast<CFixedNumber>(missing), Unmeasured);
+    // Unmeasured would pass the first and fail the second.
+    EXPECT_THROW((void)(missing < 1_px), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(2_px > missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(floor <= missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(missing + 1_px), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(3 * missing), Cvx::CAssertionFailure);
+    EXPECT_TRUE(floor > 3_px && floor - 1_px == 3_px);
+
+    static constexpr DiffRule& PushMissing =
+        *[](CDiffRun& pair) { pair.PushNumber(BayRatio(pair.Outline(90, 90), 90, 1_px)); };
+    CRecVariant first, second;
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, PushMissing, 1}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(UndefinedFeature));
+}
+
+TEST(RuleKit, AnImageWithoutInkIsMeasuredFromTheEmptyRectangle) {
+    auto context = SampleFromArt({"...", "..."}).Context(3, 4);
+    const CRuleRun run(context);
+    ASSERT_TRUE(run.IsEmpty());
+    EXPECT_EQ(run.ImageRect(), CImageRect{});
+    EXPECT_EQ(run.Width(), Pixels(-65535));
+    EXPECT_EQ(run.Height(), Pixels(-65535));
+    EXPECT_EQ(run.Center(), CImagePoint::Make(0, 0));
+    EXPECT_EQ(run.LeftHalf(), (CImageRect{32767, 32767, 0, -32768}));
+    EXPECT_FALSE(run.Extreme(90));
+    EXPECT_FALSE(run.HitFromTop(512_fx));
+    EXPECT_THROW(run.PenWidth(), Cvx::CAssertionFailure);
+    EXPECT_THROW(run.RasterWidth(), Cvx::CAssertionFailure);
+
+    // The aspect ratio scales -65535 in 32 bits, as every rule does.
+    static constexpr DiffRule& Aspect = *[](CDiffRun& pair) { pair.PushRatio(pair.Height(), pair.Width()); };
+    CRecVariant first, second;
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, Aspect, 1}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(0_fx));
+}
+
 TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");

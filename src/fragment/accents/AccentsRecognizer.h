@@ -21,6 +21,10 @@ struct CAccentPiece {
     bool mergeRejected = false;
 };
 
+/// The accented form of a letter, or of its base when it is accented already, that a free-standing mark makes; 0 when
+/// there is none.
+Grapheme CombinedGrapheme(Grapheme letter, Grapheme mark);
+
 /// Recognises one piece, then looks for marks above and below its body and puts accented readings together from the
 /// two. It serves one call of `TryCutPairs`, and all that it is given must outlive it.
 class CAccentsRecognizer {

@@ -115,8 +115,14 @@ CRuleModule::CRuleModule(uint32_t id, int slotCount, std::initializer_list<CFirs
         std::ranges::copy_if(table, std::back_inserter(firstLevel),
                              [](const auto& row) { return row.rule != nullptr; });
     for (const CDiffTables tables : differentialTables) {
+        const size_t firstRow = differential.size();
         for (const CDiffTable* table : tables)
             differential.insert(differential.end(), table->begin(), table->end());
+        if (differential.size() > firstRow) {
+            const auto [first, last] =
+                std::ranges::minmax(std::span(differential).subspan(firstRow), {}, &CDiffSlot::slot);
+            differentialRanges.emplace_back(first.slot, last.slot);
+        }
     }
     for (const CUnitTable table : unitTables)
         units.insert(units.end(), table.begin(), table.end());

@@ -29,6 +29,8 @@ public:
     const CFirstLevelSlot* FindFirstLevel(int slot) const;
     const CDiffSlot* FindDifferential(int slot) const;
     CUnitTable Units() const { return units; }
+    /// The first and last slot of the rows of each folder of differential rules.
+    std::span<const std::pair<int, int>> DifferentialRanges() const { return differentialRanges; }
     const CUnitSlot* FindUnitSlot(int slot) const;
 
     int SlotCount() const { return static_cast<int>(functions.size()); }
@@ -51,6 +53,7 @@ private:
     std::vector<CFirstLevelSlot> firstLevel;
     std::vector<CDiffSlot> differential;
     std::vector<CUnitSlot> units;
+    std::vector<std::pair<int, int>> differentialRanges;
     std::vector<CFirstLevelBody> firstLevelBodies;
     std::vector<CDiffBody> differentialBodies;
     std::vector<CUnitBody> unitBodies;

@@ -30,11 +30,6 @@ public:
 
     /// The position in Patterns() of the first-level pattern with exactly this id, or -1.
     int FindPatternIndex(CPatternId id) const;
-    /// That pattern, or null.
-    const CStructPattern* FindPattern(CPatternId id) const {
-        const int position = FindPatternIndex(id);
-        return position < 0 ? nullptr : &patterns[position];
-    }
     /// The differential rule with exactly these ids, or null.
     const CStructDiffPatternCode* FindRecordByPatternId(CPatternIdPair ids) const;
     /// None when the program, the function or its code is missing.
