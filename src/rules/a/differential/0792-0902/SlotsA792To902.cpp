@@ -16,8 +16,8 @@ extern const CDiffTable RulesA887To893;
 extern const CDiffTable RulesA894To902;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831,
-    &RulesA832To839, &RulesA840To845, &RulesA846To859, &RulesA860To875,
+    &RulesA792To802, &RulesA803To813, &RulesA814To822, &RulesA823To831, &RulesA832To839, &RulesA840To845,
+    &RulesA846To859, &RulesA860To875, &RulesA876To879, &RulesA880To886, &RulesA887To893, &RulesA894To902,
 };
 
 extern constexpr CDiffTables SlotsA792To902 = Tables;
