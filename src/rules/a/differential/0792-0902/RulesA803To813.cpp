@@ -64,9 +64,10 @@ void RuleA807(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto lowerRight =
         Between(run.Extreme(run.Rows(665_fx, 1024_fx), -70), run.Extreme(run.Rows(563_fx, 1024_fx), -100));
-    if (lowerRight && BoxHeight(lowerRight) < 563_fx * run.Height() &&
-        run.FromInkBottom(lowerRight.BoundingRect().BottomLeft()) < pen &&
-        lowerRight.ConcavityDepth(180, Bend::Right) > pen)
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect lowerRightBox = lowerRight.BoundingRect();
+    if (lowerRight && Height(lowerRightBox) < 563_fx * run.Height() &&
+        run.FromInkBottom(lowerRightBox.BottomLeft()) < pen && lowerRight.ConcavityDepth(180, Bend::Right) > pen)
         run.PushRatio(lowerRight.ConcavityDepth(0, Bend::Right), pen);
     else
         run.PushUndefined();
