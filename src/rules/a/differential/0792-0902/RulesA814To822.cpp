@@ -24,7 +24,9 @@ void RuleA816(CDiffRun& run) {
         run.PushUndefined();
     const auto lowBand = run.Rows(716_fx, 1024_fx);
     const auto bottom = Between(run.Extreme(lowBand, -77), run.Extreme(lowBand, -110));
-    if (bottom && BoxHeight(bottom) < 512_fx * run.Height() && BoxWidth(bottom) > 563_fx * run.Width())
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect bottomBox = bottom.BoundingRect();
+    if (bottom && Height(bottomBox) < 512_fx * run.Height() && Width(bottomBox) > 563_fx * run.Width())
         run.PushRatio(bottom.ConcavityDepth(0, Bend::Right) - bottom.ConcavityDepth(180, Bend::Right), run.Width());
     else
         run.PushUndefined();
@@ -60,7 +62,8 @@ void RuleA818(CDiffRun& run) {
 void RuleA819(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto bottom = run.Outline(70, 110);
-    const auto notch = bottom ? bottom.ConcavityPixel(-90, Bend::Left) : CContourPixel();
+    // Taken before the stretch is tested, so a missing stretch ends the rule.
+    const auto notch = bottom.ConcavityPixel(-90, Bend::Left);
     if (notch && bottom.ConcavityDepth(-90, Bend::Left) > 512_fx * run.PenWidth())
         run.PushRatio(run.FromInkRight(notch), run.Width());
     else
