@@ -49,7 +49,8 @@ void RuleA823(CDiffRun& run) {
 void RuleA825(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutContour);
     const auto bottom = run.Outline(30, 150);
-    const auto notch = bottom ? bottom.ConcavityPixel(-90, Bend::Left) : CContourPixel();
+    // Taken before the stretch is tested, so a missing stretch ends the rule.
+    const auto notch = bottom.ConcavityPixel(-90, Bend::Left);
     if (bottom && bottom.ConcavityDepth(-90, Bend::Left) > 358_fx * run.PenWidth() && notch)
         run.PushRatio(run.FromInkLeft(notch), run.Width());
     else
@@ -69,7 +70,8 @@ void RuleA826(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     run.PushNumber(BayRatio(run.Outline(-30, 10), -140, height));
     const auto leftSide = run.Outline(130, -110);
-    const auto bay = leftSide ? leftSide.ConcavityPixel(-15, Bend::Left) : CContourPixel();
+    // Taken before the stretch is tested, so a missing stretch ends the rule.
+    const auto bay = leftSide.ConcavityPixel(-15, Bend::Left);
     if (leftSide && bay)
         run.PushRatio(FromTop(run.ImageRect(), bay), height);
     else
