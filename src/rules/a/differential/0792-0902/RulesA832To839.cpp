@@ -32,7 +32,9 @@ void RuleA836(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(77)), width);
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), width);
     const auto lowerRight = Between(run.Extreme(run.Rows(440_fx, 1024_fx), 5), run.Extreme(70));
-    if (lowerRight && BoxWidth(lowerRight) < 307_fx * width && BoxHeight(lowerRight) > run.PenWidth())
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect lowerRightBox = lowerRight.BoundingRect();
+    if (lowerRight && Width(lowerRightBox) < 307_fx * width && Height(lowerRightBox) > run.PenWidth())
         run.PushRatio(lowerRight.HullDeviation(Bend::Right), width);
     else
         run.PushUndefined();
@@ -189,12 +191,12 @@ void RuleA839(CDiffRun& run) {
         return;
 
     const CFixedNumber pen = run.PenWidth();
-    if (const auto rightSide = Between(rightTop, rightHit)) {
-        const CFixedNumber notch = rightSide.ConcavityDepth(-90, Bend::Left);
-        if ((rightSide.ConcavityDepth(180, Bend::Left) >= 440_fx * (run.Width() - 1_px) && notch > 1_px) ||
-            notch > Max(2_px, pen))
-            return run.SecondWins();
-    }
+    // The notch is taken before the stretch is tested, so a missing stretch ends the rule.
+    const auto rightSide = Between(rightTop, rightHit);
+    const CFixedNumber notch = rightSide.ConcavityDepth(-90, Bend::Left);
+    if (rightSide && ((rightSide.ConcavityDepth(180, Bend::Left) >= 440_fx * (run.Width() - 1_px) && notch > 1_px) ||
+                      notch > Max(2_px, pen)))
+        return run.SecondWins();
 
     const auto topHit = run.HitFromTop(512_fx);
     const auto topExit = run.ExitFromTop(512_fx);
@@ -218,8 +220,10 @@ void RuleA839(CDiffRun& run) {
 
     const auto upperLeftEnd = run.Extreme(run.Columns(0_fx, 512_fx), -10);
     const auto upperLeft = Between(run.Extreme(run.Rows(0_fx, 358_fx), 100), upperLeftEnd);
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect upperLeftBox = upperLeft.BoundingRect();
     const auto hole = ContourOf(upperLeftEnd).LargestChildContourInRect(run.Rows(0_fx, 512_fx));
-    if (upperLeft && BoxWidth(upperLeft) < 563_fx * run.Width() && BoxHeight(upperLeft) < 512_fx * run.Height() &&
+    if (upperLeft && Width(upperLeftBox) < 563_fx * run.Width() && Height(upperLeftBox) < 512_fx * run.Height() &&
         hole && ContourWidth(hole) > 2_px)
         run.PushRatio(DeltaY(upperLeftEnd, upperLeft.ExtremePixel(-155)), pen);
     else
