@@ -45,9 +45,10 @@ void RuleA842(CDiffRun& run) {
     if (const auto hit = run.HitFromRight(563_fx)) {
         const auto piece = ContourOf(hit);
         const auto side = Between(piece.ExtremePixel(-30), piece.ExtremePixel(50));
-        if (side && BoxHeight(side) > 440_fx * height &&
-            FromTop(run.ImageRect(), side.BoundingRect().TopLeft()) < 307_fx * height &&
-            ContourHeight(piece) + 1_px < height)
+        // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+        const CImageRect sideBox = side.BoundingRect();
+        if (side && Height(sideBox) > 440_fx * height &&
+            FromTop(run.ImageRect(), sideBox.TopLeft()) < 307_fx * height && ContourHeight(piece) + 1_px < height)
             return run.PushRatio(side.HullDeviation(Bend::Right), pen);
     }
     run.PushUndefined();
