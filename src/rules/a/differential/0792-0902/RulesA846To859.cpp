@@ -10,14 +10,17 @@ void RuleA846(CDiffRun& run) {
     const CFixedNumber height = run.Height();
     const CFixedNumber width = run.Width();
     run.PushPair(Weights);
+    // Each box is taken before its stretch is tested, so a missing stretch ends the rule.
     const auto rightSide = run.Outline(-30, 30);
-    if (rightSide && BoxWidth(rightSide) < 563_fx * width && rightSide.ConcavityDepth(180, Bend::Left) >= 1_px &&
+    const CImageRect rightSideBox = rightSide.BoundingRect();
+    if (rightSide && Width(rightSideBox) < 563_fx * width && rightSide.ConcavityDepth(180, Bend::Left) >= 1_px &&
         rightSide.ConcavityCount(180, 716_fx, Bend::Left) == 1)
         run.PushRatio(Pixels(rightSide.ConcavityOpening(180, Bend::Left)), height);
     else
         run.PushUndefined();
     const auto upperLeft = Between(run.Extreme(-120), run.Extreme(run.Columns(0_fx, 563_fx), -30));
-    if (upperLeft && BoxHeight(upperLeft) < 307_fx * height)
+    const CImageRect upperLeftBox = upperLeft.BoundingRect();
+    if (upperLeft && Height(upperLeftBox) < 307_fx * height)
         run.PushRatio(upperLeft.ConcavityDepth(90, Bend::Left), width);
     else
         run.PushUndefined();
@@ -118,7 +121,9 @@ void RuleA850(CDiffRun& run) {
 void RuleA851(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const auto rightSide = run.Outline(-50, 50);
-    if (rightSide && BoxWidth(rightSide) < 563_fx * run.Width())
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect rightSideBox = rightSide.BoundingRect();
+    if (rightSide && Width(rightSideBox) < 563_fx * run.Width())
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
