@@ -82,7 +82,10 @@ void RuleA876(CDiffRun& run) {
 
     const auto piece = ContourOf(run.Extreme(run.Rows(0_fx, 716_fx), 100));
     const auto pieceSide = Between(piece.ExtremePixel(130), piece.ExtremePixel(-130));
-    if (pieceSide && ContourHeight(piece) >= 512_fx * height && BoxHeight(pieceSide) > 665_fx * (height - 1_px))
+    // The boxes of this stretch and of the upper left one are taken before the stretch is tested, so a missing
+    // stretch ends the rule.
+    const CImageRect pieceSideBox = pieceSide.BoundingRect();
+    if (pieceSide && ContourHeight(piece) >= 512_fx * height && Height(pieceSideBox) > 665_fx * (height - 1_px))
         run.PushRatio(pieceSide.HullDeviation(Bend::Right), width);
     else
         run.PushUndefined();
@@ -90,7 +93,8 @@ void RuleA876(CDiffRun& run) {
 
     const auto upperLeft =
         Between(run.Extreme(run.Rows(0_fx, 440_fx), 170), run.Extreme(run.Columns(0_fx, 716_fx), -110));
-    if (upperLeft && BoxHeight(upperLeft) < 512_fx * height && upperLeft.ConcavityDepth(0, Bend::Left) < 1_px)
+    const CImageRect upperLeftBox = upperLeft.BoundingRect();
+    if (upperLeft && Height(upperLeftBox) < 512_fx * height && upperLeft.ConcavityDepth(0, Bend::Left) < 1_px)
         run.PushRatio(upperLeft.ChordDeviationNeg(), width);
     else
         run.PushUndefined();
@@ -152,7 +156,9 @@ void RuleA879(CDiffRun& run) {
     else
         run.PushUndefined();
     const auto stroke = Between(run.ExitFromLeft(307_fx), run.HitFromRight(512_fx));
-    if (stroke && BoxHeight(stroke) < 337_fx * run.Height())
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect strokeBox = stroke.BoundingRect();
+    if (stroke && Height(strokeBox) < 337_fx * run.Height())
         run.PushRatio(stroke.ConcavityDepth(180, Bend::Left), pen);
     else
         run.PushUndefined();
