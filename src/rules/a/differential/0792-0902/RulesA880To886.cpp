@@ -31,7 +31,9 @@ void PushMiddleGap(CDiffRun& run, const CContourPixel& underTop, const CContourP
     else
         run.PushUndefined();
     const auto leftSide = Between(aboveStroke, leftTop);
-    if (leftSide && run.FromInkBottom(leftSide.BoundingRect().BottomLeft()) > 215_fx * run.Height() &&
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect leftSideBox = leftSide.BoundingRect();
+    if (leftSide && run.FromInkBottom(leftSideBox.BottomLeft()) > 215_fx * run.Height() &&
         leftSide.ConcavityDepth(-90, Bend::Left) <= Pixels(leftSide.ConcavityOpening(-90, Bend::Left))) {
         run.PushRatio(leftSide.ConcavityDepth(-90, Bend::Left), pen);
         if (leftSide.ConcavityDepth(90, Bend::Right) / 1_px > 1_px)
