@@ -14,14 +14,15 @@ CImageSegment LinkToLowerHole(const CDiffRun& run) {
     const auto leftSide = run.Outline(150, -150);
     const auto upperLeft =
         Between(run.Extreme(run.Rows(0_fx, 512_fx), 100), run.Extreme(run.Columns(0_fx, 665_fx), -30));
+    // The hole's box is taken before the hole is tested, so a piece without one ends the rule.
+    const CImageRect holeBox = hole.BoundingRect();
     if (!run.IsTaller(piece, 890_fx) || pen <= 3174_fx || !hole || ContourWidth(hole) <= 2_px ||
-        run.FromInkBottom(hole.BoundingRect().BottomLeft()) >= 307_fx * run.Height() || !upperLeft || !leftSide)
+        run.FromInkBottom(holeBox.BottomLeft()) >= 307_fx * run.Height() || !upperLeft || !leftSide)
         return {};
     const CImageSegment link = leftSide.DistanceToContourOf(hole);
     if (!link.IsDefined())
         return {};
     const CImageRect linkBox = link.BoundingRect();
-    const CImageRect holeBox = hole.BoundingRect();
     if (Pixels(linkBox.bottom - holeBox.top) >= 1740_fx * pen ||
         Pixels(holeBox.bottom - linkBox.top) <= 512_fx * ContourHeight(hole))
         return {};
@@ -83,17 +84,21 @@ void RuleA889(CDiffRun& run) {
     const auto bottom = Between(bottomStart, bottomEnd);
     const CFixedNumber unit = run.IsBold() ? run.Width() : run.PenWidth();
     run.PushRatio(run.Width(), run.Height());
+    // Both boxes are taken before the stretches are tested, so a missing stretch ends the rule.
+    const CFixedNumber topHeight = BoxHeight(top);
+    const CFixedNumber bottomHeight = BoxHeight(bottom);
     const CFixedNumber lowLimit = 563_fx * run.Height();
-    if (top && BoxHeight(top) < lowLimit && bottom && BoxHeight(bottom) < lowLimit)
+    if (top && topHeight < lowLimit && bottom && bottomHeight < lowLimit)
         run.PushNumber(top.HullDeviation(Bend::Right) / unit + bottom.HullDeviation(Bend::Right) / unit);
     else
         run.PushUndefined();
     run.PushPair(DistancesThenWeights);
     const auto upperLeft =
         Between(run.Extreme(run.Rows(0_fx, 563_fx), 170), run.Extreme(run.Columns(0_fx, 194_fx), -100));
+    // Its length is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CFixedNumber length = Pixels(upperLeft.Length());
     if (!run.IsBold() || !upperLeft)
         return run.PushUndefined();
-    const CFixedNumber length = Pixels(upperLeft.Length());
     if (length > 1_px && (upperLeft.ChordDeviationNeg() + upperLeft.ChordDeviationPos()) / length < 174_fx)
         run.PushRatio(length, run.Height());
     else
