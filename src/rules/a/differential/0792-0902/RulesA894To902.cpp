@@ -78,7 +78,9 @@ void PushRightBay(CDiffRun& run, const CSingleContourPart& leftSide) {
     const CFixedNumber pen = run.PenWidth();
     const auto hole = run.ContourAt(-110).LargestChildContourInRect(run.Rows(0_fx, 563_fx));
     const auto rightSide = run.Outline(-35, 35);
-    if (!leftSide || !rightSide || BoxWidth(rightSide) >= 512_fx * run.Width() || !hole || ContourHeight(hole) <= 1_px)
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect rightSideBox = rightSide.BoundingRect();
+    if (!leftSide || !rightSide || Width(rightSideBox) >= 512_fx * run.Width() || !hole || ContourHeight(hole) <= 1_px)
         return run.PushUndefined(2);
     run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) - leftSide.ConcavityDepth(0, Bend::Left), run.Width());
     const auto bay = rightSide.ConcavityPixel(180, Bend::Left);
@@ -203,7 +205,9 @@ void RuleA902(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     const auto rightStroke = Between(run.Extreme(run.Region(512_fx, 307_fx, 1024_fx, 1024_fx), -170),
                                      run.Extreme(run.Region(512_fx, 307_fx, 1024_fx, 819_fx), 50));
-    if (rightStroke && BoxHeight(rightStroke) < 665_fx * height) {
+    // The boxes of the stretches below are taken before the stretches are tested, so a missing one ends the rule.
+    const CImageRect rightStrokeBox = rightStroke.BoundingRect();
+    if (rightStroke && Height(rightStrokeBox) < 665_fx * height) {
         run.PushRatio(FromRight(rect, rightStroke.ExtremePixel(-65)), run.PenWidth());
         run.PushRatio(FromBottom(rect, rightStroke.ExtremePixel(-1)), height);
         run.PushRatio(DistanceToBoxPoint(rightStroke, 1024_fx, 0_fx), width);
@@ -213,8 +217,9 @@ void RuleA902(CDiffRun& run) {
     run.PushPair(WeightsThenRasterFirst);
 
     const auto bottom = Between(run.Extreme(77), run.Extreme(165));
+    const CImageRect bottomBox = bottom.BoundingRect();
     run.PushNumber(bottom ? DistanceToBoxPoint(bottom, 0_fx, 1024_fx) / width : Unmeasured);
-    if (run.IsItalic() && width / run.PenWidth() < 5_px && bottom && BoxHeight(bottom) < 215_fx * height &&
+    if (run.IsItalic() && width / run.PenWidth() < 5_px && bottom && Height(bottomBox) < 215_fx * height &&
         bottom.ConcavityDepth(-90, Bend::Left) > 1_px && bottom.ConcavityPixel(-90, Bend::Left)) {
         const CFixedNumber offset =
             Abs(DeltaX(bottom.ConcavityPixel(-90, Bend::Left), rect.TopSide().PointAt(716_fx))) / width;
@@ -224,9 +229,12 @@ void RuleA902(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    if (!run.IsItalic())
+        return run.PushUndefined();
     const auto lowerRightSide = Between(run.Extreme(run.Rows(440_fx, 1024_fx), 0), run.Extreme(50));
-    if (run.IsItalic() && lowerRightSide && BoxHeight(lowerRightSide) > 215_fx * height &&
-        BoxWidth(lowerRightSide) < 307_fx * width && lowerRightSide.HullDeviation(Bend::Right) > 1331_fx)
+    const CImageRect lowerRightBox = lowerRightSide.BoundingRect();
+    if (lowerRightSide && Height(lowerRightBox) > 215_fx * height && Width(lowerRightBox) < 307_fx * width &&
+        lowerRightSide.HullDeviation(Bend::Right) > 1331_fx)
         run.PushRatio(lowerRightSide.HullDeviation(Bend::Right), width);
     else
         run.PushUndefined();
