@@ -71,5 +71,23 @@ TEST(DifferentialVerdicts, SomeFontTypesGetNoScoreOrTheClassifiersAlone) {
     EXPECT_EQ(AskSlot(796, Bar, u"Normal").features.size(), 8u);
 }
 
+/// Two bars, one above the other, so that a stretch from the upper one to the lower one does not exist.
+const CTextArt TwoBars = {"##########", "##########", "##########", "..........", "..........",
+                          "..........", "..........", "##########", "##########", "##########"};
+
+TEST(DifferentialVerdicts, AMissingStretchMeasuredBeforeItIsTestedEndsTheRule) {
+    // Each of these takes the box, the notch or the length of a stretch before it asks whether there is one, so
+    // without the stretch the rule gives no score rather than an undefined feature.
+    for (const int slot : {826, 846, 851}) {
+        const CDiffAnswer answer = AskSlot(slot, TwoBars);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::FailedCheck) << "slot " << slot;
+        EXPECT_TRUE(answer.features.empty()) << "slot " << slot;
+    }
+    // A rule that asks first pushes the undefined feature and goes on.
+    const CDiffAnswer asksFirst = AskSlot(822, TwoBars);
+    EXPECT_EQ(asksFirst.end, Rules::RuleEnd::Completed);
+    EXPECT_EQ(asksFirst.features.size(), 8u);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
