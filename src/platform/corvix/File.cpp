@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
@@ -43,6 +46,44 @@ bool WriteAll(int file, std::span<const uint8_t> bytes) {
     return true;
 }
 
+/// The process that wrote a temporary of `target`, named as `WriteFile` names them, or nothing for any other file.
+std::optional<pid_t> WriterOfTemporary(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.ends_with(".tmp") || name.size() <= target.size() + 1 ||
+        name[target.size()] != '.')
+        return std::nullopt;
+    const std::string_view rest = name.substr(target.size() + 1, name.size() - target.size() - 5);
+    const size_t dot = rest.find('.');
+    pid_t pid = 0;
+    unsigned serial = 0;
+    const char* const pidEnd = rest.data() + std::min(dot, rest.size());
+    if (dot == std::string_view::npos || std::from_chars(rest.data(), pidEnd, pid).ptr != pidEnd || pid <= 0 ||
+        std::from_chars(pidEnd + 1, rest.data() + rest.size(), serial).ptr != rest.data() + rest.size())
+        return std::nullopt;
+    return pid;
+}
+
+// A save that was killed before its rename leaves its temporary behind, as large as the file. Only the temporaries of
+// processes that are gone are taken: a live one may be writing its own just now.
+void RemoveStaleTemporaries(const std::string& target) {
+    std::error_code error;
+    const fs::path path(target);
+    const std::string name = path.filename();
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::optional<pid_t> writer = WriterOfTemporary(entry.path().filename().native(), name);
+        if (writer && *writer != getpid() && kill(*writer, 0) != 0 && errno == ESRCH)
+            unlink(entry.path().c_str());
+    }
+}
+
+// Without this the rename may be lost with the power, leaving the old file, or on some file systems none.
+void SyncFolder(const std::string& target) {
+    const int folder = open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -72,6 +113,7 @@ std::string ReadTextFile(const std::string& path) {
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     static std::atomic<unsigned> serial;
     const std::string target = FileSystem::GetCanonicalPath(path);
+    RemoveStaleTemporaries(target);
     const std::string temporary = target + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".tmp";
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
@@ -84,6 +126,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         fchmod(file, old.st_mode & 0777);
     if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
         GenCheckLastError(path, "write");
+    SyncFolder(target);
 }
 
 void WriteTextFile(const std::string& path, std::string_view text) {
