@@ -95,6 +95,10 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return std::exchange(messageBoxHandler, std::move(handler));
 }
 
+bool CanAsk() {
+    return static_cast<bool>(messageBoxHandler);
+}
+
 MessageAnswer MessageBox(std::string_view text, MessageButtons buttons, MessageAnswer unattended) {
     if (messageBoxHandler)
         return messageBoxHandler(text, buttons);
