@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "client/command/Heap.h"
+#include "client/image/ImageFile.h"
 #include "client/command/ReadCommand.h"
 #include "platform/corvix/Errors.h"
 #include "training/EditCommand.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     using namespace Draveth::Client;
+    CImageFile::GuardStandardInput();
     PrepareHeap();
     CCommandLine command;
     if (const auto status = command.Parse(argc, argv, CCommandLine::Program::Trainer))
