@@ -7,6 +7,10 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#ifdef DRAVETH_SANITIZE
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -40,6 +44,11 @@ bool isStandardInputClosed = false;
 class CSilencedErrors {
 public:
     CSilencedErrors() : saved(dup(STDERR_FILENO)) {
+#ifdef DRAVETH_SANITIZE
+        // A sanitizer's report is no complaint of the libraries, and must not be lost with theirs.
+        static const int reports = dup(STDERR_FILENO);
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(reports)));
+#endif
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
@@ -205,6 +214,9 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     ReadBytes(path);
     if (isTiff)
         tiffPages = ListTiffPages(bytes);
+    // Where no directory could be found, the one page there is to read is refused as damaged.
+    if (isTiff && tiffPages.empty())
+        tiffPages.emplace_back();
     pageCount = std::max<int>(static_cast<int>(tiffPages.size()), 1);
 }
 
