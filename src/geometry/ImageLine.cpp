@@ -1,11 +1,17 @@
 #include "geometry/ImageLine.h"
 
 #include "geometry/Angle.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 
 CImageLine CImageLine::OrientAlong(int wanted) const {
     return RunsAlong(direction, wanted) ? *this : CImageLine{origin, NormalizeAngle(WrapAdd(direction, 180))};
+}
+
+CImageLine CImageLine::Rotated(int angle) const {
+    CVX_ASSERT(angle >= -180 && angle <= 180);
+    return {origin, NormalizeAngle(WrapAdd(direction, angle))};
 }
 
 CFixedNumber CImageLine::DistanceToPoint(CImagePoint point) const {

@@ -26,6 +26,8 @@ struct CImageLine {
 
     /// The line, reversed unless it runs within 89 degrees of the direction (-180..180).
     CImageLine OrientAlong(int wanted) const;
+    /// The same line turned by at most half a turn either way, its direction kept in (-180, 180].
+    CImageLine Rotated(int angle) const;
 
     /// The signed distance in whole pixels (see SignedDistanceToLine). Checks that both are defined.
     CFixedNumber DistanceToPoint(CImagePoint point) const;

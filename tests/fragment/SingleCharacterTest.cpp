@@ -34,7 +34,7 @@ protected:
         std::vector<uint8_t> bits(info.bytesPerRow * info.height);
         RleRowsToBytes(image.Rows(), bits.data(), info.width, BitPolarity::BlackIsOne, 4, info.height);
         const void* pixels = kind == Runs ? static_cast<const void*>(image.Rows()) : bits.data();
-        const auto readings = RecognizeSingleCharacter(info, pixels, line.baseLine, line.xHeight, {}, {});
+        const auto readings = CCharRecognizer(info, pixels, line.baseLine, line.xHeight, {}, {}).Recognize();
         return readings.empty() ? "" : GraphemeName(readings[0].grapheme);
     }
 };
@@ -56,7 +56,7 @@ TEST_F(SingleCharacter, RefusesBadImages) {
         {{Bitmap, 8, 1, 1, 1, 8}, {RowEnd}},
         {{static_cast<CharacterImageKind>(2), 8, 1}, {RowEnd}}};
     for (const auto& image : cases)
-        EXPECT_EQ(RaisedError([&] { RecognizeSingleCharacter(image.first, image.second.data(), 1, 1, {}, {}); }),
+        EXPECT_EQ(RaisedError([&] { CCharRecognizer(image.first, image.second.data(), 1, 1, {}, {}).Recognize(); }),
                   "ERR_DV_BAD_CHARACTER_IMAGE");
 }
 

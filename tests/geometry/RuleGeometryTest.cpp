@@ -108,6 +108,16 @@ TEST(ImageSegment, EndsDistancesAndOrientation) {
     EXPECT_EQ(CImageLine::FromSegment(level).DistanceToPoint(Point(3, -4)), FixedFromInt(-4));
 }
 
+TEST(ImageLine, TurnsWithinHalfATurn) {
+    const CImageLine line = CImageLine::Make(Point(2, 3), 170);
+    for (const auto& [angle, direction] : {std::pair(10, 180), {20, -170}, {-180, -10}, {180, -10}, {-90, 80}}) {
+        EXPECT_EQ(line.Rotated(angle).direction, direction) << angle;
+        EXPECT_EQ(line.Rotated(angle).origin, line.origin);
+    }
+    EXPECT_EQ(CImageLine::Make(Point(0, 0), -90).Rotated(-90).direction, 180);
+    EXPECT_THROW(line.Rotated(181), Cvx::CException);
+}
+
 TEST(ImageSegment, UndefinedValuesSpreadOrFailTheCheck) {
     const CImageSegment broken{Point(1, 1), CImagePoint{}};
     EXPECT_EQ(broken.PointAt(512_fx), CImagePoint{});

@@ -126,10 +126,10 @@ TEST_P(HostTest, FirstLevelRulesDecideThroughTheInterpreter) {
         CCalligraphAnalyzerContext context(Block(10, 20, scale), u"Normal", {});
         CRecVariant variant;
         variant.grapheme = "5"_grapheme;
-        const CStructPattern* pattern = rules->FindPattern({"5"_grapheme});
-        ASSERT_NE(pattern, nullptr);
+        const int index = rules->FindPatternIndex({"5"_grapheme});
+        ASSERT_GE(index, 0);
         CStructFirstLevelDecision decision;
-        pattern->Run(context, decision);
+        rules->Patterns()[index].Run(context, decision);
         EXPECT_EQ(decision.State(), scale > 2 ? StructDecision::Approved : StructDecision::Rejected) << scale;
         EXPECT_EQ(decision.probableGraphemes.NameCount(), 2);
         EXPECT_EQ(CRuleRunScope::Nesting(), 0);
@@ -174,7 +174,7 @@ TEST_P(HostTest, ABrokenRuleSaysNothing) {
     rules.Load(folder.File("rules.spt"), nullptr);
     CCalligraphAnalyzerContext context(Block(10, 20, 3), u"Normal", {});
     CStructFirstLevelDecision decision;
-    rules.FindPattern({"5"_grapheme})->Run(context, decision);
+    rules.Patterns()[rules.FindPatternIndex({"5"_grapheme})].Run(context, decision);
     EXPECT_EQ(decision.State(), StructDecision::DontKnow);
     EXPECT_EQ(CRuleRunScope::Nesting(), 0);
 }

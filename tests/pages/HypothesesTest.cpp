@@ -148,6 +148,17 @@ TEST_F(Hypotheses, SmearedPrintIsThinnedOrTakenFromALighterImage) {
     EXPECT_THAT(winners, Contains(Lighter));
 }
 
+// Thinning raises the base line by as much as the strokes lose, which must leave it below the top of the image.
+TEST_F(Hypotheses, ThinningKeepsABaseLineNearTheTopInsideTheImage) {
+    CRenderedLine line = RenderLine("enormous numbers everywhere", {.size = 70});
+    line.image.WidenRuns(6);
+    line.image = line.image.DilateVertically(6);
+    for (const int baseLine : {1, 2}) {
+        line.baseLine = baseLine;
+        EXPECT_NO_THROW(Read({line})) << baseLine;
+    }
+}
+
 TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
     CRenderedLine line = RenderLine("three hundred barrels", {.font = MonoFont});
     const CTextArt art = ArtFromImage(line.image);

@@ -68,10 +68,12 @@ TEST_F(RuleBinding, TheEngineFindsTheBoundRules) {
     CFolderPatternsManager manager(folder.Path());
     const auto codeSet = manager.GetPatterns(PatternKinds::StructCode, u"Normal", nullptr);
     const CStructCode& loaded = codeSet->As<CStructCode>();
-    ASSERT_NE(loaded.FindPattern({"2"_grapheme}), nullptr);
-    EXPECT_TRUE(loaded.FindPattern({"2"_grapheme})->runsByDefault);
-    EXPECT_FALSE(loaded.FindPattern({"/"_grapheme})->runsByDefault);
-    EXPECT_EQ(loaded.FindPattern({"3"_grapheme}), nullptr);
+    const int two = loaded.FindPatternIndex({"2"_grapheme}), slash = loaded.FindPatternIndex({"/"_grapheme});
+    ASSERT_GE(two, 0);
+    ASSERT_GE(slash, 0);
+    EXPECT_TRUE(loaded.Patterns()[two].runsByDefault);
+    EXPECT_FALSE(loaded.Patterns()[slash].runsByDefault);
+    EXPECT_EQ(loaded.FindPatternIndex({"3"_grapheme}), -1);
 
     const std::string models = folder.File("Normal.str");
     const CStructPatternSet set(u"Normal", codeSet, ReadStructDiffFile(models), models);

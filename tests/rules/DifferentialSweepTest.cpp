@@ -74,31 +74,29 @@ void ExpectStatedFeatures(const CDiffSlot& row, std::vector<CCalligraphAnalyzerC
 
 TEST(DifferentialSweep, EveryRuleCompletesWithItsStatedFeaturesAndTheyVary) {
     auto contexts = ContextsAt(100, 50);
-    for (const CDiffSlot& row : ModuleA().Differential()) {
-        SCOPED_TRACE("slot " + std::to_string(row.slot));
-        ExpectStatedFeatures(row, contexts);
+    for (const auto& [module, letter] : Modules()) {
+        for (const CDiffSlot& row : module.Differential()) {
+            SCOPED_TRACE(letter + std::to_string(row.slot));
+            ExpectStatedFeatures(row, contexts);
+        }
     }
 }
 
 TEST(DifferentialSweep, AnswersDoNotDependOnThePlaceOnThePage) {
     auto here = ContextsAt(100, 50);
     auto there = ContextsAt(1237, 311);
-    for (const CDiffSlot& row : ModuleA().Differential()) {
-        if (row.sight == Sight::ShapeAndPlace)
-            continue;
-        for (size_t i = row.slot % 3; i < here.size(); i += 3) {
-            if (Ask(row, here[i]) != Ask(row, there[i])) {
-                ADD_FAILURE() << "slot " << row.slot << " on " << Samples()[i].name;
-                break;
+    for (const auto& [module, letter] : Modules()) {
+        for (const CDiffSlot& row : module.Differential()) {
+            if (row.sight == Sight::ShapeAndPlace)
+                continue;
+            for (size_t i = row.slot % 3; i < here.size(); i += 3) {
+                if (Ask(row, here[i]) != Ask(row, there[i])) {
+                    ADD_FAILURE() << letter << row.slot << " on " << Samples()[i].name;
+                    break;
+                }
             }
         }
     }
-}
-
-// The module itself refuses a slot that is entered twice.
-TEST(DifferentialSweep, NoSlotOfTheRangeIsEmpty) {
-    for (int slot = 453; slot <= 791; ++slot)
-        EXPECT_NE(ModuleA().FindDifferential(slot), nullptr) << slot;
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ const std::map<char, std::vector<CRuleSample>>& Alphabet() {
     return alphabet;
 }
 
-void ExpectNoTraceOfTheRules(const CRuleSample& sample) {
-    const CFirstLevelTable rows = ModuleA().FirstLevel();
+void ExpectNoTraceOfTheRules(const CFirstLevelTable rows, const CRuleSample& sample) {
     auto context = sample.Context();
     const CImageRect frame = context.Image().Rect();
     const CTextArt pixels = ArtFromImage(context.ImageDescriptor().image);
@@ -82,12 +81,15 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
             samples.push_back(Broken(styles[i], place, 1.0));
         }
     }
-    for (const CRuleSample& sample : samples) {
-        SCOPED_TRACE(sample.name);
-        ExpectNoTraceOfTheRules(sample);
+    for (const auto& [module, letter] : Modules()) {
+        for (const CRuleSample& sample : samples) {
+            SCOPED_TRACE(letter + (" on " + sample.name));
+            ExpectNoTraceOfTheRules(module.FirstLevel(), sample);
+        }
     }
 }
 
+// Those of the second module only ever reject.
 TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
     const auto styleCount = std::ssize(Alphabet().begin()->second);
     for (const CFirstLevelSlot& row : ModuleA().FirstLevel()) {

@@ -4,6 +4,7 @@
 #include "classify/contour/ContourPatterns.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "platform/corvix/Errors.h"
+#include "rules/b/ModuleB.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/FirstLevelRun.h"
 
@@ -109,6 +110,52 @@ TEST(RuleKit, StemsAndHolesAreRecognisedByTheirSize) {
     EXPECT_EQ(OpeningRatio(CRuleRun(dotted).Outline(-90, 90), 0, 1_px), Unmeasured);
 }
 
+TEST(RuleKit, AMissingStretchIsPushedAsUndefinedButFailsAComparison) {
+    auto context = SampleFromArt(Cup).Context();
+    const CRuleRun run(context);
+    const CRatio missing = BayRatio(Between(CContourPixel{}, run.Extreme(90)), 90, 1_px);
+    const CRatio floor = BayRatio(run.Outline(-135, -45), 90, 1_px);
+    EXPECT_EQ(floor, 4_px);
+    EXPECT_FALSE(missing.IsMeasured());
+    EXPECT_EQ(static_cast<CFixedNumber>(missing), Unmeasured);
+    // Unmeasured would pass the first and fail the second.
+    EXPECT_THROW((void)(missing < 1_px), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(2_px > missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(floor <= missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(missing + 1_px), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(3 * missing), Cvx::CAssertionFailure);
+    EXPECT_TRUE(floor > 3_px && floor - 1_px == 3_px);
+
+    static constexpr DiffRule& PushMissing =
+        *[](CDiffRun& pair) { pair.PushNumber(BayRatio(pair.Outline(90, 90), 90, 1_px)); };
+    CRecVariant first, second;
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, PushMissing, 1}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(UndefinedFeature));
+}
+
+TEST(RuleKit, AnImageWithoutInkIsMeasuredFromTheEmptyRectangle) {
+    auto context = SampleFromArt({"...", "..."}).Context(3, 4);
+    const CRuleRun run(context);
+    ASSERT_TRUE(run.IsEmpty());
+    EXPECT_EQ(run.ImageRect(), CImageRect{});
+    EXPECT_EQ(run.Width(), Pixels(-65535));
+    EXPECT_EQ(run.Height(), Pixels(-65535));
+    EXPECT_EQ(run.Center(), CImagePoint::Make(0, 0));
+    EXPECT_EQ(run.LeftHalf(), (CImageRect{32767, 32767, 0, -32768}));
+    EXPECT_FALSE(run.Extreme(90));
+    EXPECT_FALSE(run.HitFromTop(512_fx));
+    EXPECT_THROW(run.PenWidth(), Cvx::CAssertionFailure);
+    EXPECT_THROW(run.RasterWidth(), Cvx::CAssertionFailure);
+
+    // The aspect ratio scales -65535 in 32 bits, as every rule does.
+    static constexpr DiffRule& Aspect = *[](CDiffRun& pair) { pair.PushRatio(pair.Height(), pair.Width()); };
+    CRecVariant first, second;
+    CDiffFeaturesVector record(first, second, context);
+    ASSERT_EQ(TryRule({0, Aspect, 1}, record), RuleEnd::Completed);
+    EXPECT_THAT(record.Features(), ElementsAre(0_fx));
+}
+
 TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     const COmnifontPatterns omnifont(u"Normal");
     const CContourPatterns contour(u"Normal");
@@ -125,6 +172,77 @@ TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     CDiffFeaturesVector record(first, second, context);
     ASSERT_EQ(TryRule({0, block}, record), RuleEnd::Completed);
     EXPECT_THAT(record.Features(), ElementsAre(-256_px, -256_px, 128_px, 7_px, -5_px, 1_px, 35_px));
+}
+
+// The blocks as rule descriptions write them: a letter or digit for each measure, and O, R, C for both readings'
+// weights of one classifier.
+CPairBlock BlockFromLetters(std::string_view letters) {
+    CPairBlock block;
+    for (const char letter : letters) {
+        switch (letter) {
+            case 'L':
+                block.Append(OmnifontPairScore);
+                break;
+            case '9':
+                block.Append(OmnifontWeight);
+                break;
+            case '7':
+                block.Append(RasterWeight);
+                break;
+            case '2':
+                block.Append(ContourWeight);
+                break;
+            case '4':
+                block.Append(OmnifontDistance);
+                break;
+            case '3':
+                block.Append(RasterDistance);
+                break;
+            case '6':
+                block.Append(ContourDistance);
+                break;
+            case '5':
+                block.Append(RasterPairDistance);
+                break;
+            case 'r':
+                block.Append(FirstRasterWeight);
+                break;
+            case 's':
+                block.Append(SecondRasterWeight);
+                break;
+            case 'O':
+                block = block + CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight};
+                break;
+            case 'R':
+                block = block + CPairBlock{FirstRasterWeight, SecondRasterWeight};
+                break;
+            case 'C':
+                block = block + CPairBlock{FirstContourWeight, SecondContourWeight};
+                break;
+            default:
+                ADD_FAILURE() << letter;
+        }
+    }
+    return block;
+}
+
+TEST(RuleKit, NamedBlocksFollowTheirLetters) {
+    const std::pair<CPairBlock, std::string_view> named[] = {
+        {Weights, "L972"},
+        {Distances, "436"},
+        {DistancesThenWeights, "436L972"},
+        {WeightsThenDistances, "L972436"},
+        {OwnRasterWeights, "L9r2"},
+        {DistancesThenOwnRaster, "46L9r2"},
+        {OwnRasterThenDistances, "L9r246"},
+        {DistancesThenSecondRaster, "46L9s2"},
+        {DistancesThenWeightsWithoutContour, "43L97"},
+        {RasterAndPairScore, "3L7"},
+        {DistancesThenEachWeightWithoutContour, "43LOR"},
+        {DistancesThenEachWeight, "436LORC"},
+    };
+    for (const auto& [block, letters] : named)
+        EXPECT_TRUE(std::ranges::equal(block, BlockFromLetters(letters))) << letters;
 }
 
 TEST(RuleKit, AModuleOffersEachRowAtItsSlotAndRefusesOneTwice) {
@@ -146,6 +264,52 @@ TEST(RuleKit, AModuleOffersEachRowAtItsSlotAndRefusesOneTwice) {
     CStructFirstLevelDecision record;
     static_cast<const IRuleBody*>(code.functions[0])->Decide(context, record);
     EXPECT_EQ(record.State(), StructDecision::Rejected);
+}
+
+TEST(RuleKit, RowsOfEveryKindStandInOrBeginTheirUnits) {
+    static constexpr CDiffSlot Rows[] = {{1, Weights}};
+    static constexpr CDiffTable Table = Rows;
+    static constexpr const CDiffTable* Tables[] = {&Table};
+    static constexpr PairScoreRule& FailingScore =
+        *[](CCalligraphAnalyzerContext&, const Cvx::CPtr<CRecognizerImage>&, const Cvx::CPtr<CRecognizerImage>&) {
+            Check(false);
+            return 5_fx;
+        };
+    static constexpr PredicateRule& Wide =
+        *[](CCalligraphAnalyzerContext& context) { return CRuleRun(context).Width() > 6_px; };
+    static constexpr SelectionRule& Select =
+        *[](CCalligraphAnalyzerContext& context) { CRuleRun(context).MarkSelected(); };
+    static constexpr CUnitSlot Units[] = {{2, EmptyUnitEntry},          {3, FailingScore}, {4, EmptyUnitEntry},
+                                          {5, Wide, UnitPlace::Inside}, {6, Select},       {7, CalledDirectly}};
+    static constexpr CUnitSlot Clash[] = {{1, EmptyUnitEntry}};
+    EXPECT_THROW(CRuleModule(7, 8, {}, {Tables}, {Units, Clash}), Cvx::CAssertionFailure);
+
+    const CRuleModule module(7, 9, {}, {Tables}, {Units});
+    EXPECT_THAT(module.UnitStarts(), ElementsAre(1, 2, 4, 6, 9));
+    EXPECT_EQ(module.FilledSlotCount(), 7);
+    for (const int slot : {0, 2, 4, 7, 8})
+        EXPECT_EQ(module.Function(slot), nullptr) << slot;
+    EXPECT_EQ(module.Function(6)->Shape(), Qel::FunctionShape::Helper);
+
+    auto context = SampleFromArt(Cup).Context();
+    const auto& predicate = static_cast<const IRuleBody&>(*module.Function(5));
+    EXPECT_EQ(predicate.Shape(), Qel::FunctionShape::Predicate);
+    EXPECT_TRUE(predicate.Test(context));
+    const auto& score = static_cast<const IRuleBody&>(*module.Function(3));
+    EXPECT_EQ(score.Shape(), Qel::FunctionShape::PairScore);
+    EXPECT_EQ(score.ScorePair(context, context.TouchImage(), context.TouchImage()), 0_fx);
+}
+
+TEST(RuleKit, BothModulesAreOfferedToRuleFiles) {
+    ModuleA().Register();
+    ModuleB().Register();
+    std::vector<std::pair<uint32_t, size_t>> listed;
+    for (const Qel::CQelCompiledNativeCode* module = Qel::CompiledModules(); module != nullptr; module = module->next)
+        listed.emplace_back(module->moduleId, module->functions.size());
+    ModuleB().Unregister();
+    ModuleA().Unregister();
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair(RuleModuleAId, size_t{4146}),
+                                                      std::pair(RuleModuleBId, size_t{1744})));
 }
 
 TEST(RuleLibrary, LinesGiveOffsetsAndCrossings) {

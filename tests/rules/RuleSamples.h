@@ -7,6 +7,7 @@
 #include "classify/structural/rules/FirstLevelDecision.h"
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/ModuleA.h"
+#include "rules/b/ModuleB.h"
 #include "support/RenderedLine.h"
 #include "support/TextArt.h"
 
@@ -38,6 +39,15 @@ CRuleSample Broken(const CRuleSample& sample, double column, double row);
 
 /// Empty images, dots, lines, noise, and tiny and broken characters, each in every font type.
 std::vector<CRuleSample> HostileSamples();
+
+/// Both modules of compiled rules, with the letter that names their slots.
+struct CNamedModule {
+    Rules::CRuleModule& rules;
+    char letter;
+};
+inline std::vector<CNamedModule> Modules() {
+    return {{Rules::ModuleA(), 'A'}, {Rules::ModuleB(), 'B'}};
+}
 
 /// What a differential rule makes of an image.
 struct CDiffAnswer {

@@ -18,7 +18,7 @@ CFeaturePattern OmnifontPatternOf(CPatternId id, const CMetricImage& piece) {
 
 CRasterPattern RasterPatternOf(CPatternId id, const CMetricImage& piece, const CRasterGeometry& geometry) {
     std::vector<int> weights;
-    for (const uint8_t pixel : MakePixelBytes(MakeStructuralImage(piece, geometry.Normalisation())))
+    for (const uint8_t pixel : MakeCompareImage(MakeStructuralImage(piece, geometry.Normalisation())))
         weights.push_back(pixel != 0 ? 15 : -15);
     return CRasterPattern::FromWeights(id, 90, weights, geometry);
 }

@@ -96,11 +96,14 @@ void COmnifontCharRecognizer::ApplyStructPatterns() {
 
     const CStructCode& code = StructuralOf(patterns).Code();
     for (int i = 0; i < (onlyFirst ? 1 : list.Count()); ++i) {
-        const CStructPattern* pattern = code.FindPattern({list[i].grapheme});
-        if (pattern == nullptr || (!pattern->runsByDefault && !UseStructApprovalBonus))
+        const int index = code.FindPatternIndex({list[i].grapheme});
+        if (index < 0)
+            continue;
+        const CStructPattern& pattern = code.Patterns()[index];
+        if (!pattern.runsByDefault && !UseStructApprovalBonus)
             continue;
         if (onlyFirst || !list[i].Has(RVF_Structural))
-            JudgeReading(*pattern, i);
+            JudgeReading(pattern, i);
         break;
     }
     if (!onlyFirst)

@@ -51,7 +51,7 @@ int RasterDistanceDifference(const CRecVariant& first, const CRecVariant& second
     return std::clamp(difference, -MaxRasterDifference, MaxRasterDifference);
 }
 
-std::vector<uint8_t> MakePixelBytes(const CRLEImage& comparisonImage) {
+std::vector<uint8_t> MakeCompareImage(const CRLEImage& comparisonImage) {
     const int width = comparisonImage.Width();
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * comparisonImage.Height());
     comparisonImage.ForEachRun(

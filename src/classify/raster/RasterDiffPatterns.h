@@ -65,6 +65,6 @@ inline constexpr int MaxRasterDifference = 2048;
 int RasterDistanceDifference(const CRecVariant& first, const CRecVariant& second);
 
 /// One byte for each pixel of a comparison image, row after row: 255 for black, 0 for white.
-std::vector<uint8_t> MakePixelBytes(const CRLEImage& comparisonImage);
+std::vector<uint8_t> MakeCompareImage(const CRLEImage& comparisonImage);
 
 }  // namespace Draveth

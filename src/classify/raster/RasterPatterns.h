@@ -60,7 +60,7 @@ private:
 void ApplyRasterGeometryPenalty(std::span<const CRasterGraphemeGeometry> rows, const CMetricImage& metric,
                                 std::span<CRecVariantEntry> entries);
 
-/// The differential score of two raster readings, positive in favour of `a`, or NoScore. See MakePixelBytes.
+/// The differential score of two raster readings, positive in favour of `a`, or NoScore. See MakeCompareImage.
 int RasterDiffScore(const CRasterPatterns& patterns, const CRecVariant& a, const CRecVariant& b,
                     std::span<const uint8_t> pixels);
 

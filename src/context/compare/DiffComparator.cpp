@@ -205,10 +205,17 @@ int CDiffComparator::ScoreStretch(const CStretch& a, const CStretch& b) const {
     return score;
 }
 
-int CDiffComparator::BreakTie(const CComparedVariant& a, const CComparedVariant& b) const {
+int CDiffComparator::RunPairRules(const CComparedVariant& a, const CComparedVariant& b) const {
     for (const auto& rule : rules.decisive)
         if (const int verdict = rule.function(*word, a, b))
             return verdict;
+    return 0;
+}
+
+// Where no rule decides, the pair keeps the order of the words that they continue.
+int CDiffComparator::BreakTie(const CComparedVariant& a, const CComparedVariant& b) const {
+    if (const int verdict = RunPairRules(a, b))
+        return verdict;
     return a.predecessor ? static_cast<int>(b.predecessor - a.predecessor) : 0;
 }
 

@@ -41,6 +41,8 @@ private:
     int ScorePair(const CComparedVariant& a, const CComparedVariant& b) const;
     int ScoreStretches(const CComparedVariant& a, const CComparedVariant& b) const;
     int ScoreStretch(const CStretch& a, const CStretch& b) const;
+    /// The verdict of the first decisive rule that has one; 0 when none has.
+    int RunPairRules(const CComparedVariant& a, const CComparedVariant& b) const;
     int BreakTie(const CComparedVariant& a, const CComparedVariant& b) const;
     void CollectRunnersUp(CComparedVariantArray& records, CVariantList& kept) const;
 };

@@ -20,6 +20,7 @@
 #include "platform/region/PredefinedLanguages.h"
 #include "platform/region/Region.h"
 #include "rules/a/ModuleA.h"
+#include "rules/b/ModuleB.h"
 
 // All that the engine sets up, in order. Tables that can be built on first use are not here.
 namespace Draveth {
@@ -38,6 +39,7 @@ void LoadRuleLibrary() {
 
 constexpr CInitTermEntry ModuleEntries[] = {
     {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
+    {[] { Rules::ModuleB().Register(); }, [] { Rules::ModuleB().Unregister(); }},
     {LoadRuleLibrary,
      [] {
          SetRuleInterpreter(nullptr);

@@ -53,8 +53,8 @@ std::vector<CCharacterReading> CSessionState::RecognizeCharacter(const CCharacte
     const BlockKind givenKind = params.GetLanguage()->GetBlockKind();
     const BlockKind kind = givenKind == BlockKind{} ? BlockKind::Text : givenKind;
     SelectParams(paramsId, kind);
-    return RecognizeSingleCharacter(image, pixels, baseLine, letterHeight, flags,
-                                    TextStyleToFlags(params.GetTextType(), kind));
+    return CCharRecognizer(image, pixels, baseLine, letterHeight, flags, TextStyleToFlags(params.GetTextType(), kind))
+        .Recognize();
 }
 
 void CSessionState::EndRequest() {

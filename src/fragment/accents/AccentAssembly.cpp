@@ -37,6 +37,15 @@ int RivalryPenalty(int lead) {
 
 }  // namespace
 
+// A mark that serves several kinds stands for the first of them. The comma below so stands for a comma or a cedilla,
+// which the accent table lets match each other, but never for the tail of a Cyrillic letter.
+Grapheme CombinedGrapheme(Grapheme letter, Grapheme mark) {
+    const AccentKind kind = CAccentMarkTable::FindByGrapheme(mark).front().kind;
+    CVX_ASSERT(kind != AccentKind::None && kind != AccentKind::Joined);
+    const CGridAccentTable& accents = GetGridAccentTable();
+    return accents.FindAccented(accents.GetBase(letter), kind, false);
+}
+
 const CGridSet& CAccentsRecognizer::AccentsOf(Side side) const {
     return *(side == Side::Above ? settings.graphemes.accentsAbove : settings.graphemes.accentsBelow);
 }
@@ -98,8 +107,8 @@ void CAccentsRecognizer::CombineAccent(Side side, const CAccentRecord& mark, CAc
     const CGridAccentTable& accents = GetGridAccentTable();
     CRecVariantList readings;
     bool outranksBody = false;
-    const auto combine = [&](const CRecVariant& letter, const CRecVariant& accent, AccentKind kind) {
-        const Grapheme accented = accents.FindAccented(accents.GetBase(letter.grapheme), kind, false);
+    const auto combine = [&](const CRecVariant& letter, const CRecVariant& accent) {
+        const Grapheme accented = CombinedGrapheme(letter.grapheme, accent.grapheme);
         if (accented == 0 || !settings.graphemes.allowed->Has(accented))
             return;
         const bool shouldTouch =
@@ -113,10 +122,8 @@ void CAccentsRecognizer::CombineAccent(Side side, const CAccentRecord& mark, CAc
         if (letter.weight < threshold || letter.IsShifted() || !BasesOf(side).Has(letter.grapheme))
             continue;
         for (const CRecVariant& accent : mark.result)
-            for (const CAccentMark& row : CAccentMarkTable::FindByGrapheme(accent.grapheme))
-                if (accent.weight >= threshold &&
-                    row.position.Has(above ? AccentPosition::Above : AccentPosition::Below))
-                    combine(letter, accent, row.kind);
+            if (accent.weight >= threshold)
+                combine(letter, accent);
     }
     readings.Normalize(threshold);
 

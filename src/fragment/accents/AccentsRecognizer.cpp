@@ -141,10 +141,9 @@ void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut)
     CAccentPiece body{CutOutRows(rows, image.baseLine - rows.first, true)};
     RecognizePart(body);
     if (topCut)
-        top.throughInk || isRecut ? PenaliseForLostRows(body) : TryAccent(Side::Above, {0, rows.first}, body);
+        top.throughInk || isRecut ? PenaliseForLostRows(body) : TryAccentAbove({0, rows.first}, body);
     if (bottomCut)
-        bottom.throughInk || isRecut ? PenaliseForLostRows(body)
-                                     : TryAccent(Side::Below, {rows.end, image.Rows()}, body);
+        bottom.throughInk || isRecut ? PenaliseForLostRows(body) : TryAccentBelow({rows.end, image.Rows()}, body);
 
     if (!body.result.IsEmpty() && body.result[0].weight > AcceptanceThreshold() &&
         (atLineEdge || isRecut || !IsMereMark(body.result[0].grapheme, topCut, bottomCut)))

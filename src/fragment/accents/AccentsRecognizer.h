@@ -21,6 +21,10 @@ struct CAccentPiece {
     bool mergeRejected = false;
 };
 
+/// The accented form of a letter, or of its base when it is accented already, that a free-standing mark makes; 0 when
+/// there is none.
+Grapheme CombinedGrapheme(Grapheme letter, Grapheme mark);
+
 /// Recognises one piece, then looks for marks above and below its body and puts accented readings together from the
 /// two. It serves one call of `TryCutPairs`, and all that it is given must outlive it.
 class CAccentsRecognizer {
@@ -87,6 +91,9 @@ private:
     bool CheckCut(CRowRange rows, bool atLineEdge);
     void AddRecut(CRowRange rows, CRowRange inked);
     void PenaliseForLostRows(CAccentPiece& body) const;
+    /// A mark in the rows cut off above the body, or below it; the two mirror each other.
+    void TryAccentAbove(CRowRange rows, CAccentPiece& body) { TryAccent(Side::Above, rows, body); }
+    void TryAccentBelow(CRowRange rows, CAccentPiece& body) { TryAccent(Side::Below, rows, body); }
     void TryAccent(Side side, CRowRange rows, CAccentPiece& body);
     const CAccentRecord* RecognizeAccent(Side side, CRowRange rows, const CAccentPiece& body);
     void CombineAccent(Side side, const CAccentRecord& mark, CAccentPiece& body);

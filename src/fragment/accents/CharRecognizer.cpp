@@ -95,10 +95,11 @@ CCharOptions SingleCharacterOptions(Cvx::CFlags<CharacterFlag> flags) {
     return options;
 }
 
-std::vector<CCharacterReading> RecognizeSingleCharacter(const CCharacterImageInfo& info, const void* pixels,
-                                                        int baseLine, int letterHeight,
-                                                        Cvx::CFlags<CharacterFlag> flags, CLineTypeFlags lineType) {
-    const CMetricImage image = PrepareImage(info, pixels, baseLine, letterHeight);
+CCharRecognizer::CCharRecognizer(const CCharacterImageInfo& info, const void* pixels, int baseLine, int letterHeight,
+                                 Cvx::CFlags<CharacterFlag> flags, CLineTypeFlags lineType)
+    : image(PrepareImage(info, pixels, baseLine, letterHeight)), flags(flags), lineType(lineType) {}
+
+std::vector<CCharacterReading> CCharRecognizer::Recognize() const {
     if (image.IsEmpty())
         return {};
     const CPartRecognition settings = SettingsFor(image, flags, lineType);

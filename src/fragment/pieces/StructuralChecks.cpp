@@ -31,11 +31,11 @@ StructDecision CImageRecognizer::GetStructuralDecision(CRecVariant& reading) con
     if (reading.Has(RVF_Structural))
         return reading.structDecision;
     const CCharPatternSets& sets = fragment->PatternSets();
-    const CStructPattern* pattern = sets.structural ? RulesOf(sets).FindPattern({reading.grapheme}) : nullptr;
-    if (!pattern || !HasImage())
+    const int index = sets.structural ? RulesOf(sets).FindPatternIndex({reading.grapheme}) : -1;
+    if (index < 0 || !HasImage())
         return StructDecision::DontKnow;
     CCalligraphAnalyzerContext context = RuleContextOf(piece, sets);
-    pattern->Evaluate(context, reading);
+    RulesOf(sets).Patterns()[index].Evaluate(context, reading);
     return reading.structDecision;
 }
 

@@ -9,7 +9,7 @@ namespace Draveth {
 namespace {
 
 /// Whole cells are measured in the middle of the range; the outer two also stand for the columns that are left over.
-std::vector<CStripDesc> MeasureCells(const CGrayImage& band, CColumnRange range) {
+std::vector<CStripDesc> PrepareCurves(const CGrayImage& band, CColumnRange range) {
     const int cellWidth = GetCellWidth(band.Resolution());
     const int measuredWidth = std::min(cellWidth, range.Width());
     const int spare = range.Width() % measuredWidth / 2;
@@ -19,7 +19,7 @@ std::vector<CStripDesc> MeasureCells(const CGrayImage& band, CColumnRange range)
         cell.width = measuredWidth;
         cell.height = band.Height();
         cell.resolution = band.Resolution();
-        cell.curves = CCellCurves(band, left, left + measuredWidth);
+        cell.curves = CHistoRow(band, left, left + measuredWidth);
         cell.curves.Smooth(cellWidth, band.Height());
         left += measuredWidth;
     }
@@ -35,7 +35,7 @@ std::vector<CStripDesc> MeasureCells(const CGrayImage& band, CColumnRange range)
 }  // namespace
 
 CBinarizerStrip::CBinarizerStrip(const CGrayImage& band, CColumnRange range) {
-    std::vector<CStripDesc> cells = MeasureCells(band, range);
+    std::vector<CStripDesc> cells = PrepareCurves(band, range);
     CStripThresholdFitter(cells).Fit();
     maps = FillStripMaps(cells, range.Width());
     std::span<const uint8_t> rest = maps.normal;

@@ -48,7 +48,7 @@ public:
     }
 
     /// `levels` holds every level that was counted.
-    void WriteCurves(CCellCurves& curves, CLevelSpan levels, int maxFlatStep) const {
+    void WriteCurves(CHistoRow& curves, CLevelSpan levels, int maxFlatStep) const {
         for (int own = levels.lightest; own <= levels.darkest; ++own) {
             WritePairs(curves, own, levels, maxFlatStep);
             for (const CLevelCurve& steps : eulerSteps)
@@ -81,7 +81,7 @@ private:
     }
 
     /// Adds the pairs to the histograms, and to the edge curves as differences.
-    void WritePairs(CCellCurves& curves, int own, CLevelSpan levels, int maxFlatStep) const {
+    void WritePairs(CHistoRow& curves, int own, CLevelSpan levels, int maxFlatStep) const {
         const CLevelCurve& counts = pairs[own];
         for (int other = std::max(own - maxFlatStep, 0); other <= std::min(own + maxFlatStep, DarkestLevel); ++other) {
             curves.flatHist[own] += counts[other];
@@ -126,12 +126,12 @@ void SumWindows(std::span<int> curve) {
 }
 
 /// Pure white that is set apart from the other levels and has hardly any outline lies beside the paper, not on it.
-bool HasBlankPart(const CCellCurves& curves, int cellWidth, int bandHeight) {
+bool HasBlankPart(const CHistoRow& curves, int cellWidth, int bandHeight) {
     return curves.levelHist[0] > bandHeight && curves.levelHist[1] == 0 && curves.eulerCurve[1] > -4 &&
            curves.edgeCount[1] < 2 * (bandHeight + cellWidth);
 }
 
-void DropBlankPart(CCellCurves& curves) {
+void DropBlankPart(CHistoRow& curves) {
     curves.levelHist[0] = 0;
     for (int level = 0; level < LevelCount && curves.levelHist[level] == 0; ++level)
         curves.flatHist[level] = curves.edgeCount[level] = curves.edgeContrast[level] = curves.eulerCurve[level] = 0;
@@ -143,7 +143,7 @@ int GetCellWidth(int resolution) {
     return 8 * Cvx::CeilDiv(resolution, 32);
 }
 
-CCellCurves::CCellCurves(const CGrayImage& band, int left, int right) {
+CHistoRow::CHistoRow(const CGrayImage& band, int left, int right) {
     if (right - left < 2 || band.Height() < 2)
         return;
     CBlockCounter counter;
@@ -157,7 +157,7 @@ CCellCurves::CCellCurves(const CGrayImage& band, int left, int right) {
                         maxFlatStep);
 }
 
-void CCellCurves::Smooth(int cellWidth, int bandHeight) {
+void CHistoRow::Smooth(int cellWidth, int bandHeight) {
     if (HasBlankPart(*this, cellWidth, bandHeight))
         DropBlankPart(*this);
     FilterOneTwoOne(flatHist);
@@ -171,7 +171,7 @@ void CCellCurves::Smooth(int cellWidth, int bandHeight) {
     SmoothCurve(eulerCurve);
 }
 
-int CCellCurves::PixelsBelow(int level) const {
+int CHistoRow::PixelsBelow(int level) const {
     return std::accumulate(levelHist.begin(), levelHist.begin() + level, 0);
 }
 

@@ -19,9 +19,10 @@ using CThresholdCurve = std::array<int, LevelCount + 1>;
 /// The width of the cells that get a threshold each: a quarter of an inch, rounded up to a multiple of 8.
 int GetCellWidth(int resolution);
 
-/// All that the fit knows of a cell's pixels. Each pixel outside the cell's first row and column is counted, and is
+/// The histograms of one cell, all that the fit knows of its pixels; a strip holds those of its cells side by side.
+/// Each pixel outside the cell's first row and column is counted, and is
 /// paired with its left and its upper neighbour.
-struct CCellCurves {
+struct CHistoRow {
     CLevelCurve levelHist{};
     /// Both pixels of the pairs of nearly equal levels: paper and the cores of strokes, but not their edges.
     CLevelCurve flatHist{};
@@ -32,9 +33,9 @@ struct CCellCurves {
     /// Four times the pieces of the paper side less its holes: far from 0 where a threshold cuts through noise.
     CThresholdCurve eulerCurve{};
 
-    CCellCurves() = default;
+    CHistoRow() = default;
     /// Measures columns [left, right) of the band.
-    CCellCurves(const CGrayImage& band, int left, int right);
+    CHistoRow(const CGrayImage& band, int left, int right);
 
     void Smooth(int cellWidth, int bandHeight);
 

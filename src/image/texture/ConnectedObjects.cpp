@@ -83,8 +83,8 @@ void CConnectedAreaBuilder::FinishMerges() {
     mergedInRow.clear();
 }
 
-std::vector<CSimpleConnArea> FindConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect,
-                                                  Connectivity connectivity) {
+std::vector<CSimpleConnArea> ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect,
+                                                     Connectivity connectivity) {
     CConnectedAreaBuilder builder(connectivity, rect.top);
     CWorkRow clipped(image.Width());
     const CRun* row = image.Row(rect.top);

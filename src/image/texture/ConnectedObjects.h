@@ -61,7 +61,7 @@ private:
 };
 
 /// The objects of the part of an image that lies in the rectangle.
-std::vector<CSimpleConnArea> FindConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect,
-                                                  Connectivity connectivity);
+std::vector<CSimpleConnArea> ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect,
+                                                     Connectivity connectivity);
 
 }  // namespace Draveth

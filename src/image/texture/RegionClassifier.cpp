@@ -47,7 +47,7 @@ std::optional<CTextureRect> CRegionClassifier::ClassifyRegion(CTextureCell regio
 
 CImageObjectPropertiesCalculator CRegionClassifier::MeasureObjects(const Cvx::CRect& rect,
                                                                    Connectivity connectivity) const {
-    return {FindConnectedObjects(image, rect, connectivity), sizes.smallObjectWeight, sizes.smallObjectSize};
+    return {ProcessConnectedObjects(image, rect, connectivity), sizes.smallObjectWeight, sizes.smallObjectSize};
 }
 
 /// The smear adds little to the dots and leaves most of the runs.

@@ -29,7 +29,7 @@ bool MakesRedundant(const CTextureRect& outer, const CTextureRect& inner) {
 
 /// No more than two for each square of the band's height, as with dots and commas.
 bool HasFewObjects(const CRLEImage& texture, const Cvx::CRect& rect, TextureKind kind) {
-    const auto count = std::ssize(FindConnectedObjects(texture, rect, ConnectivityOf(kind)));
+    const auto count = std::ssize(ProcessConnectedObjects(texture, rect, ConnectivityOf(kind)));
     return count >= 1 && count <= 2 * rect.Width() / rect.Height();
 }
 

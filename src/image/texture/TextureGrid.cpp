@@ -78,7 +78,7 @@ void CTextureGrid::CountSmallObjects(const CRLEImage& image) {
     const int side = sizes.cellSize;
     std::vector<std::vector<Cvx::CRect>> objectsOfCells(cells.size());
     for (const CSimpleConnArea& object :
-         FindConnectedObjects(image, {0, 0, image.Width(), image.Height()}, Connectivity::Corners)) {
+         ProcessConnectedObjects(image, {0, 0, image.Width(), image.Height()}, Connectivity::Corners)) {
         if (!object.IsWithin(sizes.smallObjectWeight, sizes.smallObjectSize))
             continue;
         for (int y = object.top / side * side; y < object.bottom; y += side)

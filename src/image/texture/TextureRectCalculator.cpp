@@ -2,6 +2,8 @@
 
 #include "image/measure/IntHistogram.h"
 
+#include <span>
+
 namespace Draveth {
 
 namespace {
@@ -22,7 +24,7 @@ public:
 
     /// Ends the adding. Returns the first and the last position of the texture, without the outliers that a gap parts
     /// from the rest.
-    std::pair<int, int> Trim(bool ignoresSparseBins) {
+    std::pair<int, int> TrimProfile(bool ignoresSparseBins) {
         const int low = bins.Low();
         const int high = bins.High();
         bins.Accumulate(low, high);
@@ -89,27 +91,79 @@ void AddShortRuns(CTextureProfile& profile, const CRLEImage& area, int firstRow)
     });
 }
 
+/// The texture of a rectangle by its columns and by its rows, and the rectangle that is left when both are trimmed.
+class CTextureRectCalculator {
+public:
+    /// Without `zeroThreshold` a column or row counts as empty up to a sixth of the mean.
+    CTextureRectCalculator(const Cvx::CRect& rect, int trimDepth, bool zeroThreshold)
+        : xProfile(rect.left, rect.right, trimDepth),
+          yProfile(rect.top, rect.bottom, trimDepth),
+          zeroThreshold(zeroThreshold) {}
+
+    Cvx::CRect ComputeRect() {
+        const auto [left, right] = xProfile.TrimProfile(!zeroThreshold);
+        const auto [top, bottom] = yProfile.TrimProfile(!zeroThreshold);
+        return {left, top, right, bottom};
+    }
+
+protected:
+    CTextureProfile xProfile;
+    CTextureProfile yProfile;
+
+private:
+    bool zeroThreshold;
+};
+
+/// Dotted texture, measured by its small objects.
+class CTextureObjectRectCalculator : public CTextureRectCalculator {
+public:
+    CTextureObjectRectCalculator(const CTextureRect& texture, int trimDepth)
+        : CTextureRectCalculator(texture.rect, trimDepth, true),
+          maxWeight(texture.maxWeight),
+          maxSize(texture.maxSize) {}
+
+    void ProcessObjects(std::span<const CSimpleConnArea> objects) {
+        for (const CSimpleConnArea& object : objects) {
+            if (object.IsWithin(maxWeight, maxSize)) {
+                xProfile.Add(object.left, object.right);
+                yProfile.Add(object.top, object.bottom);
+            }
+        }
+    }
+
+private:
+    int maxWeight;
+    int maxSize;
+};
+
+/// Hatched or grey texture, measured by its short runs across and along.
+class CTextureRunRectCalculator : public CTextureRectCalculator {
+public:
+    CTextureRunRectCalculator(const Cvx::CRect& rect, int trimDepth)
+        : CTextureRectCalculator(rect, trimDepth, false), rect(rect) {}
+
+    void Measure(const CRLEImage& image) {
+        const CRLEImage area = image.CutRect(rect);
+        AddShortRuns(yProfile, area, rect.top);
+        AddShortRuns(xProfile, area.Transpose(), rect.left);
+    }
+
+private:
+    Cvx::CRect rect;
+};
+
 }  // namespace
 
 void RefineTextureRect(const CRLEImage& image, CTextureRect& texture, int trimDepth) {
-    Cvx::CRect& rect = texture.rect;
-    CTextureProfile columns(rect.left, rect.right, trimDepth);
-    CTextureProfile rows(rect.top, rect.bottom, trimDepth);
     if (texture.IsDotted()) {
-        for (const CSimpleConnArea& object : FindConnectedObjects(image, rect, ConnectivityOf(texture.kind))) {
-            if (object.IsWithin(texture.maxWeight, texture.maxSize)) {
-                columns.Add(object.left, object.right);
-                rows.Add(object.top, object.bottom);
-            }
-        }
+        CTextureObjectRectCalculator calculator(texture, trimDepth);
+        calculator.ProcessObjects(ProcessConnectedObjects(image, texture.rect, ConnectivityOf(texture.kind)));
+        texture.rect = calculator.ComputeRect();
     } else {
-        const CRLEImage area = image.CutRect(rect);
-        AddShortRuns(rows, area, rect.top);
-        AddShortRuns(columns, area.Transpose(), rect.left);
+        CTextureRunRectCalculator calculator(texture.rect, trimDepth);
+        calculator.Measure(image);
+        texture.rect = calculator.ComputeRect();
     }
-    const auto [left, right] = columns.Trim(!texture.IsDotted());
-    const auto [top, bottom] = rows.Trim(!texture.IsDotted());
-    rect = {left, top, right, bottom};
 }
 
 }  // namespace Draveth

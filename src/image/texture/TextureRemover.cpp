@@ -120,7 +120,7 @@ CTextAndTexture CTextureRemover::SplitTextureObjects(std::span<const CTextureRec
 
 bool CTextureRemover::HasOnlySmallObjects(const CRLEImage& text, const Cvx::CRect& rect) const {
     constexpr int LetterScale = 100;
-    const CImageObjectPropertiesCalculator objects(FindConnectedObjects(text, rect, Connectivity::Sides),
+    const CImageObjectPropertiesCalculator objects(ProcessConnectedObjects(text, rect, Connectivity::Sides),
                                                    LetterScale * sizes.smallObjectWeight,
                                                    LetterScale * sizes.smallObjectSize);
     return objects.GetSizeLimit() < sizes.minCoarseObjectSize;

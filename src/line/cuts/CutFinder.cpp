@@ -35,7 +35,17 @@ CCutFinder::CCutFinder(const CRLEImage& image, int height, int baseRow, Cvx::rat
 void CCutFinder::FindCuts() {
     cuts.clear();
     group = 0;
-    AddValleyCuts();
+    const auto [primaries, secondaries] = SelectValleys(FindValleys());
+    std::span<const CValley> waiting = secondaries;
+    for (const CValley& primary : primaries) {
+        const auto after =
+            std::ranges::find_if(waiting, [&](const CValley& valley) { return valley.plateauStart > primary.start; });
+        AddRemainingCuts(waiting.first(static_cast<size_t>(after - waiting.begin())));
+        waiting = waiting.subspan(static_cast<size_t>(after - waiting.begin()));
+        AddGapCuts(primary);
+        ++group;
+    }
+    AddRemainingCuts(waiting);
     FindSlopeCuts(smoothed.upper, 2 * height / 3 + imageHeight - baseRow);
     FindSlopeCuts(smoothed.lower, baseRow - height / 3);
     std::ranges::stable_sort(cuts, {}, &CCut::column);
@@ -78,14 +88,14 @@ std::vector<CCutFinder::CValley> CCutFinder::FindValleys() const {
         while (x < width && ink[x] <= ink[x - 1])
             ++x;
         if (ink[x - 1] <= height)
-            valleys.push_back(MakeValley(x));
+            valleys.push_back(ExtendValley(x));
         while (x < width && ink[x] >= ink[x - 1])
             ++x;
     }
     return valleys;
 }
 
-CCutFinder::CValley CCutFinder::MakeValley(int plateauEnd) const {
+CCutFinder::CValley CCutFinder::ExtendValley(int plateauEnd) const {
     const std::vector<int16_t>& ink = smoothed.ink;
     const int depth = ink[plateauEnd - 1];
     const int rim = std::max(PercentOfHeight(20) + depth, PercentOfHeight(35));
@@ -101,11 +111,12 @@ CCutFinder::CValley CCutFinder::MakeValley(int plateauEnd) const {
     return {plateauStart, plateauEnd, start, end, depth};
 }
 
-/// Of valleys that run into each other the deepest gets all its cuts, the others only one in their middle.
-void CCutFinder::AddValleyCuts() {
+// Of valleys that run into each other the deepest gets all its cuts, the others only one in their middle.
+std::pair<std::vector<CCutFinder::CValley>, std::vector<CCutFinder::CValley>> CCutFinder::SelectValleys(
+    const std::vector<CValley>& valleys) {
     std::vector<CValley> primaries;
     std::vector<CValley> secondaries;
-    for (CValley valley : FindValleys()) {
+    for (CValley valley : valleys) {
         if (primaries.empty() || valley.IsApartFrom(primaries.back())) {
             primaries.push_back(valley);
             continue;
@@ -115,18 +126,15 @@ void CCutFinder::AddValleyCuts() {
         secondaries.push_back(valley);
     }
     std::ranges::stable_sort(secondaries, {}, &CValley::plateauStart);
+    return {std::move(primaries), std::move(secondaries)};
+}
 
-    auto secondary = secondaries.begin();
-    const auto addSecondariesUpTo = [&](int column) {
-        for (; secondary != secondaries.end() && secondary->plateauStart <= column; ++secondary, ++group)
-            AddCut(secondary->Middle(), CutKind::Valley);
-    };
-    for (const CValley& primary : primaries) {
-        addSecondariesUpTo(primary.start);
-        AddGapCuts(primary);
+/// One cut in the middle of each plateau, each in a group of its own.
+void CCutFinder::AddRemainingCuts(std::span<const CValley> secondaries) {
+    for (const CValley& secondary : secondaries) {
+        AddCut(secondary.Middle(), CutKind::Valley);
         ++group;
     }
-    addSecondariesUpTo(width);
 }
 
 void CCutFinder::AddGapCuts(const CValley& valley) {

@@ -3,6 +3,8 @@
 #include "line/cuts/ColumnProfiles.h"
 #include "platform/corvix/Rational.h"
 
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace Draveth {
@@ -61,8 +63,10 @@ private:
 
     int PercentOfHeight(int percent) const { return (percent * height + 50) / 100; }
     std::vector<CValley> FindValleys() const;
-    CValley MakeValley(int plateauEnd) const;
-    void AddValleyCuts();
+    CValley ExtendValley(int plateauEnd) const;
+    /// Splits the valleys into primaries and secondaries, the latter by where their plateaus start.
+    static std::pair<std::vector<CValley>, std::vector<CValley>> SelectValleys(const std::vector<CValley>& valleys);
+    void AddRemainingCuts(std::span<const CValley> secondaries);
     void AddGapCuts(const CValley& valley);
     void FindSlopeCuts(const std::vector<int16_t>& contour, int level);
     void MergeCloseCuts();

@@ -9,6 +9,11 @@ namespace Draveth::Rules {
 ///
 /// Sizes, halves, fractions and rays all refer to ImageRect(), which keeps a white pixel round the ink. A view keeps
 /// no measure, so it follows the edits made through Image(). Copies of a view show the same image.
+///
+/// An image without ink is measured like any other, with no guard of its own: ImageRect() is the empty rectangle, so
+/// Width() and Height() are -65535 pixels and halves, fractions and the centre follow from those corners; extremes and
+/// rays find nothing, and the pen width and the raster's size fail the check, there being no contours and no raster.
+/// A rule that measures only sizes pushes its features for such an image.
 class CImageView : public CRasterAndContourTools {
 public:
     using CRasterAndContourTools::CRasterAndContourTools;

@@ -69,6 +69,15 @@ constexpr CPairBlock WithoutRaster(const CPairBlock& block) {
     return rest;
 }
 
+constexpr CPairBlock WithoutContour(const CPairBlock& block) {
+    CPairBlock rest;
+    for (const PairMeasure measure : block) {
+        if (measure != ContourWeight && measure != ContourDistance)
+            rest.Append(measure);
+    }
+    return rest;
+}
+
 inline constexpr CPairBlock Weights = {OmnifontPairScore, OmnifontWeight, RasterWeight, ContourWeight};
 inline constexpr CPairBlock Distances = {OmnifontDistance, RasterDistance, ContourDistance};
 inline constexpr CPairBlock DistancesThenWeights = Distances + Weights;
@@ -78,5 +87,21 @@ inline constexpr CPairBlock WeightsThenDistances = Weights + Distances;
 inline constexpr CPairBlock OwnRasterWeights = {OmnifontPairScore, OmnifontWeight, FirstRasterWeight, ContourWeight};
 inline constexpr CPairBlock DistancesThenOwnRaster = WithoutRaster(Distances) + OwnRasterWeights;
 inline constexpr CPairBlock OwnRasterThenDistances = OwnRasterWeights + WithoutRaster(Distances);
+/// With the second reading's own raster weight in place of the difference.
+inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWeight, SecondRasterWeight,
+                                                   ContourWeight};
+inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
+
+inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
+/// The raster distance, the pair score and the raster weight.
+inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
+
+/// The pair score, then each reading's weights one after the other, classifier by classifier.
+inline constexpr CPairBlock EachWeightWithoutContour = {OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight,
+                                                        FirstRasterWeight, SecondRasterWeight};
+inline constexpr CPairBlock EachWeight = EachWeightWithoutContour + CPairBlock{FirstContourWeight, SecondContourWeight};
+inline constexpr CPairBlock DistancesThenEachWeight = Distances + EachWeight;
+inline constexpr CPairBlock DistancesThenEachWeightWithoutContour =
+    WithoutContour(Distances) + EachWeightWithoutContour;
 
 }  // namespace Draveth::Rules

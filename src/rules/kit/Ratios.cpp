@@ -2,39 +2,39 @@
 
 namespace Draveth::Rules {
 
-CFixedNumber BayRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
-    return stretch ? stretch.ConcavityDepth(direction, Bend::Left) / unit : Unmeasured;
+CRatio BayRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
+    return stretch ? CRatio::Of(stretch.ConcavityDepth(direction, Bend::Left) / unit) : CRatio::Missing();
 }
 
-CFixedNumber TipRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
-    return stretch ? stretch.ConcavityDepth(direction, Bend::Right) / unit : Unmeasured;
+CRatio TipRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
+    return stretch ? CRatio::Of(stretch.ConcavityDepth(direction, Bend::Right) / unit) : CRatio::Missing();
 }
 
-CFixedNumber ConcavityRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
-    return stretch ? stretch.MaxConcavityDepth(direction) / unit : Unmeasured;
+CRatio ConcavityRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
+    return stretch ? CRatio::Of(stretch.MaxConcavityDepth(direction) / unit) : CRatio::Missing();
 }
 
-CFixedNumber OpeningRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
-    return stretch ? Pixels(stretch.MaxConcavityOpening(direction)) / unit : Unmeasured;
+CRatio OpeningRatio(const CSingleContourPart& stretch, int direction, CFixedNumber unit) {
+    return stretch ? CRatio::Of(Pixels(stretch.MaxConcavityOpening(direction)) / unit) : CRatio::Missing();
 }
 
-CFixedNumber DentRatio(const CSingleContourPart& stretch, CFixedNumber unit, CFixedNumber threshold) {
-    return stretch ? stretch.HullDeviation(Bend::Right, threshold) / unit : Unmeasured;
+CRatio DentRatio(const CSingleContourPart& stretch, CFixedNumber unit, CFixedNumber threshold) {
+    return stretch ? CRatio::Of(stretch.HullDeviation(Bend::Right, threshold) / unit) : CRatio::Missing();
 }
 
-CFixedNumber SagRatio(const CSingleContourPart& stretch, CFixedNumber unit) {
-    return stretch ? stretch.ChordDeviationPos() / unit : Unmeasured;
+CRatio SagRatio(const CSingleContourPart& stretch, CFixedNumber unit) {
+    return stretch ? CRatio::Of(stretch.ChordDeviationPos() / unit) : CRatio::Missing();
 }
 
-CFixedNumber BulgeRatio(const CSingleContourPart& stretch, CFixedNumber unit) {
-    return stretch ? stretch.ChordDeviationNeg() / unit : Unmeasured;
+CRatio BulgeRatio(const CSingleContourPart& stretch, CFixedNumber unit) {
+    return stretch ? CRatio::Of(stretch.ChordDeviationNeg() / unit) : CRatio::Missing();
 }
 
-CFixedNumber BayLevel(const CImageView& image, const CSingleContourPart& side, int direction) {
+CRatio BayLevel(const CImageView& image, const CSingleContourPart& side, int direction) {
     const CContourPixel bay = side.ConcavityPixel(direction, Bend::Left);
     if (!bay || side.ConcavityDepth(direction, Bend::Left) <= 1_px)
-        return Unmeasured;
-    return DeltaY(bay, image.Center()) / (image.Height() - 1_px);
+        return CRatio::Missing();
+    return CRatio::Of(DeltaY(bay, image.Center()) / (image.Height() - 1_px));
 }
 
 }  // namespace Draveth::Rules

@@ -58,6 +58,31 @@ const Row* FindRow(const std::vector<Row>& rows, int slot) {
 
 }  // namespace
 
+/// How the host meets a row that is no rule of the usual two kinds.
+class CRuleModule::CUnitBody final : public IRuleBody {
+public:
+    explicit CUnitBody(const CUnitSlot& row) : row(row) {}
+
+    Qel::FunctionShape Shape() const override {
+        switch (row.kind) {
+            case CUnitSlot::Kind::Predicate:
+                return Qel::FunctionShape::Predicate;
+            case CUnitSlot::Kind::PairScore:
+                return Qel::FunctionShape::PairScore;
+            default:
+                return Qel::FunctionShape::Helper;
+        }
+    }
+    bool Test(CCalligraphAnalyzerContext& context) const override { return row.predicate(context); }
+    CFixedNumber ScorePair(CCalligraphAnalyzerContext& context, const Cvx::CPtr<CRecognizerImage>& first,
+                           const Cvx::CPtr<CRecognizerImage>& second) const override {
+        return Rules::ScorePair(row, context, first, second);
+    }
+
+private:
+    const CUnitSlot& row;
+};
+
 class CRuleModule::CFirstLevelBody final : public IRuleBody {
 public:
     explicit CFirstLevelBody(const CFirstLevelSlot& row) : row(row) {}
@@ -83,25 +108,41 @@ private:
 };
 
 CRuleModule::CRuleModule(uint32_t id, int slotCount, std::initializer_list<CFirstLevelTable> firstLevelTables,
-                         std::initializer_list<CDiffTables> differentialTables)
-    : functions(slotCount) {
+                         std::initializer_list<CDiffTables> differentialTables,
+                         std::initializer_list<CUnitTable> unitTables)
+    : functions(slotCount), filled(slotCount) {
     for (const CFirstLevelTable table : firstLevelTables)
         std::ranges::copy_if(table, std::back_inserter(firstLevel),
                              [](const auto& row) { return row.rule != nullptr; });
     for (const CDiffTables tables : differentialTables) {
+        const size_t firstRow = differential.size();
         for (const CDiffTable* table : tables)
             differential.insert(differential.end(), table->begin(), table->end());
+        if (differential.size() > firstRow) {
+            const auto [first, last] =
+                std::ranges::minmax(std::span(differential).subspan(firstRow), {}, &CDiffSlot::slot);
+            differentialRanges.emplace_back(first.slot, last.slot);
+        }
     }
+    for (const CUnitTable table : unitTables)
+        units.insert(units.end(), table.begin(), table.end());
     std::ranges::sort(firstLevel, {}, &CFirstLevelSlot::slot);
     std::ranges::sort(differential, {}, &CDiffSlot::slot);
+    std::ranges::sort(units, {}, &CUnitSlot::slot);
 
     // The function table points into these, so they must not grow later.
     firstLevelBodies.reserve(firstLevel.size());
     differentialBodies.reserve(differential.size());
+    unitBodies.reserve(units.size());
     for (const CFirstLevelSlot& row : firstLevel)
-        Enter(row.slot, firstLevelBodies.emplace_back(row));
+        Enter(row.slot, &firstLevelBodies.emplace_back(row));
     for (const CDiffSlot& row : differential)
-        Enter(row.slot, differentialBodies.emplace_back(row));
+        Enter(row.slot, &differentialBodies.emplace_back(row));
+    // An empty entry runs nothing, and what is called directly is no business of rule files.
+    for (const CUnitSlot& row : units) {
+        const bool runs = row.kind != CUnitSlot::Kind::EmptyEntry && row.kind != CUnitSlot::Kind::CalledDirectly;
+        Enter(row.slot, runs ? &unitBodies.emplace_back(row) : nullptr, row.place);
+    }
 
     unitStarts.push_back(slotCount);
     std::ranges::sort(unitStarts);
@@ -110,10 +151,25 @@ CRuleModule::CRuleModule(uint32_t id, int slotCount, std::initializer_list<CFirs
 
 CRuleModule::~CRuleModule() = default;
 
-void CRuleModule::Enter(int slot, const IRuleBody& body) {
-    CVX_ASSERT(slot >= 0 && slot < std::ssize(functions) && functions[slot] == nullptr);
-    functions[slot] = &body;
-    unitStarts.push_back(slot);
+void CRuleModule::Enter(int slot, const IRuleBody* body, UnitPlace place) {
+    CVX_ASSERT(slot >= 0 && slot < std::ssize(functions) && !filled[slot]);
+    filled[slot] = true;
+    functions[slot] = body;
+    if (place == UnitPlace::Entry)
+        unitStarts.push_back(slot);
+}
+
+int CRuleModule::FilledSlotCount() const {
+    return static_cast<int>(std::ranges::count(filled, true));
+}
+
+const Qel::INativeFunction* CRuleModule::Function(int slot) const {
+    CVX_ASSERT(slot >= 0 && slot < SlotCount());
+    return functions[slot];
+}
+
+const CUnitSlot* CRuleModule::FindUnitSlot(int slot) const {
+    return FindRow(units, slot);
 }
 
 const CFirstLevelSlot* CRuleModule::FindFirstLevel(int slot) const {
@@ -145,6 +201,18 @@ CFirstLevelOutcome TryRule(const CFirstLevelSlot& row, CCalligraphAnalyzerContex
     if (outcome.end != RuleEnd::Completed)
         record.Withdraw();
     return outcome;
+}
+
+CFixedNumber ScorePair(const CUnitSlot& row, CCalligraphAnalyzerContext& context,
+                       const Cvx::CPtr<CRecognizerImage>& first, const Cvx::CPtr<CRecognizerImage>& second) {
+    CVX_ASSERT(row.kind == CUnitSlot::Kind::PairScore);
+    // The merge pass asks for scores outside any guard of its own: an image that the score does not suit must not
+    // end the reading of the line.
+    try {
+        return row.pairScore(context, first, second);
+    } catch (const Cvx::CAssertionFailure&) {
+        return CFixedNumber{};
+    }
 }
 
 RuleEnd TryRule(const CDiffSlot& row, CDiffFeaturesVector& record) {

@@ -71,7 +71,7 @@ public:
     /// The enclosed pixels, counted negative for a hole.
     int Area() const { return area; }
     bool IsOuter() const { return area > 0; }
-    int GetSubtreeArea() const;
+    int GetNetArea() const;
 
     /// The length of the pixel chain, with that of the direct children if asked.
     int GetPerimeter(bool withChildren = false) const;

@@ -1,6 +1,7 @@
 #include "shape/parts/ConnectedContour.h"
 
 #include "shape/parts/MultipleContourParts.h"
+#include "shape/tools/RasterAndContourTools.h"
 
 namespace Draveth {
 
@@ -63,15 +64,7 @@ CFixedNumber CConnectedContour::HullDeviation(CFixedNumber threshold) const {
 
 int CConnectedContour::CountLineCrossings(CImageLine line) const {
     Check(line.direction % 90 == 0);
-    const bool isHorizontal = line.direction % 180 == 0;
-    const auto isBeforeLine = [&](CImagePoint vertex) {
-        return isHorizontal ? vertex.y <= line.origin.y : vertex.x <= line.origin.x;
-    };
-    int count = 0;
-    Contour().ForEachStep([&](CImagePoint vertex, ContourStep step, int) {
-        count += isBeforeLine(vertex) != isBeforeLine(VertexAfter(vertex, step));
-    });
-    return count;
+    return CRasterAndContourTools::ContourLineCrossings(Contour(), line);
 }
 
 CMultipleContourParts CConnectedContour::HolesAsSet() const {

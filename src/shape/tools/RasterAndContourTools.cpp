@@ -77,4 +77,16 @@ CContourPixel CRasterAndContourTools::ExtremePixelInImage(int direction) const {
     return ExtremePixel(ImageRect(), direction);
 }
 
+int CRasterAndContourTools::ContourLineCrossings(const CContour& contour, CImageLine line) {
+    const bool isHorizontal = line.direction % 180 == 0;
+    const auto isBeforeLine = [&](CImagePoint vertex) {
+        return isHorizontal ? vertex.y <= line.origin.y : vertex.x <= line.origin.x;
+    };
+    int count = 0;
+    contour.ForEachStep([&](CImagePoint vertex, ContourStep step, int) {
+        count += isBeforeLine(vertex) != isBeforeLine(VertexAfter(vertex, step));
+    });
+    return count;
+}
+
 }  // namespace Draveth

@@ -65,6 +65,10 @@ public:
     /// The width of the stroke along that direction.
     CFixedNumber StrokeWidthAt(const CContourPixel& pixel) const;
 
+    /// How often a contour crosses a line of direction 0, 90, 180 or 270, counted as the steps of its walk that
+    /// pass from the line's row or column and those before it to those after it, or back.
+    static int ContourLineCrossings(const CContour& contour, CImageLine line);
+
 private:
     Cvx::CPtr<CRecognizerImage> image;
 };

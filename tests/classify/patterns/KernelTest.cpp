@@ -67,7 +67,7 @@ TEST(RasterKernel, ScreeningAndEarlyStopKeepTheCandidatesOfAPixelByPixelComparis
     for (const CRasterGeometry geometry : {CRasterGeometry(), {32, 32, 0, 0x55555555}, {5, 9, 0, 0}}) {
         const CRLEImage image =
             ImageFromPixels(geometry.width, geometry.rows, [&](int, int) { return random.Chance(0.5); });
-        const std::vector<uint8_t> pixels = MakePixelBytes(image);
+        const std::vector<uint8_t> pixels = MakeCompareImage(image);
         CRasterFile contents{geometry};
         std::vector<std::pair<int, int>> expected, found;
         for (int16_t variant = 0; variant < 300; variant++) {

@@ -101,7 +101,7 @@ TEST_F(RuleFiles, OnlyFunctionsThatCanRunAreFound) {
         EXPECT_FALSE(code.FindFunction(program, u"f"));
     EXPECT_FALSE(code.FindFunction(u"built", u"past the unit"));
     EXPECT_FALSE(code.FindFunction(u"built", u"absent"));
-    EXPECT_EQ(code.FindPattern({"5"_grapheme, 3}), nullptr);
+    EXPECT_EQ(code.FindPatternIndex({"5"_grapheme, 3}), -1);
 }
 
 }  // namespace

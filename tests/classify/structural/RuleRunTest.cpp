@@ -17,7 +17,8 @@ protected:
     CRecVariant EvaluateFive(CRecVariant five) {
         const CStructPatternsSelection& patterns = Load();
         CCalligraphAnalyzerContext context(image, patterns.FontType(), patterns.Classifiers());
-        patterns.Code().FindPattern({"5"_grapheme})->Evaluate(context, five);
+        const CStructCode& code = patterns.Code();
+        code.Patterns()[code.FindPatternIndex({"5"_grapheme})].Evaluate(context, five);
         return five;
     }
 

@@ -36,8 +36,9 @@ TEST(UnderlineFinder, ErasesABrokenUnderlineAndSparesTheDescender) {
     EXPECT_TRUE(finder.Image().IsEqual(StemsWith({})));
     EXPECT_TRUE(finder.TouchesBaseLine());
     EXPECT_FALSE(finder.CrossesLetters());
-    for (const CErasedStroke& stroke : finder.ReadEraseRecords())
-        EXPECT_EQ(stroke.position, StrokePosition::AtBaseLine);
+    ASSERT_GT(finder.EraseRecordCount(), 0);
+    for (int k = 0; k < finder.EraseRecordCount(); ++k)
+        EXPECT_EQ(finder.ReadEraseRecord(k).position, StrokePosition::AtBaseLine);
 }
 
 // No blank row parts the short stroke from the letters, yet it stands out from the descender that reaches it.

@@ -10,7 +10,7 @@ namespace Draveth::Testing {
 namespace {
 
 /// Adds the pixel at (x, y) to the curves threshold by threshold.
-void AddByDefinition(CCellCurves& curves, const CGrayImage& band, int x, int y, int maxFlatStep) {
+void AddByDefinition(CHistoRow& curves, const CGrayImage& band, int x, int y, int maxFlatStep) {
     const int own = band.Row(y)[x] / 4;
     const int left = band.Row(y)[x - 1] / 4;
     const int upper = band.Row(y - 1)[x] / 4;
@@ -38,11 +38,11 @@ TEST(CellCurves, EqualTheirDefinitions) {
         for (int y = 0; y < 30; ++y)
             std::generate_n(band.MutableRow(y), 50, [&] { return random() % (4 * darkest + 4); });
         band.MutableRow(0)[9] = 255;
-        CCellCurves expected;
+        CHistoRow expected;
         for (int y = 1; y < 30; ++y)
             for (int x = 6; x < 45; ++x)
                 AddByDefinition(expected, band, x, y, darkest >= 32 ? 4 : 3);
-        const CCellCurves curves(band, 5, 45);
+        const CHistoRow curves(band, 5, 45);
         EXPECT_EQ(curves.levelHist, expected.levelHist);
         EXPECT_EQ(curves.flatHist, expected.flatHist);
         EXPECT_EQ(curves.edgeCount, expected.edgeCount);

@@ -45,7 +45,7 @@ TEST(ConnectedObjects, EqualFloodFill) {
                 for (int x = 0; x < 60; ++x)
                     if (const CRect box = Flood(art, rect, x, y, connectivity == Connectivity::Corners); !box.IsEmpty())
                         expected.push_back(box);
-            const std::vector<CSimpleConnArea> objects = FindConnectedObjects(image, rect, connectivity);
+            const std::vector<CSimpleConnArea> objects = ProcessConnectedObjects(image, rect, connectivity);
             EXPECT_TRUE(std::ranges::is_permutation(std::vector<CRect>(objects.begin(), objects.end()), expected))
                 << percent;
         }
@@ -54,8 +54,8 @@ TEST(ConnectedObjects, EqualFloodFill) {
 
 TEST(ConnectedObjects, LoseTheWeightOfTheRightArmAndMayIgnoreHairlines) {
     const CRLEImage cup = ImageFromArt({"##.#", "##.#", "####"});
-    EXPECT_EQ(FindConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::Sides).at(0).weight, 8);
-    EXPECT_EQ(FindConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::WideRuns).size(), 3u);
+    EXPECT_EQ(ProcessConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::Sides).at(0).weight, 8);
+    EXPECT_EQ(ProcessConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::WideRuns).size(), 3u);
 }
 
 TEST(ConnectedObjects, MainModeEndsAtADeepValleyOrWhereItDiesAway) {

@@ -80,13 +80,13 @@ void CStructCode::GetGraphemes(CGridSet& graphemes) const {
         graphemes.Add(pattern.id.grapheme);
 }
 
-const CStructPattern* CStructCode::FindPattern(CPatternId id) const {
+int CStructCode::FindPatternIndex(CPatternId id) const {
     CVX_ASSERT(IsValidGrapheme(id.grapheme));
     for (const int position : index.Positions(id.grapheme)) {
         if (patterns[position].id == id)
-            return &patterns[position];
+            return position;
     }
-    return nullptr;
+    return -1;
 }
 
 const CStructDiffPatternCode* CStructCode::FindRecordByPatternId(CPatternIdPair ids) const {

@@ -28,8 +28,8 @@ public:
     std::span<const CStructPattern> Patterns() const { return patterns; }
     std::span<const CStructDiffPatternCode> DiffCodes() const { return diffCodes; }
 
-    /// The first-level pattern with exactly this id, or null.
-    const CStructPattern* FindPattern(CPatternId id) const;
+    /// The position in Patterns() of the first-level pattern with exactly this id, or -1.
+    int FindPatternIndex(CPatternId id) const;
     /// The differential rule with exactly these ids, or null.
     const CStructDiffPatternCode* FindRecordByPatternId(CPatternIdPair ids) const;
     /// None when the program, the function or its code is missing.

@@ -118,7 +118,7 @@ int CCalligraphAnalyzerContext::RasterPairDistance(CRecVariant& first, CRecVaria
     const int secondWeight = RasterWeight(second);
     if (Max(firstWeight, secondWeight) < 40 || Min(firstWeight, secondWeight) < 20)
         return 0;
-    const int score = RasterDiffScore(*classifiers.raster, first, second, MakePixelBytes(image->Companion()));
+    const int score = RasterDiffScore(*classifiers.raster, first, second, MakeCompareImage(image->Companion()));
     return score == NoScore ? 0 : score;
 }
 

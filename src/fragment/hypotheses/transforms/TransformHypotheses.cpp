@@ -59,6 +59,7 @@ Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& 
 
 Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     const int change = StrokeChange(part);
+    // The thinned line's base line lies `change` rows higher, and a line needs its base line below its top row.
     if (change == 0 || part.line->Description().baseLine <= part.offset.y + change)
         return nullptr;
     int croppedLeft = 0;

@@ -248,21 +248,18 @@ int CUnderlineFinder::TotalLength() const {
     return length;
 }
 
-std::vector<CErasedStroke> CUnderlineFinder::ReadEraseRecords() const {
+CErasedStroke CUnderlineFinder::ReadEraseRecord(int index) const {
+    const CEraseRecord& record = records.at(static_cast<size_t>(index));
     const CInkBounds ink = image.GetInkBounds();
     const int lastInkRow = ink.HasInk() ? image.Height() - 1 - ink.emptyBottom : -1;
-    std::vector<CErasedStroke> erased;
-    for (const CEraseRecord& record : records) {
-        CEraseRecord kept{record.band, {}};
-        std::ranges::copy_if(record.spans, std::back_inserter(kept.spans), [&](const CErasedSpan& span) {
-            return std::ranges::any_of(strokes, [&](const CConnectedArea& area) {
-                return area.Intersects({span.left, record.band.top, span.right, record.band.bottom}) &&
-                       2 * int64_t{area.inkArea} * span.Width() > int64_t{span.removedHeight} * area.Width();
-            });
+    CEraseRecord kept{record.band, {}};
+    std::ranges::copy_if(record.spans, std::back_inserter(kept.spans), [&](const CErasedSpan& span) {
+        return std::ranges::any_of(strokes, [&](const CConnectedArea& area) {
+            return area.Intersects({span.left, record.band.top, span.right, record.band.bottom}) &&
+                   2 * int64_t{area.inkArea} * span.Width() > int64_t{span.removedHeight} * area.Width();
         });
-        erased.push_back({kept, PositionOf(kept, lastInkRow)});
-    }
-    return erased;
+    });
+    return {kept, PositionOf(kept, lastInkRow)};
 }
 
 StrokePosition CUnderlineFinder::PositionOf(const CEraseRecord& record, int lastInkRow) const {

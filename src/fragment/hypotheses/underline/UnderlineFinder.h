@@ -34,8 +34,9 @@ public:
     bool ReachesLastRow() const;
     /// The number of columns that hold a stroke.
     int TotalLength() const;
-    /// What was erased, without the stretches where that was much thicker than the stroke.
-    std::vector<CErasedStroke> ReadEraseRecords() const;
+    int EraseRecordCount() const { return static_cast<int>(records.size()); }
+    /// What one erase took, without the stretches where that was much thicker than the stroke.
+    CErasedStroke ReadEraseRecord(int index) const;
 
 private:
     using CAreas = std::vector<CConnectedArea>;

@@ -126,7 +126,9 @@ Cvx::CPtr<CLine> CUnderlineHypothesis::CreateSubHypothesis(const CQueuedInterval
     if (!line)
         return nullptr;
 
-    const std::vector<CErasedStroke> strokes = finder.ReadEraseRecords();
+    std::vector<CErasedStroke> strokes;
+    for (int k = 0; k < finder.EraseRecordCount(); ++k)
+        strokes.push_back(finder.ReadEraseRecord(k));
     const int partWidth = part.Interval().Width();
     AddSpans(*line, strokes, CheckErasure(part, finder, strokes, *line));
     AdjustSpans(*line, finder, partWidth);

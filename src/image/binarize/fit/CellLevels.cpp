@@ -128,7 +128,7 @@ int RefineThreshold(const CStripDesc& cell) {
     return level;
 }
 
-int FindDarkestInk(const CCellCurves& curves, int level) {
+int FindDarkestInk(const CHistoRow& curves, int level) {
     const CLevelCurve& pixels = curves.levelHist;
     int darkest = level;
     while (darkest > 0 && pixels[darkest] == 0)

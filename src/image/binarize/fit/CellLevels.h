@@ -17,7 +17,7 @@ int GuessThreshold(const CStripDesc& cell);
 /// The normal level, moved out of noise.
 int RefineThreshold(const CStripDesc& cell);
 /// A level at or below `level` that makes ink of the darkest pixels there.
-int FindDarkestInk(const CCellCurves& curves, int level);
+int FindDarkestInk(const CHistoRow& curves, int level);
 /// Sets the light and the dark level to the ends of the gap between the segments of paper and of ink.
 void PlaceLightAndDark(CStripDesc& cell);
 

@@ -5,7 +5,7 @@ namespace Draveth {
 namespace {
 
 /// The level after the lightest third of the pixels.
-int FindPaperLimit(const CCellCurves& curves) {
+int FindPaperLimit(const CHistoRow& curves) {
     constexpr int MaxPaperLimit = 47;
     const int total = curves.PixelsFrom(0);
     if (total == 0)

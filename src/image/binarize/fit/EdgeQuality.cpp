@@ -64,7 +64,7 @@ int64_t EulerWeight(int euler) {
 }
 
 /// Moves a threshold towards a cell's only cluster for as long as that adds few pixels and few edges.
-int ApproachCluster(const CCellCurves& curves, const CCluster& cluster, int level) {
+int ApproachCluster(const CHistoRow& curves, const CCluster& cluster, int level) {
     if (level >= cluster.lo && level <= cluster.hi)
         return level;
     const bool movesUp = level < cluster.lo;
@@ -125,7 +125,7 @@ CThresholdCurve MeanContrastCurve(const CStripDesc& cell) {
 }
 
 CLevelCurve EdgeQualityCurve(const CStripDesc& cell, const CThresholdCurve& meanContrast) {
-    const CCellCurves& curves = cell.curves;
+    const CHistoRow& curves = cell.curves;
     CLevelCurve quality;
     quality.fill(Full);
     if (IsAllZero(curves.edgeCount))

@@ -66,7 +66,7 @@ struct CStripDesc {
     int width = 0;
     int height = 0;
     int resolution = 0;
-    CCellCurves curves;
+    CHistoRow curves;
 
     Cvx::CFastArray<CCluster, 4> clusters;
     Cvx::CFastArray<CEdgeInterval, 4> edgeIntervals;

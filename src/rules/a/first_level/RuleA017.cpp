@@ -164,7 +164,7 @@ CDecision DecideOnOutline(CFirstLevelRun& run) {
         return GoOn;
 
     const CFixedNumber width = run.Width();
-    const CFixedNumber rightBay = BayRatio(rightSide, 180, width);
+    const CRatio rightBay = BayRatio(rightSide, 180, width);
     if (rightBay > 256_fx)
         return Rejected();
 

@@ -7,7 +7,7 @@ namespace Draveth::Rules {
 namespace {
 
 /// How far a stretch sinks from its chord into the ink, in lengths of the chord.
-CFixedNumber Sag(const CSingleContourPart& stretch) {
+CRatio Sag(const CSingleContourPart& stretch) {
     return SagRatio(stretch, Distance(stretch.FirstPoint(), stretch.LastPoint()));
 }
 

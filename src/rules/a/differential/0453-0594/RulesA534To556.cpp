@@ -4,10 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock DistancesThenEachWeight =
-    Distances + CPairBlock{OmnifontPairScore,  FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight,
-                           SecondRasterWeight, FirstContourWeight,  SecondContourWeight};
-
 void PushBayCount(CDiffRun& run, const CSingleContourPart& stretch, int direction) {
     if (stretch)
         run.PushCount(stretch.ConcavityCount(direction, 2_px, Bend::Left));
