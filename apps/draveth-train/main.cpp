@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "client/command/Heap.h"
-#include "client/image/ImageFile.h"
 #include "client/command/ReadCommand.h"
+#include "client/image/ImageFile.h"
 #include "platform/corvix/Errors.h"
 #include "training/EditCommand.h"
 #include "training/TrainingDialogs.h"

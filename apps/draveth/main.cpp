@@ -1,6 +1,6 @@
 #include "client/command/Heap.h"
-#include "client/image/ImageFile.h"
 #include "client/command/ReadCommand.h"
+#include "client/image/ImageFile.h"
 
 int main(int argc, char** argv) {
     using namespace Draveth::Client;

@@ -215,9 +215,8 @@ void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int rec
     if (!Cvx::CanAsk())
         Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), read, count);
     const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
-    if (isFirstRecord ||
-        Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo, MessageAnswer::No) !=
-            MessageAnswer::Yes)
+    if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
+                                         MessageAnswer::No) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
 }
 

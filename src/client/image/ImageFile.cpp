@@ -132,8 +132,7 @@ void StartTiffAt(std::vector<uint8_t>& bytes, uint64_t offset) {
 /// still hear them. Only the complaints about a page's pixels count.
 class CTiffDamageWatch {
 public:
-    CTiffDamageWatch()
-        : previousError(TIFFSetErrorHandlerExt(Note)), previousWarning(TIFFSetWarningHandlerExt(Note)) {
+    CTiffDamageWatch() : previousError(TIFFSetErrorHandlerExt(Note)), previousWarning(TIFFSetWarningHandlerExt(Note)) {
         isDamaged = false;
     }
     CTiffDamageWatch(const CTiffDamageWatch&) = delete;

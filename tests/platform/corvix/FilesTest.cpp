@@ -56,9 +56,11 @@ TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
         _exit(0);
     waitpid(gone, nullptr, 0);
     const CTemporaryFolder folder;
-    const std::string dead = "a." + std::to_string(gone) + ".0.tmp", live = "a." + std::to_string(getppid()) + ".3.tmp";
-    const std::vector<std::string> kept = {"a", live, "b." + std::to_string(gone) + ".0.tmp", "a.tmp",
-                                           "a." + std::to_string(gone) + ".x.tmp", "a.0.0.tmp"};
+    const std::string pid = std::to_string(gone), dead = "a." + pid + ".0.tmp";
+    const std::string live = "a." + std::to_string(getppid()) + ".3.tmp";
+    // Those of a live process, of another file, and names that only look like temporaries.
+    const std::vector<std::string> kept = {"a",        live, "b." + pid + ".0.tmp", "a.tmp", "a." + pid + ".x.tmp",
+                                           "a.0.0.tmp"};
     for (const std::string& name : kept)
         WriteTextFile(folder.File(name), "kept");
     WriteTextFile(folder.File(dead), "stale");
