@@ -46,20 +46,38 @@ bool WriteAll(int file, std::span<const uint8_t> bytes) {
     return true;
 }
 
-/// The process that wrote a temporary of `target`, named as `WriteFile` names them, or nothing for any other file.
-std::optional<pid_t> WriterOfTemporary(std::string_view name, std::string_view target) {
+/// Numbers the temporaries of this process, so that two saves at once never share one.
+std::atomic<unsigned> temporarySerial;
+
+/// Who wrote a temporary, and which of that process's saves it was for.
+struct CTemporaryName {
+    pid_t writer = 0;
+    unsigned serial = 0;
+};
+
+/// The writer and serial of a temporary of `target`, named as `WriteFile` names them, or nothing for any other file.
+std::optional<CTemporaryName> ParseTemporaryName(std::string_view name, std::string_view target) {
     if (!name.starts_with(target) || !name.ends_with(".tmp") || name.size() <= target.size() + 1 ||
         name[target.size()] != '.')
         return std::nullopt;
     const std::string_view rest = name.substr(target.size() + 1, name.size() - target.size() - 5);
     const size_t dot = rest.find('.');
-    pid_t pid = 0;
-    unsigned serial = 0;
+    CTemporaryName parsed;
     const char* const pidEnd = rest.data() + std::min(dot, rest.size());
-    if (dot == std::string_view::npos || std::from_chars(rest.data(), pidEnd, pid).ptr != pidEnd || pid <= 0 ||
-        std::from_chars(pidEnd + 1, rest.data() + rest.size(), serial).ptr != rest.data() + rest.size())
+    const char* const end = rest.data() + rest.size();
+    if (dot == std::string_view::npos || std::from_chars(rest.data(), pidEnd, parsed.writer).ptr != pidEnd ||
+        parsed.writer <= 0 || pidEnd + 1 == end || std::from_chars(pidEnd + 1, end, parsed.serial).ptr != end)
         return std::nullopt;
-    return pid;
+    return parsed;
+}
+
+// A process numbered as a dead one was, as happens often in a container, meets the temporaries of that one under its
+// own number. Those of its serials that it has not handed out yet cannot be its own; the counter is read after the file
+// was seen, and a save takes its serial before it creates the file, so one being written now is never among them.
+bool IsStale(const CTemporaryName& temporary) {
+    if (temporary.writer == getpid())
+        return temporary.serial >= temporarySerial.load();
+    return kill(temporary.writer, 0) != 0 && errno == ESRCH;
 }
 
 // A save that was killed before its rename leaves its temporary behind, as large as the file. Only the temporaries of
@@ -69,8 +87,8 @@ void RemoveStaleTemporaries(const std::string& target) {
     const fs::path path(target);
     const std::string name = path.filename();
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-        const std::optional<pid_t> writer = WriterOfTemporary(entry.path().filename().native(), name);
-        if (writer && *writer != getpid() && kill(*writer, 0) != 0 && errno == ESRCH)
+        const std::optional<CTemporaryName> temporary = ParseTemporaryName(entry.path().filename().native(), name);
+        if (temporary && IsStale(*temporary))
             unlink(entry.path().c_str());
     }
 }
@@ -111,10 +129,10 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    static std::atomic<unsigned> serial;
     const std::string target = FileSystem::GetCanonicalPath(path);
     RemoveStaleTemporaries(target);
-    const std::string temporary = target + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".tmp";
+    const std::string temporary =
+        target + "." + std::to_string(getpid()) + "." + std::to_string(temporarySerial++) + ".tmp";
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
         GenCheckLastError(path, "create");
