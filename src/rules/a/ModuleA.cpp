@@ -5,6 +5,7 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsA000To070;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
+extern const CDiffTables SlotsA1009To1147;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -13,6 +14,7 @@ CRuleModule& ModuleA() {
                                                   {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
+                                                      SlotsA1009To1147,
                                                   });
     return module;
 }

@@ -1,0 +1,15 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA1009To1029;
+extern const CDiffTable RulesA1030To1050;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA1009To1029,
+    &RulesA1030To1050,
+};
+
+extern constexpr CDiffTables SlotsA1009To1147 = Tables;
+
+}  // namespace Draveth::Rules
