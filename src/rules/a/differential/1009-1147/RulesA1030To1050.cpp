@@ -7,8 +7,8 @@ DiffRule RuleB343;
 namespace {
 
 /// The first reading's own raster weight between the omnifont measures and the contour weight.
-constexpr CPairBlock TwoDistancesThenOwnRaster = {OmnifontDistance,  ContourDistance,   OmnifontPairScore,
-                                                  OmnifontWeight,    FirstRasterWeight, ContourWeight};
+constexpr CPairBlock TwoDistancesThenOwnRaster = {OmnifontDistance, ContourDistance,   OmnifontPairScore,
+                                                  OmnifontWeight,   FirstRasterWeight, ContourWeight};
 
 /// How many strokes the rays from the left at three heights cross, added.
 int CrossingsAtThreeHeights(const CDiffRun& run) {
