@@ -107,7 +107,7 @@ TEST(RuleKit, StemsAndHolesAreRecognisedByTheirSize) {
     auto cup = SampleFromArt(Cup).Context();
     EXPECT_EQ(OpeningRatio(CRuleRun(cup).Outline(-135, -45), 90, 1_px), 4_px);
     auto dotted = SampleFromArt(DottedStem).Context();
-    EXPECT_EQ(OpeningRatio(CRuleRun(dotted).Outline(-90, 90), 0, 1_px), Unmeasured);
+    EXPECT_FALSE(OpeningRatio(CRuleRun(dotted).Outline(-90, 90), 0, 1_px).IsMeasured());
 }
 
 TEST(RuleKit, AMissingStretchIsPushedAsUndefinedButFailsAComparison) {
@@ -124,6 +124,14 @@ TEST(RuleKit, AMissingStretchIsPushedAsUndefinedButFailsAComparison) {
     EXPECT_THROW((void)(floor <= missing), Cvx::CAssertionFailure);
     EXPECT_THROW((void)(missing + 1_px), Cvx::CAssertionFailure);
     EXPECT_THROW((void)(3 * missing), Cvx::CAssertionFailure);
+    // Nor may it stand for a number that it is not equal to, or hide in a bound.
+    EXPECT_THROW((void)(missing == 0_fx), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)(0_fx != missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)Max(missing, 0_fx), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)Min(1_px, missing), Cvx::CAssertionFailure);
+    EXPECT_THROW((void)Abs(missing), Cvx::CAssertionFailure);
+    CFixedNumber sum = 1_px;
+    EXPECT_THROW(sum += missing, Cvx::CAssertionFailure);
     EXPECT_TRUE(floor > 3_px && floor - 1_px == 3_px);
 
     static constexpr DiffRule& PushMissing =
@@ -145,7 +153,7 @@ TEST(RuleKit, AnImageWithoutInkIsMeasuredFromTheEmptyRectangle) {
     EXPECT_EQ(run.LeftHalf(), (CImageRect{32767, 32767, 0, -32768}));
     EXPECT_FALSE(run.Extreme(90));
     EXPECT_FALSE(run.HitFromTop(512_fx));
-    EXPECT_THROW(run.PenWidth(), Cvx::CAssertionFailure);
+    EXPECT_EQ(run.PenWidth(), 0_fx);
     EXPECT_THROW(run.RasterWidth(), Cvx::CAssertionFailure);
 
     // The aspect ratio scales -65535 in 32 bits, as every rule does.

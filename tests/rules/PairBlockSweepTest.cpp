@@ -93,6 +93,9 @@ const std::vector<CRuleSample>& Samples() {
         std::vector<CRuleSample> all = RenderSamples("a e o n 2 5 8 B R g ü f 1 l", {.font = SerifFont, .size = 44});
         for (const CRuleSample& more : RenderSamples("a e o 2 5 8 B g", {.font = SansFont, .size = 36}))
             all.push_back(more);
+        // Marks off the base line, for the rules that settle every letter standing on it.
+        for (const CRuleSample& more : RenderSamples("~ - ^", {.font = SerifFont, .size = 44}))
+            all.push_back(more);
         return all;
     }();
     return samples;

@@ -5,6 +5,7 @@
 #include "classify/raster/RasterPatterns.h"
 #include "classify/structural/patterns/StructPatternsSelection.h"
 #include "classify/structural/rules/DiffFeaturesVector.h"
+#include "classify/structural/rules/InterpreterError.h"
 #include "classify/structural/rules/RuleContext.h"
 #include "fragment/LineFragment.h"
 #include "platform/corvix/Text.h"
@@ -50,7 +51,14 @@ int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer
     const CImageSplitter& start = left.From();
     CCalligraphAnalyzerContext context =
         RuleContextOf(start.Bound().MakePieceImage(right.To().Bound(), start.Baseline(), false), sets);
-    return FixedRound(rule.ScorePair(context, RuleImageOf(left.Piece(), sets), RuleImageOf(right.Piece(), sets)));
+    // A program that the two pieces do not suit stops on a failed check, and raises no objection to the join.
+    try {
+        return FixedRound(rule.ScorePair(context, RuleImageOf(left.Piece(), sets), RuleImageOf(right.Piece(), sets)));
+    } catch (const Cvx::CAssertionFailure&) {
+        return 0;
+    } catch (const CInterpreterError&) {
+        return 0;
+    }
 }
 
 std::optional<int> StructuralPairScore(const CCharPatternSets& sets, const CMetricImage& image, Grapheme first,

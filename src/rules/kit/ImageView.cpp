@@ -17,7 +17,9 @@ CFixedNumber CImageView::Height() const {
 }
 
 CFixedNumber CImageView::PenWidth() const {
-    return Image()->ContourImage().GetPenWidth();
+    // No contours means no perimeter and no area, for which the pen-width formula gives 0; the rules that measure the
+    // pen of an image without ink go on with that.
+    return IsEmpty() ? CFixedNumber{} : Image()->ContourImage().GetPenWidth();
 }
 
 CImageRect CImageView::Frame() const {

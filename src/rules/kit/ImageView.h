@@ -12,8 +12,8 @@ namespace Draveth::Rules {
 ///
 /// An image without ink is measured like any other, with no guard of its own: ImageRect() is the empty rectangle, so
 /// Width() and Height() are -65535 pixels and halves, fractions and the centre follow from those corners; extremes and
-/// rays find nothing, and the pen width and the raster's size fail the check, there being no contours and no raster.
-/// A rule that measures only sizes pushes its features for such an image.
+/// rays find nothing, the pen width is 0, and the raster's size fails the check, there being no raster. A rule that
+/// measures only sizes and the pen pushes its features for such an image.
 class CImageView : public CRasterAndContourTools {
 public:
     using CRasterAndContourTools::CRasterAndContourTools;

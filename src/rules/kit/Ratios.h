@@ -11,7 +11,7 @@ inline constexpr CFixedNumber Unmeasured = CFixedNumber::FromRaw(INT32_MIN);
 
 /// The measure of a stretch that may be missing. Pushed as a feature, a missing one becomes the undefined feature;
 /// compared or reckoned with, it fails the rule check, as measuring a missing stretch does, rather than passing every
-/// `>` and failing every `<`.
+/// `>` and failing every `<`. Only the conversion to CFixedNumber lets it through unchecked, for the feature.
 class CRatio {
 public:
     static constexpr CRatio Of(CFixedNumber value) { return CRatio(value, true); }
@@ -26,6 +26,8 @@ public:
     /// What a feature takes: the value, or Unmeasured.
     constexpr operator CFixedNumber() const { return value; }
 
+    friend constexpr bool operator==(CRatio a, CFixedNumber b) { return a.Value() == b; }
+    friend constexpr bool operator==(CRatio a, CRatio b) { return a.Value() == b.Value(); }
     friend constexpr bool operator<(CRatio a, CFixedNumber b) { return a.Value() < b; }
     friend constexpr bool operator>(CRatio a, CFixedNumber b) { return a.Value() > b; }
     friend constexpr bool operator<=(CRatio a, CFixedNumber b) { return a.Value() <= b; }
@@ -54,6 +56,16 @@ public:
     friend constexpr CFixedNumber operator*(int32_t count, CRatio a) { return count * a.Value(); }
     friend constexpr CFixedNumber operator*(CRatio a, int32_t count) { return a.Value() * count; }
     constexpr CFixedNumber operator-() const { return -Value(); }
+    friend constexpr CFixedNumber& operator+=(CFixedNumber& a, CRatio b) { return a += b.Value(); }
+    friend constexpr CFixedNumber& operator-=(CFixedNumber& a, CRatio b) { return a -= b.Value(); }
+
+    friend constexpr CFixedNumber Abs(CRatio a) { return Abs(a.Value()); }
+    friend constexpr CFixedNumber Min(CRatio a, CFixedNumber b) { return Min(a.Value(), b); }
+    friend constexpr CFixedNumber Min(CFixedNumber a, CRatio b) { return Min(a, b.Value()); }
+    friend constexpr CFixedNumber Min(CRatio a, CRatio b) { return Min(a.Value(), b.Value()); }
+    friend constexpr CFixedNumber Max(CRatio a, CFixedNumber b) { return Max(a.Value(), b); }
+    friend constexpr CFixedNumber Max(CFixedNumber a, CRatio b) { return Max(a, b.Value()); }
+    friend constexpr CFixedNumber Max(CRatio a, CRatio b) { return Max(a.Value(), b.Value()); }
 
 private:
     CFixedNumber value;
