@@ -26,8 +26,8 @@ void RuleA1051(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    if (upperRight.SameContour(upperLeft) && lowerRight.SameContour(lowerLeft) &&
-        !upperRight.SameContour(lowerLeft) && run.Width() - 1_px > (run.Height() - 1_px) * 1228_fx)
+    if (upperRight.SameContour(upperLeft) && lowerRight.SameContour(lowerLeft) && !upperRight.SameContour(lowerLeft) &&
+        run.Width() - 1_px > (run.Height() - 1_px) * 1228_fx)
         return run.FirstWins();
     if (upperRight.SameContour(lowerLeft)) {
         const auto rightSide = Between(upperRight, lowerRight);
