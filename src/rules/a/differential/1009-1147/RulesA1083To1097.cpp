@@ -296,21 +296,14 @@ void RuleA1097(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1083, RuleA1083, 5},
-    {1084, Weights},  // the block of slot 540
-    {1085, Weights},
-    {1086, RuleA1086, 6},
+    {1083, RuleA1083, 5},  {1084, Weights},  // the block of slot 540
+    {1085, Weights},       {1086, RuleA1086, 6},
     {1087, Weights},  // the same as slot 1085
-    {1088, RuleA1088, 5},
-    {1089, RuleA1089, 6},
-    {1090, RuleA1090, 9},
-    {1091, DistancesThenWeights},
-    {1092, RuleA1092, 11},
-    {1093, RuleA1093, 8},
-    {1094, RuleA1094, 6},
-    {1095, WeightsThenDistances},
-    {1096, RuleA1096, 13},
-    {1097, RuleA1097, CFeatureCount(18).But(Font::Italic, 21).But(Font::Bold, 15)},
+    {1088, RuleA1088, 5},  {1089, RuleA1089, 6},
+    {1090, RuleA1090, 9},  {1091, DistancesThenWeights},
+    {1092, RuleA1092, 11}, {1093, RuleA1093, 8},
+    {1094, RuleA1094, 6},  {1095, WeightsThenDistances},
+    {1096, RuleA1096, 13}, {1097, RuleA1097, CFeatureCount(18).But(Font::Italic, 21).But(Font::Bold, 15)},
 };
 
 extern constexpr CDiffTable RulesA1083To1097 = Rows;
