@@ -249,8 +249,7 @@ void RuleA1112(CDiffRun& run) {
             run.PushUndefined();
     }
     if (run.IsBold()) {
-        PushDentsPerHeight(run,
-                           Between(run.Extreme(run.TopHalf(), 120), run.Extreme(run.BottomHalf(), 0)));
+        PushDentsPerHeight(run, Between(run.Extreme(run.TopHalf(), 120), run.Extreme(run.BottomHalf(), 0)));
         const auto topHalfLowRight = run.Extreme(run.TopHalf(), 60);
         const auto bottomHalfLeft = run.Extreme(run.BottomHalf(), 180);
         PushDentsPerHeight(run, Between(bottomHalfLeft, topHalfLowRight));
