@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/TallTopPiece.h"
 
 namespace Draveth::Rules {
 
@@ -340,10 +340,7 @@ void RuleA1114(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Whether the classifiers agree; whether a tall top piece has a hole, and how far the notch in its bottom is from
-// half the height when it has one hole.
-void RuleA1115(CDiffRun& run) {
-    PushWhetherDistancesAgree(run);
+void PushHoleOfTallTopPiece(CDiffRun& run) {
     const auto upper = run.ContourAt(-90);
     if (ContourHeight(upper) > run.Height() * 716_fx) {
         run.PushFlag(upper.HasHoleLargerThan(3_px));
@@ -355,6 +352,13 @@ void RuleA1115(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+}
+
+// Whether the classifiers agree; whether a tall top piece has a hole, and how far the notch in its bottom is from
+// half the height when it has one hole.
+void RuleA1115(CDiffRun& run) {
+    PushWhetherDistancesAgree(run);
+    PushHoleOfTallTopPiece(run);
     run.PushPair(Weights);
     if (run.IsItalic())
         run.PushPair(Distances);
