@@ -221,8 +221,7 @@ void RuleA1136(CDiffRun& run) {
     const CFixedNumber rightPen = run.PenWidthInRect(run.RightHalf());
     if (rightSide) {
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), rightPen);
-        if (HasSmallUpperLeftTip(run, 102_fx) &&
-            rightSide.ConcavityCount(180, run.Width() * 51_fx, Bend::Left) == 1 &&
+        if (HasSmallUpperLeftTip(run, 102_fx) && rightSide.ConcavityCount(180, run.Width() * 51_fx, Bend::Left) == 1 &&
             BoxWidth(rightSide) < run.Width() * 358_fx)
             PushRiseBetweenBays(run, rightSide, rightPen);
         else
