@@ -24,7 +24,8 @@ const CTextArt SmallRingOverTall = {"###.....", "#.#.....", "###.....", ".......
                                     "########", "########", "########", "########", "########"};
 const CTextArt ThreeStems(8, "#.#.#");
 const CTextArt TwoHoles = {"#####", "#...#", "#...#", "#####", "#...#", "#...#", "#####"};
-const CTextArt TwoLargeHoles = {"######", "#....#", "#....#", "#....#", "######", "#....#", "#....#", "#....#", "######"};
+const CTextArt TwoLargeHoles = {"######", "#....#", "#....#", "#....#", "######",
+                                "#....#", "#....#", "#....#", "######"};
 const CTextArt OpenRight = {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "########"};
 
 TEST(PieceVerdicts, PlainShapesSettleThePairAfterTheirStatedFeatures) {

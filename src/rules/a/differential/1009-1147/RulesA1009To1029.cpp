@@ -30,6 +30,14 @@ void PushUnderlinedSpans(CDiffRun& run) {
     run.PushRatio(lowerSpan.LengthFixed() - upperSpan.LengthFixed(), rise);
 }
 
+/// The width of a piece for its height; undefined for a piece that is flat.
+void PushProportions(CDiffRun& run, const CConnectedContour& piece) {
+    if (ContourHeight(piece) > 0_px)
+        run.PushRatio(ContourWidth(piece), ContourHeight(piece));
+    else
+        run.PushUndefined();
+}
+
 }  // namespace
 
 // A body over a separate lower piece: their heights and widths, the lower piece's level, dents, corner span, flat
@@ -197,16 +205,8 @@ void RuleA1016(CDiffRun& run) {
     if (top.SameContour(bottom)) {
         run.PushUndefined(2);
     } else {
-        const auto upper = ContourOf(top);
-        if (ContourHeight(upper) > 0_px)
-            run.PushRatio(ContourWidth(upper), ContourHeight(upper));
-        else
-            run.PushUndefined();
-        const auto lower = ContourOf(bottom);
-        if (ContourHeight(lower) > 0_px)
-            run.PushRatio(ContourWidth(lower), ContourHeight(lower));
-        else
-            run.PushUndefined();
+        PushProportions(run, ContourOf(top));
+        PushProportions(run, ContourOf(bottom));
     }
     run.PushRatio(run.Height(), run.Width());
     run.PushPair(DistancesThenWeights);
@@ -273,10 +273,7 @@ void RuleA1025(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     if (!top.SameContour(bottom)) {
         const auto upper = ContourOf(top);
-        if (ContourHeight(upper) > 0_px)
-            run.PushRatio(ContourWidth(upper), ContourHeight(upper));
-        else
-            run.PushUndefined();
+        PushProportions(run, upper);
         const auto lower = ContourOf(bottom);
         if (const auto rightSide = Between(lower.ExtremePixel(90), lower.ExtremePixel(-90)))
             run.PushRatio(rightSide.ChordDeviationPos(), run.Width());

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 
 namespace Draveth::Rules {
 
@@ -10,15 +10,14 @@ namespace {
 constexpr CPairBlock TwoDistancesThenOwnRaster = {OmnifontDistance, ContourDistance,   OmnifontPairScore,
                                                   OmnifontWeight,   FirstRasterWeight, ContourWeight};
 
-/// How many strokes the rays from the left at three heights cross, added.
+}  // namespace
+
 int CrossingsAtThreeHeights(const CDiffRun& run) {
     int crossings = 0;
     for (const CFixedNumber height : {675_fx, 337_fx, 512_fx})
         crossings += run.RayCrossings(run.RayFromLeft(height));
     return crossings;
 }
-
-}  // namespace
 
 // How far the upper left lies right of the left end of the top, and the bays of the stroke that a ray from the left
 // meets below the middle.

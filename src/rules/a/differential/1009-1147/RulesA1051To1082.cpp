@@ -1,22 +1,6 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-constexpr CPairBlock RasterDistanceFirst = CPairBlock{RasterDistance, OmnifontDistance, ContourDistance} + Weights;
-constexpr CPairBlock WeightsThenRasterDistanceFirst =
-    Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance};
-
-/// How many strokes the rays from the left at three heights cross, added.
-int CrossingsAtThreeHeights(const CDiffRun& run) {
-    int crossings = 0;
-    for (const CFixedNumber height : {675_fx, 337_fx, 512_fx})
-        crossings += run.RayCrossings(run.RayFromLeft(height));
-    return crossings;
-}
-
-}  // namespace
 
 // Corners of the two halves joined across the top and the bottom of a wide image are the first reading; the bays of
 // both sides of one piece, where deep ones are the first reading and shallow ones in a narrow image the second; the
@@ -213,7 +197,7 @@ void RuleA1064(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(RasterDistanceFirst);
+    run.PushPair(RasterDistanceFirst + Weights);
 }
 
 // The bay of the left side.
@@ -330,13 +314,13 @@ constexpr CDiffSlot Rows[] = {
     {1064, RuleA1064, 9},
     {1065, Weights},  // the same as slot 1060
     {1066, RuleA1066, 5},
-    {1067, Weights},                         // the block of slot 540
-    {1068, Weights},                         // the block of slot 540
-    {1069, WeightsThenRasterDistanceFirst},  // also module B's slot 423
-    {1070, DistancesThenWeights},            // the block of slot 496
-    {1071, DistancesThenWeights},            // the block of slot 496
-    {1072, DistancesThenWeights},            // the block of slot 496
-    {1073, DistancesThenWeights},            // the same as slot 1052
+    {1067, Weights},                        // the block of slot 540
+    {1068, Weights},                        // the block of slot 540
+    {1069, Weights + RasterDistanceFirst},  // also module B's slot 423
+    {1070, DistancesThenWeights},           // the block of slot 496
+    {1071, DistancesThenWeights},           // the block of slot 496
+    {1072, DistancesThenWeights},           // the block of slot 496
+    {1073, DistancesThenWeights},           // the same as slot 1052
     {1074, RuleA1074, 8},
     {1075, DistancesThenWeights},  // the same as slot 1052
     {1076, RuleA1076, 10},

@@ -1,10 +1,8 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-constexpr CPairBlock RasterDistanceFirst = {RasterDistance, OmnifontDistance, ContourDistance};
 
 /// The holes of the contour through the upper right when it is tall. Gives that contour.
 CConnectedContour PushHolesOfTallUpperRight(CDiffRun& run, CFixedNumber holeSize) {

@@ -1,26 +1,6 @@
-#include "rules/a/differential/1009-1147/TallTopPiece.h"
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-constexpr CPairBlock RasterDistanceFirst = {RasterDistance, OmnifontDistance, ContourDistance};
-
-/// Whether all three classifiers find the first reading nearer (1) or all three the second (0); undefined when they
-/// disagree or one has no preference.
-void PushWhetherDistancesAgree(CDiffRun& run) {
-    const CFixedNumber omnifont = run.Measure(OmnifontDistance);
-    const CFixedNumber raster = run.Measure(RasterDistance);
-    const CFixedNumber contour = run.Measure(ContourDistance);
-    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
-        run.PushFlag(true);
-    else if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
-        run.PushFlag(false);
-    else
-        run.PushUndefined();
-}
-
-}  // namespace
 
 // The holes of the lower right piece, and how far above the bottom the lower left lies.
 void RuleA1098(CDiffRun& run) {
@@ -88,7 +68,7 @@ void RuleA1102(CDiffRun& run) {
 
 // Whether the classifiers agree; the dents of a right side that bulges left of the middle and runs down steeply.
 void RuleA1104(CDiffRun& run) {
-    PushWhetherDistancesAgree(run);
+    run.PushAgreement();
     const auto upperRight = run.HitFromRight(307_fx);
     const auto lowerRight = run.HitFromRight(716_fx);
     const auto rightSide = Between(upperRight, lowerRight);
@@ -229,7 +209,7 @@ void PushDentsPerHeight(CDiffRun& run, const CSingleContourPart& stretch) {
 // bottom and the dents of the left side; in bold the dents of the two sides; the level of a low flat foot at the
 // lower left.
 void RuleA1112(CDiffRun& run) {
-    PushWhetherDistancesAgree(run);
+    run.PushAgreement();
     if (!run.IsBold()) {
         const CPlace inkCentre = run.InkCentre(run.ImageRect());
         const CPlace middle = run.PointAt(512_fx, 512_fx);
@@ -357,7 +337,7 @@ void PushHoleOfTallTopPiece(CDiffRun& run) {
 // Whether the classifiers agree; whether a tall top piece has a hole, and how far the notch in its bottom is from
 // half the height when it has one hole.
 void RuleA1115(CDiffRun& run) {
-    PushWhetherDistancesAgree(run);
+    run.PushAgreement();
     PushHoleOfTallTopPiece(run);
     run.PushPair(Weights);
     if (run.IsItalic())

@@ -1,4 +1,4 @@
-#include "rules/a/differential/1009-1147/TallTopPiece.h"
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 
 namespace Draveth::Rules {
 
@@ -265,7 +265,7 @@ void RuleA1136(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance});
+    run.PushPair(Weights + RasterDistanceFirst);
     const auto lowerHole = piece.LargestChildContourInRect(run.Region(0_fx, 307_fx, 1024_fx, 1024_fx));
     if (lowerHole && ContourWidth(lowerHole) > 2_px) {
         const CPlace holeTopRight = lowerHole.ExtremePixel(-77);
@@ -286,7 +286,7 @@ void RuleA1137(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushFlag(!upperRight.SameContour(beyond));
-    run.PushPair(Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance});
+    run.PushPair(Weights + RasterDistanceFirst);
 }
 
 namespace {
@@ -350,7 +350,7 @@ void RuleA1138(CDiffRun& run) {
     const auto leftHalfBottom = run.Extreme(run.LeftHalf(), 100);
     const auto bottomHalfTop = run.Extreme(run.BottomHalf(), -100);
     PushRightInset(run, lowerHit, lowerRight, leftHalfBottom, bottomHalfTop);
-    run.PushPair(CPairBlock{RasterDistance, OmnifontDistance, ContourDistance} + Weights);
+    run.PushPair(RasterDistanceFirst + Weights);
 
     if (run.IsBold() || run.InkDensity() > 665_fx) {
         const auto hole = run.ContourAt(55).LargestChildContourInRect(run.Region(0_fx, 307_fx, 1024_fx, 1024_fx));

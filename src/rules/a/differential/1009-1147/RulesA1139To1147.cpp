@@ -1,10 +1,8 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-constexpr CPairBlock RasterDistanceFirst = {RasterDistance, OmnifontDistance, ContourDistance};
 
 /// The bay of a right side in pens, and how far the side sags from its chord against its height.
 void PushRightSideBay(CDiffRun& run, const CSingleContourPart& rightSide) {
@@ -56,7 +54,8 @@ void RuleA1141(CDiffRun& run) {
 // right side above it.
 void RuleA1142(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const auto lowerRight = run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(614_fx), rect.BottomRight()), -85);
+    const auto lowerRight =
+        run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(614_fx), rect.BottomRight()), -85);
     const auto leftEnd = run.Extreme(run.LeftHalf(), 10);
     if (const auto bottom = Between(lowerRight, leftEnd)) {
         const CFixedNumber dents = bottom.HullDeviation(Bend::Right);
@@ -279,14 +278,8 @@ void RuleA1147(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1139, RuleA1139, 6},
-    {1140, RuleA1140, 6},
-    {1141, RuleA1141, 10},
-    {1142, RuleA1142, 6},
-    {1143, RuleA1143, 20},
-    {1144, RuleA1144, 16},
-    {1145, RuleA1145, 7},
-    {1146, Weights + RasterDistanceFirst},
+    {1139, RuleA1139, 6},  {1140, RuleA1140, 6},  {1141, RuleA1141, 10}, {1142, RuleA1142, 6},
+    {1143, RuleA1143, 20}, {1144, RuleA1144, 16}, {1145, RuleA1145, 7},  {1146, Weights + RasterDistanceFirst},
     {1147, RuleA1147, 13},
 };
 
