@@ -5,7 +5,10 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsA000To070;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
+extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1009To1147;
+extern const CDiffTables SlotsA1148To1186;
+extern const CDiffTables SlotsA1188To1236;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -14,7 +17,10 @@ CRuleModule& ModuleA() {
                                                   {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
+                                                      SlotsA903To1008,
                                                       SlotsA1009To1147,
+                                                      SlotsA1148To1186,
+                                                      SlotsA1188To1236,
                                                   });
     return module;
 }

@@ -82,6 +82,11 @@ inline constexpr CPairBlock Weights = {OmnifontPairScore, OmnifontWeight, Raster
 inline constexpr CPairBlock Distances = {OmnifontDistance, RasterDistance, ContourDistance};
 inline constexpr CPairBlock DistancesThenWeights = Distances + Weights;
 inline constexpr CPairBlock WeightsThenDistances = Weights + Distances;
+/// The distances with the raster one first, and the weight differences without the pair score.
+inline constexpr CPairBlock RasterFirstDistances = {RasterDistance, OmnifontDistance, ContourDistance};
+inline constexpr CPairBlock WeightDifferences = {OmnifontWeight, RasterWeight, ContourWeight};
+/// The pair score, then the distances, then the weight differences.
+inline constexpr CPairBlock ScoreDistancesWeights = OmnifontPairScore + Distances + WeightDifferences;
 
 /// With the first reading's own raster weight in place of the difference.
 inline constexpr CPairBlock OwnRasterWeights = {OmnifontPairScore, OmnifontWeight, FirstRasterWeight, ContourWeight};

@@ -6,9 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The distance differences with the raster one first.
-inline constexpr CPairBlock RasterDistanceFirst = {RasterDistance, OmnifontDistance, ContourDistance};
-
 /// How many strokes the rays from the left at three heights cross, added.
 int CrossingsAtThreeHeights(const CDiffRun& run);
 

@@ -197,7 +197,7 @@ void RuleA1064(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
 }
 
 // The bay of the left side.
@@ -314,13 +314,13 @@ constexpr CDiffSlot Rows[] = {
     {1064, RuleA1064, 9},
     {1065, Weights},  // the same as slot 1060
     {1066, RuleA1066, 5},
-    {1067, Weights},                        // the block of slot 540
-    {1068, Weights},                        // the block of slot 540
-    {1069, Weights + RasterDistanceFirst},  // also module B's slot 423
-    {1070, DistancesThenWeights},           // the block of slot 496
-    {1071, DistancesThenWeights},           // the block of slot 496
-    {1072, DistancesThenWeights},           // the block of slot 496
-    {1073, DistancesThenWeights},           // the same as slot 1052
+    {1067, Weights},                         // the block of slot 540
+    {1068, Weights},                         // the block of slot 540
+    {1069, Weights + RasterFirstDistances},  // also module B's slot 423
+    {1070, DistancesThenWeights},            // the block of slot 496
+    {1071, DistancesThenWeights},            // the block of slot 496
+    {1072, DistancesThenWeights},            // the block of slot 496
+    {1073, DistancesThenWeights},            // the same as slot 1052
     {1074, RuleA1074, 8},
     {1075, DistancesThenWeights},  // the same as slot 1052
     {1076, RuleA1076, 10},

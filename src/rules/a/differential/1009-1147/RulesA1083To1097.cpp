@@ -120,7 +120,7 @@ void RuleA1096(CDiffRun& run) {
         run.PushFlag(round.Length() < rect.Width() + rect.Height());
     else
         run.PushUndefined();
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
 
     const auto inner = run.Hit(run.PointAt(614_fx, 460_fx), 180);
     if (inner) {
@@ -285,7 +285,7 @@ void RuleA1097(CDiffRun& run) {
         }
     }
     if (run.IsItalic())
-        run.PushPair(RasterDistanceFirst);
+        run.PushPair(RasterFirstDistances);
     run.PushPair(Weights);
     PushMiddleHole(run, middle);
     PushPieceAboveMiddle(run);

@@ -4,7 +4,7 @@ namespace Draveth::Rules {
 
 // The holes of the lower right piece, and how far above the bottom the lower left lies.
 void RuleA1098(CDiffRun& run) {
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
     run.PushCount(run.ContourAt(50).HoleCountAll());
     const CPlace lowerLeft = run.Extreme(150);
     run.PushRatio(run.FromInkBottom(lowerLeft), run.Height());
@@ -12,7 +12,7 @@ void RuleA1098(CDiffRun& run) {
 
 // A bay in the left side below the upper left, and how far from the left the top left lies.
 void RuleA1099(CDiffRun& run) {
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
     const auto upperLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 440_fx), 110);
     const auto lowerLeft = run.Extreme(150);
     if (const auto leftSide = Between(lowerLeft, upperLeft))
@@ -62,7 +62,7 @@ void RuleA1101(CDiffRun& run) {
 
 // The holes of the top piece.
 void RuleA1102(CDiffRun& run) {
-    run.PushPair(RasterDistanceFirst + OmnifontPairScore);
+    run.PushPair(RasterFirstDistances + OmnifontPairScore);
     run.PushCount(run.ContourAt(-90).HoleCountAll());
 }
 

@@ -265,7 +265,7 @@ void RuleA1136(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(Weights + RasterDistanceFirst);
+    run.PushPair(Weights + RasterFirstDistances);
     const auto lowerHole = piece.LargestChildContourInRect(run.Region(0_fx, 307_fx, 1024_fx, 1024_fx));
     if (lowerHole && ContourWidth(lowerHole) > 2_px) {
         const CPlace holeTopRight = lowerHole.ExtremePixel(-77);
@@ -286,7 +286,7 @@ void RuleA1137(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushFlag(!upperRight.SameContour(beyond));
-    run.PushPair(Weights + RasterDistanceFirst);
+    run.PushPair(Weights + RasterFirstDistances);
 }
 
 namespace {
@@ -350,7 +350,7 @@ void RuleA1138(CDiffRun& run) {
     const auto leftHalfBottom = run.Extreme(run.LeftHalf(), 100);
     const auto bottomHalfTop = run.Extreme(run.BottomHalf(), -100);
     PushRightInset(run, lowerHit, lowerRight, leftHalfBottom, bottomHalfTop);
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
 
     if (run.IsBold() || run.InkDensity() > 665_fx) {
         const auto hole = run.ContourAt(55).LargestChildContourInRect(run.Region(0_fx, 307_fx, 1024_fx, 1024_fx));

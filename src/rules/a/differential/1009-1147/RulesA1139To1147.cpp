@@ -47,7 +47,7 @@ void RuleA1141(CDiffRun& run) {
     PushRightSideBay(run, Between(upperRight, lowerRight));
     const CPlace lowerRightPlace = lowerRight;
     run.PushRatio(DeltaY(lowerRightPlace, run.Center()), run.Height());
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
 }
 
 // The dents of the bottom from the lower right to the lower left, where none is the first reading, and the bay of the
@@ -216,7 +216,7 @@ void RuleA1144(CDiffRun& run) {
     const CPlace bottomLeft = run.Extreme(run.BottomHalf(), 170);
     run.PushRatio(DeltaX(leftBottom, bottomLeft), run.Width() - 1_px);
     run.PushRatio(DeltaY(leftBottom, bottomLeft), run.Width() - 1_px);
-    run.PushPair(RasterDistanceFirst + Weights);
+    run.PushPair(RasterFirstDistances + Weights);
     const auto hole = piece.LargestChildContourInRect(run.Region(0_fx, 358_fx, 1024_fx, 1024_fx));
     if (hole && ContourHeight(hole) > 2_px && ContourWidth(hole) > 1_px) {
         const CPlace holeLowerLeft = hole.ExtremePixel(155);
@@ -274,12 +274,12 @@ void RuleA1147(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(Weights + RasterDistanceFirst);
+    run.PushPair(Weights + RasterFirstDistances);
 }
 
 constexpr CDiffSlot Rows[] = {
     {1139, RuleA1139, 6},  {1140, RuleA1140, 6},  {1141, RuleA1141, 10}, {1142, RuleA1142, 6},
-    {1143, RuleA1143, 20}, {1144, RuleA1144, 16}, {1145, RuleA1145, 7},  {1146, Weights + RasterDistanceFirst},
+    {1143, RuleA1143, 20}, {1144, RuleA1144, 16}, {1145, RuleA1145, 7},  {1146, Weights + RasterFirstDistances},
     {1147, RuleA1147, 13},
 };
 
