@@ -219,7 +219,8 @@ void PushSideAndBottomHoles(CDiffRun& run, const CFixedNumber pen) {
 void PushBoldMiddleHole(CDiffRun& run, const CImagePoint middle, const CFixedNumber pen) {
     if (!run.IsBold())
         return run.PushUndefined(4);
-    const auto hit = run.Hit(middle, -90);
+    // The ray starts at the point half-way across and down, which lies a pixel past the middle where a side is odd.
+    const auto hit = run.Hit(run.PointAt(512_fx, 512_fx), -90);
     if (!hit)
         return run.PushUndefined(4);
     const auto hole = ContourOf(hit);
