@@ -1,4 +1,5 @@
-// Differential rules that settle a pair, or give no score, on plain shapes of one or two pieces.
+// Differential rules that settle a pair, or give no score, on plain shapes of one or two pieces; and where one looks
+// for the hole that it measures.
 
 #include <gmock/gmock.h>
 
@@ -75,6 +76,22 @@ TEST(PieceVerdicts, ImagesLowerThanTenPixelsHaveNoScore) {
     // Ink of n rows makes a character n + 1 high.
     EXPECT_EQ(AskSlot(1119, CTextArt(8, "####")), none);
     EXPECT_EQ(AskSlot(1119, CTextArt(9, "####")).verdict, DiffVerdict::FirstWins);
+}
+
+TEST(PieceVerdicts, TheBoldMiddleHoleIsSoughtFromTheHalfWayPoint) {
+    // Eleven columns wide with its margin, so the half-way point lies a column right of the middle, where a narrow
+    // hole stands; the middle column is solid ink.
+    CTextArt art(12, "##########");
+    for (int row = 4; row <= 7; ++row)
+        art[row] = "#####.####";
+    auto sample = SampleFromArt(art);
+    sample.fontType = u"Bold";
+    auto context = sample.Context();
+    const CDiffAnswer answer = Ask(*Rules::ModuleA().FindDifferential(1097), context);
+    ASSERT_EQ(answer.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(answer.features.size(), 15u);
+    EXPECT_NE(answer.features[11], INT32_MIN);
+    EXPECT_NE(answer.features[12], INT32_MIN);
 }
 
 }  // namespace
