@@ -1,0 +1,16 @@
+#include "rules/kit/FirstLevelSlot.h"
+
+namespace Draveth::Rules {
+
+FirstLevelRule RuleA071, RuleA096;
+
+constexpr CFirstLevelSlot Rows[] = {
+    // A stem with three bars
+    {71, RuleA071},
+    // A stem with two bars at the top and in the middle
+    {96, RuleA096},
+};
+
+extern constexpr CFirstLevelTable SlotsA071To219 = Rows;
+
+}  // namespace Draveth::Rules
