@@ -51,7 +51,8 @@ CImageStick FindStem(const CFirstLevelRun& run, const CImageView& image) {
 /// A flat stick from the outline's pixel nearest to the middle of the bottom.
 CImageStick FindBottomBar(const CImageView& image) {
     const CContourPixel bottom = image.OuterContours().NearestPixel(image.Frame().BottomSide().Midpoint());
-    return FindStick(image, {.direction = 0, .startPoint = CImagePoint::Make(bottom.X(), bottom.Y() - 1), .side = true});
+    return FindStick(image,
+                     {.direction = 0, .startPoint = CImagePoint::Make(bottom.X(), bottom.Y() - 1), .side = true});
 }
 
 /// A flat stick through the frame's middle column, a little above half the height.
@@ -64,8 +65,10 @@ CImageStick FindMiddleBar(const CFirstLevelRun& run, const CImageView& image) {
 }
 
 /// A spur at the lower right, or a serif at the upper right.
-constexpr CContourStretch LowerRightStretch{.direction = 50, .backward = true, .extraLength = 1, .leftShift = 1, .dif = 5};
-constexpr CContourStretch UpperRightStretch{.direction = -50, .backward = false, .extraLength = 1, .leftShift = 1, .dif = 3};
+constexpr CContourStretch LowerRightStretch{
+    .direction = 50, .backward = true, .extraLength = 1, .leftShift = 1, .dif = 5};
+constexpr CContourStretch UpperRightStretch{
+    .direction = -50, .backward = false, .extraLength = 1, .leftShift = 1, .dif = 3};
 
 /// An upright stick from the right end of a bar.
 CImageStick FindStrokeAtBarEnd(const CImageView& image, const CImageStick& bar) {

@@ -72,7 +72,8 @@ CImageStick FindFoot(const CFirstLevelRun& run, const CImageView& image) {
 }
 
 /// A serif at the upper right.
-constexpr CContourStretch UpperRightStretch{.direction = -40, .backward = false, .extraLength = 0, .leftShift = 0, .dif = 5};
+constexpr CContourStretch UpperRightStretch{
+    .direction = -40, .backward = false, .extraLength = 0, .leftShift = 0, .dif = 5};
 
 /// An upright stick from the right end of a bar's main piece.
 CImageStick FindStrokeAtBarEnd(const CImageView& image, const CImageStick& bar) {
@@ -137,7 +138,8 @@ bool IsHeadOpenToTheRight(const CFirstLevelRun& run, const CImageView& work) {
     return FixedFromDouble(first.Length()) / FixedFromDouble(second.Length()) >= 430_fx;
 }
 
-[[maybe_unused]] bool IsAboveBottomBar(const CFirstLevelRun& run, const CImageStick& middle, const CImageStick& bottom) {
+[[maybe_unused]] bool IsAboveBottomBar(const CFirstLevelRun& run, const CImageStick& middle,
+                                       const CImageStick& bottom) {
     if (SticksOutAlone(run, middle, bottom, 819_fx, 1024_fx))
         return false;
     return DeltaY(InkOf(middle).Extreme(90), InkOf(bottom).Extreme(-90)) < 0_px;

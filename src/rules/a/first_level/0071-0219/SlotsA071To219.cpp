@@ -2,13 +2,15 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA071, RuleA096;
+FirstLevelRule RuleA071, RuleA096, RuleA119;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with three bars
     {71, RuleA071},
     // A stem with two bars at the top and in the middle
     {96, RuleA096},
+    // A deep bay on the right
+    {119, RuleA119},
 };
 
 extern constexpr CFirstLevelTable SlotsA071To219 = Rows;
