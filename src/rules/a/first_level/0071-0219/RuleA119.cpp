@@ -122,7 +122,8 @@ CDecision TestOutline(const CFirstLevelRun& run, CLetterShape& shape) {
         if (run.FromInkLeft(shape.outline.ExtremePixel(-115)) > 512_fx * width)
             return DontKnow();
     }
-    const CPlace lowerRightmost = shape.outline.ExtremePixelInRect(0, outlineBox.SubRect(0_fx, 174_fx, 1024_fx, 1024_fx));
+    const CPlace lowerRightmost =
+        shape.outline.ExtremePixelInRect(0, outlineBox.SubRect(0_fx, 174_fx, 1024_fx, 1024_fx));
     const CPlace upperRightmost = shape.outline.ExtremePixelInRect(0, outlineBox.SubRect(0_fx, 0_fx, 1024_fx, 153_fx));
     if (DeltaX(upperRightmost, lowerRightmost) > 1_px)
         return DontKnow();
@@ -161,7 +162,8 @@ CDecision TestOutline(const CFirstLevelRun& run, CLetterShape& shape) {
         return DontKnow();
     const CContourPixel rightEnd = shape.rightSide.ExtremePixel(-165);
     const CContourPixel acrossArc = shape.upperLeftArc.PixelTowards(rightEnd.Point(), 180);
-    if (acrossArc && Distance(acrossArc, rightEnd) + 1_px < 512_fx * pen && shape.lipDrop < 440_fx * shape.outlineHeight)
+    if (acrossArc && Distance(acrossArc, rightEnd) + 1_px < 512_fx * pen &&
+        shape.lipDrop < 440_fx * shape.outlineHeight)
         return DontKnow();
     if (shape.lowerBowl.ConcavityDepth(-90, Bend::Left) > 307_fx * shape.outlineHeight)
         return DontKnow();
@@ -211,7 +213,8 @@ CDecision TestLip(const CFirstLevelRun& run, CLetterShape& shape) {
     }
     if (shape.outline.HoleCount(102_fx * height) > 0)
         return DontKnow();
-    const CContourPixel innerStart = shape.rightSide.ExtremePixelInRect(-110, rightBox.SubRect(0_fx, 0_fx, 358_fx, 1024_fx));
+    const CContourPixel innerStart =
+        shape.rightSide.ExtremePixelInRect(-110, rightBox.SubRect(0_fx, 0_fx, 358_fx, 1024_fx));
     const auto innerSide = Between(innerStart, shape.innerEnd);
     if (innerSide && BoxWidth(innerSide) < 512_fx * width &&
         innerSide.ConcavityDepth(0, Bend::Right) > Max(1_px, 102_fx * width))
@@ -263,8 +266,8 @@ CDecision TestJoin(const CFirstLevelRun& run, CLetterShape& shape) {
 /// In a bold face the right side is hollow below the head, and a short lip stands under a head of its own width.
 CDecision TestBoldRightSide(const CLetterShape& shape, CFixedNumber pen) {
     const CSingleContourPart& right = shape.rightSide;
-    const auto upperRight =
-        Between(right.FirstPixel(), right.ExtremePixelInRect(110, right.BoundingRect().SubRect(0_fx, 0_fx, 512_fx, 1024_fx)));
+    const auto upperRight = Between(
+        right.FirstPixel(), right.ExtremePixelInRect(110, right.BoundingRect().SubRect(0_fx, 0_fx, 512_fx, 1024_fx)));
     if (upperRight && upperRight.MaxConcavityDepth(-135) < 133_fx * shape.outlineHeight)
         return DontKnow();
 
@@ -275,7 +278,8 @@ CDecision TestBoldRightSide(const CLetterShape& shape, CFixedNumber pen) {
         lip.ConcavityDepth(180, Bend::Right) < 215_fx * pen &&
         head.ConcavityDepth(90, Bend::Right) > 71_fx * shape.outlineHeight &&
         FromBottom(shape.outlineBox, lipBox.TopLeft()) < 440_fx * shape.outlineHeight) {
-        const CContourPixel headLeft = head.ExtremePixelInRect(100, head.BoundingRect().SubRect(307_fx, 0_fx, 1024_fx, 1024_fx));
+        const CContourPixel headLeft =
+            head.ExtremePixelInRect(100, head.BoundingRect().SubRect(307_fx, 0_fx, 1024_fx, 1024_fx));
         const CContourPixel headRight = head.ExtremePixel(77);
         const CContourPixel lipLeft = lip.ExtremePixel(-100);
         const CContourPixel lipRight = lip.ExtremePixel(-77);

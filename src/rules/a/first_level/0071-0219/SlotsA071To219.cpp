@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA071, RuleA096, RuleA119;
+FirstLevelRule RuleA071, RuleA096, RuleA119, RuleA120;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with three bars
@@ -11,6 +11,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {96, RuleA096},
     // A deep bay on the right
     {119, RuleA119},
+    // Two stems and a bar
+    {120, RuleA120},
 };
 
 extern constexpr CFirstLevelTable SlotsA071To219 = Rows;
