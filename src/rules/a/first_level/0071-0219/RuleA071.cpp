@@ -191,24 +191,17 @@ CDecision RuleA071(CFirstLevelRun& run) {
         return Approved();
 
     const CImageStick lowerSpur = FindAlongContour(run, run, LowerRightStretch);
-    if (IsLowerSpur(run, lowerSpur)) {
-        work = work.Without(InkOf(lowerSpur));
-        if (IsRestNegligible(run, work, RestLimits))
-            return Approved();
-    }
+    if (IsLowerSpur(run, lowerSpur) && LeavesLittleWithout(run, work, lowerSpur, RestLimits))
+        return Approved();
 
     const CImageStick upperSerif = FindAlongContour(run, run, UpperRightStretch);
-    if (IsSmallStroke(run, upperSerif)) {
-        work = work.Without(InkOf(upperSerif));
-        if (IsRestNegligible(run, work, RestLimits))
-            return Approved();
-    }
+    if (IsSmallStroke(run, upperSerif) && LeavesLittleWithout(run, work, upperSerif, RestLimits))
+        return Approved();
 
     const CImageStick barEnd = FindStrokeAtBarEnd(run, middle);
     if (!IsMiddleRightStroke(run, barEnd) || !ReachesBarTop(middle, barEnd))
         return DontKnow();
-    work = work.Without(InkOf(barEnd));
-    if (IsRestNegligible(run, work, RestLimits))
+    if (LeavesLittleWithout(run, work, barEnd, RestLimits))
         return Approved();
     return DontKnow();
 }

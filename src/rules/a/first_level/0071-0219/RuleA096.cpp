@@ -77,9 +77,7 @@ constexpr CContourStretch UpperRightStretch{
 
 /// An upright stick from the right end of a bar's main piece.
 CImageStick FindStrokeAtBarEnd(const CImageView& image, const CImageStick& bar) {
-    const CImageView piece = InkOf(bar).Copy();
-    piece.Image()->KeepInsideContour(piece.OuterContours().LargestContour());
-    const CContourPixel end = piece.Extreme(0);
+    const CContourPixel end = MainPieceOf(bar).Extreme(0);
     return FindStick(image, {.direction = 90, .startPoint = CImagePoint::Make(end.X() - 1, end.Y()), .side = true});
 }
 
@@ -173,24 +171,17 @@ CDecision RuleA096(CFirstLevelRun& run) {
         return Approved();
 
     const CImageStick foot = FindFoot(run, run);
-    if (IsFoot(run, foot)) {
-        work = work.Without(InkOf(foot));
-        if (IsRestNegligible(run, work, RestLimits))
-            return Approved();
-    }
+    if (IsFoot(run, foot) && LeavesLittleWithout(run, work, foot, RestLimits))
+        return Approved();
 
     const CImageStick upperSerif = FindAlongContour(run, run, UpperRightStretch);
-    if (IsSmallStroke(run, upperSerif)) {
-        work = work.Without(InkOf(upperSerif));
-        if (IsRestNegligible(run, work, RestLimits))
-            return Approved();
-    }
+    if (IsSmallStroke(run, upperSerif) && LeavesLittleWithout(run, work, upperSerif, RestLimits))
+        return Approved();
 
     const CImageStick barEnd = FindStrokeAtBarEnd(run, middle);
     if (!IsMiddleRightStroke(run, barEnd) || !ReachesBarTop(middle, barEnd))
         return DontKnow();
-    work = work.Without(InkOf(barEnd));
-    if (IsRestNegligible(run, work, RestLimits))
+    if (LeavesLittleWithout(run, work, barEnd, RestLimits))
         return Approved();
     return DontKnow();
 }

@@ -7,12 +7,22 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The character's proportions, its place on the line and its pen.
-CDecision TestProportions(const CFirstLevelRun& run) {
+struct CPenAndSize {
+    CFixedNumber pen;
+    CFixedNumber width;
+    CFixedNumber height;
+};
+
+CPenAndSize PenAndSize(const CFirstLevelRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect box = run.ImageRect();
-    const CFixedNumber width = Width(box);
-    const CFixedNumber height = Height(box);
+    return {pen, Width(box), Height(box)};
+}
+
+/// The character's proportions, its place on the line and its pen.
+CDecision TestProportions(const CFirstLevelRun& run) {
+    const CImageRect box = run.ImageRect();
+    const auto [pen, width, height] = PenAndSize(run);
     if (height < (run.IsBold() ? 665_fx : 788_fx) * width)
         return DontKnow();
     if (box.Height() > 3 * box.Width())
@@ -110,10 +120,7 @@ CDecision TraceShape(const CFirstLevelRun& run, CLetterShape& shape) {
 /// One piece, an upper right that does not reach out, a deep bay on the right, a straight left side, and a lip that
 /// comes up into the bay from low down.
 CDecision TestOutline(const CFirstLevelRun& run, CLetterShape& shape) {
-    const CFixedNumber pen = run.PenWidth();
-    const CImageRect box = run.ImageRect();
-    const CFixedNumber width = Width(box);
-    const CFixedNumber height = Height(box);
+    const auto [pen, width, height] = PenAndSize(run);
     const CImageRect& outlineBox = shape.outlineBox;
 
     if (shape.work.CountContours(1_px) > 1)
@@ -172,10 +179,8 @@ CDecision TestOutline(const CFirstLevelRun& run, CLetterShape& shape) {
 
 /// The lip's upper right corner is not cut away, the lip stands clear of the bottom, and nothing closes the bay.
 CDecision TestLip(const CFirstLevelRun& run, CLetterShape& shape) {
-    const CFixedNumber pen = run.PenWidth();
     const CImageRect box = run.ImageRect();
-    const CFixedNumber width = Width(box);
-    const CFixedNumber height = Height(box);
+    const auto [pen, width, height] = PenAndSize(run);
     const CSingleContourPart& lip = shape.lowerLip;
     const CImageRect lipBox = lip.BoundingRect();
 
@@ -225,10 +230,8 @@ CDecision TestLip(const CFirstLevelRun& run, CLetterShape& shape) {
 /// Where the head and the curl meet: no spur between them, no narrow neck joining them to the upper arc, and a lip
 /// that is not as heavy above as below.
 CDecision TestJoin(const CFirstLevelRun& run, CLetterShape& shape) {
-    const CFixedNumber pen = run.PenWidth();
     const CImageRect box = run.ImageRect();
-    const CFixedNumber width = Width(box);
-    const CFixedNumber height = Height(box);
+    const auto [pen, width, height] = PenAndSize(run);
     const CImageRect rightBox = shape.rightSide.BoundingRect();
 
     shape.head = Between(shape.rightSide.ExtremePixelInRect(-15, rightBox.SubRect(0_fx, 0_fx, 1024_fx, 102_fx)),

@@ -2,6 +2,7 @@
 // serifs, which a flat stick in each quarter may take up. A plain outline of four arcs is approved at once.
 
 #include "rules/a/first_level/0071-0219/CornerStick.h"
+#include "rules/a/first_level/0071-0219/MainPiece.h"
 
 namespace Draveth::Rules {
 
@@ -286,12 +287,14 @@ bool HasFlatSides(const CSingleContourPart& upperSide, const CSingleContourPart&
         return false;
     const CContourPixel upperHigh = upperSide.ExtremePixel(-85);
     const CContourPixel upperLow = upperSide.ExtremePixel(95);
-    const auto upperRun = DeltaX(upperHigh, upperLow) < 0_px ? Between(upperHigh, upperLow) : Between(upperLow, upperHigh);
+    const auto upperRun =
+        DeltaX(upperHigh, upperLow) < 0_px ? Between(upperHigh, upperLow) : Between(upperLow, upperHigh);
     if (DeltaY(upperLow, upperHigh) > 4_px)
         return false;
     const CContourPixel lowerHigh = lowerSide.ExtremePixel(-85);
     const CContourPixel lowerLow = lowerSide.ExtremePixel(95);
-    const auto lowerRun = DeltaX(lowerHigh, lowerLow) < 0_px ? Between(lowerLow, lowerHigh) : Between(lowerHigh, lowerLow);
+    const auto lowerRun =
+        DeltaX(lowerHigh, lowerLow) < 0_px ? Between(lowerLow, lowerHigh) : Between(lowerHigh, lowerLow);
     if (DeltaY(lowerLow, lowerHigh) > 4_px)
         return false;
     if (!upperRun || !lowerRun)
@@ -400,9 +403,7 @@ bool IsLeftSerif(const CFirstLevelRun& run, const CImageStick& stick) {
     const CImageView ink = InkOf(stick);
     if (Height(ink.Frame()) > Height(frame) / 3_px)
         return false;
-    const CImageView piece = ink.Copy();
-    piece.Image()->KeepInsideContour(piece.OuterContours().LargestContour());
-    if (Pixels(piece.Extreme(0).X() - MiddleColumn(run)) > 1_px)
+    if (Pixels(MainPieceOf(stick).Extreme(0).X() - MiddleColumn(run)) > 1_px)
         return false;
     return true;
 }
@@ -417,9 +418,7 @@ bool IsRightSerif(const CFirstLevelRun& run, const CImageStick& stick) {
     const CImageView ink = InkOf(stick);
     if (Height(ink.Frame()) > Height(frame) / 3_px)
         return false;
-    const CImageView piece = ink.Copy();
-    piece.Image()->KeepInsideContour(piece.OuterContours().LargestContour());
-    if (Pixels(MiddleColumn(run) - piece.Extreme(180).X()) > 1_px)
+    if (Pixels(MiddleColumn(run) - MainPieceOf(stick).Extreme(180).X()) > 1_px)
         return false;
     return true;
 }

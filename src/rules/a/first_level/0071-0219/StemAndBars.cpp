@@ -31,6 +31,12 @@ bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest, const C
     return rest.Image()->HasNoLargeContour(frame);
 }
 
+bool LeavesLittleWithout(const CFirstLevelRun& run, CImageView& work, const CImageStick& stroke,
+                         const CRestLimits& limits) {
+    work = work.Without(InkOf(stroke));
+    return IsRestNegligible(run, work, limits);
+}
+
 CImageStick FindTopBar(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel top = image.OuterContours().NearestPixel(image.Frame().TopSide().Midpoint());
     const CImageRect box = run.ImageRect();
@@ -79,8 +85,7 @@ bool IsSmallStroke(const CFirstLevelRun& run, const CImageStick& stick) {
 bool IsMiddleRightStroke(const CFirstLevelRun& run, const CImageStick& stick) {
     if (!stick)
         return false;
-    const CImageView piece = InkOf(stick).Copy();
-    piece.Image()->KeepInsideContour(piece.OuterContours().LargestContour());
+    const CImageView piece = MainPieceOf(stick);
     const CFixedNumber height = run.RasterHeight();
     if (piece.RasterHeight() / height > 768_fx)
         return false;

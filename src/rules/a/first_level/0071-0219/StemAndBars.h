@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/kit/FirstLevelRun.h"
+#include "rules/a/first_level/0071-0219/MainPiece.h"
 
 // The stages that the rules for a stem with bars on its right share: the same measures with the same constants.
 
@@ -17,6 +17,9 @@ struct CRestLimits {
     CFixedNumber ink;        ///< likewise
 };
 bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest, const CRestLimits& limits);
+/// Takes a stroke away from the working image, and tells whether little is left then.
+bool LeavesLittleWithout(const CFirstLevelRun& run, CImageView& work, const CImageStick& stroke,
+                         const CRestLimits& limits);
 
 /// A flat stick from the outline's pixel nearest to the middle of the top; none when that pixel lies low.
 CImageStick FindTopBar(const CFirstLevelRun& run, const CImageView& image);
