@@ -1,4 +1,5 @@
 """Prints pages of our own texts, for the accuracy table and for the tests of the command line."""
+import math
 import random
 from dataclasses import dataclass
 from pathlib import Path
@@ -26,12 +27,17 @@ class Page:
     skew: float = 0
     grey: bool = False
     """Unevenly lit and noisy, where other pages are clean and bilevel."""
+    wear: tuple = ()
+    """Kinds of wear from WEAR, applied in order with a generator seeded by the page."""
 
     def save(self, path):
         """Writes the image and returns its lines of text."""
         image, lines = self.typeset() if self.font else draw_cheque_line(self.text)
         if self.pins:
             image = print_with_pins(image, self.dpi / self.pins)
+        generator = random.Random(f"{self.font} {self.points} {' '.join(self.wear)}")
+        for kind in self.wear:
+            image = WEAR[kind](image, generator)
         if self.skew:
             image = image.rotate(self.skew, Image.BICUBIC, expand=True, fillcolor=255)
         image = light_badly(image) if self.grey else image.point(lambda level: 255 * (level >= 135), "1")
@@ -93,6 +99,58 @@ def print_with_pins(image, pitch):
             x, y = index % grid.width * pitch / 2, index // grid.width * pitch
             draw.ellipse((x - radius, y - radius, x + radius, y + radius), fill=0)
     return dots
+
+
+def thicken(image, _):
+    """Ink spread by about a pixel on every side, which closes narrow gaps and joins close neighbours."""
+    return image.filter(ImageFilter.GaussianBlur(1)).point(lambda level: max(0, level - 75))
+
+
+def thin(image, _):
+    """A light impression: half a pixel or more gone from every side of a stroke, and hairlines and fine serifs with
+    it."""
+    return image.filter(ImageFilter.GaussianBlur(0.8)).point(lambda level: min(255, level + 55))
+
+
+def break_strokes(image, generator):
+    """Short white scratches, where worn type or paper took no ink."""
+    draw = ImageDraw.Draw(image)
+    for _ in range(image.width * image.height // 4000):
+        x, y = generator.uniform(0, image.width), generator.uniform(0, image.height)
+        length, angle = generator.uniform(3, 9), generator.uniform(0, math.pi)
+        draw.line((x, y, x + length * math.cos(angle), y + length * math.sin(angle)), fill=255,
+                  width=generator.choice((1, 2)))
+    return image
+
+
+def speckle(image, generator):
+    """Dust and flecks of ink on the paper."""
+    draw = ImageDraw.Draw(image)
+    for _ in range(image.width * image.height // 6000):
+        x, y, radius = generator.uniform(0, image.width), generator.uniform(0, image.height), generator.uniform(0.5, 1.6)
+        draw.ellipse((x - radius, y - radius, x + radius, y + radius), fill=0)
+    return image
+
+
+def scan_coarsely(image, _):
+    """Scanned at half the resolution and scaled up again, as 150 dpi pages are."""
+    small = image.resize((image.width // 2, image.height // 2), Image.BOX)
+    return small.resize(image.size, Image.BILINEAR)
+
+
+def blur(image, _):
+    """A page out of focus, cut to black and white at the usual level."""
+    return image.filter(ImageFilter.GaussianBlur(1.4))
+
+
+def tilt(image, generator):
+    """Laid a little askew on the glass."""
+    return image.rotate(generator.choice((-1, 1)) * generator.uniform(0.4, 0.9), Image.BICUBIC, expand=True,
+                        fillcolor=255)
+
+
+WEAR = {"thick": thicken, "thin": thin, "broken": break_strokes, "speckle": speckle, "coarse": scan_coarsely,
+        "blur": blur, "tilt": tilt}
 
 
 def light_badly(image):

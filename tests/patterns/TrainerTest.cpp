@@ -18,7 +18,7 @@ namespace Draveth::Patterns {
 
 namespace {
 
-constexpr const char* Bindings = DRAVETH_SOURCE_DIR "/data/training/first-level-rules.txt";
+constexpr const char* Manifest = DRAVETH_SOURCE_DIR "/data/training";
 
 /// The ordinary characters in a few fonts that every build machine has.
 CManifest SmallManifest() {
@@ -39,8 +39,8 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
     const CFontType& normal = TrainedFontTypes().front();
     const Testing::CTemporaryFolder first, second;
     std::ostringstream ignored;
-    CTrainer(maker, first.Path(), Bindings, ignored, ignored).Train(normal);
-    CTrainer(maker, second.Path(), Bindings, ignored, ignored).Train(normal);
+    CTrainer(maker, first.Path(), Manifest, ignored, ignored).Train(normal);
+    CTrainer(maker, second.Path(), Manifest, ignored, ignored).Train(normal);
     for (const auto& file : std::filesystem::directory_iterator(first.Path()))
         EXPECT_TRUE(Cvx::ReadFile(file.path()) == Cvx::ReadFile(second.File(file.path().filename()))) << file.path();
 

@@ -11,7 +11,6 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "platform/qel/Assembly.h"
-#include "rules/a/ModuleA.h"
 #include "training/DiffTraining.h"
 #include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
@@ -35,10 +34,12 @@ public:
     CRuleLibrary() {
         Qel::RegisterQelModule();
         Cvx::LoadModule("Qel");
-        Rules::ModuleA().Register();
+        for (const CRuleModuleName& name : RuleModules())
+            name.module.Register();
     }
     ~CRuleLibrary() {
-        Rules::ModuleA().Unregister();
+        for (const CRuleModuleName& name : RuleModules())
+            name.module.Unregister();
         Cvx::UnregisterModule("Qel");
     }
     CRuleLibrary(const CRuleLibrary&) = delete;
@@ -47,9 +48,14 @@ public:
 
 }  // namespace
 
-CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::string bindings, std::ostream& log,
+CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::string manifest, std::ostream& log,
                    std::ostream& report)
-    : maker(maker), folder(std::move(folder)), bindings(std::move(bindings)), log(log), report(report) {
+    : maker(maker),
+      folder(std::move(folder)),
+      bindings(manifest + "/first-level-rules.txt"),
+      confusions(manifest + "/confusions.txt"),
+      log(log),
+      report(report) {
     std::filesystem::create_directories(this->folder);
 }
 
@@ -78,6 +84,17 @@ void CTrainer::TrainRules(const CFontType& type) const {
 
 // The engine opens these whether it needs them or not. No differential term asks for the patterns of character parts,
 // blackletter has no italics, and the structural files are filled when rules are bound.
+void CTrainer::Unbind(const CFontType& type) const {
+    std::u16string served = Cvx::ToUtf16(type.name);
+    if (!MapPatternFontType(PatternKinds::StructCode, served) || served != u"Normal")
+        return;
+    const std::string codePath = PatternPath(folder, "Normal", "spt");
+    if (type.name == "Normal")
+        WriteStructCodeFile(codePath, {});
+    WriteStructDiffFile(PatternPath(folder, type.name, "str"),
+                        {ReadStructCodeFile(codePath).assembly.compatibilityWord, {}});
+}
+
 void CTrainer::WriteEmptyCompanions(std::string_view fontType) const {
     WriteOmnifontFile(PatternPath(folder, "Part", "pat"), {});
     WriteRasterFile(PatternPath(folder, "Part", "pts"), {RasterGrid});
@@ -146,7 +163,13 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
     log << ", " << merges.training.size() << " of merges" << std::flush;
     const auto mergeReadings = ReadSamples(merges.training, corpus.plans, folder, fontType, AllClassifiers());
     const auto mergesHeldOut = ReadSamples(merges.heldOut, corpus.plans, folder, fontType, AllClassifiers());
-    const CReadCorpus read{corpus, readings, heldOut, folder, fontType, &merges, mergeReadings, mergesHeldOut};
+    const CCorpus worn = maker.MakeWorn(type);
+    log << ", " << worn.training.size() + worn.heldOut.size() << " worn" << std::flush;
+    const auto wornReadings = ReadSamples(worn.training, corpus.plans, folder, fontType, AllClassifiers());
+    const auto wornHeldOut = ReadSamples(worn.heldOut, corpus.plans, folder, fontType, AllClassifiers());
+    const CReadCorpus read{corpus,   readings,     heldOut,       folder,
+                           fontType, &merges,      mergeReadings, mergesHeldOut,
+                           &worn,    wornReadings, wornHeldOut,   ReadEngineConfusions(confusions)};
 
     CDiffTraining differential;
     CStructCodeFile code;
@@ -155,6 +178,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
         report << FirstLevelMatrix(corpus.training, firstLevel, maker) << std::flush;
         differential = ChooseDiffRules(read, maker);
         code = MakeStructCodeFile(firstLevel, differential.bindings);
+        report << DescribeBoundSlots(firstLevel, differential.bindings) << std::flush;
         WriteStructCodeFile(codePath, code);
         // The models of the other types that share the file belonged to the rules it held before.
         for (const CFontType& other : TrainedFontTypes()) {
@@ -168,11 +192,15 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
     } else {
         code = ReadStructCodeFile(codePath);
         std::vector<CDiffBinding> bound;
-        for (const auto& record : code.differential)
-            bound.push_back({record.ids, static_cast<int>(code.assembly.programs[record.program].binding->entrySlot)});
+        for (const auto& record : code.differential) {
+            const auto& binding = *code.assembly.programs[record.program].binding;
+            bound.push_back({record.ids, static_cast<int>(binding.entrySlot), binding.moduleId});
+        }
         differential = FitDiffRules(read, maker, bound);
     }
     WriteStructDiffFile(PatternPath(folder, fontType, "str"), {code.assembly.compatibilityWord, differential.models});
+    if (differential.seconds > 0)
+        log << Cvx::Format(" (choosing them %.0f s)", differential.seconds) << std::flush;
     report << differential.report << std::flush;
 }
 

@@ -10,9 +10,9 @@ namespace Draveth::Patterns {
 /// Trains the standard pattern files into a folder.
 class CTrainer {
 public:
-    /// Progress goes to `log`, and the measurements to `report`.
-    /// `bindings` is the file that binds first-level rules to graphemes.
-    CTrainer(const CSampleMaker& maker, std::string folder, std::string bindings, std::ostream& log,
+    /// Progress goes to `log`, and the measurements to `report`. The `manifest` folder holds the file that binds
+    /// first-level rules to graphemes, and the confusions of the engine on worn pages.
+    CTrainer(const CSampleMaker& maker, std::string folder, std::string manifest, std::ostream& log,
              std::ostream& report);
 
     /// Bold and Underline need the raster patterns of Normal in the folder, and the types that share Normal's rules
@@ -20,11 +20,14 @@ public:
     void Train(const CFontType& type) const;
     /// Only the rule files, which are trained on the classifiers' files in the folder.
     void TrainRules(const CFontType& type) const;
+    /// Rule files that bind nothing, for measuring what the bindings earn. Normal comes first.
+    void Unbind(const CFontType& type) const;
 
 private:
     const CSampleMaker& maker;
     std::string folder;
     std::string bindings;
+    std::string confusions;
     std::ostream& log;
     std::ostream& report;
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     float effort = 1;
     bool listForms = false;
     bool onlyRules = false;
+    bool unbind = false;
 
     CLI::App app("Trains Draveth's standard patterns from fonts.", "draveth-patterns");
     app.add_option("--manifest", manifest, "The folder with fonts.txt and shapes.txt")->capture_default_str();
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--list-forms", listForms, "Show which form of a, g, u, l and others each font has, and stop");
     app.add_flag("--rules", onlyRules, "Bind the structural rules only, on the classifiers' files in the output");
+    app.add_flag("--unbound", unbind, "Write rule files that bind nothing, to measure what the bindings earn");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -33,9 +35,13 @@ int main(int argc, char** argv) {
             std::cout << maker.DescribeForms();
             return 0;
         }
-        const CTrainer trainer(maker, output, manifest + "/first-level-rules.txt", std::cerr, std::cout);
+        const CTrainer trainer(maker, output, manifest, std::cerr, std::cout);
         for (const CFontType& type : TrainedFontTypes()) {
-            if (chosenTypes.empty() || std::ranges::count(chosenTypes, type.name) > 0)
+            if (!chosenTypes.empty() && std::ranges::count(chosenTypes, type.name) == 0)
+                continue;
+            if (unbind)
+                trainer.Unbind(type);
+            else
                 onlyRules ? trainer.TrainRules(type) : trainer.Train(type);
         }
     } catch (const std::exception& exception) {

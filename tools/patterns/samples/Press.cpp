@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "samples/Scanner.h"
 
@@ -162,9 +163,20 @@ float CPress::BaseLineError(Cvx::CRandom& random) const {
     return shape.followsFigures && random.Chance(0.12) ? Uniform(random, 0.1f, 0.45f) : Around(random, 0.09f);
 }
 
-std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
+std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const {
     CConditions conditions = ChooseConditions(random);
+    if (wear == Wear::Blurred) {
+        conditions.scanner.blur *= Uniform(random, 1.8f, 2.6f);
+        conditions.scanner.threshold = Uniform(random, 0.38f, 0.62f);
+    }
+    conditions.isClean = conditions.isClean && wear == Wear::None;
     COutline cut = Recut(conditions, random);
+    if (wear == Wear::Rotated) {
+        const float angle =
+            (random.Chance(0.5) ? -1.f : 1.f) * Uniform(random, 1, 2.5f) * std::numbers::pi_v<float> / 180;
+        const float cosine = std::cos(angle), sine = std::sin(angle);
+        cut.Transform([&](CPointF p) { return CPointF{p.x * cosine - p.y * sine, p.x * sine + p.y * cosine}; });
+    }
     const CBoxF unplaced = cut.Box();
     const CPointF origin{Margin + Uniform(random, 0, 1) - unplaced.left,
                          Margin + Uniform(random, 0, 1) - unplaced.bottom};
@@ -176,6 +188,7 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random) const {
     if (effect == PrintEffect::DotMatrix)
         ink = PrintWithPins(ink, conditions.size / (random.Chance(0.5) ? 5 : 10), baseRow);
     conditions.scanner.Scan(ink, random);
+    WearScanned(wear, ink, conditions.size, random);
     if (effect == PrintEffect::UnderlineErased)
         DrawAndEraseUnderline(ink, baseRow, conditions.size, random);
     CutSides(ink, box, conditions.size, random);

@@ -6,6 +6,7 @@
 #include "platform/corvix/Random.h"
 #include "samples/FontType.h"
 #include "samples/Manifest.h"
+#include "samples/Wear.h"
 #include "shape/MetricImage.h"
 
 namespace Draveth::Patterns {
@@ -25,8 +26,9 @@ public:
     static std::optional<CPress> For(const CShapeEntry& shape, const CTypeface& typeface, PrintEffect effect,
                                      float extraInk);
 
-    /// Nothing when so much of the shape was lost that nobody could read it.
-    std::optional<CImpression> Print(Cvx::CRandom& random) const;
+    /// Nothing when so much of the shape was lost that nobody could read it. Without wear the generator is drawn on
+    /// as it always was, so that the ordinary samples stay the same.
+    std::optional<CImpression> Print(Cvx::CRandom& random, Wear wear = Wear::None) const;
 
 private:
     struct CConditions;

@@ -44,6 +44,9 @@ constexpr int MergeSamples = 20;
 /// close the gap.
 constexpr float NearlyTouching = 0.04f;
 
+/// The worn samples of a shape, as a share of its ordinary ones.
+constexpr double WornShare = 0.4;
+
 /// Of the merges' characters, only the ü takes more than one byte.
 bool IsSmallLetter(std::string_view glyph) {
     return glyph.size() > 1 || (glyph[0] >= 'a' && glyph[0] <= 'z');
@@ -156,11 +159,41 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
     return corpus;
 }
 
-CCorpus CSampleMaker::Make(const CFontType& type) const {
-    std::vector<CCorpus> parts = ByFont<CCorpus>(
-        type, manifest.fonts,
-        [&](const CFontType::CSource& source, size_t font) { return MakeFromFont(type, source, font); });
+CCorpus CSampleMaker::MakeWornFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const {
+    CCorpus corpus;
+    const CFontEntry& entry = manifest.fonts[font];
+    for (const CShapeEntry& shape : manifest.shapes) {
+        // Signs and figures, which every script shares, are left out: wear as large as a full stop turns it into
+        // another sign, a colon or a comma, and the sample would bear the wrong label.
+        const bool isSharedSign = shape.scripts.HasAll({Script::Latin, Script::Hebrew});
+        const bool isWornLikeText = !shape.isJunk && !shape.isMark && !isSharedSign && shape.keepFrom == 0 &&
+                                    shape.keepTo == 1 && shape.scripts.HasAny({Script::Latin, Script::Accented});
+        const auto press = isWornLikeText && HasShape(type, shape)
+                               ? CPress::For(shape, typefaces[font], type.effect, source.extraInk)
+                               : std::nullopt;
+        const auto grapheme = press ? LabelOf(shape, font) : std::nullopt;
+        if (!grapheme)
+            continue;
+        Cvx::CRandom random(SeedOf({type.name, entry.path, shape.text, shape.label, "worn"}));
+        const int count = static_cast<int>(shape.samples * source.share * effort * WornShare + random.Uniform());
+        CSamples& samples = entry.isHeldOut ? corpus.heldOut : corpus.training;
+        // Worn print is mostly old print, whose letters compete with the accented ones of the languages it is read in.
+        const Script script =
+            FirstScript(shape.scripts) == Script::Latin ? Script::Accented : FirstScript(shape.scripts);
+        for (int i = 0; i < count; i++) {
+            const Wear wear = WornKinds[static_cast<size_t>(random.Uniform(0, WornKinds.size())) % WornKinds.size()];
+            if (auto impression = press->Print(random, wear)) {
+                samples.emplace_back(*grapheme, script, std::move(*impression), shape.samples >= LeastSamplesForTerms)
+                    .font = static_cast<uint16_t>(font);
+            }
+        }
+    }
+    return corpus;
+}
 
+namespace {
+
+CCorpus Gather(std::vector<CCorpus>& parts) {
     CCorpus corpus;
     for (CCorpus& part : parts) {
         std::ranges::move(std::exchange(part.training, {}), std::back_inserter(corpus.training));
@@ -169,6 +202,22 @@ CCorpus CSampleMaker::Make(const CFontType& type) const {
             Extend(corpus.plans[grapheme], plan);
     }
     return corpus;
+}
+
+}  // namespace
+
+CCorpus CSampleMaker::Make(const CFontType& type) const {
+    std::vector<CCorpus> parts = ByFont<CCorpus>(
+        type, manifest.fonts,
+        [&](const CFontType::CSource& source, size_t font) { return MakeFromFont(type, source, font); });
+    return Gather(parts);
+}
+
+CCorpus CSampleMaker::MakeWorn(const CFontType& type) const {
+    std::vector<CCorpus> parts = ByFont<CCorpus>(
+        type, manifest.fonts,
+        [&](const CFontType::CSource& source, size_t font) { return MakeWornFromFont(type, source, font); });
+    return Gather(parts);
 }
 
 CMergeCorpus CSampleMaker::MakeMergesFromFont(const CFontType& type, const CFontType::CSource& source,

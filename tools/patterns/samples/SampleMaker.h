@@ -53,6 +53,9 @@ public:
     CSampleMaker(CManifest manifest, float effort);
 
     CCorpus Make(const CFontType& type) const;
+    /// The letters of Latin text printed again as scanners wear print, each sample with one kind
+    /// of wear; the kinds take turns by chance, each kind seeded apart from the ordinary samples.
+    CCorpus MakeWorn(const CFontType& type) const;
     /// Both sides of every known merge in the type's fonts: the joined pair, as the engine would cut one piece over
     /// both, and the single letter.
     CMergeCorpus MakeMerges(const CFontType& type) const;
@@ -70,6 +73,7 @@ private:
     /// Nothing when the font leaves the shape out.
     std::optional<Grapheme> LabelOf(const CShapeEntry& shape, size_t font) const;
     CCorpus MakeFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const;
+    CCorpus MakeWornFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const;
     CMergeCorpus MakeMergesFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const;
 };
 

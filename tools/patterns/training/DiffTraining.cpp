@@ -1,10 +1,13 @@
 #include "training/DiffTraining.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "Parallel.h"
 #include "classify/contour/ContourPatterns.h"
@@ -17,8 +20,9 @@
 #include "classify/structural/rules/RuleContext.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/Grapheme.h"
+#include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
-#include "rules/a/ModuleA.h"
 #include "training/LogisticRegression.h"
 
 namespace Draveth::Patterns {
@@ -30,6 +34,10 @@ constexpr int LeastErrors = 3;
 constexpr size_t MostPairs = 150;
 /// Of each pair in each split; more cost time and seldom change the choice.
 constexpr size_t MostSamples = 500;
+/// Every rule is first tried on this many samples of the families for fitting and as many for choosing, and the best
+/// few go on: asking thousands of rules about every sample would take most of an hour.
+constexpr size_t ScreeningSamples = 350;
+constexpr size_t ScreenedRules = 32;
 /// A rule that answers fewer of a pair's samples than this share mostly fails on them.
 constexpr double LeastAnswered = 0.5;
 constexpr double MostWrongVerdicts = 0.2;
@@ -112,17 +120,33 @@ private:
 };
 
 /// Evenly thinned, so that each split keeps all its fonts and shapes.
-void Thin(CPair& pair) {
+std::vector<CPairSample> Thinned(const std::vector<CPairSample>& samples, std::initializer_list<Split> splits,
+                                 size_t most) {
     std::vector<CPairSample> kept;
-    for (const Split split : {Split::Fitting, Split::Choosing, Split::Testing}) {
+    for (const Split split : splits) {
         std::vector<CPairSample> inSplit;
-        std::ranges::copy_if(pair.samples, std::back_inserter(inSplit),
+        std::ranges::copy_if(samples, std::back_inserter(inSplit),
                              [&](const CPairSample& sample) { return sample.split == split; });
-        const double step = std::max(1.0, static_cast<double>(inSplit.size()) / MostSamples);
+        const double step = std::max(1.0, static_cast<double>(inSplit.size()) / most);
         for (double k = 0; k < static_cast<double>(inSplit.size()); k += step)
             kept.push_back(inSplit[static_cast<size_t>(k)]);
     }
-    pair.samples = std::move(kept);
+    return kept;
+}
+
+void Thin(CPair& pair) {
+    pair.samples = Thinned(pair.samples, {Split::Fitting, Split::Choosing, Split::Testing}, MostSamples);
+}
+
+/// Calls `collect` (samples, readings, whether held out) on the ordinary samples and on the worn ones.
+template <class Collect>
+void CollectFromEachCorpus(const CReadCorpus& read, Collect collect) {
+    collect(read.corpus.training, read.training, false);
+    collect(read.corpus.heldOut, read.heldOut, true);
+    if (read.worn) {
+        collect(read.worn->training, read.wornTraining, false);
+        collect(read.worn->heldOut, read.wornHeldOut, true);
+    }
 }
 
 /// The pairs that the sorter compares on each sample whose grapheme is one of the two.
@@ -163,8 +187,65 @@ std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSam
             }
         }
     };
-    collect(read.corpus.training, read.training, false);
-    collect(read.corpus.heldOut, read.heldOut, true);
+    CollectFromEachCorpus(read, collect);
+    for (auto& [ids, pair] : pairs)
+        Thin(pair);
+    return pairs;
+}
+
+/// The pairs that the engine confuses on worn pages, which the classifiers may seldom rank first and second on a lone
+/// sample. A sample of either grapheme is put to the rule when the sorter would compare the two readings on it: one of
+/// them among the first three, the other anywhere or, where the classifiers do not name it, with no weight. The
+/// classifiers alone keep the order of their weights.
+std::map<CPatternIdPair, CPair> CollectConfusedPairs(const CReadCorpus& read, const CSampleMaker& maker,
+                                                     const CClassifiers& classifiers) {
+    std::map<CPatternIdPair, CPair> pairs;
+    if (read.engineConfusions.empty())
+        return pairs;
+    std::map<Grapheme, std::vector<const CPatternIdPair*>> byGrapheme;
+    for (const CPatternIdPair& ids : read.engineConfusions) {
+        byGrapheme[ids.first.grapheme].push_back(&ids);
+        byGrapheme[ids.second.grapheme].push_back(&ids);
+    }
+    const auto collect = [&](const CSamples& samples, std::span<const CReading> readings, bool isHeldOut) {
+        for (size_t i = 0; i < samples.size(); i++) {
+            const CSample& sample = samples[i];
+            const auto found = byGrapheme.find(sample.grapheme);
+            if (found == byGrapheme.end() || readings[i].variants.empty())
+                continue;
+            const auto& variants = readings[i].variants;
+            const auto rankOf = [&](Grapheme grapheme) {
+                const auto at = std::ranges::find(variants, grapheme, &CRecVariant::grapheme);
+                return static_cast<size_t>(at - variants.begin());
+            };
+            for (const CPatternIdPair* ids : found->second) {
+                const size_t firstRank = rankOf(ids->first.grapheme), secondRank = rankOf(ids->second.grapheme);
+                if (std::min(firstRank, secondRank) >= 3)
+                    continue;
+                const auto variantOf = [&](Grapheme grapheme, size_t rank) {
+                    return rank < variants.size() ? variants[rank] : MakeReading(grapheme, 0, {});
+                };
+                const CRecVariant first = variantOf(ids->first.grapheme, firstRank),
+                                  second = variantOf(ids->second.grapheme, secondRank);
+                const bool isFirstLeader = firstRank < secondRank;
+                CRecVariantList list;
+                for (const CRecVariant& variant : isFirstLeader ? std::array{first, second} : std::array{second, first})
+                    list.Append(variant.grapheme) = variant;
+                CStructDiffSorter sorter(list, classifiers.NoPatterns(),
+                                         Cvx::MakeObject<CRecognizerImage>(sample.image), {});
+                sorter.SetOptions({});
+                if (!sorter.ShouldCompare(isFirstLeader ? first : second, isFirstLeader ? second : first))
+                    continue;
+                CPair& pair = pairs[*ids];
+                pair.ids = *ids;
+                const bool isFirstRight = sample.grapheme == ids->first.grapheme;
+                const Split split = isHeldOut ? Split::Testing : SplitOf(maker.FamilyOf(sample));
+                pair.samples.push_back({&sample, first, second, isFirstRight, isFirstLeader, split});
+                pair.trainingErrors += !isHeldOut && isFirstLeader != isFirstRight;
+            }
+        }
+    };
+    CollectFromEachCorpus(read, collect);
     for (auto& [ids, pair] : pairs)
         Thin(pair);
     return pairs;
@@ -344,11 +425,21 @@ std::optional<CStructDiffModel> Fit(const CPair& pair, const std::vector<std::ve
     return model;
 }
 
-std::vector<const Rules::CDiffSlot*> AllRules() {
+/// The differential rules of every module, and the module of each.
+struct CAllRules {
     std::vector<const Rules::CDiffSlot*> rows;
-    for (const Rules::CDiffSlot& row : Rules::ModuleA().Differential())
-        rows.push_back(&row);
-    return rows;
+    std::vector<const CRuleModuleName*> modules;
+};
+
+CAllRules AllRules() {
+    CAllRules all;
+    for (const CRuleModuleName& name : RuleModules()) {
+        for (const Rules::CDiffSlot& row : name.module.Differential()) {
+            all.rows.push_back(&row);
+            all.modules.push_back(&name);
+        }
+    }
+    return all;
 }
 
 std::string Describe(const CPair& pair) {
@@ -387,7 +478,46 @@ std::optional<CTrial> Try(const CPair& pair, const std::vector<std::vector<CAnsw
     return trial;
 }
 
+/// The indices of the rules worth asking about all samples of a pair: those whose models, fitted on a few samples of
+/// the families for fitting, make the fewest errors on a few of those for choosing.
+std::vector<size_t> Screen(const CPair& pair, std::span<const Rules::CDiffSlot* const> rows,
+                           const CClassifiers& classifiers, Rules::Font font) {
+    const CPair few{pair.ids, Thinned(pair.samples, {Split::Fitting, Split::Choosing}, ScreeningSamples), 0};
+    const auto answers = AskRules(few, rows, classifiers);
+    std::vector<std::pair<int, size_t>> ranked(rows.size());
+    ForEachInParallel(rows.size(), [&](size_t r) {
+        const auto model = Fit(few, answers, r, {Split::Fitting}, rows[r]->featureCount.For(font));
+        ranked[r] = {model ? CountErrors(few, answers, r, &*model, Split::Choosing) : INT32_MAX, r};
+    });
+    std::ranges::sort(ranked);
+    std::vector<size_t> candidates;
+    for (const auto& [errors, r] : ranked) {
+        if (errors == INT32_MAX || candidates.size() == ScreenedRules)
+            break;
+        candidates.push_back(r);
+    }
+    return candidates;
+}
+
 }  // namespace
+
+std::vector<CPatternIdPair> ReadEngineConfusions(const std::string& fileName) {
+    std::vector<CPatternIdPair> pairs;
+    if (!std::filesystem::exists(fileName))
+        return pairs;
+    std::istringstream lines(Cvx::ReadTextFile(fileName));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string truth, read;
+        if (!(fields >> truth >> read) || !IsGraphemeName(truth) || !IsGraphemeName(read))
+            continue;
+        const Grapheme a = GraphemeByName(truth), b = GraphemeByName(read);
+        const CPatternIdPair ids{{std::min(a, b)}, {std::max(a, b)}};
+        if (a != b && std::ranges::count(pairs, ids) == 0)
+            pairs.push_back(ids);
+    }
+    return pairs;
+}
 
 CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker) {
     const CClassifiers classifiers(read.folder, read.fontType);
@@ -399,6 +529,16 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     }
     std::ranges::stable_sort(pairs, std::greater{}, &CPair::trainingErrors);
     pairs.resize(std::min(pairs.size(), MostPairs));
+    // What the engine confuses on whole pages is a candidate whether or not the classifiers often do on lone samples:
+    // the test on the held-out families decides.
+    std::map<CPatternIdPair, CPair> confusedPairs = CollectConfusedPairs(read, maker, classifiers);
+    int confusionsNew = 0;
+    for (auto& [ids, pair] : confusedPairs) {
+        if (!std::ranges::any_of(pairs, [&](const CPair* other) { return other->ids == ids; })) {
+            pairs.push_back(&pair);
+            confusionsNew++;
+        }
+    }
     // The merges are a fixed few, which the confusions do not crowd out.
     std::map<CPatternIdPair, CPair> mergePairs = CollectMergePairs(read, maker);
     for (auto& [ids, pair] : mergePairs) {
@@ -407,39 +547,55 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
     }
     std::ranges::sort(pairs, {}, &CPair::ids);
 
-    const std::vector<const Rules::CDiffSlot*> rows = AllRules();
+    const CAllRules all = AllRules();
+    const std::vector<const Rules::CDiffSlot*>& rows = all.rows;
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format(
         "Differential rules: %zu rules, %zu pairs that the sorter compares or merges, and that the "
-        "classifiers get wrong at least %d times. Errors: by the classifiers alone, and "
+        "classifiers get wrong at least %d times, or that the engine confuses on worn pages (%d of %zu not among "
+        "the others). Errors: by the classifiers alone, and "
         "with the rule; on the families for choosing, then on the held-out ones.\n",
-        rows.size(), pairs.size(), LeastErrors);
+        rows.size(), pairs.size(), LeastErrors, confusionsNew, read.engineConfusions.size());
     int baselineTotal = 0, boundTotal = 0, mergesBound = 0, mergeBaseline = 0, mergeErrors = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (const CPair* pair : pairs) {
-        const auto answers = AskRules(*pair, rows, classifiers);
-        std::vector<std::optional<CStructDiffModel>> models(rows.size());
-        std::vector<int> errors(rows.size(), INT32_MAX);
-        ForEachInParallel(rows.size(), [&](size_t r) {
-            models[r] = Fit(*pair, answers, r, {Split::Fitting}, rows[r]->featureCount.For(font));
+        const int heldOutBaseline = CountErrors(*pair, {}, 0, nullptr, Split::Testing);
+        const int baseline = CountErrors(*pair, {}, 0, nullptr, Split::Choosing);
+        std::string line =
+            Cvx::Format("  %-12s %4d/%4d/%4d samples, ", Describe(*pair).c_str(), CountIn(*pair, Split::Fitting),
+                        CountIn(*pair, Split::Choosing), CountIn(*pair, Split::Testing));
+        // A rule must save errors on the held-out families, so where the classifiers make none there is nothing to try.
+        if (heldOutBaseline == 0) {
+            training.report += line + Cvx::Format("errors %3d, no held-out error to save\n", baseline);
+            continue;
+        }
+        // Every rule is screened on a few samples, and only the most promising are asked about all of them.
+        const std::vector<size_t> chosen = Screen(*pair, rows, classifiers, font);
+        std::vector<const Rules::CDiffSlot*> candidates;
+        for (const size_t r : chosen)
+            candidates.push_back(rows[r]);
+        const auto answers = AskRules(*pair, candidates, classifiers);
+        std::vector<std::optional<CStructDiffModel>> models(candidates.size());
+        std::vector<int> errors(candidates.size(), INT32_MAX);
+        ForEachInParallel(candidates.size(), [&](size_t r) {
+            models[r] = Fit(*pair, answers, r, {Split::Fitting}, candidates[r]->featureCount.For(font));
             if (models[r])
                 errors[r] = CountErrors(*pair, answers, r, &*models[r], Split::Choosing);
         });
         const int usable = static_cast<int>(std::ranges::count_if(models, [](const auto& m) { return m.has_value(); }));
-        const int baseline = CountErrors(*pair, answers, 0, nullptr, Split::Choosing);
-        const int heldOutBaseline = CountErrors(*pair, answers, 0, nullptr, Split::Testing);
-        std::string line =
-            Cvx::Format("  %-12s %4d/%4d/%4d samples, %3d rules usable; errors %3d, %3d held out",
-                        Describe(*pair).c_str(), CountIn(*pair, Split::Fitting), CountIn(*pair, Split::Choosing),
-                        CountIn(*pair, Split::Testing), usable, baseline, heldOutBaseline);
+        line += Cvx::Format("%3zu rules screened, %2d usable; errors %3d, %3d held out", rows.size(), usable, baseline,
+                            heldOutBaseline);
         const size_t best = std::ranges::min_element(errors) - errors.begin();
         if (usable > 0 && errors[best] < baseline) {
             std::optional<CStructDiffModel> final;
-            const auto trial = Try(*pair, answers, best, *models[best], rows[best]->featureCount.For(font), final);
-            line += Cvx::Format("; A%03d: %3d", rows[best]->slot, errors[best]);
+            const auto trial =
+                Try(*pair, answers, best, *models[best], candidates[best]->featureCount.For(font), final);
+            const CRuleModuleName& module = *all.modules[chosen[best]];
+            line += Cvx::Format("; %c%03d: %3d", module.letter, candidates[best]->slot, errors[best]);
             if (trial && trial->IsWorthBinding()) {
                 line += Cvx::Format(", %3d held out: bound", trial->heldOut);
-                training.bindings.push_back({pair->ids, rows[best]->slot});
+                training.bindings.push_back({pair->ids, candidates[best]->slot, module.module.Id()});
                 training.models.push_back(*final);
                 baselineTotal += heldOutBaseline;
                 boundTotal += trial->heldOut;
@@ -454,9 +610,10 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         }
         training.report += line + "\n";
     }
-    std::set<int> slots;
+    training.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::set<std::pair<uint32_t, int>> slots;
     for (const CDiffBinding& binding : training.bindings)
-        slots.insert(binding.slot);
+        slots.insert({binding.module, binding.slot});
     training.report += Cvx::Format(
         "  %zu pairs bound to %zu rules; on held-out families their errors fall from %d "
         "to %d; %zu rules stay unbound\n",
@@ -471,6 +628,7 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const CSampleMaker& maker,
     const CClassifiers classifiers(read.folder, read.fontType);
     std::map<CPatternIdPair, CPair> pairs = CollectPairs(read, &maker, classifiers);
     pairs.merge(CollectMergePairs(read, maker));
+    pairs.merge(CollectConfusedPairs(read, maker, classifiers));
     const Rules::Font font = Rules::FontByName(classifiers.FontType());
     CDiffTraining training;
     training.report = Cvx::Format(
@@ -481,7 +639,7 @@ CDiffTraining FitDiffRules(const CReadCorpus& read, const CSampleMaker& maker,
         const auto pair = pairs.find(binding.ids);
         if (pair == pairs.end())
             continue;
-        const Rules::CDiffSlot* row = Rules::ModuleA().FindDifferential(binding.slot);
+        const Rules::CDiffSlot* row = RuleModuleById(binding.module).module.FindDifferential(binding.slot);
         const auto answers = AskRules(pair->second, std::span(&row, 1), classifiers);
         const auto model = Fit(pair->second, answers, 0, {Split::Fitting}, row->featureCount.For(font));
         if (!model)

@@ -18,13 +18,25 @@ struct CReadCorpus {
     const CMergeCorpus* merges = nullptr;
     std::span<const CReading> mergeTraining;
     std::span<const CReading> mergeHeldOut;
+    /// The worn samples, and what the classifiers made of them; none without.
+    const CCorpus* worn = nullptr;
+    std::span<const CReading> wornTraining;
+    std::span<const CReading> wornHeldOut;
+    /// Pairs of graphemes that the engine confuses when it reads worn pages; the lower grapheme first.
+    std::vector<CPatternIdPair> engineConfusions;
 };
+
+/// Reads the pairs of a file of the engine's confusions, lines of "TRUE READ COUNT" with # for comments; a character
+/// that is no grapheme, or a pair of one grapheme, is passed over. No file, no pairs.
+std::vector<CPatternIdPair> ReadEngineConfusions(const std::string& fileName);
 
 /// The differential rules chosen for pairs that the classifiers confuse, with their models.
 struct CDiffTraining {
     std::vector<CDiffBinding> bindings;
     std::vector<CStructDiffModel> models;
     std::string report;
+    /// The time that asking and fitting the rules took, which grows with their number.
+    double seconds = 0;
 };
 
 /// For each pair that the sorter would compare and the classifiers often get wrong, and each pair of keys of the known

@@ -14,6 +14,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "rules/a/ModuleA.h"
+#include "rules/b/ModuleB.h"
 
 namespace Draveth::Patterns {
 
@@ -62,6 +63,18 @@ std::string Percent(double share) {
 }
 
 }  // namespace
+
+std::span<const CRuleModuleName> RuleModules() {
+    static const CRuleModuleName modules[] = {{Rules::ModuleA(), 'A'}, {Rules::ModuleB(), 'B'}};
+    return modules;
+}
+
+const CRuleModuleName& RuleModuleById(uint32_t id) {
+    const auto found =
+        std::ranges::find(RuleModules(), id, [](const CRuleModuleName& name) { return name.module.Id(); });
+    CVX_ASSERT(found != RuleModules().end());
+    return *found;
+}
 
 std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileName) {
     std::vector<CFirstLevelBinding> bindings;
@@ -176,31 +189,80 @@ std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLe
 CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstLevel,
                                    const std::vector<CDiffBinding>& differential) {
     CStructCodeFile file;
-    std::map<int, int> programs;
-    const auto programOf = [&](int slot, Qel::FunctionShape shape) {
-        const auto [place, isNew] = programs.try_emplace(slot, static_cast<int>(file.assembly.programs.size()));
+    std::map<std::pair<uint32_t, int>, int> programs;
+    const auto programOf = [&](uint32_t module, int slot, Qel::FunctionShape shape) {
+        const auto [place, isNew] =
+            programs.try_emplace({module, slot}, static_cast<int>(file.assembly.programs.size()));
         if (isNew) {
-            file.assembly.programs.push_back(Qel::CQelProgram::Native(
-                Cvx::ToUtf16(Cvx::Format("A%03d", slot)), {RuleModuleAId, static_cast<uint32_t>(slot)}, shape));
+            file.assembly.programs.push_back(
+                Qel::CQelProgram::Native(Cvx::ToUtf16(Cvx::Format("%c%03d", RuleModuleById(module).letter, slot)),
+                                         {module, static_cast<uint32_t>(slot)}, shape));
         }
         return place->second;
     };
     for (const CFirstLevelBinding& binding : firstLevel)
-        file.firstLevel.push_back(
-            {{binding.grapheme}, binding.runsByDefault, programOf(binding.slot, Qel::FunctionShape::FirstLevel)});
+        file.firstLevel.push_back({{binding.grapheme},
+                                   binding.runsByDefault,
+                                   programOf(RuleModuleAId, binding.slot, Qel::FunctionShape::FirstLevel)});
     for (const CDiffBinding& binding : differential)
-        file.differential.push_back({binding.ids, programOf(binding.slot, Qel::FunctionShape::Differential)});
+        file.differential.push_back(
+            {binding.ids, programOf(binding.module, binding.slot, Qel::FunctionShape::Differential)});
     std::ranges::sort(file.firstLevel, {}, [](const auto& record) { return record.id.grapheme; });
     std::ranges::sort(file.differential, {}, &CStructCodeFile::CDiffRecord::ids);
 
     // Trained weights belong to one choice of rules.
     uint32_t word = 0x811C9DC5;
-    for (const auto& program : file.assembly.programs)
+    for (const auto& program : file.assembly.programs) {
         word = (word ^ program.binding->entrySlot) * 0x01000193;
+        // Module A's rules count by slot alone, as they did before there was another module.
+        if (program.binding->moduleId != RuleModuleAId)
+            word = (word ^ program.binding->moduleId) * 0x01000193;
+    }
     for (const auto& record : file.differential)
         word = (word ^ (record.ids.first.grapheme << 16 | record.ids.second.grapheme)) * 0x01000193;
     file.assembly.compatibilityWord = word;
     return file;
+}
+
+std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel,
+                               const std::vector<CDiffBinding>& differential) {
+    constexpr int RangeWidth = 100;
+    // Built and bound rules of each range, by the range's first slot.
+    using CCounts = std::map<int, std::pair<int, int>>;
+    const auto describe = [&](char letter, const char* kind, const CCounts& counts) {
+        int built = 0, bound = 0;
+        std::string ranges;
+        for (const auto& [start, count] : counts) {
+            built += count.first;
+            bound += count.second;
+            ranges += Cvx::Format(" %d-%d: %d of %d;", start, start + RangeWidth - 1, count.second, count.first);
+        }
+        return built == 0 ? std::string()
+                          : Cvx::Format("  module %c, %s: %d of %d built rules bound;%s\n", letter, kind, bound, built,
+                                        ranges.c_str());
+    };
+    std::string text = "Bound rules, by range of slots:\n";
+    for (const CRuleModuleName& name : RuleModules()) {
+        const uint32_t id = name.module.Id();
+        CCounts firstLevelCounts, differentialCounts;
+        for (const Rules::CFirstLevelSlot& row : name.module.FirstLevel()) {
+            if (row.rule == nullptr)
+                continue;
+            auto& count = firstLevelCounts[row.slot / RangeWidth * RangeWidth];
+            count.first++;
+            count.second += id == RuleModuleAId && std::ranges::count(firstLevel, row.slot, &CFirstLevelBinding::slot);
+        }
+        for (const Rules::CDiffSlot& row : name.module.Differential()) {
+            auto& count = differentialCounts[row.slot / RangeWidth * RangeWidth];
+            count.first++;
+            count.second += std::ranges::any_of(differential, [&](const CDiffBinding& binding) {
+                return binding.module == id && binding.slot == row.slot;
+            });
+        }
+        text += describe(name.letter, "first-level", firstLevelCounts) +
+                describe(name.letter, "differential", differentialCounts);
+    }
+    return text;
 }
 
 }  // namespace Draveth::Patterns

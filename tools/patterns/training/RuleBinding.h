@@ -5,6 +5,7 @@
 
 #include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructDiffFile.h"
+#include "rules/kit/RuleModule.h"
 #include "samples/SampleMaker.h"
 
 namespace Draveth::Patterns {
@@ -25,11 +26,27 @@ std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileNa
 std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLevelBinding>& bindings,
                              const CSampleMaker& maker);
 
+/// A module of compiled rules, and the letter that names its rules in reports and rule files.
+struct CRuleModuleName {
+    Rules::CRuleModule& module;
+    char letter;
+};
+
+/// Every module of compiled rules; first-level rules are bound from module A only.
+std::span<const CRuleModuleName> RuleModules();
+const CRuleModuleName& RuleModuleById(uint32_t id);
+
 /// A differential rule bound to a pair, and the models of its features for each font type that it serves.
 struct CDiffBinding {
     CPatternIdPair ids;
     int slot = 0;
+    uint32_t module = RuleModuleAId;
 };
+
+/// How many of the rules built are bound, by module, kind and range of a hundred slots; a module without rules is
+/// left out.
+std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel,
+                               const std::vector<CDiffBinding>& differential);
 
 /// The rule file: one native program for each rule that is bound, first-level records by grapheme and differential
 /// records by pair.

@@ -1,0 +1,131 @@
+#include "samples/Wear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// Grows the ink by a pixel on every side (or shrinks it), through the four neighbours.
+void Dilate(CCoverage& ink, bool isInk) {
+    const CCoverage before = ink;
+    for (int y = 0; y < ink.height; y++) {
+        for (int x = 0; x < ink.width; x++) {
+            const auto is = [&](int nx, int ny) {
+                const bool inside = nx >= 0 && ny >= 0 && nx < ink.width && ny < ink.height;
+                return (inside && before.At(nx, ny) > 0) == isInk;
+            };
+            if (is(x - 1, y) || is(x + 1, y) || is(x, y - 1) || is(x, y + 1))
+                ink.At(x, y) = isInk ? 1.f : 0.f;
+        }
+    }
+}
+
+void Scratch(CCoverage& ink, float size, Cvx::CRandom& random) {
+    const int count = 1 + static_cast<int>(random.Uniform(0, 3));
+    for (int i = 0; i < count; i++) {
+        const float x = static_cast<float>(random.Uniform(0, ink.width)),
+                    y = static_cast<float>(random.Uniform(0, ink.height));
+        const float length = static_cast<float>(random.Uniform(0.15, 0.4)) * size;
+        const float angle = static_cast<float>(random.Uniform(0, std::numbers::pi));
+        const float halfWidth = random.Chance(0.5) ? 0.5f : 1.f;
+        for (float t = 0; t <= length; t += 0.5f) {
+            const float px = x + t * std::cos(angle), py = y + t * std::sin(angle);
+            for (int dy = -1; dy <= 1; dy++) {
+                for (int dx = -1; dx <= 1; dx++) {
+                    const int nx = static_cast<int>(px) + dx, ny = static_cast<int>(py) + dy;
+                    if (nx >= 0 && ny >= 0 && nx < ink.width && ny < ink.height &&
+                        std::hypot(nx + 0.5f - px, ny + 0.5f - py) <= halfWidth)
+                        ink.At(nx, ny) = 0;
+                }
+            }
+        }
+    }
+}
+
+void Speckle(CCoverage& ink, Cvx::CRandom& random) {
+    const int count = 1 + static_cast<int>(random.Uniform(0, 4));
+    for (int i = 0; i < count; i++) {
+        const int x = static_cast<int>(random.Uniform(0, ink.width)),
+                  y = static_cast<int>(random.Uniform(0, ink.height));
+        const int extent = random.Chance(0.7) ? 1 : 2;
+        for (int dy = 0; dy < extent && y + dy < ink.height; dy++) {
+            for (int dx = 0; dx < extent && x + dx < ink.width; dx++)
+                ink.At(x + dx, y + dy) = 1;
+        }
+    }
+}
+
+/// Each block of `factor` by `factor` pixels becomes one of the coarse scan, which is then enlarged again.
+void Coarsen(CCoverage& ink, int factor) {
+    const CCoverage before = ink;
+    for (int top = 0; top < ink.height; top += factor) {
+        for (int left = 0; left < ink.width; left += factor) {
+            int inked = 0, all = 0;
+            for (int y = top; y < std::min(top + factor, ink.height); y++) {
+                for (int x = left; x < std::min(left + factor, ink.width); x++) {
+                    inked += before.At(x, y) > 0;
+                    all++;
+                }
+            }
+            const float value = 2 * inked >= all ? 1.f : 0.f;
+            for (int y = top; y < std::min(top + factor, ink.height); y++) {
+                for (int x = left; x < std::min(left + factor, ink.width); x++)
+                    ink.At(x, y) = value;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view NameOf(Wear wear) {
+    switch (wear) {
+        case Wear::Thickened:
+            return "thickened";
+        case Wear::Thinned:
+            return "thinned";
+        case Wear::Broken:
+            return "broken";
+        case Wear::Speckled:
+            return "speckled";
+        case Wear::Coarse:
+            return "coarse";
+        case Wear::Rotated:
+            return "rotated";
+        case Wear::Blurred:
+            return "blurred";
+        default:
+            return "unworn";
+    }
+}
+
+void WearScanned(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random) {
+    switch (wear) {
+        case Wear::Thickened:
+            for (int i = random.Chance(0.6) ? 1 : 2; i > 0; i--)
+                Dilate(ink, true);
+            break;
+        case Wear::Thinned:
+            // Shrinking and growing again takes away what is thinner than three pixels and keeps the rest.
+            Dilate(ink, false);
+            if (random.Chance(0.5))
+                Dilate(ink, true);
+            break;
+        case Wear::Broken:
+            Scratch(ink, size, random);
+            break;
+        case Wear::Speckled:
+            Speckle(ink, random);
+            break;
+        case Wear::Coarse:
+            Coarsen(ink, 2);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Draveth::Patterns

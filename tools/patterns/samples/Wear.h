@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "fonts/Outline.h"
+#include "platform/corvix/Random.h"
+
+namespace Draveth::Patterns {
+
+/// What old books and poor scans do to print, beyond the ordinary spread and fading of every sample.
+enum class Wear : uint8_t {
+    None,
+    /// Strokes a pixel or two fatter, counters and narrow gaps closing.
+    Thickened,
+    /// Strokes a pixel thinner: hairlines broken and serifs lost.
+    Thinned,
+    /// White scratches across the strokes, where worn type or paper took no ink.
+    Broken,
+    /// Flecks of ink and dust around the letter.
+    Speckled,
+    /// Scanned at 150 to 200 dpi and scaled up again.
+    Coarse,
+    /// Laid a degree or two askew.
+    Rotated,
+    /// A page out of focus, cut to black and white at an unlucky level.
+    Blurred,
+};
+
+inline constexpr std::array WornKinds = {Wear::Thickened, Wear::Thinned, Wear::Broken, Wear::Speckled,
+                                         Wear::Coarse,    Wear::Rotated, Wear::Blurred};
+
+std::string_view NameOf(Wear wear);
+
+/// Wears a scanned glyph, whose pixels are 0 or 1, the same way for the same generator.
+void WearScanned(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random);
+
+}  // namespace Draveth::Patterns
