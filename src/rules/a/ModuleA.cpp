@@ -6,8 +6,7 @@ extern const CFirstLevelTable SlotsA000To070;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA903To1008;
-extern const CDiffTables SlotsA1148To1186;
-extern const CDiffTables SlotsA1188To1236;
+extern const CDiffTables SlotsA1148To1236;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -17,8 +16,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
                                                       SlotsA903To1008,
-                                                      SlotsA1148To1186,
-                                                      SlotsA1188To1236,
+                                                      SlotsA1148To1236,
                                                   });
     return module;
 }
