@@ -7,6 +7,7 @@ extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1148To1236;
+extern const CDiffTables SlotsA1308;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -17,6 +18,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA595To791,
                                                       SlotsA903To1008,
                                                       SlotsA1148To1236,
+                                                      SlotsA1308,
                                                   });
     return module;
 }

@@ -118,8 +118,7 @@ bool HasBowlOverStem(const CDiffRun& run, const CBoldShape& shape) {
     const auto below = run.Exit(holeCentre, 90);
     const auto aroundHole = Between(above, below);
     const auto downToLowerRight = Between(below, shape.lowerRight);
-    return aroundHole && downToLowerRight &&
-           aroundHole.MaxConcavityDepth(90) < 256_fx * BoxHeight(aroundHole) &&
+    return aroundHole && downToLowerRight && aroundHole.MaxConcavityDepth(90) < 256_fx * BoxHeight(aroundHole) &&
            DeltaY(holeCentre, above) >= 512_fx * DeltaY(below, holeCentre) &&
            DeltaY(holeCentre, above) <= 2 * DeltaY(below, holeCentre) &&
            DeltaY(below, downToLowerRight.ExtremePixel(-90)) <= 2_px;
@@ -153,8 +152,7 @@ bool HasLongFlatUpperArm(const CRightArms& arms, const CBoldShape& shape) {
 
 /// The upper arm's length over the lower one's, when the upper arm is flat.
 void PushArmLengths(CDiffRun& run, const CRightArms& arms, const CBoldShape& shape) {
-    if (arms.upperArm && arms.lowerCorner &&
-        DeltaY(arms.upperArm.ExtremePixel(80), arms.upperCorner) < 2_px &&
+    if (arms.upperArm && arms.lowerCorner && DeltaY(arms.upperArm.ExtremePixel(80), arms.upperCorner) < 2_px &&
         arms.upperArm.ConcavityDepth(-90, Bend::Left) <= 2_px)
         run.PushRatio(DeltaY(arms.upperCorner, shape.body.ExtremePixel(-90)) + 1_px,
                       DeltaY(shape.body.ExtremePixel(90), arms.lowerCorner) + 1_px);
@@ -306,8 +304,8 @@ bool HasSmoothFallingSide(const CDiffRun& run, const CPlainShape& shape) {
     const auto& side = shape.rightSide;
     const auto fall = Between(side.ExtremePixel(-10), side.ExtremePixel(-135));
     return side && side.ConcavityDepth(-90, Bend::Left) == 0_fx &&
-           DeltaY(side.ExtremePixel(-135), shape.topStrokeTop) >= Max(2 * shape.pen, 215_fx * run.Height()) &&
-           fall && fall.HullDeviation(Bend::Right, NoThreshold) < 2_px;
+           DeltaY(side.ExtremePixel(-135), shape.topStrokeTop) >= Max(2 * shape.pen, 215_fx * run.Height()) && fall &&
+           fall.HullDeviation(Bend::Right, NoThreshold) < 2_px;
 }
 
 /// Whether the gates let the strokes be measured; false also when the pair is settled, which `settled` tells.
@@ -355,8 +353,7 @@ bool MeasureInnerRise(CDiffRun& run, const CPlainShape& shape, const CTipPair& s
     }
     const CFixedNumber riseDepth = DeltaY(riseTop, shape.topStrokeTop);
     run.PushRatio(riseDepth, run.Height());
-    if (riseDepth + 1_px >= 409_fx * ContourHeight(shape.body) &&
-        riseDepth >= 2 * DeltaY(shape.middle, riseTop)) {
+    if (riseDepth + 1_px >= 409_fx * ContourHeight(shape.body) && riseDepth >= 2 * DeltaY(shape.middle, riseTop)) {
         run.SecondWins();
         return true;
     }
@@ -474,8 +471,7 @@ bool MeasureRightArmLevels(CDiffRun& run) {
     }
     const bool isLow = FromTop(rect, upperArm) - 1_px >= 235_fx * run.Height();
     run.PushFlag(isLow);
-    if (!run.IsPrinter() && !run.IsTypewriter() && isLow &&
-        FromBottom(rect, lowerArm) - 1_px < 102_fx * run.Height()) {
+    if (!run.IsPrinter() && !run.IsTypewriter() && isLow && FromBottom(rect, lowerArm) - 1_px < 102_fx * run.Height()) {
         run.SecondWins();
         return true;
     }
@@ -507,8 +503,8 @@ bool MeasureSweep(CDiffRun& run, CFixedNumber pen) {
         run.PushUndefined();
         return false;
     }
-    if (!sweep || !(BoxWidth(sweep) > 358_fx * run.Width()) || !hole ||
-        !(ContourHeight(hole) > 102_fx * run.Width()) || !(run.Height() >= run.Width())) {
+    if (!sweep || !(BoxWidth(sweep) > 358_fx * run.Width()) || !hole || !(ContourHeight(hole) > 102_fx * run.Width()) ||
+        !(run.Height() >= run.Width())) {
         run.PushUndefined();
         return false;
     }
@@ -538,8 +534,8 @@ void RuleA1187(CDiffRun& run) {
     if (run.IsBold()) {
         if (run.Height() < 10_px)
             return run.NoScore();
-        const CFixedNumber pen = run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(0_fx, 512_fx),
-                                                                           run.PointAt(1024_fx, 1024_fx)));
+        const CFixedNumber pen =
+            run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(0_fx, 512_fx), run.PointAt(1024_fx, 1024_fx)));
         if (pen == 0_fx)
             return run.NoScore();
         if (MeasureBold(run, pen))
@@ -550,8 +546,8 @@ void RuleA1187(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     if (run.Height() < 10_px)
         return run.NoScore();
-    const CFixedNumber pen = run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(409_fx, 512_fx),
-                                                                       run.PointAt(1024_fx, 1024_fx)));
+    const CFixedNumber pen =
+        run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(409_fx, 512_fx), run.PointAt(1024_fx, 1024_fx)));
     if (pen == 0_fx)
         return run.NoScore();
     if (MeasurePlain(run, pen))
