@@ -527,15 +527,19 @@ void MeasureTail(CDiffRun& run) {
     MeasureSweep(run, pen);
 }
 
+/// The pen in the lower half of the image, right of a fraction of its width; 0 when the image is too low to measure.
+CFixedNumber LowerPen(const CDiffRun& run, CFixedNumber left) {
+    if (run.Height() < 10_px)
+        return 0_fx;
+    return run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(left, 512_fx), run.PointAt(1024_fx, 1024_fx)));
+}
+
 }  // namespace
 
 // A bowl over a stem against an open right side, and the strokes on the vertical through the middle.
 void RuleA1187(CDiffRun& run) {
     if (run.IsBold()) {
-        if (run.Height() < 10_px)
-            return run.NoScore();
-        const CFixedNumber pen =
-            run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(0_fx, 512_fx), run.PointAt(1024_fx, 1024_fx)));
+        const CFixedNumber pen = LowerPen(run, 0_fx);
         if (pen == 0_fx)
             return run.NoScore();
         if (MeasureBold(run, pen))
@@ -544,10 +548,7 @@ void RuleA1187(CDiffRun& run) {
         return MeasureTail(run);
     }
     run.PushPair(DistancesThenWeights);
-    if (run.Height() < 10_px)
-        return run.NoScore();
-    const CFixedNumber pen =
-        run.PenWidthInRect(CImageRect::FromPoints(run.PointAt(409_fx, 512_fx), run.PointAt(1024_fx, 1024_fx)));
+    const CFixedNumber pen = LowerPen(run, 409_fx);
     if (pen == 0_fx)
         return run.NoScore();
     if (MeasurePlain(run, pen))
