@@ -195,8 +195,10 @@ bool HaveCrossedTips(const CFacingShape& shape, const CFacingSides& sides) {
         return false;
     const CFixedNumber pen = shape.pen;
     const CFixedNumber leftDepth = sides.leftSide.ConcavityDepth(0, Bend::Right);
+    if (!(leftDepth >= 1_px))
+        return false;
     const CFixedNumber rightDepth = sides.rightSide.ConcavityDepth(180, Bend::Right);
-    return leftDepth >= 1_px && rightDepth >= 1_px &&
+    return rightDepth >= 1_px &&
            (Pixels(sides.leftSide.MaxConcavityOpening(0)) < Max(3 * pen, 3_px) || leftDepth >= Max(2_px, pen)) &&
            (Pixels(sides.rightSide.MaxConcavityOpening(180)) < Max(2560_fx * pen, 3_px) ||
             rightDepth >= Max(2_px, pen)) &&
@@ -232,15 +234,17 @@ bool MeasureUpperStretches(CDiffRun& run, const CFacingShape& shape, CFacingSide
         run.PushUndefined();
     }
     if (sides.leftTip && sides.leftUpper) {
+        const CFixedNumber bayDepth = sides.leftUpper.ConcavityDepth(90, Bend::Left);
         const CFixedNumber tipDepth = sides.leftSide.ConcavityDepth(0, Bend::Right);
-        run.PushRatio(sides.leftUpper.ConcavityDepth(90, Bend::Left), tipDepth);
+        run.PushRatio(bayDepth, tipDepth);
         PushSlantIfMarked(run, sides.leftUpper.ExtremePixel(120), sides.leftOuter, tipDepth);
     } else {
         run.PushUndefined(2);
     }
     if (sides.rightTip && sides.rightUpper) {
+        const CFixedNumber bayDepth = sides.rightUpper.ConcavityDepth(-90, Bend::Left);
         const CFixedNumber tipDepth = sides.rightSide.ConcavityDepth(180, Bend::Right);
-        run.PushRatio(sides.rightUpper.ConcavityDepth(-90, Bend::Left), tipDepth);
+        run.PushRatio(bayDepth, tipDepth);
         PushSlantIfMarked(run, sides.rightOuter, sides.rightUpper.ExtremePixel(-60), tipDepth);
     } else {
         run.PushUndefined(2);
