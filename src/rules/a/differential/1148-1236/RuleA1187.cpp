@@ -31,8 +31,9 @@ CTipPair FindTips(const CSingleContourPart& upper, const CSingleContourPart& low
 void PushUpperArm(CDiffRun& run, const CTipPair& tips, int turnDirection, CFixedNumber pen) {
     if (!tips.upperTip || tips.lowerTip)
         return run.PushUndefined(2);
+    const auto tipEnd = tips.upper.ExtremePixel(100);
     const auto turn = tips.upper.ExtremePixelInRect(turnDirection, tips.upper.BoundingRect().BottomHalf());
-    run.PushRatio(DeltaY(tips.upper.ExtremePixel(100), turn), pen);
+    run.PushRatio(DeltaY(tipEnd, turn), pen);
     run.PushRatio(Pixels(tips.upper.MaxConcavityOpening(180)), pen);
 }
 
@@ -206,8 +207,9 @@ bool MeasureRightArms(CDiffRun& run, const CBoldShape& shape) {
         return true;
 
     if (tips.upperTip && (!tips.lowerTip || Abs(DeltaY(tips.lowerTip, tips.upperTip)) > Max(shape.pen, 5_px))) {
+        const auto tipEnd = tips.upper.ExtremePixel(100);
         const auto turn = tips.upper.ExtremePixelInRect(175, tips.upper.BoundingRect().BottomHalf());
-        run.PushRatio(DeltaY(tips.upper.ExtremePixel(100), turn), shape.pen);
+        run.PushRatio(DeltaY(tipEnd, turn), shape.pen);
         run.PushRatio(Pixels(tips.upper.MaxConcavityOpening(180)), shape.pen);
     } else {
         run.PushUndefined(2);
