@@ -2,10 +2,12 @@
 
 namespace Draveth::Rules {
 
+extern const CFirstLevelTable SlotsB000To011;
+
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module = *new CRuleModule(RuleModuleBId, SlotCount, {}, {}, {});
+    static CRuleModule& module = *new CRuleModule(RuleModuleBId, SlotCount, {SlotsB000To011}, {}, {});
     return module;
 }
 
