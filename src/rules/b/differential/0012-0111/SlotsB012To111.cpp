@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB012To019;
+extern const CDiffTable RulesB020To029;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB012To019,
+    &RulesB020To029,
 };
 
 extern constexpr CDiffTables SlotsB012To111 = Tables;
