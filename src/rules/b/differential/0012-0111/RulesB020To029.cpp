@@ -49,10 +49,10 @@ void RuleB020(CDiffRun& run) {
             run.PushUndefined();
         }
 
-        if (head && foot && foot.ConcavityDepth(0, Bend::Left) == 0_fx && foot.ConcavityDepth(180, Bend::Left) == 0_fx &&
+        if (head && foot && foot.ConcavityDepth(0, Bend::Left) == 0_fx &&
+            foot.ConcavityDepth(180, Bend::Left) == 0_fx &&
             head.ConcavityDepth(180, Bend::Right) > head.ConcavityDepth(0, Bend::Right) &&
-            DeltaY(bottom, lowerLeft) == 0_fx &&
-            DeltaX(headRight, headLeft) - DeltaX(footRight, footLeft) <= 1_px)
+            DeltaY(bottom, lowerLeft) == 0_fx && DeltaX(headRight, headLeft) - DeltaX(footRight, footLeft) <= 1_px)
             return run.SecondWins();
     }
     run.PushPair(WeightsThenDistances);

@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB012To019;
 extern const CDiffTable RulesB020To029;
+extern const CDiffTable RulesB030To036;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB012To019,
     &RulesB020To029,
+    &RulesB030To036,
 };
 
 extern constexpr CDiffTables SlotsB012To111 = Tables;
