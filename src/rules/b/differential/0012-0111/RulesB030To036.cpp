@@ -31,10 +31,10 @@ void RuleB034(CDiffRun& run) {
             rightSide.ChordDeviationNeg() > 0_fx;
         if (isOpenOnTheLeft)
             return run.FirstWins();
-        const bool isOpenOnTheRight =
-            leftSide.ConcavityDepth(0, Bend::Left) == 0_fx && rightSide.ConcavityDepth(180, Bend::Left) >= 2_px &&
-            Pixels(rightSide.MaxConcavityOpening(180)) >= 2_px && leftSide.HullDeviation(Bend::Right) < 1_px &&
-            leftSide.ChordDeviationNeg() > 0_fx;
+        const bool isOpenOnTheRight = leftSide.ConcavityDepth(0, Bend::Left) == 0_fx &&
+                                      rightSide.ConcavityDepth(180, Bend::Left) >= 2_px &&
+                                      Pixels(rightSide.MaxConcavityOpening(180)) >= 2_px &&
+                                      leftSide.HullDeviation(Bend::Right) < 1_px && leftSide.ChordDeviationNeg() > 0_fx;
         if (isOpenOnTheRight)
             return run.FirstWins();
     } else {
@@ -46,12 +46,9 @@ void RuleB034(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {30, RuleA481, 11},
-    {31, Distances + OmnifontPairScore},
-    {32, RuleA482, 8},
-    {33, RuleA483, 11},
-    {34, RuleB034, 11},
-    {35, RuleA485, CFeatureCount(9).But(Font::Italic, 12).But(Font::Bold, 12)},
+    {30, RuleA481, 11}, {31, Distances + OmnifontPairScore},
+    {32, RuleA482, 8},  {33, RuleA483, 11},
+    {34, RuleB034, 11}, {35, RuleA485, CFeatureCount(9).But(Font::Italic, 12).But(Font::Bold, 12)},
     {36, RuleA488, 12},
 };
 
