@@ -22,7 +22,8 @@ void RuleB062(CDiffRun& run) {
         run.PushUndefined(3);
     }
 
-    const CFixedNumber lowerPen = run.PenWidthInRect(RectBetween(run.PointAt(0_fx, 512_fx), run.PointAt(512_fx, 1024_fx)));
+    const CFixedNumber lowerPen =
+        run.PenWidthInRect(RectBetween(run.PointAt(0_fx, 512_fx), run.PointAt(512_fx, 1024_fx)));
     const CFixedNumber upperPen = run.PenWidthInRect(RectBetween(run.PointAt(0_fx, 0_fx), run.PointAt(512_fx, 512_fx)));
     if (lowerPen > 0_fx && upperPen > 0_fx)
         run.PushRatio(upperPen, lowerPen);

@@ -8,9 +8,11 @@ extern const CDiffTable RulesB030To036;
 extern const CDiffTable RulesB037To047;
 extern const CDiffTable RulesB048To059;
 extern const CDiffTable RulesB060To071;
+extern const CDiffTable RulesB072To080;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesB012To019, &RulesB020To029, &RulesB030To036, &RulesB037To047, &RulesB048To059, &RulesB060To071,
+    &RulesB012To019, &RulesB020To029, &RulesB030To036, &RulesB037To047,
+    &RulesB048To059, &RulesB060To071, &RulesB072To080,
 };
 
 extern constexpr CDiffTables SlotsB012To111 = Tables;
