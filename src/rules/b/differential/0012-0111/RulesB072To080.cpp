@@ -27,8 +27,7 @@ void RuleB073(CDiffRun& run) {
     const auto holeEdge = run.ExitFromBottom(409_fx);
     if (lowerRight && bottom && holeEdge && !bottom.SameContour(holeEdge)) {
         const auto hole = ContourOf(holeEdge);
-        if (hole.HullDeviation() > pen && hole.HullDeviation() > 2_px &&
-            lowerRight.HullDeviation(Bend::Right) < pen)
+        if (hole.HullDeviation() > pen && hole.HullDeviation() > 2_px && lowerRight.HullDeviation(Bend::Right) < pen)
             return run.SecondWins();
         if (hole.HullDeviation() > 512_fx * pen && hole.HullDeviation() > 2_px &&
             lowerRight.HullDeviation(Bend::Right) == 0_fx)
@@ -75,15 +74,9 @@ void RuleB080(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {72, RuleB072, 5},
-    {73, RuleB073, 6},
-    {74, RuleA566, CFeatureCount(8).But(Font::Bold, 0)},
-    {75, RuleA575, 10},
-    {76, RuleB076, 9},
-    {77, RuleA578, 5},
-    {78, RuleA586, 10},
-    {79, RuleB079, 6},
-    {80, RuleB080, CFeatureCount(9).But(Font::Bold, 0)},
+    {72, RuleB072, 5},  {73, RuleB073, 6}, {74, RuleA566, CFeatureCount(8).But(Font::Bold, 0)},
+    {75, RuleA575, 10}, {76, RuleB076, 9}, {77, RuleA578, 5},
+    {78, RuleA586, 10}, {79, RuleB079, 6}, {80, RuleB080, CFeatureCount(9).But(Font::Bold, 0)},
 };
 
 extern constexpr CDiffTable RulesB072To080 = Rows;
