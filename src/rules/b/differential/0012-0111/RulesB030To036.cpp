@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/b/differential/0012-0111/OpenSides.h"
 
 namespace Draveth::Rules {
 
@@ -25,17 +25,7 @@ void RuleB034(CDiffRun& run) {
     if (leftSide && rightSide) {
         run.PushRatio(leftSide.HullDeviation(Bend::Right, 1_px) + rightSide.HullDeviation(Bend::Right, 1_px),
                       run.Width());
-        const bool isOpenOnTheLeft =
-            leftSide.ConcavityDepth(0, Bend::Left) >= 2_px && Pixels(leftSide.MaxConcavityOpening(0)) >= 2_px &&
-            rightSide.ConcavityDepth(180, Bend::Left) == 0_fx && rightSide.HullDeviation(Bend::Right) < 1_px &&
-            rightSide.ChordDeviationNeg() > 0_fx;
-        if (isOpenOnTheLeft)
-            return run.FirstWins();
-        const bool isOpenOnTheRight = leftSide.ConcavityDepth(0, Bend::Left) == 0_fx &&
-                                      rightSide.ConcavityDepth(180, Bend::Left) >= 2_px &&
-                                      Pixels(rightSide.MaxConcavityOpening(180)) >= 2_px &&
-                                      leftSide.HullDeviation(Bend::Right) < 1_px && leftSide.ChordDeviationNeg() > 0_fx;
-        if (isOpenOnTheRight)
+        if (IsOpenOnOneSide(leftSide, rightSide))
             return run.FirstWins();
     } else {
         run.PushUndefined();

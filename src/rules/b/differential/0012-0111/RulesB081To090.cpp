@@ -22,7 +22,8 @@ void RuleB081(CDiffRun& run) {
         const CImageRect ink = run.ImageRect();
         const CImageRect left = CImageRect::FromPoints(ink.TopLeft(), ink.BottomSide().PointAt(409_fx));
         const CImageRect right = CImageRect::FromPoints(ink.TopSide().PointAt(614_fx), ink.BottomRight());
-        const CImageRect waist = CImageRect::FromPoints(ink.LeftSide().PointAt(307_fx), ink.RightSide().PointAt(716_fx));
+        const CImageRect waist =
+            CImageRect::FromPoints(ink.LeftSide().PointAt(307_fx), ink.RightSide().PointAt(716_fx));
         const auto baseLeft = run.Extreme(left, 80);
         const auto baseRight = run.Extreme(right, 100);
         const auto waistTop = run.Extreme(waist, -135);
