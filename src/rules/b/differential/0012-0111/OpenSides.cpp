@@ -3,10 +3,10 @@
 namespace Draveth::Rules {
 
 bool IsOpenOnOneSide(const CSingleContourPart& leftSide, const CSingleContourPart& rightSide) {
-    const bool isOpenOnTheLeft =
-        leftSide.ConcavityDepth(0, Bend::Left) >= 2_px && Pixels(leftSide.MaxConcavityOpening(0)) >= 2_px &&
-        rightSide.ConcavityDepth(180, Bend::Left) == 0_fx && rightSide.HullDeviation(Bend::Right) < 1_px &&
-        rightSide.ChordDeviationNeg() > 0_fx;
+    const bool isOpenOnTheLeft = leftSide.ConcavityDepth(0, Bend::Left) >= 2_px &&
+                                 Pixels(leftSide.MaxConcavityOpening(0)) >= 2_px &&
+                                 rightSide.ConcavityDepth(180, Bend::Left) == 0_fx &&
+                                 rightSide.HullDeviation(Bend::Right) < 1_px && rightSide.ChordDeviationNeg() > 0_fx;
     if (isOpenOnTheLeft)
         return true;
     return leftSide.ConcavityDepth(0, Bend::Left) == 0_fx && rightSide.ConcavityDepth(180, Bend::Left) >= 2_px &&

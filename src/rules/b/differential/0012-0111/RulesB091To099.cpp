@@ -34,9 +34,8 @@ void RuleB099(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {91, RuleA613, 5}, {92, RuleB092, 9},  {93, RuleA615, 5},  {94, RuleA617, 10},
-    {95, RuleA617, 10}, {96, RuleA619, 9}, {97, RuleA620, 6}, {98, RuleA623, 11},
-    {99, RuleB099, 11},
+    {91, RuleA613, 5}, {92, RuleB092, 9}, {93, RuleA615, 5},  {94, RuleA617, 10}, {95, RuleA617, 10},
+    {96, RuleA619, 9}, {97, RuleA620, 6}, {98, RuleA623, 11}, {99, RuleB099, 11},
 };
 
 extern constexpr CDiffTable RulesB091To099 = Rows;
