@@ -40,10 +40,9 @@ void RuleB105(CDiffRun& run) {
     }
     if (topLeft.SameContour(bottomLeft)) {
         const auto piece = ContourOf(topLeft);
-        run.PushFlag(DeltaY(topLeft, piece.ExtremePixel(-90)) == 0_fx &&
-                     DeltaX(topLeft, piece.ExtremePixel(180)) == 0_fx &&
-                     DeltaY(bottomLeft, piece.ExtremePixel(90)) == 0_fx &&
-                     DeltaX(bottomLeft, piece.ExtremePixel(180)) == 0_fx);
+        run.PushFlag(
+            DeltaY(topLeft, piece.ExtremePixel(-90)) == 0_fx && DeltaX(topLeft, piece.ExtremePixel(180)) == 0_fx &&
+            DeltaY(bottomLeft, piece.ExtremePixel(90)) == 0_fx && DeltaX(bottomLeft, piece.ExtremePixel(180)) == 0_fx);
     } else {
         run.PushUndefined();
     }
