@@ -14,4 +14,16 @@ bool IsOpenOnOneSide(const CSingleContourPart& leftSide, const CSingleContourPar
            leftSide.ChordDeviationNeg() > 0_fx;
 }
 
+bool SettleByOpenSide(CDiffRun& run, const CSingleContourPart& leftSide, const CSingleContourPart& rightSide) {
+    if (!leftSide || !rightSide) {
+        run.PushUndefined();
+        return false;
+    }
+    run.PushRatio(leftSide.HullDeviation(Bend::Right, 1_px) + rightSide.HullDeviation(Bend::Right, 1_px), run.Width());
+    if (!IsOpenOnOneSide(leftSide, rightSide))
+        return false;
+    run.FirstWins();
+    return true;
+}
+
 }  // namespace Draveth::Rules

@@ -22,14 +22,8 @@ void RuleB034(CDiffRun& run) {
     const auto upperRight = run.Extreme(-50);
     const auto lowerRight = run.Extreme(50);
     const auto rightSide = Between(upperRight, lowerRight);
-    if (leftSide && rightSide) {
-        run.PushRatio(leftSide.HullDeviation(Bend::Right, 1_px) + rightSide.HullDeviation(Bend::Right, 1_px),
-                      run.Width());
-        if (IsOpenOnOneSide(leftSide, rightSide))
-            return run.FirstWins();
-    } else {
-        run.PushUndefined();
-    }
+    if (SettleByOpenSide(run, leftSide, rightSide))
+        return;
 
     run.PushNumber(ConcavityRatio(Between(lowerRight, lowerLeft), 90, run.Height()));
     run.PushPair(DistancesThenWeights);

@@ -11,14 +11,8 @@ void RuleB092(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto leftSide = Between(bottom, top);
     const auto rightSide = Between(top, bottom);
-    if (leftSide && rightSide) {
-        run.PushRatio(leftSide.HullDeviation(Bend::Right, 1_px) + rightSide.HullDeviation(Bend::Right, 1_px),
-                      run.Width());
-        if (IsOpenOnOneSide(leftSide, rightSide))
-            return run.FirstWins();
-    } else {
-        run.PushUndefined();
-    }
+    if (SettleByOpenSide(run, leftSide, rightSide))
+        return;
     run.PushRatio(run.Height(), run.Width());
     run.PushPair(DistancesThenWeights);
 }
