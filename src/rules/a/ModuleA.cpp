@@ -6,6 +6,7 @@ extern const CFirstLevelTable SlotsA000To070;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA903To1008;
+extern const CDiffTables SlotsA1237To1307;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -15,6 +16,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
                                                       SlotsA903To1008,
+                                                      SlotsA1237To1307,
                                                   });
     return module;
 }
