@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesA1237To1244;
+extern const CDiffTable RulesA1245To1254;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
+    &RulesA1245To1254,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
