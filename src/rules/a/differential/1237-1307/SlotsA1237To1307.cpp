@@ -6,12 +6,14 @@ extern const CDiffTable RulesA1237To1244;
 extern const CDiffTable RulesA1245To1254;
 extern const CDiffTable RulesA1255To1261;
 extern const CDiffTable RulesA1262To1266;
+extern const CDiffTable RulesA1267To1273;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
     &RulesA1245To1254,
     &RulesA1255To1261,
     &RulesA1262To1266,
+    &RulesA1267To1273,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
