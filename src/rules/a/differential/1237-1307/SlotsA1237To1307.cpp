@@ -7,6 +7,7 @@ extern const CDiffTable RulesA1245To1254;
 extern const CDiffTable RulesA1255To1261;
 extern const CDiffTable RulesA1262To1266;
 extern const CDiffTable RulesA1267To1273;
+extern const CDiffTable RulesA1274To1283;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
@@ -14,6 +15,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA1255To1261,
     &RulesA1262To1266,
     &RulesA1267To1273,
+    &RulesA1274To1283,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
