@@ -8,6 +8,7 @@ extern const CDiffTable RulesA1255To1261;
 extern const CDiffTable RulesA1262To1266;
 extern const CDiffTable RulesA1267To1273;
 extern const CDiffTable RulesA1274To1283;
+extern const CDiffTable RulesA1284To1291;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
@@ -16,6 +17,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA1262To1266,
     &RulesA1267To1273,
     &RulesA1274To1283,
+    &RulesA1284To1291,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
