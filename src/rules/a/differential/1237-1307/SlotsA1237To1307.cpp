@@ -9,6 +9,7 @@ extern const CDiffTable RulesA1262To1266;
 extern const CDiffTable RulesA1267To1273;
 extern const CDiffTable RulesA1274To1283;
 extern const CDiffTable RulesA1284To1291;
+extern const CDiffTable RulesA1292To1293;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
@@ -18,6 +19,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA1267To1273,
     &RulesA1274To1283,
     &RulesA1284To1291,
+    &RulesA1292To1293,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
