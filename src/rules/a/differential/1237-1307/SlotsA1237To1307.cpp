@@ -10,6 +10,7 @@ extern const CDiffTable RulesA1267To1273;
 extern const CDiffTable RulesA1274To1283;
 extern const CDiffTable RulesA1284To1291;
 extern const CDiffTable RulesA1292To1293;
+extern const CDiffTable RulesA1294To1296;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
@@ -20,6 +21,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA1274To1283,
     &RulesA1284To1291,
     &RulesA1292To1293,
+    &RulesA1294To1296,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
