@@ -11,6 +11,7 @@ extern const CDiffTable RulesA1274To1283;
 extern const CDiffTable RulesA1284To1291;
 extern const CDiffTable RulesA1292To1293;
 extern const CDiffTable RulesA1294To1296;
+extern const CDiffTable RulesA1297To1307;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1237To1244,
@@ -22,6 +23,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA1284To1291,
     &RulesA1292To1293,
     &RulesA1294To1296,
+    &RulesA1297To1307,
 };
 
 extern constexpr CDiffTables SlotsA1237To1307 = Tables;
