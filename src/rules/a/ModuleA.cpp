@@ -6,7 +6,10 @@ extern const CFirstLevelTable SlotsA000To070;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA903To1008;
+extern const CDiffTables SlotsA1148To1186;
+extern const CDiffTables SlotsA1188To1236;
 extern const CDiffTables SlotsA1237To1307;
+extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
@@ -16,8 +19,11 @@ CRuleModule& ModuleA() {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
                                                       SlotsA903To1008,
+                                                      SlotsA1148To1186,
+                                                      SlotsA1188To1236,
                                                       SlotsA1237To1307,
-                                                  });
+                                                  },
+                                                  {SlotsA4131To4145});
     return module;
 }
 
