@@ -5,6 +5,7 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsA000To070;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
+extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1148To1186;
 extern const CDiffTables SlotsA1188To1236;
@@ -14,16 +15,22 @@ extern const CUnitTable SlotsA4131To4145;
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount, {SlotsA000To070},
+    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount,
+                                                  {
+                                                      SlotsA000To070,
+                                                  },
                                                   {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
+                                                      SlotsA792To902,
                                                       SlotsA903To1008,
                                                       SlotsA1148To1186,
                                                       SlotsA1188To1236,
                                                       SlotsA1237To1307,
                                                   },
-                                                  {SlotsA4131To4145});
+                                                  {
+                                                      SlotsA4131To4145,
+                                                  });
     return module;
 }
 
