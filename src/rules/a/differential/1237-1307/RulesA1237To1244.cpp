@@ -144,8 +144,8 @@ void RuleA1244(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1237, RuleA1237, 15},         {1238, RuleA1238, 12}, {1239, RuleA1239, 8}, {1240, DistancesThenWeights},
-    {1241, RuleA1241, 8},          {1242, RuleA1242, 9},  {1243, RuleA1243, 5}, {1244, RuleA1244, 7},
+    {1237, RuleA1237, 15}, {1238, RuleA1238, 12}, {1239, RuleA1239, 8}, {1240, DistancesThenWeights},
+    {1241, RuleA1241, 8},  {1242, RuleA1242, 9},  {1243, RuleA1243, 5}, {1244, RuleA1244, 7},
 };
 
 extern constexpr CDiffTable RulesA1237To1244 = Rows;

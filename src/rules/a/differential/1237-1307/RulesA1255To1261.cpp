@@ -123,8 +123,7 @@ bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CCon
         return true;
     }
     const auto topStroke = Between(topIn, topOut);
-    run.PushNumber(topStroke ? topStroke.ConcavityDepth(180, Bend::Right) / (BoxHeight(topStroke) + 1_px)
-                             : Unmeasured);
+    run.PushNumber(topStroke ? topStroke.ConcavityDepth(180, Bend::Right) / (BoxHeight(topStroke) + 1_px) : Unmeasured);
     const auto nextIn = run.Hit(topOut, 90);
     const CImagePoint lowOnLeft = run.ImageRect().LeftSide().PointAt(819_fx);
     if (nextIn && lowOnLeft.y - nextIn.Y() > 0) {

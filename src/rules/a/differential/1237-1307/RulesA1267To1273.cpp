@@ -181,10 +181,13 @@ void RuleA1273(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1267, RuleA1267, 5},  {1268, RuleA1268, 5},
-    {1269, RuleA1269, 11}, {1270, RuleA1270, 10},
+    {1267, RuleA1267, 5},
+    {1268, RuleA1268, 5},
+    {1269, RuleA1269, 11},
+    {1270, RuleA1270, 10},
     {1271, RuleA1271, CFeatureCount(13).But(Font::Printer, 11)},
-    {1272, RuleA1272, 10}, {1273, RuleA1273, 8},
+    {1272, RuleA1272, 10},
+    {1273, RuleA1273, 8},
 };
 
 extern constexpr CDiffTable RulesA1267To1273 = Rows;

@@ -103,8 +103,7 @@ void RuleA1276(CDiffRun& run) {
     } else {
         run.PushUndefined(3);
     }
-    if (upper.rightSide &&
-        upper.rightSide.ConcavityDepth(180, Bend::Left) < Max(2048_fx, 512_fx * run.PenWidth()) &&
+    if (upper.rightSide && upper.rightSide.ConcavityDepth(180, Bend::Left) < Max(2048_fx, 512_fx * run.PenWidth()) &&
         upper.contour.HoleCount(2048_fx) == 2)
         run.PushRatio(upper.rightSide.HullDeviation(Bend::Right), run.Width() - 1_px);
     else

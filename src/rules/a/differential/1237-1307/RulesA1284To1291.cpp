@@ -117,8 +117,8 @@ void RuleA1291(CDiffRun& run) {
     }
     const bool areThreeApart = !upperRight.SameContour(upperLeft) && !upperRight.SameContour(lowerRight) &&
                                !upperLeft.SameContour(lowerRight) && pieces == 3;
-    if (areThreeApart && ContourHeight(right) < 307_fx * run.Height() &&
-        ContourHeight(left) < 307_fx * run.Height() && ContourHeight(low) > 614_fx * run.Height() &&
+    if (areThreeApart && ContourHeight(right) < 307_fx * run.Height() && ContourHeight(left) < 307_fx * run.Height() &&
+        ContourHeight(low) > 614_fx * run.Height() &&
         Pixels(std::abs(right.Length() - left.Length())) < 512_fx * Pixels(std::min(right.Length(), left.Length())) &&
         TopRow(low) > BottomRow(right) && TopRow(low) > BottomRow(left))
         return run.SecondWins();
@@ -157,9 +157,10 @@ void RuleA1291(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1284, RuleA1284, 12}, {1285, RasterFirstDistances + EachWeight}, {1286, RuleA1286, 5},
-    {1287, RuleA1287, 5},  {1288, WeightsThenDistances},              {1289, RuleA1289, 8},
-    {1290, RuleA1290, 7},  {1291, RuleA1291, 15},
+    {1284, RuleA1284, 12},        {1285, RasterFirstDistances + EachWeight},
+    {1286, RuleA1286, 5},         {1287, RuleA1287, 5},
+    {1288, WeightsThenDistances}, {1289, RuleA1289, 8},
+    {1290, RuleA1290, 7},         {1291, RuleA1291, 15},
 };
 
 extern constexpr CDiffTable RulesA1284To1291 = Rows;

@@ -65,7 +65,8 @@ void PushBottomBay(CDiffRun& run, const CSingleContourPart& bottom) {
 void PushNotchSide(CDiffRun& run, const CSingleContourPart& top) {
     if (run.IsBold() && top && top.ConcavityDepth(90, Bend::Left) > 174_fx * run.Height()) {
         const CImageRect box = top.BoundingRect();
-        const CImageRect lowHalf = RectBetween(box.PointAtFraction(0_fx, 512_fx), box.PointAtFraction(1024_fx, 1024_fx));
+        const CImageRect lowHalf =
+            RectBetween(box.PointAtFraction(0_fx, 512_fx), box.PointAtFraction(1024_fx, 1024_fx));
         const auto lowRight = top.ExtremePixelInRect(30, lowHalf);
         if (const auto side = Between(top.ExtremePixel(-100), lowRight)) {
             if (const auto lowerSide = Between(side.ExtremePixel(-75), lowRight))

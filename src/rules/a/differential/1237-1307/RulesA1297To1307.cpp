@@ -115,8 +115,14 @@ void RuleA1307(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1297, RuleA1297, 5, Sight::Blind},  {1298, RuleA1298, 6},  {1299, RuleA1299, 10},        {1300, RuleA1300, 8},
-    {1301, RuleA1301, 5},  {1302, RuleA1302, 10}, {1303, RuleA1303, 12},        {1304, RuleA1304, 8},
+    {1297, RuleA1297, 5, Sight::Blind},
+    {1298, RuleA1298, 6},
+    {1299, RuleA1299, 10},
+    {1300, RuleA1300, 8},
+    {1301, RuleA1301, 5},
+    {1302, RuleA1302, 10},
+    {1303, RuleA1303, 12},
+    {1304, RuleA1304, 8},
     {1305, DistancesThenWeights},
     {1306, Weights},  // the rule of slot 1224 too
     {1307, RuleA1307, 8},
