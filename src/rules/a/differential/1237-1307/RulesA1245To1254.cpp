@@ -1,3 +1,4 @@
+#include "rules/a/differential/1237-1307/UpperLeftCorner.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -91,11 +92,7 @@ void RuleA1252(CDiffRun& run) {
 
 // The span and the slant between the top and the left of the top half, and how far the stretch between them swells.
 void RuleA1253(CDiffRun& run) {
-    const auto top = run.Extreme(run.TopHalf(), -100);
-    const auto left = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(Distance(top, left), run.Width());
-    run.PushRatio(DeltaY(left, top), run.Width());
-    run.PushNumber(BulgeRatio(Between(left, top), run.Height()));
+    PushUpperLeftCorner(run);
     run.PushPair(Weights);
 }
 

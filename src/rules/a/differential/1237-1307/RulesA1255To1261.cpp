@@ -1,3 +1,4 @@
+#include "rules/a/differential/1237-1307/UpperLeftCorner.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -22,11 +23,7 @@ void RuleA1256(CDiffRun& run) {
     run.PushRatio(DeltaY(upperRight, top), run.PenWidth());
     const auto leftSide = Between(bottom, top);
     run.PushNumber(leftSide ? leftSide.HullDeviation(Bend::Right) / run.PenWidth() : Unmeasured);
-    const auto cornerTop = run.Extreme(run.TopHalf(), -100);
-    const auto cornerLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(Distance(cornerTop, cornerLeft), run.Width());
-    run.PushRatio(DeltaY(cornerLeft, cornerTop), run.Width());
-    run.PushNumber(BulgeRatio(Between(cornerLeft, cornerTop), run.Height()));
+    PushUpperLeftCorner(run);
     run.PushPair(Weights);
 }
 
