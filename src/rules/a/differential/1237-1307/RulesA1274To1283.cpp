@@ -171,7 +171,7 @@ void RuleA1282(CDiffRun& run) {
         run.PushRatio(DeltaX(leftBottom, bottomLeft), run.Height());
         run.PushRatio(DeltaY(leftBottom, bottomLeft), run.Height());
     }
-    run.PushPair(RasterFirstDistances + Weights);
+    run.PushPair(RasterFirstThenWeights);
 }
 
 // How far right of the left the lower left lies, and a bay from the right of the right strip to it.
