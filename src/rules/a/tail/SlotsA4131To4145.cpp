@@ -8,7 +8,7 @@ namespace Draveth::Rules {
 namespace {
 
 constexpr CUnitSlot Rows[] = {
-    {4131, EmptyUnitEntry},
+    {4131, EmptyUnitEntry},  // runs nothing
     {4132, CalledDirectly},  // PerpendicularOffset
     {4133, CalledDirectly},  // LastInkExitAlongRay
     {4134, CalledDirectly},  // LineIntersection
