@@ -144,5 +144,17 @@ TEST(DifferentialVerdicts, AShallowNarrowRightSideIsTheFirstReading) {
     EXPECT_EQ(AskSlot(1292, Block(16, 8)).verdict, DiffVerdict::None);
 }
 
+/// A stem whose foot sweeps out to the right, so that the last row of ink begins a few columns in.
+const CTextArt SweptFoot = {"##......", "##......", "##......", "##......", "##......", "##......",
+                            "##......", "##......", "###.....", ".####...", "..######", "...#####"};
+
+TEST(DifferentialVerdicts, TheLowerLeftBayIsMeasuredOnTheLastRowOfInk) {
+    // The ray along the bottom runs in the last row of ink, not in the white row below it, and meets the foot.
+    const CDiffAnswer answer = AskSlot(1297, SweptFoot);
+    ASSERT_EQ(answer.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(answer.features.size(), 5u);
+    EXPECT_NE(answer.features[0], static_cast<int>(0x80000000));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -3,11 +3,12 @@
 namespace Draveth::Rules {
 
 // A bay in the lower left in pens, between the stroke that a ray from the left meets low down and the one that a ray
-// along the bottom meets. The bottom row of ImageRect() is the white one below the ink, so the second ray meets
-// nothing and the bay is never measured: only the classifiers speak.
+// along the bottom meets. ImageRect() keeps a white row below the ink, where that ray would never meet anything, so it
+// runs along the last row of ink.
 void RuleA1297(CDiffRun& run) {
     const auto lowLeft = run.HitFromLeft(768_fx);
-    const auto bottomLeft = run.Hit(run.ImageRect().BottomSide().PointAt(256_fx), 0);
+    const CImagePoint alongBottom = run.ImageRect().BottomSide().PointAt(256_fx);
+    const auto bottomLeft = run.Hit(CImagePoint::Make(alongBottom.x, alongBottom.y - 1), 0);
     run.PushNumber(ConcavityRatio(Between(bottomLeft, lowLeft), 180, run.PenWidth()));
     run.PushPair(Weights);
 }
@@ -115,16 +116,9 @@ void RuleA1307(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1297, RuleA1297, 5, Sight::Blind},
-    {1298, RuleA1298, 6},
-    {1299, RuleA1299, 10},
-    {1300, RuleA1300, 8},
-    {1301, RuleA1301, 5},
-    {1302, RuleA1302, 10},
-    {1303, RuleA1303, 12},
-    {1304, RuleA1304, 8},
-    {1305, DistancesThenWeights},
-    {1306, Weights},  // the rule of slot 1224 too
+    {1297, RuleA1297, 5},         {1298, RuleA1298, 6},  {1299, RuleA1299, 10}, {1300, RuleA1300, 8},
+    {1301, RuleA1301, 5},         {1302, RuleA1302, 10}, {1303, RuleA1303, 12}, {1304, RuleA1304, 8},
+    {1305, DistancesThenWeights}, {1306, Weights},  // the rule of slot 1224 too
     {1307, RuleA1307, 8},
 };
 
