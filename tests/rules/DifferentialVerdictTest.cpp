@@ -154,6 +154,11 @@ TEST(DifferentialVerdicts, TheLowerLeftBayIsMeasuredOnTheLastRowOfInk) {
     ASSERT_EQ(answer.end, Rules::RuleEnd::Completed);
     ASSERT_EQ(answer.features.size(), 5u);
     EXPECT_NE(answer.features[0], static_cast<int>(0x80000000));
+    // Without ink there is no last row, and the bay is undefined.
+    const CDiffAnswer blank = AskSlot(1297, CTextArt(4, "...."));
+    ASSERT_EQ(blank.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(blank.features.size(), 5u);
+    EXPECT_EQ(blank.features[0], static_cast<int>(0x80000000));
 }
 
 }  // namespace
