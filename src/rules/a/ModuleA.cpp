@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 extern const CFirstLevelTable SlotsA000To070;
+extern const CFirstLevelTable SlotsA153To168;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA903To1008;
@@ -12,7 +13,7 @@ extern const CDiffTables SlotsA1188To1236;
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount, {SlotsA000To070},
+    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount, {SlotsA000To070, SlotsA153To168},
                                                   {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
