@@ -2,11 +2,13 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA153;
+FirstLevelRule RuleA153, RuleA166;
 
 constexpr CFirstLevelSlot Rows[] = {
     // Two arms parting to the right from an upright back
     {153, RuleA153},
+    // Two sides and a pocket in the top
+    {166, RuleA166},
 };
 
 extern constexpr CFirstLevelTable SlotsA153To168 = Rows;
