@@ -6,20 +6,30 @@ extern const CFirstLevelTable SlotsA000To070;
 extern const CFirstLevelTable SlotsA153To168;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
+extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1148To1186;
 extern const CDiffTables SlotsA1188To1236;
+extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount, {SlotsA000To070, SlotsA153To168},
+    static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount,
+                                                  {
+                                                      SlotsA000To070,
+                                                      SlotsA153To168,
+                                                  },
                                                   {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
+                                                      SlotsA792To902,
                                                       SlotsA903To1008,
                                                       SlotsA1148To1186,
                                                       SlotsA1188To1236,
+                                                  },
+                                                  {
+                                                      SlotsA4131To4145,
                                                   });
     return module;
 }

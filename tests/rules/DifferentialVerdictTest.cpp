@@ -1,0 +1,93 @@
+// Differential rules that settle a pair, or say nothing, for plain shapes and font types.
+
+#include <gtest/gtest.h>
+
+#include "RuleSamples.h"
+
+namespace Draveth::Testing {
+namespace {
+
+CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType = u"Normal") {
+    CRuleSample sample = SampleFromArt(art);
+    sample.fontType = fontType;
+    auto context = sample.Context();
+    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
+}
+
+/// A square ring with a wall of two pixels.
+CTextArt Ring(int side) {
+    CTextArt rows(side, "##" + std::string(side - 4, '.') + "##");
+    rows[0] = rows[1] = rows[side - 2] = rows[side - 1] = std::string(side, '#');
+    return rows;
+}
+
+const CTextArt Bar(16, "###");
+
+/// A thick top over a stem, with a deep bay opening to the right low down.
+const CTextArt LowBay = {"########", "########", "########", "########",
+                         "##......", "##......", "##......", "########"};
+
+/// Two small marks apart above a wide bottom piece.
+const CTextArt MarksAboveBody = {"##....##", "##....##", "........", "........", "########",
+                                 "########", "########", "########", "########"};
+
+TEST(DifferentialVerdicts, PlainShapesSettleThePair) {
+    using enum DiffVerdict;
+    const struct {
+        int slot;
+        CTextArt art;
+        DiffVerdict verdict;
+        size_t featuresKept;
+    } cases[] = {
+        // A tall piece with one large hole.
+        {870, Ring(12), FirstWins, 0},
+        {870, Bar, None, 8},
+        {871, Ring(12), FirstWins, 0},
+        {871, Bar, None, 9},
+        // A large round hole, after the features of the sides.
+        {846, Ring(12), SecondWins, 6},
+        // A rule that only decides: a deep low bay, or nothing at all.
+        {850, LowBay, SecondWins, 0},
+        {850, Bar, None, 0},
+        // Both top corners on small marks of their own.
+        {797, MarksAboveBody, SecondWins, 0},
+        {797, Bar, None, 8},
+    };
+    for (const auto& [slot, art, verdict, featuresKept] : cases) {
+        const CDiffAnswer answer = AskSlot(slot, art);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_EQ(answer.verdict, verdict) << "slot " << slot << ", " << art.size() << " rows";
+        EXPECT_EQ(answer.features.size(), featuresKept) << "slot " << slot << ", " << art.size() << " rows";
+    }
+}
+
+TEST(DifferentialVerdicts, SomeFontTypesGetNoScoreOrTheClassifiersAlone) {
+    const CDiffAnswer nothing = {Rules::RuleEnd::Completed, DiffVerdict::None, {}};
+    EXPECT_EQ(AskSlot(793, Bar, u"Italic"), nothing);
+    EXPECT_EQ(AskSlot(796, Bar, u"Italic"), nothing);
+    EXPECT_EQ(AskSlot(796, Bar, u"Bold"), nothing);
+    // In bold type only the seven classifier measures.
+    EXPECT_EQ(AskSlot(793, Bar, u"Bold").features, std::vector<int>(7, 0));
+    EXPECT_EQ(AskSlot(796, Bar, u"Normal").features.size(), 8u);
+}
+
+/// Two bars, one above the other, so that a stretch from the upper one to the lower one does not exist.
+const CTextArt TwoBars = {"##########", "##########", "##########", "..........", "..........",
+                          "..........", "..........", "##########", "##########", "##########"};
+
+TEST(DifferentialVerdicts, AMissingStretchMeasuredBeforeItIsTestedEndsTheRule) {
+    // Each of these takes the box, the notch or the length of a stretch before it asks whether there is one, so
+    // without the stretch the rule gives no score rather than an undefined feature.
+    for (const int slot : {826, 846, 851}) {
+        const CDiffAnswer answer = AskSlot(slot, TwoBars);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::FailedCheck) << "slot " << slot;
+        EXPECT_TRUE(answer.features.empty()) << "slot " << slot;
+    }
+    // A rule that asks first pushes the undefined feature and goes on.
+    const CDiffAnswer asksFirst = AskSlot(822, TwoBars);
+    EXPECT_EQ(asksFirst.end, Rules::RuleEnd::Completed);
+    EXPECT_EQ(asksFirst.features.size(), 8u);
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
