@@ -5,7 +5,7 @@ namespace Draveth::Rules {
 FirstLevelRule RuleA153, RuleA166;
 
 constexpr CFirstLevelSlot Rows[] = {
-    // Two arms parting to the right from an upright back
+    // A tall stem whose foot curls to the left
     {153, RuleA153},
     // Two sides and a pocket in the top
     {166, RuleA166},
