@@ -109,9 +109,9 @@ CImageView OpenLowHole(const CFirstLevelRun& run, const CImageView& work) {
     const CConnectedContour hole = outline.LargestChildContourInRect(lowPart);
     CImageRect lowerHalf = outline.BoundingRect();
     lowerHalf.top = static_cast<int16_t>(lowerHalf.top + (lowerHalf.bottom - lowerHalf.top + 1) / 2);
-    const CContourPixel footToStem = outline.ExtremePixelInRect(-100, lowerHalf);
+    const CContourPixel lowerRight = outline.ExtremePixelInRect(-100, lowerHalf);
     const CContourPixel lowerLeft = outline.ExtremePixelInRect(170, lowerHalf);
-    const auto bottom = Between(lowerLeft, footToStem);
+    const auto bottom = Between(lowerLeft, lowerRight);
     if (!hole)
         return work;
     if (!bottom)
@@ -156,7 +156,7 @@ CDecision TraceShape(const CFirstLevelRun& run, CLetterShape& shape) {
     const CContourPixel stemLow = work.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 716_fx), 77);
     const CContourPixel stemInside = work.Exit(run.RayFromRight(440_fx));
     const CContourPixel lowerLeft = shape.outline.ExtremePixel(150);
-    const CContourPixel footToStem = shape.outline.ExtremePixel(30);
+    const CContourPixel lowerRight = shape.outline.ExtremePixel(30);
     const CImageRect belowMiddle = outlineBox.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
     const CImageRect nearTop = outlineBox.SubRect(0_fx, 0_fx, 1024_fx, 307_fx);
     const CContourPixel leftTop = shape.outline.ExtremePixelInRect(-150, nearTop);
@@ -166,7 +166,7 @@ CDecision TraceShape(const CFirstLevelRun& run, CLetterShape& shape) {
     shape.hook = Between(stemLow, stemInside);
     shape.upperOutline = Between(stemInside, stemLow);
     shape.underside = Between(stemLow, lowerLeft);
-    shape.footToStem = Between(footToStem, stemInside);
+    shape.footToStem = Between(lowerRight, stemInside);
     shape.leftSide = Between(leftBottom, leftTop);
     shape.rightSide = Between(rightTop, rightBottom);
 
@@ -307,8 +307,8 @@ CDecision TestLeftSide(const CFirstLevelRun& run, const CLetterShape& shape, con
     }
     if (leftSide.ConcavityDepth(-90, Bend::Left) > Max(153_fx * height, 716_fx * pen))
         return DontKnow();
-    const auto underside = Between(shape.outline.ExtremePixel(21), shape.outline.ExtremePixel(165));
-    if (underside && underside.ConcavityDepth(-90, Bend::Left) > lineScale)
+    const auto base = Between(shape.outline.ExtremePixel(21), shape.outline.ExtremePixel(165));
+    if (base && base.ConcavityDepth(-90, Bend::Left) > lineScale)
         return DontKnow();
     const auto leftFoot = Between(leftSide.FirstPixel(), leftSide.ExtremePixel(-43));
     if (leftFoot) {
