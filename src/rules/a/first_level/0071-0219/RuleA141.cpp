@@ -73,8 +73,7 @@ CImageStick FindStem(const CFirstLevelRun& run, const CImageView& image) {
             start = nearest;
     }
     const CFixedNumber pen = run.PenWidthInRect(image.Frame().SubRect(0_fx, 256_fx, 1024_fx, 829_fx));
-    return FindStick(image,
-                     {.direction = 90, .startPoint = start, .side = false, .width = FixedToDouble(pen)});
+    return FindStick(image, {.direction = 90, .startPoint = start, .side = false, .width = FixedToDouble(pen)});
 }
 
 /// The top bar, sought to the left from the outline's pixel nearest to the middle of the top.
@@ -85,8 +84,7 @@ CImageStick FindTopBar(const CImageView& image) {
 
 /// The foot bar, sought to the left from the outline's pixel nearest to the middle of the bottom, mostly black.
 CImageStick FindFootBar(const CImageView& image) {
-    const CContourPixel start =
-        image.OuterContours().NearestPixel(image.Frame().BottomSide().InterpolatePoint(512_fx));
+    const CContourPixel start = image.OuterContours().NearestPixel(image.Frame().BottomSide().InterpolatePoint(512_fx));
     return FindStick(image, {.direction = 180, .startPoint = start.Point(), .side = false, .hf = true});
 }
 
