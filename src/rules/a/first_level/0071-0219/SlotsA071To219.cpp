@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA071, RuleA096, RuleA119, RuleA120;
+FirstLevelRule RuleA071, RuleA096, RuleA119, RuleA120, RuleA141, RuleA154;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with three bars
@@ -13,6 +13,10 @@ constexpr CFirstLevelSlot Rows[] = {
     {119, RuleA119},
     // Two stems and a bar
     {120, RuleA120},
+    // A centre stem with bars across its top and foot
+    {141, RuleA141},
+    // A stem on the left with a foot bar
+    {154, RuleA154},
 };
 
 extern constexpr CFirstLevelTable SlotsA071To219 = Rows;
