@@ -1,11 +1,9 @@
+#include "rules/a/differential/1309-1601/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The raster and contour distances, then the weights with the first reading's own raster weight.
-constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistance, ContourDistance} + OwnRasterWeights;
 
 /// Where rays from the left at a quarter and three quarters of the height leave their first stroke, short of the
 /// middle, and meet the next: whether the two strokes close a counter that settles for the first reading. Otherwise it
@@ -208,8 +206,8 @@ void RuleA1317(CDiffRun& run) {
         run.PushUndefined();
     } else {
         const auto piece = ContourOf(upperRight);
-        if (ContourHeight(piece) > 2_px && ContourWidth(piece) > 2_px &&
-            ContourWidth(piece) < 337_fx * run.Width() && ContourHeight(piece) < 337_fx * run.Height())
+        if (ContourHeight(piece) > 2_px && ContourWidth(piece) > 2_px && ContourWidth(piece) < 337_fx * run.Width() &&
+            ContourHeight(piece) < 337_fx * run.Height())
             return run.SecondWins();
         run.PushRatio(ContourHeight(piece), run.Height());
     }
