@@ -9,7 +9,9 @@ namespace Draveth::Rules {
 /// The raster and contour distances, then the weights with the first reading's own raster weight.
 inline constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistance, ContourDistance} + OwnRasterWeights;
 /// The pair score, the omnifont and contour distances, then the weights with the first reading's own raster weight.
-inline constexpr CPairBlock ScoreDistancesOwnRaster = CPairBlock{OmnifontPairScore, OmnifontDistance, ContourDistance,
-                                                                 OmnifontWeight, FirstRasterWeight, ContourWeight};
+inline constexpr CPairBlock ScoreDistancesOwnRaster =
+    CPairBlock{OmnifontPairScore, OmnifontDistance, ContourDistance, OmnifontWeight, FirstRasterWeight, ContourWeight};
+/// The omnifont and raster distances, then the weights.
+inline constexpr CPairBlock TwoDistancesThenWeights = CPairBlock{OmnifontDistance, RasterDistance} + Weights;
 
 }  // namespace Draveth::Rules

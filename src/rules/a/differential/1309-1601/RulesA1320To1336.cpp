@@ -1,4 +1,5 @@
 #include "rules/a/differential/1309-1601/Blocks.h"
+#include "rules/a/differential/1309-1601/Strips.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -234,11 +235,8 @@ void RuleA1332(CDiffRun& run) {
 // its right only, or a deep notch under it, is the second reading.
 void RuleA1333(CDiffRun& run) {
     if (run.Height() > 10_px) {
-        const CImageRect rect = run.ImageRect();
-        const auto topCentre = run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(0_fx),
-                                                                    rect.RightSide().PointAt(102_fx)));
-        const auto bottomCentre = run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(921_fx),
-                                                                       rect.RightSide().PointAt(1024_fx)));
+        const auto topCentre = run.InkCentre(Strip(run, 0_fx, 102_fx));
+        const auto bottomCentre = run.InkCentre(Strip(run, 921_fx, 1024_fx));
         run.PushRatio(DeltaX(bottomCentre, topCentre), run.Width());
     } else {
         run.PushUndefined();
