@@ -193,8 +193,7 @@ void OtherRightSide(CDiffRun& run) {
     FindUpperStroke(run, side, level);
     if (const auto& stroke = side.upperStroke) {
         if (AreBaysLevel(run, side)) {
-            run.PushRatio(stroke.ConcavityDepth(180, Bend::Right) - stroke.ConcavityDepth(0, Bend::Right),
-                          run.Width());
+            run.PushRatio(stroke.ConcavityDepth(180, Bend::Right) - stroke.ConcavityDepth(0, Bend::Right), run.Width());
             run.PushRatio(stroke.ConcavityDepth(180, Bend::Right), run.Width() - 1_px);
             run.PushRatio(stroke.ConcavityDepth(0, Bend::Right), run.Width() - 1_px);
         } else {
