@@ -21,6 +21,10 @@ TEST(DifferentialRulesA1309, SmallCharactersHaveNoScore) {
     EXPECT_EQ(AskSlot(1329, CTextArt(12, "#######")).verdict, DiffVerdict::FirstWins);
     EXPECT_EQ(AskSlot(1338, CTextArt(9, "###")), none);
     EXPECT_EQ(AskSlot(1338, CTextArt(10, "###")).features.size(), 14u);
+    EXPECT_EQ(AskSlot(1345, CTextArt(6, "###")), none);
+    EXPECT_EQ(AskSlot(1345, CTextArt(7, "###")).features.size(), 10u);
+    EXPECT_EQ(AskSlot(1349, CTextArt(9, "###")), none);
+    EXPECT_EQ(AskSlot(1349, CTextArt(10, "###")).features.size(), 9u);
 }
 
 TEST(DifferentialRulesA1309, PlainShapesSettleThePairAfterTheirStatedFeatures) {
@@ -29,6 +33,9 @@ TEST(DifferentialRulesA1309, PlainShapesSettleThePairAfterTheirStatedFeatures) {
     twoMarksOverTwoStems[2] = "........";
     CTextArt cup(8, "#....#");
     cup.insert(cup.end(), 2, "######");
+    CTextArt twoMarksOverBody(13, "########");
+    twoMarksOverBody[0] = twoMarksOverBody[1] = "##....##";
+    twoMarksOverBody[2] = "........";
     const CTextArt ring = {"######", "#....#", "#....#", "#....#", "#....#", "######"};
     const struct {
         int slot;
@@ -44,6 +51,9 @@ TEST(DifferentialRulesA1309, PlainShapesSettleThePairAfterTheirStatedFeatures) {
         {1335, ring, FirstWins, 2},
         // A valley between the upper corners deeper than a quarter of the height.
         {1336, cup, SecondWins, 0},
+        // Two short pieces over a tall one that begins below them.
+        {1356, twoMarksOverBody, SecondWins, 0},
+        {1356, ring, None, 9},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art);

@@ -9,7 +9,7 @@ extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1148To1186;
 extern const CDiffTables SlotsA1188To1236;
-extern const CDiffTables SlotsA1309To1344;
+extern const CDiffTables SlotsA1309To1358;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -26,7 +26,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA903To1008,
                                                       SlotsA1148To1186,
                                                       SlotsA1188To1236,
-                                                      SlotsA1309To1344,
+                                                      SlotsA1309To1358,
                                                   },
                                                   {
                                                       SlotsA4131To4145,
