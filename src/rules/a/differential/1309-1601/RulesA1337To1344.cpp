@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "rules/a/differential/1309-1601/Blocks.h"
 #include "rules/a/differential/1309-1601/Strips.h"
 #include "rules/kit/DiffRun.h"
@@ -51,8 +53,8 @@ struct CRightSide {
     /// Where the upper ray from the right meets ink, the stroke it crosses, and the bottoms of that stroke's bays.
     CContourPixel upperHit;
     CSingleContourPart upperStroke;
-    CContourPixel upperBay;
-    CContourPixel lowerBay;
+    CContourPixel leftwardBay;
+    CContourPixel rightwardBay;
 };
 
 /// The bays of the stretches a ray from the middle of the right side cuts: a deep one above the ray with none below
@@ -86,8 +88,8 @@ Settled TestMiddleBays(const CDiffRun& run, const CRightSide& side) {
         return !run.IsItalic() && upperStroke &&
                upperStroke.ConcavityDepth(0, Bend::Right) == upperStroke.ConcavityDepth(180, Bend::Right) &&
                upperStroke.MaxConcavityOpening(180) == upperStroke.MaxConcavityOpening(0) &&
-               upperStroke.ConcavityDepth(180, Bend::Right) > 0_fx && side.upperBay && side.lowerBay &&
-               std::abs(CPlace(side.lowerBay).Y() - CPlace(side.upperBay).Y()) <= 1;
+               upperStroke.ConcavityDepth(180, Bend::Right) > 0_fx && side.leftwardBay && side.rightwardBay &&
+               std::abs(CPlace(side.rightwardBay).Y() - CPlace(side.leftwardBay).Y()) <= 1;
     };
     if (above && below && middleStroke && (baysMatch() || upperStrokeEven()) &&
         CPlace(side.leftOfTop).Y() <= CPlace(side.rightOfTop).Y() &&
@@ -144,10 +146,10 @@ void FindUpperStroke(const CDiffRun& run, CRightSide& side, CFixedNumber level) 
 /// Whether the bottoms of the upper stroke's bays lie level, within half a pen and at least two pixels. The stroke
 /// must be there.
 bool AreBaysLevel(const CDiffRun& run, CRightSide& side) {
-    side.upperBay = side.upperStroke.ConcavityPixel(-170, Bend::Right);
-    side.lowerBay = side.upperStroke.ConcavityPixel(-10, Bend::Right);
-    return side.upperBay && side.lowerBay &&
-           Abs(DeltaY(side.lowerBay, side.upperBay)) < Max(2_px, 512_fx * run.PenWidth());
+    side.leftwardBay = side.upperStroke.ConcavityPixel(-170, Bend::Right);
+    side.rightwardBay = side.upperStroke.ConcavityPixel(-10, Bend::Right);
+    return side.leftwardBay && side.rightwardBay &&
+           Abs(DeltaY(side.rightwardBay, side.leftwardBay)) < Max(2_px, 512_fx * run.PenWidth());
 }
 
 /// The depth of a stroke's deepest bay in a direction, kept only when no other bay comes within a pixel of it.
@@ -167,7 +169,7 @@ void NormalRightSide(CDiffRun& run) {
         if (leftBay >= 2_px && rightBay == 0_fx && side.upperHit.SameContour(side.rightOfTop))
             return run.SecondWins();
         if (AreBaysLevel(run, side)) {
-            const auto between = Between(side.upperBay, side.lowerBay);
+            const auto between = Between(side.leftwardBay, side.rightwardBay);
             run.PushNumber(between ? between.HullDeviation(Bend::Right, 614_fx) / run.PenWidth() : Unmeasured);
             run.PushRatio(leftBay - rightBay, run.Width() - 1_px);
         } else {

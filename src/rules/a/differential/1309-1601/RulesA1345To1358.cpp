@@ -247,20 +247,10 @@ void RuleA1358(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1345, RuleA1345, 10},
-    {1346, RuleA1346, 12},
-    {1347, DistancesThenWeights},
-    {1348, RuleA1348, 9},
-    {1349, RuleA1349, 9},
-    {1350, RuleA1350, 12},
-    {1351, RuleA1351, 7},
-    {1352, RuleA1352, 8},
-    {1353, RuleA1353, 6},
-    {1354, DistancesThenWeights},
-    {1355, RuleA1355, 9},
-    {1356, RuleA1356, 9},
-    {1357, RuleA1357, 11},
-    {1358, RuleA1358, 10},
+    {1345, RuleA1345, 10}, {1346, RuleA1346, 12},        {1347, DistancesThenWeights}, {1348, RuleA1348, 9},
+    {1349, RuleA1349, 9},  {1350, RuleA1350, 12},        {1351, RuleA1351, 7},         {1352, RuleA1352, 8},
+    {1353, RuleA1353, 6},  {1354, DistancesThenWeights}, {1355, RuleA1355, 9},         {1356, RuleA1356, 9},
+    {1357, RuleA1357, 11}, {1358, RuleA1358, 10},
 };
 extern constexpr CDiffTable RulesA1345To1358 = Rows;
 
