@@ -7,6 +7,7 @@ extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
+extern const CDiffTables SlotsA1009To1147;
 extern const CDiffTables SlotsA1148To1186;
 extern const CDiffTables SlotsA1188To1236;
 extern const CDiffTables SlotsA1309To1358;
@@ -24,6 +25,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA595To791,
                                                       SlotsA792To902,
                                                       SlotsA903To1008,
+                                                      SlotsA1009To1147,
                                                       SlotsA1148To1186,
                                                       SlotsA1188To1236,
                                                       SlotsA1309To1358,

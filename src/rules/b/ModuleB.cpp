@@ -2,10 +2,16 @@
 
 namespace Draveth::Rules {
 
+extern const CDiffTables SlotsB308To522;
+
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module = *new CRuleModule(RuleModuleBId, SlotCount, {}, {}, {});
+    static CRuleModule& module = *new CRuleModule(RuleModuleBId, SlotCount, {},
+                                                  {
+                                                      SlotsB308To522,
+                                                  },
+                                                  {});
     return module;
 }
 
