@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 extern const CFirstLevelTable SlotsA000To070;
+extern const CFirstLevelTable SlotsA071To219;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA792To902;
@@ -19,6 +20,7 @@ CRuleModule& ModuleA() {
     static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount,
                                                   {
                                                       SlotsA000To070,
+                                                      SlotsA071To219,
                                                   },
                                                   {
                                                       SlotsA453To594,
