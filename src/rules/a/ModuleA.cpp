@@ -13,6 +13,7 @@ extern const CDiffTables SlotsA1009To1147;
 extern const CDiffTables SlotsA1148To1236;
 extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
+extern const CDiffTables SlotsA1309To1358;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -33,6 +34,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1148To1236,
                                                       SlotsA1237To1307,
                                                       SlotsA1308,
+                                                      SlotsA1309To1358,
                                                   },
                                                   {
                                                       SlotsA4131To4145,
