@@ -10,6 +10,7 @@ extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1009To1147;
 extern const CDiffTables SlotsA1148To1236;
+extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -28,6 +29,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA903To1008,
                                                       SlotsA1009To1147,
                                                       SlotsA1148To1236,
+                                                      SlotsA1237To1307,
                                                       SlotsA1308,
                                                   },
                                                   {
