@@ -4,11 +4,13 @@ namespace Draveth::Rules {
 
 extern const CFirstLevelTable SlotsB000To011;
 extern const CDiffTables SlotsB012To111;
+extern const CDiffTables SlotsB112To151;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module = *new CRuleModule(RuleModuleBId, SlotCount, {SlotsB000To011}, {SlotsB012To111}, {});
+    static CRuleModule& module =
+        *new CRuleModule(RuleModuleBId, SlotCount, {SlotsB000To011}, {SlotsB012To111, SlotsB112To151}, {});
     return module;
 }
 
