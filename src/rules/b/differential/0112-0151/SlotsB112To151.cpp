@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB112To126;
+extern const CDiffTable RulesB127To149;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB112To126,
+    &RulesB127To149,
 };
 
 extern constexpr CDiffTables SlotsB112To151 = Tables;
