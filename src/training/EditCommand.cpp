@@ -7,6 +7,7 @@
 #include "client/Reader.h"
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/Factory.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth {
 
@@ -28,7 +29,7 @@ int RunEditCommand(const Client::CCommandLine& command) {
         engine.Close();
         return 0;
     } catch (const std::exception& exception) {
-        std::fprintf(stderr, "%s: %s\n", command.programName.c_str(), exception.what());
+        std::fprintf(stderr, "%s: %s\n", command.programName.c_str(), Cvx::ForTerminal(exception.what()).c_str());
         return 1;
     }
 }

@@ -1,9 +1,11 @@
 """Runs the draveth program, given as the first argument, as a user would."""
 import csv
+import os
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -92,6 +94,59 @@ class CommandLineTest(unittest.TestCase):
                 result = run(self.folder / name, self.page)
                 self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.*\n\Z")
+
+    def test_hostile_inputs_are_refused_at_once_and_by_name(self):
+        huge = self.folder / "huge.png"
+        with huge.open("wb") as sparse:
+            sparse.write(self.page.read_bytes()[:64])
+            sparse.truncate((1 << 30) + 1)
+        image = Image.open(self.page).convert("1")
+        image.save(self.folder / "plain.pbm")
+        pbm = (self.folder / "plain.pbm").read_bytes()
+        zeros = self.enterContext(open("/dev/zero", "rb"))
+        cases = {"endless zeros": ("-", {"stdin": zeros}, "standard input.*not a PNG"),
+                 "too large a file": (huge, {}, "huge.png.*1024 MB"),
+                 "closed input": ("-", {"preexec_fn": lambda: os.close(0)}, "Standard input is closed"),
+                 "pixels missing": (b"P4\n9 2", {}, "damaged"),
+                 "pixels cut": (pbm[:len(pbm) // 2], {}, "damaged"),
+                 "pixels one byte short": (pbm[:-1], {}, "damaged")}
+        for name, (content, options, message) in cases.items():
+            with self.subTest(name):
+                if isinstance(content, bytes):
+                    (self.folder / "case.pbm").write_bytes(content)
+                    content = self.folder / "case.pbm"
+                started = time.monotonic()
+                result = run(content, **options)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{message}.*\n\Z")
+                self.assertLess(time.monotonic() - started, 20)
+
+    def test_a_page_whose_group_4_data_is_damaged_is_reported_and_the_rest_read(self):
+        image = Image.open(self.page).convert("1")
+        image.save(self.folder / "three.tif", compression="group4", save_all=True, append_images=[image, image])
+        pages = bytearray((self.folder / "three.tif").read_bytes())
+        # The first page's strip lies right after the header.
+        for at in range(100, 600):
+            pages[at] ^= 0xFF
+        (self.folder / "three.tif").write_bytes(pages)
+        result = run(self.folder / "three.tif")
+        self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * 2)))
+        self.assertRegex(result.stderr, r"\Adraveth: .*three.tif.* damaged or incomplete.*\n\Z")
+
+    def test_pages_of_a_tiff_cost_the_same_however_many_precede_them(self):
+        def seconds(count):
+            path = self.folder / f"{count}.tif"
+            Image.new("1", (1, 1), 1).save(path, save_all=True, append_images=[Image.new("1", (1, 1), 1)] * (count - 1))
+            started = time.monotonic()
+            self.assertEqual(run(path).stdout, "\f" * (count - 1))
+            return time.monotonic() - started
+        # Four times the pages took sixteen times as long when each page was found from the first.
+        self.assertLess(seconds(2400) / seconds(600), 8)
+
+    def test_control_characters_in_a_name_are_shown_escaped(self):
+        result = run("\x1b]0;title\x07\x1b[2Jpage\x9b.png")
+        self.assertEqual(result.stderr, 'draveth: Cannot open "\\x1B]0;title\\x07\\x1B[2Jpage\\u009B.png": '
+                                        "No such file or directory.\n")
 
     def test_bad_arguments_and_missing_data_are_named(self):
         for arguments, environment, named in [(["--colour"], None, "--colour"), (["-l", "Elvish"], None, "Elvish"),

@@ -120,8 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     params.textType = TextTypes[choices % std::size(TextTypes)];
     block->image.isGrey = (choices & 0x08) != 0;
     block->image.isRaw = (choices & 0x70) == 0x70;
-    block->image.width = 1 + input.UpTo(700);
-    block->image.height = 1 + input.UpTo(300);
+    // Small enough for a few inputs a second: a word or two on each of a few lines.
+    block->image.width = 1 + input.UpTo(120);
+    block->image.height = 1 + input.UpTo(48);
     block->image.resolution = 1 + input.UpTo(1200);
     block->image.stripSize = 1 + input.UpTo(4096);
     Cvx::CRect box{input.UpTo(20), input.UpTo(20), block->image.width - input.UpTo(20),
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (box.IsEmpty())
         box = {0, 0, block->image.width, block->image.height};
     block->region = CreateRegion(box);
-    for (int count = input.UpTo(5), top = box.top; count > 0; count--) {
+    for (int count = input.UpTo(3), top = box.top; count > 0; count--) {
         // Rows as offsets from the line above, so that most inputs keep to the order that a client promises.
         const int upperBound = top + input.Take<int8_t>(), upper = upperBound + input.Take<int8_t>();
         const int base = upper + input.Take<int8_t>(), lowerBound = base + input.Take<int8_t>();

@@ -36,6 +36,11 @@ TEST(CapitalRules, EachTellsItsLetterFromThoseMostLikeIt) {
         {36, "B", {"8", "R", "ß", "Б", "D"}},
         {50, "C", {"G", "Є", "O", "(", "e"}},
         {58, "D", {"O", "0", "P", "Þ", "B"}},
+        // A stem with three bars or two, a deep bay, two stems and a bar
+        {71, "E", {"F", "L", "B", "Э", "3"}},
+        {96, "F", {"E", "P", "T", "Г", "L"}},
+        {119, "G", {"C", "O", "Q", "6", "S"}},
+        {120, "H", {"N", "M", "U", "П", "И"}},
     };
     for (const auto& [slot, letter, others] : cases) {
         EXPECT_GE(CountDecisions(slot, letter, StructDecision::Approved), 11) << letter;

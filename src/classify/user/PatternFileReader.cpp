@@ -210,10 +210,13 @@ std::vector<int32_t> CPatternFileReader::ReadResolutions() {
 
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) const {
     Cvx::Warning(failure);
+    const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
+    // Where nobody can answer, none of the file is used rather than a part that passes for the whole.
+    if (!Cvx::CanAsk())
+        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), read, count);
     const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
-    const std::string question =
-        ConfirmRecover.Text(archive.Name(), std::to_string(recordsRead), std::to_string(recordCount));
-    if (isFirstRecord || Cvx::MessageBox(question, MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
+    if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
+                                         MessageAnswer::No) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
 }
 

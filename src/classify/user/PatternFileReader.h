@@ -27,6 +27,7 @@ public:
     std::vector<int32_t> ReadResolutions();
 
     /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
+    /// Where nobody can answer, raises an error that says so.
     void ConfirmRecovery(const Cvx::CException& failure, int recordsRead) const;
 
 private:

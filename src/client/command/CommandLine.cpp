@@ -6,6 +6,7 @@
 #include "client/objects/TextLanguage.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/Settings.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Client {
 
@@ -89,7 +90,7 @@ std::optional<int> CCommandLine::Parse(int argc, char** argv, Program program) {
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error);
-        std::fprintf(stderr, "%s: %s (see --help)\n", programName.c_str(), error.what());
+        std::fprintf(stderr, "%s: %s (see --help)\n", programName.c_str(), Cvx::ForTerminal(error.what()).c_str());
         return UsageError;
     }
     options.textType = TextTypeNames().at(typeName);

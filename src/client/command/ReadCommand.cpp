@@ -36,7 +36,9 @@ public:
                          percentDone));
         return !isInterrupted;
     }
-    void OnTip(std::string_view text) override { Show(Cvx::Format("Page %d: ", page).append(text) + "\n"); }
+    void OnTip(std::string_view text) override {
+        Show(Cvx::Format("Page %d: ", page).append(Cvx::ForTerminal(text)) + "\n");
+    }
 
 private:
     int page;
@@ -100,7 +102,8 @@ private:
         try {
             action();
         } catch (const std::exception& exception) {
-            std::fprintf(stderr, "%s: %s%s\n", command.programName.c_str(), subject.c_str(), exception.what());
+            std::fprintf(stderr, "%s: %s\n", command.programName.c_str(),
+                         Cvx::ForTerminal(subject + exception.what()).c_str());
             hasFailed = true;
         }
     }

@@ -3,17 +3,26 @@
 #include <draveth/BlockImage.h>
 #include <fcntl.h>
 #include <leptonica/allheaders.h>
+#include <sys/stat.h>
+#include <tiffio.h>
 #include <unistd.h>
+
+#ifdef DRAVETH_SANITIZE
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <optional>
 #include <set>
 #include <span>
 
 #include "platform/corvix/Errors.h"
-#include "platform/corvix/File.h"
+#include "platform/corvix/ScopeExit.h"
 
 namespace Draveth::Client {
 
@@ -26,10 +35,20 @@ constexpr int LeastBelievedResolution = 100;
 constexpr int MostBelievedResolution = 4800;
 constexpr size_t SignatureSize = 12;
 
+constexpr uint64_t TiffImageWidth = 256, TiffImageLength = 257;
+constexpr uint64_t TiffShort = 3, TiffLong = 4, TiffLong8 = 16;
+
+bool isStandardInputClosed = false;
+
 /// The image libraries print their own complaints, where the user should get one clear line from us.
 class CSilencedErrors {
 public:
     CSilencedErrors() : saved(dup(STDERR_FILENO)) {
+#ifdef DRAVETH_SANITIZE
+        // A sanitizer's report is no complaint of the libraries, and must not be lost with theirs.
+        static const int reports = dup(STDERR_FILENO);
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(reports)));
+#endif
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
@@ -53,9 +72,95 @@ CPicture ToBilevelOrGrey(CPicture picture) {
     return depth == 1 || depth == 8 ? picture : CPicture(pixConvertTo8(picture.Get(), false));
 }
 
-/// Counts the directories of a TIFF by following their chain, and one more where a directory lies past the end: that
-/// page was cut off, and reading it reports the damage, where the image library would silently stop before it.
-int CountTiffPages(const std::vector<uint8_t>& bytes) {
+/// The ways a PBM header may part its fields: blanks, line ends, and comments from '#' to the end of the line.
+size_t SkipPnmSeparators(std::span<const uint8_t> bytes, size_t at) {
+    for (bool isInComment = false; at < bytes.size(); at++) {
+        const uint8_t c = bytes[at];
+        isInComment = c == '#' || (isInComment && c != '\n' && c != '\r');
+        if (!isInComment && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            break;
+    }
+    return at;
+}
+
+std::optional<int> ReadPnmNumber(std::span<const uint8_t> bytes, size_t& at) {
+    at = SkipPnmSeparators(bytes, at);
+    int64_t value = 0;
+    const size_t first = at;
+    for (; at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9' && value <= INT32_MAX; at++)
+        value = value * 10 + (bytes[at] - '0');
+    if (at == first || value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
+/// their byte happens to be whitespace too; so the header is read here. Exactly one whitespace byte ends it, and the
+/// rows must all be there: a file that was cut short is damaged, not a shorter page.
+Pix* ReadPbm(std::span<const uint8_t> bytes) {
+    size_t at = 2;
+    const std::optional<int> width = ReadPnmNumber(bytes, at);
+    const std::optional<int> height = width ? ReadPnmNumber(bytes, at) : std::nullopt;
+    if (!height || *width < 1 || *height < 1 || at == bytes.size() || !std::isspace(bytes[at]))
+        return nullptr;
+    const size_t rowBytes = (static_cast<size_t>(*width) + 7) / 8;
+    const std::span<const uint8_t> rows = bytes.subspan(at + 1);
+    Pix* const pix = rows.size() / rowBytes >= static_cast<size_t>(*height) ? pixCreate(*width, *height, 1) : nullptr;
+    if (!pix)
+        return nullptr;
+    for (int y = 0; y < *height; y++) {
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
+        for (size_t x = 0; x < rowBytes; x++)
+            SET_DATA_BYTE(line, x, rows[y * rowBytes + x]);
+    }
+    pixSetPadBits(pix, 0);
+    return pix;
+}
+
+/// Makes the directory at `offset` the TIFF's first. Leptonica finds a page by following the chain of directories from
+/// the first, so that a file of many pages would cost the square of their number.
+void StartTiffAt(std::vector<uint8_t>& bytes, uint64_t offset) {
+    const bool isLittleEndian = bytes[0] == 'I';
+    const bool isBig = bytes[isLittleEndian ? 2 : 3] == 43;
+    const int size = isBig ? 8 : 4;
+    for (int i = 0; i < size; i++)
+        bytes[(isBig ? 8 : 4) + (isLittleEndian ? i : size - 1 - i)] = static_cast<uint8_t>(offset >> (8 * i));
+}
+
+/// Notes what the TIFF library says while it decodes a page. Leptonica hands the library's complaints to a handler
+/// of its own, which drops them, so the page would pass as sound however damaged its data; the extended handlers
+/// still hear them. Only the complaints about a page's pixels count.
+class CTiffDamageWatch {
+public:
+    CTiffDamageWatch() : previousError(TIFFSetErrorHandlerExt(Note)), previousWarning(TIFFSetWarningHandlerExt(Note)) {
+        isDamaged = false;
+    }
+    CTiffDamageWatch(const CTiffDamageWatch&) = delete;
+    ~CTiffDamageWatch() {
+        TIFFSetErrorHandlerExt(previousError);
+        TIFFSetWarningHandlerExt(previousWarning);
+    }
+
+    bool IsDamaged() const { return isDamaged; }
+
+private:
+    static inline bool isDamaged = false;
+    TIFFErrorHandlerExt previousError;
+    TIFFErrorHandlerExt previousWarning;
+
+    static void Note(thandle_t, const char* module, const char*, va_list) {
+        const std::string_view name = module ? module : "";
+        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile"})
+            isDamaged = isDamaged || name.find(pixelWork) != std::string_view::npos;
+    }
+};
+
+}  // namespace
+
+/// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
+/// is a page too: it was cut off, and reading it reports the damage, where the image library would silently stop
+/// before it.
+std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes) {
     const bool isLittleEndian = bytes[0] == 'I';
     const auto number = [&](uint64_t at, int size) -> std::optional<uint64_t> {
         if (at > bytes.size() || bytes.size() - at < static_cast<uint64_t>(size))
@@ -67,99 +172,141 @@ int CountTiffPages(const std::vector<uint8_t>& bytes) {
     };
     const bool isBig = number(2, 2) == 43;
     const int offsetSize = isBig ? 8 : 4, countSize = isBig ? 8 : 2, entrySize = isBig ? 20 : 12;
+    const auto dimension = [&](uint64_t entry) {
+        const std::optional<uint64_t> type = number(entry + 2, 2);
+        const int valueSize = type == TiffShort ? 2 : type == TiffLong ? 4 : type == TiffLong8 ? 8 : 0;
+        const std::optional<uint64_t> value = valueSize ? number(entry + 4 + offsetSize, valueSize) : std::nullopt;
+        return static_cast<int>(std::min<uint64_t>(value.value_or(0), INT32_MAX));
+    };
+    std::vector<CTiffPage> pages;
     std::set<uint64_t> visited;
-    int pages = 0;
-    for (std::optional<uint64_t> at = number(isBig ? 8 : 4, offsetSize); at != 0; pages++) {
-        if (!at)
-            return pages + 1;
+    for (std::optional<uint64_t> at = number(isBig ? 8 : 4, offsetSize); at != 0;) {
+        if (!at) {
+            pages.emplace_back();
+            break;
+        }
         if (!visited.insert(*at).second)
-            return pages;
+            break;
+        CTiffPage& page = pages.emplace_back(CTiffPage{.offset = *at});
         const std::optional<uint64_t> count = number(*at, countSize);
-        if (!count || *count > bytes.size() / entrySize ||
-            !(at = number(*at + countSize + *count * entrySize, offsetSize)))
-            return pages + 1;
+        if (!count || *count > bytes.size() / entrySize)
+            break;
+        for (uint64_t entry = *at + countSize, end = entry + *count * entrySize; entry < end; entry += entrySize) {
+            const std::optional<uint64_t> tag = number(entry, 2);
+            if (!tag || !number(entry + 4 + offsetSize, offsetSize))
+                break;
+            if (*tag == TiffImageWidth)
+                page.width = dimension(entry);
+            else if (*tag == TiffImageLength)
+                page.height = dimension(entry);
+        }
+        at = number(*at + countSize + *count * entrySize, offsetSize);
+        if (!at)
+            break;
     }
     return pages;
 }
 
-/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
-/// their byte happens to be whitespace too. The pixels of such a file lie at its end, and are copied from there.
-Pix* ReadPbmPixels(std::span<const uint8_t> bytes) {
-    int width = 0, height = 0, unused = 0;
-    if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] != '4' ||
-        readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused) != 0 ||
-        width < 1 || height < 1)
-        return nullptr;
-    const size_t rowBytes = (static_cast<size_t>(width) + 7) / 8;
-    const size_t pixelBytes = rowBytes * static_cast<size_t>(height);
-    Pix* const pix = pixelBytes < bytes.size() ? pixCreate(width, height, 1) : nullptr;
-    if (!pix)
-        return nullptr;
-    const uint8_t* row = bytes.data() + bytes.size() - pixelBytes;
-    for (int y = 0; y < height; y++, row += rowBytes) {
-        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
-        for (size_t x = 0; x < rowBytes; x++)
-            SET_DATA_BYTE(line, x, row[x]);
-    }
-    pixSetPadBits(pix, 0);
-    return pix;
+CImageFile::CImageFile(const std::string& path, int defaultResolution)
+    : name(path == "-" ? "standard input" : path), defaultResolution(defaultResolution) {
+    setMsgSeverity(L_SEVERITY_NONE);
+    ReadBytes(path);
+    if (isTiff)
+        tiffPages = ListTiffPages(bytes);
+    // Where no directory could be found, the one page there is to read is refused as damaged.
+    if (isTiff && tiffPages.empty())
+        tiffPages.emplace_back();
+    pageCount = std::max<int>(static_cast<int>(tiffPages.size()), 1);
 }
 
-}  // namespace
+void CImageFile::GuardStandardInput() {
+    if (fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        isStandardInputClosed = true;
+        // Open takes the lowest free descriptor, so this one holds the place.
+        [[maybe_unused]] const int placeholder = open("/dev/null", O_RDONLY);
+    }
+}
 
-CImageFile::CImageFile(const std::string& path, int defaultResolution)
-    : name(path == "-" ? "standard input" : path),
-      defaultResolution(defaultResolution),
-      bytes(Cvx::ReadFile(path == "-" ? "/dev/stdin" : path)) {
-    setMsgSeverity(L_SEVERITY_NONE);
+void CImageFile::Refuse(std::string_view reasonId, std::string_view limit) const {
+    Cvx::GenCheck(Cvx::CError(reasonId), name, limit);
+}
+
+// The signature comes first, so that what is no image is refused before anything else is read.
+void CImageFile::ReadBytes(const std::string& path) {
+    const bool isStandardInput = path == "-";
+    if (isStandardInput && isStandardInputClosed)
+        Refuse("ERR_IMAGE_INPUT_CLOSED");
+    const int file = isStandardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        Cvx::GenCheckLastError(name, "open");
+    const Cvx::CScopeExit closer([&] {
+        if (!isStandardInput)
+            close(file);
+    });
+    const auto readUpTo = [&](size_t limit) {
+        for (size_t size = bytes.size(); size < limit;) {
+            bytes.resize(std::min(limit, std::max<size_t>(2 * size, 1 << 16)));
+            const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
+            if (got < 0 && errno != EINTR)
+                Cvx::GenCheckLastError(name, "read");
+            if (got == 0)
+                bytes.resize(limit = size);
+            size += std::max<ssize_t>(got, 0);
+        }
+    };
+    readUpTo(SignatureSize);
     if (bytes.empty())
         Refuse("ERR_IMAGE_EMPTY");
     // Leptonica looks at the first bytes as if there were always enough of them, and a PNM of a few pixels has fewer.
     std::array<uint8_t, SignatureSize> signature{};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), SignatureSize), signature.begin());
+    std::copy_n(bytes.begin(), bytes.size(), signature.begin());
     int format = IFF_UNKNOWN;
     findFileFormatBuffer(signature.data(), &format);
     isTiff = L_FORMAT_IS_TIFF(format);
     isPnm = format == IFF_PNM;
     if (!isTiff && !isPnm && format != IFF_PNG && format != IFF_JFIF_JPEG)
         Refuse("ERR_IMAGE_FORMAT");
-    if (isTiff) {
-        const CSilencedErrors silence;
-        if (FILE* stream = fmemopen(bytes.data(), bytes.size(), "rb")) {
-            tiffGetCount(stream, &pageCount);
-            std::fclose(stream);
-        }
-        pageCount = std::max({pageCount, CountTiffPages(bytes), 1});
-    }
-}
-
-void CImageFile::Refuse(std::string_view reasonId) const {
-    Cvx::GenCheck(Cvx::CError(reasonId), name);
+    const std::string limit = std::to_string(MostBytes >> 20);
+    if (struct stat status; fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > MostBytes)
+        Refuse("ERR_IMAGE_FILE_TOO_LARGE", limit);
+    readUpTo(MostBytes + 1);
+    if (static_cast<int64_t>(bytes.size()) > MostBytes)
+        Refuse("ERR_IMAGE_FILE_TOO_LARGE", limit);
 }
 
 void CImageFile::CheckSize(int page) const {
-    int width = 0, height = 0, bits = 0, samples = 0, unused = 0;
-    // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
-    const bool failed =
-        isTiff ? readHeaderMemTiff(bytes.data(), bytes.size(), page, &width, &height, &bits, &samples, &unused, &unused,
-                                   &unused)
-        : isPnm ? readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &bits, &unused, &unused, &samples)
-                : pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &bits, &samples, &unused);
+    int width = 0, height = 0, unused = 0;
+    bool failed = false;
+    if (isTiff) {
+        width = tiffPages[page].width;
+        height = tiffPages[page].height;
+        failed = width < 1 || height < 1;
+    } else if (isPnm) {
+        // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
+        failed = readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused);
+    } else {
+        failed = pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &unused, &unused, &unused);
+    }
     if (failed)
         Refuse("ERR_IMAGE_DAMAGED");
     if (std::max(width, height) > MaxBlockImageSize || int64_t{width} * height > MostPixels)
         Refuse("ERR_IMAGE_TOO_LARGE");
 }
 
-Pix* CImageFile::Decode(int page) const {
+Pix* CImageFile::Decode(int page) {
     const CSilencedErrors silence;
     CheckSize(page);
-    if (isTiff)
-        return pixReadMemTiff(bytes.data(), bytes.size(), page);
+    if (isTiff) {
+        StartTiffAt(bytes, tiffPages[page].offset);
+        const CTiffDamageWatch watch;
+        Pix* pix = pixReadMemTiff(bytes.data(), bytes.size(), 0);
+        if (watch.IsDamaged())
+            pixDestroy(&pix);
+        return pix;
+    }
     if (!isPnm)
         return pixReadMem(bytes.data(), bytes.size());
-    Pix* const pix = pixReadMemPnm(bytes.data(), bytes.size());
-    return pix ? pix : ReadPbmPixels(bytes);
+    return bytes[1] == '4' ? ReadPbm(bytes) : pixReadMemPnm(bytes.data(), bytes.size());
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {

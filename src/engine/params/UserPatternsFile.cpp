@@ -11,9 +11,15 @@ namespace Draveth {
 namespace {
 
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT{"MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT"};
+constexpr Cvx::CMessage MSG_DV_USER_PATTERN_LEFT_UNCHANGED{"MSG_DV_USER_PATTERN_LEFT_UNCHANGED"};
 
 bool UserKeepsOldFormat(const std::string& path) {
     using Cvx::MessageAnswer;
+    // A question that nobody can answer would only puzzle whoever reads the log.
+    if (!Cvx::CanAsk()) {
+        Cvx::Warning(MSG_DV_USER_PATTERN_LEFT_UNCHANGED.Text(path));
+        return true;
+    }
     return Cvx::MessageBox(MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT.Text(path), Cvx::MessageButtons::YesNo,
                            MessageAnswer::Yes) == MessageAnswer::Yes;
 }

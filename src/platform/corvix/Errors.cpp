@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/corvix/Text.h"
+
 namespace Cvx {
 
 namespace {
@@ -82,7 +84,7 @@ void Warning(std::string_view text) {
     if (warningSink)
         warningSink(text);
     else
-        std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "warning: %s\n", ForTerminal(text).c_str());
 }
 
 void Warning(const std::exception& exception) {
@@ -91,6 +93,10 @@ void Warning(const std::exception& exception) {
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return std::exchange(messageBoxHandler, std::move(handler));
+}
+
+bool CanAsk() {
+    return static_cast<bool>(messageBoxHandler);
 }
 
 MessageAnswer MessageBox(std::string_view text, MessageButtons buttons, MessageAnswer unattended) {

@@ -109,6 +109,8 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 using MessageBoxHandler = std::function<MessageAnswer(std::string_view text, MessageButtons buttons)>;
 /// Returns the previous handler; an empty one means that there is no user interface.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+/// Whether somebody can answer a question: a user interface has set its handler.
+bool CanAsk();
 /// Shows a notice or asks a question. Without a user interface the text goes to the warning sink and the answer is
 /// `unattended`, which must be the choice that loses nothing.
 MessageAnswer MessageBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,

@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
@@ -43,6 +46,62 @@ bool WriteAll(int file, std::span<const uint8_t> bytes) {
     return true;
 }
 
+/// Numbers the temporaries of this process, so that two saves at once never share one.
+std::atomic<unsigned> temporarySerial;
+
+/// Who wrote a temporary, and which of that process's saves it was for.
+struct CTemporaryName {
+    pid_t writer = 0;
+    unsigned serial = 0;
+};
+
+/// The writer and serial of a temporary of `target`, named as `WriteFile` names them, or nothing for any other file.
+std::optional<CTemporaryName> ParseTemporaryName(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.ends_with(".tmp") || name.size() <= target.size() + 1 ||
+        name[target.size()] != '.')
+        return std::nullopt;
+    const std::string_view rest = name.substr(target.size() + 1, name.size() - target.size() - 5);
+    const size_t dot = rest.find('.');
+    CTemporaryName parsed;
+    const char* const pidEnd = rest.data() + std::min(dot, rest.size());
+    const char* const end = rest.data() + rest.size();
+    if (dot == std::string_view::npos || std::from_chars(rest.data(), pidEnd, parsed.writer).ptr != pidEnd ||
+        parsed.writer <= 0 || pidEnd + 1 == end || std::from_chars(pidEnd + 1, end, parsed.serial).ptr != end)
+        return std::nullopt;
+    return parsed;
+}
+
+// A process numbered as a dead one was, as happens often in a container, meets the temporaries of that one under its
+// own number. Those of its serials that it has not handed out yet cannot be its own; the counter is read after the file
+// was seen, and a save takes its serial before it creates the file, so one being written now is never among them.
+bool IsStale(const CTemporaryName& temporary) {
+    if (temporary.writer == getpid())
+        return temporary.serial >= temporarySerial.load();
+    return kill(temporary.writer, 0) != 0 && errno == ESRCH;
+}
+
+// A save that was killed before its rename leaves its temporary behind, as large as the file. Only the temporaries of
+// processes that are gone are taken: a live one may be writing its own just now.
+void RemoveStaleTemporaries(const std::string& target) {
+    std::error_code error;
+    const fs::path path(target);
+    const std::string name = path.filename();
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::optional<CTemporaryName> temporary = ParseTemporaryName(entry.path().filename().native(), name);
+        if (temporary && IsStale(*temporary))
+            unlink(entry.path().c_str());
+    }
+}
+
+// Without this the rename may be lost with the power, leaving the old file, or on some file systems none.
+void SyncFolder(const std::string& target) {
+    const int folder = open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -70,9 +129,10 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    static std::atomic<unsigned> serial;
     const std::string target = FileSystem::GetCanonicalPath(path);
-    const std::string temporary = target + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".tmp";
+    RemoveStaleTemporaries(target);
+    const std::string temporary =
+        target + "." + std::to_string(getpid()) + "." + std::to_string(temporarySerial++) + ".tmp";
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
         GenCheckLastError(path, "create");
@@ -84,6 +144,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         fchmod(file, old.st_mode & 0777);
     if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
         GenCheckLastError(path, "write");
+    SyncFolder(target);
 }
 
 void WriteTextFile(const std::string& path, std::string_view text) {

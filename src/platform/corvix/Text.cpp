@@ -74,6 +74,25 @@ std::string ToUtf8(std::u16string_view text) {
     return utf8;
 }
 
+std::string ForTerminal(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t code = TakeUtf8(rest);
+        const size_t length = text.size() - rest.size();
+        const bool isMalformed = code == Replacement && text.substr(0, length) != "\xEF\xBF\xBD";
+        const bool isControl = code < 0x20 || (code >= 0x7F && code < 0xA0);
+        if (isMalformed)
+            shown += Format("\\x%02X", static_cast<unsigned char>(text.front()));
+        else if (isControl)
+            shown += Format(code < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(code));
+        else
+            shown += text.substr(0, length);
+        text.remove_prefix(isMalformed ? 1 : length);
+    }
+    return shown;
+}
+
 std::optional<std::string> ToCodePage1251(std::u16string_view text) {
     std::string bytes;
     for (char16_t c : text) {

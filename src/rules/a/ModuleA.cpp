@@ -3,12 +3,15 @@
 namespace Draveth::Rules {
 
 extern const CFirstLevelTable SlotsA000To070;
+extern const CFirstLevelTable SlotsA071To219;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
-extern const CDiffTables SlotsA1148To1186;
-extern const CDiffTables SlotsA1188To1236;
+extern const CDiffTables SlotsA1009To1147;
+extern const CDiffTables SlotsA1148To1236;
+extern const CDiffTables SlotsA1237To1307;
+extern const CDiffTables SlotsA1308;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -17,14 +20,17 @@ CRuleModule& ModuleA() {
     static CRuleModule& module = *new CRuleModule(RuleModuleAId, SlotCount,
                                                   {
                                                       SlotsA000To070,
+                                                      SlotsA071To219,
                                                   },
                                                   {
                                                       SlotsA453To594,
                                                       SlotsA595To791,
                                                       SlotsA792To902,
                                                       SlotsA903To1008,
-                                                      SlotsA1148To1186,
-                                                      SlotsA1188To1236,
+                                                      SlotsA1009To1147,
+                                                      SlotsA1148To1236,
+                                                      SlotsA1237To1307,
+                                                      SlotsA1308,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

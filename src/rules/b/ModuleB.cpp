@@ -5,12 +5,20 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsB000To011;
 extern const CDiffTables SlotsB012To111;
 extern const CDiffTables SlotsB112To151;
+extern const CDiffTables SlotsB308To522;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module =
-        *new CRuleModule(RuleModuleBId, SlotCount, {SlotsB000To011}, {SlotsB012To111, SlotsB112To151}, {});
+    static CRuleModule& module = *new CRuleModule(RuleModuleBId, SlotCount,
+                                                  {
+                                                      SlotsB000To011,
+                                                  },
+                                                  {
+                                                      SlotsB012To111,
+                                                      SlotsB112To151,
+                                                      SlotsB308To522,
+                                                  });
     return module;
 }
 

@@ -65,6 +65,18 @@ void CDiffRun::PushHolesIfTall(const COneContourPart& contour, CFixedNumber shar
         PushUndefined();
 }
 
+void CDiffRun::PushAgreement() {
+    const CFixedNumber omnifont = Measure(OmnifontDistance);
+    const CFixedNumber raster = Measure(RasterDistance);
+    const CFixedNumber contour = Measure(ContourDistance);
+    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
+        PushFlag(true);
+    else if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
+        PushFlag(false);
+    else
+        PushUndefined();
+}
+
 CFixedNumber CDiffRun::Measure(PairMeasure measure) const {
     switch (measure) {
         case OmnifontPairScore:

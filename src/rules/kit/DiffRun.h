@@ -38,6 +38,10 @@ public:
     /// The number of holes longer than `holeSize`; undefined unless the contour is taller than a share of the height.
     void PushHolesIfTall(const COneContourPart& contour, CFixedNumber share, CFixedNumber holeSize);
 
+    /// Whether all three classifiers find the first reading nearer (1) or all three the second (0); undefined when they
+    /// disagree or one of them sees no difference.
+    void PushAgreement();
+
     /// A pair measure as the classifiers give it, for a rule that computes with it.
     CFixedNumber Measure(PairMeasure measure) const;
 

@@ -179,6 +179,15 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(UserPatternFile, WithNobodyToAskNoneOfADamagedFileIsUsed) {
+    Cvx::SetMessageBoxHandler({});
+    Bytes file = FileOf(5, {{}, {}, {}});
+    for (const size_t size : {file.size() - 20, size_t{100}}) {
+        file.resize(size);
+        EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED") << size;
+    }
+}
+
 TEST_F(UserPatternFile, AForeignFileLeavesTheSetAsItWas) {
     Teach(cache, "a");
     EXPECT_EQ(RaisedError([&] { Load(Bytes(40, 'x')); }), "ERR_DV_USER_PATTERN_IS_CORRUPTED");

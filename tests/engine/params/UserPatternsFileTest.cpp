@@ -53,10 +53,14 @@ TEST_F(UserPatternsFile, SavesOnlyAfterTrainingAndNeverHalfway) {
 
 TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
     Cvx::WriteTextFile(path, "o");
-    const Cvx::WarningSink sink = Cvx::SetWarningSink([](std::string_view) {});
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink sink = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     file.Load(true);
     Cvx::SetWarningSink(sink);
     EXPECT_EQ(Cvx::ReadTextFile(path), "o");
+    // Nobody is there to answer, so nothing is asked.
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "The user-patterns file \"" + path + "\" was left as it was.");
 
     Cvx::SetMessageBoxHandler([](std::string_view, Cvx::MessageButtons) { return Cvx::MessageAnswer::No; });
     file.Load(true);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/corvix/Archive.h"
@@ -44,6 +47,32 @@ TEST(File, IsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(RaisedError([&] { WriteTextFile(folder.File("b"), "text"); }), "ERR_FILE");
     EXPECT_EQ(RaisedError([&] { ReadFile(folder.File("c")); }), "ERR_FILE");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a temporary file is left";
+}
+
+TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
+    // A child that has ended and been reaped owns nothing any more.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const CTemporaryFolder folder;
+    const std::string pid = std::to_string(gone), dead = "a." + pid + ".0.tmp";
+    // A process numbered as the dead writer was: a serial it has not reached yet is not its own.
+    const std::string reused = "a." + std::to_string(getpid()) + ".4294967295.tmp";
+    const std::string live = "a." + std::to_string(getppid()) + ".3.tmp";
+    // Those of a live process, of another file, and names that only look like temporaries.
+    const std::vector<std::string> kept = {
+        "a", live, "b." + pid + ".0.tmp", "a.tmp", "a." + pid + ".x.tmp", "a." + pid + "..tmp", "a.0.0.tmp"};
+    for (const std::string& name : kept)
+        WriteTextFile(folder.File(name), "kept");
+    WriteTextFile(folder.File(dead), "stale");
+    WriteTextFile(folder.File(reused), "stale");
+
+    WriteTextFile(folder.File("a"), "new");
+    EXPECT_FALSE(std::filesystem::exists(folder.File(dead)));
+    EXPECT_FALSE(std::filesystem::exists(folder.File(reused)));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
 }
 
 TEST(Settings, FollowFileOverridesAndReset) {

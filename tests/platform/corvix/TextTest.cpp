@@ -37,4 +37,23 @@ TEST(Text, SplitIntoStopsWhereTheRoomEnds) {
     EXPECT_TRUE(SplitInto("one", std::span<std::string_view>()).empty());
 }
 
+TEST(Text, ForTerminalEscapesWhatATerminalWouldObey) {
+    const struct {
+        std::string_view text, shown;
+    } cases[] = {
+        {"page 1.png", "page 1.png"},
+        {"Щука \xEF\xBF\xBD.tif", "Щука \xEF\xBF\xBD.tif"},
+        {"\x1B]0;owned\x07\x1B[2J.png", "\\x1B]0;owned\\x07\\x1B[2J.png"},
+        {"a\nb\tc\x7F", "a\\x0Ab\\x09c\\x7F"},
+        {"\xC2\x9B"
+         "31m",
+         "\\u009B31m"},
+        {"\x9B"
+         "31m \xFF \xE2\x82",
+         "\\x9B31m \\xFF \\xE2\\x82"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(ForTerminal(text), shown);
+}
+
 }  // namespace Cvx

@@ -9,19 +9,6 @@ CFixedNumber DropAcross(const CConnectedContour& contour, int from, int to) {
     return DeltaY(contour.ExtremePixel(to), contour.ExtremePixel(from)) / (ContourHeight(contour) + 1_px);
 }
 
-/// The sign that all three classifiers give: 1 when each finds the first reading nearer, 0 when each finds the second.
-void PushAgreement(CDiffRun& run) {
-    const CFixedNumber omnifont = run.Measure(OmnifontDistance);
-    const CFixedNumber raster = run.Measure(RasterDistance);
-    const CFixedNumber contour = run.Measure(ContourDistance);
-    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
-        run.PushFlag(true);
-    else if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
-        run.PushFlag(false);
-    else
-        run.PushUndefined();
-}
-
 /// How far a wide hole in the lower part lies above the base of the character, measured at its upper right.
 CFixedNumber LevelOfLowerHole(const CDiffRun& run, const CConnectedContour& piece) {
     const auto stroke = Between(run.ExitFromTop(358_fx), run.Extreme(50));
@@ -164,7 +151,7 @@ void RuleA752(CDiffRun& run) {
 
     if (run.IsItalic())
         run.PushNumber(DentRatio(Between(lowerRight, lowerLeft), pen));
-    PushAgreement(run);
+    run.PushAgreement();
     if (run.IsNormal()) {
         if (piece.HoleCount(3_px) == 1 && piece.HullDeviation() < 512_fx * pen) {
             const int crossings = run.RayCrossings(run.RayFromTop(512_fx));
