@@ -4,6 +4,7 @@ namespace Draveth::Rules {
 
 extern const CFirstLevelTable SlotsB000To011;
 extern const CDiffTables SlotsB012To111;
+extern const CDiffTables SlotsB112To151;
 extern const CDiffTables SlotsB152To164;
 extern const CDiffTables SlotsB308To522;
 
@@ -16,6 +17,7 @@ CRuleModule& ModuleB() {
                                                   },
                                                   {
                                                       SlotsB012To111,
+                                                      SlotsB112To151,
                                                       SlotsB152To164,
                                                       SlotsB308To522,
                                                   });

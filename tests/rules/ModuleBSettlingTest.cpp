@@ -1,0 +1,48 @@
+// Module B rules that settle a pair after some of their features, or before any.
+
+#include <gmock/gmock.h>
+
+#include "RuleSamples.h"
+#include "rules/b/ModuleB.h"
+
+namespace Draveth::Testing {
+namespace {
+
+CDiffAnswer AskSlotB(int slot, const CTextArt& art) {
+    auto context = SampleFromArt(art).Context();
+    return Ask(*Rules::ModuleB().FindDifferential(slot), context);
+}
+
+const CTextArt Disc = {"...##...", ".######.", "########", "########", "########", "########", ".######.", "...##..."};
+
+const CTextArt TwoBars = {"######", "######", "......", "######", "######"};
+
+TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
+    using enum DiffVerdict;
+    const CTextArt bar(20, "###");
+    const CTextArt block(8, "########");
+    const struct {
+        int slot;
+        CTextArt art;
+        DiffVerdict verdict;
+        size_t featuresBefore;
+    } cases[] = {
+        // A straight right side taller than two pens, measured between rays from the right; a round one goes on.
+        {127, bar, FirstWins, 4},
+        {127, Disc, None, 13},
+        // Ink that fills its box.
+        {150, block, SecondWins, 0},
+        {150, Disc, None, 11},
+        // A piece at the upper left wholly above another as large, after the ink balance alone.
+        {151, TwoBars, FirstWins, 1},
+    };
+    for (const auto& [slot, art, verdict, featuresBefore] : cases) {
+        const CDiffAnswer answer = AskSlotB(slot, art);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_EQ(answer.verdict, verdict) << "slot " << slot << ", " << art.size() << " rows";
+        EXPECT_EQ(answer.features.size(), featuresBefore) << "slot " << slot;
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
