@@ -11,6 +11,7 @@ extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1009To1147;
 extern const CDiffTables SlotsA1148To1236;
 extern const CDiffTables SlotsA1308;
+extern const CDiffTables SlotsA1359To1374;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -29,6 +30,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1009To1147,
                                                       SlotsA1148To1236,
                                                       SlotsA1308,
+                                                      SlotsA1359To1374,
                                                   },
                                                   {
                                                       SlotsA4131To4145,
