@@ -1,5 +1,7 @@
 // Differential rules that settle a pair, or say nothing, for plain shapes and font types.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "RuleSamples.h"
@@ -87,6 +89,76 @@ TEST(DifferentialVerdicts, AMissingStretchMeasuredBeforeItIsTestedEndsTheRule) {
     const CDiffAnswer asksFirst = AskSlot(822, TwoBars);
     EXPECT_EQ(asksFirst.end, Rules::RuleEnd::Completed);
     EXPECT_EQ(asksFirst.features.size(), 8u);
+}
+
+CTextArt Block(int rows, int columns) {
+    return CTextArt(rows, std::string(columns, '#'));
+}
+
+/// Two bars of 20 rows, side by side with a gap of some columns.
+CTextArt BarsApart(int gap) {
+    return CTextArt(20, "##" + std::string(gap, '.') + "##");
+}
+
+/// A left side straight down, and a right side that steps out by a pixel every few rows.
+CTextArt Staircase() {
+    CTextArt rows;
+    for (int row = 0; row < 16; ++row)
+        rows.push_back(std::string(6 + row / 4, '#') + std::string(3 - row / 4, '.'));
+    return rows;
+}
+
+TEST(DifferentialVerdicts, SmallImagesAndTwoStrokesApartSayNothing) {
+    const struct {
+        int slot;
+        CTextArt art;
+        size_t featureCount;  // 0: nothing is said
+    } cases[] = {
+        // ImageRect() keeps a white row above and below the ink, so 4 rows are 5 high and 5 rows are 6.
+        {1244, Block(4, 8), 0},
+        {1244, Block(5, 8), 7},
+        {1294, Block(8, 12), 0},
+        {1294, Block(9, 12), 10},
+        {1294, Block(12, 8), 0},  // too narrow
+        // Two tall strokes more than 2 pixels apart; the distance runs from the right of one to the left of the other.
+        {1264, BarsApart(2), 0},
+        {1264, BarsApart(1), 12},
+    };
+    for (const auto& [slot, art, featureCount] : cases) {
+        const CDiffAnswer answer = AskSlot(slot, art);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot << ", " << art.size() << " rows";
+        EXPECT_EQ(answer.verdict, DiffVerdict::None) << "slot " << slot;
+        EXPECT_EQ(answer.features.size(), featureCount) << "slot " << slot << ", " << art.size() << " rows";
+    }
+}
+
+TEST(DifferentialVerdicts, BoldTypeSaysNothingOnTheColumnRule) {
+    const CDiffAnswer nothing = {Rules::RuleEnd::Completed, DiffVerdict::None, {}};
+    EXPECT_EQ(AskSlot(1257, Block(12, 8), u"Bold"), nothing);
+    EXPECT_EQ(AskSlot(1257, Block(12, 8)).features.size(), 9u);
+}
+
+TEST(DifferentialVerdicts, AShallowNarrowRightSideIsTheFirstReading) {
+    EXPECT_EQ(AskSlot(1292, Staircase()).verdict, DiffVerdict::FirstWins);
+    // A straight right side is not narrow enough from top to bottom.
+    EXPECT_EQ(AskSlot(1292, Block(16, 8)).verdict, DiffVerdict::None);
+}
+
+/// A stem whose foot sweeps out to the right, so that the last row of ink begins a few columns in.
+const CTextArt SweptFoot = {"##......", "##......", "##......", "##......", "##......", "##......",
+                            "##......", "##......", "###.....", ".####...", "..######", "...#####"};
+
+TEST(DifferentialVerdicts, TheLowerLeftBayIsMeasuredOnTheLastRowOfInk) {
+    // The ray along the bottom runs in the last row of ink, not in the white row below it, and meets the foot.
+    const CDiffAnswer answer = AskSlot(1297, SweptFoot);
+    ASSERT_EQ(answer.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(answer.features.size(), 5u);
+    EXPECT_NE(answer.features[0], static_cast<int>(0x80000000));
+    // Without ink there is no last row, and the bay is undefined.
+    const CDiffAnswer blank = AskSlot(1297, CTextArt(4, "...."));
+    ASSERT_EQ(blank.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(blank.features.size(), 5u);
+    EXPECT_EQ(blank.features[0], static_cast<int>(0x80000000));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@ namespace Draveth::Rules {
 
 extern const CFirstLevelTable SlotsA000To070;
 extern const CFirstLevelTable SlotsA071To219;
+extern const CFirstLevelTable SlotsA153To168;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA792To902;
 extern const CDiffTables SlotsA903To1008;
 extern const CDiffTables SlotsA1009To1147;
 extern const CDiffTables SlotsA1148To1236;
+extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1359To1374;
 extern const CUnitTable SlotsA4131To4145;
@@ -21,6 +23,7 @@ CRuleModule& ModuleA() {
                                                   {
                                                       SlotsA000To070,
                                                       SlotsA071To219,
+                                                      SlotsA153To168,
                                                   },
                                                   {
                                                       SlotsA453To594,
@@ -29,6 +32,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA903To1008,
                                                       SlotsA1009To1147,
                                                       SlotsA1148To1236,
+                                                      SlotsA1237To1307,
                                                       SlotsA1308,
                                                       SlotsA1359To1374,
                                                   },

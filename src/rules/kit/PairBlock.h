@@ -85,6 +85,7 @@ inline constexpr CPairBlock WeightsThenDistances = Weights + Distances;
 /// The distances with the raster one first, and the weight differences without the pair score.
 inline constexpr CPairBlock RasterFirstDistances = {RasterDistance, OmnifontDistance, ContourDistance};
 inline constexpr CPairBlock WeightDifferences = {OmnifontWeight, RasterWeight, ContourWeight};
+inline constexpr CPairBlock RasterFirstThenWeights = RasterFirstDistances + Weights;
 /// The pair score, then the distances, then the weight differences.
 inline constexpr CPairBlock ScoreDistancesWeights = OmnifontPairScore + Distances + WeightDifferences;
 

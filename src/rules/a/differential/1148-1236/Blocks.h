@@ -6,7 +6,6 @@
 
 namespace Draveth::Rules {
 
-inline constexpr CPairBlock RasterFirstThenWeights = RasterFirstDistances + Weights;
 inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistances;
 
 /// The distances, the raster's first and the omnifont's last, and the pair score: all that slot 1180 says, and slot

@@ -1,0 +1,158 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+namespace {
+
+/// Whether a stretch has a bay deeper than the pen, or in bold type than a fifth of the height; a wide test also lets
+/// a bay deeper than a fifth of the height pass in other type.
+bool IsDeep(const CDiffRun& run, const CSingleContourPart& stretch, int direction, bool isWide) {
+    if (run.IsBold())
+        return stretch.MaxConcavityDepth(direction) > 204_fx * run.Height();
+    if (stretch.MaxConcavityDepth(direction) > 1228_fx * run.PenWidth())
+        return true;
+    return isWide && stretch.MaxConcavityDepth(direction) > 204_fx * run.Height();
+}
+
+/// The direction of the contour where a ray from the middle of a bay's box, which must be white, first meets the
+/// bay's own piece, from some steps before that place to some steps after it (negative steps run the other way);
+/// undefined where there is none.
+void PushDirectionInBay(CDiffRun& run, const CSingleContourPart& bay, const CContourPixel& corner, int direction,
+                        bool isWide, int steps) {
+    if (bay && IsDeep(run, bay, direction, isWide)) {
+        const CImagePoint middle = bay.BoundingRect().Center();
+        if (!run.IsBlackAt(middle)) {
+            const auto hit = run.Hit(middle, direction);
+            if (hit && hit.SameContour(corner) && CPlace(hit.Prev(steps)) != CPlace(hit.Next(steps)))
+                return run.PushCount(Direction(hit.Prev(steps), hit.Next(steps)));
+        }
+    }
+    run.PushUndefined();
+}
+
+/// The top with a deep notch: how far right of the middle its bottom lies and how much ink stands above it, which may
+/// settle the pair, and the direction of the contour inside the notch. True when the rule has decided.
+bool PushTopNotch(CDiffRun& run, const CSingleContourPart& top) {
+    const auto notchBottom = top.ExtremePixel(110);
+    run.PushRatio(Pixels(CPlace(notchBottom).X() - run.Center().x), run.Width() - 1_px);
+    const auto above = run.Exit(notchBottom.Prev(3), -90);
+    if (above)
+        run.PushRatio(DeltaY(notchBottom, above), run.Height());
+    else
+        run.PushUndefined();
+    if (above && DeltaY(notchBottom, above) / run.Height() > 440_fx) {
+        run.FirstWins();
+        return true;
+    }
+    const CImageRect box = top.BoundingRect();
+    const auto leftCorner = top.ExtremePixelInRect(-60, box.LeftHalf());
+    const auto rightCorner = top.ExtremePixelInRect(-120, box.RightHalf());
+    PushDirectionInBay(run, Between(leftCorner, rightCorner), leftCorner, 90, false, 4);
+    return false;
+}
+
+/// The bottom with a deep bay: how far right of the middle its top lies, and the direction of the contour inside it.
+void PushBottomBay(CDiffRun& run, const CSingleContourPart& bottom) {
+    const auto bayTop = bottom.ExtremePixel(-70);
+    run.PushRatio(Pixels(CPlace(bayTop).X() - run.Center().x), run.Width() - 1_px);
+    const CImageRect box = bottom.BoundingRect();
+    const auto rightCorner = bottom.ExtremePixelInRect(120, box.RightHalf());
+    const auto leftCorner = bottom.ExtremePixelInRect(60, box.LeftHalf());
+    PushDirectionInBay(run, Between(rightCorner, leftCorner), rightCorner, -90, true, -4);
+}
+
+/// In bold type, whether the right side of a deep notch in the top sinks little from its chord.
+void PushNotchSide(CDiffRun& run, const CSingleContourPart& top) {
+    if (run.IsBold() && top && top.ConcavityDepth(90, Bend::Left) > 174_fx * run.Height()) {
+        const CImageRect box = top.BoundingRect();
+        const CImageRect lowHalf =
+            RectBetween(box.PointAtFraction(0_fx, 512_fx), box.PointAtFraction(1024_fx, 1024_fx));
+        const auto lowRight = top.ExtremePixelInRect(30, lowHalf);
+        if (const auto side = Between(top.ExtremePixel(-100), lowRight)) {
+            if (const auto lowerSide = Between(side.ExtremePixel(-75), lowRight))
+                return run.PushFlag(lowerSide.ChordDeviationPos() < 2150_fx);
+        }
+    }
+    run.PushUndefined();
+}
+
+}  // namespace
+
+// A small image, or one with neither top nor bottom, says nothing. Else a notch in the top, over which much ink
+// stands for the first reading, and a bay in the bottom: where they lie and how the contour runs inside them.
+void RuleA1294(CDiffRun& run) {
+    if (run.Height() < 10_px || run.Width() < 10_px)
+        return run.NoScore();
+    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
+    const auto upperRight = run.Extreme(run.RightHalf(), -80);
+    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
+    const auto top = Between(upperLeft, upperRight);
+    const auto bottom = Between(lowerRight, lowerLeft);
+    if (!top && !bottom)
+        return run.NoScore();
+    if (top && IsDeep(run, top, 90, false)) {
+        if (PushTopNotch(run, top))
+            return;
+    } else {
+        run.PushUndefined(3);
+    }
+    if (bottom && IsDeep(run, bottom, -90, true))
+        PushBottomBay(run, bottom);
+    else
+        run.PushUndefined(2);
+    run.PushPair(Weights);
+    PushNotchSide(run, top);
+}
+
+// How far the upper right lies inside the right, how far the right of the top rows lies below the top in pens, and
+// how low the left of the stretch from there to the right of the upper half lies.
+void RuleA1295(CDiffRun& run) {
+    run.PushPair(DistancesThenWeights);
+    run.PushRatio(run.FromInkRight(run.Extreme(-70)), run.Width());
+    const auto highRight = run.Extreme(run.Rows(0_fx, 358_fx), -10);
+    run.PushRatio(run.FromInkTop(highRight), run.PenWidth());
+    const auto stretch = Between(highRight, run.Extreme(run.Rows(0_fx, 563_fx), 70));
+    if (stretch)
+        run.PushRatio(run.FromInkTop(stretch.ExtremePixel(-170)), run.Height());
+    else
+        run.PushUndefined();
+}
+
+// The bays and the swell of the top and a bay in the bottom; the dents of the left of a lower right stroke beside a
+// narrow tall piece; a tip in a short left side; the inset of the right of the right part.
+void RuleA1296(CDiffRun& run) {
+    const auto top = Between(run.Extreme(-135), run.Extreme(-45));
+    const auto bottom = Between(run.Extreme(45), run.Extreme(135));
+    run.PushNumber(ConcavityRatio(top, 90, run.Height()));
+    run.PushNumber(BulgeRatio(top, run.Height()));
+    run.PushNumber(ConcavityRatio(bottom, -90, run.Height()));
+    run.PushPair(DistancesThenWeights);
+
+    const auto upperLeft = run.Extreme(run.Rows(0_fx, 440_fx), -150);
+    const auto stroke = Between(run.ExitFromRight(716_fx), upperLeft);
+    const CConnectedContour lowLeftPiece = run.ContourAt(130);
+    if (stroke && lowLeftPiece && !stroke.SameContour(lowLeftPiece) &&
+        ContourHeight(lowLeftPiece) > 153_fx * run.Height() && ContourWidth(lowLeftPiece) < 512_fx * run.Width())
+        run.PushRatio(stroke.HullDeviation(Bend::Right), run.Height());
+    else
+        run.PushUndefined();
+
+    const auto lowTop = run.Extreme(run.Rows(378_fx, 1024_fx), -100);
+    const auto leftSide = Between(run.Extreme(150), lowTop);
+    if (leftSide && BoxHeight(leftSide) < 716_fx * run.Height())
+        run.PushFlag(leftSide.ConcavityDepth(0, Bend::Left) > 174_fx * run.Width());
+    else
+        run.PushUndefined();
+    run.PushRatio(run.FromInkRight(run.Extreme(run.Columns(563_fx, 1024_fx), 70)), run.Width());
+}
+
+constexpr CDiffSlot Rows[] = {
+    {1294, RuleA1294, 10},
+    {1295, RuleA1295, 10},
+    {1296, RuleA1296, 13},
+};
+
+extern constexpr CDiffTable RulesA1294To1296 = Rows;
+
+}  // namespace Draveth::Rules
