@@ -29,10 +29,9 @@ void RuleA1359(CDiffRun& run) {
     const auto middle = Between(leftHit, rightHit);
     run.PushPair(DistancesThenEachWeight);
 
-    const CPlace lowLeft = run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 563_fx),
-                                                   rect.PointAtFraction(1024_fx, 1024_fx)),
-                                       -135)
-                               .Point();
+    const CPlace lowLeft =
+        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 563_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -135)
+            .Point();
     const CImagePoint sidePoint = rect.LeftSide().PointAt(563_fx);
     const CImagePoint probe = Segment(sidePoint, lowLeft).PointAt(716_fx);
     const auto above = run.Hit(probe, -90);
@@ -375,15 +374,21 @@ void RuleA1374(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1359, RuleA1359, 15}, {1360, RuleA1360, 11},
+    {1359, RuleA1359, 15},
+    {1360, RuleA1360, 11},
     {1361, WeightsThenDistances},
-    {1362, RuleA1362, 12}, {1363, RuleA1363, 6},
-    {1364, RuleA1364, 5},  {1365, RuleA1365, 17},
-    {1366, Weights},       {1367, Weights},
-    {1368, Weights},       {1369, RuleA1369, 7},
+    {1362, RuleA1362, 12},
+    {1363, RuleA1363, 6},
+    {1364, RuleA1364, 5},
+    {1365, RuleA1365, 17},
+    {1366, Weights},
+    {1367, Weights},
+    {1368, Weights},
+    {1369, RuleA1369, 7},
     {1370, ScoreDistancesWeights},
     {1371, ScoreTwoDistancesWeights},
-    {1372, RuleA1372, 11}, {1373, RuleA1373, 16},
+    {1372, RuleA1372, 11},
+    {1373, RuleA1373, 16},
     {1374, RuleA1374, 10},
 };
 
