@@ -4,9 +4,8 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the omnifont and raster distances, then the omnifont and raster weight differences.
-constexpr CPairBlock ScoreTwoDistancesWeights =
-    CPairBlock{OmnifontPairScore, OmnifontDistance, RasterDistance, OmnifontWeight, RasterWeight};
+/// The pair score, the distances, then the weight differences, leaving out the contour classifier.
+constexpr CPairBlock ScoreDistancesWeightsWithoutContour = WithoutContour(ScoreDistancesWeights);
 
 /// The sum of the bays from the left and from the right of a stretch across a stroke, in the width less a pixel.
 void PushStrokeBays(CDiffRun& run, const CSingleContourPart& across) {
@@ -386,7 +385,7 @@ constexpr CDiffSlot Rows[] = {
     {1368, Weights},
     {1369, RuleA1369, 7},
     {1370, ScoreDistancesWeights},
-    {1371, ScoreTwoDistancesWeights},
+    {1371, ScoreDistancesWeightsWithoutContour},
     {1372, RuleA1372, 11},
     {1373, RuleA1373, 16},
     {1374, RuleA1374, 10},
