@@ -33,6 +33,19 @@ const CTextArt LowBay = {"########", "########", "########", "########",
 const CTextArt MarksAboveBody = {"##....##", "##....##", "........", "........", "########",
                                  "########", "########", "########", "########"};
 
+/// A small mark at the top left, beside and above a tall stem.
+const CTextArt MarkBesideStem = {"##......", "##......", "...###..", "...###..", "...###..", "...###..",
+                                 "...###..", "...###..", "...###..", "...###..", "...###..", "...###..",
+                                 "...###..", "...###..", "...###..", "...###.."};
+
+/// A z, whose diagonal leaves white above the bottom bar at the lower left.
+const CTextArt LetterZ = {"##########", "##########", "......###.", ".....###..", "....###...",
+                          "...###....", "..###.....", ".###......", "##########", "##########"};
+
+/// A u: two stems joined at the bottom.
+const CTextArt LetterU = {"##....##", "##....##", "##....##", "##....##", "##....##", "##....##",
+                          "##....##", "##....##", "##....##", "##....##", "########", "########"};
+
 TEST(DifferentialVerdicts, PlainShapesSettleThePair) {
     using enum DiffVerdict;
     const struct {
@@ -54,6 +67,16 @@ TEST(DifferentialVerdicts, PlainShapesSettleThePair) {
         // Both top corners on small marks of their own.
         {797, MarksAboveBody, SecondWins, 0},
         {797, Bar, None, 8},
+        // Clear room above and below the lower left of one wide contour: the first reading, with the block and
+        // both clearances kept.
+        {1359, LetterZ, FirstWins, 12},
+        {1359, Bar, None, 15},
+        // A short mark above the top of a tall stem: the second reading, before anything is pushed.
+        {1373, MarkBesideStem, SecondWins, 0},
+        {1373, Bar, None, 16},
+        // A bay opening upwards low on the right, straight at the middle: the first reading after two features.
+        {1374, LetterU, FirstWins, 2},
+        {1374, Bar, None, 10},
     };
     for (const auto& [slot, art, verdict, featuresKept] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art);
@@ -89,6 +112,12 @@ TEST(DifferentialVerdicts, AMissingStretchMeasuredBeforeItIsTestedEndsTheRule) {
     const CDiffAnswer asksFirst = AskSlot(822, TwoBars);
     EXPECT_EQ(asksFirst.end, Rules::RuleEnd::Completed);
     EXPECT_EQ(asksFirst.features.size(), 8u);
+    // This one names the turns and the box of the left outline first, but its own fallback is the undefined
+    // feature: the outline from the lower bar to the upper one does not exist.
+    const CDiffAnswer leftOutline = AskSlot(1365, TwoBars);
+    ASSERT_EQ(leftOutline.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(leftOutline.features.size(), 17u);
+    EXPECT_EQ(leftOutline.features[13], static_cast<int>(0x80000000));
 }
 
 CTextArt Block(int rows, int columns) {

@@ -14,6 +14,7 @@ extern const CDiffTables SlotsA1148To1236;
 extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
+extern const CDiffTables SlotsA1359To1374;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -35,6 +36,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1237To1307,
                                                       SlotsA1308,
                                                       SlotsA1309To1358,
+                                                      SlotsA1359To1374,
                                                   },
                                                   {
                                                       SlotsA4131To4145,
