@@ -11,13 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType = u"Normal") {
-    CRuleSample sample = SampleFromArt(art);
-    sample.fontType = fontType;
-    auto context = sample.Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 /// A small bar over a tall one, and the other way round.
 CTextArt SmallOverTall() {
     CTextArt rows = {"###", "###", "###", "...", "..."};

@@ -7,13 +7,6 @@
 namespace Draveth::Testing {
 namespace {
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType) {
-    CRuleSample sample = SampleFromArt(art);
-    sample.fontType = fontType;
-    auto context = sample.Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 TEST(DifferentialRulesA1187, ImagesTooLowHaveNoScoreInEveryType) {
     // The rectangle keeps a white row round the ink, so nine rows of ink are the first height that is measured.
     const struct {

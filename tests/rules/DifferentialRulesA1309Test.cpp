@@ -7,11 +7,6 @@
 namespace Draveth::Testing {
 namespace {
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art) {
-    auto context = SampleFromArt(art).Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 TEST(DifferentialRulesA1309, SmallCharactersHaveNoScore) {
     const CDiffAnswer none = {Rules::RuleEnd::Completed, DiffVerdict::None, {}};
     // Ink of n rows makes a character n + 1 high, and likewise for the width.

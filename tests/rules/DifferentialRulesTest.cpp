@@ -16,11 +16,6 @@ constexpr int Ratio(int dividend, int divisor) {
     return dividend * 1024 / divisor * 256;
 }
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art) {
-    auto context = SampleFromArt(art).Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 /// Two bars, one above the other.
 CTextArt Stack(int upperHeight, int lowerHeight) {
     CTextArt rows(upperHeight + 2 + lowerHeight, "###");

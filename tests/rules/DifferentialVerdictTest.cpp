@@ -9,13 +9,6 @@
 namespace Draveth::Testing {
 namespace {
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType = u"Normal") {
-    CRuleSample sample = SampleFromArt(art);
-    sample.fontType = fontType;
-    auto context = sample.Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 /// A square ring with a wall of two pixels.
 CTextArt Ring(int side) {
     CTextArt rows(side, "##" + std::string(side - 4, '.') + "##");

@@ -8,11 +8,6 @@
 namespace Draveth::Testing {
 namespace {
 
-CDiffAnswer AskSlotB(int slot, const CTextArt& art) {
-    auto context = SampleFromArt(art).Context();
-    return Ask(*Rules::ModuleB().FindDifferential(slot), context);
-}
-
 const CTextArt Disc = {"...##...", ".######.", "########", "########", "########", "########", ".######.", "...##..."};
 
 const CTextArt TwoBars = {"######", "######", "......", "######", "######"};
@@ -37,7 +32,7 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
         {151, TwoBars, FirstWins, 1},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
-        const CDiffAnswer answer = AskSlotB(slot, art);
+        const CDiffAnswer answer = AskSlot(slot, art, u"Normal", Rules::ModuleB());
         EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot;
         EXPECT_EQ(answer.verdict, verdict) << "slot " << slot << ", " << art.size() << " rows";
         EXPECT_EQ(answer.features.size(), featuresBefore) << "slot " << slot;

@@ -8,11 +8,6 @@
 namespace Draveth::Testing {
 namespace {
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art) {
-    auto context = SampleFromArt(art).Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 // A tall block over a short one, with white between them.
 const CTextArt TallOverShort = {"####", "####", "####", "####", "####", "####", "....", "####", "####"};
 const CTextArt TwoWideBars = {"##########", "##########", "..........", "..........", "##########", "##########"};

@@ -99,4 +99,11 @@ CDiffAnswer Ask(const Rules::CDiffSlot& row, CCalligraphAnalyzerContext& context
     return answer;
 }
 
+CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType, const Rules::CRuleModule& module) {
+    CRuleSample sample = SampleFromArt(art);
+    sample.fontType = fontType;
+    auto context = sample.Context();
+    return Ask(*module.FindDifferential(slot), context);
+}
+
 }  // namespace Draveth::Testing

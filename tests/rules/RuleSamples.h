@@ -58,5 +58,8 @@ struct CDiffAnswer {
     bool operator==(const CDiffAnswer&) const = default;
 };
 CDiffAnswer Ask(const Rules::CDiffSlot& row, CCalligraphAnalyzerContext& context);
+/// What the differential rule of a slot makes of a drawn image read in a font type.
+CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType = u"Normal",
+                    const Rules::CRuleModule& module = Rules::ModuleA());
 
 }  // namespace Draveth::Testing

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int Undefined = INT32_MIN;
 
-CDiffAnswer AskSlot(int slot, const CTextArt& art) {
-    auto context = SampleFromArt(art).Context();
-    return Ask(*Rules::ModuleA().FindDifferential(slot), context);
-}
-
 // A ring over a bar and the other way round, with white between them.
 const CTextArt RingOverBar = {"######", "#....#", "#....#", "######", "......", "######", "######"};
 const CTextArt BarOverRing = {"######", "######", "......", "######", "#....#", "#....#", "######"};
