@@ -39,9 +39,9 @@ CFixedNumber DentBesideBay(const CDiffRun& run, const CSingleContourPart& dented
 
 DiffRule RuleA617;
 
-// Dents of the left side and the top, and bays in the upper right. A tall piece without holes whose sides are nearly
-// plain is the second reading.
-void RuleA595(CDiffRun& run) {
+// Dents of the left side and the top, and bays in the upper right; true when a tall piece without holes whose sides are
+// nearly plain settles the pair as the second reading. Module B's rule of slot 84 measures the same.
+bool SettlesAsPlainTallPiece(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto topLeft = run.Extreme(run.TopHalf(), -135);
     const auto leftSide = Between(run.Extreme(run.BottomHalf(), 135), topLeft);
@@ -60,12 +60,20 @@ void RuleA595(CDiffRun& run) {
     run.PushNumber(DentRatio(top, pen));
 
     const auto piece = ContourOf(topLeft);
-    if (leftSide && rightSide && top && IsPlainTallPiece(run, leftSide, rightSide, top, piece))
-        return run.SecondWins();
+    if (leftSide && rightSide && top && IsPlainTallPiece(run, leftSide, rightSide, top, piece)) {
+        run.SecondWins();
+        return true;
+    }
+    return false;
+}
 
+// The measures above, and whether an italic's lower left lies near the ink's left edge.
+void RuleA595(CDiffRun& run) {
+    if (SettlesAsPlainTallPiece(run))
+        return;
     run.PushPair(DistancesThenWeights);
     if (run.IsItalic())
-        run.PushFlag(run.FromInkLeft(run.Extreme(110)) / pen < 215_fx);
+        run.PushFlag(run.FromInkLeft(run.Extreme(110)) / run.PenWidth() < 215_fx);
     else
         run.PushUndefined();
 }

@@ -128,9 +128,9 @@ void RuleA656(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The corners of the right side, the direction of the top, the tips of the stroke that a ray from the lower left
-// meets, a tip at the lower right and a bay in the upper right side.
-void RuleA657(CDiffRun& run) {
+// The corners of the right side, the direction of the top, and the tips of the stroke that a ray from the lower left
+// meets, then the weights and distances; gives the upper right corner. Module B's rule of slot 124 is this alone.
+CContourPixel PushRightCornersAndLowStroke(CDiffRun& run) {
     const CFixedNumber height = run.Height() - 1_px;
     const CFixedNumber width = run.Width() - 1_px;
     const auto top = run.Extreme(-80);
@@ -145,13 +145,20 @@ void RuleA657(CDiffRun& run) {
     run.PushDirection(topLeft, topRight);
 
     if (const auto stroke = Between(run.ExitFromLeft(768_fx), run.HitFromLeft(768_fx))) {
+        const CFixedNumber leftTip = stroke.ConcavityDepth(180, Bend::Right);
         const CFixedNumber rightTip = stroke.ConcavityDepth(0, Bend::Right);
-        run.PushRatio(stroke.ConcavityDepth(180, Bend::Right) - rightTip, run.Width());
+        run.PushRatio(leftTip - rightTip, run.Width());
         run.PushRatio(rightTip, run.Width());
     } else {
         run.PushUndefined(2);
     }
     run.PushPair(WeightsThenDistances);
+    return topRight;
+}
+
+// The measures above, a tip at the lower right and a bay in the upper right side.
+void RuleA657(CDiffRun& run) {
+    const auto topRight = PushRightCornersAndLowStroke(run);
 
     const CImageRect foot = run.Rows(665_fx, 1024_fx);
     run.PushNumber(TipRatio(Between(run.Extreme(foot, -70), run.Extreme(foot, -110)), 180, run.PenWidth()));

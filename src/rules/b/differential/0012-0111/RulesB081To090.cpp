@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA593, RuleA594, RuleA601, RuleA608, RuleA609;
+bool SettlesAsPlainTallPiece(CDiffRun& run);
 
 // The number of holes and the bays of the right side; in bold type also dents in the middle of the base and of the
 // left side.
@@ -34,31 +35,10 @@ void RuleB081(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Dents of the left side and the top, and bays in the upper right. A tall piece without holes whose sides are nearly
-// plain is the second reading.
+// Dents of the left side and the top, and bays in the upper right, as module A's rule of slot 595 measures them.
 void RuleB084(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto topLeft = run.Extreme(run.TopHalf(), -135);
-    const auto leftSide = Between(run.Extreme(run.BottomHalf(), 135), topLeft);
-    run.PushNumber(DentRatio(leftSide, pen));
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto rightSide = Between(upperRight, run.Extreme(run.BottomHalf(), 30));
-    if (rightSide) {
-        run.PushCount(rightSide.ConcavityCount(180, 2_px, Bend::Left));
-        run.PushCount(rightSide.ConcavityCount(0, 2_px, Bend::Right));
-        run.PushRatio(rightSide.ConcavityDepth(90, Bend::Left), run.Height() - 1_px);
-    } else {
-        run.PushUndefined(3);
-    }
-    const auto top = Between(topLeft, upperRight);
-    run.PushNumber(DentRatio(top, pen));
-
-    const auto piece = ContourOf(topLeft);
-    const CFixedNumber limit = Max(2_px, pen);
-    if (leftSide && rightSide && top && run.IsTaller(piece, 819_fx) && leftSide.ConcavityDepth(0, Bend::Left) < limit &&
-        leftSide.ConcavityDepth(0, Bend::Left) > 0_fx && rightSide.ChordDeviationPos() < limit &&
-        top.ConcavityDepth(90, Bend::Left) < 3_px && piece.HoleCount(1_px) == 0)
-        return run.SecondWins();
+    if (SettlesAsPlainTallPiece(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA641, RuleA642, RuleA644, RuleA646, RuleA647, RuleA649, RuleA655, RuleA656, RuleA658, RuleA660;
+CContourPixel PushRightCornersAndLowStroke(CDiffRun& run);
 
 // The height of the right side, the proportions, the descent, the height of a tall left side and of the right side in
 // pens.
@@ -37,32 +38,9 @@ void RuleB121(CDiffRun& run) {
 }
 
 // The corners of the right side, the direction of the top, and the tips of the stroke that a ray from the lower left
-// meets.
+// meets, as module A's rule of slot 657 begins.
 void RuleB124(CDiffRun& run) {
-    const CFixedNumber height = run.Height() - 1_px;
-    const CFixedNumber width = run.Width() - 1_px;
-    const auto top = run.Extreme(-80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaY(topRight, top), height);
-    run.PushRatio(DeltaX(topRight, top), width);
-
-    const auto bottom = run.Extreme(80);
-    const auto bottomRight = run.Extreme(10);
-    run.PushRatio(DeltaY(bottom, bottomRight), height);
-    run.PushRatio(DeltaX(bottomRight, bottom), width);
-
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushDirection(topLeft, topRight);
-
-    if (const auto stroke = Between(run.ExitFromLeft(768_fx), run.HitFromLeft(768_fx))) {
-        const CFixedNumber leftTip = stroke.ConcavityDepth(180, Bend::Right);
-        const CFixedNumber rightTip = stroke.ConcavityDepth(0, Bend::Right);
-        run.PushRatio(leftTip - rightTip, run.Width());
-        run.PushRatio(rightTip, run.Width());
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(WeightsThenDistances);
+    PushRightCornersAndLowStroke(run);
 }
 
 constexpr CDiffSlot Rows[] = {
