@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -89,10 +90,17 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
     }
 }
 
-// Those of the second module only ever reject.
+/// The rules of the first module that can only reject, or decide nothing at all. Those of the second module all
+/// only ever reject.
+constexpr int NeverApproving[] = {424, 426, 427, 428, 430, 431, 450};
+
+bool CanApprove(const CFirstLevelSlot& row) {
+    return std::ranges::find(NeverApproving, row.slot) == std::end(NeverApproving);
+}
+
 TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
     const auto styleCount = std::ssize(Alphabet().begin()->second);
-    for (const CFirstLevelSlot& row : ModuleA().FirstLevel()) {
+    for (const CFirstLevelSlot& row : ModuleA().FirstLevel() | std::views::filter(CanApprove)) {
         std::string tally;
         std::ptrdiff_t most = 0;
         std::ptrdiff_t total = 0;
@@ -110,6 +118,18 @@ TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
         RecordProperty("slot" + std::to_string(row.slot), tally);
         EXPECT_GE(7 * most, styleCount);
         EXPECT_LE(20 * (total - most), styleCount * std::ssize(Alphabet()));
+    }
+}
+
+TEST(FirstLevelSweep, RulesThatOnlyRejectNeverApprove) {
+    for (const CFirstLevelSlot& row : ModuleA().FirstLevel() | std::views::filter(std::not_fn(CanApprove))) {
+        for (const auto& [character, styles] : Alphabet()) {
+            for (const CRuleSample& sample : styles) {
+                auto context = sample.Context();
+                EXPECT_NE(Ask(row, context).state, StructDecision::Approved)
+                    << "slot " << row.slot << " on " << sample.name;
+            }
+        }
     }
 }
 

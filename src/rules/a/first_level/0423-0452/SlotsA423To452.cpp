@@ -1,0 +1,26 @@
+#include "rules/kit/FirstLevelSlot.h"
+
+namespace Draveth::Rules {
+
+FirstLevelRule RuleA424, RuleA426, RuleB007, RuleB008, RuleA430, RuleA431, RuleA450;
+
+constexpr CFirstLevelSlot Rows[] = {
+    // Takes hold of the character and decides nothing
+    {424, RuleA424},
+    // More than one stroke across the lower part, seen from the right
+    {426, RuleA426},
+    // Flanks without a bay
+    {427, RuleB007},
+    // An upper left corner that juts out
+    {428, RuleB008},
+    // Two dips in the top or the bottom, or a middle stroke right of the centre
+    {430, RuleA430},
+    // Two dips in the bottom and an upper left corner that stands out
+    {431, RuleA431},
+    // A straight stroke on the left, or a left outline that does not swing out
+    {450, RuleA450},
+};
+
+extern constexpr CFirstLevelTable SlotsA423To452 = Rows;
+
+}  // namespace Draveth::Rules
