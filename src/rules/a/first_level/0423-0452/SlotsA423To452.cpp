@@ -2,9 +2,11 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA424, RuleA426, RuleB007, RuleB008, RuleA430, RuleA431, RuleA450;
+FirstLevelRule RuleA423, RuleA424, RuleA426, RuleB007, RuleB008, RuleA430, RuleA431, RuleA450;
 
 constexpr CFirstLevelSlot Rows[] = {
+    // Two stems with a bulge facing inwards on each side
+    {423, RuleA423},
     // Takes hold of the character and decides nothing
     {424, RuleA424},
     // More than one stroke across the lower part, seen from the right
