@@ -2,13 +2,15 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA423, RuleA424, RuleA426, RuleB007, RuleB008, RuleA430, RuleA431, RuleA450;
+FirstLevelRule RuleA423, RuleA424, RuleA425, RuleA426, RuleB007, RuleB008, RuleA430, RuleA431, RuleA450;
 
 constexpr CFirstLevelSlot Rows[] = {
     // Two stems with a bulge facing inwards on each side
     {423, RuleA423},
     // Takes hold of the character and decides nothing
     {424, RuleA424},
+    // One tall upright stroke
+    {425, RuleA425},
     // More than one stroke across the lower part, seen from the right
     {426, RuleA426},
     // Flanks without a bay
