@@ -2,11 +2,13 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA359;
+FirstLevelRule RuleA359, RuleA367;
 
 constexpr CFirstLevelSlot Rows[] = {
     // One hole over a second bowl
     {359, RuleA359},
+    // A stem on the left and an arch
+    {367, RuleA367},
 };
 
 extern constexpr CFirstLevelTable SlotsA359To419 = Rows;
