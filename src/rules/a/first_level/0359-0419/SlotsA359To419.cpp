@@ -2,13 +2,15 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA359, RuleA367;
+FirstLevelRule RuleA359, RuleA367, RuleA382;
 
 constexpr CFirstLevelSlot Rows[] = {
     // One hole over a second bowl
     {359, RuleA359},
     // A stem on the left and an arch
     {367, RuleA367},
+    // A left stem, an arm up and a leg down to the right
+    {382, RuleA382},
 };
 
 extern constexpr CFirstLevelTable SlotsA359To419 = Rows;
