@@ -4,17 +4,12 @@
 
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/first_level/0071-0219/CornerStick.h"
+#include "rules/a/first_level/0359-0419/Chords.h"
 #include "rules/a/first_level/0359-0419/LeftStem.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The turn from the first chord to the second, as a share of a half turn.
-CFixedNumber TurnBetween(const CImageSegment& first, const CImageSegment& second) {
-    const int turn = NormalizeAngle(first.Direction() - second.Direction());
-    return Pixels(turn) / 180_px;
-}
 
 /// The height against the line, the place on it and the proportions, the bays that rays from either side find, how
 /// near the corners the outline comes, and the shape of the upper right.

@@ -5,6 +5,7 @@
 
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/first_level/0359-0419/ArcStrokes.h"
+#include "rules/a/first_level/0359-0419/Chords.h"
 
 namespace Draveth::Rules {
 
@@ -12,12 +13,6 @@ namespace {
 
 /// What the stretches of the outline decide.
 enum class COutlineVerdict { Approve = 0, GoOn = 1, Reject = 2 };
-
-/// The turn from the first chord to the second, as a share of a half turn.
-CFixedNumber TurnBetween(const CImageSegment& first, const CImageSegment& second) {
-    const int turn = NormalizeAngle(first.Direction() - second.Direction());
-    return Pixels(turn) / 180_px;
-}
 
 /// The four stretches between the top left, the bottom left and the extremes up and down in the right half: where
 /// the arm and the leg meet, how deep the bays between them go, and the bay where a ray from the upper left crosses
@@ -242,8 +237,8 @@ CImageStick FindLowerLeftBar(const CFirstLevelRun& run) {
 /// The flat stroke at the lower right.
 CImageStick FindLowerRightBar(const CFirstLevelRun& run) {
     const CImageRect box = run.ImageRect();
-    return FindQuarterBar(
-        run, RectBetween(box.PointAtFraction(512_fx, 512_fx), box.PointAtFraction(1024_fx, 1024_fx)), 50);
+    return FindQuarterBar(run, RectBetween(box.PointAtFraction(512_fx, 512_fx), box.PointAtFraction(1024_fx, 1024_fx)),
+                          50);
 }
 
 /// The flat stroke from the highest pixel to the right in the right half.

@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA359, RuleA367, RuleA382;
+FirstLevelRule RuleA359, RuleA367, RuleA382, RuleA397;
 
 constexpr CFirstLevelSlot Rows[] = {
     // One hole over a second bowl
@@ -11,6 +11,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {367, RuleA367},
     // A left stem, an arm up and a leg down to the right
     {382, RuleA382},
+    // A left stem and an arch, on the line
+    {397, RuleA397},
 };
 
 extern constexpr CFirstLevelTable SlotsA359To419 = Rows;
