@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA359, RuleA367, RuleA382, RuleA397;
+FirstLevelRule RuleA359, RuleA367, RuleA382, RuleA397, RuleA410;
 
 constexpr CFirstLevelSlot Rows[] = {
     // One hole over a second bowl
@@ -13,6 +13,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {382, RuleA382},
     // A left stem and an arch, on the line
     {397, RuleA397},
+    // A bowl and a stem down the right
+    {410, RuleA410},
 };
 
 extern constexpr CFirstLevelTable SlotsA359To419 = Rows;
