@@ -49,7 +49,8 @@ TEST(FirstLevelRulesA359, RejectOnlyWhereTheirTestsSaySo) {
             sample = Broken(sample, test.cut->first, test.cut->second);
         sample.fontType = test.fontType;
         auto context = sample.Context();
-        EXPECT_EQ(Decide(test.slot, context), test.decision) << test.slot << " on " << test.letter << " in " << test.font;
+        EXPECT_EQ(Decide(test.slot, context), test.decision)
+            << test.slot << " on " << test.letter << " in " << test.font;
     }
 }
 
@@ -62,7 +63,6 @@ TEST(FirstLevelRulesA359, TheGateLeavesTheHeightOfTheHighestHole) {
     EXPECT_GT(context.Number(), 0_fx);
     EXPECT_LE(context.Number(), 358_fx);
     EXPECT_TRUE(context.ContextStrings().empty());
-
 }
 
 }  // namespace

@@ -122,8 +122,7 @@ bool PassesGate(CFirstLevelRun& run, const CImageView& copy) {
     const CContourPixel lowerUpLeft = run.Extreme(run.Region(0_fx, 512_fx, 1024_fx, 1024_fx), -140);
     const auto lowerBowl = Between(lowerLeft, lowerUpLeft);
     if (lowerBowl) {
-        const CImageRect lowerHalf =
-            CImageRect::Make(box.left, box.top + (box.Height() + 1) / 2, box.right, box.bottom);
+        const CImageRect lowerHalf = box.BottomHalf();
         const CConnectedContour lowerHole = run.OuterContours().LargestContour().LargestChildContourInRect(lowerHalf);
         const CFixedNumber bowlBay = lowerBowl.ConcavityDepth(0, Bend::Left) / width;
         if (lowerHole && lowerHole.ContourArea() < -1) {

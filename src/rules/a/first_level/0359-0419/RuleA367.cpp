@@ -51,7 +51,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
     if (Distance(nearTopLeft, box.TopLeft()) / height > 163_fx)
         return false;
 
-    const CConnectedContour lowerRightPiece = ContourOf(copy.Extreme(-45));
+    const CConnectedContour upperRightPiece = ContourOf(copy.Extreme(-45));
     const CContourPixel nearBottomRight = copy.OuterContours().NearestPixel(box.BottomRight());
     const CContourPixel nearBottom = copy.OuterContours().NearestPixel(box.BottomSide().PointAt(614_fx));
     const CContourPixel nearRight = copy.OuterContours().NearestPixel(box.RightSide().PointAt(716_fx));
@@ -63,7 +63,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
             return false;
     }
     const CFixedNumber cornerGap = Distance(nearBottomRight, box.BottomRight()) / width;
-    if (cornerGap > 163_fx && lowerRightPiece.HoleCount(1024_fx) > 0)
+    if (cornerGap > 163_fx && upperRightPiece.HoleCount(1024_fx) > 0)
         return false;
     if (cornerGap > 204_fx)
         return false;

@@ -1,7 +1,7 @@
-// A letter of a stem down the left and an arch from its top down the right, like the arch rule's letter but lower
-// and on the line: it must show two strokes to a ray from the right a little below the middle, and italic type is
-// left alone. Cut away the stem, the arch, and where there are such, a serif at the top left and a foot bar at the
-// bottom left, and next to nothing may be left.
+// A letter of a stem down the left and an arch from its top down the right, standing on the line: a ray from the
+// right a little below the middle must cross two strokes, and italic type is left alone. Cut away the stem, the arch,
+// and where there are such, a serif at the top left and a foot bar at the bottom left, and next to nothing may be
+// left.
 
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/first_level/0071-0219/CornerStick.h"

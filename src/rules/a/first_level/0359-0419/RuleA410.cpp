@@ -274,12 +274,10 @@ bool IsFoot(const CFirstLevelRun& run, const CImageStick& stick) {
 void CloseTopGap(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect box = run.ImageRect();
     const CFixedNumber width = run.Width();
-    const CContourPixel upperLeft = work.Extreme(RectBetween(box.PointAtFraction(0_fx, 0_fx),
-                                                             box.PointAtFraction(307_fx, 358_fx)),
-                                                 -155);
-    const CContourPixel upperRight = work.Extreme(RectBetween(box.PointAtFraction(665_fx, 0_fx),
-                                                              box.PointAtFraction(1024_fx, 215_fx)),
-                                                  -70);
+    const CContourPixel upperLeft =
+        work.Extreme(RectBetween(box.PointAtFraction(0_fx, 0_fx), box.PointAtFraction(307_fx, 358_fx)), -155);
+    const CContourPixel upperRight =
+        work.Extreme(RectBetween(box.PointAtFraction(665_fx, 0_fx), box.PointAtFraction(1024_fx, 215_fx)), -70);
     const auto top = Between(upperLeft, upperRight);
     if (!top)
         return;
