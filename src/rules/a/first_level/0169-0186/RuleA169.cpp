@@ -85,8 +85,8 @@ OutlineCode ClassifyOutline(const CFirstLevelRun& run) {
     const CFixedNumber lowerRightLift = FromBottom(box, lowerRight) / height;
     const CFixedNumber upperLeftDrop = FromTop(box, upperLeft) / height;
     const CFixedNumber upperRightDrop = FromTop(box, upperRight) / height;
-    const CFixedNumber topBend = (topRun.ChordDeviationNeg() + topRun.ChordDeviationPos()) /
-                                 Pixels(topRun.BoundingRect().Diagonal().Length());
+    const CFixedNumber topBend =
+        (topRun.ChordDeviationNeg() + topRun.ChordDeviationPos()) / Pixels(topRun.BoundingRect().Diagonal().Length());
     const CFixedNumber bottomBend = (bottomRun.ChordDeviationNeg() + bottomRun.ChordDeviationPos()) /
                                     Pixels(bottomRun.BoundingRect().Diagonal().Length());
     const CFixedNumber sidesApart = DeltaX(rightSide.ExtremePixel(180), leftSide.ExtremePixel(0)) / width;
@@ -218,8 +218,8 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     }
 
     const CImageRect bodyBox = body.BoundingRect();
-    const int margins =
-        (bodyBox.left - box.left) + (box.right - bodyBox.right) + (bodyBox.top - box.top) + (box.bottom - bodyBox.bottom);
+    const int margins = (bodyBox.left - box.left) + (box.right - bodyBox.right) + (bodyBox.top - box.top) +
+                        (box.bottom - bodyBox.bottom);
     if (Pixels(margins) / Pixels(bodyBox.bottom - bodyBox.top + 1) > 409_fx)
         return false;
     if (Pixels(box.bottom - bodyBox.bottom) / run.LetterHeight() > 163_fx)
