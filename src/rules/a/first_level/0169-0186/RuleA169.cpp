@@ -346,8 +346,9 @@ CImageStick FindStrokeFromExtreme(const CImageView& image, int direction) {
     return FindStick(image, {.direction = 0, .startPoint = extreme.Point(), .side = false, .end = true});
 }
 
-/// The left stroke is tall, reaches the bottom, lies in the left third, and is one piece or two whose ends meet.
-bool IsLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
+/// A stroke found, at least three quarters as tall as the frame, whose lowest pixel lies within a share of the
+/// frame's height of its bottom.
+bool IsTallDownToTheFoot(const CFirstLevelRun& run, const CImageStick& stick, CFixedNumber footGap) {
     if (!stick)
         return false;
     const CImageRect frame = run.Frame();
@@ -356,8 +357,16 @@ bool IsLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
     if (Height(ink.Frame()) < 768_fx * height)
         return false;
     const CContourPixel lowest = ink.Extreme(90);
-    if (FromBottom(frame, lowest) > 184_fx * height)
+    return FromBottom(frame, lowest) <= footGap * height;
+}
+
+/// The left stroke is tall, reaches the bottom, lies in the left third, and is one piece or two whose ends meet.
+bool IsLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
+    if (!IsTallDownToTheFoot(run, stick, 184_fx))
         return false;
+    const CImageRect frame = run.Frame();
+    const CFixedNumber height = Height(frame);
+    const CImageView ink = InkOf(stick);
     const int column = RoundDouble(stick.X());
     const int middle = (frame.left + frame.right) / 2;
     if (column - frame.left >= 2 * (middle - column))
@@ -378,16 +387,11 @@ bool IsLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
 /// The right stroke is tall, reaches the top and the bottom, lies in the right third, its pieces nearly meet, and
 /// its left side is at most shallowly hollowed.
 bool IsRightStroke(const CFirstLevelRun& run, const CImageStick& stick) {
-    if (!stick)
+    if (!IsTallDownToTheFoot(run, stick, 174_fx))
         return false;
     const CImageRect frame = run.Frame();
     const CFixedNumber height = Height(frame);
     const CImageView ink = InkOf(stick);
-    if (Height(ink.Frame()) < 768_fx * height)
-        return false;
-    const CContourPixel lowest = ink.Extreme(90);
-    if (FromBottom(frame, lowest) > 174_fx * height)
-        return false;
     const CContourPixel highest = ink.Extreme(-90);
     if (FromTop(frame, highest) / height > 194_fx)
         return false;

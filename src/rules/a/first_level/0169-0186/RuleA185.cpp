@@ -130,13 +130,15 @@ CDecision RuleA185(CFirstLevelRun& run) {
 
     // The outline's extremes along the slant and across it stand alike off both sides of its box.
     const CImageRect outlineBox = outline.BoundingRect();
-    const CFixedNumber leftAlong = Pixels(outline.ExtremePixel(NormalizeAngle(slant - 180)).X() - (outlineBox.left + 1));
+    const CFixedNumber leftAlong =
+        Pixels(outline.ExtremePixel(NormalizeAngle(slant - 180)).X() - (outlineBox.left + 1));
     const CFixedNumber rightAcross = Pixels((outlineBox.right - 1) - outline.ExtremePixel(NormalizeAngle(-slant)).X());
     if (IsLopsided(rightAcross, 102_fx * width, leftAlong, 307_fx))
         return DontKnow();
     if (IsLopsided(leftAlong, 71_fx * width, rightAcross, 215_fx))
         return DontKnow();
-    const CFixedNumber leftAcross = Pixels(outline.ExtremePixel(NormalizeAngle(180 - slant)).X() - (outlineBox.left + 1));
+    const CFixedNumber leftAcross =
+        Pixels(outline.ExtremePixel(NormalizeAngle(180 - slant)).X() - (outlineBox.left + 1));
     const CFixedNumber rightAlong = Pixels((outlineBox.right - 1) - outline.ExtremePixel(slant).X());
     if (rightAlong > 102_fx * width && leftAcross < 307_fx * rightAcross)
         return DontKnow();
@@ -153,9 +155,11 @@ CDecision RuleA185(CFirstLevelRun& run) {
 
     // Along the diagonal the outline keeps a stroke's width from the hole.
     const int diagonal = Segment(box.PointAtFraction(0_fx, 0_fx), box.PointAtFraction(1024_fx, 1024_fx)).Direction();
-    const CFixedNumber upperLeftStroke = hole.DistanceToPoint(outline.ExtremePixel(NormalizeAngle(diagonal - 180)).Point());
+    const CFixedNumber upperLeftStroke =
+        hole.DistanceToPoint(outline.ExtremePixel(NormalizeAngle(diagonal - 180)).Point());
     const CFixedNumber upperRightStroke = hole.DistanceToPoint(outline.ExtremePixel(NormalizeAngle(-diagonal)).Point());
-    const CFixedNumber lowerLeftStroke = hole.DistanceToPoint(outline.ExtremePixel(NormalizeAngle(180 - diagonal)).Point());
+    const CFixedNumber lowerLeftStroke =
+        hole.DistanceToPoint(outline.ExtremePixel(NormalizeAngle(180 - diagonal)).Point());
     const CFixedNumber lowerRightStroke = hole.DistanceToPoint(outline.ExtremePixel(diagonal).Point());
     const CFixedNumber meanStroke = (upperLeftStroke + upperRightStroke + lowerLeftStroke + lowerRightStroke) / 4_px;
     if (meanStroke > 1_px) {
