@@ -5,6 +5,7 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsA000To070;
 extern const CFirstLevelTable SlotsA071To219;
 extern const CFirstLevelTable SlotsA153To168;
+extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA423To452;
 extern const CDiffTables SlotsA453To594;
@@ -27,6 +28,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA000To070,
                                                       SlotsA071To219,
                                                       SlotsA153To168,
+                                                      SlotsA169To186,
                                                       SlotsA359To419,
                                                       SlotsA423To452,
                                                   },
