@@ -131,8 +131,10 @@ CDecision RuleA380(CFirstLevelRun& run) {
         NormalizeAngle360(markSlant + 21) > 21 && markDiameter.LengthFixed() > 2560_fx * markPen)
         return DontKnow();
 
-    const CFixedNumber leanRight = FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
-    const CFixedNumber leanLeft = FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
+    const CFixedNumber leanRight =
+        FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
+    const CFixedNumber leanLeft =
+        FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
     const CFixedNumber markWidth = Pixels(markColumns);
     run.Context().SetNumber((leanRight - leanLeft) / markWidth);
     if (Abs(leanRight - leanLeft) > Max(1_px, 665_fx * markWidth))
@@ -196,13 +198,11 @@ CDecision RuleA380(CFirstLevelRun& run) {
                     return DontKnow();
             }
             const CPlace lowRight = band.ExtremePixel(43);
-            if (Pixels(box.bottom - 1 - lowRight.Y()) - bandTipRight > Max(1_px, 440_fx * pen) &&
-                bandTipLeft >= 1_px)
+            if (Pixels(box.bottom - 1 - lowRight.Y()) - bandTipRight > Max(1_px, 440_fx * pen) && bandTipLeft >= 1_px)
                 return DontKnow();
             if (bandTipRight < 1_px) {
                 const CPlace bandRight = band.ExtremePixel(75);
-                if (Pixels(band.BoundingRect().right - bandRight.X()) > Max(1_px, 215_fx * pen) &&
-                    bandTipLeft > 1_px)
+                if (Pixels(band.BoundingRect().right - bandRight.X()) > Max(1_px, 215_fx * pen) && bandTipLeft > 1_px)
                     return DontKnow();
             }
         }
@@ -212,12 +212,10 @@ CDecision RuleA380(CFirstLevelRun& run) {
         const CFixedNumber lowLeftRise = Pixels(box.bottom - 1 - lowLeft.Y());
         if (band.ConcavityDepth(180, Bend::Left) > Max(1_px, 307_fx * pen) && lowLeftRise > 1_px)
             return DontKnow();
-        if (bandTipRight > 716_fx * pen && bandTipLeft > 716_fx * pen &&
-            lowLeftRise > pen)
+        if (bandTipRight > 716_fx * pen && bandTipLeft > 716_fx * pen && lowLeftRise > pen)
             return DontKnow();
         const CFixedNumber upperTipRight = aboveBand.ConcavityDepth(0, Bend::Right);
-        if (upperTipRight > Max(Max(512_fx * pen, 2150_fx * bandTipRight),
-                                2150_fx * bandTipLeft))
+        if (upperTipRight > Max(Max(512_fx * pen, 2150_fx * bandTipRight), 2150_fx * bandTipLeft))
             return DontKnow();
         const CFixedNumber upperTipLeft = aboveBand.ConcavityDepth(180, Bend::Right);
         if (upperTipRight > Max(1_px, 3 * upperTipLeft) && bandTipRight > 1_px)
