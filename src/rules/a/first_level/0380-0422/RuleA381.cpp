@@ -159,8 +159,10 @@ CDecision RuleA381(CFirstLevelRun& run) {
             mark.ContourDiameter().LengthFixed() > 2560_fx * markPen)
             return DontKnow();
     }
-    const CFixedNumber leanRight = FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
-    const CFixedNumber leanLeft = FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
+    const CFixedNumber leanRight =
+        FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
+    const CFixedNumber leanLeft =
+        FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
     if (Abs(leanRight - leanLeft) > Max(1_px, 665_fx * markColumns))
         return DontKnow();
 

@@ -2,13 +2,15 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA380, RuleA381;
+FirstLevelRule RuleA380, RuleA381, RuleA394;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A body on the line with a small mark centred above it
     {380, RuleA380},
     // A tall stroke below the line with a small mark above it
     {381, RuleA381},
+    // A tall narrow letter in one piece without holes
+    {394, RuleA394},
 };
 
 extern constexpr CFirstLevelTable SlotsA380To422 = Rows;
