@@ -52,9 +52,8 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
     const CSingleContourPart neck = Between(backOfNeck, shoulder);
     const CPlace shoulderPlace = shoulder;
     const CPlace backOfNeckPlace = backOfNeck;
-    const CFixedNumber neckSlope = backOfNeckPlace == shoulderPlace
-                                       ? 0_fx
-                                       : AngleRatio(0 - Segment(backOfNeckPlace, shoulderPlace).Direction());
+    const CFixedNumber neckSlope =
+        backOfNeckPlace == shoulderPlace ? 0_fx : AngleRatio(0 - Segment(backOfNeckPlace, shoulderPlace).Direction());
 
     const CImageLine diagonal = CImageLine::FromPoints(CPlace(run.Extreme(50)), CPlace(run.Extreme(-50)));
     if (diagonal.IsDefined() && AngleInSector(diagonal.Direction(), -91, 89) && lowerTipRight > 0_fx &&
@@ -126,7 +125,6 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
     }
     return GoOn;
 }
-
 
 /// The size, place and proportions of the image, and its holes and pieces.
 CDecision TestSizeAndPlace(const CFirstLevelRun& run, const CImageView& work) {

@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA380, RuleA381, RuleA394;
+FirstLevelRule RuleA380, RuleA381, RuleA394, RuleA396;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A body on the line with a small mark centred above it
@@ -11,6 +11,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {381, RuleA381},
     // A tall narrow letter in one piece without holes
     {394, RuleA394},
+    // Arches side by side with two bays in the bottom
+    {396, RuleA396},
 };
 
 extern constexpr CFirstLevelTable SlotsA380To422 = Rows;
