@@ -97,8 +97,7 @@ CDecision TestArches(const CFirstLevelRun& run, const CImageView& opened, const 
         return DontKnow();
     const CImageRect middleBox = middle.BoundingRect();
     const CPlace lowLeftOfMiddle = middle.ExtremePixelInRect(155, middleBox.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx));
-    if (FromBottom(middleBox, lowLeftOfMiddle) > 133_fx * outlineHeight &&
-        middle.ConcavityDepth(0, Bend::Right) > 1_px)
+    if (FromBottom(middleBox, lowLeftOfMiddle) > 133_fx * outlineHeight && middle.ConcavityDepth(0, Bend::Right) > 1_px)
         return DontKnow();
     if (rightTangent.IsDefined()) {
         const CPlace lowRight = bottom.ExtremePixel(50);
@@ -151,10 +150,10 @@ CDecision TestArches(const CFirstLevelRun& run, const CImageView& opened, const 
             closed.Image()->DrawSegment(CImageSegment::FromPoints(leftBayUp.FirstPoint(), leftBayUp.LastPoint()), 1_px);
             closed.Image()->DrawSegment(CImageSegment::FromPoints(rightBayUp.FirstPoint(), rightBayUp.LastPoint()),
                                         1_px);
-            const CConnectedContour leftRegion = ContourOf(
-                closed.AllContours().NearestPixelWithDirection(CPlace(leftBayUp.ExtremePixel(-90)), 180));
-            const CConnectedContour rightRegion = ContourOf(
-                closed.AllContours().NearestPixelWithDirection(CPlace(rightBayUp.ExtremePixel(-90)), 180));
+            const CConnectedContour leftRegion =
+                ContourOf(closed.AllContours().NearestPixelWithDirection(CPlace(leftBayUp.ExtremePixel(-90)), 180));
+            const CConnectedContour rightRegion =
+                ContourOf(closed.AllContours().NearestPixelWithDirection(CPlace(rightBayUp.ExtremePixel(-90)), 180));
             const CFixedNumber leftRegionDent = RegionHullDeviation(run, leftRegion);
             const CFixedNumber rightRegionDent = RegionHullDeviation(run, rightRegion);
             if (leftRegionDent > Max(71_fx * outlineWidth, 378_fx * pen))
@@ -169,11 +168,11 @@ CDecision TestArches(const CFirstLevelRun& run, const CImageView& opened, const 
         }
     }
 
-    const CSingleContourPart leftLeg =
-        Between(middle.LastPixel(), bottom.ExtremePixelInRect(100, bottom.BoundingRect().SubRect(0_fx, 0_fx, 307_fx,
-                                                                                                 1024_fx)));
-    const CSingleContourPart rightLeg = Between(
-        bottom.ExtremePixelInRect(70, bottom.BoundingRect().SubRect(716_fx, 0_fx, 1024_fx, 1024_fx)), middle.FirstPixel());
+    const CSingleContourPart leftLeg = Between(
+        middle.LastPixel(), bottom.ExtremePixelInRect(100, bottom.BoundingRect().SubRect(0_fx, 0_fx, 307_fx, 1024_fx)));
+    const CSingleContourPart rightLeg =
+        Between(bottom.ExtremePixelInRect(70, bottom.BoundingRect().SubRect(716_fx, 0_fx, 1024_fx, 1024_fx)),
+                middle.FirstPixel());
     const CSingleContourPart stemLeft = Between(middle.ExtremePixel(100), middle.LastPixel());
     const CSingleContourPart stemRight = Between(middle.FirstPixel(), middle.ExtremePixel(70));
     if (leftLeg && rightLeg && stemLeft && stemRight) {
@@ -199,8 +198,8 @@ CDecision TestArches(const CFirstLevelRun& run, const CImageView& opened, const 
                                    Pixels(rightInner.origin.X() - CPlace(topBayPixel).X()))
                 return DontKnow();
         }
-        const CPlace leftLegTop = leftLeg.ExtremePixelInRect(-170, leftLeg.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx,
-                                                                                                   512_fx));
+        const CPlace leftLegTop =
+            leftLeg.ExtremePixelInRect(-170, leftLeg.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 512_fx));
         if (left.DistanceToPoint(leftLegTop) > Max(1239_fx * pen, 215_fx * outlineWidth))
             return DontKnow();
         const CPlace leftLegFoot = leftLeg.ExtremePixel(63);
@@ -297,9 +296,8 @@ CDecision RuleA396(CFirstLevelRun& run) {
                     return DontKnow();
             }
         }
-        const CSingleContourPart leftWall =
-            Between(outline.ExtremePixelInRect(10, outlineBox.SubRect(0_fx, 0_fx, 563_fx, 1024_fx)),
-                    outline.ExtremePixel(150));
+        const CSingleContourPart leftWall = Between(
+            outline.ExtremePixelInRect(10, outlineBox.SubRect(0_fx, 0_fx, 563_fx, 1024_fx)), outline.ExtremePixel(150));
         const CSingleContourPart holeTop = Between(leftHole.ExtremePixel(180), leftHole.ExtremePixel(0));
         if (leftWall && holeTop) {
             const CImageSegment wall = AtLeastAPixel(leftWall.DistanceTo(holeTop));

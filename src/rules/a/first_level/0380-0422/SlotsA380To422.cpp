@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA380, RuleA381, RuleA394, RuleA396;
+FirstLevelRule RuleA380, RuleA381, RuleA394, RuleA396, RuleA420;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A body on the line with a small mark centred above it
@@ -13,6 +13,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {394, RuleA394},
     // Arches side by side with two bays in the bottom
     {396, RuleA396},
+    // One stroke with an arm at its top right
+    {420, RuleA420},
 };
 
 extern constexpr CFirstLevelTable SlotsA380To422 = Rows;
