@@ -89,8 +89,7 @@ CDecision RuleA421(const CFirstLevelRun& run, const CImageView& work) {
         if (topBay > 358_fx)
             return DontKnow();
         const CContourPixel topBayPixel = top.ConcavityPixel(90, Bend::Left);
-        if (topBayPixel && topBay > 225_fx && FromLeft(frame, topBayPixel) / work.RasterWidth() > 460_fx &&
-            leftSide) {
+        if (topBayPixel && topBay > 225_fx && FromLeft(frame, topBayPixel) / work.RasterWidth() > 460_fx && leftSide) {
             const CPlace leftTop =
                 leftSide.ExtremePixelInRect(-3, leftSide.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 819_fx));
             if (DeltaY(leftTop, topBayPixel) > 2_px)

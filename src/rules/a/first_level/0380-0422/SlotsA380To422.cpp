@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA380, RuleA381, RuleA394, RuleA396, RuleA420;
+FirstLevelRule RuleA380, RuleA381, RuleA394, RuleA396, RuleA420, RuleA422;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A body on the line with a small mark centred above it
@@ -15,6 +15,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {396, RuleA396},
     // One stroke with an arm at its top right
     {420, RuleA420},
+    // Two arms over a deep bay, with a tail
+    {422, RuleA422},
 };
 
 extern constexpr CFirstLevelTable SlotsA380To422 = Rows;
