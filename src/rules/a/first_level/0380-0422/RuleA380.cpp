@@ -4,8 +4,8 @@
 // second look. The tests of the upper piece's size end the rule without a decision, which leaves the same state as
 // "don't know".
 
+#include "Marks.h"
 #include "classify/structural/rules/RuleContext.h"
-#include "rules/kit/FirstLevelRun.h"
 
 namespace Draveth::Rules {
 
@@ -29,25 +29,8 @@ CDecision RuleA380(CFirstLevelRun& run) {
         return DontKnow();
 
     const CImageView work = run.WorkCopy();
-    if (work.CountContours(1_px) == 1) {
-        const CContourPixel leftAtJoint = work.Hit(box.LeftSide().PointAt(307_fx), 0);
-        const CContourPixel rightAtJoint = work.Hit(box.RightSide().PointAt(307_fx), 180);
-        const CContourPixel leftNearTop = work.Hit(box.LeftSide().PointAt(102_fx), 0);
-        const CContourPixel rightNearTop = work.Hit(box.RightSide().PointAt(102_fx), 180);
-        const CSingleContourPart leftOfJoint = Between(leftAtJoint, leftNearTop);
-        const CSingleContourPart rightOfJoint = Between(rightNearTop, rightAtJoint);
-        if (leftOfJoint && rightOfJoint && pen > 3584_fx) {
-            const CContourPixel jointLeft = leftOfJoint.ConcavityPixel(0, Bend::Left);
-            if (jointLeft) {
-                const CContourPixel jointRight = rightOfJoint.NearestPixel(jointLeft.Point());
-                const CImageSegment joint = Segment(jointLeft, jointRight);
-                if (joint.LengthFixed() < 1536_fx && Pixels(joint.BoundingRect().top - (box.top + 1)) > 2_px) {
-                    run.MarkSelected();
-                    work.Image()->EraseRect(joint.BoundingRect());
-                }
-            }
-        }
-    }
+    if (CutJointNearTop(run, work))
+        run.MarkSelected();
     const CConnectedContour body = ContourOf(work.Extreme(90));
     const CConnectedContour mark = ContourOf(work.Extreme(-90));
     const CImageRect bodyBox = body.BoundingRect();
@@ -131,13 +114,10 @@ CDecision RuleA380(CFirstLevelRun& run) {
         NormalizeAngle360(markSlant + 21) > 21 && markDiameter.LengthFixed() > 2560_fx * markPen)
         return DontKnow();
 
-    const CFixedNumber leanRight =
-        FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
-    const CFixedNumber leanLeft =
-        FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
+    const CFixedNumber lean = MarkLean(mark);
     const CFixedNumber markWidth = Pixels(markColumns);
-    run.Context().SetNumber((leanRight - leanLeft) / markWidth);
-    if (Abs(leanRight - leanLeft) > Max(1_px, 665_fx * markWidth))
+    run.Context().SetNumber(lean / markWidth);
+    if (Abs(lean) > Max(1_px, 665_fx * markWidth))
         return DontKnow();
 
     const CMultipleContourParts holes = body.HolesAsSet();

@@ -3,7 +3,7 @@
 // to it, and a thin joint near the top of a single piece is cut, before the two pieces are found. The tests of the
 // mark's size end the rule without a decision, which leaves the same state as "don't know".
 
-#include "rules/kit/FirstLevelRun.h"
+#include "Marks.h"
 
 namespace Draveth::Rules {
 
@@ -41,26 +41,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
             work.Image()->DrawSegment(bridge, 307_fx * pen);
     }
 
-    if (work.CountContours(1_px) == 1) {
-        const CContourPixel leftAtJoint = work.Hit(box.LeftSide().PointAt(307_fx), 0);
-        const CContourPixel rightAtJoint = work.Hit(box.RightSide().PointAt(307_fx), 180);
-        const CContourPixel leftNearTop = work.Hit(box.LeftSide().PointAt(102_fx), 0);
-        const CContourPixel rightNearTop = work.Hit(box.RightSide().PointAt(102_fx), 180);
-        const CSingleContourPart leftOfJoint = Between(leftAtJoint, leftNearTop);
-        const CSingleContourPart rightOfJoint = Between(rightNearTop, rightAtJoint);
-        if (leftOfJoint && rightOfJoint && pen > 3584_fx) {
-            const CContourPixel jointLeft = leftOfJoint.ConcavityPixel(0, Bend::Left);
-            if (jointLeft) {
-                const CContourPixel jointRight = rightOfJoint.NearestPixel(jointLeft.Point());
-                const CImageSegment joint = Segment(jointLeft, jointRight);
-                if (joint.LengthFixed() < 1536_fx) {
-                    const CImageRect jointBox = joint.BoundingRect();
-                    if (Pixels(jointBox.top - (box.top + 1)) > 2_px)
-                        work.Image()->EraseRect(jointBox);
-                }
-            }
-        }
-    }
+    CutJointNearTop(run, work);
 
     const CConnectedContour stroke = ContourOf(work.Extreme(90));
     const CConnectedContour mark = ContourOf(work.Extreme(-90));
@@ -159,11 +140,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
             mark.ContourDiameter().LengthFixed() > 2560_fx * markPen)
             return DontKnow();
     }
-    const CFixedNumber leanRight =
-        FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
-    const CFixedNumber leanLeft =
-        FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
-    if (Abs(leanRight - leanLeft) > Max(1_px, 665_fx * markColumns))
+    if (Abs(MarkLean(mark)) > Max(1_px, 665_fx * markColumns))
         return DontKnow();
 
     const CMultipleContourParts holes = stroke.HolesAsSet();
