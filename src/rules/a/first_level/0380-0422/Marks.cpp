@@ -28,8 +28,10 @@ bool CutJointNearTop(const CFirstLevelRun& run, const CImageView& work) {
 
 CFixedNumber MarkLean(const CConnectedContour& mark) {
     const CImageRect markBox = mark.BoundingRect();
-    const CFixedNumber leanRight = FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
-    const CFixedNumber leanLeft = FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
+    const CFixedNumber leanRight =
+        FromLeft(markBox, mark.ExtremePixel(-117)) + FromRight(markBox, mark.ExtremePixel(63));
+    const CFixedNumber leanLeft =
+        FromLeft(markBox, mark.ExtremePixel(117)) + FromRight(markBox, mark.ExtremePixel(-63));
     return leanRight - leanLeft;
 }
 
