@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rules/kit/FirstLevelRun.h"
+
+// For letters made of a body and a small mark above it.
+
+namespace Draveth::Rules {
+
+/// Where the copy is one piece and a thin joint near the top of its left side comes within a pixel and a half of its
+/// right side, erases the joint from the copy, which must show the character, and says so. A pen of 3.5 pixels or
+/// less is never cut.
+bool CutJointNearTop(const CFirstLevelRun& run, const CImageView& work);
+
+/// How much further the mark reaches out at its upper left and lower right corners than at the other two.
+CFixedNumber MarkLean(const CConnectedContour& mark);
+
+}  // namespace Draveth::Rules
