@@ -12,8 +12,7 @@ void PushTopDip(CDiffRun& run) {
 
 /// Where, across the width from the ink's left column, a stretch taller than a share of the height reaches furthest
 /// in a direction.
-void PushTallStretchPlace(CDiffRun& run, int firstDirection, int lastDirection, CFixedNumber share,
-                          int direction) {
+void PushTallStretchPlace(CDiffRun& run, int firstDirection, int lastDirection, CFixedNumber share, int direction) {
     const auto stretch = Between(run.Extreme(firstDirection), run.Extreme(lastDirection));
     if (stretch && BoxHeight(stretch) > share * run.Height())
         run.PushRatio(run.FromInkLeft(stretch.ExtremePixel(direction)), run.Width());
@@ -55,8 +54,7 @@ void RuleA1488(CDiffRun& run) {
     run.PushNumber(BottomBay(run, bottom));
     const auto lowerLeft = run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 1024_fx), 110);
     run.PushRatio(run.FromInkLeft(lowerLeft), run.Width());
-    const auto hole =
-        ContourOf(run.Extreme(-150)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 440_fx, 512_fx));
+    const auto hole = ContourOf(run.Extreme(-150)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 440_fx, 512_fx));
     run.PushFlag(hole && ContourWidth(hole) > 1_px);
 }
 
@@ -250,33 +248,15 @@ void RuleA1512(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1486, RuleA1486, 7},
-    {1487, RuleA1487, 9},
-    {1488, RuleA1488, 9},
-    {1489, RuleA1489, 8},
-    {1490, RuleA1490, 9},
-    {1491, DistancesThenOwnRaster},
-    {1492, RuleA1492, 9},
-    {1493, RuleA1493, 9},
-    {1494, RuleA1494, 8},
-    {1495, RuleA1495, 9},
-    {1496, DistancesThenWeights},
-    {1497, RuleA1497, 8},
-    {1498, DistancesThenWeights},
-    {1499, RuleA1499, 8},
-    {1500, DistancesThenWeights},
-    {1501, RuleA1501, 8},
-    {1502, RuleA1502, 8},
-    {1503, RuleA1503, 5},
-    {1504, RuleA1504, 5},
-    {1505, RuleA1505, 5},
-    {1506, RuleA1506, 8},
-    {1507, RuleA1507, 5},
-    {1508, RuleA1508, 7},
-    {1509, WithoutContour(WeightsThenDistances)},
-    {1510, RuleA1510, 9},
-    {1511, RuleA1511, 5},
-    {1512, RuleA1512, 8},
+    {1486, RuleA1486, 7},         {1487, RuleA1487, 9},         {1488, RuleA1488, 9},
+    {1489, RuleA1489, 8},         {1490, RuleA1490, 9},         {1491, DistancesThenOwnRaster},
+    {1492, RuleA1492, 9},         {1493, RuleA1493, 9},         {1494, RuleA1494, 8},
+    {1495, RuleA1495, 9},         {1496, DistancesThenWeights}, {1497, RuleA1497, 8},
+    {1498, DistancesThenWeights}, {1499, RuleA1499, 8},         {1500, DistancesThenWeights},
+    {1501, RuleA1501, 8},         {1502, RuleA1502, 8},         {1503, RuleA1503, 5},
+    {1504, RuleA1504, 5},         {1505, RuleA1505, 5},         {1506, RuleA1506, 8},
+    {1507, RuleA1507, 5},         {1508, RuleA1508, 7},         {1509, WithoutContour(WeightsThenDistances)},
+    {1510, RuleA1510, 9},         {1511, RuleA1511, 5},         {1512, RuleA1512, 8},
 };
 extern constexpr CDiffTable RulesA1486To1512 = Rows;
 
