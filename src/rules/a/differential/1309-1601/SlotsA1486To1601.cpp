@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesA1486To1512;
 extern const CDiffTable RulesA1513To1516;
+extern const CDiffTable RulesA1517To1534;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1486To1512,
     &RulesA1513To1516,
+    &RulesA1517To1534,
 };
 
 extern constexpr CDiffTables SlotsA1486To1601 = Tables;
