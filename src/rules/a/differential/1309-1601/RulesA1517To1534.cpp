@@ -297,8 +297,7 @@ void RuleA1534(CDiffRun& run) {
         if (upper->SameContour(lowest))
             continue;
         const auto upperContour = ContourOf(*upper);
-        if (ContourHeight(upperContour) < 307_fx * run.Height() &&
-            ContourHeight(lowContour) >= 614_fx * run.Height() &&
+        if (ContourHeight(upperContour) < 307_fx * run.Height() && ContourHeight(lowContour) >= 614_fx * run.Height() &&
             CPlace(lowContour.ExtremePixel(-90)).Y() > CPlace(upperContour.ExtremePixel(90)).Y() &&
             lowContour.HasHoleLargerThan(1024_fx))
             return run.SecondWins();

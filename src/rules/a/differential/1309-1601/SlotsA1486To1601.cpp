@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesA1486To1512;
 extern const CDiffTable RulesA1513To1516;
 extern const CDiffTable RulesA1517To1534;
+extern const CDiffTable RulesA1535To1546;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1486To1512,
     &RulesA1513To1516,
     &RulesA1517To1534,
+    &RulesA1535To1546,
 };
 
 extern constexpr CDiffTables SlotsA1486To1601 = Tables;
