@@ -76,8 +76,7 @@ void RuleA1536(CDiffRun& run) {
         const auto arc = Between(arcLeft, arcRight);
         const CContourPixel arcLowest = arc ? arc.ExtremePixel(90) : CContourPixel();
         if (arc && CPlace(arcLowest).Y() == CPlace(arcLeft).Y()) {
-            if (arc.ConcavityDepth(90, Bend::Left) == 0_fx &&
-                arc.HullDeviation(Bend::Right) < run.PenWidth() * 256_fx)
+            if (arc.ConcavityDepth(90, Bend::Left) == 0_fx && arc.HullDeviation(Bend::Right) < run.PenWidth() * 256_fx)
                 return run.FirstWins();
             run.PushRatio(arc.HullDeviation(Bend::Right, 1228_fx), run.Width() - 1_px);
         } else {
@@ -305,18 +304,9 @@ void RuleA1546(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1535, RuleA1535, 10},
-    {1536, RuleA1536, 12},
-    {1537, RuleA1537, 11},
-    {1538, WeightsThenDistances},
-    {1539, RuleA1539, 7},
-    {1540, WeightsThenDistances},
-    {1541, RuleA1541, 11},
-    {1542, RuleA1542, 12},
-    {1543, RuleA1543, 8},
-    {1544, RuleA1544, 9},
-    {1545, WeightsThenDistances},
-    {1546, RuleA1546, 14},
+    {1535, RuleA1535, 10}, {1536, RuleA1536, 12},        {1537, RuleA1537, 11},        {1538, WeightsThenDistances},
+    {1539, RuleA1539, 7},  {1540, WeightsThenDistances}, {1541, RuleA1541, 11},        {1542, RuleA1542, 12},
+    {1543, RuleA1543, 8},  {1544, RuleA1544, 9},         {1545, WeightsThenDistances}, {1546, RuleA1546, 14},
 };
 extern constexpr CDiffTable RulesA1535To1546 = Rows;
 
