@@ -7,7 +7,8 @@ namespace {
 /// The omnifont distance, the pair score, and the raster and contour distances.
 constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
 /// Each reading's weights, then the omnifont distance and the raster distance twice.
-constexpr CPairBlock EachWeightThenRasterTwice = EachWeight + CPairBlock{OmnifontDistance, RasterDistance, RasterDistance};
+constexpr CPairBlock EachWeightThenRasterTwice =
+    EachWeight + CPairBlock{OmnifontDistance, RasterDistance, RasterDistance};
 
 /// For a low top between the upper extremes, how it strays from its hull and dips, in pens, and, if asked, how near
 /// it comes to the upper right corner for the upper left one; then the length of the upper left contour when it is
@@ -20,7 +21,8 @@ void PushLowTop(CDiffRun& run, bool withCorners) {
         run.PushRatio(top.HullDeviation(Bend::Right), run.PenWidth());
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
         if (withCorners)
-            run.PushRatio(top.DistanceToPoint(run.PointAt(1024_fx, 0_fx)), top.DistanceToPoint(run.PointAt(0_fx, 0_fx)));
+            run.PushRatio(top.DistanceToPoint(run.PointAt(1024_fx, 0_fx)),
+                          top.DistanceToPoint(run.PointAt(0_fx, 0_fx)));
     } else {
         run.PushUndefined(withCorners ? 3 : 2);
     }

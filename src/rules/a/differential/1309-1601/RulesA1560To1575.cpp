@@ -168,21 +168,11 @@ void RuleA1575(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1560, RuleA1560, 6},
-    {1561, RuleA1561, 6},
-    {1562, RuleA1562, 5},
-    {1563, Weights},
-    {1564, RuleA1564, 5},
-    {1565, RuleA1565, 9},
-    {1566, RuleA1566, 9},
-    {1567, RuleA1567, 5},
-    {1568, RuleA1568, 5},
-    {1569, RuleA1569, 5},
-    {1570, RuleA1570, 8},
-    {1571, DistancesThenOwnRaster},
-    {1572, RuleA1572, 10},
-    {1573, RuleA1573, 14},
-    {1574, DistancesThenWeightsWithoutContour},
+    {1560, RuleA1560, 6},  {1561, RuleA1561, 6},  {1562, RuleA1562, 5},
+    {1563, Weights},       {1564, RuleA1564, 5},  {1565, RuleA1565, 9},
+    {1566, RuleA1566, 9},  {1567, RuleA1567, 5},  {1568, RuleA1568, 5},
+    {1569, RuleA1569, 5},  {1570, RuleA1570, 8},  {1571, DistancesThenOwnRaster},
+    {1572, RuleA1572, 10}, {1573, RuleA1573, 14}, {1574, DistancesThenWeightsWithoutContour},
     {1575, RuleA1575, 9},
 };
 extern constexpr CDiffTable RulesA1560To1575 = Rows;
