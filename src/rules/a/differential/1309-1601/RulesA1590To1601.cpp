@@ -138,17 +138,9 @@ void RuleA1601(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1590, RuleA1590, 8},
-    {1591, RuleA1591, 12},
-    {1592, RuleA1592, 11},
-    {1593, RuleA1593, 5},
-    {1594, RuleA1594, 10},
-    {1595, RuleA1595, 8},
-    {1596, WeightsThenDistances},  // the rule of slot 560
-    {1597, WeightsThenDistances},
-    {1598, RuleA1598, 8},
-    {1599, RuleA1599, 8},
-    {1600, RuleA1600, 6},
+    {1590, RuleA1590, 8},         {1591, RuleA1591, 12}, {1592, RuleA1592, 11},        {1593, RuleA1593, 5},
+    {1594, RuleA1594, 10},        {1595, RuleA1595, 8},  {1596, WeightsThenDistances},  // the rule of slot 560
+    {1597, WeightsThenDistances}, {1598, RuleA1598, 8},  {1599, RuleA1599, 8},         {1600, RuleA1600, 6},
     {1601, RuleA1601, 11},
 };
 extern constexpr CDiffTable RulesA1590To1601 = Rows;
