@@ -2,11 +2,11 @@
 
 namespace Draveth::Rules {
 
-// The arch between the ink met by rays from the sides low in the height, the stretch between where they leave ink,
-// the main contour's hole and its shape, filled in a copy, the upper left corner of a copy cropped to it, and the
-// bay below the right ray's hit. A right side with many teeth or a narrow deep bay there is the first reading, and so
-// is a hole nearer the upper left than the lower right; an arch or an inner stretch that strays far from its hull, or
-// a lower right bay far from the corner, is the second.
+// The arch between the ink that rays from the sides meet low in the height, the stretch between where they leave
+// ink, the main contour's hole and the shape of its inside, filled in a copy, the upper left corner of a copy cropped
+// to it, and the lower right from the right ray's hit to the bottom. A right side with many teeth, a hole no nearer
+// the upper left than the lower right, or a deep narrow bay at the lower right is the first reading; an arch or an
+// inner stretch far from its hull, or a lower right bay far from the lower right extreme, is the second.
 void RuleA1513(CDiffRun& run) {
     const CFixedNumber topPen = run.PenWidthInRect(run.TopHalf());
     const auto upperRight = run.Extreme(-20);

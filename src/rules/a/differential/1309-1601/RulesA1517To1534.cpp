@@ -277,9 +277,9 @@ void RuleA1532(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// How far apart the upper extremes of the halves lie, the dip between them in pens, and how far the top's sides stray
-// from its hull. An upper extreme on a small piece above a tall one with a hole is the second reading; a whole
-// contour at the bottom without deep bays under a top that keeps to its hull is the first.
+// How far apart the upper extremes of the halves lie, the dip between them in pens, and how far the top strays from its
+// hull. An upper extreme on a small piece above a tall one with a hole is the second reading; a whole contour at the
+// bottom without deep bays under a top that keeps to its hull is the first.
 void RuleA1534(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
