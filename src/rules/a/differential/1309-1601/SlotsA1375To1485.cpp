@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA1375To1397;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA1375To1397,
+};
+
+extern constexpr CDiffTables SlotsA1375To1485 = Tables;
+
+}  // namespace Draveth::Rules
