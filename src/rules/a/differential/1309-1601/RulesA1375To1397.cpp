@@ -330,9 +330,10 @@ void RuleA1397(CDiffRun& run) {
         const auto leftCrest = top.ExtremePixelInRect(-65, topBox.SubRect(0_fx, 0_fx, 440_fx, 1024_fx));
         const auto rightCrest = top.ExtremePixelInRect(-105, topBox.SubRect(522_fx, 0_fx, 1024_fx, 1024_fx));
         const auto dent = Between(leftCrest, rightCrest);
-        if (dent && DeltaX(rightCrest, leftCrest) > 1_px && run.FromInkLeft(dent.BoundingRect().TopLeft()) <
-                                                                 307_fx * run.Width() &&
-            Height(dent.BoundingRect()) < 768_fx * run.Height() && dent.ConcavityDepth(90, Bend::Left) > run.PenWidth()) {
+        if (dent && DeltaX(rightCrest, leftCrest) > 1_px &&
+            run.FromInkLeft(dent.BoundingRect().TopLeft()) < 307_fx * run.Width() &&
+            Height(dent.BoundingRect()) < 768_fx * run.Height() &&
+            dent.ConcavityDepth(90, Bend::Left) > run.PenWidth()) {
             const CImageRect dentBox = dent.BoundingRect();
             const CPlace dentBottom = dent.ExtremePixel(100);
             const CFixedNumber span = Max(Width(dentBox) - 1_px, 1_px);

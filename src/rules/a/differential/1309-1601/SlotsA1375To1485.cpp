@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesA1375To1397;
+extern const CDiffTable RulesA1398To1416;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1375To1397,
+    &RulesA1398To1416,
 };
 
 extern constexpr CDiffTables SlotsA1375To1485 = Tables;
