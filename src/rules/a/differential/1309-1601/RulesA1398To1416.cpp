@@ -272,8 +272,8 @@ void RuleA1404(CDiffRun& run) {
     run.PushCount(holes);
 
     if (holes == 0) {
-        const CImageRect wideLeftHalf = CImageRect::Make(rect.left, rect.top, rect.left + (rect.Width() + 1) / 2,
-                                                         rect.bottom);
+        const CImageRect wideLeftHalf =
+            CImageRect::Make(rect.left, rect.top, rect.left + (rect.Width() + 1) / 2, rect.bottom);
         const auto topRight = run.Extreme(wideLeftHalf, -80);
         const auto bottomRight = run.Extreme(wideLeftHalf, 80);
         const auto top = Between(topLeft, topRight);
@@ -367,25 +367,11 @@ void RuleA1416(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1398, RuleA1398, 21},
-    {1399, RuleA1399, 8},
-    {1400, RuleA1400, 10},
-    {1401, RuleA1401, 8},
-    {1402, RuleA1402, 9},
-    {1403, RuleA1403, 8},
-    {1404, RuleA1404, 7},
-    {1405, Weights},
-    {1406, Weights},
-    {1407, RuleA1407, 5},
-    {1408, RuleA1408, 5},
-    {1409, Weights},
-    {1410, RuleA1410, 8},
-    {1411, OwnRasterThenDistances},
-    {1412, RuleA1412, 5},
-    {1413, Weights},
-    {1414, RuleA1414, 5},
-    {1415, RuleA1415, 8},
-    {1416, RuleA1416, 4},
+    {1398, RuleA1398, 21}, {1399, RuleA1399, 8},           {1400, RuleA1400, 10}, {1401, RuleA1401, 8},
+    {1402, RuleA1402, 9},  {1403, RuleA1403, 8},           {1404, RuleA1404, 7},  {1405, Weights},
+    {1406, Weights},       {1407, RuleA1407, 5},           {1408, RuleA1408, 5},  {1409, Weights},
+    {1410, RuleA1410, 8},  {1411, OwnRasterThenDistances}, {1412, RuleA1412, 5},  {1413, Weights},
+    {1414, RuleA1414, 5},  {1415, RuleA1415, 8},           {1416, RuleA1416, 4},
 };
 
 extern constexpr CDiffTable RulesA1398To1416 = Rows;
