@@ -1,4 +1,5 @@
 #include "geometry/Angle.h"
+#include "rules/a/differential/1309-1601/BlocksA1375To1485.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -7,9 +8,6 @@ namespace {
 
 /// The weights, then the omnifont and raster distances.
 constexpr CPairBlock WeightsThenTwoDistances = Weights + CPairBlock{OmnifontDistance, RasterDistance};
-/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
-constexpr CPairBlock ScoreTwoWeightsTwoDistances = {OmnifontPairScore, OmnifontWeight, RasterWeight, OmnifontDistance,
-                                                    RasterDistance};
 /// The distances, then the pair score.
 constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
 

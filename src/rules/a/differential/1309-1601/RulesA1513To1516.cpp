@@ -76,8 +76,7 @@ void RuleA1513(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    if (!(run.IsItalic() || run.IsNormal() || run.IsBold() ||
-          (run.IsPrinter() && topPen < 337_fx * run.Width()))) {
+    if (!(run.IsItalic() || run.IsNormal() || run.IsBold() || (run.IsPrinter() && topPen < 337_fx * run.Width()))) {
         run.PushUndefined(4);
     } else {
         run.PushFlag(run.FromInkLeft(run.Extreme(110)) / run.Width() > 563_fx);
@@ -263,8 +262,8 @@ void RuleA1516(CDiffRun& run) {
         const auto upperArm = upperContour.ExtremePixelInRect(60, upperContour.OuterRect().RightHalf());
         const CImageRect lowerBox = lowerContour.OuterRect();
         const auto lowerArm = lowerContour.ExtremePixelInRect(
-            -45, CImageRect::FromPoints(lowerBox.PointAtFraction(614_fx, 0_fx),
-                                        lowerBox.PointAtFraction(1024_fx, 1024_fx)));
+            -45,
+            CImageRect::FromPoints(lowerBox.PointAtFraction(614_fx, 0_fx), lowerBox.PointAtFraction(1024_fx, 1024_fx)));
         const auto hit = run.Hit(CImageLine::FromSegment(Segment(lowerArm, upperArm)));
         if (DeltaY(lowerArm, upperArm) > Max(3_px, 2 * run.PenWidth()) && upperArm && hit &&
             CPlace(upperArm) == CPlace(hit) && Abs(DeltaY(run.PointAt(0_fx, 378_fx), upperArm)) < 133_fx * run.Height())
