@@ -1,5 +1,5 @@
 #include "geometry/Angle.h"
-#include "rules/a/differential/1309-1601/BlocksA1375To1485.h"
+#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -8,8 +8,6 @@ namespace {
 
 /// The weights, then the omnifont and raster distances.
 constexpr CPairBlock WeightsThenTwoDistances = Weights + CPairBlock{OmnifontDistance, RasterDistance};
-/// The distances, then the pair score.
-constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
 
 namespace Draveth::Rules {
 
@@ -20,15 +20,6 @@ CConnectedContour HoleIn(const CContourPixel& pixel, CImageRect region) {
     return ContourOf(pixel).LargestChildContourInRect(region);
 }
 
-/// How far the top of the left half lies below the leftmost point of the top half, and how far left of it, both in
-/// heights less a pixel.
-void PushUpperLeftOffsets(CDiffRun& run) {
-    const CPlace leftTop = run.Extreme(run.LeftHalf(), -100);
-    const CPlace topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaY(topLeft, leftTop), run.Height() - 1_px);
-    run.PushRatio(DeltaX(leftTop, topLeft), run.Height() - 1_px);
-}
-
 /// The tip of the left outline from the lower half's leftmost point up to the left half's top, in heights less a
 /// pixel.
 void PushLeftTip(CDiffRun& run) {
@@ -42,6 +33,13 @@ void PushLeftTip(CDiffRun& run) {
 }
 
 }  // namespace
+
+void PushUpperLeftOffsets(CDiffRun& run) {
+    const CPlace leftTop = run.Extreme(run.LeftHalf(), -100);
+    const CPlace topLeft = run.Extreme(run.TopHalf(), -170);
+    run.PushRatio(DeltaY(topLeft, leftTop), run.Height() - 1_px);
+    run.PushRatio(DeltaX(leftTop, topLeft), run.Height() - 1_px);
+}
 
 // The tip of the left outline, the contours, the strokes that a ray across the middle crosses, and how far the lower
 // left extreme lies inside the left.

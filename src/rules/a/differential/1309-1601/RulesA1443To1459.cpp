@@ -1,5 +1,5 @@
 #include "classify/structural/rules/RuleContext.h"
-#include "rules/a/differential/1309-1601/BlocksA1375To1485.h"
+#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/Strokes.h"
 
