@@ -153,8 +153,8 @@ void RuleA1466(CDiffRun& run) {
 
     const auto middleHit = run.Hit(run.PointAt(512_fx, 0_fx), 90);
     const auto leftBandTop = run.Extreme(run.Columns(0_fx, 215_fx), -30);
-    if (!run.IsItalic() && middleHit && leftBandTop &&
-        FromTop(run.ImageRect(), middleHit) > 215_fx * run.Height() && !middleHit.SameContour(leftBandTop)) {
+    if (!run.IsItalic() && middleHit && leftBandTop && FromTop(run.ImageRect(), middleHit) > 215_fx * run.Height() &&
+        !middleHit.SameContour(leftBandTop)) {
         const auto before = middleHit.Prev(3);
         if (DeltaX(middleHit, before) > 1_px)
             run.PushRatio(DeltaY(before, middleHit), run.Height());
