@@ -25,18 +25,17 @@ TEST(DifferentialRulesA1375, ShortAndItalicCharactersHaveNoScore) {
 }
 
 TEST(DifferentialRulesA1375, LookingForTheLowerStickLocksTheImage) {
-    // A U, whose right stem the stick follows down.
-    const CTextArt u = {"#......#", "#......#", "#......#", "#......#",
-                        "#......#", "#......#", ".#....#.", "..####.."};
+    // A U: the stick runs down a stem of its lower half.
+    const CTextArt u = {"#......#", "#......#", "#......#", "#......#", "#......#", "#......#", ".#....#.", "..####.."};
     const struct {
         std::u16string_view font;
         const char* name;
         size_t features;
         bool locks;
     } cases[] = {{u"Normal", "normal", 23, true},
-                   {u"Italic", "italic", 22, true},
-                   {u"Bold", "bold", 21, false},
-                   {u"Printer", "printer", 22, false}};
+                 {u"Italic", "italic", 22, true},
+                 {u"Bold", "bold", 21, false},
+                 {u"Printer", "printer", 22, false}};
     for (const auto& [font, name, features, locks] : cases) {
         CRuleSample sample = SampleFromArt(u, 2);
         sample.fontType = font;
