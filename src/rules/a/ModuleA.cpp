@@ -19,6 +19,7 @@ extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
 extern const CDiffTables SlotsA1359To1374;
+extern const CDiffTables SlotsA1375To1485;
 extern const CDiffTables SlotsA1486To1601;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -46,6 +47,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1308,
                                                       SlotsA1309To1358,
                                                       SlotsA1359To1374,
+                                                      SlotsA1375To1485,
                                                       SlotsA1486To1601,
                                                   },
                                                   {
