@@ -1,0 +1,16 @@
+#include "rules/kit/FirstLevelSlot.h"
+
+namespace Draveth::Rules {
+
+FirstLevelRule RuleA187, RuleA202;
+
+constexpr CFirstLevelSlot Rows[] = {
+    // A stem with one arc on its right
+    {187, RuleA187},
+    // A stem with two arcs on its right, one above the other
+    {202, RuleA202},
+};
+
+extern constexpr CFirstLevelTable SlotsA187To219 = Rows;
+
+}  // namespace Draveth::Rules
