@@ -5,6 +5,7 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsA000To070;
 extern const CFirstLevelTable SlotsA071To219;
 extern const CFirstLevelTable SlotsA153To168;
+extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA187To219;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
@@ -26,6 +27,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA000To070,
                                                       SlotsA071To219,
                                                       SlotsA153To168,
+                                                      SlotsA169To186,
                                                       SlotsA187To219,
                                                   },
                                                   {
