@@ -196,7 +196,8 @@ CLandmarks FindLandmarks(const CImageView& work, const CArcs& arcs) {
         arcs.outline.ExtremePixelInRect(-15, outlineBox.SubRect(0_fx, 0_fx, 563_fx, 1024_fx));
     const CContourPixel belowUpperRight = work.Exit(upperRight, 90);
     const auto upperDrop = Between(upperRight, belowUpperRight);
-    const CContourPixel lowerLeft = arcs.outline.ExtremePixelInRect(165, outlineBox.SubRect(460_fx, 0_fx, 1024_fx, 1024_fx));
+    const CContourPixel lowerLeft =
+        arcs.outline.ExtremePixelInRect(165, outlineBox.SubRect(460_fx, 0_fx, 1024_fx, 1024_fx));
     const CContourPixel aboveLowerLeft = work.Exit(lowerLeft, -90);
     const auto lowerRise = Between(lowerLeft, aboveLowerLeft);
     return {leftBay, rightBay, leftTip, rightTip, upperRight, upperDrop, lowerRise};
@@ -231,9 +232,9 @@ CDecision TestStraightEnds(const CFirstLevelRun& run, const CSizes& size, const 
     if (bottomLeft && bottomRight && DeltaX(bottomRight, bottomLeft) < 1126_fx * size.pen &&
         Pixels(bottomLeft.X() - size.firstColumn) > 215_fx * size.width &&
         Pixels(bottomRight.X() - size.firstColumn) > 399_fx * size.width) {
-        const CImageRect band = CImageRect::FromPoints(
-            CImagePoint::Make(bottomLeft.X() - margin, size.box.LeftSide().PointAt(665_fx).y),
-            CImagePoint::Make(bottomRight.X() + margin, size.box.bottom));
+        const CImageRect band =
+            CImageRect::FromPoints(CImagePoint::Make(bottomLeft.X() - margin, size.box.LeftSide().PointAt(665_fx).y),
+                                   CImagePoint::Make(bottomRight.X() + margin, size.box.bottom));
         const CContourPixel bandLeft = outline.ExtremePixelInRect(175, band);
         const CContourPixel bandRight = outline.ExtremePixelInRect(5, band);
         const auto bottom = Between(bandRight, bandLeft);
@@ -339,8 +340,8 @@ CDecision TestUpperLeftBend(const CSizes& size, const CConnectedContour& outline
 
 /// For a tall shape: a flat top and a straight upper left side meeting at a right angle name the five; plain arms
 /// below the hollows decide as well.
-CDecision TestTallShape(CFirstLevelRun& run, const CSizes& size, const CImageView& work, const CConnectedContour& outline,
-                        const CLandmarks& marks, const CUpperParts& parts) {
+CDecision TestTallShape(CFirstLevelRun& run, const CSizes& size, const CImageView& work,
+                        const CConnectedContour& outline, const CLandmarks& marks, const CUpperParts& parts) {
     if (Pixels(size.lastRow - parts.rightArm.ExtremePixel(-30).Y()) > 512_fx * size.height && size.width > 3 * size.pen)
         return DontKnow();
     const CContourPixel acrossHollow = work.Exit(marks.rightBay, 180);
@@ -368,7 +369,8 @@ CDecision TestTallShape(CFirstLevelRun& run, const CSizes& size, const CImageVie
             DeltaY(leftBottom, leftTop) + 1_px > 307_fx * ContourHeight(outline) &&
             DeltaY(rightBottom, rightTop) + 1_px > 337_fx * ContourHeight(outline)) {
             const CImageLine outlineBottom = CImageLine::FromSegment(outlineBox.BottomSide());
-            const CContourPixel corner = parts.rightArm.NearestPixel(LineIntersection(run, rightTangent, outlineBottom));
+            const CContourPixel corner =
+                parts.rightArm.NearestPixel(LineIntersection(run, rightTangent, outlineBottom));
             const CContourPixel leftLow = outline.ExtremePixelInRect(100, outlineBox.LeftHalf());
             if (leftLow.Point() != corner.Point() && rightTop.Point() != corner.Point()) {
                 const int angle = AngleDifference(Direction(corner, leftLow), Direction(corner, rightTop));
@@ -431,8 +433,8 @@ CDecision TestUpperAndMiddle(CFirstLevelRun& run, const CSizes& size, const CIma
         return GoOn;
 
     const CContourPixel nearLeftArm = arcs.right.PixelInSector(leftArm.FirstPoint(), -90, -21);
-    const CFixedNumber armGap = Min(Distance(leftArm.FirstPoint(), rightArm.FirstPoint()),
-                                    Distance(leftArm.FirstPoint(), nearLeftArm.Point()));
+    const CFixedNumber armGap =
+        Min(Distance(leftArm.FirstPoint(), rightArm.FirstPoint()), Distance(leftArm.FirstPoint(), nearLeftArm.Point()));
     if (armGap > 440_fx * (size.width - 1_px))
         return DontKnow();
 
