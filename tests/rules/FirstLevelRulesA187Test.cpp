@@ -10,6 +10,7 @@ namespace {
 using namespace Rules;
 
 constexpr int OneArc = 187;
+constexpr int RingWithTail = 200;
 constexpr int TwoArcs = 202;
 constexpr int OppositeArcs = 219;
 
@@ -42,6 +43,7 @@ TEST(FirstLevelRulesA187, EachApprovesItsLetterAndNotThoseThatShareItsStrokes) {
         std::vector<const char*> others;
     } cases[] = {
         {OneArc, "P", {"R", "B", "D", "b", "F"}},
+        {RingWithTail, "Q", {"O", "0", "D", "q", "9", "a"}},
         {TwoArcs, "R", {"P", "p", "B", "K"}},
         {OppositeArcs, "S", {"5", "8", "2", "Z"}},
     };
