@@ -10,8 +10,7 @@ namespace {
 
 using namespace StemAndArcs;
 
-constexpr CFixedNumber PieceShare = 225_fx;
-constexpr CBottomBarLimits BottomBarLimits{.length = 716_fx, .rise = 102_fx};
+constexpr CArcRuleLimits Limits{.pieceShare = 225_fx, .bottomBar = {.length = 716_fx, .rise = 102_fx}};
 
 /// The character is tall, stands on the base line and rises well above it, is neither narrow nor wide, leaves the
 /// top right corner white, has no deep bay in its left side, and its lower left corner, where it has one, turns
@@ -163,6 +162,11 @@ bool IsArcBesideStem(const CImageStick& stem, const CImageArc& arc) {
     return heightShare >= 430_fx && heightShare <= 942_fx;
 }
 
+/// The top bar, sought on the character itself.
+CImageStick FindCharacterTopBar(const CFirstLevelRun& run) {
+    return FindTopBar(run);
+}
+
 }  // namespace
 
 // A stem and an arc, perhaps with a bar at the bottom or at the top.
@@ -180,19 +184,7 @@ CDecision RuleA187(CFirstLevelRun& run) {
     if (!IsArcBesideStem(stem, arc))
         return DontKnow();
     work = work.Without(InkOf(arc));
-    if (IsRestNegligible(run, work, PieceShare))
-        return Approved();
-    const CImageStick bottomBar = FindBottomBar(run);
-    if (IsBottomBar(run, bottomBar, BottomBarLimits) && CrossesStem(stem, bottomBar)) {
-        work = work.Without(InkOf(bottomBar));
-        if (IsRestNegligible(run, work, PieceShare))
-            return Approved();
-    }
-    const CImageStick topBar = FindTopBar(run);
-    if (!IsTopBar(run, topBar))
-        return DontKnow();
-    work = work.Without(InkOf(topBar));
-    return IsRestNegligible(run, work, PieceShare) ? Approved() : DontKnow();
+    return DecideOnBars(run, work, stem, Limits, FindCharacterTopBar);
 }
 
 }  // namespace Draveth::Rules

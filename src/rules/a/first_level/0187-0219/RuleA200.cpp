@@ -78,8 +78,7 @@ void JoinUpperEnds(const CSizes& size, CImageView& work) {
     const CContourPixel leftEnd = leftStroke.ExtremePixel(-35);
     const CContourPixel rightEnd = rightStroke.NearestPixel(leftEnd.Point());
     const CImageSegment gap = Segment(leftEnd, rightEnd);
-    if (gap.LengthFixed() < 307_fx * (size.width - 1_px) &&
-        gap.AbsDeltaXFixed() < 440_fx * DeltaX(rightOut, leftOut))
+    if (gap.LengthFixed() < 307_fx * (size.width - 1_px) && gap.AbsDeltaXFixed() < 440_fx * DeltaX(rightOut, leftOut))
         work.Image()->DrawSegment(gap, 307_fx * size.pen);
 }
 
@@ -98,7 +97,8 @@ void JoinFlatPieceBelow(const CSizes& size, CImageView& work) {
         return;
     if (!(body.HoleCount(512_fx * ContourWidth(body)) == 1 && body.HullDeviation() < 153_fx * size.width))
         return;
-    if (!(ContourHeight(piece) < 716_fx * ContourWidth(piece) && piece.HullDeviation(1_px) > 512_fx * ContourHeight(piece)))
+    if (!(ContourHeight(piece) < 716_fx * ContourWidth(piece) &&
+          piece.HullDeviation(1_px) > 512_fx * ContourHeight(piece)))
         return;
 
     const CContourPixel pieceTop = piece.ExtremePixel(-100);
@@ -112,8 +112,8 @@ struct CRing {
     CConnectedContour outline;
     CMultipleContourParts holes;
     CConnectedContour hole;
-    CSingleContourPart overTop;           ///< from the left stroke low down over the top to the right stroke
-    CSingleContourPart leftRise;          ///< from the outline's lowest point on the left up to its top
+    CSingleContourPart overTop;   ///< from the left stroke low down over the top to the right stroke
+    CSingleContourPart leftRise;  ///< from the outline's lowest point on the left up to its top
 };
 
 CRing FindRing(const CSizes& size, const CImageView& work) {
@@ -124,9 +124,9 @@ CRing FindRing(const CSizes& size, const CImageView& work) {
     const CContourPixel rightMiddle = work.Hit(size.box.RightSide().PointAt(512_fx), 180);
     const auto overTop = Between(leftLow, rightMiddle);
     const CContourPixel top = outline.ExtremePixel(-110);
-    const CContourPixel lowestLeft = outline.ExtremePixelInRect(
-        130, RectBetween(outline.BoundingRect().PointAtFraction(0_fx, 0_fx),
-                         outline.BoundingRect().PointAtFraction(307_fx, 1024_fx)));
+    const CContourPixel lowestLeft =
+        outline.ExtremePixelInRect(130, RectBetween(outline.BoundingRect().PointAtFraction(0_fx, 0_fx),
+                                                    outline.BoundingRect().PointAtFraction(307_fx, 1024_fx)));
     const auto leftRise = Between(lowestLeft, top);
     return {outline, holes, hole, overTop, leftRise};
 }
@@ -260,8 +260,7 @@ CDecision TestLowerLeft(const CFirstLevelRun& run, const CSizes& size, const CIm
         return DontKnow();
 
     const auto bottomToLeft = Between(outline.ExtremePixel(77), leftMiddle);
-    if (bottomToLeft && underside.ConcavityDepth(90, Bend::Right) > Max(2_px, 890_fx * size.pen) &&
-        lowerBay <= 1_px &&
+    if (bottomToLeft && underside.ConcavityDepth(90, Bend::Right) > Max(2_px, 890_fx * size.pen) && lowerBay <= 1_px &&
         Pixels(underside.BoundingRect().bottom - holeBox.bottom) > Max(174_fx * size.height, 1587_fx * size.pen)) {
         const CContourPixel turn = bottomToLeft.ConcavityPixel(-70, Bend::Left);
         if (turn && Pixels(turn.X() - holeBox.Center().x) >= 0_px &&
@@ -355,7 +354,8 @@ CDecision RuleA200(CFirstLevelRun& run) {
     if (ring.overTop.HullDeviation(Bend::Right) > Max(1536_fx, 512_fx * size.pen))
         return DontKnow();
     const int riseDirection = ring.leftRise.FittedLine().direction;
-    if (ring.leftRise.ExtentAlong(NormalizeAngle(riseDirection - 90)) < 71_fx * ring.leftRise.ExtentAlong(riseDirection))
+    if (ring.leftRise.ExtentAlong(NormalizeAngle(riseDirection - 90)) <
+        71_fx * ring.leftRise.ExtentAlong(riseDirection))
         return DontKnow();
     if (run.FromInkTop(holeBox.TopLeft()) > Max(1331_fx * size.pen, 215_fx * size.height))
         return DontKnow();

@@ -10,8 +10,7 @@ namespace {
 
 using namespace StemAndArcs;
 
-constexpr CFixedNumber PieceShare = 256_fx;
-constexpr CBottomBarLimits BottomBarLimits{.length = 512_fx, .rise = 133_fx};
+constexpr CArcRuleLimits Limits{.pieceShare = 256_fx, .bottomBar = {.length = 512_fx, .rise = 133_fx}};
 
 /// The character is tall, stands on the base line and rises well above it, and is neither narrow nor wide. Its left
 /// side is straight in the middle, its bottom is hollow between the feet, its right side has a waist, its top right
@@ -206,25 +205,13 @@ CDecision RuleA202(CFirstLevelRun& run) {
     if (!IsUpperArc(run, upper) || !IsUpperArcAboveStemFoot(run, stem, upper))
         return DontKnow();
     work = work.Without(InkOf(upper));
-    if (IsRestNegligible(run, work, PieceShare))
+    if (IsRestNegligible(run, work, Limits.pieceShare))
         return DontKnow();
     const CImageArc lower = FindLowerArc(run, work);
     if (!IsLowerArc(run, lower) || !IsLowerArcRightOfStem(run, stem, lower) || !DoArcsMeet(run, upper, lower))
         return DontKnow();
     work = work.Without(InkOf(lower));
-    if (IsRestNegligible(run, work, PieceShare))
-        return Approved();
-    const CImageStick bottomBar = FindBottomBar(run);
-    if (IsBottomBar(run, bottomBar, BottomBarLimits) && CrossesStem(stem, bottomBar)) {
-        work = work.Without(InkOf(bottomBar));
-        if (IsRestNegligible(run, work, PieceShare))
-            return Approved();
-    }
-    const CImageStick topBar = FindUpperLeftBar(run);
-    if (!IsTopBar(run, topBar))
-        return DontKnow();
-    work = work.Without(InkOf(topBar));
-    return IsRestNegligible(run, work, PieceShare) ? Approved() : DontKnow();
+    return DecideOnBars(run, work, stem, Limits, FindUpperLeftBar);
 }
 
 }  // namespace Draveth::Rules

@@ -74,4 +74,21 @@ bool CrossesStem(const CImageStick& stem, const CImageStick& bar) {
     return stemFrame.right < barFrame.right;
 }
 
+CDecision DecideOnBars(const CFirstLevelRun& run, CImageView work, const CImageStick& stem,
+                       const CArcRuleLimits& limits, TopBarSearch* findTopBar) {
+    if (IsRestNegligible(run, work, limits.pieceShare))
+        return Approved();
+    const CImageStick bottomBar = FindBottomBar(run);
+    if (IsBottomBar(run, bottomBar, limits.bottomBar) && CrossesStem(stem, bottomBar)) {
+        work = work.Without(InkOf(bottomBar));
+        if (IsRestNegligible(run, work, limits.pieceShare))
+            return Approved();
+    }
+    const CImageStick topBar = findTopBar(run);
+    if (!IsTopBar(run, topBar))
+        return DontKnow();
+    work = work.Without(InkOf(topBar));
+    return IsRestNegligible(run, work, limits.pieceShare) ? Approved() : DontKnow();
+}
+
 }  // namespace Draveth::Rules::StemAndArcs

@@ -33,4 +33,16 @@ bool IsTopBar(const CFirstLevelRun& run, const CImageStick& stick);
 /// The bar starts no farther right than the stem and ends farther right.
 bool CrossesStem(const CImageStick& stem, const CImageStick& bar);
 
+/// The limits of a rule's remainder and bottom bar tests.
+struct CArcRuleLimits {
+    CFixedNumber pieceShare;
+    CBottomBarLimits bottomBar;
+};
+using TopBarSearch = CImageStick(const CFirstLevelRun& run);
+/// Once the stem and the arcs are taken away: approves when little is left; else takes away a bottom bar that
+/// crosses the stem, and approves when little is left then; else takes away a top bar, and approves when little is
+/// left after that.
+CDecision DecideOnBars(const CFirstLevelRun& run, CImageView work, const CImageStick& stem,
+                       const CArcRuleLimits& limits, TopBarSearch* findTopBar);
+
 }  // namespace Draveth::Rules::StemAndArcs
