@@ -38,11 +38,11 @@ bool IsCandidate(const CFirstLevelRun& run) {
     const CContourPixel corner = NearestOnOutline(run, box.BottomLeft());
     const CContourPixel onLeftSide = NearestOnOutline(run, box.LeftSide().PointAt(358_fx));
     const CContourPixel onBottom = NearestOnOutline(run, box.BottomSide().PointAt(358_fx));
-    const CImageSegment up = Segment(onLeftSide, corner);
-    const CImageSegment along = Segment(onBottom, corner);
-    if (along.LengthFixed() <= 2_px || up.LengthFixed() <= 2_px)
+    const CImageSegment sideToCorner = Segment(onLeftSide, corner);
+    const CImageSegment bottomToCorner = Segment(onBottom, corner);
+    if (bottomToCorner.LengthFixed() <= 2_px || sideToCorner.LengthFixed() <= 2_px)
         return true;
-    const int turn = AngleDifference(up.Direction(), along.Direction());
+    const int turn = AngleDifference(sideToCorner.Direction(), bottomToCorner.Direction());
     const CFixedNumber turnShare = Pixels(turn) / 180_px;
     return turnShare >= 204_fx && turnShare <= 665_fx;
 }
