@@ -14,12 +14,16 @@ constexpr int RingWithTail = 200;
 constexpr int TwoArcs = 202;
 constexpr int OppositeArcs = 219;
 
-StructDecision Decide(int slot, const CRuleSample& sample) {
+CStructFirstLevelDecision RunRule(int slot, const CRuleSample& sample) {
     const CFirstLevelSlot& row = *std::ranges::find(ModuleA().FirstLevel(), slot, &CFirstLevelSlot::slot);
     auto context = sample.Context();
     CStructFirstLevelDecision record;
     TryRule(row, context, record);
-    return record.State();
+    return record;
+}
+
+StructDecision Decide(int slot, const CRuleSample& sample) {
+    return RunRule(slot, sample).State();
 }
 
 /// In how many of twelve styles a rule approves a character.
@@ -51,6 +55,21 @@ TEST(FirstLevelRulesA187, EachApprovesItsLetterAndNotThoseThatShareItsStrokes) {
         EXPECT_GE(CountApproved(slot, letter), 11) << letter;
         for (const char* other : others)
             EXPECT_LE(CountApproved(slot, other), 1) << other << " as " << letter;
+    }
+}
+
+// The small s of a plain sans face at a small size has a flat top that meets a straight upper left side square: that
+// approval also names the five, which no other way of approving does.
+TEST(FirstLevelRulesA187, OppositeArcsNameTheFiveOnlyWhereAFlatTopMeetsAStraightSide) {
+    const CStructFirstLevelDecision squared =
+        RunRule(OppositeArcs, RenderSample("s", {.font = "dejavu/DejaVuSans.ttf", .size = 24}));
+    EXPECT_EQ(squared.State(), StructDecision::Approved);
+    EXPECT_EQ(squared.probableGraphemes.Weight("5"_grapheme), 100.0);
+
+    for (const char* font : {SerifFont, SansFont, WideSerifFont, SerifBoldFont}) {
+        const CStructFirstLevelDecision round = RunRule(OppositeArcs, RenderSample("S", {.font = font, .size = 42}));
+        EXPECT_EQ(round.State(), StructDecision::Approved) << font;
+        EXPECT_TRUE(round.probableGraphemes.Graphemes().IsEmpty()) << font;
     }
 }
 
