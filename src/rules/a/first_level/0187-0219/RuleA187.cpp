@@ -18,11 +18,7 @@ constexpr CArcRuleLimits Limits{.pieceShare = 225_fx, .bottomBar = {.length = 71
 bool IsCandidate(const CFirstLevelRun& run) {
     const CImageRect box = run.ImageRect();
     const CImageRect frame = run.Frame();
-    if (run.RasterHeight() < 614_fx * run.LetterHeight())
-        return false;
-    if (Pixels(run.BaseRow() - box.bottom) / run.LetterHeight() > 286_fx)
-        return false;
-    if (Pixels(run.BaseRow() - box.top) / run.LetterHeight() < 665_fx)
+    if (!IsTallOnLine(run, run))
         return false;
     const CFixedNumber widthShare = Width(box) / (Height(box) + Width(box));
     if (widthShare < 184_fx || widthShare > 532_fx)

@@ -18,11 +18,7 @@ constexpr CArcRuleLimits Limits{.pieceShare = 256_fx, .bottomBar = {.length = 51
 /// reach near the bottom, and the top has either no notch or a deep one.
 bool IsCandidate(const CFirstLevelRun& run, const CImageView& image) {
     const CImageRect box = run.ImageRect();
-    if (image.RasterHeight() < 614_fx * run.LetterHeight())
-        return false;
-    if (Pixels(run.BaseRow() - box.bottom) / run.LetterHeight() > 286_fx)
-        return false;
-    if (Pixels(run.BaseRow() - box.top) / run.LetterHeight() < 665_fx)
+    if (!IsTallOnLine(run, image))
         return false;
     const CFixedNumber widthShare = Width(box) / (Height(box) + Width(box));
     if (widthShare < 215_fx || widthShare > 584_fx)

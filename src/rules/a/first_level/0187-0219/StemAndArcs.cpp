@@ -10,6 +10,17 @@ CFixedNumber StickLength(const CImageStick& stick) {
     return Pixels(TruncateDouble(stick.Length()));
 }
 
+bool IsTallOnLine(const CFirstLevelRun& run, const CImageView& image) {
+    const CImageRect box = run.ImageRect();
+    if (image.RasterHeight() < 614_fx * run.LetterHeight())
+        return false;
+    if (Pixels(run.BaseRow() - box.bottom) / run.LetterHeight() > 286_fx)
+        return false;
+    if (Pixels(run.BaseRow() - box.top) / run.LetterHeight() < 665_fx)
+        return false;
+    return true;
+}
+
 bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest, CFixedNumber pieceShare) {
     if (rest.IsEmpty())
         return true;

@@ -11,6 +11,10 @@ CContourPixel NearestOnOutline(const CImageView& image, CImagePoint point);
 /// The stick's length in whole pixels.
 CFixedNumber StickLength(const CImageStick& stick);
 
+/// The image is at least three fifths of a letter tall, and its ink ends little above the base line and rises well
+/// above it.
+bool IsTallOnLine(const CFirstLevelRun& run, const CImageView& image);
+
 /// Little is left when the rest is empty, or its largest piece is small against the frame (`pieceShare` of its width
 /// and of its height), it has little of the character's ink and no piece longer than a fifth of the frame.
 bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest, CFixedNumber pieceShare);
