@@ -40,7 +40,7 @@ constexpr const char* Fonts[] = {SerifFont,
 const std::map<char, std::vector<CRuleSample>>& Alphabet() {
     static const auto alphabet = [] {
         std::map<char, std::vector<CRuleSample>> samples;
-        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPRSTUVXZabcdeghijklmnpqrstyz?")) {
+        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPQRSTUVXZabcdeghijklmnpqrstyz?")) {
             for (const char* font : Fonts) {
                 for (const double size : {32, 42, 54}) {
                     CRuleSample sample = RenderSample({character}, {.font = font, .size = size});

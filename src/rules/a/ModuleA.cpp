@@ -6,6 +6,7 @@ extern const CFirstLevelTable SlotsA000To070;
 extern const CFirstLevelTable SlotsA071To219;
 extern const CFirstLevelTable SlotsA153To168;
 extern const CFirstLevelTable SlotsA169To186;
+extern const CFirstLevelTable SlotsA187To219;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA380To422;
 extern const CFirstLevelTable SlotsA423To452;
@@ -32,6 +33,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA071To219,
                                                       SlotsA153To168,
                                                       SlotsA169To186,
+                                                      SlotsA187To219,
                                                       SlotsA359To419,
                                                       SlotsA380To422,
                                                       SlotsA423To452,
