@@ -6,6 +6,7 @@ extern const CFirstLevelTable SlotsB000To011;
 extern const CDiffTables SlotsB012To111;
 extern const CDiffTables SlotsB112To151;
 extern const CDiffTables SlotsB152To164;
+extern const CDiffTables SlotsB165To231;
 extern const CDiffTables SlotsB308To522;
 
 CRuleModule& ModuleB() {
@@ -19,6 +20,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB012To111,
                                                       SlotsB112To151,
                                                       SlotsB152To164,
+                                                      SlotsB165To231,
                                                       SlotsB308To522,
                                                   });
     return module;
