@@ -7,6 +7,7 @@ extern const CDiffTables SlotsB012To111;
 extern const CDiffTables SlotsB112To151;
 extern const CDiffTables SlotsB152To164;
 extern const CDiffTables SlotsB165To231;
+extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
 
 CRuleModule& ModuleB() {
@@ -21,6 +22,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB112To151,
                                                       SlotsB152To164,
                                                       SlotsB165To231,
+                                                      SlotsB232To307,
                                                       SlotsB308To522,
                                                   });
     return module;

@@ -2,8 +2,8 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA750, RuleA764, RuleA768, RuleA769, RuleA770, RuleA771, RuleA772, RuleA775, RuleA782, RuleA785,
-    RuleA786, RuleA787, RuleA789;
+DiffRule RuleA750, RuleA764, RuleA768, RuleA769, RuleA770, RuleA771, RuleA772, RuleA775, RuleA782, RuleA785, RuleA786,
+    RuleA787, RuleA789;
 
 // In a tall piece with one hole: the dents of the hole and of both sides.
 void RuleB197(CDiffRun& run) {

@@ -116,15 +116,9 @@ void RuleB231(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {223, RuleB223, 7},
-    {224, RuleA823, 5},
-    {225, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
-    {226, RuleA829, 10},
-    {227, RuleB227, 13},
-    {228, RuleB228, 9},
-    {229, RuleA832, 8},
-    {230, RuleA835, 6},
-    {231, RuleB231, 6},
+    {223, RuleB223, 7},  {224, RuleA823, 5},  {225, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
+    {226, RuleA829, 10}, {227, RuleB227, 13}, {228, RuleB228, 9},
+    {229, RuleA832, 8},  {230, RuleA835, 6},  {231, RuleB231, 6},
 };
 
 extern constexpr CDiffTable RulesB223To231 = Rows;
