@@ -80,8 +80,8 @@ void RuleB233(CDiffRun& run) {
             const CPlace gapMiddle = rightGap.PointAt(512_fx);
             const CPlace centre = underTop.BoundingRect().Center();
             run.PushRatio(DeltaY(centre, gapMiddle), ContourHeight(underTop));
-            if (stroke && stroke.HullDeviation(Bend::Right) > run.PenWidth() && leftGap.LengthFixed() < run.PenWidth() &&
-                rightGap.LengthFixed() > run.PenWidth())
+            if (stroke && stroke.HullDeviation(Bend::Right) > run.PenWidth() &&
+                leftGap.LengthFixed() < run.PenWidth() && rightGap.LengthFixed() > run.PenWidth())
                 return run.FirstWins();
         } else {
             run.PushUndefined(4);

@@ -164,9 +164,8 @@ void RuleB270(CDiffRun& run) {
 // Each reading's weights and the distances; then how far the lower right lies from the corner, and a low stroke at
 // the left of a stretch from the right side to the lower right that is long and wide enough: its bulge and width.
 void RuleB271(CDiffRun& run) {
-    run.PushPair({FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight,
-                  FirstRasterWeight, SecondRasterWeight, RasterDistance, ContourDistance, OmnifontDistance,
-                  OmnifontPairScore});
+    run.PushPair({FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight, FirstRasterWeight,
+                  SecondRasterWeight, RasterDistance, ContourDistance, OmnifontDistance, OmnifontPairScore});
     const CImageRect rect = run.ImageRect();
     // Taken as the rule has always taken it, though nothing depends on it.
     static_cast<void>(run.ContourPixelNear(rect.PointAtFraction(0_fx, 0_fx), -90));
@@ -182,8 +181,7 @@ void RuleB271(CDiffRun& run) {
     }
     const int height = rect.Height();
     if (lowerRight && lowerRight.Length() < 2 * height && Pixels(lowerRight.Length()) > 512_fx * run.Height() &&
-        BoxWidth(lowerRight) > 256_fx * run.Width() && stroke &&
-        FromLeft(rect, strokeStart) > 788_fx * run.Width()) {
+        BoxWidth(lowerRight) > 256_fx * run.Width() && stroke && FromLeft(rect, strokeStart) > 788_fx * run.Width()) {
         run.PushRatio(stroke.ChordDeviationNeg(), run.PenWidth());
         run.PushRatio(BoxWidth(stroke), run.Width());
     } else {
