@@ -105,13 +105,18 @@ void RuleB228(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Dents in the right side, and a bay in the left side, in pens.
-void RuleB231(CDiffRun& run) {
+/// Dents in the right side and a bay in the left side, in pens; the rule of slot 235 measures them too.
+void PushRightDentsAndLeftBay(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto rightSide = Between(run.Extreme(run.TopHalf(), -30), run.Extreme(run.BottomHalf(), 30));
     run.PushNumber(DentRatio(rightSide, pen));
     const auto leftSide = Between(run.Extreme(run.BottomHalf(), 170), run.Extreme(run.TopHalf(), -170));
     run.PushNumber(ConcavityRatio(leftSide, 180, pen));
+}
+
+// Dents in the right side, and a bay in the left side.
+void RuleB231(CDiffRun& run) {
+    PushRightDentsAndLeftBay(run);
     run.PushPair(Weights);
 }
 

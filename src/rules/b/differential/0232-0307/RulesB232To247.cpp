@@ -4,6 +4,7 @@ namespace Draveth::Rules {
 
 DiffRule RuleA803, RuleA844, RuleA850, RuleA857, RuleA859, RuleA860, RuleA862, RuleA865;
 CFixedNumber BaysOfBothSides(const CDiffRun& run);
+void PushRightDentsAndLeftBay(CDiffRun& run);
 
 // The holes of a tall top piece, outside italics the dents of a separate piece above the bottom when there is one
 // hole, and how far the lower left lies inside the left edge.
@@ -143,19 +144,6 @@ void RuleB234(CDiffRun& run) {
         run.PushUndefined();
     run.PushPair(DistancesThenWeights);
 }
-
-namespace {
-
-/// Dents in the right side and a bay in the left side, in pens.
-void PushRightDentsAndLeftBay(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto rightSide = Between(run.Extreme(run.TopHalf(), -30), run.Extreme(run.BottomHalf(), 30));
-    run.PushNumber(DentRatio(rightSide, pen));
-    const auto leftSide = Between(run.Extreme(run.BottomHalf(), 170), run.Extreme(run.TopHalf(), -170));
-    run.PushNumber(ConcavityRatio(leftSide, 180, pen));
-}
-
-}  // namespace
 
 // Dents in the right side, and a bay in the left side.
 void RuleB235(CDiffRun& run) {

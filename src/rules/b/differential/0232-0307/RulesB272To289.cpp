@@ -2,24 +2,8 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA817, RuleA914;
-
-// How far below the middle a separate piece over the bottom lies, the dents of a tall top piece, and its holes.
-void RuleB272(CDiffRun& run) {
-    const auto entry = run.HitFromBottom(512_fx);
-    const auto exit = run.ExitFromBottom(512_fx);
-    if (entry && exit && !entry.SameContour(exit))
-        run.PushRatio(DeltaY(ContourOf(exit).OuterRect().Center(), run.Center()), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto piece = run.ContourAt(-90);
-    if (run.IsTaller(piece, 716_fx) && piece.HullDeviation() < 512_fx * run.Width())
-        run.PushRatio(piece.HullDeviation(), run.Width());
-    else
-        run.PushUndefined();
-    run.PushCount(piece.HoleCount(2_px));
-    run.PushPair(WeightsThenDistances);
-}
+DiffRule RuleA817, RuleA903, RuleA905, RuleA914, RuleA915, RuleA918, RuleA921, RuleA922, RuleA931, RuleA932, RuleA936,
+    RuleA942;
 
 // The gap between the left side and a separate piece over the bottom and where it lies; a deep notch in the top of
 // that piece is the second reading. Then whether a ray up from the bottom stays in one piece.
@@ -46,27 +30,6 @@ void RuleB273(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights);
-}
-
-// Decides by a separate piece crossed down the middle: one under the top, reaching above the middle, is the second
-// reading; one over the bottom, reaching below it, the first. Otherwise only what the classifiers say.
-void RuleB274(CDiffRun& run) {
-    const auto topHit = run.HitFromTop(512_fx);
-    const auto topExit = run.ExitFromTop(512_fx);
-    const auto bottomHit = run.HitFromBottom(512_fx);
-    const auto bottomExit = run.ExitFromBottom(512_fx);
-    const bool areAllFound = topHit && topExit && bottomHit && bottomExit;
-    if (areAllFound && !topHit.SameContour(topExit) && bottomHit.SameContour(bottomExit)) {
-        const CImageRect box = ContourOf(topExit).OuterRect();
-        if (Pixels(box.Diagonal().Length()) > 3_px && DeltaY(run.Center(), box.Center()) > 0_fx)
-            return run.SecondWins();
-    }
-    if (areAllFound && topHit.SameContour(topExit) && !bottomHit.SameContour(bottomExit)) {
-        const CImageRect box = ContourOf(bottomExit).OuterRect();
-        if (Pixels(box.Diagonal().Length()) > 3_px && DeltaY(box.Center(), run.Center()) > 0_fx)
-            return run.FirstWins();
-    }
-    run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
 }
 
 // The upper left corner.
@@ -134,84 +97,6 @@ void RuleB278(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// A bay in the right side between a high and a low band.
-void RuleB280(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CImageRect band = CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(819_fx));
-    const auto rightSide = Between(run.Extreme(band, -45), run.Extreme(band, 45));
-    run.PushNumber(ConcavityRatio(rightSide, 180, run.PenWidth()));
-    run.PushPair(Weights);
-}
-
-// The number of bays in the right side, and the level of the largest hole of a tall lower right piece.
-void RuleB281(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(60);
-    if (const auto rightSide = Between(run.Extreme(-60), lowerRight))
-        run.PushCount(rightSide.ConcavityCount(180, 2_px, Bend::Left));
-    else
-        run.PushUndefined();
-    const auto piece = ContourOf(lowerRight);
-    const auto hole = run.IsTaller(piece, 512_fx) ? piece.LargestChildContourInRect(piece.BoundingRect())
-                                                   : CConnectedContour();
-    if (hole)
-        run.PushRatio(DeltaY(hole.BoundingRect().Center(), run.Center()), run.Height() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushPair(Weights);
-}
-
-// The number of pieces and a bay in the top; a top of a single pixel is the first reading. The dents of the upper
-// right; two marks above a tall body are the second reading, and in a single piece the dents of the right side count.
-void RuleB282(CDiffRun& run) {
-    const int pieces = run.CountContours(1_px);
-    run.PushCount(pieces);
-    const CFixedNumber innerWidth = run.Width() - 1_px;
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    run.PushNumber(BayRatio(Between(upperLeft, upperRight), 90, innerWidth));
-    const auto lowerLeft = run.Extreme(120);
-    if (CPlace(upperLeft) == CPlace(upperRight))
-        return run.FirstWins();
-    const auto leftPiece = ContourOf(upperLeft);
-    const auto rightPiece = ContourOf(upperRight);
-    const auto lowerPiece = ContourOf(lowerLeft);
-    const auto upperRightSide = Between(upperRight, run.Extreme(run.TopHalf(), 80));
-    if (upperRightSide && lowerPiece.HoleCount(1_px) <= 1)
-        run.PushRatio(upperRightSide.HullDeviation(Bend::Right), innerWidth);
-    else
-        run.PushUndefined();
-    if (pieces == 3) {
-        const auto bodyTop = lowerPiece.ExtremePixel(-90);
-        if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(lowerLeft) &&
-            run.IsTaller(lowerPiece, 512_fx) && DeltaY(bodyTop, leftPiece.ExtremePixel(90)) > 0_fx &&
-            DeltaY(bodyTop, rightPiece.ExtremePixel(90)) > 0_fx)
-            return run.SecondWins();
-        run.PushUndefined();
-    } else if (pieces == 1) {
-        run.PushNumber(DentRatio(Between(lowerLeft, upperRight), innerWidth));
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(ScoreDistancesWeights);
-}
-
-// Only in characters more than five pixels wide and high: where the lower right end lies against the left end of
-// the bottom, the dents of the lower right, and the holes of the lower left piece.
-void RuleB283(CDiffRun& run) {
-    if (run.Width() <= 5_px || run.Height() <= 5_px)
-        return run.NoScore();
-    const CImageRect rect = run.ImageRect();
-    const auto leftEnd = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rect.BottomSide().PointAt(409_fx)), 100);
-    const auto rightEnd = run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), rect.BottomRight()), 175);
-    run.PushRatio(DeltaY(leftEnd, rightEnd), run.Width());
-    run.PushRatio(DeltaX(leftEnd, rightEnd), run.Width());
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    run.PushNumber(DentRatio(Between(lowerRight, lowerLeft), run.Width()));
-    run.PushCount(ContourOf(lowerLeft).HoleCount(1_px));
-    run.PushPair(DistancesThenWeights);
-}
-
 // A small piece at the top right, over a left piece and apart from it, is the second reading. Otherwise the dents of
 // the upper left of a single piece, and the number of pieces.
 void RuleB284(CDiffRun& run) {
@@ -232,20 +117,6 @@ void RuleB284(CDiffRun& run) {
     run.PushNumber(DentRatio(upperLeft, run.PenWidth()));
     run.PushCount(run.CountContours(3_px));
     run.PushPair(ScoreDistancesWeights);
-}
-
-// Dents in the upper right.
-void RuleB285(CDiffRun& run) {
-    const auto upperRight = Between(run.Extreme(run.TopHalf(), 100), run.Extreme(run.RightHalf(), -60));
-    run.PushNumber(DentRatio(upperRight, run.Height() - 1_px));
-    run.PushPair(Weights);
-}
-
-// A bay in the upper left.
-void RuleB286(CDiffRun& run) {
-    const auto top = run.Extreme(-100);
-    run.PushNumber(BayRatio(Between(run.Extreme(180), top), 30, run.PenWidth()));
-    run.PushPair(Weights);
 }
 
 // Whether top and bottom are one piece and the heights of two pieces; in one piece the bays of a low stroke from the
@@ -288,66 +159,14 @@ void RuleB287(CDiffRun& run) {
     run.PushPair(Weights + CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance});
 }
 
-// A stroke from the right that reaches no further right than the upper right, on one piece with it, is the first
-// reading; otherwise a bay in the stretch between them.
-void RuleB288(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.TopHalf(), 0);
-    const auto stroke = run.HitFromRight(716_fx);
-    if (stroke && stroke.SameContour(upperRight)) {
-        if (!(DeltaX(upperRight, stroke) > 0_fx))
-            return run.FirstWins();
-        run.PushNumber(ConcavityRatio(Between(upperRight, stroke), -135, run.Width()));
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(Weights);
-}
-
-// A notch in the top of a piece without holes, the number of holes when it is shallow, and the level of the left end
-// of the bottom.
-void RuleB289(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const int holes = ContourOf(upperLeft).HoleCount(0_px);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
-    if (const auto top = Between(upperLeft, upperRight)) {
-        if (holes == 0)
-            run.PushRatio(top.MaxConcavityDepth(90), run.Height() - 1_px);
-        else
-            run.PushUndefined();
-        if (top.MaxConcavityDepth(90) <= 1_px)
-            run.PushCount(holes);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    if (const auto leftSide = Between(lowerLeft, upperLeft))
-        run.PushRatio(DeltaY(run.Center(), leftSide.ExtremePixel(-10)), run.Height() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushPair(Weights);
-}
-
 constexpr CDiffSlot Rows[] = {
-    {272, RuleB272, 10},
-    {273, RuleB273, 10},
-    {274, RuleB274, 4, Sight::Blind},
+    {272, RuleA903, 10}, {273, RuleB273, 10}, {274, RuleA905, 4, Sight::Blind},
     {275, RuleA817, 6},  // also the rule of slot 302
-    {276, RuleB276, 9},
-    {277, RuleB277, 17},
-    {278, RuleB278, 6},
-    {279, RuleA914, 9},
-    {280, RuleB280, 5},
-    {281, RuleB281, 6},
-    {282, RuleB282, 11},
-    {283, RuleB283, 11},
-    {284, RuleB284, 9},
-    {285, RuleB285, 5},
-    {286, RuleB286, 5},
-    {287, RuleB287, 14},
-    {288, RuleB288, 5},
-    {289, RuleB289, 7},
+    {276, RuleB276, 9},  {277, RuleB277, 17}, {278, RuleB278, 6},
+    {279, RuleA914, 9},  {280, RuleA915, 5},  {281, RuleA918, 6},
+    {282, RuleA921, 11}, {283, RuleA922, 11}, {284, RuleB284, 9},
+    {285, RuleA931, 5},  {286, RuleA932, 5},  {287, RuleB287, 14},
+    {288, RuleA936, 5},  {289, RuleA942, 7},
 };
 
 extern constexpr CDiffTable RulesB272To289 = Rows;

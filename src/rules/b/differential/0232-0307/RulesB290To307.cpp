@@ -2,18 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA817, RuleA954, RuleA963, RuleA971;
-
-// The top's width and the proportions in pens and widths, and the dents of the upper right piece.
-void RuleB290(CDiffRun& run) {
-    const auto topRight = run.Extreme(-80);
-    const auto topLeft = run.Extreme(-100);
-    run.PushRatio(DeltaX(topRight, topLeft), run.PenWidth());
-    run.PushRatio(run.Width(), run.Height());
-    run.PushRatio(run.PenWidth(), run.Width());
-    run.PushRatio(ContourOf(topRight).HullDeviation(), run.PenWidth());
-    run.PushPair(Weights);
-}
+DiffRule RuleA817, RuleA943, RuleA954, RuleA956, RuleA963, RuleA965, RuleA971, RuleA973;
 
 // The holes of the lower right piece, and how much more the left side dents than the right; the distances only in
 // printer and bold type.
@@ -105,21 +94,6 @@ void RuleB296(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The dents and the holes of a tall top piece.
-void RuleB297(CDiffRun& run) {
-    const auto piece = run.ContourAt(-90);
-    if (run.IsTaller(piece, 716_fx)) {
-        if (piece.HullDeviation() < 512_fx * run.Width())
-            run.PushRatio(piece.HullDeviation(), run.Width());
-        else
-            run.PushUndefined();
-        run.PushCount(piece.HoleCount(3_px));
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(Weights);
-}
-
 namespace {
 
 /// How far the bay of the left side lies above that of the right side, when both lie near their sides and about
@@ -185,22 +159,6 @@ void RuleB300(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// How much deeper the bay of the right side is than that of the left one, and how far the leftmost place lies from
-// the middle row.
-void RuleB303(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(60);
-    const auto upperRight = run.Extreme(-60);
-    const auto leftSide = Between(lowerRight, upperRight);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (leftSide && rightSide)
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) - leftSide.ConcavityDepth(0, Bend::Left),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushRatio(run.FromMiddleRow(run.Extreme(180)), run.Height());
-    run.PushPair(DistancesThenWeights);
-}
-
 // How much deeper the bay of the right side is than that of the left one, and how far the rightmost place lies from
 // the middle row.
 void RuleB304(CDiffRun& run) {
@@ -241,21 +199,8 @@ void RuleB306(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Outside bold type: the holes of the upper left piece, and the opening of the left side's bay.
-void RuleB307(CDiffRun& run) {
-    if (run.IsBold())
-        return run.NoScore();
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    run.PushCount(ContourOf(upperLeft).HoleCount(3_px));
-    if (const auto leftSide = Between(run.Extreme(run.BottomHalf(), 150), upperLeft))
-        run.PushRatio(Pixels(leftSide.MaxConcavityOpening(0)), run.Height());
-    else
-        run.PushUndefined();
-    run.PushPair(DistancesThenWeights);
-}
-
 constexpr CDiffSlot Rows[] = {
-    {290, RuleB290, 8},
+    {290, RuleA943, 8},
     {291, RuleB291, CFeatureCount(6).But(Font::Printer, 9).But(Font::Bold, 9)},
     {292, RuleB292, 9},
     {293,
@@ -264,17 +209,17 @@ constexpr CDiffSlot Rows[] = {
     {294, RuleB294, 10},
     {295, RuleA954, 6},
     {296, RuleB296, 8},
-    {297, RuleB297, 6},
+    {297, RuleA956, 6},
     {298, {OmnifontDistance, RasterDistance, OmnifontPairScore, FirstRasterWeight, SecondRasterWeight}},
     {299, RuleB299, 9},
     {300, RuleB300, CFeatureCount(5).But(Font::Printer, 9).But(Font::Italic, 6).But(Font::Bold, 6)},
     {301, RuleA963, 9},
     {302, RuleA817, 6},  // the same as the rule of slot 275
-    {303, RuleB303, 9},
+    {303, RuleA965, 9},
     {304, RuleB304, 9},
     {305, RuleA971, 6},
     {306, RuleB306, 8},
-    {307, RuleB307, CFeatureCount(9).But(Font::Bold, 0)},
+    {307, RuleA973, CFeatureCount(9).But(Font::Bold, 0)},
 };
 
 extern constexpr CDiffTable RulesB290To307 = Rows;
