@@ -385,7 +385,7 @@ bool IsLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
 }
 
 /// The right stroke is tall, reaches the top and the bottom, lies in the right third, its pieces nearly meet, and
-/// its left side is at most shallowly hollowed.
+/// its right side is at most shallowly notched.
 bool IsRightStroke(const CFirstLevelRun& run, const CImageStick& stick) {
     if (!IsTallDownToTheFoot(run, stick, 174_fx))
         return false;
@@ -405,10 +405,10 @@ bool IsRightStroke(const CFirstLevelRun& run, const CImageStick& stick) {
         if (DeltaY(ContourOf(bottom).ExtremePixel(-90), ContourOf(top).ExtremePixel(90)) > 204_fx * height)
             return false;
     }
-    const auto leftSide = Between(ink.Extreme(-80), ink.Extreme(80));
-    if (!leftSide)
+    const auto rightSide = Between(ink.Extreme(-80), ink.Extreme(80));
+    if (!rightSide)
         return true;
-    const CFixedNumber bay = leftSide.ConcavityDepth(180, Bend::Left);
+    const CFixedNumber bay = rightSide.ConcavityDepth(180, Bend::Left);
     if (bay <= 614_fx * FixedFromDouble(stick.Width()))
         return true;
     return bay <= 204_fx * Width(frame);
@@ -432,7 +432,7 @@ bool AreSideStrokesAPair(const CFirstLevelRun& run, const CImageStick& left, con
 }
 
 /// The middle stroke lies about the middle, is long against the pen, and keeps only its larger piece; that piece has
-/// no hole, is not hollowed deeply from the lower right or the upper left, and its ends nearly meet.
+/// no hole, is not hollowed deeply from the upper right or the lower left, and its ends nearly meet.
 bool IsMiddleStroke(const CFirstLevelRun& run, const CImageStick& stick) {
     if (!stick)
         return false;

@@ -169,19 +169,21 @@ CDecision RuleA185(CFirstLevelRun& run) {
             return DontKnow();
     }
 
-    // The strokes above and below the hole are not much thinner than those beside its corners.
+    // The stroke round the hole's upper right is not much thicker than the one above the hole or the right side, nor
+    // the one round its lower right than the one below or the right side; when the hole is wide, the stroke above is
+    // not much thicker than the one below. The sides are taken where the upper half of the outline ends.
     const CImageRect upperHalf = outlineBox.SubRect(0_fx, 0_fx, 1024_fx, 512_fx);
-    const CContourPixel topLeft = outline.ExtremePixelInRect(100, upperHalf);
-    const CContourPixel topRight = outline.ExtremePixelInRect(77, upperHalf);
+    const CContourPixel leftMiddle = outline.ExtremePixelInRect(100, upperHalf);
+    const CContourPixel rightMiddle = outline.ExtremePixelInRect(77, upperHalf);
     const CContourPixel aboveHole = work.Hit(holeBox.Center(), -90);
     const CContourPixel belowHole = work.Hit(holeBox.Center(), 90);
-    if (topLeft && topRight && aboveHole && belowHole) {
-        const CFixedNumber cornerStroke = hole.DistanceToPoint(topRight.Point());
+    if (leftMiddle && rightMiddle && aboveHole && belowHole) {
+        const CFixedNumber sideStroke = hole.DistanceToPoint(rightMiddle.Point());
         const CFixedNumber topStroke = Distance(aboveHole, outline.PixelInSector(aboveHole.Point(), -100, -77));
         const CFixedNumber bottomStroke = Distance(belowHole, outline.PixelInSector(belowHole.Point(), 77, 100));
-        if (upperRightStroke - Max(topStroke, cornerStroke) > Max(2150_fx, 215_fx * pen))
+        if (upperRightStroke - Max(topStroke, sideStroke) > Max(2150_fx, 215_fx * pen))
             return DontKnow();
-        if (lowerRightStroke - Max(bottomStroke, cornerStroke) > 3_px)
+        if (lowerRightStroke - Max(bottomStroke, sideStroke) > 3_px)
             return DontKnow();
         if (ContourWidth(hole) > 215_fx * width) {
             if (topStroke > 1536_fx * Max(890_fx * pen, bottomStroke))
@@ -200,10 +202,11 @@ CDecision RuleA185(CFirstLevelRun& run) {
         DeltaY(lowerLeftSide, lowerRightSide) > 194_fx * height)
         return DontKnow();
 
-    // The corners are rounded: the stretch from the upper left over the top keeps off the top left corner of its
-    // box, and the stretch from the lower right round the bottom back up keeps off the bottom left corner of its box.
-    const auto overTheTop = Between(topLeft, outline.ExtremePixel(-70));
-    const auto roundTheBottom = Between(outline.ExtremePixel(70), topLeft);
+    // The corners are rounded: the stretch from the middle of the left side over the top keeps off the top left
+    // corner of its box, and the stretch from the lower right round the bottom back up to it keeps off the bottom
+    // left corner of its box.
+    const auto overTheTop = Between(leftMiddle, outline.ExtremePixel(-70));
+    const auto roundTheBottom = Between(outline.ExtremePixel(70), leftMiddle);
     if (overTheTop && roundTheBottom) {
         const CImageRect overTheTopBox = overTheTop.BoundingRect();
         if (overTheTop.DistanceToPoint(overTheTopBox.PointAtFraction(0_fx, 0_fx)) < 71_fx * width)
@@ -247,10 +250,10 @@ CDecision RuleA185(CFirstLevelRun& run) {
             return DontKnow();
     }
 
-    // The upper right has no wide bay opening to the right.
-    if (const auto upperRight = Between(topRight, outline.ExtremePixel(110))) {
-        if (upperRight.ConcavityDepth(0, Bend::Right) > 102_fx * width &&
-            Pixels(upperRight.ConcavityOpening(0, Bend::Right)) > Max(1_px, 716_fx * pen))
+    // From the middle of the right side down round the bottom, no wide bay opens to the right.
+    if (const auto lowerRight = Between(rightMiddle, outline.ExtremePixel(110))) {
+        if (lowerRight.ConcavityDepth(0, Bend::Right) > 102_fx * width &&
+            Pixels(lowerRight.ConcavityOpening(0, Bend::Right)) > Max(1_px, 716_fx * pen))
             return DontKnow();
     }
 
