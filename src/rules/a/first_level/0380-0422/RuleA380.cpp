@@ -35,7 +35,6 @@ CDecision RuleA380(CFirstLevelRun& run) {
     const CConnectedContour mark = ContourOf(work.Extreme(-90));
     const CImageRect bodyBox = body.BoundingRect();
     const CImageRect markBox = mark.BoundingRect();
-    const int bodyBoxHeight = bodyBox.Height();
     const int bodyRows = body.ContourHeight();
     const int markColumns = mark.ContourWidth();
     const int markRows = mark.ContourHeight();
@@ -51,30 +50,8 @@ CDecision RuleA380(CFirstLevelRun& run) {
     if (Abs(DeltaX(bodyCentre, markCentre)) > offCentre)
         return DontKnow();
 
-    if (Pixels(markRows) >= 440_fx * Pixels(bodyBoxHeight))
-        return DontKnow();
-    if (Pixels(markColumns) <= 512_fx * pen)
-        return DontKnow();
-    if (Pixels(markColumns) >= 2560_fx * pen)
-        return DontKnow();
-    if (Pixels(markColumns) <= 112_fx * width)
-        return DontKnow();
-    if (Pixels(bodyBox.top - markBox.bottom) >= 583_fx * Pixels(bodyRows))
-        return DontKnow();
-    if (Pixels(bodyBoxHeight) <= 563_fx * letterHeight)
-        return DontKnow();
-    if (markDiameter.LengthFixed() <= 1_px)
-        return DontKnow();
-
-    const CFixedNumber markDentLimit = Max(215_fx * Pixels(Min(markColumns, markRows)), 1_px);
-    if (mark.HullDeviation(NoThreshold) > markDentLimit)
-        return DontKnow();
-    if (Pixels(markBox.bottom - bodyBox.top) > 0_fx)
-        return DontKnow();
-    if (Pixels(markRows) < 512_fx * pen)
-        return DontKnow();
-    if (Pixels(bodyRows) < 3 * pen)
-        return DontKnow();
+    if (const CDecision end = TestMarkAboveBody(run, body, mark))
+        return end;
 
     const CImageRect lowerBody = bodyBox.SubRect(0_fx, 307_fx, 1024_fx, 1024_fx);
     const CContourPixel undersideLeft = body.ExtremePixelInRect(-100, lowerBody);
@@ -120,46 +97,20 @@ CDecision RuleA380(CFirstLevelRun& run) {
     if (Abs(lean) > Max(1_px, 665_fx * markWidth))
         return DontKnow();
 
-    const CMultipleContourParts holes = body.HolesAsSet();
-    if (holes && Pixels(holes.LargestContour().BoundingRect().Height()) > 102_fx * Height(box))
-        return DontKnow();
-    const CContourPixel topRight = work.Extreme(-70);
-    const CContourPixel topLeft = work.Extreme(-110);
-    if (!topLeft.SameContour(topRight))
-        return DontKnow();
+    if (const CDecision end = TestBodyOutline(run, work, body))
+        return end;
 
-    const CContourPixel lowerLeft = body.ExtremePixelInRect(115, bodyBox.SubRect(0_fx, 0_fx, 440_fx, 1024_fx));
-    const CContourPixel lowerRight = body.ExtremePixelInRect(65, bodyBox.SubRect(665_fx, 0_fx, 1024_fx, 1024_fx));
-    const CContourPixel upperLeft = body.ExtremePixel(-115);
-    const CContourPixel upperRight = body.ExtremePixel(-65);
     const CImageRect upperBody = bodyBox.SubRect(0_fx, 0_fx, 1024_fx, 665_fx);
     const CContourPixel leftBelowTop = body.ExtremePixelInRect(100, upperBody);
     const CContourPixel rightBelowTop = body.ExtremePixelInRect(77, upperBody);
     const CContourPixel topLeftCorner = body.ExtremePixelInRect(-150, bodyBox.SubRect(0_fx, 0_fx, 1024_fx, 307_fx));
     const CContourPixel leftShoulder = body.ExtremePixel(-130);
     const CContourPixel rightShoulder = body.ExtremePixel(-50);
-    const CSingleContourPart bottom = Between(lowerRight, lowerLeft);
-    const CSingleContourPart top = Between(upperLeft, upperRight);
-    const CSingleContourPart leftSide = Between(lowerLeft, upperLeft);
-    const CSingleContourPart rightSide = Between(upperRight, lowerRight);
     const CSingleContourPart upperLeftStroke = Between(leftBelowTop, topLeftCorner);
     const CSingleContourPart band = Between(rightBelowTop, leftBelowTop);
     const CSingleContourPart aboveBand = Between(leftBelowTop, rightBelowTop);
     const CSingleContourPart leftFlank = Between(leftBelowTop, leftShoulder);
     const CSingleContourPart rightFlank = Between(rightShoulder, rightBelowTop);
-
-    if (bottom && bottom.ConcavityDepth(-90, Bend::Left) > 112_fx * Height(bodyBox))
-        return DontKnow();
-    if (top && top.ConcavityDepth(90, Bend::Left) > 112_fx * Height(bodyBox))
-        return DontKnow();
-    if (leftSide && rightSide) {
-        const CFixedNumber leftBay = leftSide.ConcavityDepth(0, Bend::Left);
-        const CFixedNumber rightBay = rightSide.ConcavityDepth(180, Bend::Left);
-        if (rightBay > 1_px && (leftBay - rightBay) / width + 512_fx < 215_fx)
-            return DontKnow();
-        if (rightSide.ConcavityCount(180, Max(512_fx * pen, run.LineScale()), Bend::Left) > 1)
-            return DontKnow();
-    }
 
     if (upperLeftStroke) {
         const CSingleContourPart strokeStart = Between(leftBelowTop, upperLeftStroke.ExtremePixel(-43));

@@ -48,7 +48,6 @@ CDecision RuleA381(CFirstLevelRun& run) {
     const CImageRect strokeBox = stroke.BoundingRect();
     const CImageRect markBox = mark.BoundingRect();
     const CFixedNumber strokeRows = Pixels(stroke.ContourHeight());
-    const CFixedNumber markRows = Pixels(mark.ContourHeight());
     const CFixedNumber markColumns = Pixels(mark.ContourWidth());
     if (stroke.SameContour(mark))
         return DontKnow();
@@ -68,29 +67,8 @@ CDecision RuleA381(CFirstLevelRun& run) {
     if (Pixels(baseRow - strokeBox.top) < 307_fx * height)
         return DontKnow();
 
-    if (markRows >= 440_fx * Height(strokeBox))
-        return DontKnow();
-    if (markColumns <= 512_fx * pen)
-        return DontKnow();
-    if (markColumns >= 2560_fx * pen)
-        return DontKnow();
-    if (markColumns <= 112_fx * width)
-        return DontKnow();
-    if (Pixels(strokeBox.top - markBox.bottom) >= 583_fx * strokeRows)
-        return DontKnow();
-    if (Height(strokeBox) <= 563_fx * letterHeight)
-        return DontKnow();
-    if (mark.ContourDiameter().LengthFixed() <= 1_px)
-        return DontKnow();
-
-    if (mark.HullDeviation(NoThreshold) > Max(215_fx * Min(markColumns, markRows), 1_px))
-        return DontKnow();
-    if (Pixels(markBox.bottom - strokeBox.top) > 0_fx)
-        return DontKnow();
-    if (markRows < 512_fx * pen)
-        return DontKnow();
-    if (strokeRows < 3 * pen)
-        return DontKnow();
+    if (const CDecision end = TestMarkAboveBody(run, stroke, mark))
+        return end;
     if (pen > 215_fx * height)
         return DontKnow();
 
@@ -143,32 +121,8 @@ CDecision RuleA381(CFirstLevelRun& run) {
     if (Abs(MarkLean(mark)) > Max(1_px, 665_fx * markColumns))
         return DontKnow();
 
-    const CMultipleContourParts holes = stroke.HolesAsSet();
-    if (holes && Pixels(holes.LargestContour().BoundingRect().Height()) > 102_fx * height)
-        return DontKnow();
-    if (!work.Extreme(-110).SameContour(work.Extreme(-70)))
-        return DontKnow();
-
-    const CContourPixel lowerLeft = stroke.ExtremePixelInRect(115, strokeBox.SubRect(0_fx, 0_fx, 440_fx, 1024_fx));
-    const CContourPixel lowerRight = stroke.ExtremePixelInRect(65, strokeBox.SubRect(665_fx, 0_fx, 1024_fx, 1024_fx));
-    const CSingleContourPart bottom = Between(lowerRight, lowerLeft);
-    if (bottom && bottom.ConcavityDepth(-90, Bend::Left) > 112_fx * Height(strokeBox))
-        return DontKnow();
-    const CContourPixel upperLeft = stroke.ExtremePixel(-115);
-    const CContourPixel upperRight = stroke.ExtremePixel(-65);
-    const CSingleContourPart top = Between(upperLeft, upperRight);
-    if (top && top.ConcavityDepth(90, Bend::Left) > 112_fx * Height(strokeBox))
-        return DontKnow();
-    const CSingleContourPart leftSide = Between(lowerLeft, upperLeft);
-    const CSingleContourPart rightSide = Between(upperRight, lowerRight);
-    if (leftSide && rightSide) {
-        const CFixedNumber leftBay = leftSide.ConcavityDepth(0, Bend::Left);
-        const CFixedNumber rightBay = rightSide.ConcavityDepth(180, Bend::Left);
-        if (rightBay > 1_px && (leftBay - rightBay) / width + 512_fx < 215_fx)
-            return DontKnow();
-        if (rightSide.ConcavityCount(180, Max(512_fx * pen, depthThreshold), Bend::Left) > 1)
-            return DontKnow();
-    }
+    if (const CDecision end = TestBodyOutline(run, work, stroke))
+        return end;
 
     const CImageRect upperStroke = strokeBox.SubRect(0_fx, 0_fx, 1024_fx, 604_fx);
     const CContourPixel leftBelowTop = stroke.ExtremePixelInRect(100, upperStroke);
