@@ -10,9 +10,10 @@ constexpr CPairBlock ScoreOmnifontContour = {OmnifontPairScore, OmnifontWeight, 
 /// The arm that runs down the right half from its upper right extreme, as far as the left of its lower part: how far
 /// it leaves its hull and swells beyond its chord, and how far its right end lies from the upper right corner of the
 /// top. A hook that rises to the right of the middle is the first reading; a long swelling arm that reaches the
-/// corner's column, or a bay beside it, is the second. Pushes four features or settles.
+/// corner's column, or a bay beside it, is the second. rightPen is the pen width of the right half's ink. Pushes
+/// four features or settles.
 bool SettlesOnRightArm(CDiffRun& run, const CSingleContourPart& top, const CSingleContourPart& rightOutline,
-                       const CContourPixel& armTop, const CContourPixel& corner, CFixedNumber halfPen) {
+                       const CContourPixel& armTop, const CContourPixel& corner, CFixedNumber rightPen) {
     if (!top) {
         run.PushUndefined(4);
         return false;
@@ -37,15 +38,15 @@ bool SettlesOnRightArm(CDiffRun& run, const CSingleContourPart& top, const CSing
     run.PushRatio(Distance(corner, armRight), run.Width() - 1_px);
     run.PushRatio(DeltaX(armRight, corner), run.Width() - 1_px);
 
-    if (arm.ConcavityDepth(-90, Bend::Left) >= halfPen && CPlace(arm.ExtremePixel(-135)).X() > run.Center().X()) {
+    if (arm.ConcavityDepth(-90, Bend::Left) >= rightPen && CPlace(arm.ExtremePixel(-135)).X() > run.Center().X()) {
         run.FirstWins();
         return true;
     }
-    if (arm.ChordDeviationNeg() > Max(2_px, halfPen) && arm.ConcavityDepth(-90, Bend::Left) < 1_px &&
-        Distance(corner, armRight) > Max(4_px, 1536_fx * halfPen) && DeltaY(armRight, corner) > Max(2_px, halfPen) &&
+    if (arm.ChordDeviationNeg() > Max(2_px, rightPen) && arm.ConcavityDepth(-90, Bend::Left) < 1_px &&
+        Distance(corner, armRight) > Max(4_px, 1536_fx * rightPen) && DeltaY(armRight, corner) > Max(2_px, rightPen) &&
         (CPlace(armEnd).X() >= CPlace(corner).X() ||
          (topBay && DeltaY(topBay, corner) <= 2_px &&
-          (CPlace(armEnd).X() > CPlace(topBay).X() || top.ConcavityDepth(180, Bend::Right) > Max(4_px, halfPen))))) {
+          (CPlace(armEnd).X() > CPlace(topBay).X() || top.ConcavityDepth(180, Bend::Right) > Max(4_px, rightPen))))) {
         run.SecondWins();
         return true;
     }
@@ -69,7 +70,7 @@ bool IsOpenToTheRight(const CDiffRun& run, const CSingleContourPart& outline) {
 // Hooks, bays and arms of certain shapes settle the pair for one reading or the other.
 void RuleA1398(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const CFixedNumber halfPen = run.PenWidthInRect(rect.RightHalf());
+    const CFixedNumber rightPen = run.PenWidthInRect(rect.RightHalf());
 
     const CImagePoint leftSide = rect.LeftSide().PointAt(256_fx);
     const auto leftHit = run.Hit(leftSide, 0);
@@ -89,8 +90,8 @@ void RuleA1398(CDiffRun& run) {
     const CImagePoint topPoint = rect.TopSide().PointAt(cornerFraction);
     const auto corner = run.Extreme(CImageRect::FromPoints(topPoint, rect.BottomRight()), -80);
     const auto upperRight = run.Extreme(rect.TopHalf(), -10);
-    run.PushRatio(DeltaY(upperRight, corner), halfPen);
-    run.PushRatio(DeltaX(upperRight, corner), halfPen);
+    run.PushRatio(DeltaY(upperRight, corner), rightPen);
+    run.PushRatio(DeltaX(upperRight, corner), rightPen);
 
     const CImagePoint rightSide = rect.RightSide().PointAt(256_fx);
     const auto rightHit = run.Hit(rightSide, 180);
@@ -100,8 +101,9 @@ void RuleA1398(CDiffRun& run) {
         if (rightStroke && CPlace(rightStroke.ExtremePixel(90)).Y() == CPlace(rightHit).Y()) {
             const auto innerExit = run.Exit(rect.LeftSide().PointAt(215_fx), 0);
             if (rightStroke.ConcavityDepth(180, Bend::Right) >= 2_px &&
-                rightStroke.ConcavityDepth(0, Bend::Right) == 0_fx && DeltaX(upperRight, corner) > Max(2_px, halfPen) &&
-                DeltaY(upperRight, corner) >= Max(2_px, 512_fx * halfPen) && innerExit &&
+                rightStroke.ConcavityDepth(0, Bend::Right) == 0_fx &&
+                DeltaX(upperRight, corner) > Max(2_px, rightPen) &&
+                DeltaY(upperRight, corner) >= Max(2_px, 512_fx * rightPen) && innerExit &&
                 rightExit.SameContour(innerExit))
                 return run.SecondWins();
             run.PushRatio(rightStroke.ConcavityDepth(180, Bend::Right) - rightStroke.ConcavityDepth(0, Bend::Right),
@@ -117,8 +119,8 @@ void RuleA1398(CDiffRun& run) {
     if (top) {
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.Height() - 1_px);
         run.PushRatio(top.ChordDeviationNeg(), run.Width() - 1_px);
-        if (top.ConcavityDepth(90, Bend::Left) < halfPen)
-            run.PushRatio(top.HullDeviation(Bend::Right, -1024_fx), halfPen);
+        if (top.ConcavityDepth(90, Bend::Left) < rightPen)
+            run.PushRatio(top.HullDeviation(Bend::Right, -1024_fx), rightPen);
         else
             run.PushUndefined();
     } else {
@@ -138,7 +140,7 @@ void RuleA1398(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    if (SettlesOnRightArm(run, top, rightOutline, armTop, corner, halfPen))
+    if (SettlesOnRightArm(run, top, rightOutline, armTop, corner, rightPen))
         return;
 
     run.PushPair(WeightsThenDistances);
