@@ -33,7 +33,7 @@ void RuleB219(CDiffRun& run) {
 // The number of holes of the top piece.
 void RuleB220(CDiffRun& run) {
     run.PushCount(run.ContourAt(-90).HoleCount(3_px));
-    run.PushPair(WeightsThenDistances);
+    run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {
