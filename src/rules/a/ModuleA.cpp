@@ -16,6 +16,8 @@ extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
 extern const CDiffTables SlotsA1359To1374;
 extern const CDiffTables SlotsA1602To1616;
+extern const CDiffTables SlotsA1617To1625;
+extern const CDiffTables SlotsA1626To1634;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -39,6 +41,8 @@ CRuleModule& ModuleA() {
                                                       SlotsA1309To1358,
                                                       SlotsA1359To1374,
                                                       SlotsA1602To1616,
+                                                      SlotsA1617To1625,
+                                                      SlotsA1626To1634,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

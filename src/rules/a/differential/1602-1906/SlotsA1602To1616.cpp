@@ -1,16 +1,7 @@
+#include "rules/a/differential/1602-1906/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The weights, then the omnifont distance and the raster one twice.
-constexpr CPairBlock WeightsThenRasterTwice = Weights + CPairBlock{OmnifontDistance, RasterDistance, RasterDistance};
-/// The pair score, the omnifont and raster weights, the omnifont and raster distances.
-constexpr CPairBlock ScoreTwoWeightsTwoDistances = {OmnifontPairScore, OmnifontWeight, RasterWeight, OmnifontDistance,
-                                                    RasterDistance};
-
-}  // namespace
 
 // The dent of the lower left side, whether the largest hole is tall, and whether the lower right reaches the bottom.
 void RuleA1602(CDiffRun& run) {
@@ -107,7 +98,7 @@ void RuleA1613(CDiffRun& run) {
 
 // How far in from the right the top lies, in pens.
 void RuleA1614(CDiffRun& run) {
-    run.PushPair({OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, RasterWeight});
+    run.PushPair(TwoDistancesThenTwoWeights);
     const CImageRect rect = run.ImageRect();
     run.PushRatio(Pixels(rect.right - 1 - CPlace(run.Extreme(-77)).X()), run.PenWidth());
 }
@@ -165,7 +156,7 @@ constexpr CDiffSlot Rows[] = {
     {1607, RuleA1607, 8},
     {1608, WeightsThenRasterTwice},
     {1609, WeightsThenRasterTwice},
-    {1610, ScoreTwoWeightsTwoDistances},
+    {1610, TwoWeightsThenTwoDistances},
     {1611, RuleA1611, 9},
     {1612, RuleA1612, 5},
     {1613, RuleA1613, 8},
