@@ -18,6 +18,7 @@ extern const CDiffTables SlotsA1359To1374;
 extern const CDiffTables SlotsA1602To1616;
 extern const CDiffTables SlotsA1617To1625;
 extern const CDiffTables SlotsA1626To1634;
+extern const CDiffTables SlotsA1635To1646;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -43,6 +44,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1602To1616,
                                                       SlotsA1617To1625,
                                                       SlotsA1626To1634,
+                                                      SlotsA1635To1646,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

@@ -153,15 +153,9 @@ void RuleA1624(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1617, RuleA1617, 9},
-    {1618, RuleA1618, 8},
-    {1619, RuleA1619, 13},
-    {1620, RuleA1620, 13},
-    {1621, RuleA1621, 7},
-    {1622, RuleA1622, 10},
-    {1623, RuleA1623, 9},
-    {1624, RuleA1624, 7},
-    {1625, DistancesThenOwnRaster},
+    {1617, RuleA1617, 9},  {1618, RuleA1618, 8}, {1619, RuleA1619, 13},
+    {1620, RuleA1620, 13}, {1621, RuleA1621, 7}, {1622, RuleA1622, 10},
+    {1623, RuleA1623, 9},  {1624, RuleA1624, 7}, {1625, DistancesThenOwnRaster},
 };
 
 constexpr CDiffTable Table = Rows;
