@@ -19,6 +19,7 @@ extern const CDiffTables SlotsA1602To1616;
 extern const CDiffTables SlotsA1617To1625;
 extern const CDiffTables SlotsA1626To1634;
 extern const CDiffTables SlotsA1635To1646;
+extern const CDiffTables SlotsA1647To1662;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -45,6 +46,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1617To1625,
                                                       SlotsA1626To1634,
                                                       SlotsA1635To1646,
+                                                      SlotsA1647To1662,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

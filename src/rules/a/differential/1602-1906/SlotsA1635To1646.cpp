@@ -182,18 +182,9 @@ void RuleA1645(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1635, RuleA1635, 11},
-    {1636, RuleA1636, 12},
-    {1637, RuleA1637, 8},
-    {1638, RuleA1638, 8},
-    {1639, RuleA1639, 9},
-    {1640, RuleA1640, 7},
-    {1641, RuleA1641, 5},
-    {1642, RuleA1642, 9},
-    {1643, RuleA1643, 5},
-    {1644, DistancesThenWeights},
-    {1645, RuleA1645, 12},
-    {1646, DistancesThenWeights},
+    {1635, RuleA1635, 11}, {1636, RuleA1636, 12},        {1637, RuleA1637, 8},  {1638, RuleA1638, 8},
+    {1639, RuleA1639, 9},  {1640, RuleA1640, 7},         {1641, RuleA1641, 5},  {1642, RuleA1642, 9},
+    {1643, RuleA1643, 5},  {1644, DistancesThenWeights}, {1645, RuleA1645, 12}, {1646, DistancesThenWeights},
 };
 
 constexpr CDiffTable Table = Rows;
