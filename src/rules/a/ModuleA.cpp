@@ -20,6 +20,7 @@ extern const CDiffTables SlotsA1617To1625;
 extern const CDiffTables SlotsA1626To1634;
 extern const CDiffTables SlotsA1635To1646;
 extern const CDiffTables SlotsA1647To1662;
+extern const CDiffTables SlotsA1663To1679;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -47,6 +48,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1626To1634,
                                                       SlotsA1635To1646,
                                                       SlotsA1647To1662,
+                                                      SlotsA1663To1679,
                                                   },
                                                   {
                                                       SlotsA4131To4145,
