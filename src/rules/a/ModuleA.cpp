@@ -21,6 +21,7 @@ extern const CDiffTables SlotsA1626To1634;
 extern const CDiffTables SlotsA1635To1646;
 extern const CDiffTables SlotsA1647To1662;
 extern const CDiffTables SlotsA1663To1679;
+extern const CDiffTables SlotsA1680To1696;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -49,6 +50,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1635To1646,
                                                       SlotsA1647To1662,
                                                       SlotsA1663To1679,
+                                                      SlotsA1680To1696,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

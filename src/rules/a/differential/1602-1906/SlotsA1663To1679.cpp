@@ -166,8 +166,7 @@ void RuleA1672(CDiffRun& run) {
 void RuleA1673(CDiffRun& run) {
     run.PushPair(DistancesThenOwnRaster);
     const CImageRect rect = run.ImageRect();
-    const auto leftSide =
-        Between(run.Extreme(150), run.Extreme(run.Region(0_fx, 153_fx, 512_fx, 1024_fx), -110));
+    const auto leftSide = Between(run.Extreme(150), run.Extreme(run.Region(0_fx, 153_fx, 512_fx, 1024_fx), -110));
     if (leftSide)
         run.PushRatio(leftSide.ConcavityDepth(30, Bend::Left), run.PenWidth());
     else
@@ -281,22 +280,10 @@ void RuleA1679(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1663, DistancesThenWeights},
-    {1664, RuleA1664, 6},
-    {1665, RuleA1664, 6},
-    {1666, RuleA1666, 7},
-    {1667, RuleA1667, 5},
-    {1668, RuleA1668, 9},
-    {1669, RuleA1669, 8},
-    {1670, RuleA1670, 14},
-    {1671, DistancesThenWeights},
-    {1672, RuleA1672, 9},
-    {1673, RuleA1673, 8},
-    {1674, RuleA1674, 13},
-    {1675, RuleA1675, 8},
-    {1676, RuleA1676, 9},
-    {1677, RuleA1677, 5},
-    {1678, RuleA1678, 7, Sight::Blind},
+    {1663, DistancesThenWeights}, {1664, RuleA1664, 6}, {1665, RuleA1664, 6}, {1666, RuleA1666, 7},
+    {1667, RuleA1667, 5},         {1668, RuleA1668, 9}, {1669, RuleA1669, 8}, {1670, RuleA1670, 14},
+    {1671, DistancesThenWeights}, {1672, RuleA1672, 9}, {1673, RuleA1673, 8}, {1674, RuleA1674, 13},
+    {1675, RuleA1675, 8},         {1676, RuleA1676, 9}, {1677, RuleA1677, 5}, {1678, RuleA1678, 7, Sight::Blind},
     {1679, RuleA1679, 6},
 };
 
