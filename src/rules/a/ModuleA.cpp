@@ -22,6 +22,7 @@ extern const CDiffTables SlotsA1635To1646;
 extern const CDiffTables SlotsA1647To1662;
 extern const CDiffTables SlotsA1663To1679;
 extern const CDiffTables SlotsA1680To1696;
+extern const CDiffTables SlotsA1697To1709;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -51,6 +52,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1647To1662,
                                                       SlotsA1663To1679,
                                                       SlotsA1680To1696,
+                                                      SlotsA1697To1709,
                                                   },
                                                   {
                                                       SlotsA4131To4145,
