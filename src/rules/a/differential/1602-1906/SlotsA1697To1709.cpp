@@ -179,8 +179,7 @@ void RuleA1707(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
     if (ContourHeight(top) > 512_fx * run.Height()) {
         run.PushRatio(DeltaX(upperRight, upperLeft) + 1_px, DeltaX(lowerRight, lowerLeft) + 1_px);
-        if (stroke &&
-            stroke.ConcavityDepth(0, Bend::Right) + stroke.ConcavityDepth(180, Bend::Right) < 2048_fx &&
+        if (stroke && stroke.ConcavityDepth(0, Bend::Right) + stroke.ConcavityDepth(180, Bend::Right) < 2048_fx &&
             (run.Height() - 1_px) / (run.Width() - 1_px) < 2560_fx)
             return run.FirstWins();
         const CImageRect upperBand = CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(153_fx));
@@ -238,7 +237,8 @@ void RuleA1708(CDiffRun& run) {
 
 // The notch in the top, in pens.
 void RuleA1709(CDiffRun& run) {
-    run.PushPair({OmnifontPairScore, OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, RasterWeight});
+    run.PushPair(
+        {OmnifontPairScore, OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, RasterWeight});
     const auto top = run.Outline(-143, -35);
     if (top)
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
@@ -247,18 +247,9 @@ void RuleA1709(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1697, RuleA1697, 6},
-    {1698, RuleA1698, 5},
-    {1699, RuleA1699, 6},
-    {1700, Weights},
-    {1701, RuleA1701, 5},
-    {1702, RuleA1702, 6},
-    {1703, RuleA1703, 9},
-    {1704, RuleA1704, 12},
-    {1705, DistancesThenWeights},
-    {1706, RuleA1706, 6},
-    {1707, RuleA1707, 13},
-    {1708, RuleA1708, 7},
+    {1697, RuleA1697, 6},         {1698, RuleA1698, 5}, {1699, RuleA1699, 6},  {1700, Weights},
+    {1701, RuleA1701, 5},         {1702, RuleA1702, 6}, {1703, RuleA1703, 9},  {1704, RuleA1704, 12},
+    {1705, DistancesThenWeights}, {1706, RuleA1706, 6}, {1707, RuleA1707, 13}, {1708, RuleA1708, 7},
     {1709, RuleA1709, 7},
 };
 
