@@ -135,8 +135,7 @@ void RuleA1715(CDiffRun& run) {
     const auto strokeLeft = run.Extreme(lowerPart, -100);
     const auto strokeRight = run.Extreme(lowerPart, -77);
     const auto stroke = Between(strokeRight, strokeLeft);
-    if (stroke && DeltaX(strokeRight, strokeLeft) > 215_fx * run.Width() &&
-        BoxHeight(stroke) < 563_fx * run.Height() &&
+    if (stroke && DeltaX(strokeRight, strokeLeft) > 215_fx * run.Width() && BoxHeight(stroke) < 563_fx * run.Height() &&
         stroke.ConcavityDepth(-90, Bend::Left) < 512_fx * run.PenWidth()) {
         if (stroke.ConcavityDepth(0, Bend::Left) > 102_fx * run.Height() &&
             stroke.ConcavityDepth(180, Bend::Left) > 102_fx * run.Height() &&
@@ -195,10 +194,7 @@ void RuleA1715(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1710, RuleA1710, 7},
-    {1711, RuleA1711, 8},
-    {1712, RuleA1712, 16},
-    {1714, TwoDistancesThenTwoWeights},
+    {1710, RuleA1710, 7},  {1711, RuleA1711, 8}, {1712, RuleA1712, 16}, {1714, TwoDistancesThenTwoWeights},
     {1715, RuleA1715, 19},
 };
 
