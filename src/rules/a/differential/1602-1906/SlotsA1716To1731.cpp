@@ -121,8 +121,7 @@ void RuleA1724(CDiffRun& run) {
         const CConnectedContour leftPiece = ContourOf(lowerLeft);
         const CConnectedContour lowerPiece = ContourOf(lowerRight);
         if (!upperRight.SameContour(lowerLeft) && !upperRight.SameContour(lowerRight) &&
-            !lowerRight.SameContour(lowerLeft) &&
-            ContourHeight(upperPiece) < 512_fx * ContourHeight(lowerPiece) &&
+            !lowerRight.SameContour(lowerLeft) && ContourHeight(upperPiece) < 512_fx * ContourHeight(lowerPiece) &&
             DeltaY(leftPiece.ExtremePixel(90), lowerPiece.ExtremePixel(90)) < run.PenWidth())
             return run.SecondWins();
     }
@@ -241,22 +240,14 @@ void RuleA1730(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1716, RuleA1716, 9},
-    {1717, RuleA1717, 5},
-    {1718, RuleA1718, 6},
-    {1719, RuleA1719, 8},
-    {1720, RuleB706, 5},
-    {1721, DistancesThenOwnRaster},
-    {1722, RuleA1722, 5},
-    {1723, RuleA1723, 13},
-    {1724, RuleA1724, 5},
-    {1725, RuleA1725, 14},
-    {1726, RuleA1726, 7},
-    {1727, RuleA1727, 7},
-    {1728, RuleA1728, 7},
-    {1729, RuleA1729, 6},
-    {1730, RuleA1730, 11},
-    {1731, WeightDifferences + OmnifontPairScore + Distances},
+    {1716, RuleA1716, 9},  {1717, RuleA1717, 5},
+    {1718, RuleA1718, 6},  {1719, RuleA1719, 8},
+    {1720, RuleB706, 5},   {1721, DistancesThenOwnRaster},
+    {1722, RuleA1722, 5},  {1723, RuleA1723, 13},
+    {1724, RuleA1724, 5},  {1725, RuleA1725, 14},
+    {1726, RuleA1726, 7},  {1727, RuleA1727, 7},
+    {1728, RuleA1728, 7},  {1729, RuleA1729, 6},
+    {1730, RuleA1730, 11}, {1731, WeightDifferences + OmnifontPairScore + Distances},
 };
 
 constexpr CDiffTable Table = Rows;
