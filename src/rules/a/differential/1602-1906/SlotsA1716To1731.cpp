@@ -1,4 +1,5 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
+#include "rules/a/differential/1602-1906/RightSide.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -61,10 +62,7 @@ void RuleA1719(CDiffRun& run) {
         run.PushRatio(stretch.HullDeviation(Bend::Right), run.Width());
     else
         run.PushUndefined();
-    const auto lowRight = run.Extreme(run.BottomHalf(), 10);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    run.PushRatio(DeltaY(rightBottom, lowRight), run.Height());
-    run.PushRatio(DeltaX(lowRight, rightBottom), run.Width());
+    PushLowerRightSlant(run, run.Height(), run.Width());
     run.PushPair(Weights);
 }
 
@@ -141,10 +139,7 @@ void RuleA1725(CDiffRun& run) {
         run.PushRatio(stretch.HullDeviation(Bend::Right), run.Width());
     else
         run.PushUndefined();
-    const auto lowRight = run.Extreme(run.BottomHalf(), 10);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    run.PushRatio(DeltaY(rightBottom, lowRight), run.Height());
-    run.PushRatio(DeltaX(lowRight, rightBottom), run.Width());
+    PushLowerRightSlant(run, run.Height(), run.Width());
     run.PushRatio(run.LetterHeight(), run.Height());
     run.PushPair(DistancesThenWeights);
 
@@ -162,15 +157,7 @@ void RuleA1725(CDiffRun& run) {
 // How far in from the right the right side's upper half reaches left, and the height of a low top piece.
 void RuleA1726(CDiffRun& run) {
     run.PushPair(TwoWeightsThenTwoDistances);
-    const CImageRect rect = run.ImageRect();
-    const auto rightSide = run.Outline(-30, 70);
-    if (rightSide) {
-        const CImageRect upperPart = rightSide.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 512_fx);
-        const CPlace upperLeft = rightSide.ExtremePixelInRect(-170, upperPart);
-        run.PushRatio(Pixels(rect.right - 1 - upperLeft.X()), run.Width());
-    } else {
-        run.PushUndefined();
-    }
+    PushUpperRightReach(run);
     const CConnectedContour topPiece = run.ContourAt(-30);
     if (ContourHeight(topPiece) < 768_fx * run.Height())
         run.PushRatio(ContourHeight(topPiece), run.Height());

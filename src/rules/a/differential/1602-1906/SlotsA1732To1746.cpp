@@ -1,4 +1,5 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
+#include "rules/a/differential/1602-1906/RightSide.h"
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"
 
@@ -7,9 +8,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// The pair score, the omnifont and raster weights, each reading's contour weight, then the distances.
-constexpr CPairBlock EachContourWeight = CPairBlock{OmnifontPairScore, OmnifontWeight, RasterWeight,
-                                                    FirstContourWeight, SecondContourWeight} +
-                                         Distances;
+constexpr CPairBlock EachContourWeight =
+    CPairBlock{OmnifontPairScore, OmnifontWeight, RasterWeight, FirstContourWeight, SecondContourWeight} + Distances;
 
 }  // namespace
 
@@ -26,8 +26,7 @@ void RuleA1732(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -90);
     const auto belowTop = run.Hit(CImagePoint{rect.right, static_cast<int16_t>(CPlace(rightTop).Y() + 1)}, 180);
     const auto rightBottom = run.Extreme(run.RightHalf(), 90);
-    const auto aboveBottom =
-        run.Hit(CImagePoint{rect.right, static_cast<int16_t>(CPlace(rightBottom).Y() - 2)}, 180);
+    const auto aboveBottom = run.Hit(CImagePoint{rect.right, static_cast<int16_t>(CPlace(rightBottom).Y() - 2)}, 180);
     const auto leftBottom = run.Extreme(run.LeftHalf(), 85);
     const auto lowerRight = run.Extreme(run.RightHalf(), 45);
     const auto bottom = Between(lowerRight, leftBottom);
@@ -51,8 +50,7 @@ void RuleA1732(CDiffRun& run) {
     bool isHookMeasured = false;
     if (highRight) {
         const auto next = highRight.Next(1);
-        if (middleRight && next && middleRight.SameContour(next) &&
-            CPlace(next).X() - CPlace(run.Center()).X() > 0) {
+        if (middleRight && next && middleRight.SameContour(next) && CPlace(next).X() - CPlace(run.Center()).X() > 0) {
             if (DeltaX(middleRight, next) >= 768_fx * pen)
                 return run.SecondWins();
             run.PushRatio(DeltaX(middleRight, next), pen);
@@ -141,8 +139,7 @@ void RuleA1735(CDiffRun& run) {
             (leftInner.HullDeviation(Bend::Right) <= 1_px && rightInner.HullDeviation(Bend::Right) <= 1_px))
             return run.FirstWins();
         run.PushRatio(leftInner.ChordDeviationNeg() + leftInner.ChordDeviationPos(), Pixels(leftInner.Length() + 1));
-        run.PushRatio(rightInner.ChordDeviationPos() + rightInner.ChordDeviationNeg(),
-                      Pixels(rightInner.Length() + 1));
+        run.PushRatio(rightInner.ChordDeviationPos() + rightInner.ChordDeviationNeg(), Pixels(rightInner.Length() + 1));
         run.PushRatio(leftInner.HullDeviation(Bend::Right), Pixels(leftInner.Length() + 1));
         run.PushRatio(rightInner.HullDeviation(Bend::Right), Pixels(rightInner.Length() + 1));
         run.PushRatio(DeltaY(join.ExtremePixel(90), centre), run.Height() - 1_px);
@@ -289,12 +286,8 @@ void RuleA1743(CDiffRun& run) {
         run.PushRatio(stretch.HullDeviation(Bend::Right), run.Width());
     else
         run.PushUndefined();
-    const auto lowRight = run.Extreme(run.BottomHalf(), 10);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    run.PushRatio(DeltaY(rightBottom, lowRight), run.Height() - 1_px);
-    run.PushRatio(DeltaX(lowRight, rightBottom), run.Width() - 1_px);
-    run.PushRatio(DeltaX(rightTop, topBottom), run.Height() - 1_px);
+    PushLowerRightSlant(run, run.Height() - 1_px, run.Width() - 1_px);
+    run.PushRatio(DeltaX(run.Extreme(run.RightHalf(), -80), topBottom), run.Height() - 1_px);
     run.PushRatio(run.LetterHeight(), run.Height() - 1_px);
     run.PushPair(DistancesThenWeights);
 }
@@ -302,15 +295,7 @@ void RuleA1743(CDiffRun& run) {
 // How far in from the right the right side's upper half reaches left.
 void RuleA1744(CDiffRun& run) {
     run.PushPair(TwoWeightsThenTwoDistances);
-    const CImageRect rect = run.ImageRect();
-    const auto rightSide = run.Outline(-30, 70);
-    if (rightSide) {
-        const CImageRect upperPart = rightSide.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 512_fx);
-        const CPlace upperLeft = rightSide.ExtremePixelInRect(-170, upperPart);
-        run.PushRatio(Pixels(rect.right - 1 - upperLeft.X()), run.Width());
-    } else {
-        run.PushUndefined();
-    }
+    PushUpperRightReach(run);
 }
 
 constexpr CDiffSlot Rows[] = {
