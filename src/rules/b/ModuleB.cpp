@@ -10,6 +10,7 @@ extern const CDiffTables SlotsB165To231;
 extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB563;
+extern const CDiffTables SlotsB706;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -26,6 +27,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB232To307,
                                                       SlotsB308To522,
                                                       SlotsB563,
+                                                      SlotsB706,
                                                   });
     return module;
 }
