@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA1747To1774;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA1747To1774,
+};
+
+extern constexpr CDiffTables SlotsA1747To1906 = Tables;
+
+}  // namespace Draveth::Rules
