@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesA1747To1774;
+extern const CDiffTable RulesA1775To1792;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1747To1774,
+    &RulesA1775To1792,
 };
 
 extern constexpr CDiffTables SlotsA1747To1906 = Tables;
