@@ -1,29 +1,7 @@
+#include "rules/a/differential/1602-1906/LowMarks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// Whether the body is a tall piece with a flat bottom between two low marks that reach no lower than it at the left
-/// and right of the top.
-bool IsTallBodyBesideLowMarks(CDiffRun& run, const CContourPixel& leftTop, const CContourPixel& rightTop,
-                              const CContourPixel& lowest, const CConnectedContour& body,
-                              const CSingleContourPart& bottom) {
-    if (leftTop.SameContour(lowest) || rightTop.SameContour(lowest))
-        return false;
-    const auto left = ContourOf(leftTop);
-    const auto right = ContourOf(rightTop);
-    if (!(ContourHeight(left) < run.Height() * 256_fx && ContourHeight(right) < run.Height() * 256_fx &&
-          ContourHeight(body) > run.Height() * 512_fx))
-        return false;
-    const auto bodyTop = body.ExtremePixel(-90);
-    const auto leftBottom = left.ExtremePixel(90);
-    const auto rightBottom = right.ExtremePixel(90);
-    return CPlace(bodyTop).Y() >= CPlace(leftBottom).Y() && CPlace(bodyTop).Y() >= CPlace(rightBottom).Y() && bottom &&
-           bottom.ConcavityDepth(-90, Bend::Left) == 0_fx;
-}
-
-}  // namespace
 
 // The rise across the top, its bays deeper than two pens, and where the upper left pixel of the top half lies.
 void RuleA1775(CDiffRun& run) {
@@ -75,7 +53,8 @@ void RuleA1778(CDiffRun& run) {
 void RuleA1779(CDiffRun& run) {
     run.PushPair(Weights);
     const CImageRect rect = run.ImageRect();
-    const auto leftTop = run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(358_fx, 1024_fx)), -70);
+    const auto leftTop =
+        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(358_fx, 1024_fx)), -70);
     const auto lowerRight =
         run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 50);
     if (run.IsItalic())
@@ -174,7 +153,8 @@ void RuleA1786(CDiffRun& run) {
                               RectBetween(rect.PointAtFraction(512_fx, 512_fx), rect.PointAtFraction(921_fx, 921_fx)));
     run.PushFlag(hole && ContourHeight(hole) > 1_px);
 
-    const CImageRect rightPart = RectBetween(rect.PointAtFraction(440_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect rightPart =
+        RectBetween(rect.PointAtFraction(440_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto bottom = Between(run.Extreme(50), run.Extreme(rightPart, 130));
     if (bottom)
         run.PushRatio(bottom.ConcavityDepth(-90, Bend::Left), run.Height());
@@ -240,7 +220,8 @@ void RuleA1791(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
-    if (IsTallBodyBesideLowMarks(run, leftTop, rightTop, lowest, body, bottom))
+    if (AreLowMarksOverTallBody(run, leftTop, rightTop, lowest, body) && bottom &&
+        bottom.ConcavityDepth(-90, Bend::Left) == 0_fx)
         return run.SecondWins();
     run.PushPair(Weights);
 }
@@ -253,24 +234,15 @@ void RuleA1792(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1775, RuleA1775, 11},
-    {1776, RuleA1776, 7},
-    {1777, DistancesThenWeights},
-    {1778, RuleA1778, 10},
-    {1779, RuleA1779, 5},
-    {1780, RuleA1780, 5},
-    {1781, RuleA1781, 9},
-    {1782, RuleA1782, 5},
-    {1783, RuleA1783, 8},
-    {1784, DistancesThenWeights},
-    {1785, RuleA1785, 5},
-    {1786, RuleA1786, CFeatureCount(11).But(Font::Normal, 12).But(Font::Printer, 12)},
-    {1787, RuleA1787, 6},
-    {1788, RuleA1788, 6},
-    {1789, DistancesThenWeights},
-    {1790, RuleA1790, 5},
-    {1791, RuleA1791, 6},
-    {1792, RuleA1792, 6},
+    {1775, RuleA1775, 11},        {1776, RuleA1776, 7},
+    {1777, DistancesThenWeights}, {1778, RuleA1778, 10},
+    {1779, RuleA1779, 5},         {1780, RuleA1780, 5},
+    {1781, RuleA1781, 9},         {1782, RuleA1782, 5},
+    {1783, RuleA1783, 8},         {1784, DistancesThenWeights},
+    {1785, RuleA1785, 5},         {1786, RuleA1786, CFeatureCount(11).But(Font::Normal, 12).But(Font::Printer, 12)},
+    {1787, RuleA1787, 6},         {1788, RuleA1788, 6},
+    {1789, DistancesThenWeights}, {1790, RuleA1790, 5},
+    {1791, RuleA1791, 6},         {1792, RuleA1792, 6},
 };
 extern constexpr CDiffTable RulesA1775To1792 = Rows;
 
