@@ -6,7 +6,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// The weights, then the omnifont distance twice and the contour distance.
-constexpr CPairBlock WeightsThenOmnifontTwice = Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
+constexpr CPairBlock WeightsThenOmnifontTwice =
+    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
 /// The distances, then the pair score.
 constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
 
@@ -223,18 +224,9 @@ void RuleA1804(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1793, RuleA1793, 9},
-    {1794, RuleA1794, 5},
-    {1795, RuleA1795, 11},
-    {1796, RuleA1794, 5},
-    {1797, RuleA1797, 9},
-    {1798, RuleA1798, 13},
-    {1799, RuleA1799, 3},
-    {1800, RuleA1800, 5},
-    {1801, RuleA1801, 8},
-    {1802, RuleA1802, 5},
-    {1803, RuleA1803, 10},
-    {1804, RuleA1804, 8},
+    {1793, RuleA1793, 9}, {1794, RuleA1794, 5},  {1795, RuleA1795, 11}, {1796, RuleA1794, 5},
+    {1797, RuleA1797, 9}, {1798, RuleA1798, 13}, {1799, RuleA1799, 3},  {1800, RuleA1800, 5},
+    {1801, RuleA1801, 8}, {1802, RuleA1802, 5},  {1803, RuleA1803, 10}, {1804, RuleA1804, 8},
 };
 extern constexpr CDiffTable RulesA1793To1804 = Rows;
 
