@@ -53,8 +53,7 @@ void RuleA1807(CDiffRun& run) {
         const auto body = ContourOf(lowest);
         const auto mark = ContourOf(leftTop);
         if (ContourHeight(mark) > 2_px && ContourHeight(mark) < run.Height() * 256_fx &&
-            CPlace(mark.ExtremePixel(90)).Y() < CPlace(run.Center()).Y() &&
-            ContourHeight(body) > run.Height() * 512_fx)
+            CPlace(mark.ExtremePixel(90)).Y() < CPlace(run.Center()).Y() && ContourHeight(body) > run.Height() * 512_fx)
             return run.SecondWins();
     }
 
@@ -216,7 +215,8 @@ void RuleA1818(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const CImageRect rect = run.ImageRect();
     const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
-    const CImageRect lowerPart = RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect lowerPart =
+        RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto upperLowRight = run.Extreme(upperPart, 77);
     const auto lowerUpperLeft = run.Extreme(lowerPart, -110);
     const auto lowerUpperRight = run.Extreme(lowerPart, -77);
@@ -248,20 +248,13 @@ void RuleA1818(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1805, RuleA1805, 9},
-    {1806, RuleA1806, 7},
-    {1807, RuleA1807, 7},
-    {1808, RuleA1808, CFeatureCount(6).But(Font::Italic, 0).But(Font::Bold, 0)},
-    {1809, RasterAndPairScore},
-    {1810, RuleA1810, 9},
-    {1811, RuleA1811, 8},
-    {1812, RasterLastThenWeights},
-    {1813, RuleA1813, 8},
-    {1814, RuleA1814, CFeatureCount(12).But(Font::Normal, 13)},
-    {1815, RuleA1815, 15},
-    {1816, RuleA1816, 5},
-    {1817, RuleA1817, 9},
-    {1818, RuleA1818, 12},
+    {1805, RuleA1805, 9},       {1806, RuleA1806, 7},
+    {1807, RuleA1807, 7},       {1808, RuleA1808, CFeatureCount(6).But(Font::Italic, 0).But(Font::Bold, 0)},
+    {1809, RasterAndPairScore}, {1810, RuleA1810, 9},
+    {1811, RuleA1811, 8},       {1812, RasterLastThenWeights},
+    {1813, RuleA1813, 8},       {1814, RuleA1814, CFeatureCount(12).But(Font::Normal, 13)},
+    {1815, RuleA1815, 15},      {1816, RuleA1816, 5},
+    {1817, RuleA1817, 9},       {1818, RuleA1818, 12},
 };
 extern constexpr CDiffTable RulesA1805To1818 = Rows;
 
