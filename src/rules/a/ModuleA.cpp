@@ -15,6 +15,12 @@ extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
 extern const CDiffTables SlotsA1359To1374;
+extern const CDiffTables SlotsA1602To1616;
+extern const CDiffTables SlotsA1617To1625;
+extern const CDiffTables SlotsA1626To1634;
+extern const CDiffTables SlotsA1635To1646;
+extern const CDiffTables SlotsA1647To1662;
+extern const CDiffTables SlotsA1663To1679;
 extern const CDiffTables SlotsA1747To1906;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -38,6 +44,12 @@ CRuleModule& ModuleA() {
                                                       SlotsA1308,
                                                       SlotsA1309To1358,
                                                       SlotsA1359To1374,
+                                                      SlotsA1602To1616,
+                                                      SlotsA1617To1625,
+                                                      SlotsA1626To1634,
+                                                      SlotsA1635To1646,
+                                                      SlotsA1647To1662,
+                                                      SlotsA1663To1679,
                                                       SlotsA1747To1906,
                                                   },
                                                   {

@@ -1,11 +1,10 @@
+#include "rules/a/differential/1602-1906/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the omnifont and raster weight differences, then the omnifont and raster distances.
-constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 /// The pair score, the omnifont and contour weight differences, then the omnifont and contour distances.
 constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
 
@@ -18,7 +17,7 @@ int MiddleColumn(CImageRect rect) {
 
 // Pieces larger than half the pen.
 void RuleA1747(CDiffRun& run) {
-    run.PushPair(WeightsThenDistancesWithoutContour);
+    run.PushPair(TwoWeightsThenTwoDistances);
     run.PushCount(run.CountContours(run.PenWidth() * 512_fx));
 }
 

@@ -1,12 +1,9 @@
+#include "rules/a/differential/1602-1906/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The omnifont and raster distances, then the weights without the contour classifier.
-constexpr CPairBlock TwoDistancesThenWeightsWithoutContour =
-    CPairBlock{OmnifontDistance, RasterDistance} + WithoutContour(Weights);
 
 /// Settles the pair by the stretches that rays from the right side cut at two heights: one bay from the right in
 /// each, no tips, narrow and alike, at level tops and bottoms, is the first reading; no bay in either, in a font that
@@ -80,7 +77,8 @@ void RuleA1819(CDiffRun& run) {
 
     const auto upperLeft = run.Extreme(run.TopHalf(), -170);
     run.PushRatio(DeltaX(leftTop, upperLeft), run.Width());
-    const CImagePoint bottomInk = run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), rect.BottomRight()));
+    const CImagePoint bottomInk =
+        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), rect.BottomRight()));
     const CImagePoint bandInk =
         run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(768_fx), rect.RightSide().PointAt(819_fx)));
     run.PushRatio(DeltaX(bottomInk, bandInk), run.Width());
@@ -89,7 +87,7 @@ void RuleA1819(CDiffRun& run) {
 
 // Where the lower right pixel lies, and whether the top band has a bay from the right.
 void RuleA1820(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenWeightsWithoutContour);
+    run.PushPair(TwoDistancesThenTwoWeights);
     const CImageRect rect = run.ImageRect();
     run.PushRatio(FromRight(rect, run.Extreme(80)), run.Width());
 
@@ -163,7 +161,8 @@ void RuleA1823(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect middleBand = RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 716_fx));
+    const CImageRect middleBand =
+        RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 716_fx));
     const auto middleRight = Between(run.Extreme(middleBand, -50), run.Extreme(middleBand, 50));
     if (middleRight)
         run.PushRatio(middleRight.ConcavityDepth(180, Bend::Left), run.PenWidth());

@@ -1,3 +1,4 @@
+#include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffSlot.h"
 
 namespace Draveth::Rules {
