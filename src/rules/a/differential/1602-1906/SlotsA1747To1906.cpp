@@ -8,9 +8,10 @@ extern const CDiffTable RulesA1775To1792;
 extern const CDiffTable RulesA1793To1804;
 extern const CDiffTable RulesA1805To1818;
 extern const CDiffTable RulesA1819To1829;
+extern const CDiffTable RulesA1830To1838;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA1747To1774, &RulesA1775To1792, &RulesA1793To1804, &RulesA1805To1818, &RulesA1819To1829,
+    &RulesA1747To1774, &RulesA1775To1792, &RulesA1793To1804, &RulesA1805To1818, &RulesA1819To1829, &RulesA1830To1838,
 };
 
 extern constexpr CDiffTables SlotsA1747To1906 = Tables;
