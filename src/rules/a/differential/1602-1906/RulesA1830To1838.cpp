@@ -82,7 +82,8 @@ void RuleA1831(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect bottomBand = RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect bottomBand =
+        RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto bottom = Between(run.Extreme(bottomBand, -70), run.Extreme(bottomBand, 30));
     if (bottom && bottom.ConcavityDepth(180, Bend::Left) > 1_px)
         run.PushRatio(bottom.ConcavityDepth(180, Bend::Left), run.Width());
@@ -111,8 +112,9 @@ void RuleA1832(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    if (upper && lower && upper.ConcavityDepth(180, Bend::Right) <= 1_px && upper.ConcavityDepth(0, Bend::Right) >= 4_px &&
-        lower.ConcavityDepth(180, Bend::Right) <= 1_px && lower.ConcavityDepth(0, Bend::Right) >= 4_px)
+    if (upper && lower && upper.ConcavityDepth(180, Bend::Right) <= 1_px &&
+        upper.ConcavityDepth(0, Bend::Right) >= 4_px && lower.ConcavityDepth(180, Bend::Right) <= 1_px &&
+        lower.ConcavityDepth(0, Bend::Right) >= 4_px)
         return run.FirstWins();
     run.PushPair(WeightsThenDistances);
 }
@@ -230,7 +232,8 @@ void RuleA1838(CDiffRun& run) {
             return run.SecondWins();
     }
 
-    const CImageRect lowerPart = RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect lowerPart =
+        RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const CImageRect belowTop = RectBetween(rect.PointAtFraction(0_fx, 194_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
     const CImageRect topPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 563_fx));
@@ -241,8 +244,7 @@ void RuleA1838(CDiffRun& run) {
         if (rightOffset >= -1_px && run.FromInkTop(run.Extreme(topPart, -155)) < run.Width() * 215_fx) {
             const CImageRect bottomBand =
                 RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
-            const CFixedNumber leftOffset =
-                leftSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(bottomBand, 165)));
+            const CFixedNumber leftOffset = leftSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(bottomBand, 165)));
             run.PushRatio(leftOffset, 1_px > Abs(rightOffset) ? 1_px : Abs(rightOffset));
             if (run.CountContours(2048_fx) > 1 && Abs(rightOffset) <= 1_px)
                 run.PushRatio(leftOffset, run.PenWidth());

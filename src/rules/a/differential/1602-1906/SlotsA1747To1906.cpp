@@ -9,9 +9,11 @@ extern const CDiffTable RulesA1793To1804;
 extern const CDiffTable RulesA1805To1818;
 extern const CDiffTable RulesA1819To1829;
 extern const CDiffTable RulesA1830To1838;
+extern const CDiffTable RulesA1839To1855;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA1747To1774, &RulesA1775To1792, &RulesA1793To1804, &RulesA1805To1818, &RulesA1819To1829, &RulesA1830To1838,
+    &RulesA1747To1774, &RulesA1775To1792, &RulesA1793To1804, &RulesA1805To1818,
+    &RulesA1819To1829, &RulesA1830To1838, &RulesA1839To1855,
 };
 
 extern constexpr CDiffTables SlotsA1747To1906 = Tables;
