@@ -37,8 +37,8 @@ void RuleA1839(CDiffRun& run) {
         const auto lowerTip = lower.ConcavityPixel(180, Bend::Right);
         const CFixedNumber maxDrop = 2_px > run.PenWidth() * 1228_fx ? 2_px : run.PenWidth() * 1228_fx;
         if (!upperTip || !lowerTip ||
-            (!run.IsItalic() && (DeltaY(upperLeft, run.Extreme(-45)) > maxDrop ||
-                                 DeltaY(run.Extreme(45), lowerLeft) > maxDrop)))
+            (!run.IsItalic() &&
+             (DeltaY(upperLeft, run.Extreme(-45)) > maxDrop || DeltaY(run.Extreme(45), lowerLeft) > maxDrop)))
             return run.SecondWins();
 
         run.PushRatio(upper.ConcavityDepth(180, Bend::Right), run.Width() - 1_px);
@@ -143,7 +143,8 @@ void RuleA1846(CDiffRun& run) {
         run.PushUndefined();
     run.PushPair(Weights);
 
-    const CImageRect lowerPart = RectBetween(rect.PointAtFraction(0_fx, 440_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect lowerPart =
+        RectBetween(rect.PointAtFraction(0_fx, 440_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto lowerLeft = ContourOf(run.Extreme(lowerPart, 150));
     const CImageRect middleLeft = RectBetween(rect.PointAtFraction(0_fx, 378_fx), rect.PointAtFraction(512_fx, 665_fx));
     const auto top = lowerLeft.ExtremePixelInRect(-100, middleLeft);
@@ -275,11 +276,13 @@ void RuleA1852(CDiffRun& run) {
     }
 
     if (run.IsPrinter()) {
-        const CImageRect leftHalf = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 1024_fx));
+        const CImageRect leftHalf =
+            RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 1024_fx));
         run.PushRatio(run.FromInkLeft(run.Extreme(leftHalf, 100)), run.Width());
     }
 
-    const CImageRect bottomBand = RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect bottomBand =
+        RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto low = ContourOf(run.Extreme(bottomBand, 170));
     const auto upperLeft = ContourOf(run.Extreme(leftBand, -70));
     const int gap = low.BoundingRect().top - upperLeft.BoundingRect().bottom;
@@ -310,22 +313,14 @@ void RuleA1855(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1839, RuleA1839, 10},
-    {1840, RuleA1840, 10},
-    {1841, RuleA1841, 9},
-    {1842, RuleA1842, 9},
-    {1843, RuleA1843, 6},
-    {1844, RuleA1844, 9},
-    {1845, RuleA1845, 6},
-    {1846, RuleA1846, 6},
-    {1847, RuleA1847, 6},
-    {1848, RuleA1848, 7},
-    {1849, RuleA1849, 5},
-    {1850, Weights},
-    {1851, RuleA1851, 5},
-    {1852, RuleA1852, CFeatureCount(14).But(Font::Printer, 15)},
-    {1853, Weights},
-    {1854, DistancesThenWeights},
+    {1839, RuleA1839, 10}, {1840, RuleA1840, 10},
+    {1841, RuleA1841, 9},  {1842, RuleA1842, 9},
+    {1843, RuleA1843, 6},  {1844, RuleA1844, 9},
+    {1845, RuleA1845, 6},  {1846, RuleA1846, 6},
+    {1847, RuleA1847, 6},  {1848, RuleA1848, 7},
+    {1849, RuleA1849, 5},  {1850, Weights},
+    {1851, RuleA1851, 5},  {1852, RuleA1852, CFeatureCount(14).But(Font::Printer, 15)},
+    {1853, Weights},       {1854, DistancesThenWeights},
     {1855, RuleA1855, 8},
 };
 extern constexpr CDiffTable RulesA1839To1855 = Rows;
