@@ -1,4 +1,4 @@
-#include "rules/a/differential/1602-1906/LowMarks.h"
+#include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {

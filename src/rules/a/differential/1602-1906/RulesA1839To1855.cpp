@@ -1,4 +1,5 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
+#include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -285,25 +286,7 @@ void RuleA1852(CDiffRun& run) {
         RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto low = ContourOf(run.Extreme(bottomBand, 170));
     const auto upperLeft = ContourOf(run.Extreme(leftBand, -70));
-    const int gap = low.BoundingRect().top - upperLeft.BoundingRect().bottom;
-    if (!run.IsItalic() && low && BoxHeight(low) < run.Height() * 665_fx &&
-        Pixels(low.BoundingRect().right - (rect.left + 1)) < run.Width() * 665_fx &&
-        BoxHeight(upperLeft) < run.Height() * 563_fx && !upperLeft.SameContour(low) && gap > 1) {
-        run.PushRatio(Pixels(gap), run.Height());
-        const auto lowLeft = Between(low.ExtremePixel(100), low.ExtremePixel(-115));
-        if (lowLeft && lowLeft.ConcavityDepth(180, Bend::Right) >= 1_px) {
-            const CFixedNumber depth = lowLeft.ConcavityDepth(180, Bend::Right);
-            run.PushRatio(Pixels(lowLeft.ConcavityOpening(180, Bend::Right)), run.Height());
-            if (depth > run.PenWidth() * 563_fx &&
-                Pixels(lowLeft.ConcavityOpening(180, Bend::Right)) > run.Height() * 215_fx &&
-                Pixels(gap) > run.PenWidth())
-                return run.FirstWins();
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined(2);
-    }
+    PushGapUnderUpperLeft(run, low, upperLeft);
 }
 
 // How high the lower right pixel lies.

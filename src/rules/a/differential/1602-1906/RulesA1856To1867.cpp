@@ -210,15 +210,9 @@ void RuleA1863(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1856, RuleA1856, 11},
-    {1857, RuleA1857, 12},
-    {1858, RuleA1858, 10},
-    {1859, RuleA1859, 9},
-    {1860, RuleA1860, 8},
-    {1861, RuleA1861, CFeatureCount(8).But(Font::Bold, 9)},
-    {1862, RuleA1862, 6},
-    {1863, RuleA1863, 12},
-    {1864, OwnRasterThenDistances},
+    {1856, RuleA1856, 11},          {1857, RuleA1857, 12}, {1858, RuleA1858, 10},
+    {1859, RuleA1859, 9},           {1860, RuleA1860, 8},  {1861, RuleA1861, CFeatureCount(8).But(Font::Bold, 9)},
+    {1862, RuleA1862, 6},           {1863, RuleA1863, 12}, {1864, OwnRasterThenDistances},
     {1865, OwnRasterThenDistances},
 };
 extern constexpr CDiffTable RulesA1856To1865 = Rows;
