@@ -8,7 +8,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// The pair score, the raster and contour distances, then the weights, the pair score again among them.
-constexpr CPairBlock ScoreTwoDistancesThenWeights = CPairBlock{OmnifontPairScore, RasterDistance, ContourDistance} + Weights;
+constexpr CPairBlock ScoreTwoDistancesThenWeights =
+    CPairBlock{OmnifontPairScore, RasterDistance, ContourDistance} + Weights;
 
 }  // namespace
 
@@ -71,7 +72,8 @@ void RuleA1874(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const CImageRect rect = run.ImageRect();
     const CImageRect topPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 440_fx));
-    const CImageRect bottomBand = RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect bottomBand =
+        RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto topLeft = run.Extreme(topPart, -110);
     const auto bottomLeft = run.Extreme(bottomBand, 110);
     const auto leftSide = Between(bottomLeft, topLeft);
@@ -79,7 +81,8 @@ void RuleA1874(CDiffRun& run) {
     if (leftSide && BoxWidth(leftSide) < run.Width() * 358_fx && BoxHeight(leftSide) > run.Height() * 716_fx &&
         leftSide.ConcavityDepth(0, Bend::Left) > 1_px && leftSide.ConcavityDepth(-90, Bend::Left) < 1_px) {
         run.PushRatio(run.FromInkLeft(topLeft), run.Width());
-        const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
+        const CImageRect upperPart =
+            RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
         const auto upperTop = run.Extreme(upperPart, -75);
         const auto upperRight = run.Extreme(upperPart, -10);
         run.PushRatio(DeltaX(upperRight, upperTop), run.Width());
