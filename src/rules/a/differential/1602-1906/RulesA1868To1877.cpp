@@ -1,17 +1,10 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
+#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The pair score, the raster and contour distances, then the weights, the pair score again among them.
-constexpr CPairBlock ScoreTwoDistancesThenWeights =
-    CPairBlock{OmnifontPairScore, RasterDistance, ContourDistance} + Weights;
-
-}  // namespace
 
 // How the bottom of the left half lies against the left of the bottom half, and the bay from the right between the
 // strokes met from the left low and high.

@@ -1,15 +1,14 @@
+#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the raster and contour distances, then the weights, the pair score again among them.
-constexpr CPairBlock ScoreTwoDistancesThenWeights = CPairBlock{OmnifontPairScore, RasterDistance, ContourDistance} + Weights;
 /// The omnifont and contour distances, the pair score, the omnifont weight difference, the first reading's own
 /// raster weight and each reading's contour weight.
-constexpr CPairBlock TwoDistancesThenOwnWeights = {OmnifontDistance,  ContourDistance,    OmnifontPairScore,
-                                                   OmnifontWeight,    FirstRasterWeight,  FirstContourWeight,
+constexpr CPairBlock TwoDistancesThenOwnWeights = {OmnifontDistance,   ContourDistance,   OmnifontPairScore,
+                                                   OmnifontWeight,     FirstRasterWeight, FirstContourWeight,
                                                    SecondContourWeight};
 
 }  // namespace
@@ -157,7 +156,8 @@ void RuleA1888(CDiffRun& run) {
     const auto upperBottom = run.Extreme(run.TopHalf(), 100);
     const auto leftmost = run.Extreme(180);
     const auto top = Between(leftTop, rightTop);
-    if (top && top.ConcavityDepth(90, Bend::Left) < run.Height() * 512_fx && top.ConcavityDepth(90, Bend::Left) > 1_px) {
+    if (top && top.ConcavityDepth(90, Bend::Left) < run.Height() * 512_fx &&
+        top.ConcavityDepth(90, Bend::Left) > 1_px) {
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
         run.PushRatio(Pixels(top.MaxConcavityOpening(90)), run.Width());
     } else {
@@ -182,13 +182,14 @@ void RuleA1890(CDiffRun& run) {
             const CImageRect tallBox = tall.BoundingRect();
             const CImageRect besideBox = beside.BoundingRect();
             const auto left = Between(tall.ExtremePixel(100), tall.ExtremePixel(-77));
-            const auto upperLeft =
-                Between(tall.ExtremePixelInRect(
-                            100, RectBetween(tallBox.PointAtFraction(0_fx, 0_fx), tallBox.PointAtFraction(1024_fx, 378_fx))),
-                        tall.ExtremePixel(-77));
+            const auto upperLeft = Between(
+                tall.ExtremePixelInRect(
+                    100, RectBetween(tallBox.PointAtFraction(0_fx, 0_fx), tallBox.PointAtFraction(1024_fx, 378_fx))),
+                tall.ExtremePixel(-77));
             const CImageRect besideTop =
                 RectBetween(besideBox.PointAtFraction(0_fx, 0_fx), besideBox.PointAtFraction(1024_fx, 563_fx));
-            const auto top = Between(beside.ExtremePixelInRect(70, besideTop), beside.ExtremePixelInRect(110, besideTop));
+            const auto top =
+                Between(beside.ExtremePixelInRect(70, besideTop), beside.ExtremePixelInRect(110, besideTop));
             if (left && upperLeft && top && upperLeft.ConcavityDepth(180, Bend::Right) < run.Width() * 102_fx &&
                 tall.DistanceToPoint(tallBox.PointAtFraction(0_fx, 0_fx)) > run.Width() * 102_fx &&
                 run.FromInkLeft(tall.ExtremePixel(-70)) > run.PenWidth() * 1536_fx &&
@@ -213,23 +214,14 @@ void RuleA1891(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1878, RuleA1878, 9},
-    {1879, RuleA1879, 10},
-    {1880, DistancesThenWeights},
-    {1881, RuleA1881, 8},
-    {1882, RuleA1882, 10},
-    {1883, WeightsThenDistances},
-    {1884, RuleA1884, 5},
+    {1878, RuleA1878, 9},  {1879, RuleA1879, 10},        {1880, DistancesThenWeights}, {1881, RuleA1881, 8},
+    {1882, RuleA1882, 10}, {1883, WeightsThenDistances}, {1884, RuleA1884, 5},
 };
 extern constexpr CDiffTable RulesA1878To1884 = Rows;
 
 constexpr CDiffSlot LaterRows[] = {
-    {1886, RuleA1886, 5},
-    {1887, RuleA1887, 8},
-    {1888, RuleA1888, 6},
-    {1889, Weights},
-    {1890, RuleA1890, 0},
-    {1891, RuleA1891, 9},
+    {1886, RuleA1886, 5}, {1887, RuleA1887, 8}, {1888, RuleA1888, 6},
+    {1889, Weights},      {1890, RuleA1890, 0}, {1891, RuleA1891, 9},
 };
 extern constexpr CDiffTable RulesA1886To1891 = LaterRows;
 
