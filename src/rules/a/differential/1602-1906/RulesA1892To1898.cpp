@@ -9,11 +9,11 @@ namespace {
 constexpr CPairBlock ScoreContourDistanceOwnRaster = CPairBlock{OmnifontPairScore, ContourDistance} + OwnRasterWeights;
 /// The omnifont weight difference, the first reading's own raster weight, the contour weight difference, the
 /// omnifont and contour distances, and last the pair score.
-constexpr CPairBlock OwnRasterDistancesThenScore = {OmnifontWeight,  FirstRasterWeight, ContourWeight,
+constexpr CPairBlock OwnRasterDistancesThenScore = {OmnifontWeight,   FirstRasterWeight, ContourWeight,
                                                     OmnifontDistance, ContourDistance,   OmnifontPairScore};
 /// The omnifont and raster weight differences, their distances, and last the pair score.
-constexpr CPairBlock TwoWeightsTwoDistancesThenScore = {OmnifontWeight, RasterWeight, OmnifontDistance,
-                                                        RasterDistance, OmnifontPairScore};
+constexpr CPairBlock TwoWeightsTwoDistancesThenScore = {OmnifontWeight, RasterWeight, OmnifontDistance, RasterDistance,
+                                                        OmnifontPairScore};
 
 }  // namespace
 
@@ -88,9 +88,9 @@ void RuleA1897(CDiffRun& run) {
         return;
 
     const CImageRect rect = run.ImageRect();
-    const auto upperLeft = Between(
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 563_fx)), 110),
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(440_fx, 1024_fx)), -10));
+    const auto upperLeft =
+        Between(run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 563_fx)), 110),
+                run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(440_fx, 1024_fx)), -10));
     if (upperLeft && BoxHeight(upperLeft) < run.Height() * 583_fx && BoxWidth(upperLeft) < run.Width() * 512_fx) {
         run.PushRatio(upperLeft.ConcavityDepth(-90, Bend::Right), run.Height());
         run.PushRatio(upperLeft.ConcavityDepth(180, Bend::Right), run.Width());
