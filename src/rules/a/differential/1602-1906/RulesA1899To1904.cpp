@@ -44,7 +44,8 @@ void RuleA1899(CDiffRun& run) {
         run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 378_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -77),
         run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(215_fx, 1024_fx)), 15));
     const auto lower = Between(
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -100), bay);
+        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -100),
+        bay);
     if (!(lower && Pixels(lower.BoundingRect().top - rect.top - 1) < run.Height() * 102_fx))
         return run.PushUndefined(2);
     if (run.IsItalic())
@@ -163,9 +164,9 @@ void RuleA1903(CDiffRun& run) {
 void RuleA1904(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const CImageRect rect = run.ImageRect();
-    const auto rightSide = Between(
-        run.Extreme(-70),
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 665_fx)), 70));
+    const auto rightSide =
+        Between(run.Extreme(-70),
+                run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 665_fx)), 70));
     if (rightSide)
         run.PushRatio(rightSide.ConcavityDepth(150, Bend::Left), run.Width());
     else
