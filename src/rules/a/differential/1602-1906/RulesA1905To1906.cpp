@@ -151,8 +151,9 @@ bool SettleByLowerRightHole(CDiffRun& run) {
     if (IsRegular(run))
         return false;
     const CImageRect rect = run.ImageRect();
-    const auto hole = ContourOf(run.Extreme(30)).LargestChildContourInRect(
-        RectBetween(rect.PointAtFraction(440_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx)));
+    const auto hole = ContourOf(run.Extreme(30))
+                          .LargestChildContourInRect(RectBetween(rect.PointAtFraction(440_fx, 665_fx),
+                                                                 rect.PointAtFraction(1024_fx, 1024_fx)));
     if (!hole)
         return false;
     const CImagePoint middle = hole.BoundingRect().Center();
