@@ -129,8 +129,7 @@ void RuleA1753(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(-77)), run.Width());
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect rightPart =
-        RectBetween(rect.PointAtFraction(378_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect rightPart = rect.SubRect(378_fx, 0_fx, 1024_fx, 1024_fx);
     const auto top = Between(run.Extreme(rightPart, -110), run.Extreme(-70));
     if (top)
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.Height());
@@ -172,7 +171,7 @@ void RuleA1758(CDiffRun& run) {
         run.PushUndefined();
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect leftHalf = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 1024_fx));
+    const CImageRect leftHalf = rect.SubRect(0_fx, 0_fx, 512_fx, 1024_fx);
     const auto hole = ContourOf(run.Extreme(180)).LargestChildContourInRect(leftHalf);
     run.PushFlag(static_cast<bool>(hole));
 }
@@ -222,8 +221,7 @@ void RuleA1767(CDiffRun& run) {
 void RuleA1768(CDiffRun& run) {
     run.PushPair(OwnRasterThenDistances);
     const CImageRect rect = run.ImageRect();
-    const CImageRect bottomHalf =
-        RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect bottomHalf = rect.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx);
     run.PushRatio(run.FromInkBottom(run.Extreme(bottomHalf, 165)), run.Height());
     run.PushRatio(run.FromInkLeft(run.Extreme(-110)), run.Width());
 

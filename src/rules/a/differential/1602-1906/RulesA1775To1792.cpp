@@ -53,10 +53,8 @@ void RuleA1778(CDiffRun& run) {
 void RuleA1779(CDiffRun& run) {
     run.PushPair(Weights);
     const CImageRect rect = run.ImageRect();
-    const auto leftTop =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(358_fx, 1024_fx)), -70);
-    const auto lowerRight =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 50);
+    const auto leftTop = run.Extreme(rect.SubRect(0_fx, 0_fx, 358_fx, 1024_fx), -70);
+    const auto lowerRight = run.Extreme(rect.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx), 50);
     if (run.IsItalic())
         run.PushRatio(Segment(leftTop, lowerRight).DistanceToPoint(CPlace(run.Extreme(-45))), run.PenWidth());
     else
@@ -148,13 +146,11 @@ void RuleA1786(CDiffRun& run) {
     run.PushRatio(run.Height(), run.Width());
     run.PushPair(DistancesThenWeights);
 
-    const auto hole = ContourOf(run.Extreme(55))
-                          .LargestChildContourInRect(
-                              RectBetween(rect.PointAtFraction(512_fx, 512_fx), rect.PointAtFraction(921_fx, 921_fx)));
+    const auto hole =
+        ContourOf(run.Extreme(55)).LargestChildContourInRect(rect.SubRect(512_fx, 512_fx, 921_fx, 921_fx));
     run.PushFlag(hole && ContourHeight(hole) > 1_px);
 
-    const CImageRect rightPart =
-        RectBetween(rect.PointAtFraction(440_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect rightPart = rect.SubRect(440_fx, 0_fx, 1024_fx, 1024_fx);
     const auto bottom = Between(run.Extreme(50), run.Extreme(rightPart, 130));
     if (bottom)
         run.PushRatio(bottom.ConcavityDepth(-90, Bend::Left), run.Height());
@@ -190,7 +186,7 @@ void RuleA1788(CDiffRun& run) {
 void RuleA1790(CDiffRun& run) {
     run.PushPair(Weights);
     const CImageRect rect = run.ImageRect();
-    const CImageRect topBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 358_fx));
+    const CImageRect topBand = rect.SubRect(0_fx, 0_fx, 1024_fx, 358_fx);
     run.PushRatio(run.FromInkTop(run.Extreme(topBand, 170)), run.Height());
 }
 

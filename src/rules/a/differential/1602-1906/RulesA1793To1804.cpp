@@ -127,9 +127,8 @@ void RuleA1802(CDiffRun& run) {
     const auto top = Between(run.Extreme(-110), run.Extreme(-70));
     if (top && BoxHeight(top) < run.Height() * 215_fx) {
         const CImageRect rect = run.ImageRect();
-        const auto hole = ContourOf(run.Extreme(-70))
-                              .LargestChildContourInRect(
-                                  RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 512_fx)));
+        const auto hole =
+            ContourOf(run.Extreme(-70)).LargestChildContourInRect(rect.SubRect(0_fx, 0_fx, 1024_fx, 512_fx));
         run.PushFlag(hole && ContourWidth(hole) > 1_px);
     } else {
         run.PushUndefined();
@@ -175,8 +174,7 @@ void RuleA1803(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto upperLowerRight =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 768_fx)), 70);
+    const auto upperLowerRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 768_fx), 70);
     const auto lowerRight = Between(upperLowerRight, run.Extreme(100));
     if (lowerRight)
         run.PushRatio(lowerRight.DistanceToPoint(lowerRight.BoundingRect().PointAtFraction(1024_fx, 1024_fx)),
@@ -184,8 +182,7 @@ void RuleA1803(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto upperLowest =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 440_fx)), 100);
+    const auto upperLowest = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 440_fx), 100);
     const auto hook = Between(upperLowerRight, upperLowest);
     if (run.IsItalic() && top && hook && BoxHeight(hook) < run.Height() * 583_fx &&
         rect.bottom - 1 - hook.BoundingRect().bottom <= 1 &&

@@ -100,10 +100,8 @@ void RuleA1808(CDiffRun& run) {
 void RuleA1810(CDiffRun& run) {
     run.PushPair(RasterLastThenWeights);
     const CImageRect rect = run.ImageRect();
-    const auto upperRight =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 440_fx)), -10);
-    const auto lowerRight =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 716_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 10);
+    const auto upperRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 440_fx), -10);
+    const auto lowerRight = run.Extreme(rect.SubRect(0_fx, 716_fx, 1024_fx, 1024_fx), 10);
     run.PushRatio(run.FromInkTop(upperRight), run.Height());
 
     const auto rightSide = Between(upperRight, lowerRight);
@@ -184,8 +182,7 @@ void RuleA1815(CDiffRun& run) {
 
     if (run.IsItalic()) {
         const CImageRect rect = run.ImageRect();
-        const CImageRect bottomHalf =
-            RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+        const CImageRect bottomHalf = rect.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx);
         run.PushRatio(run.FromInkBottom(run.Extreme(bottomHalf, -170)), run.Height());
     } else {
         run.PushUndefined();
@@ -214,9 +211,8 @@ void RuleA1817(CDiffRun& run) {
 void RuleA1818(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const CImageRect rect = run.ImageRect();
-    const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
-    const CImageRect lowerPart =
-        RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect upperPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx);
+    const CImageRect lowerPart = rect.SubRect(0_fx, 307_fx, 1024_fx, 1024_fx);
     const auto upperLowRight = run.Extreme(upperPart, 77);
     const auto lowerUpperLeft = run.Extreme(lowerPart, -110);
     const auto lowerUpperRight = run.Extreme(lowerPart, -77);

@@ -63,8 +63,8 @@ void RuleA1819(CDiffRun& run) {
         run.PushUndefined();
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect belowTop = RectBetween(rect.PointAtFraction(0_fx, 133_fx), rect.PointAtFraction(1024_fx, 1024_fx));
-    const CImageRect aboveBottom = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 768_fx));
+    const CImageRect belowTop = rect.SubRect(0_fx, 133_fx, 1024_fx, 1024_fx);
+    const CImageRect aboveBottom = rect.SubRect(0_fx, 0_fx, 1024_fx, 768_fx);
     const auto rightSide = Between(run.Extreme(belowTop, -60), run.Extreme(aboveBottom, 60));
     if (rightSide) {
         const CFixedNumber depth = rightSide.ConcavityDepth(0, Bend::Right);
@@ -91,7 +91,7 @@ void RuleA1820(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     run.PushRatio(FromRight(rect, run.Extreme(80)), run.Width());
 
-    const CImageRect topBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 358_fx));
+    const CImageRect topBand = rect.SubRect(0_fx, 0_fx, 1024_fx, 358_fx);
     const auto top = Between(run.Extreme(topBand, 130), run.Extreme(topBand, -100));
     if (top)
         run.PushFlag(top.ConcavityDepth(0, Bend::Left) > 0_fx);
@@ -161,15 +161,14 @@ void RuleA1823(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect middleBand =
-        RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 716_fx));
+    const CImageRect middleBand = rect.SubRect(0_fx, 307_fx, 1024_fx, 716_fx);
     const auto middleRight = Between(run.Extreme(middleBand, -50), run.Extreme(middleBand, 50));
     if (middleRight)
         run.PushRatio(middleRight.ConcavityDepth(180, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
 
-    const CImageRect topBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 307_fx));
+    const CImageRect topBand = rect.SubRect(0_fx, 0_fx, 1024_fx, 307_fx);
     const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
     run.PushRatio(run.FromInkTop(run.Extreme(topBand, -143)), run.PenWidth());
     run.PushRatio(run.FromInkBottom(run.Extreme(bottomBand, 143)), run.PenWidth());
@@ -245,7 +244,7 @@ void RuleA1827(CDiffRun& run) {
     run.PushRatio(run.Width(), run.PenWidth());
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect topBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 307_fx));
+    const CImageRect topBand = rect.SubRect(0_fx, 0_fx, 1024_fx, 307_fx);
     const auto top = Between(run.Extreme(topBand, -110), run.Extreme(topBand, 70));
     if (top)
         run.PushRatio(top.ConcavityDepth(0, Bend::Right), run.PenWidth());
@@ -254,13 +253,12 @@ void RuleA1827(CDiffRun& run) {
     if (!run.IsItalic())
         return;
 
-    const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
+    const CImageRect upperPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx);
     const auto upperLowest = run.Extreme(upperPart, 100);
     const auto hook = Between(run.Extreme(topBand, 100), upperLowest);
     if (hook && BoxHeight(hook) > 3 * run.PenWidth()) {
         const auto bend = Between(hook.ConcavityPixel(-150, Bend::Left), hook.ConcavityPixel(150, Bend::Left));
-        const CImageRect middlePart =
-            RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 665_fx));
+        const CImageRect middlePart = rect.SubRect(0_fx, 0_fx, 1024_fx, 665_fx);
         const auto underHook = Between(run.Extreme(middlePart, 77), upperLowest);
         if (bend && underHook && BoxWidth(underHook) > run.Width() * 665_fx &&
             bend.ChordDeviationNeg() + bend.ChordDeviationPos() < Pixels(bend.Length()) * 102_fx)

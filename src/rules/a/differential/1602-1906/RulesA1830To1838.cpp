@@ -82,8 +82,7 @@ void RuleA1831(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect bottomBand =
-        RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
     const auto bottom = Between(run.Extreme(bottomBand, -70), run.Extreme(bottomBand, 30));
     if (bottom && bottom.ConcavityDepth(180, Bend::Left) > 1_px)
         run.PushRatio(bottom.ConcavityDepth(180, Bend::Left), run.Width());
@@ -232,18 +231,16 @@ void RuleA1838(CDiffRun& run) {
             return run.SecondWins();
     }
 
-    const CImageRect lowerPart =
-        RectBetween(rect.PointAtFraction(0_fx, 307_fx), rect.PointAtFraction(1024_fx, 1024_fx));
-    const CImageRect belowTop = RectBetween(rect.PointAtFraction(0_fx, 194_fx), rect.PointAtFraction(1024_fx, 1024_fx));
-    const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
-    const CImageRect topPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 563_fx));
+    const CImageRect lowerPart = rect.SubRect(0_fx, 307_fx, 1024_fx, 1024_fx);
+    const CImageRect belowTop = rect.SubRect(0_fx, 194_fx, 1024_fx, 1024_fx);
+    const CImageRect upperPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx);
+    const CImageRect topPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 563_fx);
     const auto leftSide = Between(run.Extreme(upperPart, 100), run.Extreme(lowerPart, -100));
     const auto rightSide = Between(run.Extreme(belowTop, -77), run.Extreme(upperPart, 77));
     if (leftSide && rightSide && leftSide.HullDeviation(Bend::Right, NoThreshold) < run.PenWidth() * 358_fx) {
         const CFixedNumber rightOffset = rightSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(30)));
         if (rightOffset >= -1_px && run.FromInkTop(run.Extreme(topPart, -155)) < run.Width() * 215_fx) {
-            const CImageRect bottomBand =
-                RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+            const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
             const CFixedNumber leftOffset = leftSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(bottomBand, 165)));
             run.PushRatio(leftOffset, 1_px > Abs(rightOffset) ? 1_px : Abs(rightOffset));
             if (run.CountContours(2048_fx) > 1 && Abs(rightOffset) <= 1_px)

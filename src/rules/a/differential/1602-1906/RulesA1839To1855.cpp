@@ -144,10 +144,9 @@ void RuleA1846(CDiffRun& run) {
         run.PushUndefined();
     run.PushPair(Weights);
 
-    const CImageRect lowerPart =
-        RectBetween(rect.PointAtFraction(0_fx, 440_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect lowerPart = rect.SubRect(0_fx, 440_fx, 1024_fx, 1024_fx);
     const auto lowerLeft = ContourOf(run.Extreme(lowerPart, 150));
-    const CImageRect middleLeft = RectBetween(rect.PointAtFraction(0_fx, 378_fx), rect.PointAtFraction(512_fx, 665_fx));
+    const CImageRect middleLeft = rect.SubRect(0_fx, 378_fx, 512_fx, 665_fx);
     const auto top = lowerLeft.ExtremePixelInRect(-100, middleLeft);
     if (ContourHeight(lowerLeft) > run.Height() * 307_fx && top)
         run.PushRatio(run.FromInkLeft(top), run.PenWidth());
@@ -168,15 +167,13 @@ void RuleA1847(CDiffRun& run) {
     run.PushPair(ScoreOmnifontRaster);
 
     const CImageRect rect = run.ImageRect();
-    const auto topBandRight =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 215_fx)), -10);
+    const auto topBandRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 215_fx), -10);
     if (topBandRight)
         run.PushRatio(DeltaX(topBandRight, run.Extreme(-100)), run.PenWidth());
     else
         run.PushUndefined();
 
-    const auto upperLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(358_fx, 512_fx)), -150);
+    const auto upperLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 358_fx, 512_fx), -150);
     if (upperLeft) {
         const auto mark = ContourOf(upperLeft);
         run.PushFlag(mark && ContourHeight(mark) > run.Height() * 102_fx &&
@@ -250,8 +247,8 @@ void RuleA1852(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 768_fx));
-    const CImageRect leftBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(307_fx, 1024_fx));
+    const CImageRect upperPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 768_fx);
+    const CImageRect leftBand = rect.SubRect(0_fx, 0_fx, 307_fx, 1024_fx);
     const auto lowerLeft = Between(run.Extreme(leftBand, 10), run.Extreme(upperPart, 100));
     if (lowerLeft && BoxWidth(lowerLeft) < run.Width() * 512_fx)
         run.PushRatio(lowerLeft.ConcavityDepth(180, Bend::Right), run.PenWidth());
@@ -277,13 +274,11 @@ void RuleA1852(CDiffRun& run) {
     }
 
     if (run.IsPrinter()) {
-        const CImageRect leftHalf =
-            RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 1024_fx));
+        const CImageRect leftHalf = rect.SubRect(0_fx, 0_fx, 512_fx, 1024_fx);
         run.PushRatio(run.FromInkLeft(run.Extreme(leftHalf, 100)), run.Width());
     }
 
-    const CImageRect bottomBand =
-        RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
     const auto low = ContourOf(run.Extreme(bottomBand, 170));
     const auto upperLeft = ContourOf(run.Extreme(leftBand, -70));
     PushGapUnderUpperLeft(run, low, upperLeft);

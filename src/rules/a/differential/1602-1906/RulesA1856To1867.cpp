@@ -8,8 +8,8 @@ namespace Draveth::Rules {
 void RuleA1856(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const CImageRect rect = run.ImageRect();
-    const CImageRect topBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 358_fx));
-    const CImageRect upperPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 563_fx));
+    const CImageRect topBand = rect.SubRect(0_fx, 0_fx, 1024_fx, 358_fx);
+    const CImageRect upperPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 563_fx);
     const auto upperRight = Between(run.Extreme(topBand, -100), run.Extreme(upperPart, 77));
     if (upperRight && BoxHeight(upperRight) < run.Height() * 716_fx &&
         upperRight.ConcavityDepth(90, Bend::Left) < run.Height() * 102_fx)
@@ -18,10 +18,8 @@ void RuleA1856(CDiffRun& run) {
         run.PushUndefined();
 
     const auto topLeft = run.Extreme(topBand, -150);
-    const auto bottomLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 716_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 150);
-    const auto rightmost =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx)), 0);
+    const auto bottomLeft = run.Extreme(rect.SubRect(0_fx, 716_fx, 1024_fx, 1024_fx), 150);
+    const auto rightmost = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 0);
     const auto leftSide = Between(bottomLeft, topLeft);
     if (leftSide && BoxHeight(leftSide) > run.Height() * 563_fx && run.FromInkLeft(rightmost) > run.Width() * 665_fx)
         run.PushRatio(Pixels(CPlace(rightmost).X() - leftSide.BoundingRect().right), run.Width());
@@ -101,21 +99,18 @@ void RuleA1857(CDiffRun& run) {
 void RuleA1858(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const CImageRect rect = run.ImageRect();
-    const auto hole = ContourOf(run.Extreme(-35))
-                          .LargestChildContourInRect(
-                              RectBetween(rect.PointAtFraction(0_fx, 358_fx), rect.PointAtFraction(1024_fx, 1024_fx)));
+    const auto hole =
+        ContourOf(run.Extreme(-35)).LargestChildContourInRect(rect.SubRect(0_fx, 358_fx, 1024_fx, 1024_fx));
     run.PushFlag(hole && ContourHeight(hole) > 2_px);
 
-    const auto bottomTop =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -100);
+    const auto bottomTop = run.Extreme(rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx), -100);
     const auto lowerLeft = Between(run.Extreme(135), bottomTop);
     if (lowerLeft)
         run.PushRatio(lowerLeft.ConcavityDepth(0, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
 
-    const auto topLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 378_fx)), -165);
+    const auto topLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 378_fx), -165);
     const auto left = Between(bottomTop, topLeft);
     if (left)
         run.PushRatio(left.ConcavityDepth(-30, Bend::Left), run.Width());
@@ -161,7 +156,7 @@ void RuleA1861(CDiffRun& run) {
         return;
 
     const CImageRect rect = run.ImageRect();
-    const CImageRect leftHalf = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 1024_fx));
+    const CImageRect leftHalf = rect.SubRect(0_fx, 0_fx, 512_fx, 1024_fx);
     const auto lowerRight = run.Extreme(leftHalf, 30);
     const auto upperRight = run.Extreme(leftHalf, -30);
     const auto inner = Between(lowerRight, upperRight);
@@ -177,10 +172,8 @@ void RuleA1862(CDiffRun& run) {
     run.PushCount(ContourOf(run.Extreme(-90)).HoleCount(3072_fx));
     run.PushPair(Weights);
     const CImageRect rect = run.ImageRect();
-    const auto upperLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 440_fx)), -170);
-    const auto lowerLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 563_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 170);
+    const auto upperLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 440_fx), -170);
+    const auto lowerLeft = run.Extreme(rect.SubRect(0_fx, 563_fx, 1024_fx, 1024_fx), 170);
     run.PushRatio(DeltaX(upperLeft, lowerLeft), run.Width());
 }
 
@@ -189,9 +182,8 @@ void RuleA1862(CDiffRun& run) {
 void RuleA1863(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const CImageRect rect = run.ImageRect();
-    const auto hole = ContourOf(run.Extreme(-30))
-                          .LargestChildContourInRect(
-                              RectBetween(rect.PointAtFraction(0_fx, 358_fx), rect.PointAtFraction(1024_fx, 1024_fx)));
+    const auto hole =
+        ContourOf(run.Extreme(-30)).LargestChildContourInRect(rect.SubRect(0_fx, 358_fx, 1024_fx, 1024_fx));
     const auto rightSide = Between(run.Extreme(-35), run.Extreme(100));
     if (hole && rightSide)
         run.PushRatio(rightSide.DistanceToPoint(CPlace(hole.ExtremePixel(-10))), run.PenWidth());

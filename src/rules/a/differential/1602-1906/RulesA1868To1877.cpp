@@ -64,9 +64,8 @@ void RuleA1871(CDiffRun& run) {
 void RuleA1874(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const CImageRect rect = run.ImageRect();
-    const CImageRect topPart = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 440_fx));
-    const CImageRect bottomBand =
-        RectBetween(rect.PointAtFraction(0_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect topPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 440_fx);
+    const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
     const auto topLeft = run.Extreme(topPart, -110);
     const auto bottomLeft = run.Extreme(bottomBand, 110);
     const auto leftSide = Between(bottomLeft, topLeft);
@@ -74,8 +73,7 @@ void RuleA1874(CDiffRun& run) {
     if (leftSide && BoxWidth(leftSide) < run.Width() * 358_fx && BoxHeight(leftSide) > run.Height() * 716_fx &&
         leftSide.ConcavityDepth(0, Bend::Left) > 1_px && leftSide.ConcavityDepth(-90, Bend::Left) < 1_px) {
         run.PushRatio(run.FromInkLeft(topLeft), run.Width());
-        const CImageRect upperPart =
-            RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx));
+        const CImageRect upperPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx);
         const auto upperTop = run.Extreme(upperPart, -75);
         const auto upperRight = run.Extreme(upperPart, -10);
         run.PushRatio(DeltaX(upperRight, upperTop), run.Width());
@@ -100,13 +98,12 @@ void RuleA1874(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const CImageRect leftBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(307_fx, 1024_fx));
+    const CImageRect leftBand = rect.SubRect(0_fx, 0_fx, 307_fx, 1024_fx);
     const auto upperLeft = ContourOf(run.Extreme(leftBand, -70));
     bool farApart = false;
     if (run.IsBold() && BoxWidth(low) > run.Width() * 665_fx && BoxHeight(upperLeft) < run.Height() * 512_fx &&
         BoxWidth(upperLeft) < run.Width() * 512_fx) {
-        const auto lowTop = low.ExtremePixelInRect(
-            -100, RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(378_fx, 1024_fx)));
+        const auto lowTop = low.ExtremePixelInRect(-100, rect.SubRect(0_fx, 0_fx, 378_fx, 1024_fx));
         if (lowTop) {
             run.PushRatio(upperLeft.DistanceToPoint(CPlace(lowTop)), run.Height());
             run.PushRatio(Pixels(CPlace(lowTop).X() - low.BoundingRect().left), run.Width());
@@ -127,10 +124,8 @@ void RuleA1874(CDiffRun& run) {
     if (run.IsItalic()) {
         run.PushRatio(DeltaX(bottomLeft, topLeft), run.Width());
         run.PushNumber(run.InkDensity());
-        const auto topBandRight =
-            run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 307_fx)), -15);
-        const auto rightHalfTop =
-            run.Extreme(RectBetween(rect.PointAtFraction(512_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -70);
+        const auto topBandRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 307_fx), -15);
+        const auto rightHalfTop = run.Extreme(rect.SubRect(512_fx, 0_fx, 1024_fx, 1024_fx), -70);
         run.PushRatio(DeltaX(topBandRight, rightHalfTop), run.Width());
     }
 }

@@ -88,19 +88,16 @@ void RuleA1881(CDiffRun& run) {
 void RuleA1882(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const CImageRect rect = run.ImageRect();
-    const CImageRect leftBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(307_fx, 1024_fx));
-    const auto upperBottom =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 583_fx)), 100);
+    const CImageRect leftBand = rect.SubRect(0_fx, 0_fx, 307_fx, 1024_fx);
+    const auto upperBottom = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 583_fx), 100);
     const auto corner = Between(run.Extreme(leftBand, 10), upperBottom);
     if (corner && BoxWidth(corner) < run.Width() * 512_fx && BoxHeight(corner) < run.Height() * 512_fx)
         run.PushRatio(corner.DistanceToPoint(corner.BoundingRect().PointAtFraction(0_fx, 1024_fx)), run.Width());
     else
         run.PushUndefined();
 
-    const auto topBottom =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 102_fx)), 100);
-    const auto leftBottom =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(307_fx, 788_fx)), 100);
+    const auto topBottom = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 102_fx), 100);
+    const auto leftBottom = run.Extreme(rect.SubRect(0_fx, 0_fx, 307_fx, 788_fx), 100);
     const auto left = Between(leftBottom, topBottom);
     if (left && BoxWidth(left) < run.Width() * 512_fx && left.ConcavityDepth(90, Bend::Left) < 1_px &&
         Pixels(rect.bottom - 1 - left.BoundingRect().bottom) > run.Height() * 153_fx)
@@ -108,8 +105,7 @@ void RuleA1882(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto leftTop =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 1024_fx)), -100);
+    const auto leftTop = run.Extreme(rect.SubRect(0_fx, 0_fx, 512_fx, 1024_fx), -100);
     run.PushRatio(run.FromInkLeft(leftTop), run.Width());
 }
 
@@ -118,9 +114,7 @@ void RuleA1884(CDiffRun& run) {
     run.PushPair(Weights);
     const auto leftSide = Between(run.Extreme(143), run.Extreme(-150));
     const CImageRect rect = run.ImageRect();
-    const auto hole = ContourOf(run.Extreme(-150))
-                          .LargestChildContourInRect(
-                              RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 921_fx)));
+    const auto hole = ContourOf(run.Extreme(-150)).LargestChildContourInRect(rect.SubRect(0_fx, 0_fx, 1024_fx, 921_fx));
     if (leftSide && hole && ContourHeight(hole) > run.Height() * 358_fx)
         run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), run.Width());
     else
@@ -171,7 +165,7 @@ void RuleA1888(CDiffRun& run) {
 // the top of the piece beside it is the first reading; nothing else is said.
 void RuleA1890(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const CImageRect upperHalf = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 512_fx));
+    const CImageRect upperHalf = rect.SubRect(0_fx, 0_fx, 1024_fx, 512_fx);
     const auto upperBottom = run.Extreme(upperHalf, 100);
     const auto upperLowRight = run.Extreme(upperHalf, 70);
     if (run.IsItalic() && !upperBottom.SameContour(upperLowRight)) {
@@ -182,12 +176,9 @@ void RuleA1890(CDiffRun& run) {
             const CImageRect tallBox = tall.BoundingRect();
             const CImageRect besideBox = beside.BoundingRect();
             const auto left = Between(tall.ExtremePixel(100), tall.ExtremePixel(-77));
-            const auto upperLeft = Between(
-                tall.ExtremePixelInRect(
-                    100, RectBetween(tallBox.PointAtFraction(0_fx, 0_fx), tallBox.PointAtFraction(1024_fx, 378_fx))),
-                tall.ExtremePixel(-77));
-            const CImageRect besideTop =
-                RectBetween(besideBox.PointAtFraction(0_fx, 0_fx), besideBox.PointAtFraction(1024_fx, 563_fx));
+            const auto upperLeft = Between(tall.ExtremePixelInRect(100, tallBox.SubRect(0_fx, 0_fx, 1024_fx, 378_fx)),
+                                           tall.ExtremePixel(-77));
+            const CImageRect besideTop = besideBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx);
             const auto top =
                 Between(beside.ExtremePixelInRect(70, besideTop), beside.ExtremePixelInRect(110, besideTop));
             if (left && upperLeft && top && upperLeft.ConcavityDepth(180, Bend::Right) < run.Width() * 102_fx &&

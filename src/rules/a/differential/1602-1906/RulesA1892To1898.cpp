@@ -88,9 +88,8 @@ void RuleA1897(CDiffRun& run) {
         return;
 
     const CImageRect rect = run.ImageRect();
-    const auto upperLeft =
-        Between(run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 563_fx)), 110),
-                run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(440_fx, 1024_fx)), -10));
+    const auto upperLeft = Between(run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 563_fx), 110),
+                                   run.Extreme(rect.SubRect(0_fx, 0_fx, 440_fx, 1024_fx), -10));
     if (upperLeft && BoxHeight(upperLeft) < run.Height() * 583_fx && BoxWidth(upperLeft) < run.Width() * 512_fx) {
         run.PushRatio(upperLeft.ConcavityDepth(-90, Bend::Right), run.Height());
         run.PushRatio(upperLeft.ConcavityDepth(180, Bend::Right), run.Width());

@@ -28,8 +28,7 @@ void RuleA1899(CDiffRun& run) {
         return run.PushUndefined(3);
     const CImageRect rect = run.ImageRect();
     const auto bay = top.ConcavityPixel(90, Bend::Left);
-    const auto upperRight =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 512_fx)), 65);
+    const auto upperRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 512_fx), 65);
     if (bay && run.FromInkRight(upperRight) < run.Width() * 307_fx) {
         const auto right = Between(bay, upperRight);
         if (right && right.ConcavityDepth(180, Bend::Right) > run.PenWidth() * 512_fx)
@@ -40,12 +39,9 @@ void RuleA1899(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    const auto leftStroke = Between(
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 378_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -77),
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(215_fx, 1024_fx)), 15));
-    const auto lower = Between(
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -100),
-        bay);
+    const auto leftStroke = Between(run.Extreme(rect.SubRect(0_fx, 378_fx, 1024_fx, 1024_fx), -77),
+                                    run.Extreme(rect.SubRect(0_fx, 0_fx, 215_fx, 1024_fx), 15));
+    const auto lower = Between(run.Extreme(rect.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx), -100), bay);
     if (!(lower && Pixels(lower.BoundingRect().top - rect.top - 1) < run.Height() * 102_fx))
         return run.PushUndefined(2);
     if (run.IsItalic())
@@ -164,9 +160,7 @@ void RuleA1903(CDiffRun& run) {
 void RuleA1904(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const CImageRect rect = run.ImageRect();
-    const auto rightSide =
-        Between(run.Extreme(-70),
-                run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 665_fx)), 70));
+    const auto rightSide = Between(run.Extreme(-70), run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 665_fx), 70));
     if (rightSide)
         run.PushRatio(rightSide.ConcavityDepth(150, Bend::Left), run.Width());
     else

@@ -114,8 +114,7 @@ bool MeasureRightAndBottom(CDiffRun& run) {
     run.PushPair(WeightsThenTwoDistances);
 
     const CImageRect rect = run.ImageRect();
-    const auto lowest =
-        run.Extreme(RectBetween(rect.PointAtFraction(440_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 90);
+    const auto lowest = run.Extreme(rect.SubRect(440_fx, 0_fx, 1024_fx, 1024_fx), 90);
     if (run.FromInkLeft(lowest) > run.Width() * 716_fx)
         run.PushRatio(run.FromInkBottom(lowest), run.PenWidth());
     else
@@ -126,7 +125,7 @@ bool MeasureRightAndBottom(CDiffRun& run) {
         return false;
     }
     run.PushRatio(run.FromInkRight(run.Extreme(73)), run.Width());
-    const CImageRect corner = RectBetween(rect.PointAtFraction(665_fx, 665_fx), rect.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect corner = rect.SubRect(665_fx, 665_fx, 1024_fx, 1024_fx);
     const auto cornerRight = Between(run.Extreme(corner, -100), run.Extreme(corner, 110));
     if (cornerRight)
         run.PushRatio(cornerRight.ConcavityDepth(0, Bend::Right), run.Width());
@@ -134,8 +133,7 @@ bool MeasureRightAndBottom(CDiffRun& run) {
         run.PushUndefined();
 
     const auto lowExit = run.Exit(rect.LeftSide().PointAt(716_fx), 0);
-    const auto rightTop =
-        run.Extreme(RectBetween(rect.PointAtFraction(512_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx)), -110);
+    const auto rightTop = run.Extreme(rect.SubRect(512_fx, 0_fx, 1024_fx, 1024_fx), -110);
     const auto rightSide = Between(rightTop, ContourOf(rightTop).ExtremePixel(30));
     if (lowExit && rightSide && rightSide.ConcavityDepth(180, Bend::Left) > run.PenWidth() &&
         !rightSide.ContainsPixel(lowExit)) {
@@ -151,9 +149,8 @@ bool SettleByLowerRightHole(CDiffRun& run) {
     if (IsRegular(run))
         return false;
     const CImageRect rect = run.ImageRect();
-    const auto hole = ContourOf(run.Extreme(30))
-                          .LargestChildContourInRect(RectBetween(rect.PointAtFraction(440_fx, 665_fx),
-                                                                 rect.PointAtFraction(1024_fx, 1024_fx)));
+    const auto hole =
+        ContourOf(run.Extreme(30)).LargestChildContourInRect(rect.SubRect(440_fx, 665_fx, 1024_fx, 1024_fx));
     if (!hole)
         return false;
     const CImagePoint middle = hole.BoundingRect().Center();
@@ -174,16 +171,14 @@ bool SettleByLowerRightHole(CDiffRun& run) {
 /// stretch crossed low from the right, across the stroke, in stroke widths. A tip marks the image.
 void MeasureBesideStroke(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const auto lowerLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 512_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 165);
+    const auto lowerLeft = run.Extreme(rect.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx), 165);
     if (!(run.IsItalic() && run.FromInkRight(run.Extreme(70)) > run.Width() * 133_fx &&
           run.FromInkBottom(run.Extreme(10)) > run.Height() * 102_fx &&
           run.FromInkBottom(lowerLeft) < run.Height() * 174_fx))
         return run.PushUndefined();
 
     const CImageView copy = run.WorkCopy();
-    const auto upperLeft =
-        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 512_fx)), 110);
+    const auto upperLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 512_fx), 110);
     const CImageStick stroke =
         FindStick(copy, {.direction = -90, .dif = 10, .startPoint = CPlace(upperLeft), .side = true, .end = false});
     if (!stroke || Pixels(TruncateDouble(stroke.Length())) <= run.Height() * 890_fx ||
@@ -191,10 +186,8 @@ void MeasureBesideStroke(CDiffRun& run) {
         return run.PushUndefined();
 
     const CImageView rest = copy.Without(InkOf(stroke));
-    const auto rightPiece =
-        rest.Extreme(RectBetween(rect.PointAtFraction(512_fx, 0_fx), rect.PointAtFraction(1024_fx, 1024_fx)), 150);
-    const auto upperPiece =
-        rest.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 716_fx)), 30);
+    const auto rightPiece = rest.Extreme(rect.SubRect(512_fx, 0_fx, 1024_fx, 1024_fx), 150);
+    const auto upperPiece = rest.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 30);
     if (rightPiece && upperPiece && ContourHeight(ContourOf(rightPiece)) < run.Height() * 307_fx &&
         ContourWidth(ContourOf(rightPiece)) < run.Width() * 716_fx && !rightPiece.SameContour(upperPiece))
         rest.Image()->DrawSegment(ContourOf(upperPiece).DistanceToWholeContour(ContourOf(rightPiece)), 1_px);
