@@ -1,0 +1,30 @@
+#include "rules/a/differential/1602-1906/Shared.h"
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA1747To1774;
+extern const CDiffTable RulesA1775To1792;
+extern const CDiffTable RulesA1793To1804;
+extern const CDiffTable RulesA1805To1818;
+extern const CDiffTable RulesA1819To1829;
+extern const CDiffTable RulesA1830To1838;
+extern const CDiffTable RulesA1839To1855;
+extern const CDiffTable RulesA1856To1865;
+extern const CDiffTable RulesA1867;
+extern const CDiffTable RulesA1868To1877;
+extern const CDiffTable RulesA1878To1884;
+extern const CDiffTable RulesA1886To1891;
+extern const CDiffTable RulesA1892To1898;
+extern const CDiffTable RulesA1899To1904;
+extern const CDiffTable RulesA1905To1906;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA1747To1774, &RulesA1775To1792, &RulesA1793To1804, &RulesA1805To1818, &RulesA1819To1829, &RulesA1830To1838,
+    &RulesA1839To1855, &RulesA1856To1865, &SharedA1866,      &RulesA1867,       &RulesA1868To1877, &RulesA1878To1884,
+    &SharedA1885,      &RulesA1886To1891, &RulesA1892To1898, &RulesA1899To1904, &RulesA1905To1906,
+};
+
+extern constexpr CDiffTables SlotsA1747To1906 = Tables;
+
+}  // namespace Draveth::Rules
