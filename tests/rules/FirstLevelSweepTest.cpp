@@ -36,14 +36,17 @@ constexpr const char* Fonts[] = {SerifFont,
                                  "open-sans/OpenSans-Semibold.ttf",
                                  "open-sans/OpenSans-Regular.ttf"};
 
-/// Upright characters, in the same styles for each.
-const std::map<char, std::vector<CRuleSample>>& Alphabet() {
+/// Upright characters, in the same styles for each: the Latin ones, and the Cyrillic ones that some rules approve.
+const std::map<std::string, std::vector<CRuleSample>>& Alphabet() {
     static const auto alphabet = [] {
-        std::map<char, std::vector<CRuleSample>> samples;
-        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPRSTUVXZabcdeghklnpqrstz?")) {
+        std::vector<std::string> characters = {"П"};
+        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPRSTUVXZabcdeghklnpqrstz?"))
+            characters.push_back({character});
+        std::map<std::string, std::vector<CRuleSample>> samples;
+        for (const std::string& character : characters) {
             for (const char* font : Fonts) {
                 for (const double size : {32, 42, 54}) {
-                    CRuleSample sample = RenderSample({character}, {.font = font, .size = size});
+                    CRuleSample sample = RenderSample(character, {.font = font, .size = size});
                     sample.fontType = sample.name.find("Bold") != std::string::npos ? u"Bold" : u"Normal";
                     samples[character].push_back(sample);
                 }
@@ -110,7 +113,7 @@ TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
                 return Ask(row, context).state == StructDecision::Approved;
             });
             if (approved > 0)
-                tally += std::string{' ', character, ':'} + std::to_string(approved);
+                tally += ' ' + character + ':' + std::to_string(approved);
             most = std::max(most, approved);
             total += approved;
         }

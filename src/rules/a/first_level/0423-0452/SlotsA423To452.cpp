@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA423, RuleA424, RuleA425, RuleA426, RuleB007, RuleB008, RuleA430, RuleA431, RuleA450;
+FirstLevelRule RuleA423, RuleA424, RuleA425, RuleA426, RuleB007, RuleB008, RuleA429, RuleA430, RuleA431, RuleA450;
 
 constexpr CFirstLevelSlot Rows[] = {
     // Two stems with a bulge facing inwards on each side
@@ -17,6 +17,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {427, RuleB007},
     // An upper left corner that juts out
     {428, RuleB008},
+    // An arch on two straight legs
+    {429, RuleA429},
     // Two dips in the top or the bottom, or a middle stroke right of the centre
     {430, RuleA430},
     // Two dips in the bottom and an upper left corner that stands out
