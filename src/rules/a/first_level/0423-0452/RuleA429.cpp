@@ -57,13 +57,13 @@ private:
 
     // The skeleton: the legs' outer edges, the top, the feet, the underside of the top and the bay between the feet.
     CContourPixel lowLeft;
-    CSingleContourPart leftEdge;    ///< up the left leg from the lower left ray
-    CSingleContourPart rightEdge;   ///< down the right leg to the lower right ray
-    CSingleContourPart top;         ///< from the left edge over to the right one
-    CSingleContourPart leftFoot;    ///< from where the lower left ray leaves ink down round to the left edge
-    CSingleContourPart rightFoot;   ///< from the lower right edge round to where its ray leaves ink
-    CSingleContourPart bay;         ///< under the arch from the right foot to the left one
-    CSingleContourPart underside;   ///< of the top, between the legs
+    CSingleContourPart leftEdge;   ///< up the left leg from the lower left ray
+    CSingleContourPart rightEdge;  ///< down the right leg to the lower right ray
+    CSingleContourPart top;        ///< from the left edge over to the right one
+    CSingleContourPart leftFoot;   ///< from where the lower left ray leaves ink down round to the left edge
+    CSingleContourPart rightFoot;  ///< from the lower right edge round to where its ray leaves ink
+    CSingleContourPart bay;        ///< under the arch from the right foot to the left one
+    CSingleContourPart underside;  ///< of the top, between the legs
 
     CImageLine leftStem;
     CImageLine rightStem;
@@ -200,8 +200,7 @@ CDecision CArch::TestCorners() {
     const int rightTurn = CornerTurn(rightCorner, rightMiddle, topMiddle);
     const int leftTurn = CornerTurn(leftCorner, topMiddleRunningRight, leftBelow);
     const int skew = AngleDifference(leftTurn, rightTurn);
-    if (AngleInSector(skew, 15, 90) && AngleInSector(rightTurn, 105, 180) &&
-        top.ConcavityDepth(90, Bend::Left) >= 1_px)
+    if (AngleInSector(skew, 15, 90) && AngleInSector(rightTurn, 105, 180) && top.ConcavityDepth(90, Bend::Left) >= 1_px)
         return DontKnow();
     if (AngleInSector(skew, 19, 90) && AngleInSector(rightTurn, 107, 180))
         return DontKnow();
@@ -221,8 +220,7 @@ CDecision CArch::TestLeftSide() {
     const auto insideLeft = Between(underside.ExtremePixel(-150), underside.LastPixel());
     if (lowerLeftLeg && insideLeft) {
         const CImageLine insideStem = insideLeft.VerticalTangent(215_fx);
-        if (insideStem.origin.IsDefined() &&
-            lowerLeftLeg.ConcavityDepth(180, Bend::Right) > Max(71_fx * width, 1_px) &&
+        if (insideStem.origin.IsDefined() && lowerLeftLeg.ConcavityDepth(180, Bend::Right) > Max(71_fx * width, 1_px) &&
             DeltaX(insideStem.origin, lowerLeftLeg.ExtremePixel(50)) >= 1_px)
             run.AddProbable("Л"_grapheme, 50);
     }
@@ -247,8 +245,7 @@ CDecision CArch::TestUpperRight() {
                 return DontKnow();
             if (top.ConcavityDepth(90, Bend::Left) > Max(71_fx * height, 1_px))
                 return DontKnow();
-            if (DeltaX(underside.ExtremePixel(-77), underside.ExtremePixel(-100)) <
-                665_fx * BoxWidth(underside))
+            if (DeltaX(underside.ExtremePixel(-77), underside.ExtremePixel(-100)) < 665_fx * BoxWidth(underside))
                 return DontKnow();
         }
     }
@@ -270,8 +267,7 @@ CDecision CArch::TestTurn() const {
         return DontKnow();
     if (leftTurn.ConcavityDepth(-90, Bend::Left) >= Max(56_fx * height, 1_px))
         return DontKnow();
-    if (upperRight &&
-        upperRight.MaxConcavityDepth(0) + leftTurn.ConcavityDepth(180, Bend::Right) > 337_fx * width &&
+    if (upperRight && upperRight.MaxConcavityDepth(0) + leftTurn.ConcavityDepth(180, Bend::Right) > 337_fx * width &&
         leftFoot.MaxConcavityDepth(0) < 215_fx * pen)
         return DontKnow();
     if (FromTop(box, leftTurn.ExtremePixel(-161)) > 215_fx * height)
