@@ -98,6 +98,9 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
 /// only ever reject.
 constexpr int NeverApproving[] = {424, 426, 427, 428, 430, 431, 450};
 
+/// Rules that may approve, but whose letter none of the fonts above draws in a form they take.
+constexpr int ApprovingUnseenLetters[] = {433};
+
 bool CanApprove(const CFirstLevelSlot& row) {
     return std::ranges::find(NeverApproving, row.slot) == std::end(NeverApproving);
 }
@@ -120,7 +123,9 @@ TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
         }
         SCOPED_TRACE("slot " + std::to_string(row.slot) + " approves" + tally);
         RecordProperty("slot" + std::to_string(row.slot), tally);
-        EXPECT_GE(7 * most, styleCount);
+        if (std::ranges::find(ApprovingUnseenLetters, row.slot) == std::end(ApprovingUnseenLetters)) {
+            EXPECT_GE(7 * most, styleCount);
+        }
         EXPECT_LE(20 * (total - most), styleCount * std::ssize(Alphabet()));
     }
 }

@@ -3,7 +3,7 @@
 namespace Draveth::Rules {
 
 FirstLevelRule RuleA423, RuleA424, RuleA425, RuleA426, RuleB007, RuleB008, RuleA429, RuleA430, RuleA431, RuleA432,
-    RuleA450;
+    RuleA433, RuleA450;
 
 constexpr CFirstLevelSlot Rows[] = {
     // Two stems with a bulge facing inwards on each side
@@ -26,6 +26,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {431, RuleA431},
     // One outline without holes, standing on the base line, with a plain foot on the lower left
     {432, RuleA432},
+    // A tall stem with two arcs on its right, taken apart stroke by stroke
+    {433, RuleA433},
     // A straight stroke on the left, or a left outline that does not swing out
     {450, RuleA450},
 };
