@@ -50,8 +50,8 @@ private:
     CFixedNumber tipUpAB;     ///< of A to B, upwards
     CFixedNumber innerBayBA;  ///< of B to A, facing right
     CFixedNumber footBayCE;   ///< of C to E, facing left
-    CImageLine lowerStem;  ///< upright along R to B
-    CImageLine flankStem;  ///< upright along the right flank, from the top down to the lower right
+    CImageLine lowerStem;     ///< upright along R to B
+    CImageLine flankStem;     ///< upright along the right flank, from the top down to the lower right
 
     /// Whether every stretch was found.
     bool FindParts();
@@ -148,8 +148,7 @@ CDecision COutline::TestTangents() {
     const CFixedNumber outerBayAB = aToB.ConcavityDepth(180, Bend::Right);
     if (outerBayAB > 102_fx * height)
         return DontKnow();
-    if (stemReach == 0_fx && footBayAB < 153_fx * height && outerBayAB > 358_fx * footBayAB &&
-        riseAB < 71_fx * height)
+    if (stemReach == 0_fx && footBayAB < 153_fx * height && outerBayAB > 358_fx * footBayAB && riseAB < 71_fx * height)
         return DontKnow();
 
     stemInset = FromLeft(aToB.BoundingRect(), lowerStem.origin);
