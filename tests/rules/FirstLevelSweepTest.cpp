@@ -36,11 +36,11 @@ constexpr const char* Fonts[] = {SerifFont,
                                  "open-sans/OpenSans-Semibold.ttf",
                                  "open-sans/OpenSans-Regular.ttf"};
 
-/// Upright characters, in the same styles for each: the Latin ones, and the Cyrillic and the tailed letters that some
-/// rules approve.
+/// Upright characters, in the same styles for each: most of the Latin ones, and the further letters that some rules
+/// approve.
 const std::map<std::string, std::vector<CRuleSample>>& Alphabet() {
     static const auto alphabet = [] {
-        std::vector<std::string> characters = {"П", "Ɩ"};
+        std::vector<std::string> characters = {"П", "Ɩ", "u"};
         for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPRSTUVXZabcdeghklnpqrstz?"))
             characters.push_back({character});
         std::map<std::string, std::vector<CRuleSample>> samples;

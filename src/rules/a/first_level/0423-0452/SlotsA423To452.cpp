@@ -3,7 +3,7 @@
 namespace Draveth::Rules {
 
 FirstLevelRule RuleA423, RuleA424, RuleA425, RuleA426, RuleB007, RuleB008, RuleA429, RuleA430, RuleA431, RuleA432,
-    RuleA433, RuleA450;
+    RuleA433, RuleA450, RuleA451;
 
 constexpr CFirstLevelSlot Rows[] = {
     // Two stems with a bulge facing inwards on each side
@@ -30,6 +30,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {433, RuleA433},
     // A straight stroke on the left, or a left outline that does not swing out
     {450, RuleA450},
+    // Two strokes joined at the bottom, with a deep bay between them at the top
+    {451, RuleA451},
 };
 
 extern constexpr CFirstLevelTable SlotsA423To452 = Rows;
