@@ -277,8 +277,7 @@ CDecision RuleA433(CFirstLevelRun& run) {
         return DontKnow();
 
     const CImageArc lowerArc = FindLowerArc(run, work);
-    if (!IsLowerArc(run, lowerArc) || !IsRightOfStem(run, stem, lowerArc) ||
-        !FollowsUpperArc(run, upperArc, lowerArc))
+    if (!IsLowerArc(run, lowerArc) || !IsRightOfStem(run, stem, lowerArc) || !FollowsUpperArc(run, upperArc, lowerArc))
         return DontKnow();
     work = work.Without(InkOf(lowerArc));
     if (IsNegligible(run, work))
