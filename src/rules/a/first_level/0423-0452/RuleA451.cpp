@@ -291,8 +291,8 @@ bool CFigure::CrossesMiddleRow() const {
 }
 
 bool CFigure::Passes() {
-    return PassesGate() && HasTwoStrokes() && HasEvenBottom() && PassesPieces() && FindCorners() &&
-           HasBayAndBottom() && HasNoCentralNotch() && HasStraightSides() && HasLowerCorners() && CrossesMiddleRow();
+    return PassesGate() && HasTwoStrokes() && HasEvenBottom() && PassesPieces() && FindCorners() && HasBayAndBottom() &&
+           HasNoCentralNotch() && HasStraightSides() && HasLowerCorners() && CrossesMiddleRow();
 }
 
 /// Whether a copy of the character passes every test.
