@@ -2,9 +2,13 @@
 
 namespace Draveth::Rules {
 
+extern const CDiffTable RulesB308To325;
+extern const CDiffTable RulesB326To342;
 extern const CDiffTable RulesB343;
 
 constexpr const CDiffTable* Tables[] = {
+    &RulesB308To325,
+    &RulesB326To342,
     &RulesB343,
 };
 
