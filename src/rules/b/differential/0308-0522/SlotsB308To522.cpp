@@ -5,11 +5,15 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesB308To325;
 extern const CDiffTable RulesB326To342;
 extern const CDiffTable RulesB343;
+extern const CDiffTable RulesB344To360;
+extern const CDiffTable RulesB361To377;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB308To325,
     &RulesB326To342,
     &RulesB343,
+    &RulesB344To360,
+    &RulesB361To377,
 };
 
 extern constexpr CDiffTables SlotsB308To522 = Tables;
