@@ -7,6 +7,8 @@ extern const CDiffTable RulesB326To342;
 extern const CDiffTable RulesB343;
 extern const CDiffTable RulesB344To360;
 extern const CDiffTable RulesB361To377;
+extern const CDiffTable RulesB378To390;
+extern const CDiffTable RulesB391To399;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB308To325,
@@ -14,6 +16,8 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB343,
     &RulesB344To360,
     &RulesB361To377,
+    &RulesB378To390,
+    &RulesB391To399,
 };
 
 extern constexpr CDiffTables SlotsB308To522 = Tables;
