@@ -9,6 +9,7 @@ extern const CDiffTable RulesB344To360;
 extern const CDiffTable RulesB361To377;
 extern const CDiffTable RulesB378To390;
 extern const CDiffTable RulesB391To399;
+extern const CDiffTable RulesB400To410;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB308To325,
@@ -18,6 +19,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB361To377,
     &RulesB378To390,
     &RulesB391To399,
+    &RulesB400To410,
 };
 
 extern constexpr CDiffTables SlotsB308To522 = Tables;
