@@ -10,6 +10,8 @@ extern const CDiffTable RulesB361To377;
 extern const CDiffTable RulesB378To390;
 extern const CDiffTable RulesB391To399;
 extern const CDiffTable RulesB400To410;
+extern const CDiffTable RulesB411To419;
+extern const CDiffTable RulesB420To428;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB308To325,
@@ -20,6 +22,8 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB378To390,
     &RulesB391To399,
     &RulesB400To410,
+    &RulesB411To419,
+    &RulesB420To428,
 };
 
 extern constexpr CDiffTables SlotsB308To522 = Tables;
