@@ -64,22 +64,14 @@ void RuleB358(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {344, RuleA1047, 10},
-    {345, RuleA1048, 11},
-    {346, RuleA1049, 11},
-    {347, RuleA1048, 11},  // the same as slot 345
-    {348, RuleA1051, 7},
-    {349, RuleA1053, 7},
-    {350, RuleA1054, 10},
-    {351, RuleB351, 3},
-    {352, RuleA1059, 6},
-    {353, RuleA1061, 16},
-    {354, RuleA1062, 6},
-    {355, RuleB355, CFeatureCount(6).But(Font::Normal, 9).But(Font::Italic, 9)},
-    {356, RuleA1064, 9},
-    {357, RuleA1066, 5},
-    {358, RuleB358, 8},
-    {359, {RasterDistance, ContourDistance, OmnifontPairScore}},
+    {344, RuleA1047, 10}, {345, RuleA1048, 11},
+    {346, RuleA1049, 11}, {347, RuleA1048, 11},  // the same as slot 345
+    {348, RuleA1051, 7},  {349, RuleA1053, 7},
+    {350, RuleA1054, 10}, {351, RuleB351, 3},
+    {352, RuleA1059, 6},  {353, RuleA1061, 16},
+    {354, RuleA1062, 6},  {355, RuleB355, CFeatureCount(6).But(Font::Normal, 9).But(Font::Italic, 9)},
+    {356, RuleA1064, 9},  {357, RuleA1066, 5},
+    {358, RuleB358, 8},   {359, {RasterDistance, ContourDistance, OmnifontPairScore}},
     {360, RuleA1079, 5},
 };
 

@@ -46,8 +46,9 @@ void RuleB396(CDiffRun& run) {
         run.PushRatio(ContourOf(beyond).HullDeviation(), run.Width());
     else
         run.PushUndefined();
-    run.PushPair(Distances + OmnifontPairScore + CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight,
-                                                            SecondRasterWeight, FirstContourWeight, SecondContourWeight});
+    run.PushPair(Distances + OmnifontPairScore +
+                 CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight, SecondRasterWeight,
+                            FirstContourWeight, SecondContourWeight});
     run.PushRatio(run.ContourAt(-45).DistanceToPoint(run.PointAt(1024_fx, 0_fx)), run.Width());
 }
 

@@ -178,9 +178,9 @@ void RuleB408(CDiffRun& run) {
                 DeltaY(bay, middle) >= pen * 512_fx && DeltaY(sideMiddle, gapMiddle) > 0_fx &&
                 DeltaX(upperLeft, topLeftEnd) >= cornerSize && DeltaX(lowerLeft, topLeftEnd) >= cornerSize)
                 return run.SecondWins();
-            run.PushFlag(rightSide.ConcavityDepth(180, Bend::Left) > 1_px &&
-                         DeltaY(lowerLeft, bottomLeftEnd) <= 2_px && DeltaX(lowerLeft, bottomLeftEnd) <= 2_px &&
-                         leftPiece.HoleCount(1_px) == 2 && gap.LengthFixed() > 1_px);
+            run.PushFlag(rightSide.ConcavityDepth(180, Bend::Left) > 1_px && DeltaY(lowerLeft, bottomLeftEnd) <= 2_px &&
+                         DeltaX(lowerLeft, bottomLeftEnd) <= 2_px && leftPiece.HoleCount(1_px) == 2 &&
+                         gap.LengthFixed() > 1_px);
         }
     } else {
         run.PushUndefined(6);
@@ -249,16 +249,11 @@ void RuleB410(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {400, RuleA1140, 6},
-    {401, RuleA1141, 10},
-    {402, RuleA1142, 6},
-    {403, RuleB403, 19},
-    {404, RuleB404, 21},
-    {405, RuleA1145, 7},
-    {406, RuleA1147, 13},
-    {407, RuleA1148, 10},
-    {408, RuleB408, 18},
-    {409, RuleA1151, CFeatureCount(13).But(Font::Italic, 14)},
+    {400, RuleA1140, 6},  {401, RuleA1141, 10},
+    {402, RuleA1142, 6},  {403, RuleB403, 19},
+    {404, RuleB404, 21},  {405, RuleA1145, 7},
+    {406, RuleA1147, 13}, {407, RuleA1148, 10},
+    {408, RuleB408, 18},  {409, RuleA1151, CFeatureCount(13).But(Font::Italic, 14)},
     {410, RuleB410, 16},
 };
 

@@ -9,8 +9,7 @@ namespace {
 /// The notch that points down in the upper stretch and the one that points up in the lower stretch: how far apart
 /// they lie, how far each lies from the middle row, and which is deeper. A notch on the far side of the middle
 /// across from a shallow other one is the second reading; true when the rule has decided.
-bool PushFacingNotches(CDiffRun& run, const CSingleContourPart& upper, const CSingleContourPart& lower,
-                       CPlace middle) {
+bool PushFacingNotches(CDiffRun& run, const CSingleContourPart& upper, const CSingleContourPart& lower, CPlace middle) {
     const auto downward = upper.ConcavityPixel(90, Bend::Right);
     const auto upward = lower.ConcavityPixel(-90, Bend::Right);
     if (downward && upward)
@@ -88,7 +87,8 @@ void RuleB425(CDiffRun& run) {
                 rightSide.ConcavityDepth(90, Bend::Right) <= 1_px && DeltaX(notch, lowerCorner) <= Max(2_px, pen))
                 return run.SecondWins();
             if (rightSide.ConcavityDepth(90, Bend::Left) > run.Height() * 204_fx && leftSide &&
-                leftSide.ConcavityDepth(180, Bend::Right) <= 1_px && top && top.ConcavityDepth(90, Bend::Left) <= 1_px) {
+                leftSide.ConcavityDepth(180, Bend::Right) <= 1_px && top &&
+                top.ConcavityDepth(90, Bend::Left) <= 1_px) {
                 run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Right) - rightSide.ConcavityDepth(90, Bend::Right),
                               run.Height() - 1_px);
                 run.PushRatio(rightSide.ConcavityDepth(90, Bend::Right), run.Height() - 1_px);
@@ -166,10 +166,9 @@ void RuleB427(CDiffRun& run) {
     }
     if (upperLeft.SameContour(lowerLeft)) {
         const auto piece = ContourOf(upperLeft);
-        run.PushFlag(DeltaY(upperLeft, piece.ExtremePixel(-90)) == 0_fx &&
-                     DeltaX(upperLeft, piece.ExtremePixel(180)) == 0_fx &&
-                     DeltaY(lowerLeft, piece.ExtremePixel(90)) == 0_fx &&
-                     DeltaX(lowerLeft, piece.ExtremePixel(180)) == 0_fx);
+        run.PushFlag(
+            DeltaY(upperLeft, piece.ExtremePixel(-90)) == 0_fx && DeltaX(upperLeft, piece.ExtremePixel(180)) == 0_fx &&
+            DeltaY(lowerLeft, piece.ExtremePixel(90)) == 0_fx && DeltaX(lowerLeft, piece.ExtremePixel(180)) == 0_fx);
     } else {
         run.PushUndefined();
     }
@@ -185,14 +184,10 @@ void RuleB427(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {420, RuleA1175, 15},
-    {421, RuleA1176, 8},
-    {422, RuleA1177, 11},
-    {423, Weights + RasterFirstDistances},  // module A's block of slot 1069
-    {424, RuleA1179, 11},
-    {425, RuleB425, 12},
-    {426, RuleB426, 16},
-    {427, RuleB427, 15},
+    {420, RuleA1175, 15}, {421, RuleA1176, 8},
+    {422, RuleA1177, 11}, {423, Weights + RasterFirstDistances},  // module A's block of slot 1069
+    {424, RuleA1179, 11}, {425, RuleB425, 12},
+    {426, RuleB426, 16},  {427, RuleB427, 15},
     {428, RuleA1186, 5},
 };
 

@@ -12,18 +12,11 @@ extern const CDiffTable RulesB391To399;
 extern const CDiffTable RulesB400To410;
 extern const CDiffTable RulesB411To419;
 extern const CDiffTable RulesB420To428;
+extern const CDiffTable RulesB429;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesB308To325,
-    &RulesB326To342,
-    &RulesB343,
-    &RulesB344To360,
-    &RulesB361To377,
-    &RulesB378To390,
-    &RulesB391To399,
-    &RulesB400To410,
-    &RulesB411To419,
-    &RulesB420To428,
+    &RulesB308To325, &RulesB326To342, &RulesB343,      &RulesB344To360, &RulesB361To377, &RulesB378To390,
+    &RulesB391To399, &RulesB400To410, &RulesB411To419, &RulesB420To428, &RulesB429,
 };
 
 extern constexpr CDiffTables SlotsB308To522 = Tables;
