@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/b/differential/0308-0522/BroadPieces.h"
 
 namespace Draveth::Rules {
 
@@ -12,27 +12,9 @@ void RuleB337(CDiffRun& run) {
         run.PushRatio(run.PenWidth(), run.Height());
     else
         run.PushUndefined();
-    if (!run.IsBold()) {
-        const auto leftmost = run.ContourAt(180);
-        run.PushCount(run.CountContours(run.Width() * 512_fx));
-        run.PushCount(leftmost.HoleCount(2_px));
-        run.PushCount(run.RayCrossings(run.RayFromLeft(512_fx)) + run.RayCrossings(run.RayFromLeft(337_fx)) +
-                      run.RayCrossings(run.RayFromLeft(675_fx)));
-    }
-    const auto upperRight = run.Extreme(-45);
-    const auto lowerRight = run.Extreme(45);
-    const auto upperLeft = run.Extreme(-125);
-    const auto lowerLeft = run.Extreme(125);
-    const auto top = Between(upperLeft, upperRight);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    if (top)
-        run.PushRatio(top.MaxConcavityDepth(90), run.Height() - 1_px);
-    else
-        run.PushUndefined();
-    if (bottom)
-        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height() - 1_px);
-    else
-        run.PushUndefined();
+    if (!run.IsBold())
+        PushBroadPieces(run, run.ContourAt(180));
+    const auto [top, bottom] = PushTopAndBottomNotches(run, run.Height() - 1_px);
     if (top && bottom)
         run.PushRatio(top.MaxConcavityDepth(90) + bottom.MaxConcavityDepth(-90), run.Height() - 1_px);
     else

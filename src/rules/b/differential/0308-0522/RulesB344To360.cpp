@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/b/differential/0308-0522/BroadPieces.h"
 
 namespace Draveth::Rules {
 
@@ -25,25 +25,9 @@ void RuleB351(CDiffRun& run) {
 // In normal and italic type the number of broad pieces, the holes of the rightmost piece and the strokes that three
 // rays from the left cross; the bays of the top and of the bottom.
 void RuleB355(CDiffRun& run) {
-    if (run.IsNormal() || run.IsItalic()) {
-        const auto rightmost = run.ContourAt(0);
-        run.PushCount(run.CountContours(run.Width() * 512_fx));
-        run.PushCount(rightmost.HoleCount(2_px));
-        run.PushCount(run.RayCrossings(run.RayFromLeft(512_fx)) + run.RayCrossings(run.RayFromLeft(337_fx)) +
-                      run.RayCrossings(run.RayFromLeft(675_fx)));
-    }
-    const auto upperRight = run.Extreme(-45);
-    const auto lowerRight = run.Extreme(45);
-    const auto upperLeft = run.Extreme(-125);
-    const auto lowerLeft = run.Extreme(125);
-    if (const auto top = Between(upperLeft, upperRight))
-        run.PushRatio(top.MaxConcavityDepth(90), run.Width());
-    else
-        run.PushUndefined();
-    if (const auto bottom = Between(lowerRight, lowerLeft))
-        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Width());
-    else
-        run.PushUndefined();
+    if (run.IsNormal() || run.IsItalic())
+        PushBroadPieces(run, run.ContourAt(0));
+    PushTopAndBottomNotches(run, run.Width());
     run.PushPair(Weights);
 }
 

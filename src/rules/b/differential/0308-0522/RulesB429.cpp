@@ -16,8 +16,9 @@ void PushNotchPair(CDiffRun& run, const CSingleContourPart& upper, const CSingle
                    int lowDirection, LoneNotch lone) {
     const auto upperNotch = upper.ConcavityPixel(180, Bend::Right);
     const auto lowerNotch = lower.ConcavityPixel(0, Bend::Right);
-    const bool isLone = upperNotch && (!lowerNotch || (lone == LoneNotch::AloneOrFar &&
-                                                       Abs(DeltaY(lowerNotch, upperNotch)) > Max(pen, 5_px)));
+    const bool isLone =
+        upperNotch &&
+        (!lowerNotch || (lone == LoneNotch::AloneOrFar && Abs(DeltaY(lowerNotch, upperNotch)) > Max(pen, 5_px)));
     if (isLone) {
         const auto upperLeft = upper.ExtremePixel(100);
         const auto lowEnd = upper.ExtremePixelInRect(lowDirection, upper.BoundingRect().BottomHalf());
@@ -191,8 +192,8 @@ bool MeasureMiddleColumn(CDiffRun& run, const CContourPixel& topHit, const CCont
 
     const auto bottomHit = run.HitFromBottom(512_fx);
     const auto bottomExit = run.ExitFromBottom(512_fx);
-    if (!(upperRight.SameContour(leftmost) && topHit.SameContour(topExit) && piece.HoleCount(1_px) == 0 &&
-          bottomHit && bottomExit && bottomHit.SameContour(bottomExit) && DeltaY(bottomExit, topExit) > 0_fx)) {
+    if (!(upperRight.SameContour(leftmost) && topHit.SameContour(topExit) && piece.HoleCount(1_px) == 0 && bottomHit &&
+          bottomExit && bottomHit.SameContour(bottomExit) && DeltaY(bottomExit, topExit) > 0_fx)) {
         run.PushUndefined(count);
         return false;
     }
