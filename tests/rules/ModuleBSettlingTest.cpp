@@ -42,5 +42,22 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
     }
 }
 
+TEST(ModuleBSettlingRules, ShortImagesSayNothing) {
+    // Nine rows of ink make an image rectangle ten high. Lower images take back what the rules pushed, the block too,
+    // and leave no verdict; from ten on they measure.
+    const CTextArt shortBlock(8, "########");
+    const CTextArt block(9, "########");
+    for (const int slot : {383, 429}) {
+        for (const std::u16string_view font : {u"Normal", u"Bold"}) {
+            const CDiffAnswer answer = AskSlot(slot, shortBlock, font, Rules::ModuleB());
+            EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot;
+            EXPECT_EQ(answer.verdict, DiffVerdict::None) << "slot " << slot;
+            EXPECT_THAT(answer.features, testing::IsEmpty()) << "slot " << slot;
+            const CDiffAnswer tall = AskSlot(slot, block, font, Rules::ModuleB());
+            EXPECT_TRUE(!tall.features.empty() || tall.verdict != DiffVerdict::None) << "slot " << slot;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
