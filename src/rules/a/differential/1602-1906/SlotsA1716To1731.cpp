@@ -4,8 +4,6 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleB706;
-
 // Where a small stroke met high on the left has its top, and where the single notch in a low top lies.
 void RuleA1716(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
@@ -63,6 +61,12 @@ void RuleA1719(CDiffRun& run) {
     else
         run.PushUndefined();
     PushLowerRightSlant(run, run.Height(), run.Width());
+    run.PushPair(Weights);
+}
+
+// The strokes that a ray down from a little left of the middle of the top crosses.
+void RuleA1720(CDiffRun& run) {
+    run.PushCount(run.RayCrossings(run.RayFromTop(460_fx)));
     run.PushPair(Weights);
 }
 
@@ -229,7 +233,7 @@ void RuleA1730(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {1716, RuleA1716, 9},  {1717, RuleA1717, 5},
     {1718, RuleA1718, 6},  {1719, RuleA1719, 8},
-    {1720, RuleB706, 5},   {1721, DistancesThenOwnRaster},
+    {1720, RuleA1720, 5},  {1721, DistancesThenOwnRaster},
     {1722, RuleA1722, 5},  {1723, RuleA1723, 13},
     {1724, RuleA1724, 5},  {1725, RuleA1725, 14},
     {1726, RuleA1726, 7},  {1727, RuleA1727, 7},

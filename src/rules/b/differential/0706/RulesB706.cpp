@@ -2,14 +2,10 @@
 
 namespace Draveth::Rules {
 
-// The strokes that a ray down from a little left of the middle of the top crosses.
-void RuleB706(CDiffRun& run) {
-    run.PushCount(run.RayCrossings(run.RayFromTop(460_fx)));
-    run.PushPair(Weights);
-}
+DiffRule RuleA1720;
 
 constexpr CDiffSlot Rows[] = {
-    {706, RuleB706, 5},
+    {706, RuleA1720, 5},
 };
 
 extern constexpr CDiffTable RulesB706 = Rows;
