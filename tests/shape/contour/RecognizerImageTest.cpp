@@ -100,6 +100,30 @@ TEST(RecognizerImage, PiecesWithTheSamePixelsShareViewsOnlyOnTheSameLine) {
     }
 }
 
+TEST(RecognizerImage, EditingAPieceThatSharedItsViewsLeavesTheOthersAlone) {
+    const auto fresh = [](const CRecognizerImage& image) {
+        const CGraphImage normalised(image.Descriptor(), false);
+        COmnifontFeatures features;
+        ExtractOmnifontFeatures(features, normalised);
+        return std::pair(normalised.Image(), features.values);
+    };
+    const auto first = MakeImage(LetterA, 10, 20);
+    const auto [image, features] = fresh(*first);
+    EXPECT_EQ(first->OmnifontFeatures().values, features);
+    const auto second = MakeImage(LetterA, 10, 20);
+    EXPECT_EQ(second->OmnifontFeatures().values, features);
+
+    second->EraseRect(CImageRect::Make(10, 20, 16, 26));
+    const auto [editedImage, editedFeatures] = fresh(*second);
+    EXPECT_NE(editedFeatures, features);
+    EXPECT_EQ(second->OmnifontFeatures().values, editedFeatures);
+    EXPECT_TRUE(second->NormalisedImage().Image().IsEqual(editedImage));
+    for (const auto& other : {first, MakeImage(LetterA, 10, 20)}) {
+        EXPECT_EQ(other->OmnifontFeatures().values, features);
+        EXPECT_TRUE(other->NormalisedImage().Image().IsEqual(image));
+    }
+}
+
 TEST(RecognizerImage, AnEmptyImageKeepsItsLine) {
     const auto empty = MakeImage(LetterA, 10, 20)->CreateEmptyLike()->CreateCopy();
     EXPECT_FALSE(empty->Rect().IsDefined());
