@@ -6,6 +6,8 @@
 
 #include "client/Reader.h"
 #include "client/image/ImageFile.h"
+#include "client/image/UprightArea.h"
+#include "client/layout/Blob.h"
 
 namespace Draveth::Client {
 namespace {
@@ -42,6 +44,14 @@ void ReadOneWord(benchmark::State& state) {
     ReadPage(state, OneWordPage);
 }
 
+/// The connected ink of the sample page, from which its lines are found.
+void FindPageBlobs(benchmark::State& state) {
+    const CPageImage page = SamplePage();
+    const CUprightArea area(page, page.picture.Bounds());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindBlobs(area.Ink(), 0));
+}
+
 /// The session and its settings; the tables that every session shares are built by the first iteration.
 void StartReader(benchmark::State& state) {
     for (auto _ : state)
@@ -51,6 +61,7 @@ void StartReader(benchmark::State& state) {
 BENCHMARK(ReadSamplePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadOneWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindPageBlobs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Draveth::Client

@@ -2,7 +2,52 @@
 
 #include "shape/parts/MultipleContourParts.h"
 
+#include <array>
+#include <cstdint>
+
 namespace Draveth {
+
+namespace {
+
+/// The readings of a fragment cut it in many ways, and ask again and again for pieces with the same pixels on the same
+/// line. The working image and the features depend on nothing else, so those of the last few pieces are kept.
+class CRecentViews {
+public:
+    struct CEntry {
+        uint32_t hash = 0;
+        CPieceDescriptor piece;
+        CGraphImage normalised;
+        COmnifontFeatures features;
+    };
+
+    static CRecentViews& OfThread() {
+        thread_local CRecentViews recent;
+        return recent;
+    }
+
+    CEntry* Find(const CPieceDescriptor& piece, uint32_t hash) {
+        for (CEntry& entry : entries) {
+            if (entry.hash == hash && !entry.piece.image.IsNull() && entry.piece.baseLine == piece.baseLine &&
+                entry.piece.height == piece.height && entry.piece.scale == piece.scale &&
+                entry.piece.image.IsEqual(piece.image))
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    CEntry& Add(const CPieceDescriptor& piece, uint32_t hash, const CGraphImage& normalised) {
+        CEntry& entry = entries[next];
+        next = (next + 1) % entries.size();
+        entry = {hash, piece, normalised, {}};
+        return entry;
+    }
+
+private:
+    std::array<CEntry, 32> entries;
+    size_t next = 0;
+};
+
+}  // namespace
 
 CRecognizerImage::CRecognizerImage(const CMetricImage& descriptor, CRLEImage companion)
     : descriptor(descriptor),
@@ -39,9 +84,18 @@ CContourImage& CRecognizerImage::BuildContourImage() const {
 }
 
 const CGraphImage& CRecognizerImage::NormalisedImage() const {
-    if (!views.normalised)
-        views.normalised = IsEmpty() ? CGraphImage() : CGraphImage(descriptor, false);
-    return *views.normalised;
+    if (views.normalised)
+        return *views.normalised;
+    if (IsEmpty())
+        return views.normalised.emplace();
+    const CPieceDescriptor& piece = descriptor;
+    CRecentViews& recent = CRecentViews::OfThread();
+    views.pieceHash = piece.image.GetHash();
+    if (const CRecentViews::CEntry* entry = recent.Find(piece, views.pieceHash)) {
+        views.omnifontFeatures = entry->features;
+        return views.normalised.emplace(entry->normalised);
+    }
+    return recent.Add(piece, views.pieceHash, views.normalised.emplace(piece, false)).normalised;
 }
 
 const CRLEImage& CRecognizerImage::TransposedImage() const {
@@ -51,8 +105,14 @@ const CRLEImage& CRecognizerImage::TransposedImage() const {
 }
 
 const COmnifontFeatures& CRecognizerImage::OmnifontFeatures() const {
-    if (!views.omnifontFeatures.isValid)
-        ExtractOmnifontFeatures(views.omnifontFeatures, NormalisedImage());
+    const CGraphImage& normalised = NormalisedImage();
+    if (views.omnifontFeatures.isValid)
+        return views.omnifontFeatures;
+    ExtractOmnifontFeatures(views.omnifontFeatures, normalised);
+    if (!IsEmpty()) {
+        if (CRecentViews::CEntry* entry = CRecentViews::OfThread().Find(descriptor, views.pieceHash))
+            entry->features = views.omnifontFeatures;
+    }
     return views.omnifontFeatures;
 }
 

@@ -147,6 +147,7 @@ private:
         Cvx::CPtr<CRasterImage> raster;
         Cvx::CPtr<CContourImage> contours;
         std::optional<CGraphImage> normalised;
+        uint32_t pieceHash = 0;  ///< of the pixels, once the normalised image is made
         CRLEImage transposed;
         COmnifontFeatures omnifontFeatures;
         CContourFeatures contourFeatures;

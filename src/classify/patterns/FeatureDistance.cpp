@@ -34,14 +34,28 @@ constexpr uint16_t DoubledFeature(uint8_t feature) {
     return static_cast<uint16_t>(uint32_t{square} * factor >> 16);
 }
 
-using CDoubledQuery = std::array<uint16_t, CFeatureKernel::PaddedFeatureCount>;
+/// Room for every feature that a block compares, rounded up to whole vectors of 16 so that the compiler need not
+/// finish a loop over it one by one.
+constexpr int QueryLength = (CFeatureKernel::PaddedFeatureCount + 15) / 16 * 16;
+using CDoubledQuery = std::array<uint16_t, QueryLength>;
 using CLaneDistances = std::array<int32_t, Lanes>;
 
-CDoubledQuery PrepareQuery(std::span<const uint8_t> query, int featureCount) {
-    CVX_ASSERT(std::ssize(query) >= featureCount);
-    CDoubledQuery doubled{};
-    std::ranges::transform(query.first(featureCount), doubled.begin(), DoubledFeature);
+/// The features beyond the query's length are 0.
+using CPaddedQuery = std::array<uint8_t, QueryLength>;
+
+CVX_VECTORISED CDoubledQuery DoubleFeatures(const CPaddedQuery& features) {
+    CDoubledQuery doubled;
+    for (int feature = 0; feature < QueryLength; feature++)
+        doubled[feature] = DoubledFeature(features[feature]);
     return doubled;
+}
+
+/// Done for every search, which often visits only a block or two.
+CDoubledQuery PrepareQuery(std::span<const uint8_t> query, int featureCount) {
+    CVX_ASSERT(std::ssize(query) >= featureCount && featureCount <= CFeatureKernel::PaddedFeatureCount);
+    CPaddedQuery padded{};
+    std::copy_n(query.begin(), featureCount, padded.begin());
+    return DoubleFeatures(padded);
 }
 
 /// Fills the distances of a block's patterns; false when none is below the bound.

@@ -77,6 +77,8 @@ int CCacheCompareCode::SumRuns(const int16_t* corner, int stride) const {
     if (!preparesRuns)
         return SumImageRuns(corner, stride);
     int sum = 0;
+    // Unrolled: the loop's own counting costs nearly as much as the two loads of a run, and no sum runs more often.
+#pragma GCC unroll 4
     for (const CRowRun& run : std::span(runs, runCount)) {
         const int16_t* row = corner + run.row * ptrdiff_t{stride};
         sum += row[run.end] - row[run.start];

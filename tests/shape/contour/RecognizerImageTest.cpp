@@ -69,6 +69,61 @@ TEST(RecognizerImage, ViewsAreInLineCoordinatesAndCopiesStartAfresh) {
     EXPECT_THROW(copy->Companion(), Cvx::CException);
 }
 
+TEST(RecognizerImage, PiecesWithTheSamePixelsShareViewsOnlyOnTheSameLine) {
+    Testing::CTextArt blotted = LetterA;
+    blotted[6][7] = '#';
+    struct CLine {
+        const Testing::CTextArt& art;
+        int baseLine, height, scale;
+    };
+    const std::vector<CLine> lines = {
+        {LetterA, 13, 12, 1}, {LetterA, 13, 40, 1}, {LetterA, 9, 12, 1}, {LetterA, 13, 12, 3}, {blotted, 13, 12, 1},
+    };
+    const auto pieceOf = [](const CLine& line) {
+        const CRLEImage pixels = Testing::ImageFromArt(line.art);
+        return CMetricImage(pixels, {0, 0, pixels.Width(), pixels.Height()}, line.baseLine, line.height, line.scale);
+    };
+    std::vector<COmnifontFeatures> expected;
+    for (const CLine& line : lines) {
+        expected.emplace_back();
+        ExtractOmnifontFeatures(expected.back(), CGraphImage(pieceOf(line), false));
+    }
+    // Every line gives the letter features of its own, so that a view taken from the wrong piece shows.
+    for (size_t i = 1; i < lines.size(); i++)
+        EXPECT_NE(expected[i].values, expected[0].values) << i;
+
+    for (int round = 0; round < 2; round++) {
+        for (size_t i = 0; i < lines.size(); i++) {
+            const auto image = Cvx::MakeObject<CRecognizerImage>(pieceOf(lines[i]));
+            EXPECT_EQ(image->OmnifontFeatures().values, expected[i].values) << "round " << round << ", line " << i;
+        }
+    }
+}
+
+TEST(RecognizerImage, EditingAPieceThatSharedItsViewsLeavesTheOthersAlone) {
+    const auto fresh = [](const CRecognizerImage& image) {
+        const CGraphImage normalised(image.Descriptor(), false);
+        COmnifontFeatures features;
+        ExtractOmnifontFeatures(features, normalised);
+        return std::pair(normalised.Image(), features.values);
+    };
+    const auto first = MakeImage(LetterA, 10, 20);
+    const auto [image, features] = fresh(*first);
+    EXPECT_EQ(first->OmnifontFeatures().values, features);
+    const auto second = MakeImage(LetterA, 10, 20);
+    EXPECT_EQ(second->OmnifontFeatures().values, features);
+
+    second->EraseRect(CImageRect::Make(10, 20, 16, 26));
+    const auto [editedImage, editedFeatures] = fresh(*second);
+    EXPECT_NE(editedFeatures, features);
+    EXPECT_EQ(second->OmnifontFeatures().values, editedFeatures);
+    EXPECT_TRUE(second->NormalisedImage().Image().IsEqual(editedImage));
+    for (const auto& other : {first, MakeImage(LetterA, 10, 20)}) {
+        EXPECT_EQ(other->OmnifontFeatures().values, features);
+        EXPECT_TRUE(other->NormalisedImage().Image().IsEqual(image));
+    }
+}
+
 TEST(RecognizerImage, AnEmptyImageKeepsItsLine) {
     const auto empty = MakeImage(LetterA, 10, 20)->CreateEmptyLike()->CreateCopy();
     EXPECT_FALSE(empty->Rect().IsDefined());
