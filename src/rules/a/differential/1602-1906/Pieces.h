@@ -24,8 +24,10 @@ inline bool AreLowMarksOverTallBody(const CDiffRun& run, const CContourPixel& le
 /// Outside italics, where a low piece at the bottom stands a gap below the piece at the upper left and is small
 /// enough: the gap and the opening of the low piece's tip from the left. A deep, wide tip under a gap wider than the
 /// pen is the first reading, and the answer is true; otherwise both features are pushed, undefined where they are not
-/// measured.
-inline bool PushGapUnderUpperLeft(CDiffRun& run, const CConnectedContour& low, const CConnectedContour& upperLeft) {
+/// measured. With `depthFirst` the tip's depth is measured before its stretch is tested, so a missing stretch fails
+/// the check.
+inline bool PushGapUnderUpperLeft(CDiffRun& run, const CConnectedContour& low, const CConnectedContour& upperLeft,
+                                  bool depthFirst = false) {
     const CImageRect rect = run.ImageRect();
     const int gap = low.BoundingRect().top - upperLeft.BoundingRect().bottom;
     if (!(!run.IsItalic() && low && BoxHeight(low) < run.Height() * 665_fx &&
@@ -36,6 +38,8 @@ inline bool PushGapUnderUpperLeft(CDiffRun& run, const CConnectedContour& low, c
     }
     run.PushRatio(Pixels(gap), run.Height());
     const auto lowLeft = Between(low.ExtremePixel(100), low.ExtremePixel(-115));
+    if (depthFirst)
+        static_cast<void>(lowLeft.ConcavityDepth(180, Bend::Right));
     if (!(lowLeft && lowLeft.ConcavityDepth(180, Bend::Right) >= 1_px)) {
         run.PushUndefined();
         return false;

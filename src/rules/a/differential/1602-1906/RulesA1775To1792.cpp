@@ -31,18 +31,21 @@ void RuleA1776(CDiffRun& run) {
 void RuleA1778(CDiffRun& run) {
     const auto leftSide = Between(run.Extreme(run.BottomHalf(), 150), run.Extreme(run.TopHalf(), -150));
     const auto rightSide = Between(run.Extreme(run.TopHalf(), -30), run.Extreme(run.BottomHalf(), 30));
+    // Both extremes are taken before either side is tested, so a missing side fails the check here.
+    const auto leftSideRightmost = leftSide.ExtremePixel(0);
+    const auto rightSideLeftmost = rightSide.ExtremePixel(180);
     const CImagePoint center = run.Center();
 
     if (leftSide)
-        run.PushRatio(DeltaY(center, leftSide.ExtremePixel(0)), run.Height());
+        run.PushRatio(DeltaY(center, leftSideRightmost), run.Height());
     else
         run.PushUndefined();
     if (rightSide)
-        run.PushRatio(DeltaY(center, rightSide.ExtremePixel(180)), run.Height());
+        run.PushRatio(DeltaY(center, rightSideLeftmost), run.Height());
     else
         run.PushUndefined();
     if (leftSide && rightSide)
-        run.PushRatio(DeltaY(rightSide.ExtremePixel(180), leftSide.ExtremePixel(0)), run.Height());
+        run.PushRatio(DeltaY(rightSideLeftmost, leftSideRightmost), run.Height());
     else
         run.PushUndefined();
     run.PushPair(DistancesThenWeights);

@@ -66,8 +66,9 @@ void RuleA1819(CDiffRun& run) {
     const CImageRect belowTop = rect.SubRect(0_fx, 133_fx, 1024_fx, 1024_fx);
     const CImageRect aboveBottom = rect.SubRect(0_fx, 0_fx, 1024_fx, 768_fx);
     const auto rightSide = Between(run.Extreme(belowTop, -60), run.Extreme(aboveBottom, 60));
+    // Measured before the side is tested: without it the check fails here.
+    const CFixedNumber depth = rightSide.ConcavityDepth(0, Bend::Right);
     if (rightSide) {
-        const CFixedNumber depth = rightSide.ConcavityDepth(0, Bend::Right);
         run.PushRatio(depth, run.Width());
         if (depth / run.Width() > 358_fx)
             return run.SecondWins();

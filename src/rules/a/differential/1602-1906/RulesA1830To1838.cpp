@@ -237,8 +237,9 @@ void RuleA1838(CDiffRun& run) {
     const CImageRect topPart = rect.SubRect(0_fx, 0_fx, 1024_fx, 563_fx);
     const auto leftSide = Between(run.Extreme(upperPart, 100), run.Extreme(lowerPart, -100));
     const auto rightSide = Between(run.Extreme(belowTop, -77), run.Extreme(upperPart, 77));
+    // Measured before the sides are tested: without the right side the check fails here.
+    const CFixedNumber rightOffset = rightSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(30)));
     if (leftSide && rightSide && leftSide.HullDeviation(Bend::Right, NoThreshold) < run.PenWidth() * 358_fx) {
-        const CFixedNumber rightOffset = rightSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(30)));
         if (rightOffset >= -1_px && run.FromInkTop(run.Extreme(topPart, -155)) < run.Width() * 215_fx) {
             const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
             const CFixedNumber leftOffset = leftSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(bottomBand, 165)));

@@ -281,7 +281,7 @@ void RuleA1852(CDiffRun& run) {
     const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);
     const auto low = ContourOf(run.Extreme(bottomBand, 170));
     const auto upperLeft = ContourOf(run.Extreme(leftBand, -70));
-    PushGapUnderUpperLeft(run, low, upperLeft);
+    PushGapUnderUpperLeft(run, low, upperLeft, true);
 }
 
 // How high the lower right pixel lies.

@@ -98,7 +98,8 @@ void RuleA1897(CDiffRun& run) {
     }
 
     const auto top = Between(run.Extreme(-130), run.Extreme(-65));
-    const auto bay = top ? top.ConcavityPixel(90, Bend::Left) : CContourPixel();
+    // Taken before the stretch is tested: without it the check fails here.
+    const auto bay = top.ConcavityPixel(90, Bend::Left);
     if (top && BoxHeight(top) < run.Height() * 307_fx && bay)
         run.PushRatio(run.FromInkLeft(bay), run.Width());
     else
