@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB430To440;
+extern const CDiffTable RulesB441To447;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB430To440,
+    &RulesB441To447,
 };
 
 extern constexpr CDiffTables SlotsB430To485 = Tables;
