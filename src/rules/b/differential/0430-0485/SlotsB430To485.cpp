@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB430To440;
 extern const CDiffTable RulesB441To447;
+extern const CDiffTable RulesB448To464;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB430To440,
     &RulesB441To447,
+    &RulesB448To464,
 };
 
 extern constexpr CDiffTables SlotsB430To485 = Tables;
