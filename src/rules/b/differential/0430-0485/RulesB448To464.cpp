@@ -1,3 +1,4 @@
+#include "rules/a/differential/1237-1307/UpperLeftCorner.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -35,15 +36,9 @@ void RuleB455(CDiffRun& run) {
     run.PushPair(EachWeight + Distances);
 }
 
-// The span of the upper left corner of the top half and how far it drops, against the width, and how the stretch
-// between swells, against the height.
+// The span, the slant and the swell of the upper left corner of the top half.
 void RuleB463(CDiffRun& run) {
-    const auto top = run.Extreme(run.TopHalf(), -100);
-    const auto left = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(Distance(top, left), run.Width());
-    run.PushRatio(DeltaY(left, top), run.Width());
-    const auto corner = Between(left, top);
-    run.PushNumber(corner ? corner.ChordDeviationNeg() / run.Height() : Unmeasured);
+    PushUpperLeftCorner(run);
     run.PushPair(Weights);
 }
 

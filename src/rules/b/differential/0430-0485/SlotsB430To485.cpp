@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesB430To440;
 extern const CDiffTable RulesB441To447;
 extern const CDiffTable RulesB448To464;
+extern const CDiffTable RulesB465To476;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB430To440,
     &RulesB441To447,
     &RulesB448To464,
+    &RulesB465To476,
 };
 
 extern constexpr CDiffTables SlotsB430To485 = Tables;
