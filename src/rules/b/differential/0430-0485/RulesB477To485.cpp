@@ -23,8 +23,8 @@ void RuleB478(CDiffRun& run) {
         lowOut.SameContour(highOut) && DeltaY(run.Center(), highOut) > 512_fx * run.PenWidth() &&
         DeltaY(lowOut, run.Center()) > 512_fx * run.PenWidth())
         return run.FirstWins();
-    run.PushPair(Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight,
-                                        ContourWeight});
+    run.PushPair(Distances +
+                 CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight, ContourWeight});
 }
 
 // In bold type the height against the letter height. A deep bay in the right side of a piece with a single hole,

@@ -9,11 +9,7 @@ extern const CDiffTable RulesB465To476;
 extern const CDiffTable RulesB477To485;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesB430To440,
-    &RulesB441To447,
-    &RulesB448To464,
-    &RulesB465To476,
-    &RulesB477To485,
+    &RulesB430To440, &RulesB441To447, &RulesB448To464, &RulesB465To476, &RulesB477To485,
 };
 
 extern constexpr CDiffTables SlotsB430To485 = Tables;
