@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1210, RuleA1215, RuleA1216, RuleA1219;
+void PushSideBulgesAndCorners(CDiffRun& run);
 
 // The dents of the top and of the bottom in pens and their deepest bays, and how far the piece at the lower right
 // lies from the lower right corner, in pens.
@@ -33,38 +34,7 @@ void RuleB442(CDiffRun& run) {
 // The bulges of both sides, the slants of the corners and how high they lie; how far the lowest piece lies from the
 // bottom under the tangent of the right outside, against the same under the left; the bulges of a tall hole's sides.
 void RuleB443(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -110);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 110);
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 70);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (leftSide && rightSide)
-        run.PushRatio(rightSide.ChordDeviationNeg() - leftSide.ChordDeviationNeg(), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    const auto upperLeftCorner = run.Extreme(-135);
-    const auto upperRightCorner = run.Extreme(-45);
-    if (upperLeftCorner.SameContour(upperRightCorner))
-        run.PushRatio(DeltaY(upperRightCorner, upperLeftCorner), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto leftOfTop = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaX(leftTop, leftOfTop), run.Width() - 1_px);
-    run.PushRatio(DeltaY(leftOfTop, leftTop), run.Height() - 1_px);
-    const auto rightOfBottom = run.Extreme(run.BottomHalf(), -10);
-    run.PushRatio(DeltaY(rightOfBottom, leftOfTop), run.Height() - 1_px);
-    const auto leftOfBottom = run.Extreme(run.BottomHalf(), 170);
-    const auto lowerRightOfBottom = run.Extreme(run.BottomHalf(), 10);
-    run.PushRatio(DeltaY(leftOfBottom, lowerRightOfBottom), run.Height() - 1_px);
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 100);
-    run.PushRatio(DeltaX(leftBottom, leftOfBottom), run.Width() - 1_px);
-    run.PushRatio(DeltaY(leftBottom, leftOfBottom), run.Height() - 1_px);
-    run.PushRatio(DeltaY(leftOfBottom, leftOfTop) - DeltaY(lowerRightOfBottom, rightOfBottom), run.Height() - 1_px);
-    run.PushPair(DistancesThenWeights);
+    PushSideBulgesAndCorners(run);
 
     const auto leftOutside = Between(run.Extreme(150), run.Extreme(-150));
     const auto rightOutside = Between(run.Extreme(-30), run.Extreme(30));

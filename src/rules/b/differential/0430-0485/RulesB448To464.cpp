@@ -1,9 +1,10 @@
-#include "rules/a/differential/1237-1307/UpperLeftCorner.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1220, RuleA1226, RuleA1230, RuleA1235, RuleA1238, RuleA1243, RuleA1244, RuleA1245, RuleA1246, RuleA1248;
+DiffRule RuleA1220, RuleA1226, RuleA1230, RuleA1235, RuleA1238, RuleA1243, RuleA1244, RuleA1245, RuleA1246, RuleA1248,
+    RuleA1253;
+void PushRightBaysAndLeftCorners(CDiffRun& run);
 
 // The holes of a tall upper right piece, and a bay in the right side.
 void RuleB454(CDiffRun& run) {
@@ -36,36 +37,10 @@ void RuleB455(CDiffRun& run) {
     run.PushPair(EachWeight + Distances);
 }
 
-// The span, the slant and the swell of the upper left corner of the top half.
-void RuleB463(CDiffRun& run) {
-    PushUpperLeftCorner(run);
-    run.PushPair(Weights);
-}
-
 // The bays of the right side, those of the stroke that rays from the left meet (the inner ones but in bold), and the
-// offsets of the lower left and of the upper left.
+// offsets of the lower left and of the upper left, as module A's rule of slot 1254 begins.
 void RuleB464(CDiffRun& run) {
-    const auto rightSide = Between(run.Extreme(-60), run.Extreme(45));
-    run.PushNumber(rightSide ? (rightSide.MaxConcavityDepth(-90) + rightSide.MaxConcavityDepth(90)) / run.Height()
-                             : Unmeasured);
-    const auto high = run.HitFromLeft(204_fx);
-    const auto low = run.HitFromLeft(819_fx);
-    const auto leftStroke = Between(low, high);
-    if (!run.IsBold())
-        run.PushNumber(ConcavityRatio(leftStroke, 0, run.Height()));
-    run.PushNumber(ConcavityRatio(leftStroke, 180, run.Width()));
-
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const CImagePoint lowOnLeft = run.ImageRect().LeftSide().PointAt(716_fx);
-    const auto bottomLeft = run.Extreme(CImageRect::FromPoints(lowOnLeft, run.ImageRect().BottomSide().end), 170);
-    run.PushRatio(DeltaY(lowerLeft, bottomLeft), run.Height());
-    run.PushRatio(DeltaX(lowerLeft, bottomLeft), run.Width());
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const CImagePoint highOnRight = run.ImageRect().RightSide().PointAt(307_fx);
-    const auto topLeft = run.Extreme(CImageRect::FromPoints(run.ImageRect().LeftSide().start, highOnRight), -170);
-    run.PushRatio(DeltaY(topLeft, upperLeft), run.Height());
-    run.PushRatio(DeltaX(upperLeft, topLeft), run.Width());
-    run.PushPair(DistancesThenWeights);
+    PushRightBaysAndLeftCorners(run);
 }
 
 constexpr CDiffSlot Rows[] = {
@@ -84,7 +59,7 @@ constexpr CDiffSlot Rows[] = {
     {460, RuleA1246, 10},
     {461, DistancesThenWeights},
     {462, RuleA1248, 10},
-    {463, RuleB463, 7},
+    {463, RuleA1253, 7},
     {464, RuleB464, CFeatureCount(14).But(Font::Bold, 13)},
 };
 

@@ -3,6 +3,9 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA642, RuleA1256, RuleA1257;
+bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CContourPixel& topOut);
+void PushBayAndTipBelowTop(CDiffRun& run, const CSingleContourPart& rightSide, const CContourPixel& lowerRight);
+void PushLowerLeftBaysUnlessTwoStrokes(CDiffRun& run);
 
 namespace {
 
@@ -18,35 +21,6 @@ void PushStrokesRoundHole(CDiffRun& run, const CContourPixel& topIn, const CCont
     } else {
         run.PushUndefined();
     }
-}
-
-/// The top stroke down the column as one stretch of a contour, which a single plain piece with a straight top
-/// settles as the second reading; else a tip in it, and the stroke below it. True when the rule has decided.
-bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CContourPixel& topOut) {
-    const CConnectedContour piece = ContourOf(topIn);
-    const CImagePoint highOnRight = run.ImageRect().RightSide().PointAt(614_fx);
-    const auto right = run.Extreme(CImageRect::FromPoints(run.ImageRect().TopSide().start, highOnRight), 80);
-    const auto topToRight = Between(topIn, right);
-    if (run.CountContours(1024_fx) == 1 && topToRight && piece.HoleCount(1024_fx) == 0 &&
-        topToRight.HullDeviation(Bend::Right) <= 1024_fx) {
-        run.SecondWins();
-        return true;
-    }
-    const auto topStroke = Between(topIn, topOut);
-    run.PushNumber(topStroke ? topStroke.ConcavityDepth(180, Bend::Right) / (BoxHeight(topStroke) + 1_px) : Unmeasured);
-    const auto nextIn = run.Hit(topOut, 90);
-    const CImagePoint lowOnLeft = run.ImageRect().LeftSide().PointAt(819_fx);
-    if (nextIn && CPlace(lowOnLeft).Y() - nextIn.Y() > 0) {
-        const auto nextStroke = Between(nextIn, run.Exit(nextIn, 90));
-        run.PushNumber(ConcavityRatio(nextStroke, -90, run.Height()));
-        if (topStroke && nextStroke)
-            run.PushRatio(topStroke.DistanceTo(nextStroke).LengthFixed(), run.Width());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    return false;
 }
 
 /// A second piece under the top one, met by a ray down the middle: the dents of its right side between its upper
@@ -155,33 +129,11 @@ void RuleB471(CDiffRun& run) {
     const auto rightSide = Between(run.Extreme(run.TopHalf(), 5), lowerRight);
     if (rightSide) {
         run.PushRatio(rightSide.HullDeviation(Bend::Left), run.Width() - 1_px);
-        if (const auto belowTop = Between(rightSide.ExtremePixel(-135), lowerRight)) {
-            run.PushRatio(belowTop.MaxConcavityDepth(0), run.Width() - 1_px);
-            const auto tip = belowTop.ConcavityPixel(0, Bend::Right);
-            if (tip)
-                run.PushRatio(DeltaY(run.Center(), tip), run.Height() - 1_px);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
+        PushBayAndTipBelowTop(run, rightSide, lowerRight);
     } else {
         run.PushUndefined(3);
     }
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    run.PushNumber(ConcavityRatio(Between(run.Extreme(run.BottomHalf(), 170), upperLeft), 180, run.Width()));
-
-    const auto upperRight = run.Extreme(run.RightHalf(), -45);
-    if (!upperLeft.SameContour(upperRight)) {
-        const CConnectedContour leftStroke = ContourOf(upperLeft);
-        const CConnectedContour rightStroke = ContourOf(upperRight);
-        if (run.CountContours(2048_fx) == 2 && ContourHeight(leftStroke) > 819_fx * run.Height() &&
-            ContourHeight(rightStroke) >= 1536_fx * ContourWidth(rightStroke) &&
-            leftStroke.ContourHeight() >= 2 * leftStroke.ContourWidth() &&
-            DeltaX(rightStroke.ExtremePixel(-135), leftStroke.ExtremePixel(-45)) > 2_px)
-            return run.NoScore();
-    }
-    run.PushPair(WeightsThenDistances);
+    PushLowerLeftBaysUnlessTwoStrokes(run);
 }
 
 // The slant of the left side, and the bays of the first stroke that a ray from the left meets high up.

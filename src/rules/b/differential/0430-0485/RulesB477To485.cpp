@@ -3,28 +3,15 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1273, RuleA1279, RuleA1281, RuleA1282, RuleA1286, RuleA1290, RuleA1291;
+bool PushLeftBaysOrSettleByCentre(CDiffRun& run);
 
 // Bays in the left side, and how far the piece above the bottom middle lies from it in pens; a piece round the
-// centre, met from above and from below by rays through the middle, is the first reading.
+// centre, met from above and from below by rays through the middle, is the first reading. Module A's rule of slot
+// 1274 with the raster weights of each reading.
 void RuleB478(CDiffRun& run) {
-    const auto leftSide = Between(run.Extreme(135), run.Extreme(-135));
-    run.PushNumber(ConcavityRatio(leftSide, 0, run.Width() - 1_px));
-    const CImageLine up = run.RayFromBottom(512_fx);
-    const auto lowIn = run.Hit(up);
-    const auto lowOut = run.Exit(up);
-    if (lowIn && lowOut && !lowIn.SameContour(lowOut) && leftSide)
-        run.PushRatio(leftSide.DistanceToContourOf(ContourOf(lowOut)).LengthFixed(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const CImageLine down = run.RayFromTop(512_fx);
-    const auto highIn = run.Hit(down);
-    const auto highOut = run.Exit(down);
-    if (lowIn && lowOut && highIn && highOut && !highIn.SameContour(highOut) && !lowIn.SameContour(lowOut) &&
-        lowOut.SameContour(highOut) && DeltaY(run.Center(), highOut) > 512_fx * run.PenWidth() &&
-        DeltaY(lowOut, run.Center()) > 512_fx * run.PenWidth())
-        return run.FirstWins();
-    run.PushPair(Distances +
-                 CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight, ContourWeight});
+    if (!PushLeftBaysOrSettleByCentre(run))
+        run.PushPair(Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight,
+                                            ContourWeight});
 }
 
 // In bold type the height against the letter height. A deep bay in the right side of a piece with a single hole,
