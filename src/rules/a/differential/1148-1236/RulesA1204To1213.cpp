@@ -106,13 +106,8 @@ void RuleA1208(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    const CFixedNumber omnifont = run.Measure(OmnifontDistance);
-    const CFixedNumber raster = run.Measure(RasterDistance);
-    const CFixedNumber contour = run.Measure(ContourDistance);
-    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
-        return run.FirstWins();
-    if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
-        return run.SecondWins();
+    if (run.DecideByDistances())
+        return;
     run.PushPair(Weights);
 }
 
