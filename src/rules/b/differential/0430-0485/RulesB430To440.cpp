@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1189, RuleA1190, RuleA1195, RuleA1199, RuleA1202, RuleA1203, RuleA1205, RuleA1206, RuleA1209;
+void PushLeftSideBends(CDiffRun& run, const CConnectedContour& piece);
 
 // The dents of the bottom against the width, and how far the lower left corner lies below the base line.
 void RuleB433(CDiffRun& run) {
@@ -23,14 +24,7 @@ void RuleB439(CDiffRun& run) {
     if (!isOnePiece) {
         const auto piece = ContourOf(upperRight);
         run.PushRatio(DeltaY(piece.ExtremePixel(90), piece.ExtremePixel(-90)), ContourHeight(piece));
-        const auto leftSide = BetweenExtremes(piece, 100, -100);
-        if (leftSide) {
-            const CFixedNumber height = BoxHeight(leftSide);
-            run.PushRatio(leftSide.ChordDeviationNeg(), height);
-            run.PushRatio(leftSide.ChordDeviationPos(), height);
-        } else {
-            run.PushUndefined(2);
-        }
+        PushLeftSideBends(run, piece);
     } else {
         run.PushUndefined(3);
     }
