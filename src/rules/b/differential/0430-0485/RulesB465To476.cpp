@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA642, RuleA1256, RuleA1257;
+DiffRule RuleA1256, RuleA1257;
 bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CContourPixel& topOut);
 void PushBayAndTipBelowTop(CDiffRun& run, const CSingleContourPart& rightSide, const CContourPixel& lowerRight);
 void PushLowerLeftBaysUnlessTwoStrokes(CDiffRun& run);
@@ -196,7 +196,7 @@ constexpr CDiffSlot Rows[] = {
     {471, RuleB471, 11},
     {472, RuleB472, 5},
     {473, RasterFirstDistances},
-    {474, RuleA642, 5},
+    {474, {RasterDistance, OmnifontDistance}},
     {475, RuleB475, 9},
     {476, RuleB476, 11},
 };
