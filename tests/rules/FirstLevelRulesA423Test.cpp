@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RuleSamples.h"
+#include "grapheme/Grapheme.h"
 #include "rules/kit/ImageView.h"
 
 namespace Draveth::Testing {
@@ -34,6 +35,19 @@ TEST(FirstLevelRulesA423, TheStrokeRuleLeavesThePenToWidthRatioOnEveryPath) {
         EXPECT_EQ(RunRule(Stroke, sample).number, view.PenWidth() / view.Width()) << text;
     }
     EXPECT_EQ(RunRule(Stroke, RenderSample("o", {.font = SerifFont, .size = 42})).state, StructDecision::DontKnow);
+}
+
+// The arch rule approves a pi as well as its own letter, and names it only where the right foot turns out.
+TEST(FirstLevelRulesA423, TheArchRuleNamesPiForAFootThatTurnsOut) {
+    const auto weightOfPi = [](const char* text) {
+        auto context = RenderSample(text, {.font = HeavySansFont, .size = 32}).Context();
+        CStructFirstLevelDecision record;
+        TryRule(*ModuleA().FindFirstLevel(429), context, record);
+        EXPECT_EQ(record.State(), StructDecision::Approved) << text;
+        return record.probableGraphemes.Weight("pi"_grapheme);
+    };
+    EXPECT_EQ(weightOfPi("π"), 70);
+    EXPECT_EQ(weightOfPi("П"), 0);
 }
 
 }  // namespace

@@ -36,14 +36,18 @@ constexpr const char* Fonts[] = {SerifFont,
                                  "open-sans/OpenSans-Semibold.ttf",
                                  "open-sans/OpenSans-Regular.ttf"};
 
-/// Upright characters, in the same styles for each.
-const std::map<char, std::vector<CRuleSample>>& Alphabet() {
+/// Upright characters, in the same styles for each: most of the Latin ones, and the further letters that some rules
+/// approve.
+const std::map<std::string, std::vector<CRuleSample>>& Alphabet() {
     static const auto alphabet = [] {
-        std::map<char, std::vector<CRuleSample>> samples;
-        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPQRSTUVXZabcdeghijklmnpqrstyz?")) {
+        std::vector<std::string> characters = {"П", "Ɩ", "u"};
+        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPQRSTUVXZabcdeghijklmnpqrstyz?"))
+            characters.push_back({character});
+        std::map<std::string, std::vector<CRuleSample>> samples;
+        for (const std::string& character : characters) {
             for (const char* font : Fonts) {
                 for (const double size : {32, 42, 54}) {
-                    CRuleSample sample = RenderSample({character}, {.font = font, .size = size});
+                    CRuleSample sample = RenderSample(character, {.font = font, .size = size});
                     sample.fontType = sample.name.find("Bold") != std::string::npos ? u"Bold" : u"Normal";
                     samples[character].push_back(sample);
                 }
@@ -94,6 +98,9 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
 /// only ever reject.
 constexpr int NeverApproving[] = {424, 426, 427, 428, 430, 431, 450};
 
+/// Rules that may approve, but whose letter none of the fonts above draws in a form they take.
+constexpr int ApprovingUnseenLetters[] = {433};
+
 bool CanApprove(const CFirstLevelSlot& row) {
     return std::ranges::find(NeverApproving, row.slot) == std::end(NeverApproving);
 }
@@ -110,13 +117,15 @@ TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
                 return Ask(row, context).state == StructDecision::Approved;
             });
             if (approved > 0)
-                tally += std::string{' ', character, ':'} + std::to_string(approved);
+                tally += ' ' + character + ':' + std::to_string(approved);
             most = std::max(most, approved);
             total += approved;
         }
         SCOPED_TRACE("slot " + std::to_string(row.slot) + " approves" + tally);
         RecordProperty("slot" + std::to_string(row.slot), tally);
-        EXPECT_GE(7 * most, styleCount);
+        if (std::ranges::find(ApprovingUnseenLetters, row.slot) == std::end(ApprovingUnseenLetters)) {
+            EXPECT_GE(7 * most, styleCount);
+        }
         EXPECT_LE(20 * (total - most), styleCount * std::ssize(Alphabet()));
     }
 }
