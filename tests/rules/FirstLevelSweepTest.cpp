@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -35,14 +36,18 @@ constexpr const char* Fonts[] = {SerifFont,
                                  "open-sans/OpenSans-Semibold.ttf",
                                  "open-sans/OpenSans-Regular.ttf"};
 
-/// Upright characters, in the same styles for each.
-const std::map<char, std::vector<CRuleSample>>& Alphabet() {
+/// Upright characters, in the same styles for each: most of the Latin ones, and the further letters that some rules
+/// approve.
+const std::map<std::string, std::vector<CRuleSample>>& Alphabet() {
     static const auto alphabet = [] {
-        std::map<char, std::vector<CRuleSample>> samples;
-        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPRSTUVXZabcdeghklnpqrstz?")) {
+        std::vector<std::string> characters = {"П", "Ɩ", "u"};
+        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPQRSTUVXZabcdeghijklmnpqrstyz?"))
+            characters.push_back({character});
+        std::map<std::string, std::vector<CRuleSample>> samples;
+        for (const std::string& character : characters) {
             for (const char* font : Fonts) {
                 for (const double size : {32, 42, 54}) {
-                    CRuleSample sample = RenderSample({character}, {.font = font, .size = size});
+                    CRuleSample sample = RenderSample(character, {.font = font, .size = size});
                     sample.fontType = sample.name.find("Bold") != std::string::npos ? u"Bold" : u"Normal";
                     samples[character].push_back(sample);
                 }
@@ -89,10 +94,20 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
     }
 }
 
-// Those of the second module only ever reject.
+/// The rules of the first module that can only reject, or decide nothing at all. Those of the second module all
+/// only ever reject.
+constexpr int NeverApproving[] = {424, 426, 427, 428, 430, 431, 450};
+
+/// Rules that may approve, but whose letter none of the fonts above draws in a form they take.
+constexpr int ApprovingUnseenLetters[] = {433};
+
+bool CanApprove(const CFirstLevelSlot& row) {
+    return std::ranges::find(NeverApproving, row.slot) == std::end(NeverApproving);
+}
+
 TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
     const auto styleCount = std::ssize(Alphabet().begin()->second);
-    for (const CFirstLevelSlot& row : ModuleA().FirstLevel()) {
+    for (const CFirstLevelSlot& row : ModuleA().FirstLevel() | std::views::filter(CanApprove)) {
         std::string tally;
         std::ptrdiff_t most = 0;
         std::ptrdiff_t total = 0;
@@ -102,14 +117,28 @@ TEST(FirstLevelSweep, EveryRuleApprovesOneCharacterOftenAndTheOthersSeldom) {
                 return Ask(row, context).state == StructDecision::Approved;
             });
             if (approved > 0)
-                tally += std::string{' ', character, ':'} + std::to_string(approved);
+                tally += ' ' + character + ':' + std::to_string(approved);
             most = std::max(most, approved);
             total += approved;
         }
         SCOPED_TRACE("slot " + std::to_string(row.slot) + " approves" + tally);
         RecordProperty("slot" + std::to_string(row.slot), tally);
-        EXPECT_GE(7 * most, styleCount);
+        if (std::ranges::find(ApprovingUnseenLetters, row.slot) == std::end(ApprovingUnseenLetters)) {
+            EXPECT_GE(7 * most, styleCount);
+        }
         EXPECT_LE(20 * (total - most), styleCount * std::ssize(Alphabet()));
+    }
+}
+
+TEST(FirstLevelSweep, RulesThatOnlyRejectNeverApprove) {
+    for (const CFirstLevelSlot& row : ModuleA().FirstLevel() | std::views::filter(std::not_fn(CanApprove))) {
+        for (const auto& [character, styles] : Alphabet()) {
+            for (const CRuleSample& sample : styles) {
+                auto context = sample.Context();
+                EXPECT_NE(Ask(row, context).state, StructDecision::Approved)
+                    << "slot " << row.slot << " on " << sample.name;
+            }
+        }
     }
 }
 

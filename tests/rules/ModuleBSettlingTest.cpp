@@ -30,6 +30,9 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
         {150, Disc, None, 11},
         // A piece at the upper left wholly above another as large, after the ink balance alone.
         {151, TwoBars, FirstWins, 1},
+        // A straight level top much wider than the height, before any feature; a round top is measured.
+        {253, CTextArt(3, "####################"), FirstWins, 0},
+        {253, Disc, None, 12},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art, u"Normal", Rules::ModuleB());

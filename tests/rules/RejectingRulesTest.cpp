@@ -1,4 +1,4 @@
-// Module B's first-level rules can only reject or leave the decision open.
+// Module B's first-level rules, and a few of module A's, can only reject or leave the decision open.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace {
 using namespace Rules;
 
 /// The decision, or nothing when the rule did not complete.
-std::optional<StructDecision> Decide(int slot, const CRuleSample& sample) {
-    const CFirstLevelSlot& row = *std::ranges::find(ModuleB().FirstLevel(), slot, &CFirstLevelSlot::slot);
+std::optional<StructDecision> Decide(int slot, const CRuleSample& sample, const CRuleModule& module = ModuleB()) {
+    const CFirstLevelSlot& row = *std::ranges::find(module.FirstLevel(), slot, &CFirstLevelSlot::slot);
     auto context = sample.Context();
     CStructFirstLevelDecision record;
     if (TryRule(row, context, record).end != RuleEnd::Completed)
@@ -44,6 +44,33 @@ TEST(RejectingRules, TypewriterTypeIsLeftOpenAtOnce) {
     EXPECT_EQ(Decide(1, empty), std::nullopt);
     empty.fontType = u"Typewriter";
     EXPECT_EQ(Decide(1, empty), StructDecision::DontKnow);
+}
+
+// Three legs under a bar. The two dips between them reject in the rule that looks along the whole outline from the
+// upper corners; the rule that starts from the lower corners also asks that the upper left corner stand out to the
+// right of the lower one by the pen width, as where the left leg leans in, and that the lower corners lie level.
+TEST(RejectingRules, DipsBetweenLegsRejectWhereTheCornersAsk) {
+    const CRuleSample upright = SampleFromArt({"............", ".###########", ".###.###.###", ".###.###.###",
+                                               ".###.###.###", ".###.###.###", ".###.###.###", "............"},
+                                              2);
+    const CRuleSample leaning =
+        SampleFromArt({"..............", ".....#########", "....##########", "...###.###.###", "..###..###.###",
+                       ".###...###.###", ".###...###.###", ".###...###.###", ".............."},
+                      2);
+    const CRuleSample leaningWithLowRightLeg =
+        SampleFromArt({"..............", ".....#########", "....##########", "...###.###.###", "..###..###.###",
+                       ".###...###.###", ".###...###.###", ".###...###.###", "...........###", ".............."},
+                      2);
+    EXPECT_EQ(Decide(431, upright, ModuleA()), StructDecision::DontKnow);
+    EXPECT_EQ(Decide(431, leaning, ModuleA()), StructDecision::Rejected);
+    EXPECT_EQ(Decide(431, leaningWithLowRightLeg, ModuleA()), StructDecision::DontKnow);
+    EXPECT_EQ(Decide(430, upright, ModuleA()), StructDecision::Rejected);
+}
+
+// The rule that decides nothing leaves every image open, even one without ink.
+TEST(RejectingRules, TheRuleThatDecidesNothingLeavesEveryImageOpen) {
+    EXPECT_EQ(Decide(424, SampleFromArt({"....", "....", "...."}), ModuleA()), StructDecision::DontKnow);
+    EXPECT_EQ(Decide(424, RenderSample("m"), ModuleA()), StructDecision::DontKnow);
 }
 
 }  // namespace

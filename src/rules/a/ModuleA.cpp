@@ -5,6 +5,11 @@ namespace Draveth::Rules {
 extern const CFirstLevelTable SlotsA000To070;
 extern const CFirstLevelTable SlotsA071To219;
 extern const CFirstLevelTable SlotsA153To168;
+extern const CFirstLevelTable SlotsA169To186;
+extern const CFirstLevelTable SlotsA187To219;
+extern const CFirstLevelTable SlotsA359To419;
+extern const CFirstLevelTable SlotsA380To422;
+extern const CFirstLevelTable SlotsA423To452;
 extern const CDiffTables SlotsA453To594;
 extern const CDiffTables SlotsA595To791;
 extern const CDiffTables SlotsA792To902;
@@ -15,6 +20,8 @@ extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
 extern const CDiffTables SlotsA1359To1374;
+extern const CDiffTables SlotsA1375To1485;
+extern const CDiffTables SlotsA1486To1601;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -25,6 +32,11 @@ CRuleModule& ModuleA() {
                                                       SlotsA000To070,
                                                       SlotsA071To219,
                                                       SlotsA153To168,
+                                                      SlotsA169To186,
+                                                      SlotsA187To219,
+                                                      SlotsA359To419,
+                                                      SlotsA380To422,
+                                                      SlotsA423To452,
                                                   },
                                                   {
                                                       SlotsA453To594,
@@ -37,6 +49,8 @@ CRuleModule& ModuleA() {
                                                       SlotsA1308,
                                                       SlotsA1309To1358,
                                                       SlotsA1359To1374,
+                                                      SlotsA1375To1485,
+                                                      SlotsA1486To1601,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

@@ -6,8 +6,11 @@ extern const CFirstLevelTable SlotsB000To011;
 extern const CDiffTables SlotsB012To111;
 extern const CDiffTables SlotsB112To151;
 extern const CDiffTables SlotsB152To164;
+extern const CDiffTables SlotsB165To231;
+extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB430To485;
+extern const CDiffTables SlotsB563;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -20,8 +23,11 @@ CRuleModule& ModuleB() {
                                                       SlotsB012To111,
                                                       SlotsB112To151,
                                                       SlotsB152To164,
+                                                      SlotsB165To231,
+                                                      SlotsB232To307,
                                                       SlotsB308To522,
                                                       SlotsB430To485,
+                                                      SlotsB563,
                                                   });
     return module;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "rules/kit/DiffRun.h"
+
+// What rules of several files push.
+
+namespace Draveth::Rules {
+
+/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
+inline constexpr CPairBlock ScoreTwoWeightsTwoDistances = {OmnifontPairScore, OmnifontWeight, RasterWeight,
+                                                           OmnifontDistance, RasterDistance};
+/// The distances, then the pair score.
+inline constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
+
+/// How far the top of the left half lies below the leftmost point of the top half, and how far left of it, both in
+/// heights less a pixel.
+void PushUpperLeftOffsets(CDiffRun& run);
+
+}  // namespace Draveth::Rules
