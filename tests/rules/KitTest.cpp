@@ -182,6 +182,39 @@ TEST(RuleKit, PairMeasuresCompareTheFirstReadingWithTheSecond) {
     EXPECT_THAT(record.Features(), ElementsAre(-256_px, -256_px, 128_px, 7_px, -5_px, 1_px, 35_px));
 }
 
+// All three distances must point the same way, the first reading's being smaller, for a side to win.
+TEST(RuleKit, ThePairIsSettledWhenEveryClassifierFindsTheSameReadingNearer) {
+    const COmnifontPatterns omnifont(u"Normal");
+    const CContourPatterns contour(u"Normal");
+    CCalligraphAnalyzerContext context(SampleFromArt(Cup).Context().TouchImage(), u"Normal",
+                                       {.omnifont = &omnifont, .contour = &contour});
+    static constexpr DiffRule& Decide = *[](CDiffRun& pair) {
+        if (!pair.DecideByDistances())
+            pair.PushCount(1);
+    };
+    const CRecVariant nearer{.omnifont = {40, 10}, .raster = {30, 10}, .contour = {20, 10}};
+    const CRecVariant farther{.omnifont = {33, 20}, .raster = {35, 20}, .contour = {19, 20}};
+    const CRecVariant contourNearer{.omnifont = {33, 20}, .raster = {35, 20}, .contour = {19, 5}};
+    const struct {
+        CRecVariant first, second;
+        DiffVerdict verdict;
+    } cases[] = {
+        {nearer, farther, DiffVerdict::FirstWins},  {farther, nearer, DiffVerdict::SecondWins},
+        {nearer, contourNearer, DiffVerdict::None}, {contourNearer, nearer, DiffVerdict::None},
+        {nearer, nearer, DiffVerdict::None},
+    };
+    for (auto [first, second, verdict] : cases) {
+        for (const RecVariantFlag block : {RVF_Omnifont, RVF_Raster, RVF_Contour}) {
+            first.flags.Set(block);
+            second.flags.Set(block);
+        }
+        CDiffFeaturesVector record(first, second, context);
+        ASSERT_EQ(TryRule({0, Decide, 1}, record), RuleEnd::Completed);
+        EXPECT_EQ(record.Verdict(), verdict);
+        EXPECT_EQ(record.Features().size(), verdict == DiffVerdict::None ? 1u : 0u);
+    }
+}
+
 // The blocks as rule descriptions write them: a letter or digit for each measure, and O, R, C for both readings'
 // weights of one classifier.
 CPairBlock BlockFromLetters(std::string_view letters) {

@@ -12,6 +12,15 @@ const CTextArt Disc = {"...##...", ".######.", "########", "########", "########
 
 const CTextArt TwoBars = {"######", "######", "......", "######", "######"};
 
+const CTextArt RightFoot = {"......##", "......##", "......##", "......##", "......##",
+                            "......##", "......##", "......##", "########", "########"};
+
+const CTextArt LeftFoot = {"##......", "##......", "##......", "##......", "##......",
+                           "##......", "##......", "##......", "########", "########"};
+
+const CTextArt Arch = {"########", "########", "##....##", "##....##", "##....##",
+                       "##....##", "##....##", "##....##", "##....##", "##....##"};
+
 TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
     using enum DiffVerdict;
     const CTextArt bar(20, "###");
@@ -33,6 +42,12 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
         // A straight level top much wider than the height, before any feature; a round top is measured.
         {253, CTextArt(3, "####################"), FirstWins, 0},
         {253, Disc, None, 12},
+        // The top of the lower half far to the right, after the classifiers' three measures.
+        {467, RightFoot, FirstWins, 3},
+        {467, LeftFoot, None, 3},
+        // A deep bay under an arch, before any feature.
+        {455, Arch, SecondWins, 0},
+        {455, Disc, None, 11},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art, u"Normal", Rules::ModuleB());

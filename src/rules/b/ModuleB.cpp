@@ -9,6 +9,7 @@ extern const CDiffTables SlotsB152To164;
 extern const CDiffTables SlotsB165To231;
 extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
+extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 
@@ -26,6 +27,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB165To231,
                                                       SlotsB232To307,
                                                       SlotsB308To522,
+                                                      SlotsB430To485,
                                                       SlotsB563,
                                                       SlotsB706,
                                                   });

@@ -123,6 +123,19 @@ void CDiffRun::NoScore() {
     record.ClearFeatures();
 }
 
+bool CDiffRun::DecideByDistances() {
+    const CFixedNumber omnifont = Measure(OmnifontDistance);
+    const CFixedNumber raster = Measure(RasterDistance);
+    const CFixedNumber contour = Measure(ContourDistance);
+    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
+        FirstWins();
+    else if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
+        SecondWins();
+    else
+        return false;
+    return true;
+}
+
 bool CDiffRun::DecideByDot() {
     const CContourPixel bottom = Extreme(90);
     const CConnectedContour upper = DetachedContour(Extreme(-90), bottom);

@@ -51,6 +51,9 @@ public:
     void SecondWins();
     /// Takes back what was pushed.
     void NoScore();
+    /// All three classifiers finding the first reading nearer let it win, all three finding the second nearer the
+    /// second. False when they disagree or one of them sees no difference.
+    bool DecideByDistances();
     /// A dot under a tall piece lets the first reading win, a dot over one the second. False when there is neither.
     bool DecideByDot();
 

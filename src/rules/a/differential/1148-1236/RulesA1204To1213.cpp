@@ -3,6 +3,8 @@
 
 namespace Draveth::Rules {
 
+void PushLeftSideBends(CDiffRun& run, const CConnectedContour& piece);
+
 namespace {
 
 /// How far a piece's top lies below another's bottom.
@@ -48,6 +50,13 @@ bool AreTwoMarksOverBody(const CDiffRun& run, const CMarksAndBody& marks, int pi
 /// The lean of a piece apart from the bottom, and how its left side swells and sinks.
 void PushLeftPiece(CDiffRun& run, const CConnectedContour& piece) {
     run.PushRatio(DeltaX(piece.ExtremePixel(90), piece.ExtremePixel(-90)), ContourHeight(piece));
+    PushLeftSideBends(run, piece);
+}
+
+}  // namespace
+
+/// How far the left side of a piece swells and sinks, against its height.
+void PushLeftSideBends(CDiffRun& run, const CConnectedContour& piece) {
     const auto leftSide = BetweenExtremes(piece, 100, -100);
     if (leftSide) {
         const CFixedNumber height = BoxHeight(leftSide);
@@ -57,8 +66,6 @@ void PushLeftPiece(CDiffRun& run, const CConnectedContour& piece) {
         run.PushUndefined(2);
     }
 }
-
-}  // namespace
 
 // A small piece over a tall one is the second reading; otherwise a shallow bay in the right of a single piece.
 void RuleA1205(CDiffRun& run) {
@@ -106,13 +113,8 @@ void RuleA1208(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    const CFixedNumber omnifont = run.Measure(OmnifontDistance);
-    const CFixedNumber raster = run.Measure(RasterDistance);
-    const CFixedNumber contour = run.Measure(ContourDistance);
-    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
-        return run.FirstWins();
-    if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
-        return run.SecondWins();
+    if (run.DecideByDistances())
+        return;
     run.PushPair(Weights);
 }
 

@@ -25,9 +25,8 @@ void PushLowStroke(CDiffRun& run) {
 
 }  // namespace
 
-// The bulges of both sides, the slants of the corners and how high they lie, a low stroke, and whether the lower
-// corners lie as far inside both edges.
-void RuleA1214(CDiffRun& run) {
+/// The bulges of both sides, the slants of the corners and how high they lie; then the pair's distances and weights.
+void PushSideBulgesAndCorners(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -110);
     const auto lowerLeft = run.Extreme(run.LeftHalf(), 110);
     const auto upperRight = run.Extreme(run.RightHalf(), -70);
@@ -60,7 +59,12 @@ void RuleA1214(CDiffRun& run) {
     run.PushRatio(DeltaY(leftBottom, leftOfBottom), run.Height() - 1_px);
     run.PushRatio(DeltaY(leftOfBottom, leftOfTop) - DeltaY(lowerRightOfBottom, rightOfBottom), run.Height() - 1_px);
     run.PushPair(DistancesThenWeights);
+}
 
+// The bulges of both sides, the slants of the corners and how high they lie, a low stroke, and whether the lower
+// corners lie as far inside both edges.
+void RuleA1214(CDiffRun& run) {
+    PushSideBulgesAndCorners(run);
     PushLowStroke(run);
     const CPlace bottomLeft = run.Extreme(110);
     const CPlace bottomRight = run.Extreme(70);

@@ -96,9 +96,9 @@ void RuleA1253(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The bays of the right side, those of the stroke that rays from the left meet (the inner ones but in bold), the
-// offsets of the lower left and of the upper left, and how far right the upper and lower left lie.
-void RuleA1254(CDiffRun& run) {
+/// The bays of the right side, those of the stroke that rays from the left meet (the inner ones but in bold), and the
+/// offsets of the lower left and of the upper left; then the pair's distances and weights.
+void PushRightBaysAndLeftCorners(CDiffRun& run) {
     const auto rightSide = Between(run.Extreme(-60), run.Extreme(45));
     run.PushNumber(rightSide ? (rightSide.MaxConcavityDepth(-90) + rightSide.MaxConcavityDepth(90)) / run.Height()
                              : Unmeasured);
@@ -120,6 +120,12 @@ void RuleA1254(CDiffRun& run) {
     run.PushRatio(DeltaY(topLeft, upperLeft), run.Height());
     run.PushRatio(DeltaX(upperLeft, topLeft), run.Width());
     run.PushPair(DistancesThenWeights);
+}
+
+// The bays of the right side, those of the stroke that rays from the left meet (the inner ones but in bold), the
+// offsets of the lower left and of the upper left, and how far right the upper and lower left lie.
+void RuleA1254(CDiffRun& run) {
+    PushRightBaysAndLeftCorners(run);
     run.PushRatio(run.FromInkLeft(run.Extreme(-110)), run.Width());
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
 }

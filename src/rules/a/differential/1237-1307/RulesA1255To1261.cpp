@@ -107,6 +107,8 @@ void PushStrokesBelowHole(CDiffRun& run, const CContourPixel& topIn, const CCont
     run.PushUndefined(2);
 }
 
+}  // namespace
+
 /// The top stroke down the column as one stretch of a contour, which a single plain piece with a straight top
 /// settles as the second reading; else a tip in it, and the stroke below it. True when the rule has decided.
 bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CContourPixel& topOut) {
@@ -135,8 +137,6 @@ bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CCon
     }
     return false;
 }
-
-}  // namespace
 
 // The upper right corner in pens; the strokes down the column at 563/1024, which may settle the pair; the inset of
 // the top; a piece high on the right; and the dents of the wall beside a hole in the upper part of the right piece.

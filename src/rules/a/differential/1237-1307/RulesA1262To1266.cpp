@@ -72,29 +72,23 @@ void RuleA1263(CDiffRun& run) {
     run.PushNumber(leftSide ? leftSide.ConcavityDepth(180, Bend::Right) / run.Width() : Unmeasured);
 }
 
-// The dents, the bays and their level in the right side, and the bays of the lower left; two tall separate strokes
-// side by side say nothing.
-void RuleA1264(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(45);
-    const auto rightSide = Between(run.Extreme(run.TopHalf(), 5), lowerRight);
-    const CFixedNumber innerWidth = run.Width() - 1_px;
-    const CFixedNumber innerHeight = run.Height() - 1_px;
-    if (rightSide) {
-        run.PushRatio(rightSide.HullDeviation(Bend::Left), innerWidth);
-        if (const auto belowTop = Between(rightSide.ExtremePixel(-135), lowerRight)) {
-            run.PushRatio(belowTop.MaxConcavityDepth(0), innerWidth);
-            const auto tip = belowTop.ConcavityPixel(0, Bend::Right);
-            if (tip)
-                run.PushRatio(DeltaY(run.Center(), tip), innerHeight);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
-        run.PushFlag(rightSide.ConcavityCount(180, 1024_fx, Bend::Left) == 2);
+/// Below the upper left of the right side, its deepest bay from the right and how far below the middle its tip lies.
+void PushBayAndTipBelowTop(CDiffRun& run, const CSingleContourPart& rightSide, const CContourPixel& lowerRight) {
+    if (const auto belowTop = Between(rightSide.ExtremePixel(-135), lowerRight)) {
+        run.PushRatio(belowTop.MaxConcavityDepth(0), run.Width() - 1_px);
+        const auto tip = belowTop.ConcavityPixel(0, Bend::Right);
+        if (tip)
+            run.PushRatio(DeltaY(run.Center(), tip), run.Height() - 1_px);
+        else
+            run.PushUndefined();
     } else {
-        run.PushUndefined(4);
+        run.PushUndefined(2);
     }
+}
+
+/// The bays of the lower left; two tall separate strokes side by side say nothing, else the pair's weights and
+/// distances.
+void PushLowerLeftBaysUnlessTwoStrokes(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     run.PushNumber(ConcavityRatio(Between(run.Extreme(run.BottomHalf(), 170), upperLeft), 180, run.Width()));
 
@@ -109,6 +103,22 @@ void RuleA1264(CDiffRun& run) {
             return run.NoScore();
     }
     run.PushPair(WeightsThenDistances);
+}
+
+// The dents, the bays and their level in the right side, and the bays of the lower left; two tall separate strokes
+// side by side say nothing.
+void RuleA1264(CDiffRun& run) {
+    const auto lowerRight = run.Extreme(45);
+    const auto rightSide = Between(run.Extreme(run.TopHalf(), 5), lowerRight);
+    const CFixedNumber innerWidth = run.Width() - 1_px;
+    if (rightSide) {
+        run.PushRatio(rightSide.HullDeviation(Bend::Left), innerWidth);
+        PushBayAndTipBelowTop(run, rightSide, lowerRight);
+        run.PushFlag(rightSide.ConcavityCount(180, 1024_fx, Bend::Left) == 2);
+    } else {
+        run.PushUndefined(4);
+    }
+    PushLowerLeftBaysUnlessTwoStrokes(run);
 }
 
 // The slant of the left side, and the bays and width of the first stroke that a ray from the left meets high up.

@@ -2,9 +2,9 @@
 
 namespace Draveth::Rules {
 
-// Bays in the left side, and how far the piece above the bottom middle lies from it in pens; a piece round the
-// centre, met from above and from below by rays through the middle, is the first reading.
-void RuleA1274(CDiffRun& run) {
+/// Bays in the left side, and how far the piece above the bottom middle lies from it in pens; a piece round the
+/// centre, met from above and from below by rays through the middle, is the first reading. True when it has decided.
+bool PushLeftBaysOrSettleByCentre(CDiffRun& run) {
     const auto leftSide = Between(run.Extreme(135), run.Extreme(-135));
     run.PushNumber(ConcavityRatio(leftSide, 0, run.Width() - 1_px));
     const CImageLine up = run.RayFromBottom(512_fx);
@@ -19,9 +19,18 @@ void RuleA1274(CDiffRun& run) {
     const auto highOut = run.Exit(down);
     if (lowIn && lowOut && highIn && highOut && !highIn.SameContour(highOut) && !lowIn.SameContour(lowOut) &&
         lowOut.SameContour(highOut) && DeltaY(run.Center(), highOut) > 512_fx * run.PenWidth() &&
-        DeltaY(lowOut, run.Center()) > 512_fx * run.PenWidth())
-        return run.FirstWins();
-    run.PushPair(DistancesThenWeights);
+        DeltaY(lowOut, run.Center()) > 512_fx * run.PenWidth()) {
+        run.FirstWins();
+        return true;
+    }
+    return false;
+}
+
+// Bays in the left side, and how far the piece above the bottom middle lies from it in pens; a piece round the
+// centre, met from above and from below by rays through the middle, is the first reading.
+void RuleA1274(CDiffRun& run) {
+    if (!PushLeftBaysOrSettleByCentre(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 // A bay in a narrow right side, and in pens a tip in it pointing down to the left.
