@@ -7,6 +7,7 @@ extern const CDiffTables SlotsB012To111;
 extern const CDiffTables SlotsB112To151;
 extern const CDiffTables SlotsB152To164;
 extern const CDiffTables SlotsB308To522;
+extern const CDiffTables SlotsB486To522;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -20,6 +21,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB112To151,
                                                       SlotsB152To164,
                                                       SlotsB308To522,
+                                                      SlotsB486To522,
                                                   });
     return module;
 }

@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesB486To493;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesB486To493,
+};
+
+extern constexpr CDiffTables SlotsB486To522 = Tables;
+
+}  // namespace Draveth::Rules
