@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB486To493;
+extern const CDiffTable RulesB494To499;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB486To493,
+    &RulesB494To499,
 };
 
 extern constexpr CDiffTables SlotsB486To522 = Tables;
