@@ -260,14 +260,10 @@ void RuleB492(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {486, RuleB486, 7},
-    {487, RuleB487, CFeatureCount(12).But(Font::Bold, 13).But(Font::Printer, 15)},
-    {488, RuleB488, 8},
-    {489, CPairBlock{RasterDistance, ContourDistance, OmnifontDistance}},
-    {490, RuleB490, 10},
-    {491, RuleA1297, 5},
-    {492, RuleB492, 8},
-    {493, RuleA1299, 10},
+    {486, RuleB486, 7},  {487, RuleB487, CFeatureCount(12).But(Font::Bold, 13).But(Font::Printer, 15)},
+    {488, RuleB488, 8},  {489, CPairBlock{RasterDistance, ContourDistance, OmnifontDistance}},
+    {490, RuleB490, 10}, {491, RuleA1297, 5},
+    {492, RuleB492, 8},  {493, RuleA1299, 10},
 };
 
 extern constexpr CDiffTable RulesB486To493 = Rows;

@@ -82,8 +82,8 @@ void PushHoleShape(CDiffRun& run, const CConnectedContour& hole, int leftDirecti
 void PushSinglePiece(CDiffRun& run, const CUpperCorners& corners) {
     const CImageRect rect = run.ImageRect();
     const CConnectedContour piece = ContourOf(corners.left);
-    const auto upperHole = piece.LargestChildContourInRect(
-        CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(614_fx)));
+    const auto upperHole =
+        piece.LargestChildContourInRect(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(614_fx)));
     const auto topHit = run.HitFromTop(512_fx);
     if (topHit && !upperHole && DeltaY(topHit, corners.left) > 204_fx * run.Height())
         PushCourseAt(run, topHit, 5);
@@ -91,8 +91,8 @@ void PushSinglePiece(CDiffRun& run, const CUpperCorners& corners) {
         run.PushUndefined();
     PushHoleShape(run, upperHole, 150, 30);
 
-    const auto lowerHole = piece.LargestChildContourInRect(
-        CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.BottomRight()));
+    const auto lowerHole =
+        piece.LargestChildContourInRect(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.BottomRight()));
     const auto bottomHit = run.HitFromBottom(512_fx);
     bool isLowHit = bottomHit && !lowerHole;
     if (isLowHit) {
@@ -244,8 +244,8 @@ bool PushEdges(CDiffRun& run, const CSingleContourPart& top, const CSingleContou
             run.PushUndefined();
         }
         const auto lowest = top.ExtremePixel(70);
-        if (CPlace(lowest) == CPlace(lowLeft) &&
-            DeltaX(box.Center(), lowest) >= Min(pen, 204_fx * run.Height()) && pen > 204_fx * run.Width()) {
+        if (CPlace(lowest) == CPlace(lowLeft) && DeltaX(box.Center(), lowest) >= Min(pen, 204_fx * run.Height()) &&
+            pen > 204_fx * run.Width()) {
             run.SecondWins();
             return true;
         }
@@ -267,9 +267,8 @@ bool PushEdges(CDiffRun& run, const CSingleContourPart& top, const CSingleContou
         }
         const auto highest = bottom.ExtremePixel(-110);
         run.PushRatio(DeltaX(highRight, highest), Width(box));
-        if (CPlace(highest) == CPlace(highRight) &&
-            DeltaX(highest, box.Center()) >= Min(pen, 204_fx * run.Height()) && pen > 204_fx * run.Width() &&
-            run.Measure(OmnifontDistance) > -3072_fx) {
+        if (CPlace(highest) == CPlace(highRight) && DeltaX(highest, box.Center()) >= Min(pen, 204_fx * run.Height()) &&
+            pen > 204_fx * run.Width() && run.Measure(OmnifontDistance) > -3072_fx) {
             run.SecondWins();
             return true;
         }

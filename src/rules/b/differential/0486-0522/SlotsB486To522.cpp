@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB486To493;
 extern const CDiffTable RulesB494To499;
+extern const CDiffTable RulesB500;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB486To493,
     &RulesB494To499,
+    &RulesB500,
 };
 
 extern constexpr CDiffTables SlotsB486To522 = Tables;
