@@ -55,9 +55,8 @@ bool PushCrossedStrokes(CDiffRun& run, const CSingleContourPart& top, const CCon
         const CConnectedContour rightPiece = ContourOf(upperRight);
         const auto leftCorner = leftPiece.ExtremePixelInRect(-45, leftPiece.BoundingRect().TopHalf());
         const auto rightCorner = rightPiece.ExtremePixelInRect(-135, rightPiece.BoundingRect().TopHalf());
-        if ((!run.IsItalic() ||
-             (run.CountContours(1_px) == 2 &&
-              leftStroke.MaxConcavityDepth(0) + rightStroke.MaxConcavityDepth(180) > 2_px)) &&
+        if ((!run.IsItalic() || (run.CountContours(1_px) == 2 &&
+                                 leftStroke.MaxConcavityDepth(0) + rightStroke.MaxConcavityDepth(180) > 2_px)) &&
             Abs(DeltaY(rightBay, leftBay)) <= Max(2_px, 512_fx * pen) &&
             DeltaX(rightBay, leftBay) <= DeltaX(rightCorner, leftCorner) + 1_px) {
             run.FirstWins();
