@@ -41,7 +41,7 @@ void RuleB487(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto bottom = Between(lowerRight, lowerLeft);
 
-    if (bottom && bottom.MaxConcavityDepth(-90) > depthLimit) {
+    if (bottom && bottom.MaxConcavityDepth(-90) >= depthLimit) {
         if (run.IsBold()) {
             if (bottom.ConcavityDepth(90, Bend::Right) == 0_fx) {
                 const auto bayTop = bottom.ExtremePixel(-90);
@@ -74,8 +74,8 @@ void RuleB487(CDiffRun& run) {
     const auto leftOfMiddle = Between(middleHit, lowerLeft);
     const CFixedNumber bayLimit = 153_fx * run.Height();
 
-    if (rightOfMiddle && leftOfMiddle && rightOfMiddle.ConcavityDepth(-90, Bend::Left) > bayLimit &&
-        leftOfMiddle.ConcavityDepth(-90, Bend::Left) > bayLimit)
+    if (rightOfMiddle && leftOfMiddle && rightOfMiddle.ConcavityDepth(-90, Bend::Left) >= bayLimit &&
+        leftOfMiddle.ConcavityDepth(-90, Bend::Left) >= bayLimit)
         return run.SecondWins();
 
     if (run.IsPrinter()) {
@@ -93,7 +93,7 @@ void RuleB487(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -120);
     const auto top = Between(upperLeft, upperRight);
 
-    if (top && top.MaxConcavityDepth(90) > bayLimit) {
+    if (top && top.MaxConcavityDepth(90) >= bayLimit) {
         const auto notchBottom = top.ExtremePixel(90);
         const auto mouthLeft = upperLeft.Next(1);
         const auto mouthRight = upperRight.Prev(1);
@@ -142,7 +142,7 @@ void RuleB487(CDiffRun& run) {
 
     const CImagePoint topMiddle = run.ImageRect().TopSide().PointAt(512_fx);
     const auto topHit = run.Hit(topMiddle, 90);
-    if (topHit && FromTop(run.ImageRect(), topHit) > 716_fx * pen)
+    if (topHit && FromTop(run.ImageRect(), topHit) >= 716_fx * pen)
         run.PushRatio(FromTop(run.ImageRect(), topHit), pen);
     else
         run.PushUndefined();
@@ -249,7 +249,7 @@ void RuleB490(CDiffRun& run) {
 
 // Each reading's own weights, then in pens a notch in the top between the upper left and the upper right.
 void RuleB492(CDiffRun& run) {
-    run.PushPair(CPairBlock{OmnifontDistance, RasterDistance} + EachWeightWithoutContour);
+    run.PushPair(DistancesThenEachWeightWithoutContour);
     const auto upperRight = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 512_fx), -95);
     const auto upperLeft = run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 512_fx), -85);
     const auto top = Between(upperLeft, upperRight);
