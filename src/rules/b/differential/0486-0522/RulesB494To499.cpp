@@ -141,6 +141,21 @@ void PushMiddlePiece(CDiffRun& run, const CUpperCorners& corners) {
     run.PushRatio(strokes[0] + strokes[1] + 1_px, strokes[2] + strokes[3] + 1_px);
 }
 
+/// How deep the upper stretch of a facing piece dips against the depth of its bay, and the direction between the
+/// stretch's corner and the end of the facing stretch, from the corner or towards it, where they lie apart and that
+/// way or the bay is long enough.
+void PushUpperDip(CDiffRun& run, const CSingleContourPart& upper, int dipDirection, const CSingleContourPart& facing,
+                  int bayDirection, int cornerDirection, const CContourPixel& end, bool fromCorner) {
+    run.PushRatio(upper.ConcavityDepth(dipDirection, Bend::Left), facing.ConcavityDepth(bayDirection, Bend::Right));
+    const auto corner = upper.ExtremePixel(cornerDirection);
+    if (CPlace(corner) == CPlace(end))
+        run.PushUndefined();
+    else if (Distance(corner, end) >= 3_px || facing.ConcavityDepth(bayDirection, Bend::Right) >= 3_px)
+        run.PushCount(fromCorner ? Direction(corner, end) : Direction(end, corner));
+    else
+        run.PushUndefined();
+}
+
 /// The bays of the two tall pieces that face each other. True when they settle the pair as the second reading.
 bool PushFacingBays(CDiffRun& run, const CConnectedContour& leftPiece, const CConnectedContour& rightPiece) {
     const CFixedNumber pen = run.PenWidth();
@@ -191,31 +206,14 @@ bool PushFacingBays(CDiffRun& run, const CConnectedContour& leftPiece, const CCo
         run.PushUndefined();
     }
 
-    if (leftBay && leftUpper) {
-        run.PushRatio(leftUpper.ConcavityDepth(90, Bend::Left), leftFacing.ConcavityDepth(0, Bend::Right));
-        const auto leftCorner = leftUpper.ExtremePixel(120);
-        if (CPlace(leftCorner) == CPlace(leftEnd))
-            run.PushUndefined();
-        else if (Distance(leftCorner, leftEnd) >= 3_px || leftFacing.ConcavityDepth(0, Bend::Right) >= 3_px)
-            run.PushCount(Direction(leftCorner, leftEnd));
-        else
-            run.PushUndefined();
-    } else {
+    if (leftBay && leftUpper)
+        PushUpperDip(run, leftUpper, 90, leftFacing, 0, 120, leftEnd, true);
+    else
         run.PushUndefined(2);
-    }
-
-    if (rightBay && rightUpper) {
-        run.PushRatio(rightUpper.ConcavityDepth(-90, Bend::Left), rightFacing.ConcavityDepth(180, Bend::Right));
-        const auto rightCorner = rightUpper.ExtremePixel(-60);
-        if (CPlace(rightEnd) == CPlace(rightCorner))
-            run.PushUndefined();
-        else if (Distance(rightEnd, rightCorner) >= 3_px || rightFacing.ConcavityDepth(180, Bend::Right) >= 3_px)
-            run.PushCount(Direction(rightEnd, rightCorner));
-        else
-            run.PushUndefined();
-    } else {
+    if (rightBay && rightUpper)
+        PushUpperDip(run, rightUpper, -90, rightFacing, 180, -60, rightEnd, false);
+    else
         run.PushUndefined(2);
-    }
     return false;
 }
 

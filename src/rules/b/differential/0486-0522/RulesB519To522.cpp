@@ -91,7 +91,8 @@ bool PushOtherTypeSides(CDiffRun& run) {
         run.SecondWins();
         return true;
     }
-    if (leftRise && stroke && leftRise.ConcavityDepth(180, Bend::Right) - stroke.ConcavityDepth(0, Bend::Right) >= 1_px &&
+    if (leftRise && stroke &&
+        leftRise.ConcavityDepth(180, Bend::Right) - stroke.ConcavityDepth(0, Bend::Right) >= 1_px &&
         DeltaY(leftOfTop, stroke.ExtremePixel(-90)) >= Max(2_px, pen)) {
         run.SecondWins();
         return true;
