@@ -39,5 +39,31 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
     }
 }
 
+TEST(ModuleBSettlingRules, ImagesBelowTheirLeastSizeHaveNoScore) {
+    // Ink of n rows makes a character n + 1 high, and likewise for the width.
+    const struct {
+        int slot;
+        CTextArt small;
+        CTextArt large;
+    } cases[] = {
+        // Less than ten high, or less than ten wide.
+        {488, CTextArt(8, "#########"), CTextArt(9, "#########")},
+        {488, CTextArt(9, "########"), CTextArt(9, "#########")},
+        // Less than eight high.
+        {500, CTextArt(6, "######"), CTextArt(7, "######")},
+        // Less than eight wide.
+        {510, CTextArt(9, "######"), CTextArt(9, "#######")},
+    };
+    for (const auto& [slot, small, large] : cases) {
+        const CDiffAnswer none = AskSlot(slot, small, u"Normal", Rules::ModuleB());
+        EXPECT_EQ(none.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_EQ(none.verdict, DiffVerdict::None) << "slot " << slot;
+        EXPECT_TRUE(none.features.empty()) << "slot " << slot;
+        const CDiffAnswer measured = AskSlot(slot, large, u"Normal", Rules::ModuleB());
+        EXPECT_EQ(measured.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_FALSE(measured.features.empty()) << "slot " << slot;
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
