@@ -12,6 +12,14 @@ const CTextArt Disc = {"...##...", ".######.", "########", "########", "########
 
 const CTextArt TwoBars = {"######", "######", "......", "######", "######"};
 
+/// A thick stroke that leans to the right as it runs down.
+CTextArt Backslash() {
+    CTextArt rows;
+    for (int row = 0; row < 20; ++row)
+        rows.push_back(std::string(row / 2, '.') + "#####" + std::string(10 - row / 2, '.'));
+    return rows;
+}
+
 TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
     using enum DiffVerdict;
     const CTextArt bar(20, "###");
@@ -30,6 +38,11 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
         {150, Disc, None, 11},
         // A piece at the upper left wholly above another as large, after the ink balance alone.
         {151, TwoBars, FirstWins, 1},
+        // A straight right side whose lower end stands well to its upper end's right, after its first feature.
+        {486, Backslash(), FirstWins, 1},
+        {486, Disc, None, 7},
+        // A top no wider than the bottom, after the ink balance and the ink's level.
+        {514, block, FirstWins, 2},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art, u"Normal", Rules::ModuleB());
