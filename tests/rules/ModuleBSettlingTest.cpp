@@ -21,6 +21,14 @@ const CTextArt LeftFoot = {"##......", "##......", "##......", "##......", "##..
 const CTextArt Arch = {"########", "########", "##....##", "##....##", "##....##",
                        "##....##", "##....##", "##....##", "##....##", "##....##"};
 
+/// A thick stroke that leans to the right as it runs down.
+CTextArt Backslash() {
+    CTextArt rows;
+    for (int row = 0; row < 20; ++row)
+        rows.push_back(std::string(row / 2, '.') + "#####" + std::string(10 - row / 2, '.'));
+    return rows;
+}
+
 TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
     using enum DiffVerdict;
     const CTextArt bar(20, "###");
@@ -48,6 +56,11 @@ TEST(ModuleBSettlingRules, VerdictsKeepWhatWasPushedBeforeThem) {
         // A deep bay under an arch, before any feature.
         {455, Arch, SecondWins, 0},
         {455, Disc, None, 11},
+        // A straight right side whose lower end stands well to its upper end's right, after its first feature.
+        {486, Backslash(), FirstWins, 1},
+        {486, Disc, None, 7},
+        // A top no wider than the bottom, after the ink balance and the ink's level.
+        {514, block, FirstWins, 2},
     };
     for (const auto& [slot, art, verdict, featuresBefore] : cases) {
         const CDiffAnswer answer = AskSlot(slot, art, u"Normal", Rules::ModuleB());
@@ -71,6 +84,32 @@ TEST(ModuleBSettlingRules, ShortImagesSayNothing) {
             const CDiffAnswer tall = AskSlot(slot, block, font, Rules::ModuleB());
             EXPECT_TRUE(!tall.features.empty() || tall.verdict != DiffVerdict::None) << "slot " << slot;
         }
+    }
+}
+
+TEST(ModuleBSettlingRules, ImagesBelowTheirLeastSizeHaveNoScore) {
+    // Ink of n rows makes a character n + 1 high, and likewise for the width.
+    const struct {
+        int slot;
+        CTextArt small;
+        CTextArt large;
+    } cases[] = {
+        // Less than ten high, or less than ten wide.
+        {488, CTextArt(8, "#########"), CTextArt(9, "#########")},
+        {488, CTextArt(9, "########"), CTextArt(9, "#########")},
+        // Less than eight high.
+        {500, CTextArt(6, "######"), CTextArt(7, "######")},
+        // Less than eight wide.
+        {510, CTextArt(9, "######"), CTextArt(9, "#######")},
+    };
+    for (const auto& [slot, small, large] : cases) {
+        const CDiffAnswer none = AskSlot(slot, small, u"Normal", Rules::ModuleB());
+        EXPECT_EQ(none.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_EQ(none.verdict, DiffVerdict::None) << "slot " << slot;
+        EXPECT_TRUE(none.features.empty()) << "slot " << slot;
+        const CDiffAnswer measured = AskSlot(slot, large, u"Normal", Rules::ModuleB());
+        EXPECT_EQ(measured.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_FALSE(measured.features.empty()) << "slot " << slot;
     }
 }
 

@@ -10,6 +10,7 @@ extern const CDiffTables SlotsB165To231;
 extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB430To485;
+extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 
@@ -28,6 +29,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB232To307,
                                                       SlotsB308To522,
                                                       SlotsB430To485,
+                                                      SlotsB486To522,
                                                       SlotsB563,
                                                       SlotsB706,
                                                   });
