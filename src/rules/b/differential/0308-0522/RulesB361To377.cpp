@@ -127,7 +127,7 @@ constexpr CDiffSlot Rows[] = {
     {364, RuleA1090, 9},
     {365, DistancesThenWeights},  // the block of module A's slot 496
     {366, RuleB366, 8},
-    {367, {OmnifontPairScore, OmnifontDistance, RasterDistance}},
+    {367, {OmnifontPairScore, RasterDistance, OmnifontDistance}},
     {368, RuleA1094, 6},
     {369, RuleB369, 9},
     {370, RuleB370, CFeatureCount(8).But(Font::Bold, 5).But(Font::Italic, 11)},
