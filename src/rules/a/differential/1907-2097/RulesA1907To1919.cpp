@@ -128,18 +128,10 @@ void RuleA1919(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1907, RuleA1907, 5},
-    {1908, RuleA1908, 9},
-    {1909, RuleA1909, 9},
-    {1910, RuleA1910, 8},
-    {1911, RuleA1911, 9},
-    {1912, RuleA1912, CFeatureCount(8).But(Font::Bold, 6)},
-    {1913, WeightsThenDistances},
-    {1914, Weights},
-    {1915, RuleA1915, 9},
-    {1916, DistancesThenOwnRaster},
-    {1917, RuleA1917, 7},
-    {1918, OwnRasterThenDistances},
+    {1907, RuleA1907, 5},           {1908, RuleA1908, 9}, {1909, RuleA1909, 9},
+    {1910, RuleA1910, 8},           {1911, RuleA1911, 9}, {1912, RuleA1912, CFeatureCount(8).But(Font::Bold, 6)},
+    {1913, WeightsThenDistances},   {1914, Weights},      {1915, RuleA1915, 9},
+    {1916, DistancesThenOwnRaster}, {1917, RuleA1917, 7}, {1918, OwnRasterThenDistances},
     {1919, RuleA1919, 11},
 };
 extern constexpr CDiffTable RulesA1907To1919 = Rows;
