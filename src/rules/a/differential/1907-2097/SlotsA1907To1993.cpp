@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesA1907To1919;
 extern const CDiffTable RulesA1920To1931;
 extern const CDiffTable RulesA1932To1942;
+extern const CDiffTable RulesA1943To1951;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1907To1919,
     &RulesA1920To1931,
     &RulesA1932To1942,
+    &RulesA1943To1951,
 };
 
 extern constexpr CDiffTables SlotsA1907To1993 = Tables;
