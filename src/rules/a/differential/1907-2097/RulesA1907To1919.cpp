@@ -100,7 +100,7 @@ void RuleA1917(CDiffRun& run) {
     run.PushPair(OwnRasterThenDistances);
     const auto hole = run.ContourAt(-30).LargestChildContourInRect(run.Rows(358_fx, 1024_fx));
     if (hole)
-        run.PushRatio(Pixels(hole.BoundingRect().left - run.ImageRect().left) - 1_px, run.Width());
+        run.PushRatio(run.FromInkLeft(hole.BoundingRect().TopLeft()), run.Width());
     else
         run.PushUndefined();
 }

@@ -6,12 +6,11 @@ extern const CDiffTable RulesA1907To1919;
 extern const CDiffTable RulesA1920To1931;
 extern const CDiffTable RulesA1932To1942;
 extern const CDiffTable RulesA1943To1951;
+extern const CDiffTable RulesA1952To1961;
+extern const CDiffTable RulesA1962To1969;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA1907To1919,
-    &RulesA1920To1931,
-    &RulesA1932To1942,
-    &RulesA1943To1951,
+    &RulesA1907To1919, &RulesA1920To1931, &RulesA1932To1942, &RulesA1943To1951, &RulesA1952To1961, &RulesA1962To1969,
 };
 
 extern constexpr CDiffTables SlotsA1907To1993 = Tables;
