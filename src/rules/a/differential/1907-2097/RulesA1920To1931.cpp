@@ -153,18 +153,12 @@ void RuleA1931(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1920, RuleA1920, 10},
-    {1921, RuleA1921, 8},
-    {1922, RuleA1922, 9},
-    {1923, DistancesThenWeightsWithoutContour},
-    {1924, RuleA1924, 6},
-    {1925, WithoutContour(WeightsThenDistances)},
-    {1926, RuleA1926, 6},
-    {1927, RuleA1927, 9},
-    {1928, DistancesThenOwnRaster},
-    {1929, RuleA1929, 9},
-    {1930, RuleA1930, 11},
-    {1931, RuleA1931, 9},
+    {1920, RuleA1920, 10},          {1921, RuleA1921, 8},
+    {1922, RuleA1922, 9},           {1923, DistancesThenWeightsWithoutContour},
+    {1924, RuleA1924, 6},           {1925, WithoutContour(WeightsThenDistances)},
+    {1926, RuleA1926, 6},           {1927, RuleA1927, 9},
+    {1928, DistancesThenOwnRaster}, {1929, RuleA1929, 9},
+    {1930, RuleA1930, 11},          {1931, RuleA1931, 9},
 };
 extern constexpr CDiffTable RulesA1920To1931 = Rows;
 

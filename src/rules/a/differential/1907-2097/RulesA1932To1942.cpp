@@ -6,8 +6,9 @@ namespace {
 
 /// The distances of the omnifont and contour classifiers, the pair score, the omnifont weight difference, and the
 /// first reading's raster weight and each reading's contour weight.
-constexpr CPairBlock DistancesThenOwnWeights = {OmnifontDistance,  ContourDistance,    OmnifontPairScore, OmnifontWeight,
-                                                FirstRasterWeight, FirstContourWeight, SecondContourWeight};
+constexpr CPairBlock DistancesThenOwnWeights = {OmnifontDistance,   ContourDistance,   OmnifontPairScore,
+                                                OmnifontWeight,     FirstRasterWeight, FirstContourWeight,
+                                                SecondContourWeight};
 
 /// The stretch across the waist between where rays from both sides leave the ink two thirds down, and the right side
 /// between the top's right end and the upper right corner.
@@ -146,17 +147,9 @@ void RuleA1942(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1932, Weights},
-    {1933, RuleA1933, 6},
-    {1934, RuleA1934, 12},
-    {1935, RuleA1935, 9},
-    {1936, RuleA1936, 12},
-    {1937, RuleA1937, 8},
-    {1938, RuleA1938, 9},
-    {1939, RuleA1939, 6},
-    {1940, RuleA1940, 6},
-    {1941, RuleA1941, 8},
-    {1942, RuleA1942, 6},
+    {1932, Weights},       {1933, RuleA1933, 6}, {1934, RuleA1934, 12}, {1935, RuleA1935, 9},
+    {1936, RuleA1936, 12}, {1937, RuleA1937, 8}, {1938, RuleA1938, 9},  {1939, RuleA1939, 6},
+    {1940, RuleA1940, 6},  {1941, RuleA1941, 8}, {1942, RuleA1942, 6},
 };
 extern constexpr CDiffTable RulesA1932To1942 = Rows;
 

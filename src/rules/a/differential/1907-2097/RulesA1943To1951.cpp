@@ -5,8 +5,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// The pair score, the distances, and each reading's omnifont weight.
-constexpr CPairBlock ScoreDistancesOwnOmnifont = OmnifontPairScore + Distances +
-                                                 CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight};
+constexpr CPairBlock ScoreDistancesOwnOmnifont =
+    OmnifontPairScore + Distances + CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight};
 
 }  // namespace
 
