@@ -9,7 +9,8 @@ namespace {
 constexpr CPairBlock OwnRasterAndPairDistance = {OmnifontPairScore, OmnifontWeight,   FirstRasterWeight,
                                                  ContourWeight,     OmnifontDistance, RasterPairDistance};
 /// The weights, the omnifont and raster distances, and the raster pair distance.
-constexpr CPairBlock WeightsAndPairDistance = Weights + CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance};
+constexpr CPairBlock WeightsAndPairDistance =
+    Weights + CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance};
 
 }  // namespace
 
@@ -131,16 +132,11 @@ void RuleA1961(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1952, RuleA1952, 8},
-    {1953, RuleA1953, 6},
-    {1954, RuleA1954, 8},
-    {1955, RuleA1955, 9},
-    {1956, RuleA1956, 8},
-    {1957, RuleA1957, 8},
-    {1958, RuleA1958, 9},
-    {1959, RuleA1959, 10},
-    {1960, WeightsAndPairDistance},
-    {1961, RuleA1961, CFeatureCount(4).But(Font::Italic, 0), Sight::Blind},
+    {1952, RuleA1952, 8},           {1953, RuleA1953, 6},
+    {1954, RuleA1954, 8},           {1955, RuleA1955, 9},
+    {1956, RuleA1956, 8},           {1957, RuleA1957, 8},
+    {1958, RuleA1958, 9},           {1959, RuleA1959, 10},
+    {1960, WeightsAndPairDistance}, {1961, RuleA1961, CFeatureCount(4).But(Font::Italic, 0), Sight::Blind},
 };
 extern constexpr CDiffTable RulesA1952To1961 = Rows;
 

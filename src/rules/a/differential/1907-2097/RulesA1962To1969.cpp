@@ -88,7 +88,8 @@ void RuleA1968(CDiffRun& run) {
         run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
     else
         run.PushUndefined();
-    const auto lowerRightSide = top && rightSide ? Between(rightSide.ExtremePixel(-160), upperRight) : CSingleContourPart();
+    const auto lowerRightSide =
+        top && rightSide ? Between(rightSide.ExtremePixel(-160), upperRight) : CSingleContourPart();
     if (lowerRightSide) {
         run.PushRatio(top.ChordDeviationNeg(), run.PenWidth());
         run.PushRatio(lowerRightSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
@@ -107,7 +108,8 @@ void RuleA1969(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
     const CFixedNumber bandHeight = Max(102_fx * rect.RightSide().AbsDeltaYFixed(), 512_fx * pen);
-    const CImageRect band = CImageRect::FromPoints(rect.TopLeft(), CImagePoint::Make(rect.right, rect.top + FixedRound(bandHeight)));
+    const CImageRect band =
+        CImageRect::FromPoints(rect.TopLeft(), CImagePoint::Make(rect.right, rect.top + FixedRound(bandHeight)));
     if (run.BlackPixelCount(band) == 0)
         return run.NoScore();
 
@@ -176,14 +178,8 @@ void RuleA1969(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1962, RuleA1962, 8},
-    {1963, RuleA1962, 8},
-    {1964, Weights},
-    {1965, RuleA1965, 6},
-    {1966, RuleA1966, 6},
-    {1967, RuleA1967, 9},
-    {1968, RuleA1968, 11},
-    {1969, RuleA1969, 19},
+    {1962, RuleA1962, 8}, {1963, RuleA1962, 8}, {1964, Weights},       {1965, RuleA1965, 6},
+    {1966, RuleA1966, 6}, {1967, RuleA1967, 9}, {1968, RuleA1968, 11}, {1969, RuleA1969, 19},
 };
 extern constexpr CDiffTable RulesA1962To1969 = Rows;
 
