@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1907-2097/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -14,16 +14,8 @@ void RuleA1962(CDiffRun& run) {
 void RuleA1965(CDiffRun& run) {
     const auto top = run.Extreme(-90);
     const auto bottom = run.Extreme(90);
-    if (!top.SameContour(bottom)) {
-        const auto upperPiece = ContourOf(top);
-        const auto lowerPiece = ContourOf(bottom);
-        if (ContourHeight(upperPiece) < 307_fx * run.Height() && ContourHeight(lowerPiece) > 614_fx * run.Height()) {
-            const auto lowerTop = lowerPiece.ExtremePixel(-90);
-            const auto upperBottom = upperPiece.ExtremePixel(90);
-            if (DeltaY(lowerTop, upperBottom) > 1_px)
-                return run.SecondWins();
-        }
-    }
+    if (!top.SameContour(bottom) && IsShortPieceAboveTall(run, top, bottom))
+        return run.SecondWins();
     const auto topRight = run.Extreme(run.RightHalf(), -80);
     const auto upperRight = run.Extreme(run.TopHalf(), -10);
     run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);

@@ -9,8 +9,8 @@ constexpr CPairBlock DistancesThenScore = {OmnifontDistance, ContourDistance, Om
 
 }  // namespace
 
-// The strokes above where a low ray from the left leaves the ink, how high the upper left lies, a tip in the right side,
-// and how far right the bottom lies.
+// The strokes above where a low ray from the left leaves the ink, how high the upper left lies, a tip in the right
+// side, and how far right the bottom lies.
 void RuleA1970(CDiffRun& run) {
     if (const auto strokeEnd = run.ExitFromLeft(716_fx)) {
         const CPlace end = strokeEnd;
@@ -43,7 +43,8 @@ void RuleA1971(CDiffRun& run) {
     else
         run.PushUndefined();
     const CImageRect rect = run.ImageRect();
-    const CImagePoint topCentre = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
+    const CImagePoint topCentre =
+        run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
     const CImagePoint middleCentre =
         run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(512_fx), rect.RightSide().PointAt(768_fx)));
     run.PushRatio(DeltaX(topCentre, middleCentre), pen);
@@ -128,15 +129,9 @@ void RuleA1979(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1970, RuleA1970, 11},
-    {1971, RuleA1971, 12},
-    {1972, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
-    {1973, DistancesThenScore},
-    {1974, RuleA1974, 8},
-    {1975, DistancesThenOwnRaster},
-    {1976, RuleA1976, 7},
-    {1977, RuleA1977, 7},
-    {1978, DistancesThenOwnRaster},
+    {1970, RuleA1970, 11},      {1971, RuleA1971, 12}, {1972, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
+    {1973, DistancesThenScore}, {1974, RuleA1974, 8},  {1975, DistancesThenOwnRaster},
+    {1976, RuleA1976, 7},       {1977, RuleA1977, 7},  {1978, DistancesThenOwnRaster},
     {1979, RuleA1979, 9},
 };
 extern constexpr CDiffTable RulesA1970To1979 = Rows;

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1907-2097/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -43,43 +43,9 @@ void RuleA1983(CDiffRun& run) {
 void RuleA1984(CDiffRun& run) {
     const auto top = run.Extreme(-80);
     const auto bottom = run.Extreme(90);
-    if (!top.SameContour(bottom)) {
-        const auto upperPiece = ContourOf(top);
-        const auto lowerPiece = ContourOf(bottom);
-        if (ContourHeight(upperPiece) < 337_fx * run.Height() &&
-            upperPiece.ContourHeight() > upperPiece.ContourWidth() &&
-            ContourHeight(lowerPiece) > 614_fx * run.Height() &&
-            DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 1_px)
-            return run.SecondWins();
-    }
-    if (!top.SameContour(bottom)) {
-        run.PushUndefined(3);
-    } else {
-        const CFixedNumber pen = run.PenWidth();
-        const auto topRight = run.Extreme(run.TopHalf(), -10);
-        const auto piece = ContourOf(topRight);
-        if (ContourHeight(piece) <= 614_fx * run.Height()) {
-            run.PushUndefined(3);
-        } else {
-            const auto upperRight = piece.ExtremePixelInRect(30, piece.OuterRect().TopHalf());
-            const auto upperStretch = Between(topRight, upperRight);
-            const auto upperLeftStretch =
-                upperStretch ? Between(topRight, upperStretch.ExtremePixel(135)) : CSingleContourPart();
-            if (upperLeftStretch)
-                run.PushRatio(upperLeftStretch.ChordDeviationPos(), BoxHeight(upperLeftStretch) + 1_px);
-            else
-                run.PushUndefined();
-            if (const auto rightSide = Between(topRight, piece.ExtremePixel(80)))
-                run.PushRatio(rightSide.MaxConcavityDepth(0), run.Width());
-            else
-                run.PushUndefined();
-            const auto leftSide = Between(piece.ExtremePixel(-135), topRight);
-            if (leftSide && run.CountContours(2_px) == 1)
-                run.PushRatio(leftSide.HullDeviation(Bend::Right), pen);
-            else
-                run.PushUndefined();
-        }
-    }
+    if (!top.SameContour(bottom) && IsSmallUprightPieceAboveTall(run, top, bottom, 1_px))
+        return run.SecondWins();
+    PushUpperRightOfTallPiece(run, top.SameContour(bottom));
     run.PushPair(DistancesThenWeights);
 }
 
@@ -157,8 +123,8 @@ void RuleA1987(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1980, RuleA1980, 9}, {1981, RuleA1981, 9}, {1982, RuleA1982, 10}, {1983, RuleA1983, 8},
-    {1984, RuleA1984, 10}, {1985, RuleA1985, 8}, {1986, RuleA1986, 7}, {1987, RuleA1987, 7},
+    {1980, RuleA1980, 9},  {1981, RuleA1981, 9}, {1982, RuleA1982, 10}, {1983, RuleA1983, 8},
+    {1984, RuleA1984, 10}, {1985, RuleA1985, 8}, {1986, RuleA1986, 7},  {1987, RuleA1987, 7},
 };
 extern constexpr CDiffTable RulesA1980To1987 = Rows;
 
