@@ -129,9 +129,16 @@ void RuleA1979(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1970, RuleA1970, 11},      {1971, RuleA1971, 12}, {1972, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
-    {1973, DistancesThenScore}, {1974, RuleA1974, 8},  {1975, DistancesThenOwnRaster},
-    {1976, RuleA1976, 7},       {1977, RuleA1977, 7},  {1978, DistancesThenOwnRaster},
+    {1970, RuleA1970, 11},
+    {1971, RuleA1971, 12},
+    {1972, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
+    // Also the rule of module B's slot 1074.
+    {1973, DistancesThenScore},
+    {1974, RuleA1974, 8},
+    {1975, DistancesThenOwnRaster},
+    {1976, RuleA1976, 7},
+    {1977, RuleA1977, 7},
+    {1978, DistancesThenOwnRaster},
     {1979, RuleA1979, 9},
 };
 extern constexpr CDiffTable RulesA1970To1979 = Rows;
