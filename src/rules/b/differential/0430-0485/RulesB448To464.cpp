@@ -47,7 +47,7 @@ constexpr CDiffSlot Rows[] = {
     {448, RuleA1220, 6},
     {449, RuleA1226, 6},
     {450, RuleA1230, 10},
-    {451, RasterFirstDistances},
+    {451, {RasterDistance, ContourDistance, OmnifontDistance}},
     {452, DistancesThenWeights},
     {453, RuleA1235, 12},
     {454, RuleB454, 9},

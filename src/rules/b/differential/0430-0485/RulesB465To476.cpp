@@ -195,7 +195,7 @@ constexpr CDiffSlot Rows[] = {
     {470, RuleB470, 8},
     {471, RuleB471, 11},
     {472, RuleB472, 5},
-    {473, RasterFirstDistances},
+    {473, {RasterDistance, ContourDistance, OmnifontDistance}},
     {474, {RasterDistance, OmnifontDistance}},
     {475, RuleB475, 9},
     {476, RuleB476, 11},
