@@ -192,6 +192,7 @@ TEST(RuleKit, ThePairIsSettledWhenEveryClassifierFindsTheSameReadingNearer) {
         if (!pair.DecideByDistances())
             pair.PushCount(1);
     };
+    static constexpr DiffRule& Agree = *[](CDiffRun& pair) { pair.PushAgreement(); };
     const CRecVariant nearer{.omnifont = {40, 10}, .raster = {30, 10}, .contour = {20, 10}};
     const CRecVariant farther{.omnifont = {33, 20}, .raster = {35, 20}, .contour = {19, 20}};
     const CRecVariant contourNearer{.omnifont = {33, 20}, .raster = {35, 20}, .contour = {19, 5}};
@@ -212,6 +213,14 @@ TEST(RuleKit, ThePairIsSettledWhenEveryClassifierFindsTheSameReadingNearer) {
         ASSERT_EQ(TryRule({0, Decide, 1}, record), RuleEnd::Completed);
         EXPECT_EQ(record.Verdict(), verdict);
         EXPECT_EQ(record.Features().size(), verdict == DiffVerdict::None ? 1u : 0u);
+
+        // The same agreement pushed as a feature: set for the first reading, clear for the second, else unmeasured.
+        CDiffFeaturesVector flagged(first, second, context);
+        ASSERT_EQ(TryRule({0, Agree, 1}, flagged), RuleEnd::Completed);
+        const CFixedNumber agreement = verdict == DiffVerdict::FirstWins    ? 1_px
+                                       : verdict == DiffVerdict::SecondWins ? 0_px
+                                                                            : Unmeasured;
+        EXPECT_THAT(flagged.Features(), ElementsAre(agreement));
     }
 }
 

@@ -7,6 +7,22 @@ namespace Draveth::Rules {
 
 static_assert(Unmeasured == UndefinedFeature);
 
+namespace {
+
+/// The reading that all three classifiers find nearer; none when they disagree or one of them sees no difference.
+DiffVerdict NearerByEveryDistance(const CDiffRun& run) {
+    const CFixedNumber omnifont = run.Measure(OmnifontDistance);
+    const CFixedNumber raster = run.Measure(RasterDistance);
+    const CFixedNumber contour = run.Measure(ContourDistance);
+    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
+        return DiffVerdict::FirstWins;
+    if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
+        return DiffVerdict::SecondWins;
+    return DiffVerdict::None;
+}
+
+}  // namespace
+
 CDiffRun::CDiffRun(CDiffFeaturesVector& record) : CRuleRun(record.Context()), record(record) {}
 
 void CDiffRun::PushNumber(CFixedNumber value) {
@@ -66,15 +82,11 @@ void CDiffRun::PushHolesIfTall(const COneContourPart& contour, CFixedNumber shar
 }
 
 void CDiffRun::PushAgreement() {
-    const CFixedNumber omnifont = Measure(OmnifontDistance);
-    const CFixedNumber raster = Measure(RasterDistance);
-    const CFixedNumber contour = Measure(ContourDistance);
-    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
-        PushFlag(true);
-    else if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
-        PushFlag(false);
-    else
+    const DiffVerdict nearer = NearerByEveryDistance(*this);
+    if (nearer == DiffVerdict::None)
         PushUndefined();
+    else
+        PushFlag(nearer == DiffVerdict::FirstWins);
 }
 
 CFixedNumber CDiffRun::Measure(PairMeasure measure) const {
@@ -124,16 +136,12 @@ void CDiffRun::NoScore() {
 }
 
 bool CDiffRun::DecideByDistances() {
-    const CFixedNumber omnifont = Measure(OmnifontDistance);
-    const CFixedNumber raster = Measure(RasterDistance);
-    const CFixedNumber contour = Measure(ContourDistance);
-    if (omnifont < 0_fx && raster < 0_fx && contour < 0_fx)
+    const DiffVerdict nearer = NearerByEveryDistance(*this);
+    if (nearer == DiffVerdict::FirstWins)
         FirstWins();
-    else if (omnifont > 0_fx && raster > 0_fx && contour > 0_fx)
+    else if (nearer == DiffVerdict::SecondWins)
         SecondWins();
-    else
-        return false;
-    return true;
+    return nearer != DiffVerdict::None;
 }
 
 bool CDiffRun::DecideByDot() {

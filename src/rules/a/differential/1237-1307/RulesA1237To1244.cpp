@@ -2,6 +2,26 @@
 
 namespace Draveth::Rules {
 
+/// Between the diagonal extremes of the halves, a deep bay in the bottom or in the top is the second reading, two
+/// bays in the right side the first. True when the rule has decided.
+bool SettlesByDeepBays(CDiffRun& run, const CContourPixel& upperRight, const CContourPixel& lowerRight,
+                       const CContourPixel& upperLeft, const CContourPixel& lowerLeft) {
+    const auto bottom = Between(lowerRight, lowerLeft);
+    const auto top = Between(upperLeft, upperRight);
+    const auto rightSide = Between(upperRight, lowerRight);
+    if (bottom && top &&
+        (bottom.ConcavityDepth(-90, Bend::Left) > 256_fx * run.Height() ||
+         top.ConcavityDepth(90, Bend::Left) > 256_fx * run.Height())) {
+        run.SecondWins();
+        return true;
+    }
+    if (rightSide && rightSide.ConcavityCount(180, 256_fx * run.Width(), Bend::Left) == 2) {
+        run.FirstWins();
+        return true;
+    }
+    return false;
+}
+
 // Deep bays between the diagonal extremes of the halves settle the pair; else the piece behind the middle of the
 // right side, a short upper right piece, and the shape of a tall right side with one bay.
 void RuleA1237(CDiffRun& run) {
@@ -9,15 +29,10 @@ void RuleA1237(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    const auto bottom = Between(lowerRight, lowerLeft);
+    if (SettlesByDeepBays(run, upperRight, lowerRight, upperLeft, lowerLeft))
+        return;
     const auto top = Between(upperLeft, upperRight);
     const auto rightSide = Between(upperRight, lowerRight);
-    if (bottom && top &&
-        (bottom.ConcavityDepth(-90, Bend::Left) > 256_fx * run.Height() ||
-         top.ConcavityDepth(90, Bend::Left) > 256_fx * run.Height()))
-        return run.SecondWins();
-    if (rightSide && rightSide.ConcavityCount(180, 256_fx * run.Width(), Bend::Left) == 2)
-        return run.FirstWins();
     run.PushPair(WeightsThenDistances);
 
     const auto behindMiddle = run.Hit(run.ImageRect().RightSide().PointAt(512_fx), 180);

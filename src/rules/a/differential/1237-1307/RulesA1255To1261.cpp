@@ -107,8 +107,6 @@ void PushStrokesBelowHole(CDiffRun& run, const CContourPixel& topIn, const CCont
     run.PushUndefined(2);
 }
 
-}  // namespace
-
 /// The top stroke down the column as one stretch of a contour, which a single plain piece with a straight top
 /// settles as the second reading; else a tip in it, and the stroke below it. True when the rule has decided.
 bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CContourPixel& topOut) {
@@ -138,9 +136,13 @@ bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CCon
     return false;
 }
 
-// The upper right corner in pens; the strokes down the column at 563/1024, which may settle the pair; the inset of
-// the top; a piece high on the right; and the dents of the wall beside a hole in the upper part of the right piece.
-void RuleA1261(CDiffRun& run) {
+}  // namespace
+
+/// The upper right corner in pens, then the strokes down the column at 563/1024: where the top stroke's sides lie on
+/// two contours those that `belowHole` measures, `holeFeatures` of them; on one contour those of one piece, which may
+/// settle the pair; then the pair's weights and distances. True when the rule has decided.
+bool PushCornerAndColumnStrokes(CDiffRun& run, void (*belowHole)(CDiffRun&, const CContourPixel&, const CContourPixel&),
+                                int holeFeatures) {
     const auto topRight = run.Extreme(run.TopHalf(), -10);
     const auto rightTop = run.Extreme(run.RightHalf(), -80);
     run.PushRatio(DeltaY(topRight, rightTop), run.PenWidth());
@@ -150,16 +152,24 @@ void RuleA1261(CDiffRun& run) {
     const auto topIn = run.Hit(down);
     const auto topOut = run.Exit(down);
     if (topIn && topOut && !topIn.SameContour(topOut))
-        PushStrokesBelowHole(run, topIn, topOut);
+        belowHole(run, topIn, topOut);
     else
-        run.PushUndefined(3);
+        run.PushUndefined(holeFeatures);
     if (topIn && topOut && topIn.SameContour(topOut)) {
         if (PushStrokesOfOnePiece(run, topIn, topOut))
-            return;
+            return true;
     } else {
         run.PushUndefined(3);
     }
     run.PushPair(WeightsThenDistances);
+    return false;
+}
+
+// The upper right corner in pens; the strokes down the column at 563/1024, which may settle the pair; the inset of
+// the top; a piece high on the right; and the dents of the wall beside a hole in the upper part of the right piece.
+void RuleA1261(CDiffRun& run) {
+    if (PushCornerAndColumnStrokes(run, PushStrokesBelowHole, 3))
+        return;
     run.PushRatio(run.FromInkRight(run.Extreme(-75)), run.Width());
 
     const CImageLine fromRight = run.RayFromRight(215_fx);

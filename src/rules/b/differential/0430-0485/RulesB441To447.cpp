@@ -75,7 +75,7 @@ constexpr CDiffSlot Rows[] = {
     {443, RuleB443, 19},
     {444, RuleA1215, 9},
     {445, RuleA1216, 10},
-    {446, {OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, RasterWeight}},
+    {446, DistancesThenWeightsWithoutContour},
     {447, RuleA1219, CFeatureCount(8).But(Font::Italic, 9)},
 };
 

@@ -5,6 +5,8 @@ namespace Draveth::Rules {
 DiffRule RuleA1220, RuleA1226, RuleA1230, RuleA1235, RuleA1238, RuleA1243, RuleA1244, RuleA1245, RuleA1246, RuleA1248,
     RuleA1253;
 void PushRightBaysAndLeftCorners(CDiffRun& run);
+bool SettlesByDeepBays(CDiffRun& run, const CContourPixel& upperRight, const CContourPixel& lowerRight,
+                       const CContourPixel& upperLeft, const CContourPixel& lowerLeft);
 
 // The holes of a tall upper right piece, and a bay in the right side.
 void RuleB454(CDiffRun& run) {
@@ -21,14 +23,8 @@ void RuleB455(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    const auto top = Between(upperLeft, upperRight);
-    const CFixedNumber deep = 256_fx * run.Height();
-    if (bottom && top && (bottom.ConcavityDepth(-90, Bend::Left) > deep || top.ConcavityDepth(90, Bend::Left) > deep))
-        return run.SecondWins();
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (rightSide && rightSide.ConcavityCount(180, 256_fx * run.Width(), Bend::Left) == 2)
-        return run.FirstWins();
+    if (SettlesByDeepBays(run, upperRight, lowerRight, upperLeft, lowerLeft))
+        return;
     const auto fromRight = run.HitFromRight(512_fx);
     if (fromRight)
         run.PushRatio(FromLeft(run.ImageRect(), fromRight), run.PenWidth());
@@ -47,7 +43,7 @@ constexpr CDiffSlot Rows[] = {
     {448, RuleA1220, 6},
     {449, RuleA1226, 6},
     {450, RuleA1230, 10},
-    {451, RasterFirstDistances},
+    {451, {RasterDistance, ContourDistance, OmnifontDistance}},
     {452, DistancesThenWeights},
     {453, RuleA1235, 12},
     {454, RuleB454, 9},

@@ -3,7 +3,8 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1256, RuleA1257;
-bool PushStrokesOfOnePiece(CDiffRun& run, const CContourPixel& topIn, const CContourPixel& topOut);
+bool PushCornerAndColumnStrokes(CDiffRun& run, void (*belowHole)(CDiffRun&, const CContourPixel&, const CContourPixel&),
+                                int holeFeatures);
 void PushBayAndTipBelowTop(CDiffRun& run, const CSingleContourPart& rightSide, const CContourPixel& lowerRight);
 void PushLowerLeftBaysUnlessTwoStrokes(CDiffRun& run);
 
@@ -73,25 +74,7 @@ void RuleB467(CDiffRun& run) {
 
 // The upper right corner in pens; the strokes down the column at 563/1024, which may settle the pair.
 void RuleB468(CDiffRun& run) {
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    run.PushRatio(DeltaY(topRight, rightTop), run.PenWidth());
-    run.PushRatio(DeltaX(topRight, rightTop), run.PenWidth());
-
-    const CImageLine down = run.RayFromTop(563_fx);
-    const auto topIn = run.Hit(down);
-    const auto topOut = run.Exit(down);
-    if (topIn && topOut && !topIn.SameContour(topOut))
-        PushStrokesRoundHole(run, topIn, topOut);
-    else
-        run.PushUndefined(2);
-    if (topIn && topOut && topIn.SameContour(topOut)) {
-        if (PushStrokesOfOnePiece(run, topIn, topOut))
-            return;
-    } else {
-        run.PushUndefined(3);
-    }
-    run.PushPair(WeightsThenDistances);
+    PushCornerAndColumnStrokes(run, PushStrokesRoundHole, 2);
 }
 
 // In pens, the upper left corner of an image ten pixels high or more, and a tip pointing up in the right side.
@@ -195,7 +178,7 @@ constexpr CDiffSlot Rows[] = {
     {470, RuleB470, 8},
     {471, RuleB471, 11},
     {472, RuleB472, 5},
-    {473, RasterFirstDistances},
+    {473, {RasterDistance, ContourDistance, OmnifontDistance}},
     {474, {RasterDistance, OmnifontDistance}},
     {475, RuleB475, 9},
     {476, RuleB476, 11},
