@@ -15,6 +15,7 @@ extern const CDiffTables SlotsA1237To1307;
 extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
 extern const CDiffTables SlotsA1359To1374;
+extern const CDiffTables SlotsA1994To2047;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -37,6 +38,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1308,
                                                       SlotsA1309To1358,
                                                       SlotsA1359To1374,
+                                                      SlotsA1994To2047,
                                                   },
                                                   {
                                                       SlotsA4131To4145,

@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA1994To2005;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA1994To2005,
+};
+
+extern constexpr CDiffTables SlotsA1994To2047 = Tables;
+
+}  // namespace Draveth::Rules
