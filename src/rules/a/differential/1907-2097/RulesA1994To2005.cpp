@@ -113,7 +113,8 @@ void RuleA2005(CDiffRun& run) {
 }
 
 /// The weights, then the raster, contour and omnifont distances.
-constexpr CPairBlock WeightsThenOtherDistances = Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
+constexpr CPairBlock WeightsThenOtherDistances =
+    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
 
 constexpr CDiffSlot Rows[] = {
     {1994, RuleA1994, 6},
