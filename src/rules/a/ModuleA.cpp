@@ -16,6 +16,7 @@ extern const CDiffTables SlotsA1308;
 extern const CDiffTables SlotsA1309To1358;
 extern const CDiffTables SlotsA1359To1374;
 extern const CDiffTables SlotsA1994To2047;
+extern const CUnitTable SubFunctionsA2029;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -41,6 +42,7 @@ CRuleModule& ModuleA() {
                                                       SlotsA1994To2047,
                                                   },
                                                   {
+                                                      SubFunctionsA2029,
                                                       SlotsA4131To4145,
                                                   });
     return module;

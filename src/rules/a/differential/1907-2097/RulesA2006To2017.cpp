@@ -118,7 +118,7 @@ void RuleA2010(CDiffRun& run) {
 }
 
 // Where the middle of the bottom lies against the middle, and the upper right against it and against the lower right,
-// in the width; then the bay of the left side low down, in pen widths.
+// in the width; then the bay from the lower part's top round to the lower left, in pen widths.
 void RuleA2015(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(100);
     const auto lowerRight = run.Extreme(80);
@@ -128,10 +128,10 @@ void RuleA2015(CDiffRun& run) {
     run.PushRatio(DeltaX(upperRight, bottomMiddle), run.Width());
     run.PushRatio(DeltaX(lowerRight, upperRight), run.Width());
     run.PushPair(DistancesThenWeights);
-    const auto lowLeft = run.Extreme(run.Region(0_fx, 665_fx, 1024_fx, 1024_fx), -70);
-    const auto leftSide = Between(lowLeft, lowerLeft);
-    if (leftSide)
-        run.PushRatio(leftSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
+    const auto lowerPartTop = run.Extreme(run.Region(0_fx, 665_fx, 1024_fx, 1024_fx), -70);
+    const auto lowerRound = Between(lowerPartTop, lowerLeft);
+    if (lowerRound)
+        run.PushRatio(lowerRound.ConcavityDepth(0, Bend::Right), run.PenWidth());
     else
         run.PushUndefined();
 }
@@ -154,7 +154,7 @@ constexpr CDiffSlot Rows[] = {
     {2008, RuleA2008, CFeatureCount(10).But(Font::Italic, 9)},
     {2009, Weights},
     {2010, RuleA2010, 7},
-    {2011, DistancesThenWeights},  // the rule of several other slots
+    {2011, DistancesThenWeights},                // the rule of several other slots
     {2012, DistancesThenWeightsWithoutContour},  // the rule of several other slots
     {2013, DistancesThenWeights},
     {2014, Weights},

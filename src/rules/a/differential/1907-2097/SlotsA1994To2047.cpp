@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesA1994To2005;
 extern const CDiffTable RulesA2006To2017;
+extern const CDiffTable RulesA2018To2028;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA1994To2005,
     &RulesA2006To2017,
+    &RulesA2018To2028,
 };
 
 extern constexpr CDiffTables SlotsA1994To2047 = Tables;
