@@ -113,8 +113,8 @@ CImageStick LongStemFromLowerLeft(const CRuleRun& run) {
 }
 
 // The bulge of the upper right; a deep wide notch in the bottom with several bays, under a top that ends in one
-// column, takes no score. Then whether the upper right reaches the top, and, beside a long stem on the left, the bulge and the bays of
-// the rest and where a second stem stands against the left of the rest's top.
+// column, takes no score. Then whether the upper right reaches the top, and, beside a long stem on the left, the bulge
+// and the bays of the rest and where a second stem stands against the left of the rest's top.
 void RuleA2028(CDiffRun& run) {
     run.PushPair({OmnifontDistance, ContourDistance, OmnifontPairScore, OmnifontWeight});
 
