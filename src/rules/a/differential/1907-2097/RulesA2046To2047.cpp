@@ -18,7 +18,8 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
     const auto rightSide = Between(topLeft, bottomRight);
     const auto leftSide = Between(bottomLeft, topRight);
     if (run.IsItalic() && rightSide && leftSide &&
-        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 && leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
+        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 &&
+          leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
          (rightSide.ConcavityCount(180, 819_fx, Bend::Left) == 0 &&
           leftSide.ConcavityCount(0, 1024_fx, Bend::Left) > 1))) {
         run.SecondWins();
@@ -43,7 +44,8 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
     else
         run.PushRatio(stroke.HullDeviation(Bend::Right, run.IsItalic() ? 1433_fx : 1024_fx), run.PenWidth());
 
-    const CFixedNumber tolerance = run.IsBold() || run.PenWidth() >= 10240_fx ? 512_fx * run.PenWidth() : run.PenWidth();
+    const CFixedNumber tolerance =
+        run.IsBold() || run.PenWidth() >= 10240_fx ? 512_fx * run.PenWidth() : run.PenWidth();
     if (!leftBay || !rightBay || Abs(DeltaY(rightBay, leftBay)) >= Max(tolerance, 2_px)) {
         run.PushUndefined(4);
     } else {
@@ -97,16 +99,17 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
         run.SecondWins();
         return true;
     }
-    const int rightBays =
-        strokeRightDepth >= 1_px ? stroke.ConcavityCount(0, strokeRightDepth - 1_px, Bend::Left) : 0;
+    const int rightBays = strokeRightDepth >= 1_px ? stroke.ConcavityCount(0, strokeRightDepth - 1_px, Bend::Left) : 0;
     const int leftBays = strokeLeftDepth >= 1_px ? stroke.ConcavityCount(180, strokeLeftDepth - 1_px, Bend::Left) : 0;
     if (strokeRightDepth == 0_fx && leftBays > 1 && rightSideDepth <= 1_px && leftSideDepth <= 1_px) {
         run.SecondWins();
         return true;
     }
     if (!run.IsItalic() && (strokeRightDepth == 0_fx || strokeLeftDepth == 0_fx) &&
-        leftSide.ConcavityCount(0, 1024_fx, Bend::Left) >= 3 && rightSide.ConcavityCount(180, 1024_fx, Bend::Left) >= 3 &&
-        rightSide.ConcavityCount(0, 1024_fx, Bend::Right) >= 4 && leftSide.ConcavityCount(180, 1024_fx, Bend::Right) >= 4) {
+        leftSide.ConcavityCount(0, 1024_fx, Bend::Left) >= 3 &&
+        rightSide.ConcavityCount(180, 1024_fx, Bend::Left) >= 3 &&
+        rightSide.ConcavityCount(0, 1024_fx, Bend::Right) >= 4 &&
+        leftSide.ConcavityCount(180, 1024_fx, Bend::Right) >= 4) {
         run.SecondWins();
         return true;
     }
@@ -174,9 +177,9 @@ bool SettlesOnUpperGap(CDiffRun& run, const CConnectedContour& upperPiece) {
         }
         const CFixedNumber gapDepth = Pixels(gapBox.top - run.ImageRect().top - 1);
         const CFixedNumber depthLimit = run.IsItalic() ? 1740_fx : 2150_fx;
-        const bool isClosed = length == 0_fx || (512_fx * run.PenWidth() < gapDepth &&
-                                                  gapDepth < depthLimit * run.PenWidth() &&
-                                                  (length <= 686_fx * run.PenWidth() || (hole && isSought)));
+        const bool isClosed =
+            length == 0_fx || (512_fx * run.PenWidth() < gapDepth && gapDepth < depthLimit * run.PenWidth() &&
+                               (length <= 686_fx * run.PenWidth() || (hole && isSought)));
         if (!isClosed) {
             run.PushFlag(true);
         } else {
@@ -214,8 +217,7 @@ void RuleA2046(CDiffRun& run) {
             run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx)));
         run.PushRatio(DeltaX(topInk, middleInk), run.Width() - 1_px);
 
-        const CFixedNumber rayShare =
-            run.IsBold() || (run.IsItalic() && run.PenWidth() > 5120_fx) ? 409_fx : 358_fx;
+        const CFixedNumber rayShare = run.IsBold() || (run.IsItalic() && run.PenWidth() > 5120_fx) ? 409_fx : 358_fx;
         const CImagePoint start = rect.LeftSide().PointAt(rayShare);
         const auto stroke = Between(run.Hit(start, 0), run.Exit(start, 0));
         if (stroke)
@@ -280,8 +282,7 @@ void RuleA2047(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {2046, RuleA2046, 8},
-    {2047, RuleA2047,
-     CFeatureCount(16).But(Font::Bold, 20).But(Font::Italic, 19).But(Font::Normal, 19)},
+    {2047, RuleA2047, CFeatureCount(16).But(Font::Bold, 20).But(Font::Italic, 19).But(Font::Normal, 19)},
 };
 extern constexpr CDiffTable RulesA2046To2047 = Rows;
 
