@@ -35,33 +35,36 @@ extern const CDiffTables SlotsA1716To1731;
 extern const CDiffTables SlotsA1732To1746;
 extern const CDiffTables SlotsA1747To1906;
 extern const CDiffTables SlotsA1907To1993;
+extern const CDiffTables SlotsA1994To2047;
+extern const CUnitTable SubFunctionsA2029;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
     constexpr int SlotCount = 4146;
     // Never destroyed: the engine may be shut down, and withdraw the module, while the process exits.
-    static CRuleModule& module =
-        *new CRuleModule(RuleModuleAId, SlotCount,
-                         {
-                             SlotsA000To070,
-                             SlotsA071To219,
-                             SlotsA153To168,
-                             SlotsA169To186,
-                             SlotsA187To219,
-                             SlotsA359To419,
-                             SlotsA380To422,
-                             SlotsA423To452,
-                         },
-                         {
-                             SlotsA453To594,   SlotsA595To791,   SlotsA792To902,   SlotsA903To1008,  SlotsA1009To1147,
-                             SlotsA1148To1236, SlotsA1237To1307, SlotsA1308,       SlotsA1309To1358, SlotsA1359To1374,
-                             SlotsA1375To1485, SlotsA1486To1601, SlotsA1602To1616, SlotsA1617To1625, SlotsA1626To1634,
-                             SlotsA1635To1646, SlotsA1647To1662, SlotsA1663To1679, SlotsA1680To1696, SlotsA1697To1709,
-                             SlotsA1710To1715, SlotsA1716To1731, SlotsA1732To1746, SlotsA1747To1906, SlotsA1907To1993,
-                         },
-                         {
-                             SlotsA4131To4145,
-                         });
+    static CRuleModule& module = *new CRuleModule(
+        RuleModuleAId, SlotCount,
+        {
+            SlotsA000To070,
+            SlotsA071To219,
+            SlotsA153To168,
+            SlotsA169To186,
+            SlotsA187To219,
+            SlotsA359To419,
+            SlotsA380To422,
+            SlotsA423To452,
+        },
+        {
+            SlotsA453To594,   SlotsA595To791,   SlotsA792To902,   SlotsA903To1008,  SlotsA1009To1147, SlotsA1148To1236,
+            SlotsA1237To1307, SlotsA1308,       SlotsA1309To1358, SlotsA1359To1374, SlotsA1375To1485, SlotsA1486To1601,
+            SlotsA1602To1616, SlotsA1617To1625, SlotsA1626To1634, SlotsA1635To1646, SlotsA1647To1662, SlotsA1663To1679,
+            SlotsA1680To1696, SlotsA1697To1709, SlotsA1710To1715, SlotsA1716To1731, SlotsA1732To1746, SlotsA1747To1906,
+            SlotsA1907To1993, SlotsA1994To2047,
+        },
+        {
+            SubFunctionsA2029,
+            SlotsA4131To4145,
+        });
     return module;
 }
 
