@@ -13,6 +13,7 @@ extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
+extern const CDiffTables SlotsB864To865;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -32,6 +33,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB486To522,
                                                       SlotsB563,
                                                       SlotsB706,
+                                                      SlotsB864To865,
                                                   });
     return module;
 }
