@@ -203,9 +203,9 @@ void RuleA2071(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2059, RuleA2059, 7},  {2060, RuleA2060, 8},  {2061, RuleA2061, 7},  {2062, RuleA2062, 8},
-    {2063, RuleA2063, 11}, {2064, RuleA2064, 8},  {2065, RuleA2065, 7},  {2066, DistancesThenWeights},
-    {2067, RuleA2067, 9},  {2068, RuleA2068, 8},  {2069, RuleA2069, 9},  {2070, RuleA2070, 8},
+    {2059, RuleA2059, 7},  {2060, RuleA2060, 8}, {2061, RuleA2061, 7}, {2062, RuleA2062, 8},
+    {2063, RuleA2063, 11}, {2064, RuleA2064, 8}, {2065, RuleA2065, 7}, {2066, DistancesThenWeights},
+    {2067, RuleA2067, 9},  {2068, RuleA2068, 8}, {2069, RuleA2069, 9}, {2070, RuleA2070, 8},
     {2071, RuleA2071, 8},
 };
 extern constexpr CDiffTable RulesA2059To2071 = Rows;
