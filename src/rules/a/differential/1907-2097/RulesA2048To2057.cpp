@@ -135,9 +135,8 @@ void RuleA2057(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2048, RuleA2048, 10}, {2049, RuleB864, 6},  {2050, RuleB864, 6},  {2051, RuleA2051, 5},
-    {2052, RuleA2052, 9},  {2053, RuleA2053, 9}, {2054, RuleA2054, 6}, {2055, RuleA2055, 9},
-    {2056, RuleA2056, 9},  {2057, RuleA2057, 8},
+    {2048, RuleA2048, 10}, {2049, RuleB864, 6},  {2050, RuleB864, 6},  {2051, RuleA2051, 5}, {2052, RuleA2052, 9},
+    {2053, RuleA2053, 9},  {2054, RuleA2054, 6}, {2055, RuleA2055, 9}, {2056, RuleA2056, 9}, {2057, RuleA2057, 8},
 };
 extern constexpr CDiffTable RulesA2048To2057 = Rows;
 
