@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA2072To2077;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA2072To2077,
+};
+
+extern constexpr CDiffTables SlotsA2072To2097 = Tables;
+
+}  // namespace Draveth::Rules
