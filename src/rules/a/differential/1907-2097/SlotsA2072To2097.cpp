@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesA2072To2077;
+extern const CDiffTable RulesA2078To2087;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2072To2077,
+    &RulesA2078To2087,
 };
 
 extern constexpr CDiffTables SlotsA2072To2097 = Tables;
