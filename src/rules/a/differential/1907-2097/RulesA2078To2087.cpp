@@ -152,8 +152,7 @@ void RuleA2082(CDiffRun& run) {
     const CPlace upperRightEnd = upperPiece.ExtremePixel(-65);
     const CPlace lowerLeftEnd = upperPiece.ExtremePixel(125);
     const CPlace lowerRightEnd = upperPiece.ExtremePixel(65);
-    const CFixedNumber widening =
-        DeltaX(lowerRightEnd, lowerLeftEnd) / Max(DeltaX(upperRightEnd, upperLeftEnd), 1_px);
+    const CFixedNumber widening = DeltaX(lowerRightEnd, lowerLeftEnd) / Max(DeltaX(upperRightEnd, upperLeftEnd), 1_px);
     if (Height(outer) - 1_px <= 2_px && widening > 512_fx)
         return run.FirstWins();
 
