@@ -1,0 +1,14 @@
+#include "rules/kit/FirstLevelSlot.h"
+
+namespace Draveth::Rules {
+
+FirstLevelRule RuleA285;
+
+constexpr CFirstLevelSlot Rows[] = {
+    // A top bar, a bottom bar and a diagonal between them
+    {285, RuleA285},
+};
+
+extern constexpr CFirstLevelTable SlotsA285To358 = Rows;
+
+}  // namespace Draveth::Rules
