@@ -103,7 +103,8 @@ CImageStick FindBar(const CFirstLevelRun& run, const CImageView& image, const CB
     if (outline && outline.ConcavityDepth(search.hollowDirection, Bend::Left) / Height(run.ImageRect()) > 81_fx)
         return {};
     const CImageRect frame = image.Frame();
-    const CImagePoint side = search.isTop ? frame.TopSide().PointAt(481_fx) : frame.BottomSide().InterpolatePoint(512_fx);
+    const CImagePoint side =
+        search.isTop ? frame.TopSide().PointAt(481_fx) : frame.BottomSide().InterpolatePoint(512_fx);
     const CImagePoint edge = CPlace(image.OuterContours().NearestPixel(side));
     const CImagePoint inside = CImagePoint::Make(edge.X(), edge.Y() + search.seedShift);
     const CImagePoint seed = run.IsBlackAt(inside) ? inside : edge;
@@ -163,8 +164,7 @@ constexpr CCornerSearch LowerRight = {512_fx, 409_fx, 1024_fx, 1024_fx, 45, 7_px
 /// A stroke in one corner region of the character, sought from a pixel behind the region's extreme, back along the
 /// outline from there.
 CImageStick FindCornerStroke(const CFirstLevelRun& run, const CImageView& image, const CCornerSearch& search) {
-    const CImageView corner =
-        image.CroppedTo(run.Region(search.left, search.top, search.right, search.bottom));
+    const CImageView corner = image.CroppedTo(run.Region(search.left, search.top, search.right, search.bottom));
     if (corner.IsEmpty())
         return {};
     const CContourPixel extreme = corner.Extreme(search.extremeDirection);
