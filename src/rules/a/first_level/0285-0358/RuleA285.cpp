@@ -245,13 +245,18 @@ bool IsDiagonal(const CFirstLevelRun& run, const CImageStick& stick) {
     return strokeWidth / Pixels(frameDiagonal) <= 440_fx;
 }
 
-/// A stroke of the upper left: not tall, ending well above the bottom and well left of the right side.
-bool IsUpperLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
+/// A stroke found, at most three fifths as tall as the character's raster.
+bool IsShortStroke(const CFirstLevelRun& run, const CImageStick& stick) {
     if (!stick)
         return false;
-    const CImageView ink = InkOf(stick);
-    if (ink.RasterHeight() / run.RasterHeight() > 614_fx)
+    return InkOf(stick).RasterHeight() / run.RasterHeight() <= 614_fx;
+}
+
+/// A stroke of the upper left: not tall, ending well above the bottom and well left of the right side.
+bool IsUpperLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
+    if (!IsShortStroke(run, stick))
         return false;
+    const CImageView ink = InkOf(stick);
     const CImageRect box = run.ImageRect();
     if (FromBottom(box, ink.Extreme(90)) / Height(box) < 460_fx)
         return false;
@@ -260,11 +265,9 @@ bool IsUpperLeftStroke(const CFirstLevelRun& run, const CImageStick& stick) {
 
 /// A stroke of the lower right: not tall, starting well below the top.
 bool IsLowerRightStroke(const CFirstLevelRun& run, const CImageStick& stick) {
-    if (!stick)
+    if (!IsShortStroke(run, stick))
         return false;
     const CImageView ink = InkOf(stick);
-    if (ink.RasterHeight() / run.RasterHeight() > 614_fx)
-        return false;
     const CImageRect box = run.ImageRect();
     return FromTop(box, ink.Extreme(-90)) / Height(box) >= 460_fx;
 }
