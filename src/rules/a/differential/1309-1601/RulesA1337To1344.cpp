@@ -211,16 +211,17 @@ void OtherRightSide(CDiffRun& run) {
 
 }  // namespace
 
-// How far the stretches from a middle ray to the corners fall short of their hulls, and how low the bays of the left
-// and right outlines lie. Two sides that keep close to their hulls are the second reading.
-void RuleA1337(CDiffRun& run) {
+/// How much more the upper left than the upper right, and the lower right than the lower left, retreat from their hulls
+/// between the extremes of the halves and a ray across the middle. The upper right and lower left stretches are kept.
+void PushSideRetreatsAcrossMiddle(CDiffRun& run, CSingleContourPart& upperRightSide,
+                                  CSingleContourPart& lowerLeftSide) {
     const auto upperRight = run.Extreme(run.TopHalf(), -30);
     const CImageLine ray = run.RayFromLeft(512_fx);
     const auto rayExit = run.Exit(ray);
-    const auto upperRightSide = Between(upperRight, rayExit);
+    upperRightSide = Between(upperRight, rayExit);
     const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
     const auto rayHit = run.Hit(ray);
-    const auto lowerLeftSide = Between(lowerLeft, rayHit);
+    lowerLeftSide = Between(lowerLeft, rayHit);
     const auto lowerRight = run.Extreme(run.BottomHalf(), 30);
     const auto upperLeft = run.Extreme(run.TopHalf(), -150);
     const auto upperLeftSide = Between(rayHit, upperLeft);
@@ -235,6 +236,15 @@ void RuleA1337(CDiffRun& run) {
         run.PushRatio(lowerRightSide.HullDeviation(Bend::Right) - lowerLeftSide.HullDeviation(Bend::Right), innerWidth);
     else
         run.PushUndefined();
+}
+
+// How far the stretches from a middle ray to the corners fall short of their hulls, and how low the bays of the left
+// and right outlines lie. Two sides that keep close to their hulls are the second reading.
+void RuleA1337(CDiffRun& run) {
+    CSingleContourPart upperRightSide;
+    CSingleContourPart lowerLeftSide;
+    PushSideRetreatsAcrossMiddle(run, upperRightSide, lowerLeftSide);
+    const CFixedNumber innerWidth = run.Width() - 1_px;
     if (!run.IsItalic()) {
         run.PushNumber(upperRightSide ? upperRightSide.HullDeviation(Bend::Right) / innerWidth : Unmeasured);
         run.PushNumber(lowerLeftSide ? lowerLeftSide.HullDeviation(Bend::Right) / innerWidth : Unmeasured);

@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+void PushSideRetreatsAcrossMiddle(CDiffRun& run, CSingleContourPart& upperRightSide, CSingleContourPart& lowerLeftSide);
+
 DiffRule RuleA1330, RuleA1332, RuleA1333, RuleA1336, RuleA1338, RuleA1339;
 
 // A narrow image says nothing. Else the bays, towards the left, of the right side below the upper right, and how
@@ -69,27 +71,10 @@ void RuleB514(CDiffRun& run) {
 // hulls between the extremes of the halves and a ray across the middle; in other than italic type the upper right
 // and lower left retreats themselves. Both of those nearly straight are the second reading.
 void RuleB516(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.TopHalf(), -30);
-    const CImageLine ray = run.RayFromLeft(512_fx);
-    const auto rayExit = run.Exit(ray);
-    const auto upperRightSide = Between(upperRight, rayExit);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto rayHit = run.Hit(ray);
-    const auto lowerLeftSide = Between(lowerLeft, rayHit);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 30);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto upperLeftSide = Between(rayHit, upperLeft);
-    const auto lowerRightSide = Between(rayExit, lowerRight);
+    CSingleContourPart upperRightSide;
+    CSingleContourPart lowerLeftSide;
+    PushSideRetreatsAcrossMiddle(run, upperRightSide, lowerLeftSide);
     const CFixedNumber innerWidth = run.Width() - 1_px;
-
-    if (upperRightSide && upperLeftSide)
-        run.PushRatio(upperLeftSide.HullDeviation(Bend::Right) - upperRightSide.HullDeviation(Bend::Right), innerWidth);
-    else
-        run.PushUndefined();
-    if (lowerLeftSide && lowerRightSide)
-        run.PushRatio(lowerRightSide.HullDeviation(Bend::Right) - lowerLeftSide.HullDeviation(Bend::Right), innerWidth);
-    else
-        run.PushUndefined();
     if (!run.IsItalic()) {
         if (upperRightSide)
             run.PushRatio(upperRightSide.HullDeviation(Bend::Right), innerWidth);
