@@ -47,6 +47,9 @@ constexpr int LeastGain = 3;
 /// A bound rule must also be reliable in itself on the held-out families: its score outweighs the classifiers' order,
 /// and the context's say after it, so a rule that is often wrong does harm that they would have mended.
 constexpr double MostHeldOutErrors = 0.005;
+/// When the rule best on the families for choosing fails on the held-out ones, the next best are tried, as long as
+/// they too beat the classifiers on the families for choosing. The held-out families then help choose, so only a few.
+constexpr size_t MostTrials = 3;
 constexpr int LeastOfEach = 4;
 constexpr float Shrinkage = 0.05f;
 /// The score of a case whose log-odds are 4, a confident one; a verdict scores the same.
@@ -586,8 +589,15 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
         const int usable = static_cast<int>(std::ranges::count_if(models, [](const auto& m) { return m.has_value(); }));
         line += Cvx::Format("%3zu rules screened, %2d usable; errors %3d, %3d held out", rows.size(), usable, baseline,
                             heldOutBaseline);
-        const size_t best = std::ranges::min_element(errors) - errors.begin();
-        if (usable > 0 && errors[best] < baseline) {
+        std::vector<size_t> ranked;
+        for (size_t r = 0; r < candidates.size(); ++r) {
+            if (models[r] && errors[r] < baseline)
+                ranked.push_back(r);
+        }
+        std::ranges::stable_sort(ranked, {}, [&](size_t r) { return errors[r]; });
+        if (ranked.size() > MostTrials)
+            ranked.resize(MostTrials);
+        for (const size_t best : ranked) {
             std::optional<CStructDiffModel> final;
             const auto trial =
                 Try(*pair, answers, best, *models[best], candidates[best]->featureCount.For(font), final);
@@ -604,9 +614,10 @@ CDiffTraining ChooseDiffRules(const CReadCorpus& read, const CSampleMaker& maker
                     mergeBaseline += heldOutBaseline;
                     mergeErrors += trial->heldOut;
                 }
-            } else if (trial) {
-                line += Cvx::Format(", %3d held out%s", trial->heldOut, trial->IsReliable() ? "" : ", unreliable");
+                break;
             }
+            if (trial)
+                line += Cvx::Format(", %3d held out%s", trial->heldOut, trial->IsReliable() ? "" : ", unreliable");
         }
         training.report += line + "\n";
     }
