@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "Parallel.h"
 #include "context/compare/LinearDivisionExpert.h"
@@ -163,11 +164,12 @@ CCorpus CSampleMaker::MakeWornFromFont(const CFontType& type, const CFontType::C
     CCorpus corpus;
     const CFontEntry& entry = manifest.fonts[font];
     for (const CShapeEntry& shape : manifest.shapes) {
-        // Signs and figures, which every script shares, are left out: wear as large as a full stop turns it into
-        // another sign, a colon or a comma, and the sample would bear the wrong label.
+        // Signs and figures, which every script shares, wear only in the ways that keep them what they are: a
+        // scratch or a fleck as large as a full stop turns one into another sign, a colon or a comma, and the sample
+        // would bear the wrong label. Worn pages wear their commas and full stops too, so they are not left out.
         const bool isSharedSign = shape.scripts.HasAll({Script::Latin, Script::Hebrew});
-        const bool isWornLikeText = !shape.isJunk && !shape.isMark && !isSharedSign && shape.keepFrom == 0 &&
-                                    shape.keepTo == 1 && shape.scripts.HasAny({Script::Latin, Script::Accented});
+        const bool isWornLikeText = !shape.isJunk && !shape.isMark && shape.keepFrom == 0 && shape.keepTo == 1 &&
+                                    shape.scripts.HasAny({Script::Latin, Script::Accented});
         const auto press = isWornLikeText && HasShape(type, shape)
                                ? CPress::For(shape, typefaces[font], type.effect, source.extraInk)
                                : std::nullopt;
@@ -181,7 +183,8 @@ CCorpus CSampleMaker::MakeWornFromFont(const CFontType& type, const CFontType::C
         const Script script =
             FirstScript(shape.scripts) == Script::Latin ? Script::Accented : FirstScript(shape.scripts);
         for (int i = 0; i < count; i++) {
-            const Wear wear = WornKinds[static_cast<size_t>(random.Uniform(0, WornKinds.size())) % WornKinds.size()];
+            const std::span<const Wear> kinds = isSharedSign ? std::span<const Wear>(SignWornKinds) : WornKinds;
+            const Wear wear = kinds[static_cast<size_t>(random.Uniform(0, kinds.size())) % kinds.size()];
             if (auto impression = press->Print(random, wear)) {
                 samples.emplace_back(*grapheme, script, std::move(*impression), shape.samples >= LeastSamplesForTerms)
                     .font = static_cast<uint16_t>(font);

@@ -29,6 +29,9 @@ enum class Wear : uint8_t {
 
 inline constexpr std::array WornKinds = {Wear::Thickened, Wear::Thinned, Wear::Broken, Wear::Speckled,
                                          Wear::Coarse,    Wear::Rotated, Wear::Blurred};
+/// The kinds of wear that leave a sign or a figure what it was: no scratch cuts a comma's tail off, no fleck or lost
+/// hairline makes a full stop of it or a colon of a full stop.
+inline constexpr std::array SignWornKinds = {Wear::Thickened, Wear::Coarse, Wear::Rotated, Wear::Blurred};
 
 std::string_view NameOf(Wear wear);
 
