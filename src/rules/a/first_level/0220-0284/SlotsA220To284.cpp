@@ -2,11 +2,13 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA220;
+FirstLevelRule RuleA220, RuleA237;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with a bar across its top
     {220, RuleA220},
+    // Two upright strokes joined by an arc at the bottom
+    {237, RuleA237},
 };
 
 extern constexpr CFirstLevelTable SlotsA220To284 = Rows;
