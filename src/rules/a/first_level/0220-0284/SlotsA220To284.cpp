@@ -2,13 +2,15 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA220, RuleA237;
+FirstLevelRule RuleA220, RuleA237, RuleA253;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with a bar across its top
     {220, RuleA220},
     // Two upright strokes joined by an arc at the bottom
     {237, RuleA237},
+    // Two slanted strokes that meet at the bottom
+    {253, RuleA253},
 };
 
 extern constexpr CFirstLevelTable SlotsA220To284 = Rows;
