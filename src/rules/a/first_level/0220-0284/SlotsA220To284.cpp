@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA220, RuleA237, RuleA253;
+FirstLevelRule RuleA220, RuleA237, RuleA253, RuleA265;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with a bar across its top
@@ -11,6 +11,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {237, RuleA237},
     // Two slanted strokes that meet at the bottom
     {253, RuleA253},
+    // Bays along the top over one along the bottom
+    {265, RuleA265},
 };
 
 extern constexpr CFirstLevelTable SlotsA220To284 = Rows;
