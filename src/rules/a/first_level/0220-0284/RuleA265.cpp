@@ -26,7 +26,8 @@ void OpenBridge(const CFirstLevelRun& run, CImageView& work, const CConnectedCon
     const CImageRect box = run.ImageRect();
     const CFixedNumber width = Width(box);
     const CFixedNumber height = Height(box);
-    const CConnectedContour hole = outline.LargestChildContourInRect(box.SubRect(bridge.left, 0_fx, bridge.right, 1024_fx));
+    const CConnectedContour hole =
+        outline.LargestChildContourInRect(box.SubRect(bridge.left, 0_fx, bridge.right, 1024_fx));
     if (!hole || ContourHeight(hole) <= 153_fx * height)
         return;
     const CPlace far = outline.ExtremePixel(bridge.farDirection);
@@ -65,7 +66,8 @@ CDecision TestTwoTopBays(const CFirstLevelRun& run, const CConnectedContour& out
         return GoOn;
     const CContourPixel bottomBay = bottom.ConcavityPixel(-90, Bend::Left);
     const CImageRect outlineBox = outline.BoundingRect();
-    const CContourPixel leftRightmost = outline.ExtremePixelInRect(-10, outlineBox.SubRect(0_fx, 0_fx, 512_fx, 1024_fx));
+    const CContourPixel leftRightmost =
+        outline.ExtremePixelInRect(-10, outlineBox.SubRect(0_fx, 0_fx, 512_fx, 1024_fx));
     const auto topLeft = Between(top.FirstPixel(), leftRightmost);
     const auto topRight = Between(leftRightmost, top.LastPixel());
     if (!topLeft || !topRight || !bottomBay)

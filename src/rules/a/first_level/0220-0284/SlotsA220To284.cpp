@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA220, RuleA237, RuleA253, RuleA265;
+FirstLevelRule RuleA220, RuleA237, RuleA253, RuleA265, RuleA266;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with a bar across its top
@@ -13,6 +13,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {253, RuleA253},
     // Bays along the top over one along the bottom
     {265, RuleA265},
+    // Two crossing strokes
+    {266, RuleA266},
 };
 
 extern constexpr CFirstLevelTable SlotsA220To284 = Rows;
