@@ -178,7 +178,8 @@ CImageStick FindRisingStroke(const CFirstLevelRun& run, const CImageView& image)
         return {};
     const CImagePoint middle = Segment(upperRight, lowerLeft).InterpolatePoint(512_fx);
     const CImagePoint seed = CImagePoint::Make(middle.X() - 1, middle.Y() - 1);
-    return FindStick(image, {.direction = line.direction, .dif = 2, .startPoint = seed, .acrossThreshold = 0.2998046875});
+    return FindStick(image,
+                     {.direction = line.direction, .dif = 2, .startPoint = seed, .acrossThreshold = 0.2998046875});
 }
 
 /// A stick along the line from the edge high on the left to the inner edge low on the right, when that falls to the
@@ -219,8 +220,8 @@ CImageStick FindBar(const CFirstLevelRun& run, const CQuarterBar& bar) {
     if (quarter.IsEmpty())
         return {};
     const CImageRect frame = quarter.Frame();
-    const CImagePoint corner = CImagePoint::Make(bar.isRightCorner ? frame.right : frame.left,
-                                                 bar.isBottomCorner ? frame.bottom : frame.top);
+    const CImagePoint corner =
+        CImagePoint::Make(bar.isRightCorner ? frame.right : frame.left, bar.isBottomCorner ? frame.bottom : frame.top);
     const CContourPixel nearest = quarter.OuterContours().NearestPixel(corner);
     if (!nearest)
         return {};

@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA220, RuleA237, RuleA253, RuleA265, RuleA266;
+FirstLevelRule RuleA220, RuleA237, RuleA253, RuleA265, RuleA266, RuleA284;
 
 constexpr CFirstLevelSlot Rows[] = {
     // A stem with a bar across its top
@@ -15,6 +15,8 @@ constexpr CFirstLevelSlot Rows[] = {
     {265, RuleA265},
     // Two crossing strokes
     {266, RuleA266},
+    // Two arms over a stem, with one deep notch between them
+    {284, RuleA284},
 };
 
 extern constexpr CFirstLevelTable SlotsA220To284 = Rows;
