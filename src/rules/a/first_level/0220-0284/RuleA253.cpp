@@ -3,7 +3,7 @@
 // little the shape is something else, and when both do it is approved. Otherwise a short stick in the upper left and
 // one in the upper right may take up what is left.
 
-#include "rules/kit/FirstLevelRun.h"
+#include "rules/a/first_level/0220-0284/Residue.h"
 
 namespace Draveth::Rules {
 
@@ -86,23 +86,8 @@ bool TestOutline(const CFirstLevelRun& run, const CImageView& image) {
     return CPlace(rightLow).X() - CPlace(leftLow).X() > CPlace(lowerRight).X() - CPlace(lowerLeft).X();
 }
 
-/// Nothing is left, or a little ink whose largest piece is small or which has no large piece.
-bool IsResidueNegligible(const CFirstLevelRun& run, const CImageView& rest) {
-    if (rest.IsEmpty())
-        return true;
-    const CImageRect frame = run.Frame();
-    const int restInk = rest.BlackPixelCount(frame);
-    const int ink = run.BlackPixelCount(frame);
-    Check(ink != 0);
-    if (restInk * 1024 / ink > 92)
-        return false;
-    const CConnectedContour largest = rest.OuterContours().LargestContour();
-    const CFixedNumber widthShare = ContourWidth(largest) / run.Width();
-    const CFixedNumber heightShare = ContourHeight(largest) / run.Height();
-    if (widthShare < 209_fx && heightShare < 235_fx)
-        return true;
-    return rest.Image()->HasNoLargeContour(frame);
-}
+/// How little the strokes may leave.
+constexpr CSmallResidue Negligible = {92, 209_fx, 235_fx};
 
 /// A stick along the right edge, seeded where a ray from the right meets the ink half way down, when the edge
 /// between two rays rises to the right.
@@ -229,13 +214,6 @@ bool TestUpperRightStick(const CFirstLevelRun& run, const CImageStick& stick) {
     return true;
 }
 
-/// The first stick reaches no farther right than the second.
-bool RightEndsInOrder(const CImageStick& first, const CImageStick& second) {
-    const CPlace firstEnd = InkOf(first).Extreme(0);
-    const CPlace secondEnd = InkOf(second).Extreme(0);
-    return firstEnd.X() <= secondEnd.X();
-}
-
 }  // namespace
 
 // A right and a left stroke, and what may be left of two short sticks at the top.
@@ -248,13 +226,13 @@ CDecision RuleA253(CFirstLevelRun& run) {
         return DontKnow();
     // One stroke alone is some other shape.
     work = work.Without(InkOf(right));
-    if (IsResidueNegligible(run, work))
+    if (IsResidueSmall(run, work, Negligible))
         return DontKnow();
     const CImageStick left = FindLeftStroke(run, run);
     if (!TestLeftStroke(run, left))
         return DontKnow();
     work = work.Without(InkOf(left));
-    if (IsResidueNegligible(run, work))
+    if (IsResidueSmall(run, work, Negligible))
         return Approved();
 
     const CImageView upperLeftQuarter = run.CroppedTo(run.Frame().SubRect(0_fx, 0_fx, 512_fx, 512_fx));
@@ -262,7 +240,7 @@ CDecision RuleA253(CFirstLevelRun& run) {
         const CImageStick upperLeft = FindUpperLeftStick(upperLeftQuarter);
         if (TestUpperLeftStick(run, upperLeft)) {
             work = work.Without(InkOf(upperLeft));
-            if (IsResidueNegligible(run, work))
+            if (IsResidueSmall(run, work, Negligible))
                 return Approved();
         }
     }
@@ -275,7 +253,7 @@ CDecision RuleA253(CFirstLevelRun& run) {
     work = work.Without(InkOf(upperRight));
     if (!RightEndsInOrder(right, upperRight))
         return DontKnow();
-    if (IsResidueNegligible(run, work))
+    if (IsResidueSmall(run, work, Negligible))
         return Approved();
     return DontKnow();
 }

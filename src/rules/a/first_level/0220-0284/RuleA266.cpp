@@ -2,7 +2,7 @@
 // copy of the character in turn; when the rising one alone leaves little the shape is something else, and when both
 // do it is approved. Otherwise short bars in the four quarters, the serifs, may take up what is left.
 
-#include "rules/kit/FirstLevelRun.h"
+#include "rules/a/first_level/0220-0284/Residue.h"
 
 namespace Draveth::Rules {
 
@@ -146,23 +146,8 @@ bool CheckShape(const CFirstLevelRun& run) {
     return 153_fx <= angleShare && angleShare <= 552_fx;
 }
 
-/// Nothing is left, or a little ink whose largest piece is small or which has no large piece.
-bool IsRemainderNegligible(const CFirstLevelRun& run, const CImageView& rest) {
-    if (rest.IsEmpty())
-        return true;
-    const CImageRect frame = run.Frame();
-    const int restInk = rest.BlackPixelCount(frame);
-    const int ink = run.BlackPixelCount(frame);
-    Check(ink != 0);
-    if (restInk * 1024 / ink > 83)
-        return false;
-    const CConnectedContour largest = rest.OuterContours().LargestContour();
-    const CFixedNumber widthShare = ContourWidth(largest) / run.Width();
-    const CFixedNumber heightShare = ContourHeight(largest) / run.Height();
-    if (widthShare < 245_fx && heightShare < 204_fx)
-        return true;
-    return rest.Image()->HasNoLargeContour(frame);
-}
+/// How little the strokes may leave.
+constexpr CSmallResidue Negligible = {83, 245_fx, 204_fx};
 
 /// A stick along the line from the inner edge low on the left to the edge high on the right, when that rises to the
 /// right; sought from beside the middle of that line, with a low share of the peak ending the ink across it.
@@ -330,8 +315,8 @@ bool TestLowerBar(const CFirstLevelRun& run, const CImageStick& stick) {
     return true;
 }
 
-/// A low bar whose bottom is in the upper part, starting near the left side.
-bool TestUpperLeftBar(const CFirstLevelRun& run, const CImageStick& stick) {
+/// A low bar whose bottom is in the upper part, starting near the left side or ending near the right.
+bool TestUpperBar(const CFirstLevelRun& run, const CImageStick& stick, bool isRight) {
     if (!stick)
         return false;
     const CImageView ink = InkOf(stick);
@@ -341,37 +326,23 @@ bool TestUpperLeftBar(const CFirstLevelRun& run, const CImageStick& stick) {
         return false;
     if (FromTop(box, ink.Extreme(90)) / height > 389_fx)
         return false;
-    if (FromLeft(box, ink.Extreme(180)) / Width(box) > 245_fx)
+    const CFixedNumber margin = isRight ? FromRight(box, ink.Extreme(0)) : FromLeft(box, ink.Extreme(180));
+    if (margin / Width(box) > 245_fx)
         return false;
     return true;
 }
 
-/// A low bar whose bottom is in the upper part, ending near the right side.
+bool TestUpperLeftBar(const CFirstLevelRun& run, const CImageStick& stick) {
+    return TestUpperBar(run, stick, false);
+}
+
 bool TestUpperRightBar(const CFirstLevelRun& run, const CImageStick& stick) {
-    if (!stick)
-        return false;
-    const CImageView ink = InkOf(stick);
-    const CImageRect box = run.ImageRect();
-    const CFixedNumber height = Height(box);
-    if (Height(ink.Frame()) / height > 317_fx)
-        return false;
-    if (FromTop(box, ink.Extreme(90)) / height > 389_fx)
-        return false;
-    if (FromRight(box, ink.Extreme(0)) / Width(box) > 245_fx)
-        return false;
-    return true;
+    return TestUpperBar(run, stick, true);
 }
 
 /// The two strokes cross.
 bool TestStrokePair(const CImageStick& first, const CImageStick& second) {
     return first.PairRelation(second) == StickRelation::Neither;
-}
-
-/// The first stick reaches no farther right than the second.
-bool RightEndsInOrder(const CImageStick& first, const CImageStick& second) {
-    const CPlace firstEnd = InkOf(first).Extreme(0);
-    const CPlace secondEnd = InkOf(second).Extreme(0);
-    return firstEnd.X() <= secondEnd.X();
 }
 
 /// The second stick starts at most a pixel right of the first.
@@ -393,7 +364,7 @@ CDecision RuleA266(CFirstLevelRun& run) {
         return DontKnow();
     // One stroke alone is some other shape.
     work = work.Without(InkOf(rising));
-    if (IsRemainderNegligible(run, work))
+    if (IsResidueSmall(run, work, Negligible))
         return DontKnow();
     const CImageStick falling = FindFallingStroke(run, run);
     if (!TestFallingStroke(run, falling))
@@ -401,7 +372,7 @@ CDecision RuleA266(CFirstLevelRun& run) {
     if (!TestStrokePair(rising, falling))
         return DontKnow();
     work = work.Without(InkOf(falling));
-    if (IsRemainderNegligible(run, work))
+    if (IsResidueSmall(run, work, Negligible))
         return Approved();
 
     const CImageStick lowerLeft = FindLowerLeftBar(run);
@@ -409,19 +380,19 @@ CDecision RuleA266(CFirstLevelRun& run) {
         if (!LeftEndsInOrder(rising, lowerLeft))
             return DontKnow();
         work = work.Without(InkOf(lowerLeft));
-        if (IsRemainderNegligible(run, work))
+        if (IsResidueSmall(run, work, Negligible))
             return Approved();
     }
     const CImageStick upperLeft = FindUpperLeftBar(run);
     if (TestUpperLeftBar(run, upperLeft)) {
         work = work.Without(InkOf(upperLeft));
-        if (IsRemainderNegligible(run, work))
+        if (IsResidueSmall(run, work, Negligible))
             return Approved();
     }
     const CImageStick lowerRight = FindLowerRightBar(run);
     if (TestLowerBar(run, lowerRight)) {
         work = work.Without(InkOf(lowerRight));
-        if (IsRemainderNegligible(run, work))
+        if (IsResidueSmall(run, work, Negligible))
             return Approved();
     }
     const CImageStick upperRight = FindUpperRightBar(run);
@@ -430,7 +401,7 @@ CDecision RuleA266(CFirstLevelRun& run) {
     work = work.Without(InkOf(upperRight));
     if (!RightEndsInOrder(rising, upperRight))
         return DontKnow();
-    if (IsRemainderNegligible(run, work))
+    if (IsResidueSmall(run, work, Negligible))
         return Approved();
     return DontKnow();
 }

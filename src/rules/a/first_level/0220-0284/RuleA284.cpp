@@ -143,8 +143,7 @@ CDecision RuleA284(CFirstLevelRun& run) {
     if (bottomWidth < 1331_fx * pen && Pixels(higherSpan - lowSpan) > Max(563_fx * pen, 102_fx * width))
         return DontKnow();
 
-    const CContourPixel notchSide =
-        outline.ExtremePixelInRect(100, outlineBox.SubRect(0_fx, 0_fx, 1024_fx, 768_fx));
+    const CContourPixel notchSide = outline.ExtremePixelInRect(100, outlineBox.SubRect(0_fx, 0_fx, 1024_fx, 768_fx));
     const CContourPixel notchEdge = outline.NearestPixelWithDirection(notchSide.Point(), -90);
     const CContourPixel notchStrokeEnd = work.Exit(notchEdge.Point(), 0);
     const auto notch = Between(notchStrokeEnd, notchEdge);
