@@ -7,6 +7,7 @@ extern const CFirstLevelTable SlotsA071To219;
 extern const CFirstLevelTable SlotsA153To168;
 extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA187To219;
+extern const CFirstLevelTable SlotsA220To284;
 extern const CFirstLevelTable SlotsA285To358;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA380To422;
@@ -53,6 +54,7 @@ CRuleModule& ModuleA() {
             SlotsA153To168,
             SlotsA169To186,
             SlotsA187To219,
+            SlotsA220To284,
             SlotsA285To358,
             SlotsA359To419,
             SlotsA380To422,
