@@ -1,0 +1,15 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA2098To2107;
+extern const CDiffTable RulesA2108To2112;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA2098To2107,
+    &RulesA2108To2112,
+};
+
+extern constexpr CDiffTables SlotsA2098To2199 = Tables;
+
+}  // namespace Draveth::Rules
