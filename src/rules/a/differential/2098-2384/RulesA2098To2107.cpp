@@ -122,16 +122,11 @@ void RuleA2107(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2098, RuleA2098, 5},
-    {2099, Weights},
-    {2100, RuleA2100, 5},
-    {2101, RuleA2101, CFeatureCount(10).But(Font::Italic, 11)},
-    {2102, RuleA2102, 5},
-    {2103, RuleA2103, 8},
-    {2104, RuleA2104, 0},
-    {2105, RuleA2105, 10},
-    {2106, RuleA2106, 7},
-    {2107, RuleA2107, 9},
+    {2098, RuleA2098, 5}, {2099, Weights},
+    {2100, RuleA2100, 5}, {2101, RuleA2101, CFeatureCount(10).But(Font::Italic, 11)},
+    {2102, RuleA2102, 5}, {2103, RuleA2103, 8},
+    {2104, RuleA2104, 0}, {2105, RuleA2105, 10},
+    {2106, RuleA2106, 7}, {2107, RuleA2107, 9},
 };
 extern constexpr CDiffTable RulesA2098To2107 = Rows;
 

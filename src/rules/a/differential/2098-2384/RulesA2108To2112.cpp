@@ -100,12 +100,11 @@ void RuleA2108(CDiffRun& run) {
                        Abs(DeltaY(rightTip, leftTip)) <= 1_px &&
                        Abs(DeltaX(upperTop, upperRight) - DeltaX(upperLeft, topRight)) <= 1_px &&
                        std::abs(rightStroke.ConcavityOpening(180, Bend::Right) -
-                           rightStroke.ConcavityOpening(0, Bend::Right)) <= 1 &&
+                                rightStroke.ConcavityOpening(0, Bend::Right)) <= 1 &&
                        DeltaY(upperLeft, topRight) > 1_px && DeltaY(upperRight, upperTop) > 1_px) {
                 return run.SecondWins();
             } else {
-                run.PushRatio(DeltaX(upperTangent, upperLeft) - DeltaX(upperRight, lowerTangent),
-                              run.Width() - 1_px);
+                run.PushRatio(DeltaX(upperTangent, upperLeft) - DeltaX(upperRight, lowerTangent), run.Width() - 1_px);
             }
         }
     } else {
@@ -171,7 +170,8 @@ void RuleA2110(CDiffRun& run) {
             if (!run.IsBold() && upperStroke.ConcavityOpening(180, Bend::Right) >= 2 &&
                 upperStroke.ConcavityDepth(180, Bend::Right) >= 2_px &&
                 DeltaY(upperLeftOfHalf, upperLeft) > upperStroke.ConcavityDepth(180, Bend::Right) &&
-                lowerStroke.ConcavityDepth(180, Bend::Right) == 0_fx && lowerStroke.ConcavityDepth(0, Bend::Right) == 0_fx)
+                lowerStroke.ConcavityDepth(180, Bend::Right) == 0_fx &&
+                lowerStroke.ConcavityDepth(0, Bend::Right) == 0_fx)
                 return run.SecondWins();
             const CFixedNumber tipDepth = 819_fx;
             const int upperTipsRight = upperStroke.ConcavityCount(0, tipDepth, Bend::Right);
@@ -184,8 +184,7 @@ void RuleA2110(CDiffRun& run) {
                 DeltaY(upperRightOfHalf, top) <= run.PenWidth() && DeltaY(bottom, lowerRightOfHalf) <= 1_px &&
                 DeltaY(bottom, lowerLeftOfHalf) <= 1_px)
                 return run.FirstWins();
-            if (!run.IsBold() && upperTipsRight == 0 && upperTipsLeft == 0 && lowerTipsRight == 0 &&
-                lowerTipsLeft == 0)
+            if (!run.IsBold() && upperTipsRight == 0 && upperTipsLeft == 0 && lowerTipsRight == 0 && lowerTipsLeft == 0)
                 return run.SecondWins();
         }
     }

@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesA2098To2107;
 extern const CDiffTable RulesA2108To2112;
+extern const CDiffTable RulesA2113To2123;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2098To2107,
     &RulesA2108To2112,
+    &RulesA2113To2123,
 };
 
 extern constexpr CDiffTables SlotsA2098To2199 = Tables;
