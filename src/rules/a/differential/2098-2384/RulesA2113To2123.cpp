@@ -51,7 +51,8 @@ void RuleA2116(CDiffRun& run) {
 }
 
 // The tips on two strokes of the left side that a pair of close rays cross, where the upper one is the top's stroke
-// and the lower one the bottom's; their shapes may settle the pair. Then how low the lower left and the lower right lie.
+// and the lower one the bottom's; their shapes may settle the pair. Then how low the lower left and the lower right
+// lie.
 void RuleA2118(CDiffRun& run) {
     const auto top = run.Extreme(-90);
     const auto bottom = run.Extreme(90);
@@ -82,14 +83,12 @@ void RuleA2118(CDiffRun& run) {
             lowerStroke.ConcavityDepth(90, Bend::Left) == 0_fx)
             return run.FirstWins();
         if (upperRightTip && lowerRightTip && upperStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
-            upperStroke.ConcavityDepth(180, Bend::Right) == 0_fx &&
-            lowerStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
+            upperStroke.ConcavityDepth(180, Bend::Right) == 0_fx && lowerStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
             (lowerStroke.ConcavityDepth(180, Bend::Right) == 0_fx ||
              lowerStroke.ConcavityDepth(-90, Bend::Left) > 0_fx))
             return run.SecondWins();
-        run.PushRatio(
-            upperStroke.ConcavityDepth(180, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
-            run.PenWidth());
+        run.PushRatio(upperStroke.ConcavityDepth(180, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
+                      run.PenWidth());
     } else {
         run.PushUndefined();
     }
