@@ -10,8 +10,7 @@ constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsTh
 /// How far above the base line the bottom of a bay of the stroke lies, in pens; undefined without a bay.
 void PushBayAboveBase(CDiffRun& run, const CSingleContourPart& stroke, int direction) {
     if (stroke.ConcavityDepth(direction, Bend::Left) > 0_fx)
-        run.PushRatio(Pixels(run.BaseRow() - stroke.ConcavityPixel(direction, Bend::Left).Point().Y()),
-                      run.PenWidth());
+        run.PushRatio(Pixels(run.BaseRow() - stroke.ConcavityPixel(direction, Bend::Left).Point().Y()), run.PenWidth());
     else
         run.PushUndefined();
 }
@@ -167,11 +166,9 @@ void RuleA2134(CDiffRun& run) {
     const auto top = Between(run.Extreme(-135), run.Extreme(-40));
     const auto bottom = Between(run.Extreme(40), run.Extreme(135));
     if (top && bottom) {
-        if (top.MaxConcavityDepth(90) > run.Height() * 512_fx &&
-            bottom.MaxConcavityDepth(-90) < run.Height() * 256_fx)
+        if (top.MaxConcavityDepth(90) > run.Height() * 512_fx && bottom.MaxConcavityDepth(-90) < run.Height() * 256_fx)
             return run.SecondWins();
-        if (bottom.MaxConcavityDepth(-90) > run.Height() * 512_fx &&
-            top.MaxConcavityDepth(90) < run.Height() * 256_fx)
+        if (bottom.MaxConcavityDepth(-90) > run.Height() * 512_fx && top.MaxConcavityDepth(90) < run.Height() * 256_fx)
             return run.FirstWins();
         run.PushRatio(top.MaxConcavityDepth(90), run.Height());
         run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height());
