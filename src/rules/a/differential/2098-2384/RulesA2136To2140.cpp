@@ -72,9 +72,9 @@ void RuleA2137(CDiffRun& run) {
                 const CFixedNumber rightTip = innerRight.ConcavityDepth(0, Bend::Right);
                 const CFixedNumber leftTip = innerLeft.ConcavityDepth(180, Bend::Right);
                 const CFixedNumber narrow = 307_fx * run.PenWidth();
-                if (rightTip == 0_fx || (Pixels(innerRight.ConcavityOpening(0, Bend::Right)) > narrow &&
-                                         (leftTip == 0_fx ||
-                                          Pixels(innerLeft.ConcavityOpening(180, Bend::Right)) > narrow)))
+                if (rightTip == 0_fx ||
+                    (Pixels(innerRight.ConcavityOpening(0, Bend::Right)) > narrow &&
+                     (leftTip == 0_fx || Pixels(innerLeft.ConcavityOpening(180, Bend::Right)) > narrow)))
                     run.PushRatio(leftTip + rightTip, run.PenWidth());
                 else
                     run.PushUndefined();
@@ -86,8 +86,7 @@ void RuleA2137(CDiffRun& run) {
             corner.Unite(CImageRect::FromPoint(rect.TopLeft()));
             const auto notch = Between(run.Extreme(corner, -165), run.Extreme(corner, -30));
             if (notch && BoxHeight(notch) < run.Height() * 307_fx && BoxWidth(notch) < run.Width() * 440_fx &&
-                notch.ConcavityDepth(90, Bend::Left) <
-                    Min(2 * run.PenWidth(), run.Height() * 215_fx)) {
+                notch.ConcavityDepth(90, Bend::Left) < Min(2 * run.PenWidth(), run.Height() * 215_fx)) {
                 const CFixedNumber notchDepth = notch.ConcavityDepth(90, Bend::Left);
                 const auto notchBottom = notch.ConcavityPixel(90, Bend::Left);
                 if (notchBottom && FromLeft(innerBox, notchBottom) >= 1_px &&
@@ -212,8 +211,7 @@ void RuleA2140(CDiffRun& run) {
         run.PushFlag(behindLeft.ConcavityDepth(180, Bend::Right) / run.PenWidth() > 563_fx);
     else
         run.PushUndefined();
-    const auto hole =
-        ContourOf(run.Extreme(50)).LargestChildContourInRect(run.Region(378_fx, 0_fx, 1024_fx, 1024_fx));
+    const auto hole = ContourOf(run.Extreme(50)).LargestChildContourInRect(run.Region(378_fx, 0_fx, 1024_fx, 1024_fx));
     run.PushFlag(hole && Pixels(hole.ContourHeight()) > run.Height() * 307_fx);
     run.PushRatio(run.FromInkLeft(run.Extreme(-110)), run.PenWidth());
 }
