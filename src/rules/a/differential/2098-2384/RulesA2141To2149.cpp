@@ -129,8 +129,7 @@ void RuleA2147(CDiffRun& run) {
     const auto leftEntry = run.Hit(fromLeft);
     const auto leftExit = run.Exit(fromLeft);
     if (rightExit && !rightEntry.SameContour(rightExit) && rightExit.Point().X() > middleColumn)
-        run.PushRatio(ContourOf(rightEntry).DistanceToWholeContour(ContourOf(rightExit)).LengthFixed(),
-                      run.PenWidth());
+        run.PushRatio(ContourOf(rightEntry).DistanceToWholeContour(ContourOf(rightExit)).LengthFixed(), run.PenWidth());
     else
         run.PushUndefined();
     if (rightExit && leftExit)
