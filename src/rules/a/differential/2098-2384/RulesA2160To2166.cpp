@@ -166,8 +166,7 @@ void RuleA2166(CDiffRun& run) {
     const auto top = Between(topLeft, topRight);
     if (top && top.ConcavityDepth(90, Bend::Left) < 215_fx * run.Height() &&
         top.ConcavityCount(90, 51_fx * run.Height(), Bend::Left) == 1 &&
-        DeltaX(topRight,
-               top.ExtremePixelInRect(-73, top.BoundingRect().SubRect(512_fx, 0_fx, 1024_fx, 1024_fx))) >
+        DeltaX(topRight, top.ExtremePixelInRect(-73, top.BoundingRect().SubRect(512_fx, 0_fx, 1024_fx, 1024_fx))) >
             102_fx * run.Width()) {
         const auto leftExit = run.ExitFromLeft(440_fx);
         const auto rightExit = run.ExitFromRight(440_fx);
@@ -188,9 +187,9 @@ void RuleA2166(CDiffRun& run) {
     const CImageLine fromRight = run.RayFromRight(716_fx);
     const auto rightStroke = Between(run.Hit(fromRight), run.Exit(fromRight));
     const CFixedNumber tipsLimit = 1536_fx * Max(run.PenWidth(), 3_px);
-    if (run.InkDensity() < 563_fx && leftStroke && rightStroke &&
-        BoxHeight(leftStroke) < 358_fx * run.Height() && BoxHeight(rightStroke) < 358_fx * run.Height() &&
-        BoxWidth(leftStroke) < 512_fx * run.Width() && BoxHeight(rightStroke) < 512_fx * run.Width() &&
+    if (run.InkDensity() < 563_fx && leftStroke && rightStroke && BoxHeight(leftStroke) < 358_fx * run.Height() &&
+        BoxHeight(rightStroke) < 358_fx * run.Height() && BoxWidth(leftStroke) < 512_fx * run.Width() &&
+        BoxHeight(rightStroke) < 512_fx * run.Width() &&
         leftStroke.ConcavityDepth(180, Bend::Right) + leftStroke.ConcavityDepth(0, Bend::Right) > tipsLimit &&
         rightStroke.ConcavityDepth(180, Bend::Right) + rightStroke.ConcavityDepth(0, Bend::Right) > tipsLimit) {
         run.MarkSelected();
