@@ -161,18 +161,10 @@ void RuleA2178(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2167, RuleA2167, 7},
-    {2168, RuleA2168, 9},
-    {2169, RuleA2169, CFeatureCount(6).But(Font::Bold, 7)},
-    {2170, RuleA2170, 7},
-    {2171, RuleA2171, 8},
-    {2172, OwnRasterThenDistances},
-    {2173, RuleA2173, 8},
-    {2174, RuleA2174, 7},
-    {2175, RuleA2175, 10},
-    {2176, RuleA2176, 9},
-    {2177, RuleA2177, 6},
-    {2178, RuleA2178, 7},
+    {2167, RuleA2167, 7}, {2168, RuleA2168, 9}, {2169, RuleA2169, CFeatureCount(6).But(Font::Bold, 7)},
+    {2170, RuleA2170, 7}, {2171, RuleA2171, 8}, {2172, OwnRasterThenDistances},
+    {2173, RuleA2173, 8}, {2174, RuleA2174, 7}, {2175, RuleA2175, 10},
+    {2176, RuleA2176, 9}, {2177, RuleA2177, 6}, {2178, RuleA2178, 7},
 };
 extern constexpr CDiffTable RulesA2167To2178 = Rows;
 
