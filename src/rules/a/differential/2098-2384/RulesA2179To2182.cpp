@@ -62,8 +62,7 @@ void RuleA2179(CDiffRun& run) {
         run.PushUndefined();
     } else {
         const auto piece = ContourOf(lowRight);
-        const auto pieceRight =
-            piece.ExtremePixelInRect(30, piece.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
+        const auto pieceRight = piece.ExtremePixelInRect(30, piece.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
         run.PushRatio(DeltaX(pieceRight, piece.ExtremePixel(-70)), run.Width());
     }
 
