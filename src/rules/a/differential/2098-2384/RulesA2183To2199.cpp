@@ -235,22 +235,14 @@ void RuleA2199(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2183, RuleA2183, 9},
-    {2184, ScoreAndRasterDistance},
-    {2185, RuleA2185, 9},
-    {2186, RuleA2185, 9},
-    {2187, RuleA2187, 8},
-    {2188, WeightsThenDistances},
-    {2189, RuleA2189, 10},
-    {2190, WeightsThenDistances},
-    {2191, RuleA2191, 8},
-    {2192, RuleA2192, 6},
-    {2193, ScoreAndTwoDistances},
-    {2194, RuleA2194, 8},
-    {2195, RuleA2195, 10},
-    {2196, RuleA2196, CFeatureCount(7).But(Font::Italic, 8), Sight::ShapeAndPlace},
-    {2197, RuleA2197, 9},
-    {2198, RuleA2198, 6},
+    {2183, RuleA2183, 9},         {2184, ScoreAndRasterDistance},
+    {2185, RuleA2185, 9},         {2186, RuleA2185, 9},
+    {2187, RuleA2187, 8},         {2188, WeightsThenDistances},
+    {2189, RuleA2189, 10},        {2190, WeightsThenDistances},
+    {2191, RuleA2191, 8},         {2192, RuleA2192, 6},
+    {2193, ScoreAndTwoDistances}, {2194, RuleA2194, 8},
+    {2195, RuleA2195, 10},        {2196, RuleA2196, CFeatureCount(7).But(Font::Italic, 8), Sight::ShapeAndPlace},
+    {2197, RuleA2197, 9},         {2198, RuleA2198, 6},
     {2199, RuleA2199, 6},
 };
 extern constexpr CDiffTable RulesA2183To2199 = Rows;
