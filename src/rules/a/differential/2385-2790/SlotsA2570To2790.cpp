@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesA2570To2583;
+extern const CDiffTable RulesA2584To2599;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
+    &RulesA2584To2599,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
