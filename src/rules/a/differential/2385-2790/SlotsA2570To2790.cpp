@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesA2570To2583;
 extern const CDiffTable RulesA2584To2599;
+extern const CDiffTable RulesA2600To2618;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
     &RulesA2584To2599,
+    &RulesA2600To2618,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
