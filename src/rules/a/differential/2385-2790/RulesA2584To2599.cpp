@@ -153,11 +153,7 @@ void RuleA2593(CDiffRun& run) {
 // the right of the upper part.
 void RuleA2594(CDiffRun& run) {
     const auto upperRight = run.Extreme(-45);
-    const auto piece = ContourOf(upperRight);
-    if (ContourHeight(piece) > run.Height() * 716_fx)
-        run.PushCount(piece.HoleCount(3_px));
-    else
-        run.PushUndefined();
+    run.PushHolesIfTall(ContourOf(upperRight), 716_fx, 3_px);
     run.PushNumber(ConcavityRatio(Between(upperRight, run.Extreme(45)), 180, run.Width()));
     const auto lowerUpperRight = run.Extreme(run.Region(0_fx, 512_fx, 1024_fx, 1024_fx), -50);
     const auto upperLowerRight = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 409_fx), 50);
