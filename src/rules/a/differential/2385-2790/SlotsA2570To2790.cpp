@@ -6,12 +6,14 @@ extern const CDiffTable RulesA2570To2583;
 extern const CDiffTable RulesA2584To2599;
 extern const CDiffTable RulesA2600To2618;
 extern const CDiffTable RulesA2619To2630;
+extern const CDiffTable RulesA2631To2652;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
     &RulesA2584To2599,
     &RulesA2600To2618,
     &RulesA2619To2630,
+    &RulesA2631To2652,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
