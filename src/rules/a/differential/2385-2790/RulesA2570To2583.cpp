@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
 
 namespace Draveth::Rules {
 
@@ -194,10 +194,10 @@ void RuleA2583(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2570, RuleA2570, 9},  {2571, DistancesThenOwnRaster}, {2572, RuleA2572, 13}, {2573, RuleA2573, 8},
-    {2574, RuleA2574, 9},  {2575, RuleA2575, 8},           {2576, RuleA2576, 12}, {2577, RuleA2577, 9},
-    {2578, RuleA2578, 5},  {2579, RuleA2579, 6},           {2580, RuleA2580, 8},  {2581, RuleA2581, 11},
-    {2582, RuleA2582, 7},  {2583, RuleA2583, 8},
+    {2570, RuleA2570, 9}, {2571, DistancesThenOwnRaster}, {2572, RuleA2572, 13}, {2573, RuleA2573, 8},
+    {2574, RuleA2574, 9}, {2575, RuleA2575, 8},           {2576, RuleA2576, 12}, {2577, RuleA2577, 9},
+    {2578, RuleA2578, 5}, {2579, RuleA2579, 6},           {2580, RuleA2580, 8},  {2581, RuleA2581, 11},
+    {2582, RuleA2582, 7}, {2583, RuleA2583, 8},
 };
 extern constexpr CDiffTable RulesA2570To2583 = Rows;
 

@@ -1,16 +1,8 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The distances, then the pair score.
-constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
-/// The raster, contour and omnifont distances, then each reading's weights.
-constexpr CPairBlock RasterContourOmnifontThenEachWeight =
-    CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + EachWeight;
-/// The omnifont distance, the pair score, the omnifont difference and the first reading's raster weight.
-constexpr CPairBlock OmnifontThenOwnRaster = {OmnifontDistance, OmnifontPairScore, OmnifontWeight, FirstRasterWeight};
 
 /// Where the deepest bay of the part lies below the corner where it starts, in the height.
 void PushBayBelow(CDiffRun& run, const CSingleContourPart& part, const CContourPixel& corner) {

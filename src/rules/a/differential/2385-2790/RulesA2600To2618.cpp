@@ -1,18 +1,8 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The pair score, the omnifont and raster differences, then the omnifont and raster distances.
-constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
-/// The raster and contour distances, then the pair score.
-constexpr CPairBlock RasterContourThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
-/// The raster and contour distances, then each reading's weights.
-constexpr CPairBlock RasterContourThenEachWeight = CPairBlock{RasterDistance, ContourDistance} + EachWeight;
-/// The raster and omnifont distances, then each reading's omnifont and raster weights.
-constexpr CPairBlock RasterOmnifontThenEachWeight =
-    CPairBlock{RasterDistance, OmnifontDistance} + EachWeightWithoutContour;
 
 /// Whether the bottom between the lower corners has a notch right of the middle deeper than a pixel while the lower
 /// right lies no lower than the lower left, and the lower left piece keeps more than the pen from the bottom left

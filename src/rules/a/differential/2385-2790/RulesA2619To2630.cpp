@@ -1,23 +1,6 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/TopFifth.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The raster distance, then the pair score.
-constexpr CPairBlock RasterDistanceThenScore = {RasterDistance, OmnifontPairScore};
-/// The raster and contour distances, then the pair score.
-constexpr CPairBlock RasterContourThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
-/// The pair score, the omnifont and raster differences, then the omnifont and raster distances.
-constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
-
-/// The extreme pixel in a direction between the top left corner and a fifth of the way down the right side.
-CContourPixel UpperExtreme(const CDiffRun& run, int direction) {
-    const CImageRect rect = run.ImageRect();
-    return run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(204_fx)), direction);
-}
-
-}  // namespace
 
 // The bottom of the lower right stroke against the base line, its bays and those of the lower left stroke, and how
 // far the bottom right lies above the bottom left.
@@ -56,7 +39,7 @@ void RuleA2623(CDiffRun& run) {
         return run.NoScore();
     const CFixedNumber pen = run.PenWidth();
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto upperLeft = UpperExtreme(run, -170);
+    const auto upperLeft = TopFifthExtreme(run, -170);
     run.PushRatio(DeltaX(leftTop, upperLeft), pen);
     run.PushRatio(DeltaY(upperLeft, leftTop), pen);
     if (run.IsBold())
@@ -73,7 +56,7 @@ void RuleA2624(CDiffRun& run) {
     run.PushNumber(ConcavityRatio(Between(run.Extreme(-60), run.Extreme(run.RightHalf(), 70)), 180, pen));
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     run.PushNumber(ConcavityRatio(Between(run.Extreme(120), leftTop), 180, pen));
-    const auto upperLeft = UpperExtreme(run, -170);
+    const auto upperLeft = TopFifthExtreme(run, -170);
     run.PushRatio(DeltaX(leftTop, upperLeft), pen);
     run.PushRatio(DeltaY(upperLeft, leftTop), pen);
     run.PushPair(DistancesThenWeights);

@@ -1,23 +1,6 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The distances, the pair score and each reading's weights but the second's raster weight.
-constexpr CPairBlock DistancesThenEachWeightButSecondRaster = {
-    OmnifontDistance,  ContourDistance,    OmnifontPairScore,  FirstOmnifontWeight,
-    SecondOmnifontWeight, FirstRasterWeight, FirstContourWeight, SecondContourWeight};
-/// The distances, the pair score and each reading's weights but the first's raster weight.
-constexpr CPairBlock DistancesThenEachWeightButFirstRaster = {
-    OmnifontDistance,  ContourDistance,     OmnifontPairScore,  FirstOmnifontWeight,
-    SecondOmnifontWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
-/// The pair score and the omnifont and raster differences.
-constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
-/// The omnifont and contour distances, then the weights without the raster difference.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
-
-}  // namespace
 
 // The holes of a tall top piece.
 void RuleA2632(CDiffRun& run) {
