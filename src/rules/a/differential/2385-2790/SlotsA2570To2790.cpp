@@ -7,6 +7,7 @@ extern const CDiffTable RulesA2584To2599;
 extern const CDiffTable RulesA2600To2618;
 extern const CDiffTable RulesA2619To2630;
 extern const CDiffTable RulesA2631To2652;
+extern const CDiffTable RulesA2653To2669;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -14,6 +15,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2600To2618,
     &RulesA2619To2630,
     &RulesA2631To2652,
+    &RulesA2653To2669,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
