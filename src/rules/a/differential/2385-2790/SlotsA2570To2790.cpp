@@ -8,6 +8,7 @@ extern const CDiffTable RulesA2600To2618;
 extern const CDiffTable RulesA2619To2630;
 extern const CDiffTable RulesA2631To2652;
 extern const CDiffTable RulesA2653To2669;
+extern const CDiffTable RulesA2670To2686;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -16,6 +17,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2619To2630,
     &RulesA2631To2652,
     &RulesA2653To2669,
+    &RulesA2670To2686,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
