@@ -65,7 +65,8 @@ void RuleA2656(CDiffRun& run) {
 }
 
 // An upper stroke left of the middle whose stretch to the upper left has a bay deeper than the pen is the first
-// reading; otherwise that bay and the stroke's insets, then the tips and bays of the upper right, the left side and the bottom.
+// reading; otherwise that bay and the stroke's insets, then the tips and bays of the upper right, the left side and the
+// bottom.
 void RuleA2657(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CUpperStroke upper(run);
@@ -175,22 +176,14 @@ void RuleA2669(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2653, RuleA2653, 8},
-    {2654, RuleA2637, 7},
-    {2655, RuleA2655, 8},
-    {2656, RuleA2656, 4},
-    {2657, RuleA2657, 12},
-    {2658, DistancesThenWeights},
-    {2659, RuleA2659, 7},
-    {2660, RasterContourThenOwnWeights},
-    {2661, RuleA2661, 7},
-    {2662, RuleA2662, 5},
-    {2663, WeightsThenDistances},
-    {2664, DistancesThenOwnRaster},
-    {2665, RuleA2665, 6},
-    {2666, RuleA2666, 5},
-    {2667, RuleA2667, 5},
-    {2668, DistancesThenOwnRaster},
+    {2653, RuleA2653, 8},         {2654, RuleA2637, 7},
+    {2655, RuleA2655, 8},         {2656, RuleA2656, 4},
+    {2657, RuleA2657, 12},        {2658, DistancesThenWeights},
+    {2659, RuleA2659, 7},         {2660, RasterContourThenOwnWeights},
+    {2661, RuleA2661, 7},         {2662, RuleA2662, 5},
+    {2663, WeightsThenDistances}, {2664, DistancesThenOwnRaster},
+    {2665, RuleA2665, 6},         {2666, RuleA2666, 5},
+    {2667, RuleA2667, 5},         {2668, DistancesThenOwnRaster},
     {2669, RuleA2669, 9},
 };
 extern constexpr CDiffTable RulesA2653To2669 = Rows;

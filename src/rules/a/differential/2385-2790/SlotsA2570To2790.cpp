@@ -9,6 +9,7 @@ extern const CDiffTable RulesA2619To2630;
 extern const CDiffTable RulesA2631To2652;
 extern const CDiffTable RulesA2653To2669;
 extern const CDiffTable RulesA2670To2686;
+extern const CDiffTable RulesA2687To2703;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -18,6 +19,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2631To2652,
     &RulesA2653To2669,
     &RulesA2670To2686,
+    &RulesA2687To2703,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
