@@ -10,6 +10,7 @@ extern const CDiffTable RulesA2631To2652;
 extern const CDiffTable RulesA2653To2669;
 extern const CDiffTable RulesA2670To2686;
 extern const CDiffTable RulesA2687To2703;
+extern const CDiffTable RulesA2704To2716;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -20,6 +21,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2653To2669,
     &RulesA2670To2686,
     &RulesA2687To2703,
+    &RulesA2704To2716,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
