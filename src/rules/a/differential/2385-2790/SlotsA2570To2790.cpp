@@ -11,6 +11,7 @@ extern const CDiffTable RulesA2653To2669;
 extern const CDiffTable RulesA2670To2686;
 extern const CDiffTable RulesA2687To2703;
 extern const CDiffTable RulesA2704To2716;
+extern const CDiffTable RulesA2717To2728;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -22,6 +23,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2670To2686,
     &RulesA2687To2703,
     &RulesA2704To2716,
+    &RulesA2717To2728,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
