@@ -12,6 +12,7 @@ extern const CDiffTable RulesA2670To2686;
 extern const CDiffTable RulesA2687To2703;
 extern const CDiffTable RulesA2704To2716;
 extern const CDiffTable RulesA2717To2728;
+extern const CDiffTable RulesA2729To2738;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -24,6 +25,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2687To2703,
     &RulesA2704To2716,
     &RulesA2717To2728,
+    &RulesA2729To2738,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
