@@ -13,6 +13,7 @@ extern const CDiffTable RulesA2687To2703;
 extern const CDiffTable RulesA2704To2716;
 extern const CDiffTable RulesA2717To2728;
 extern const CDiffTable RulesA2729To2738;
+extern const CDiffTable RulesA2739To2748;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -26,6 +27,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2704To2716,
     &RulesA2717To2728,
     &RulesA2729To2738,
+    &RulesA2739To2748,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
