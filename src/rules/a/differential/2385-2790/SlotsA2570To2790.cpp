@@ -14,6 +14,7 @@ extern const CDiffTable RulesA2704To2716;
 extern const CDiffTable RulesA2717To2728;
 extern const CDiffTable RulesA2729To2738;
 extern const CDiffTable RulesA2739To2748;
+extern const CDiffTable RulesA2749To2758;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -28,6 +29,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2717To2728,
     &RulesA2729To2738,
     &RulesA2739To2748,
+    &RulesA2749To2758,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
