@@ -15,6 +15,7 @@ extern const CDiffTable RulesA2717To2728;
 extern const CDiffTable RulesA2729To2738;
 extern const CDiffTable RulesA2739To2748;
 extern const CDiffTable RulesA2749To2758;
+extern const CDiffTable RulesA2759To2775;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -30,6 +31,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2729To2738,
     &RulesA2739To2748,
     &RulesA2749To2758,
+    &RulesA2759To2775,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
