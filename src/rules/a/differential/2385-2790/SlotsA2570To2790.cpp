@@ -16,6 +16,7 @@ extern const CDiffTable RulesA2729To2738;
 extern const CDiffTable RulesA2739To2748;
 extern const CDiffTable RulesA2749To2758;
 extern const CDiffTable RulesA2759To2775;
+extern const CDiffTable RulesA2776To2783;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -32,6 +33,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2739To2748,
     &RulesA2749To2758,
     &RulesA2759To2775,
+    &RulesA2776To2783,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
