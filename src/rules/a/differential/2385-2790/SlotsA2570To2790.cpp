@@ -17,6 +17,7 @@ extern const CDiffTable RulesA2739To2748;
 extern const CDiffTable RulesA2749To2758;
 extern const CDiffTable RulesA2759To2775;
 extern const CDiffTable RulesA2776To2783;
+extern const CDiffTable RulesA2784To2790;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2570To2583,
@@ -34,6 +35,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2749To2758,
     &RulesA2759To2775,
     &RulesA2776To2783,
+    &RulesA2784To2790,
 };
 
 extern constexpr CDiffTables SlotsA2570To2790 = Tables;
