@@ -129,18 +129,9 @@ void RuleA2728(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2717, RuleA2717, 16},
-    {2718, RuleA2718, 7},
-    {2719, RuleA2719, 5},
-    {2720, RuleA2720, 8},
-    {2721, RuleA2721, 9},
-    {2722, RuleA2722, 8},
-    {2723, RuleA2723, 7},
-    {2724, RuleA2724, 5},
-    {2725, RuleA2725, 10},
-    {2726, WeightsThenDistances},
-    {2727, RuleA2727, 9},
-    {2728, RuleA2728, 8},
+    {2717, RuleA2717, 16}, {2718, RuleA2718, 7},         {2719, RuleA2719, 5}, {2720, RuleA2720, 8},
+    {2721, RuleA2721, 9},  {2722, RuleA2722, 8},         {2723, RuleA2723, 7}, {2724, RuleA2724, 5},
+    {2725, RuleA2725, 10}, {2726, WeightsThenDistances}, {2727, RuleA2727, 9}, {2728, RuleA2728, 8},
 };
 extern constexpr CDiffTable RulesA2717To2728 = Rows;
 

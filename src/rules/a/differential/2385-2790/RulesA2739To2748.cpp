@@ -171,16 +171,9 @@ void RuleA2748(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2739, RuleA2739, 12},
-    {2740, RuleA2740, 11},
-    {2741, RuleA2741, 8},
-    {2742, DistancesThenWeights},
-    {2743, RuleA2743, 11},
-    {2744, DistancesThenOwnRaster},
-    {2745, RuleA2745, 8},
-    {2746, RuleA2746, 13},
-    {2747, RuleA2747, 7},
-    {2748, RuleA2748, 8},
+    {2739, RuleA2739, 12}, {2740, RuleA2740, 11},          {2741, RuleA2741, 8}, {2742, DistancesThenWeights},
+    {2743, RuleA2743, 11}, {2744, DistancesThenOwnRaster}, {2745, RuleA2745, 8}, {2746, RuleA2746, 13},
+    {2747, RuleA2747, 7},  {2748, RuleA2748, 8},
 };
 extern constexpr CDiffTable RulesA2739To2748 = Rows;
 

@@ -150,16 +150,11 @@ void RuleA2758(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2749, RuleA2749, 8},
-    {2750, RuleA2750, 11},
-    {2751, RuleA2751, 8},
-    {2752, RuleA2752, 7},
-    {2753, RuleA2753, 8},
-    {2754, RuleA2754, 8},
-    {2755, RuleA2755, 10},
-    {2756, RuleA2756, 7},
-    {2757, RuleA2757, 10},
-    {2758, RuleA2758, CFeatureCount(6).But(Font::Italic, 0)},
+    {2749, RuleA2749, 8},  {2750, RuleA2750, 11},
+    {2751, RuleA2751, 8},  {2752, RuleA2752, 7},
+    {2753, RuleA2753, 8},  {2754, RuleA2754, 8},
+    {2755, RuleA2755, 10}, {2756, RuleA2756, 7},
+    {2757, RuleA2757, 10}, {2758, RuleA2758, CFeatureCount(6).But(Font::Italic, 0)},
 };
 extern constexpr CDiffTable RulesA2749To2758 = Rows;
 

@@ -113,8 +113,7 @@ void RuleA2772(CDiffRun& run) {
         const CFixedNumber height = run.Height();
         if (ContourHeight(leftMark) >= 2_px && ContourHeight(leftMark) < height * 337_fx &&
             ContourHeight(rightMark) >= 2_px && ContourHeight(rightMark) < height * 337_fx &&
-            ContourHeight(body) >= height * 614_fx &&
-            DeltaY(body.ExtremePixel(-90), leftMark.ExtremePixel(90)) > 0_fx)
+            ContourHeight(body) >= height * 614_fx && DeltaY(body.ExtremePixel(-90), leftMark.ExtremePixel(90)) > 0_fx)
             return run.SecondWins();
     }
     run.PushPair(DistancesThenWeights);
@@ -162,23 +161,12 @@ void RuleA2775(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2759, DistancesThenWeights},
-    {2760, DistancesThenOwnRaster},
-    {2761, RuleA2761, 5},
-    {2762, CPairBlock()},
-    {2763, DistancesThenOwnRaster},
-    {2764, RuleA2764, 7},
-    {2765, DistancesThenWeights},
-    {2766, DistancesThenWeights},
-    {2767, RuleA2767, 8},
-    {2768, RuleA2768, 8},
-    {2769, RuleA2769, 11},
-    {2770, RuleA2770, 5},
-    {2771, RuleA2771, 8},
-    {2772, RuleA2772, 9},
-    {2773, RuleA2773, 8},
-    {2774, RuleA2774, 8},
-    {2775, RuleA2775, 5},
+    {2759, DistancesThenWeights}, {2760, DistancesThenOwnRaster}, {2761, RuleA2761, 5},
+    {2762, CPairBlock()},         {2763, DistancesThenOwnRaster}, {2764, RuleA2764, 7},
+    {2765, DistancesThenWeights}, {2766, DistancesThenWeights},   {2767, RuleA2767, 8},
+    {2768, RuleA2768, 8},         {2769, RuleA2769, 11},          {2770, RuleA2770, 5},
+    {2771, RuleA2771, 8},         {2772, RuleA2772, 9},           {2773, RuleA2773, 8},
+    {2774, RuleA2774, 8},         {2775, RuleA2775, 5},
 };
 extern constexpr CDiffTable RulesA2759To2775 = Rows;
 

@@ -59,7 +59,8 @@ void RuleA2778(CDiffRun& run) {
     if (!top.SameContour(bottom)) {
         const auto mark = ContourOf(top);
         const auto body = ContourOf(bottom);
-        if (ContourHeight(mark) > 2_px && ContourHeight(mark) < height * 409_fx && ContourHeight(body) > height * 512_fx)
+        if (ContourHeight(mark) > 2_px && ContourHeight(mark) < height * 409_fx &&
+            ContourHeight(body) > height * 512_fx)
             return run.SecondWins();
         run.PushUndefined();
     } else {
@@ -145,8 +146,7 @@ void RuleA2782(CDiffRun& run) {
     if (hole && rightSide && rightSide.ConcavityDepth(180, Bend::Left) > 1024_fx) {
         const CImageRect sideBox = rightSide.BoundingRect();
         run.PushRatio(Pixels(sideBox.left - hole.BoundingRect().left), run.Width());
-        const CFixedNumber bayLevel =
-            FromTop(sideBox, rightSide.ExtremePixel(-175)) / Max(BoxHeight(rightSide), 1_px);
+        const CFixedNumber bayLevel = FromTop(sideBox, rightSide.ExtremePixel(-175)) / Max(BoxHeight(rightSide), 1_px);
         run.PushNumber(bayLevel);
         if (bayLevel > 819_fx)
             return run.SecondWins();
@@ -205,7 +205,7 @@ void RuleA2783(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2776, RuleA2776, 10}, {2777, RuleA2777, 8}, {2778, RuleA2778, 4}, {2779, RuleA2779, 6},
+    {2776, RuleA2776, 10}, {2777, RuleA2777, 8}, {2778, RuleA2778, 4},  {2779, RuleA2779, 6},
     {2780, RuleA2780, 7},  {2781, RuleA2781, 7}, {2782, RuleA2782, 14}, {2783, RuleA2783, 12},
 };
 extern constexpr CDiffTable RulesA2776To2783 = Rows;

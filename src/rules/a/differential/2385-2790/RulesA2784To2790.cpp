@@ -98,7 +98,7 @@ void RuleA2790(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2784, RuleA2784, 5}, {2785, RuleA2785, 6},          {2786, DistancesThenWeights}, {2787, RuleA2787, 5},
+    {2784, RuleA2784, 5},       {2785, RuleA2785, 6},  {2786, DistancesThenWeights}, {2787, RuleA2787, 5},
     {2788, DistancesThenScore}, {2789, RuleA2789, 10}, {2790, RuleA2790, 9},
 };
 extern constexpr CDiffTable RulesA2784To2790 = Rows;
