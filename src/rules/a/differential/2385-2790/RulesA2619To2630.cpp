@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/LowerLeftPiece.h"
 #include "rules/a/differential/2385-2790/TopFifth.h"
 
 namespace Draveth::Rules {
@@ -105,8 +106,7 @@ void RuleA2628(CDiffRun& run) {
 void RuleA2630(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(135);
     const auto piece = ContourOf(lowerLeft);
-    if (ContourHeight(piece) > run.Height() * 819_fx && ContourWidth(piece) > run.Width() * 819_fx &&
-        piece.HoleCount(1_px) == 0)
+    if (IsLargeWithoutHoles(run, piece))
         return run.FirstWins();
     run.PushNumber(ConcavityRatio(Between(run.Extreme(45), lowerLeft), -90, run.Height() - 1_px));
     run.PushPair(OwnRasterWeights);

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
+#include "rules/a/differential/2385-2790/LowerLeftPiece.h"
 
 namespace Draveth::Rules {
 
@@ -26,8 +26,7 @@ void RuleA2633(CDiffRun& run) {
 void RuleA2634(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(135);
     const auto piece = ContourOf(lowerLeft);
-    if (ContourHeight(piece) > run.Height() * 819_fx && ContourWidth(piece) > run.Width() * 819_fx &&
-        piece.HoleCount(1_px) == 0)
+    if (IsLargeWithoutHoles(run, piece))
         return run.FirstWins();
     run.PushNumber(ConcavityRatio(Between(run.Extreme(45), lowerLeft), -90, run.Height() - 1_px));
     run.PushPair(Weights);
