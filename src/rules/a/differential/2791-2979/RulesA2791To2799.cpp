@@ -80,10 +80,11 @@ void RuleA2795(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    const auto upperHole = ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 512_fx));
+    const auto upperHole =
+        ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 512_fx));
     run.PushFlag(upperHole && ContourHeight(upperHole) > 1_px);
-    const auto diagonal =
-        Between(run.Extreme(run.Region(0_fx, 0_fx, 358_fx, 1024_fx), 77), run.Extreme(run.Region(0_fx, 716_fx, 1024_fx, 1024_fx), -100));
+    const auto diagonal = Between(run.Extreme(run.Region(0_fx, 0_fx, 358_fx, 1024_fx), 77),
+                                  run.Extreme(run.Region(0_fx, 716_fx, 1024_fx, 1024_fx), -100));
     if (diagonal && BoxHeight(diagonal) < run.Height() * 512_fx)
         run.PushRatio(diagonal.ConcavityDepth(180, Bend::Right), run.Width());
     else
@@ -109,7 +110,8 @@ void RuleA2796(CDiffRun& run) {
         const auto below = Between(fromBottom, entry);
         if (!below) {
             run.PushUndefined();
-        } else if (below.MaxConcavityDepth(180) >= run.PenWidth() && DeltaX(run.Center(), below.ExtremePixel(0)) > 0_fx &&
+        } else if (below.MaxConcavityDepth(180) >= run.PenWidth() &&
+                   DeltaX(run.Center(), below.ExtremePixel(0)) > 0_fx &&
                    run.FromInkBottom(below.ExtremePixel(170)) / run.Height() < 215_fx) {
             return run.FirstWins();
         } else {
