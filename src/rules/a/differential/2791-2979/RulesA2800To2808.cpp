@@ -152,14 +152,8 @@ void RuleA2806(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2800, RuleA2800, 7},
-    {2801, RuleA2801, 6},
-    {2802, RuleA2802, 11},
-    {2803, RuleA2803, 5},
-    {2804, RuleA2804, 14},
-    {2805, RuleA2805, 10},
-    {2806, RuleA2806, 6},
-    {2807, DistancesThenSecondRaster},
+    {2800, RuleA2800, 7},         {2801, RuleA2801, 6},  {2802, RuleA2802, 11}, {2803, RuleA2803, 5},
+    {2804, RuleA2804, 14},        {2805, RuleA2805, 10}, {2806, RuleA2806, 6},  {2807, DistancesThenSecondRaster},
     {2808, DistancesThenWeights},
 };
 extern constexpr CDiffTable RulesA2800To2808 = Rows;
