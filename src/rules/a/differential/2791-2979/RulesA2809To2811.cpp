@@ -66,7 +66,8 @@ void RuleA2810(CDiffRun& run) {
     if (run.Height() < 10240_fx || run.Width() < 10240_fx)
         return run.NoScore();
     const CImageRect rect = run.ImageRect();
-    const auto upperRight = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().PointAt(512_fx)), -50);
+    const auto upperRight =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().PointAt(512_fx)), -50);
     const auto lowerRight = run.Extreme(run.RightHalf(), 80);
     const auto topLow = run.Extreme(run.TopHalf(), 80);
     const auto leftmost = run.Extreme(run.LeftHalf(), 180);

@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesA2791To2799;
 extern const CDiffTable RulesA2800To2808;
 extern const CDiffTable RulesA2809To2811;
+extern const CDiffTable RulesA2812To2823;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2791To2799,
     &RulesA2800To2808,
     &RulesA2809To2811,
+    &RulesA2812To2823,
 };
 
 extern constexpr CDiffTables SlotsA2791To2870 = Tables;
