@@ -110,5 +110,9 @@ inline constexpr CPairBlock EachWeight = EachWeightWithoutContour + CPairBlock{F
 inline constexpr CPairBlock DistancesThenEachWeight = Distances + EachWeight;
 inline constexpr CPairBlock DistancesThenEachWeightWithoutContour =
     WithoutContour(Distances) + EachWeightWithoutContour;
+/// Each reading's omnifont and contour weights, after the distances of those two classifiers.
+inline constexpr CPairBlock DistancesThenEachWeightWithoutRaster =
+    WithoutRaster(Distances) +
+    CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
 
 }  // namespace Draveth::Rules
