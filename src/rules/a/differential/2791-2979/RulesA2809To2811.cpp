@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "UpperRightPiece.h"
 
 namespace Draveth::Rules {
 
@@ -66,21 +66,13 @@ void RuleA2810(CDiffRun& run) {
     if (run.Height() < 10240_fx || run.Width() < 10240_fx)
         return run.NoScore();
     const CImageRect rect = run.ImageRect();
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().PointAt(512_fx)), -50);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto topLow = run.Extreme(run.TopHalf(), 80);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (upperRight && !upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const auto piece = ContourOf(upperRight);
-        if (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx && ContourHeight(piece) >= 2_px &&
-            ContourHeight(piece) < run.Height() * 256_fx)
-            return run.SecondWins();
-    }
+    const CUpperRightCorner points = FindUpperRightCorner(run);
+    if (IsSmallUpperRightPiece(run, points))
+        return run.SecondWins();
     const int pieces = run.CountContours(1024_fx);
     run.PushCount(pieces);
 
-    const auto outline = Between(upperRight, topLow);
+    const auto outline = Between(points.corner, points.upperLow);
     if (!outline) {
         run.PushUndefined(4);
     } else {

@@ -36,8 +36,7 @@ void RuleA2813(CDiffRun& run) {
 // Whether the upper middle holds a hole, and the bay of the upper right side opening to the right.
 void RuleA2814(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
-    const auto hole =
-        ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(102_fx, 0_fx, 890_fx, 512_fx));
+    const auto hole = ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(102_fx, 0_fx, 890_fx, 512_fx));
     run.PushFlag(hole && ContourHeight(hole) > 1_px && ContourWidth(hole) > 1_px);
     const CImageRect upperRight = run.Region(665_fx, 0_fx, 1024_fx, 512_fx);
     const auto rightSide = Between(run.Extreme(upperRight, -70), run.Extreme(upperRight, 70));
@@ -182,18 +181,10 @@ void RuleA2823(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2812, RuleA2812, 7},
-    {2813, RuleA2813, 5},
-    {2814, RuleA2814, 7},
-    {2815, RuleA2815, 7},
-    {2816, RuleA2816, 6},
-    {2817, RuleA2817, 7},
-    {2818, RuleA2818, 8},
-    {2819, RuleA2819, 12},
-    {2820, DistancesThenWeightsWithoutRaster},
-    {2821, RuleA2821, 14},
-    {2822, RuleA2822, 10},
-    {2823, RuleA2823, 8},
+    {2812, RuleA2812, 7},  {2813, RuleA2813, 5},  {2814, RuleA2814, 7},
+    {2815, RuleA2815, 7},  {2816, RuleA2816, 6},  {2817, RuleA2817, 7},
+    {2818, RuleA2818, 8},  {2819, RuleA2819, 12}, {2820, DistancesThenWeightsWithoutRaster},
+    {2821, RuleA2821, 14}, {2822, RuleA2822, 10}, {2823, RuleA2823, 8},
 };
 extern constexpr CDiffTable RulesA2812To2823 = Rows;
 
