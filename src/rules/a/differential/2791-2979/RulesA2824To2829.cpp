@@ -129,12 +129,8 @@ void RuleA2829(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2824, RuleA2824, 9},
-    {2825, RuleA2825, 9},
-    {2826, RuleA2826, 6},
-    {2827, RuleA2827, 14},
-    {2828, RuleA2828, 10},
-    {2829, RuleA2829, 11},
+    {2824, RuleA2824, 9},  {2825, RuleA2825, 9},  {2826, RuleA2826, 6},
+    {2827, RuleA2827, 14}, {2828, RuleA2828, 10}, {2829, RuleA2829, 11},
 };
 extern constexpr CDiffTable RulesA2824To2829 = Rows;
 
