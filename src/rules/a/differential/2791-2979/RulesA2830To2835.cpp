@@ -80,8 +80,7 @@ void RuleA2830(CDiffRun& run) {
     const auto bottomLeft = run.Extreme(run.BottomHalf(), 170);
     run.PushRatio(DeltaY(lowerLeft, bottomLeft), run.Width() - 1_px);
     run.PushRatio(DeltaX(lowerLeft, bottomLeft), run.Width() - 1_px);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(lowerLeft) &&
-        !upperRight.SameContour(lowerLeft)) {
+    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(lowerLeft) && !upperRight.SameContour(lowerLeft)) {
         if (ContourHeight(ContourOf(upperLeft)) < run.Height() * 307_fx &&
             ContourHeight(ContourOf(upperRight)) < run.Height() * 307_fx &&
             ContourHeight(ContourOf(lowerLeft)) > run.Height() * 614_fx)
@@ -163,12 +162,8 @@ void RuleA2835(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2830, RuleA2830, 10},
-    {2831, DistancesThenWeights},
-    {2832, RuleA2832, 7},
-    {2833, RuleA2833, 6},
-    {2834, RuleA2834, 6},
-    {2835, RuleA2835, CFeatureCount(16).But(Font::Italic, 9)},
+    {2830, RuleA2830, 10}, {2831, DistancesThenWeights}, {2832, RuleA2832, 7},
+    {2833, RuleA2833, 6},  {2834, RuleA2834, 6},         {2835, RuleA2835, CFeatureCount(16).But(Font::Italic, 9)},
 };
 extern constexpr CDiffTable RulesA2830To2835 = Rows;
 
