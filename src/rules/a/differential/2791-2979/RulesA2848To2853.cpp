@@ -121,8 +121,9 @@ void RuleA2850(CDiffRun& run) {
     const auto upperRightPiece = ContourOf(run.Extreme(-35));
     const auto upperLeftPiece = ContourOf(run.Extreme(-150));
     const CImageRect leftBox = upperLeftPiece.BoundingRect();
-    const auto upperLeftTop = Between(upperLeftPiece.ExtremePixel(-110),
-                                      upperLeftPiece.ExtremePixelInRect(-10, leftBox.SubRect(0_fx, 0_fx, 1024_fx, 716_fx)));
+    const auto upperLeftTop =
+        Between(upperLeftPiece.ExtremePixel(-110),
+                upperLeftPiece.ExtremePixelInRect(-10, leftBox.SubRect(0_fx, 0_fx, 1024_fx, 716_fx)));
     if (!upperRightPiece.SameContour(upperLeftPiece) && ContourHeight(upperRightPiece) < run.Height() * 358_fx &&
         upperLeftTop && BoxWidth(upperLeftTop) > run.Width() * 512_fx &&
         BoxHeight(upperLeftTop) < run.Height() * 512_fx) {
@@ -143,8 +144,8 @@ void RuleA2850(CDiffRun& run) {
 
 // The bay of the right side below its leftmost top, the notch of the bottom, and whether the right is a short piece.
 void RuleA2851(CDiffRun& run) {
-    run.PushPair({OmnifontPairScore, ContourDistance, OmnifontPairScore, OmnifontWeight, SecondRasterWeight,
-                  ContourWeight});
+    run.PushPair(
+        {OmnifontPairScore, ContourDistance, OmnifontPairScore, OmnifontWeight, SecondRasterWeight, ContourWeight});
     const auto rightSide = Between(run.Extreme(-50), run.Extreme(50));
     if (rightSide) {
         const auto lowerRightSide = Between(rightSide.ExtremePixel(-170), run.Extreme(50));
@@ -168,7 +169,7 @@ void RuleA2851(CDiffRun& run) {
 // end, and how low the top of the left quarter lies, in pens.
 void RuleA2852(CDiffRun& run) {
     run.PushPair(WithoutRaster(Distances) + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight,
-                                                        SecondRasterWeight, ContourWeight});
+                                                       SecondRasterWeight, ContourWeight});
     const auto leftSide = Between(run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 665_fx), 130),
                                   run.Extreme(run.Region(0_fx, 0_fx, 563_fx, 1024_fx), -100));
     const auto bay = leftSide ? leftSide.ConcavityPixel(180, Bend::Right) : CContourPixel();
@@ -206,12 +207,8 @@ void RuleA2853(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2848, RuleA2848, 12},
-    {2849, RuleA2849, 10},
-    {2850, RuleA2850, 11},
-    {2851, RuleA2851, 9},
-    {2852, RuleA2852, 11},
-    {2853, RuleA2853, 10},
+    {2848, RuleA2848, 12}, {2849, RuleA2849, 10}, {2850, RuleA2850, 11},
+    {2851, RuleA2851, 9},  {2852, RuleA2852, 11}, {2853, RuleA2853, 10},
 };
 extern constexpr CDiffTable RulesA2848To2853 = Rows;
 
