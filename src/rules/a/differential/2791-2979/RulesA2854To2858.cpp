@@ -78,7 +78,8 @@ void RuleA2855(CDiffRun& run) {
     if (!rightSide) {
         run.PushUndefined(2);
     } else {
-        PushStraightLength(run, Between(run.Extreme(run.Rows(0_fx, 153_fx), -5), rightSide.ConcavityPixel(80, Bend::Right)));
+        PushStraightLength(run,
+                           Between(run.Extreme(run.Rows(0_fx, 153_fx), -5), rightSide.ConcavityPixel(80, Bend::Right)));
         PushStraightLength(run, Between(run.Extreme(-30), rightSide.ConcavityPixel(180, Bend::Left)));
     }
 
@@ -176,11 +177,8 @@ void RuleA2858(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2854, RuleA2854, 12},
-    {2855, RuleA2855, 15},
-    {2856, RuleA2856, CFeatureCount(0).But(Font::Normal, 6)},
-    {2857, RuleA2857, 7},
-    {2858, RuleA2858, 7},
+    {2854, RuleA2854, 12}, {2855, RuleA2855, 15}, {2856, RuleA2856, CFeatureCount(0).But(Font::Normal, 6)},
+    {2857, RuleA2857, 7},  {2858, RuleA2858, 7},
 };
 extern constexpr CDiffTable RulesA2854To2858 = Rows;
 
