@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "StrokeFromLeft.h"
 
 namespace Draveth::Rules {
 
@@ -97,26 +97,17 @@ void RuleA2795(CDiffRun& run) {
 void RuleA2796(CDiffRun& run) {
     if (run.IsItalic())
         return run.NoScore();
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -60);
-    const CImageLine fromLeft = run.RayFromLeft(614_fx);
-    const auto entry = run.Hit(fromLeft);
-    if (!entry || !upperLeft.SameContour(entry)) {
+    const CStrokeFromLeft stroke = PushStrokeFromLeft(run, 614_fx);
+    const auto& below = stroke.below;
+    if (!stroke.meetsStroke) {
         run.PushUndefined(2);
+    } else if (!below) {
+        run.PushUndefined();
+    } else if (below.MaxConcavityDepth(180) >= run.PenWidth() && DeltaX(run.Center(), below.ExtremePixel(0)) > 0_fx &&
+               run.FromInkBottom(below.ExtremePixel(170)) / run.Height() < 215_fx) {
+        return run.FirstWins();
     } else {
-        const auto exit = run.Exit(fromLeft);
-        run.PushRatio(DeltaX(upperLeft, exit), run.PenWidth());
-        const CImagePoint middle = Segment(entry, exit).PointAt(512_fx);
-        const auto fromBottom = run.Hit(CImagePoint::Make(middle.X(), run.ImageRect().bottom), -90);
-        const auto below = Between(fromBottom, entry);
-        if (!below) {
-            run.PushUndefined();
-        } else if (below.MaxConcavityDepth(180) >= run.PenWidth() &&
-                   DeltaX(run.Center(), below.ExtremePixel(0)) > 0_fx &&
-                   run.FromInkBottom(below.ExtremePixel(170)) / run.Height() < 215_fx) {
-            return run.FirstWins();
-        } else {
-            run.PushFlag(below.MaxConcavityDepth(180) / run.PenWidth() > 215_fx);
-        }
+        run.PushFlag(below.MaxConcavityDepth(180) / run.PenWidth() > 215_fx);
     }
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto top = Between(run.Extreme(-110), run.Extreme(-70));

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "StrokeFromLeft.h"
 
 namespace Draveth::Rules {
 
@@ -95,26 +95,18 @@ void RuleA2849(CDiffRun& run) {
 // middle is the first reading; a bay in a wide upper left stretch beside a short upper right piece; and the bay of the
 // lower left side.
 void RuleA2850(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -60);
-    const CImageLine fromLeft = run.RayFromLeft(716_fx);
-    const auto entry = run.Hit(fromLeft);
-    if (!entry || !upperLeft.SameContour(entry)) {
+    const CStrokeFromLeft stroke = PushStrokeFromLeft(run, 716_fx);
+    const auto& below = stroke.below;
+    if (!stroke.meetsStroke) {
         run.PushUndefined(3);
+    } else if (!below) {
+        run.PushUndefined(2);
+    } else if (below.MaxConcavityDepth(180) >= run.PenWidth() * 716_fx &&
+               DeltaX(run.Center(), below.ExtremePixel(0)) > 0_fx) {
+        return run.FirstWins();
     } else {
-        const auto exit = run.Exit(fromLeft);
-        run.PushRatio(DeltaX(upperLeft, exit), run.PenWidth());
-        const CImagePoint middle = Segment(entry, exit).PointAt(512_fx);
-        const auto fromBottom = run.Hit(CImagePoint::Make(middle.X(), run.ImageRect().bottom), -90);
-        const auto below = Between(fromBottom, entry);
-        if (!below) {
-            run.PushUndefined(2);
-        } else if (below.MaxConcavityDepth(180) >= run.PenWidth() * 716_fx &&
-                   DeltaX(run.Center(), below.ExtremePixel(0)) > 0_fx) {
-            return run.FirstWins();
-        } else {
-            run.PushRatio(below.MaxConcavityDepth(180), run.PenWidth());
-            run.PushRatio(FromLeft(below.BoundingRect(), below.ExtremePixel(117)), run.PenWidth());
-        }
+        run.PushRatio(below.MaxConcavityDepth(180), run.PenWidth());
+        run.PushRatio(FromLeft(below.BoundingRect(), below.ExtremePixel(117)), run.PenWidth());
     }
     run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
 

@@ -2,14 +2,12 @@
 
 namespace Draveth::Rules {
 
-// The opening of the left side's bay, the notch of the bottom, and how far the lower left lies inside.
+DiffRule RuleA2839;
+
+// The opening of the left side's bay, as slot 2839 measures it, the notch of the bottom, and how far the lower left
+// lies inside.
 void RuleA2859(CDiffRun& run) {
-    run.PushPair(DistancesThenSecondRaster);
-    const auto leftSide = Between(run.Extreme(150), run.Extreme(-130));
-    if (leftSide)
-        run.PushRatio(Pixels(leftSide.ConcavityOpening(0, Bend::Left)), run.Height());
-    else
-        run.PushUndefined();
+    RuleA2839(run);
     const auto bottom = Between(run.Extreme(30), run.Extreme(130));
     if (bottom)
         run.PushRatio(bottom.ConcavityDepth(-90, Bend::Left), run.Height());
