@@ -43,7 +43,7 @@ TEST(DifferentialRulesA2791, SmallItalicAndOtherTypesEndWithoutFeatures) {
         std::u16string_view fontType;
         size_t featureCount;
     } cases[] = {
-        {2796, Block(20), u"Italic", 0},  {2796, Block(20), u"Normal", 9}, {2810, Block(8), u"Normal", 0},
+        {2796, Block(20), u"Italic", 0},   {2796, Block(20), u"Normal", 9}, {2810, Block(8), u"Normal", 0},
         {2863, Block(8), u"Normal", 0},    {2863, Block(9), u"Normal", 14}, {2856, TwoBlocks(), u"Bold", 0},
         {2856, TwoBlocks(), u"Italic", 0},
     };
