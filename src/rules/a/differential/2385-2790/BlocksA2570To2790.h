@@ -35,8 +35,6 @@ inline constexpr CPairBlock DistancesThenEachWeightButFirstRaster = {
     SecondOmnifontWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
 /// The pair score and the omnifont and raster differences.
 inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
-/// The omnifont and contour distances, then the weights without the raster difference.
-inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The raster and contour distances, the pair score, then each reading's raster and contour weights.
 inline constexpr CPairBlock RasterContourThenOwnWeights = {RasterDistance,     ContourDistance,    OmnifontPairScore,
                                                            FirstRasterWeight,  SecondRasterWeight, FirstContourWeight,
