@@ -6,12 +6,14 @@ extern const CDiffTable RulesA2871To2877;
 extern const CDiffTable RulesA2878To2886;
 extern const CDiffTable RulesA2887To2897;
 extern const CDiffTable RulesA2908To2919;
+extern const CDiffTable RulesA2920To2933;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
     &RulesA2878To2886,
     &RulesA2887To2897,
     &RulesA2908To2919,
+    &RulesA2920To2933,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
