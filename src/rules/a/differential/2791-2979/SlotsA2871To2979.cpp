@@ -7,6 +7,7 @@ extern const CDiffTable RulesA2878To2886;
 extern const CDiffTable RulesA2887To2897;
 extern const CDiffTable RulesA2908To2919;
 extern const CDiffTable RulesA2920To2933;
+extern const CDiffTable RulesA2934To2937;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
@@ -14,6 +15,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2887To2897,
     &RulesA2908To2919,
     &RulesA2920To2933,
+    &RulesA2934To2937,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
