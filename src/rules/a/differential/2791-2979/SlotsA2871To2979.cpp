@@ -8,6 +8,7 @@ extern const CDiffTable RulesA2887To2897;
 extern const CDiffTable RulesA2908To2919;
 extern const CDiffTable RulesA2920To2933;
 extern const CDiffTable RulesA2934To2937;
+extern const CDiffTable RulesA2938To2947;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
@@ -16,6 +17,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2908To2919,
     &RulesA2920To2933,
     &RulesA2934To2937,
+    &RulesA2938To2947,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
