@@ -9,6 +9,7 @@ extern const CDiffTable RulesA2908To2919;
 extern const CDiffTable RulesA2920To2933;
 extern const CDiffTable RulesA2934To2937;
 extern const CDiffTable RulesA2938To2947;
+extern const CDiffTable RulesA2948To2957;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
@@ -18,6 +19,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2920To2933,
     &RulesA2934To2937,
     &RulesA2938To2947,
+    &RulesA2948To2957,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
