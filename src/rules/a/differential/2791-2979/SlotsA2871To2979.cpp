@@ -5,6 +5,7 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesA2871To2877;
 extern const CDiffTable RulesA2878To2886;
 extern const CDiffTable RulesA2887To2897;
+extern const CDiffTable RulesA2898To2907;
 extern const CDiffTable RulesA2908To2919;
 extern const CDiffTable RulesA2920To2933;
 extern const CDiffTable RulesA2934To2937;
@@ -15,6 +16,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
     &RulesA2878To2886,
     &RulesA2887To2897,
+    &RulesA2898To2907,
     &RulesA2908To2919,
     &RulesA2920To2933,
     &RulesA2934To2937,
