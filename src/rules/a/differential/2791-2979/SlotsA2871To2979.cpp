@@ -11,6 +11,7 @@ extern const CDiffTable RulesA2920To2933;
 extern const CDiffTable RulesA2934To2937;
 extern const CDiffTable RulesA2938To2947;
 extern const CDiffTable RulesA2948To2957;
+extern const CDiffTable RulesA2958To2968;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
@@ -22,6 +23,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2934To2937,
     &RulesA2938To2947,
     &RulesA2948To2957,
+    &RulesA2958To2968,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
