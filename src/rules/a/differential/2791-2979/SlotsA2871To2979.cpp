@@ -12,6 +12,7 @@ extern const CDiffTable RulesA2934To2937;
 extern const CDiffTable RulesA2938To2947;
 extern const CDiffTable RulesA2948To2957;
 extern const CDiffTable RulesA2958To2968;
+extern const CDiffTable RulesA2969To2979;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2871To2877,
@@ -24,6 +25,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesA2938To2947,
     &RulesA2948To2957,
     &RulesA2958To2968,
+    &RulesA2969To2979,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
