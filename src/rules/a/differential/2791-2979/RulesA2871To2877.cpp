@@ -10,7 +10,7 @@ constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances
 constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
 /// The omnifont and contour weights, then their distances.
 constexpr CPairBlock WeightsThenDistancesWithoutScoreOrRaster = {OmnifontWeight, ContourWeight, OmnifontDistance,
-                                                                  ContourDistance};
+                                                                 ContourDistance};
 
 /// For a piece of the upper right apart from the rest: its white dents against its height, the dent of its top, and a
 /// place kept for a third measure that is never taken.
@@ -160,7 +160,8 @@ void RuleA2876(CDiffRun& run) {
 // and low top with a deep bay is the second reading; whether the piece of the lower right is small.
 void RuleA2877(CDiffRun& run) {
     run.PushPair(WeightsThenDistancesWithoutScoreOrRaster);
-    const auto hole = ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(337_fx, 133_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(337_fx, 133_fx, 1024_fx, 1024_fx));
     const auto rightSide = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), 77);
     if (hole && ContourWidth(hole) > 1_px)
         run.PushRatio(Pixels(rightSide.X() - hole.BoundingRect().right), run.PenWidth());

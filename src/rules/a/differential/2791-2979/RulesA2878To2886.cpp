@@ -11,8 +11,7 @@ constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsTh
 
 /// The largest hole of the right part of the piece of the lower right, and whether it is wider than a pixel.
 CConnectedContour PushRightHole(CDiffRun& run) {
-    const auto hole =
-        ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(378_fx, 215_fx, 1024_fx, 716_fx));
+    const auto hole = ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(378_fx, 215_fx, 1024_fx, 716_fx));
     run.PushFlag(hole && ContourWidth(hole) > 1_px);
     return hole;
 }
@@ -221,8 +220,7 @@ void RuleA2886(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    const auto hole =
-        ContourOf(leftFoot).LargestChildContourInRect(run.Region(102_fx, 307_fx, 788_fx, 1024_fx));
+    const auto hole = ContourOf(leftFoot).LargestChildContourInRect(run.Region(102_fx, 307_fx, 788_fx, 1024_fx));
     if (hole && ContourHeight(hole) > run.PenWidth() && ContourWidth(hole) > 2_px)
         run.PushRatio(Pixels(hole.BoundingRect().right - hole.ExtremePixel(77).X()), ContourWidth(hole));
     else
@@ -230,15 +228,9 @@ void RuleA2886(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2878, RuleA2878, 8},
-    {2879, RuleA2879, 7},
-    {2880, RuleA2880, CFeatureCount(5).But(Font::Bold, 0)},
-    {2881, RuleA2881, 11},
-    {2882, RuleA2882, 7},
-    {2883, DistancesThenWeights},
-    {2884, RuleA2884, 8},
-    {2885, RuleA2885, 6},
-    {2886, RuleA2886, 15},
+    {2878, RuleA2878, 8},  {2879, RuleA2879, 7}, {2880, RuleA2880, CFeatureCount(5).But(Font::Bold, 0)},
+    {2881, RuleA2881, 11}, {2882, RuleA2882, 7}, {2883, DistancesThenWeights},
+    {2884, RuleA2884, 8},  {2885, RuleA2885, 6}, {2886, RuleA2886, 15},
 };
 extern constexpr CDiffTable RulesA2878To2886 = Rows;
 

@@ -19,7 +19,8 @@ bool IsLowLeftOfTopOnTheLeft(const CDiffRun& run, const CSingleContourPart& top)
 // A hole in the lower right, where the right side begins, and whether the rightmost piece has a hole.
 void RuleA2887(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
-    const auto hole = ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(440_fx, 307_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(440_fx, 307_fx, 1024_fx, 1024_fx));
     run.PushFlag(hole && ContourHeight(hole) > 1_px);
     const auto lowerRight = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 1024_fx), 70);
     const auto rightSide = Between(run.Extreme(-10), lowerRight);
@@ -177,8 +178,7 @@ void RuleA2896(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto top = Between(run.Extreme(-95), run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 563_fx), 0));
-    const auto rightSide =
-        Between(run.Extreme(run.Region(665_fx, 153_fx, 1024_fx, 716_fx), -10), run.Extreme(15));
+    const auto rightSide = Between(run.Extreme(run.Region(665_fx, 153_fx, 1024_fx, 716_fx), -10), run.Extreme(15));
     if (top && BoxWidth(top) > run.Width() * 512_fx && BoxHeight(top) < run.Height() * 583_fx &&
         top.ConcavityCount(-90, 1024_fx, Bend::Right) == 1 && rightSide) {
         const auto notch = top.ConcavityPixel(-90, Bend::Right);
@@ -189,8 +189,7 @@ void RuleA2896(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    const auto hole =
-        ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 665_fx, 378_fx));
+    const auto hole = ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(0_fx, 0_fx, 665_fx, 378_fx));
     run.PushFlag(hole && ContourWidth(hole) > 1_px);
     if (top && BoxHeight(top) < run.Height() * 583_fx && top.ConcavityDepth(180, Bend::Left) > pen * 512_fx &&
         IsLowLeftOfTopOnTheLeft(run, top))
@@ -215,7 +214,8 @@ void RuleA2896(CDiffRun& run) {
 // piece; without the hole, a deep bay of the right side is the first reading.
 void RuleA2897(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
-    const auto hole = ContourOf(run.Extreme(-15)).LargestChildContourInRect(run.Region(307_fx, 215_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(-15)).LargestChildContourInRect(run.Region(307_fx, 215_fx, 1024_fx, 1024_fx));
     run.PushFlag(hole && ContourHeight(hole) > 1_px);
     const auto bottomRight = Between(run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), 70), run.Extreme(110));
     if (bottomRight)
@@ -233,8 +233,8 @@ void RuleA2897(CDiffRun& run) {
         run.PushCount(rightPiece.HoleCount(1_px));
     else
         run.PushUndefined();
-    const auto right = Between(run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -50),
-                               run.Extreme(run.Rows(0_fx, 716_fx), 77));
+    const auto right =
+        Between(run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -50), run.Extreme(run.Rows(0_fx, 716_fx), 77));
     if (right && !hole) {
         run.PushRatio(right.ConcavityDepth(0, Bend::Right), run.PenWidth());
         if (right.ConcavityDepth(0, Bend::Right) / run.PenWidth() > 665_fx)

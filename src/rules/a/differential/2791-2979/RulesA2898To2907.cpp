@@ -7,8 +7,8 @@ namespace {
 /// The distances and the weights, without the raster classifier.
 constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights = OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} +
-                                                    Weights;
+constexpr CPairBlock ScoreTwoDistancesThenWeights =
+    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 /// The distances, then the weights with each reading's raster weight in place of their difference.
 constexpr CPairBlock DistancesThenBothRasterWeights =
     Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight, ContourWeight};
@@ -20,8 +20,7 @@ bool IsSmallUpperRightPiece(const CDiffRun& run, const CContourPixel& upperRight
     if (upperRight.SameContour(lowerRight) || upperRight.SameContour(left) || left.SameContour(lowerRight))
         return false;
     const auto piece = ContourOf(upperRight);
-    return ContourHeight(piece) >= 2_px && ContourWidth(piece) >= 2_px &&
-           ContourHeight(piece) < run.Height() * 409_fx;
+    return ContourHeight(piece) >= 2_px && ContourWidth(piece) >= 2_px && ContourHeight(piece) < run.Height() * 409_fx;
 }
 
 }  // namespace
@@ -48,8 +47,7 @@ void RuleA2900(CDiffRun& run) {
 // Where the right side begins inside the left of the ink, and whether the piece of the bottom has a tall hole.
 void RuleA2901(CDiffRun& run) {
     run.PushPair(DistancesThenSecondRaster);
-    const auto rightSide =
-        Between(run.Extreme(run.Rows(0_fx, 512_fx), 0), run.Extreme(run.Rows(512_fx, 1024_fx), 10));
+    const auto rightSide = Between(run.Extreme(run.Rows(0_fx, 512_fx), 0), run.Extreme(run.Rows(512_fx, 1024_fx), 10));
     if (rightSide)
         run.PushRatio(Pixels(rightSide.BoundingRect().left - (run.ImageRect().left + 1)), run.Width());
     else

@@ -110,7 +110,8 @@ void RuleA2914(CDiffRun& run) {
 // Whether the piece of the lower right has a tall hole, and how far the top right lies inside the left of the ink.
 void RuleA2915(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
-    const auto hole = ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(307_fx, 102_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(307_fx, 102_fx, 1024_fx, 1024_fx));
     run.PushFlag(hole && ContourHeight(hole) > run.Height() * 307_fx && ContourWidth(hole) > 1_px);
     run.PushRatio(run.FromInkLeft(run.Extreme(-87)), run.Width());
 }

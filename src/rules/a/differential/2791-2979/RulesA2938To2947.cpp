@@ -9,11 +9,11 @@ constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances
 /// The raster and contour distances, the omnifont one, the pair score, and each reading's weights but the first
 /// raster weight.
 constexpr CPairBlock RasterFirstThenEachWeightButFirstRaster = {
-    RasterDistance,     ContourDistance,   OmnifontDistance,   OmnifontPairScore,  FirstOmnifontWeight,
+    RasterDistance,       ContourDistance,    OmnifontDistance,   OmnifontPairScore,  FirstOmnifontWeight,
     SecondOmnifontWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
 /// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights = OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} +
-                                                    Weights;
+constexpr CPairBlock ScoreTwoDistancesThenWeights =
+    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 
 /// Whether the piece of the upper right is a small one of its own, above the piece of the lower right and about
 /// over the low top of the left.
@@ -184,15 +184,9 @@ void RuleA2947(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2938, RuleA2938, 11},
-    {2939, RuleA2939, 8},
-    {2940, DistancesThenOwnRaster},
-    {2941, RuleA2941, 7},
-    {2942, RuleA2942, 9},
-    {2943, RuleA2943, 8},
-    {2944, RuleA2944, 8},
-    {2945, RuleA2945, 14},
-    {2946, DistancesThenWeightsWithoutRaster},
+    {2938, RuleA2938, 11}, {2939, RuleA2939, 8},  {2940, DistancesThenOwnRaster},
+    {2941, RuleA2941, 7},  {2942, RuleA2942, 9},  {2943, RuleA2943, 8},
+    {2944, RuleA2944, 8},  {2945, RuleA2945, 14}, {2946, DistancesThenWeightsWithoutRaster},
     {2947, RuleA2947, 9},
 };
 extern constexpr CDiffTable RulesA2938To2947 = Rows;

@@ -7,12 +7,14 @@ namespace {
 /// The distances and the weights, without the raster classifier.
 constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The pair score and the contour distance before the weights without the raster classifier.
-constexpr CPairBlock ScoreContourThenWeightsWithoutRaster = CPairBlock{OmnifontPairScore, ContourDistance} + WithoutRaster(Weights);
+constexpr CPairBlock ScoreContourThenWeightsWithoutRaster =
+    CPairBlock{OmnifontPairScore, ContourDistance} + WithoutRaster(Weights);
 /// The same with the second reading's raster weight.
-constexpr CPairBlock ScoreContourThenSecondRaster = CPairBlock{OmnifontPairScore, ContourDistance} + SecondRasterWeights;
+constexpr CPairBlock ScoreContourThenSecondRaster =
+    CPairBlock{OmnifontPairScore, ContourDistance} + SecondRasterWeights;
 /// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights = OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} +
-                                                    Weights;
+constexpr CPairBlock ScoreTwoDistancesThenWeights =
+    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 /// The pair score, the distances without the raster one.
 constexpr CPairBlock ScoreThenTwoDistances = OmnifontPairScore + WithoutRaster(Distances);
 /// The pair score and the contour distance, then each reading's omnifont and contour weights.
@@ -262,7 +264,8 @@ void RuleA2955(CDiffRun& run) {
         return run.FirstWins();
     const auto cornerTop = run.Extreme(run.Rows(0_fx, 358_fx), -135);
     const auto cornerLeft = run.Extreme(run.Rows(0_fx, 358_fx), 165);
-    if (leftSide && leftSide.ConcavityDepth(180, Bend::Right) > 1_px && leftSide.ConcavityDepth(180, Bend::Right) < 2 * pen) {
+    if (leftSide && leftSide.ConcavityDepth(180, Bend::Right) > 1_px &&
+        leftSide.ConcavityDepth(180, Bend::Right) < 2 * pen) {
         run.PushRatio(DeltaY(cornerLeft, cornerTop), pen);
         run.PushRatio(run.FromInkTop(cornerTop), pen);
     } else {

@@ -10,9 +10,8 @@ constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances
 constexpr CPairBlock ScoreDistancesThenEachWeight = OmnifontPairScore + Distances + EachWeight;
 /// The pair score and the distances, then each reading's weights.
 constexpr CPairBlock ScoreDistancesThenEachWeightWithoutScore =
-    OmnifontPairScore + Distances +
-    CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight, SecondRasterWeight, FirstContourWeight,
-               SecondContourWeight};
+    OmnifontPairScore + Distances + CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight,
+                                               SecondRasterWeight,  FirstContourWeight,   SecondContourWeight};
 
 /// For the right side of a bowl: the mouth of a deep bay, how near a stroke on the right comes, and where the nearest
 /// place lies from the middle row when it comes close.
@@ -311,16 +310,11 @@ void RuleA2968(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2958, RuleA2958, 8},
-    {2959, RuleA2959, CFeatureCount(14).But(Font::Bold, 15)},
-    {2960, RuleA2960, 11},
-    {2961, RuleA2961, 20},
-    {2962, RuleA2962, 6},
-    {2963, RuleA2963, 6},
-    {2964, RuleA2964, 8},
-    {2965, RuleA2965, 16},
-    {2966, DistancesThenWeights},
-    {2967, RuleA2967, 9},
+    {2958, RuleA2958, 8},         {2959, RuleA2959, CFeatureCount(14).But(Font::Bold, 15)},
+    {2960, RuleA2960, 11},        {2961, RuleA2961, 20},
+    {2962, RuleA2962, 6},         {2963, RuleA2963, 6},
+    {2964, RuleA2964, 8},         {2965, RuleA2965, 16},
+    {2966, DistancesThenWeights}, {2967, RuleA2967, 9},
     {2968, RuleA2968, 9},
 };
 extern constexpr CDiffTable RulesA2958To2968 = Rows;

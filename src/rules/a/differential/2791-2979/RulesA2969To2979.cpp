@@ -6,7 +6,7 @@ namespace {
 
 /// The pair score and the raster and contour weights, then the raster and contour distances.
 constexpr CPairBlock ScoreTwoWeightsThenTwoDistances = {OmnifontPairScore, RasterWeight, ContourWeight, RasterDistance,
-                                                         ContourDistance};
+                                                        ContourDistance};
 /// The weights and then the distances, without the contour classifier.
 constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 
@@ -102,7 +102,8 @@ bool EndsOrPushesRightPiece(CDiffRun& run) {
         const CImageRect lowerBox = lowerPiece.OuterRect();
         const auto pieceLowerRight = piece.ExtremePixelInRect(60, piece.OuterRect().RightHalf());
         const auto lowerTopRight = lowerPiece.ExtremePixelInRect(
-            -45, CImageRect::FromPoints(lowerBox.PointAtFraction(614_fx, 0_fx), lowerBox.PointAtFraction(1024_fx, 1024_fx)));
+            -45,
+            CImageRect::FromPoints(lowerBox.PointAtFraction(614_fx, 0_fx), lowerBox.PointAtFraction(1024_fx, 1024_fx)));
         if (DeltaY(lowerTopRight, pieceLowerRight) > Max(3_px, pen * 2)) {
             run.SecondWins();
             return true;

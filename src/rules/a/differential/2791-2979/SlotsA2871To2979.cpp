@@ -15,17 +15,8 @@ extern const CDiffTable RulesA2958To2968;
 extern const CDiffTable RulesA2969To2979;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA2871To2877,
-    &RulesA2878To2886,
-    &RulesA2887To2897,
-    &RulesA2898To2907,
-    &RulesA2908To2919,
-    &RulesA2920To2933,
-    &RulesA2934To2937,
-    &RulesA2938To2947,
-    &RulesA2948To2957,
-    &RulesA2958To2968,
-    &RulesA2969To2979,
+    &RulesA2871To2877, &RulesA2878To2886, &RulesA2887To2897, &RulesA2898To2907, &RulesA2908To2919, &RulesA2920To2933,
+    &RulesA2934To2937, &RulesA2938To2947, &RulesA2948To2957, &RulesA2958To2968, &RulesA2969To2979,
 };
 
 extern constexpr CDiffTables SlotsA2871To2979 = Tables;
