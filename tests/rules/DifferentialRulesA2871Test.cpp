@@ -27,10 +27,10 @@ TEST(ShortCharacters, RulesLeaveTheShortestUnjudgedAndMeasureTheRest) {
         int rows;
         size_t featureCount;
     } cases[] = {
-        {2892, 8, 0},  // nine rows
-        {2892, 9, 12}, // ten
-        {2967, 6, 0},  // seven
-        {2967, 7, 9},  // eight
+        {2892, 8, 0},   // nine rows
+        {2892, 9, 12},  // ten
+        {2967, 6, 0},   // seven
+        {2967, 7, 9},   // eight
     };
     for (const auto& [slot, rows, featureCount] : cases) {
         SCOPED_TRACE("slot " + std::to_string(slot) + ", " + std::to_string(rows) + " rows");

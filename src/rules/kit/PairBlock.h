@@ -99,6 +99,7 @@ inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWe
 inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
+inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The raster distance, the pair score and the raster weight.
 inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
 
@@ -109,5 +110,9 @@ inline constexpr CPairBlock EachWeight = EachWeightWithoutContour + CPairBlock{F
 inline constexpr CPairBlock DistancesThenEachWeight = Distances + EachWeight;
 inline constexpr CPairBlock DistancesThenEachWeightWithoutContour =
     WithoutContour(Distances) + EachWeightWithoutContour;
+/// Each reading's omnifont and contour weights, after the distances of those two classifiers.
+inline constexpr CPairBlock DistancesThenEachWeightWithoutRaster =
+    WithoutRaster(Distances) +
+    CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
 
 }  // namespace Draveth::Rules

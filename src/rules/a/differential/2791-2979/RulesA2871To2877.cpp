@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The weights, then the distances, without the raster classifier.
 constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
 /// The omnifont and contour weights, then their distances.

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
-
 /// Whether the lowest of the left part of a low and wide top lies in the left part of the width.
 bool IsLowLeftOfTopOnTheLeft(const CDiffRun& run, const CSingleContourPart& top) {
     const CImageRect box = top.BoundingRect();

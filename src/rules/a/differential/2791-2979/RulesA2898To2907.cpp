@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The pair score, the raster and contour distances, then the weights with the pair score once more.
 constexpr CPairBlock ScoreTwoDistancesThenWeights =
     OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
-
 /// The bay of the base between the lower left and a foot on the right, whether the foot is wide, how far the top of
 /// the left lies above the base line, and how near the foot comes to its own lower left corner. The bay must be the
 /// only one deeper than half a pixel and lie right of the middle.

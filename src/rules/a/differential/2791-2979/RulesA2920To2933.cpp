@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The pair score and the distances, which italic takes in place of the weights.
 constexpr CPairBlock ScoreThenDistances = OmnifontPairScore + Distances;
 

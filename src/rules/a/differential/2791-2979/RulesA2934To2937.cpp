@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
-
 /// In bold, for a top and a place where a ray comes out of the left stroke: where the top's right part begins against
 /// that place, its notches, and how wide it is.
 void PushRightOfTop(CDiffRun& run, const CSingleContourPart& top, const CContourPixel& leftStrokeExit) {

@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The raster and contour distances, the omnifont one, the pair score, and each reading's weights but the first
 /// raster weight.
 constexpr CPairBlock RasterFirstThenEachWeightButFirstRaster = {

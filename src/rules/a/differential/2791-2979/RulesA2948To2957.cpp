@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The pair score and the contour distance before the weights without the raster classifier.
 constexpr CPairBlock ScoreContourThenWeightsWithoutRaster =
     CPairBlock{OmnifontPairScore, ContourDistance} + WithoutRaster(Weights);

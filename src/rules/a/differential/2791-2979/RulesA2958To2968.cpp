@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances and the weights, without the raster classifier.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The pair score and the distances, then each reading's weights with the pair score once more.
 constexpr CPairBlock ScoreDistancesThenEachWeight = OmnifontPairScore + Distances + EachWeight;
 /// The pair score and the distances, then each reading's weights.
