@@ -137,8 +137,8 @@ void PushRightHoleInBold(CDiffRun& run) {
     }
 }
 
-/// Where a stroke on the right lies from the piece of the right side: how near, how far from its middle row, and how
-/// wide the white beside its middle is.
+/// Where a stroke on the right lies from the piece of the right side: how near, how far from its middle row, and, from
+/// a white middle, how wide the next stroke to the right is.
 void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
     const auto strokeLeft = run.ExitFromRight(675_fx);
     const auto strokeRight = run.HitFromRight(675_fx);
@@ -155,12 +155,12 @@ void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
     if (run.IsBlackAt(strokeMiddle)) {
         run.PushUndefined();
     } else {
-        const auto whiteEnd = run.Exit(strokeMiddle, 0);
-        const auto whiteStart = run.Hit(strokeMiddle, 0);
-        if (!whiteEnd || !whiteStart)
+        const auto nextStrokeEnd = run.Exit(strokeMiddle, 0);
+        const auto nextStrokeStart = run.Hit(strokeMiddle, 0);
+        if (!nextStrokeEnd || !nextStrokeStart)
             run.PushUndefined();
         else
-            run.PushRatio(Distance(whiteEnd, whiteStart), run.PenWidth());
+            run.PushRatio(Distance(nextStrokeEnd, nextStrokeStart), run.PenWidth());
     }
 }
 
