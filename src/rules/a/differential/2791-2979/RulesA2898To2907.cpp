@@ -21,6 +21,17 @@ bool IsSmallUpperRightPiece(const CDiffRun& run, const CContourPixel& upperRight
     return ContourHeight(piece) >= 2_px && ContourWidth(piece) >= 2_px && ContourHeight(piece) < run.Height() * 409_fx;
 }
 
+/// The piece of the lower right when it lies apart from the left and is taller than two fifths of the character;
+/// undefined otherwise.
+CConnectedContour TallLowerRightPiece(const CDiffRun& run, const CContourPixel& lowerRight, const CContourPixel& left) {
+    if (lowerRight.SameContour(left))
+        return CConnectedContour();
+    const auto piece = ContourOf(lowerRight);
+    if (ContourHeight(piece) <= run.Height() * 409_fx)
+        return CConnectedContour();
+    return piece;
+}
+
 }  // namespace
 
 // How far the lower left lies right of the leftmost ink low down.
@@ -117,24 +128,20 @@ void RuleA2905(CDiffRun& run) {
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width());
     else
         run.PushUndefined();
-    if (lowerRight.SameContour(left)) {
+    const auto piece = TallLowerRightPiece(run, lowerRight, left);
+    if (!piece) {
         run.PushUndefined(2);
     } else {
-        const auto piece = ContourOf(lowerRight);
-        if (ContourHeight(piece) <= run.Height() * 409_fx) {
-            run.PushUndefined(2);
-        } else {
-            const CImageRect box = piece.OuterRect();
-            const auto top = piece.ExtremePixel(-90);
-            const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-            const auto highRight = run.Extreme(box.TopHalf(), 0);
-            run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
-            const auto side = Between(top, lowRight);
-            if (side)
-                run.PushRatio(side.MaxConcavityDepth(0), ContourWidth(piece) + 1_px);
-            else
-                run.PushUndefined();
-        }
+        const CImageRect box = piece.OuterRect();
+        const auto top = piece.ExtremePixel(-90);
+        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
+        const auto highRight = run.Extreme(box.TopHalf(), 0);
+        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
+        const auto side = Between(top, lowRight);
+        if (side)
+            run.PushRatio(side.MaxConcavityDepth(0), ContourWidth(piece) + 1_px);
+        else
+            run.PushUndefined();
     }
     run.PushCount(run.CountContours(3_px));
     run.PushPair(Weights);
@@ -173,24 +180,20 @@ void RuleA2906(CDiffRun& run) {
     }
     if (!run.IsItalic() && IsSmallUpperRightPiece(run, upperRight, lowerRight, left))
         return run.SecondWins();
-    if (lowerRight.SameContour(left)) {
+    const auto piece = TallLowerRightPiece(run, lowerRight, left);
+    if (!piece) {
         run.PushUndefined(2);
     } else {
-        const auto piece = ContourOf(lowerRight);
-        if (ContourHeight(piece) <= run.Height() * 409_fx) {
-            run.PushUndefined(2);
-        } else {
-            const CImageRect box = piece.BoundingRect();
-            const auto top = piece.ExtremePixel(-90);
-            const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-            const auto highRight = run.Extreme(box.TopHalf(), 0);
-            run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
-            const auto side = Between(top, lowRight);
-            if (side)
-                run.PushRatio(side.ConcavityDepth(0, Bend::Right), pen);
-            else
-                run.PushUndefined();
-        }
+        const CImageRect box = piece.BoundingRect();
+        const auto top = piece.ExtremePixel(-90);
+        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
+        const auto highRight = run.Extreme(box.TopHalf(), 0);
+        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
+        const auto side = Between(top, lowRight);
+        if (side)
+            run.PushRatio(side.ConcavityDepth(0, Bend::Right), pen);
+        else
+            run.PushUndefined();
     }
     run.PushCount(run.CountContours(3_px));
     run.PushPair(DistancesThenWeights);
