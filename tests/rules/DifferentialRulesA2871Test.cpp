@@ -1,5 +1,5 @@
 // Differential rules that leave short characters unjudged, skip bold, count the strokes a low ray crosses, or settle
-// the pair after some of their features.
+// the pair after some of their features, and the ink of the halves at any size.
 
 #include <gmock/gmock.h>
 
@@ -61,6 +61,23 @@ TEST(LowRayCrossings, ThreeStrokesAndTwoStrokesEachSetTheirFlag) {
         ASSERT_EQ(answer.features.size(), 7u);
         EXPECT_THAT(std::vector<int>(answer.features.begin() + 5, answer.features.end()),
                     testing::ElementsAre(threeFlag, twoFlag));
+    }
+}
+
+// The ink of the upper half against the lower: the same quotient for a small character and for one whose counts no
+// longer fit a fixed quotient of fixed numbers.
+TEST(InkOfTheHalves, IsTheQuotientOfTheCountsAtAnySize) {
+    for (const int side : {8, 100}) {
+        SCOPED_TRACE(std::to_string(side) + " wide");
+        const size_t half = static_cast<size_t>(side / 2);
+        CTextArt art(half, std::string(static_cast<size_t>(side), '#'));
+        art.insert(art.end(), half, std::string(half, '#') + std::string(half, '.'));
+        const CDiffAnswer answer = AskSlot(2967, art);
+        ASSERT_EQ(answer.end, Rules::RuleEnd::Completed);
+        ASSERT_EQ(answer.features.size(), 9u);
+        // Twice the ink above, pushed shifted: 2.0 is 2048 << 8; then the one piece.
+        EXPECT_NEAR(answer.features[0], 2048 << 8, 4 << 8);
+        EXPECT_EQ(answer.features[1], 1024);
     }
 }
 
