@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA2200To2219;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA2200To2219,
+};
+
+extern constexpr CDiffTables SlotsA2200To2384 = Tables;
+
+}  // namespace Draveth::Rules
