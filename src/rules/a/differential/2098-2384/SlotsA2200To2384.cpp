@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesA2200To2219;
+extern const CDiffTable RulesA2220To2222;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2200To2219,
+    &RulesA2220To2222,
 };
 
 extern constexpr CDiffTables SlotsA2200To2384 = Tables;
