@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesA2200To2219;
 extern const CDiffTable RulesA2220To2222;
+extern const CDiffTable RulesA2223;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2200To2219,
     &RulesA2220To2222,
+    &RulesA2223,
 };
 
 extern constexpr CDiffTables SlotsA2200To2384 = Tables;
