@@ -10,8 +10,8 @@ struct CLeftProfile {
     CContourPixel upperRight;  // rightmost in the top half
     CContourPixel upperLeft;   // leftmost in the upper part
     CContourPixel bottom;
-    CContourPixel upperIn;   // where the upper ray meets ink
-    CContourPixel upperOut;  // and where it leaves it
+    CContourPixel upperIn;             // where the upper ray meets ink
+    CContourPixel upperOut;            // and where it leaves it
     CSingleContourPart upperInToTop;   // from where the upper ray meets ink up to the top
     CSingleContourPart topToUpperOut;  // from the top down to where the upper ray leaves it
     CSingleContourPart lowerInToTop;
@@ -148,7 +148,8 @@ bool PushArcs(CDiffRun& run, const CLeftProfile& profile, CFixedNumber pen, CFix
     else
         run.PushUndefined();
 
-    if (IsNarrowAndUnreached(arcs, pen) || HasNoBays(arcs) || HasOnePixelReachesAndDoubleBays(run, profile, arcs, pen) ||
+    if (IsNarrowAndUnreached(arcs, pen) || HasNoBays(arcs) ||
+        HasOnePixelReachesAndDoubleBays(run, profile, arcs, pen) ||
         HasShallowBaysOverDroppedTop(run, profile, arcs, pen) || HasShallowBaysAndADoubleBay(run, profile, arcs, pen)) {
         run.SecondWins();
         return false;
@@ -164,9 +165,9 @@ bool PushArcs(CDiffRun& run, const CLeftProfile& profile, CFixedNumber pen, CFix
         run.PushRatio(TopDrop(profile), pen);
     else
         run.PushUndefined();
-    run.PushRatio(profile.lowerOutToIn.ConcavityDepth(0, Bend::Right) -
-                      profile.lowerOutToIn.ConcavityDepth(180, Bend::Right),
-                  widthLess);
+    run.PushRatio(
+        profile.lowerOutToIn.ConcavityDepth(0, Bend::Right) - profile.lowerOutToIn.ConcavityDepth(180, Bend::Right),
+        widthLess);
 
     const int innerBays = profile.lowerInToOut.ConcavityCount(0, 819_fx, Bend::Right);
     const int outerBays = profile.lowerInToOut.ConcavityCount(180, 819_fx, Bend::Right);
