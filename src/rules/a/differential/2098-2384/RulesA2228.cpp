@@ -16,8 +16,7 @@ struct CUpperCorners {
 
 /// The stroke that a ray from the left meets in the middle, its bays and where they lie; false after a verdict.
 bool PushMiddleStroke(CDiffRun& run, const CUpperCorners& corners, const CContourPixel& entry,
-                      const CContourPixel& exit, const CSingleContourPart& stroke,
-                      const CSingleContourPart& upperTop) {
+                      const CContourPixel& exit, const CSingleContourPart& stroke, const CSingleContourPart& upperTop) {
     const CImageRect rect = run.ImageRect();
     const CFixedNumber pen = run.PenWidth();
     const CFixedNumber widthLess = run.Width() - 1_px;
@@ -285,7 +284,8 @@ bool PushItalicFeatures(CDiffRun& run) {
     else
         run.PushUndefined();
     if (lowerRightSide && run.Width() < 3379_fx * pen && lowerRightSide.ConcavityDepth(90, Bend::Left) < 1_px &&
-        lowerRightSide.ConcavityDepth(130, Bend::Left) > 1_px && lowerRightSide.ConcavityDepth(-130, Bend::Left) > 1_px) {
+        lowerRightSide.ConcavityDepth(130, Bend::Left) > 1_px &&
+        lowerRightSide.ConcavityDepth(-130, Bend::Left) > 1_px) {
         run.FirstWins();
         return false;
     }

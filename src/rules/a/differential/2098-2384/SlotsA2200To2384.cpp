@@ -7,9 +7,10 @@ extern const CDiffTable RulesA2220To2222;
 extern const CDiffTable RulesA2223;
 extern const CDiffTable RulesA2224To2227;
 extern const CDiffTable RulesA2228;
+extern const CDiffTable RulesA2229To2232;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesA2200To2219, &RulesA2220To2222, &RulesA2223, &RulesA2224To2227, &RulesA2228,
+    &RulesA2200To2219, &RulesA2220To2222, &RulesA2223, &RulesA2224To2227, &RulesA2228, &RulesA2229To2232,
 };
 
 extern constexpr CDiffTables SlotsA2200To2384 = Tables;
