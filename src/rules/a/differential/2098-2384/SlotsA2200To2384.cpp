@@ -9,10 +9,11 @@ extern const CDiffTable RulesA2224To2227;
 extern const CDiffTable RulesA2228;
 extern const CDiffTable RulesA2229To2232;
 extern const CDiffTable RulesA2233To2249;
+extern const CDiffTable RulesA2250To2276;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2200To2219, &RulesA2220To2222, &RulesA2223,       &RulesA2224To2227,
-    &RulesA2228,       &RulesA2229To2232, &RulesA2233To2249,
+    &RulesA2228,       &RulesA2229To2232, &RulesA2233To2249, &RulesA2250To2276,
 };
 
 extern constexpr CDiffTables SlotsA2200To2384 = Tables;
