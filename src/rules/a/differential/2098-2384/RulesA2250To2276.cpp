@@ -7,8 +7,8 @@ namespace {
 /// The omnifont and contour distances, then the pair score and the omnifont and contour weights.
 constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances) + WithoutRaster(Weights);
 /// The distances, then the pair score and the raster and contour weights.
-constexpr CPairBlock DistancesThenWeightsWithoutOmnifont = Distances + CPairBlock{OmnifontPairScore, RasterWeight,
-                                                                                  ContourWeight};
+constexpr CPairBlock DistancesThenWeightsWithoutOmnifont =
+    Distances + CPairBlock{OmnifontPairScore, RasterWeight, ContourWeight};
 /// The weights, then the raster pair distance.
 constexpr CPairBlock WeightsThenPairDistance = Weights + RasterPairDistance;
 /// The distances, the weights, then the raster pair distance.
@@ -19,8 +19,7 @@ constexpr CPairBlock DistancesWeightsPairDistance = DistancesThenWeights + Raste
 void PushBandShifts(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     if (run.Height() > 10_px) {
-        const CImagePoint top =
-            run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(102_fx)));
+        const CImagePoint top = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(102_fx)));
         const CImagePoint belowTop =
             run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(307_fx)));
         run.PushRatio(DeltaX(top, belowTop), run.Width());
