@@ -208,12 +208,12 @@ void RuleA2287(CDiffRun& run) {
     const auto leftHigh = longLeft.ConcavityPixel(-175, Bend::Right);
     const auto rightLow = longRight.ConcavityPixel(7, Bend::Right);
     if (leftFacing && rightFacing && longLeft.ConcavityCount(180, 512_fx, Bend::Right) == 1 &&
-        longRight.ConcavityCount(0, 512_fx, Bend::Right) == 1 && FromBottom(rect, rightFacing) > 440_fx * run.Height() &&
-        FromTop(rect, leftFacing) > 440_fx * run.Height() && leftHigh && rightLow &&
-        DeltaY(leftHigh, rightLow) < leftOpening + rightOpening && DeltaY(leftFacing, rightFacing) >= 1_px &&
-        DeltaY(leftFacing, rightFacing) < 307_fx * run.Height() && 307_fx * pen < leftOpening &&
-        leftOpening < 1740_fx * pen && 307_fx * pen < rightOpening && rightOpening < 1740_fx * pen &&
-        DeltaX(rightFacing, leftFacing) > 665_fx + pen) {
+        longRight.ConcavityCount(0, 512_fx, Bend::Right) == 1 &&
+        FromBottom(rect, rightFacing) > 440_fx * run.Height() && FromTop(rect, leftFacing) > 440_fx * run.Height() &&
+        leftHigh && rightLow && DeltaY(leftHigh, rightLow) < leftOpening + rightOpening &&
+        DeltaY(leftFacing, rightFacing) >= 1_px && DeltaY(leftFacing, rightFacing) < 307_fx * run.Height() &&
+        307_fx * pen < leftOpening && leftOpening < 1740_fx * pen && 307_fx * pen < rightOpening &&
+        rightOpening < 1740_fx * pen && DeltaX(rightFacing, leftFacing) > 665_fx + pen) {
         if (Pixels(rect.bottom - 1 - run.BaseRow()) < pen)
             return run.SecondWins();
         run.PushFlag(true);
@@ -261,7 +261,8 @@ void RuleA2293(CDiffRun& run) {
 void RuleA2295(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     const CImagePoint top = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
-    const CImagePoint bottom = run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), rect.BottomRight()));
+    const CImagePoint bottom =
+        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), rect.BottomRight()));
     run.PushRatio(DeltaX(top, bottom), run.Width());
     run.PushPair(DistancesThenWeights);
 }
