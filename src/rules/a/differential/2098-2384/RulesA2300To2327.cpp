@@ -5,8 +5,8 @@ namespace Draveth::Rules {
 namespace {
 
 /// The weights, then the raster distance before the contour and omnifont ones.
-constexpr CPairBlock WeightsThenRasterFirstDistances = Weights + CPairBlock{RasterDistance, ContourDistance,
-                                                                            OmnifontDistance};
+constexpr CPairBlock WeightsThenRasterFirstDistances =
+    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
 /// The pair score, the omnifont and raster weights, the raster and omnifont distances.
 constexpr CPairBlock ScoreWeightsRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight, RasterDistance,
                                                    OmnifontDistance};
