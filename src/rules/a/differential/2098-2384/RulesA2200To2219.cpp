@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -13,8 +14,6 @@ constexpr CPairBlock DistanceScoreDistances = {OmnifontDistance, OmnifontPairSco
 constexpr CPairBlock ScoreThenDistances = OmnifontPairScore + Distances;
 /// The pair score, the omnifont and contour weights, then the omnifont and contour distances.
 constexpr CPairBlock WithoutRasterScoreWeightsDistances = WithoutRaster(Weights) + WithoutRaster(Distances);
-/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
-constexpr CPairBlock WithoutContourScoreWeightsDistances = WithoutContour(Weights) + WithoutContour(Distances);
 
 }  // namespace
 
@@ -221,7 +220,7 @@ void RuleA2218(CDiffRun& run) {
 // Whether the lower right lies half a pen inside the right side, the bays of the lower right and of the left side,
 // how far right the upper right of the lower left side lies, and the left bay when the piece has no low hole.
 void RuleA2219(CDiffRun& run) {
-    run.PushPair(WithoutContourScoreWeightsDistances);
+    run.PushPair(ScoreWeightsDistancesWithoutContour);
     const CImageRect rect = run.ImageRect();
     const auto lowerRight = run.Extreme(run.Rows(563_fx, 1024_fx), -30);
     run.PushFlag(run.FromInkRight(lowerRight) > 512_fx * run.PenWidth());

@@ -1,13 +1,7 @@
+#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
-constexpr CPairBlock ScoreWeightsDistancesWithoutContour = WithoutContour(Weights) + WithoutContour(Distances);
-
-}  // namespace
 
 // The pieces longer than two pixels.
 void RuleA2221(CDiffRun& run) {

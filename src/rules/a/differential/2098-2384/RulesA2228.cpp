@@ -14,6 +14,20 @@ struct CUpperCorners {
     CContourPixel leftTop;     // topmost in the left part, a little to the left
 };
 
+/// The left bay of the stroke that a low ray from the left meets, from where it leaves the ink round to where it met
+/// it; without that stroke, how far the middle ray's entry lies right of the lower left.
+CFixedNumber LowLeftBay(const CDiffRun& run, const CContourPixel& middleEntry) {
+    const CImageLine lowRay = run.RayFromLeft(716_fx);
+    const auto lowEntry = run.Hit(lowRay);
+    const auto lowExit = run.Exit(lowRay);
+    const auto lowStroke = Between(lowExit, lowEntry);
+    const auto lowerLeft = run.Extreme(run.ImageRect().BottomHalf(), 175);
+    CFixedNumber bay = DeltaX(middleEntry, lowerLeft);
+    if (lowStroke)
+        bay = lowStroke.ConcavityDepth(180, Bend::Right);
+    return bay;
+}
+
 /// The stroke that a ray from the left meets in the middle, its bays and where they lie; false after a verdict.
 bool PushMiddleStroke(CDiffRun& run, const CUpperCorners& corners, const CContourPixel& entry,
                       const CContourPixel& exit, const CSingleContourPart& stroke, const CSingleContourPart& upperTop) {
@@ -55,14 +69,7 @@ bool PushMiddleStroke(CDiffRun& run, const CUpperCorners& corners, const CContou
         } else {
             run.PushUndefined();
         }
-        const CImageLine lowRay = run.RayFromLeft(716_fx);
-        const auto lowEntry = run.Hit(lowRay);
-        const auto lowExit = run.Exit(lowRay);
-        const auto lowStroke = Between(lowExit, lowEntry);
-        const auto lowerLeft = run.Extreme(rect.BottomHalf(), 175);
-        CFixedNumber lowLeftBay = DeltaX(entry, lowerLeft);
-        if (lowStroke)
-            lowLeftBay = lowStroke.ConcavityDepth(180, Bend::Right);
+        const CFixedNumber lowLeftBay = LowLeftBay(run, entry);
         if (!run.IsBold() && DeltaX(entry, leftBay) > 0_fx && DeltaX(rightBay, exit) > 0_fx && lowLeftBay <= 1_px &&
             DeltaY(corners.upperLeft, corners.leftTop) >= 1_px &&
             DeltaY(corners.upperRight, corners.rightTop) >= 1_px && Abs(DeltaY(rightBay, leftBay)) <= 2_px &&
@@ -249,14 +256,7 @@ bool PushItalicFeatures(CDiffRun& run) {
         } else {
             const CFixedNumber leftDepth = leftArc.ConcavityDepth(180, Bend::Right);
             const CFixedNumber rightDepth = rightArc.ConcavityDepth(0, Bend::Right);
-            const CImageLine lowRay = run.RayFromLeft(716_fx);
-            const auto lowEntry = run.Hit(lowRay);
-            const auto lowExit = run.Exit(lowRay);
-            const auto lowStroke = Between(lowExit, lowEntry);
-            const auto lowerLeft = run.Extreme(rect.BottomHalf(), 175);
-            CFixedNumber lowLeftBay = DeltaX(entry, lowerLeft);
-            if (lowStroke)
-                lowLeftBay = lowStroke.ConcavityDepth(180, Bend::Right);
+            const CFixedNumber lowLeftBay = LowLeftBay(run, entry);
             const CFixedNumber least = Max(2_px, 256_fx * pen);
             if (DeltaX(entry, leftBay) > 0_fx && DeltaX(rightBay, exit) > 0_fx && lowLeftBay <= 1_px &&
                 DeltaY(upperLeft, leftTop) >= least && DeltaY(upperRight, rightTop) >= least &&

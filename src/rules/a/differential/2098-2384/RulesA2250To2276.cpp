@@ -1,11 +1,10 @@
+#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont and contour distances, then the pair score and the omnifont and contour weights.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances) + WithoutRaster(Weights);
 /// The distances, then the pair score and the raster and contour weights.
 constexpr CPairBlock DistancesThenWeightsWithoutOmnifont =
     Distances + CPairBlock{OmnifontPairScore, RasterWeight, ContourWeight};

@@ -1,3 +1,4 @@
+#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -7,13 +8,6 @@ namespace {
 /// The weights, then the raster distance before the contour and omnifont ones.
 constexpr CPairBlock WeightsThenRasterFirstDistances =
     Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
-/// The pair score, the omnifont and raster weights, the raster and omnifont distances.
-constexpr CPairBlock ScoreWeightsRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight, RasterDistance,
-                                                   OmnifontDistance};
-/// The second reading's own raster weight, then the omnifont and contour distances.
-constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
-/// The omnifont and contour distances, then the pair score and the omnifont and contour weights.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances) + WithoutRaster(Weights);
 
 /// The deepest bays of a stretch seen from two directions, against its box height and a pixel; undefined without it.
 void PushBaysAgainstHeight(CDiffRun& run, const CSingleContourPart& stretch, int first, int second) {

@@ -1,4 +1,5 @@
 #include "rules/a/differential/1148-1236/Blocks.h"
+#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -6,11 +7,6 @@ namespace Draveth::Rules {
 DiffRule RuleA2320;
 
 namespace {
-
-/// The omnifont and contour distances, then the pair score and the omnifont and contour weights.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances) + WithoutRaster(Weights);
-/// The second reading's own raster weight, then the omnifont and contour distances.
-constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
 
 /// The hull deviation of a stretch on the side of the ink.
 CFixedNumber Dent(const CSingleContourPart& stretch) {
@@ -261,7 +257,7 @@ constexpr CDiffSlot Rows[] = {
     {2352, RuleA2352, 6},
     {2353, RuleA2353, 4},
     {2354, RuleA2354, 10},
-    {2355, {RasterDistance, ContourDistance, OmnifontPairScore}},  // the rule of several other slots
+    {2355, RasterAndContourDistancesThenScore},  // the rule of several other slots
     {2356, {RasterDistance, OmnifontDistance, OmnifontPairScore, OmnifontWeight, RasterWeight}},
 };
 extern constexpr CDiffTable RulesA2328To2356 = Rows;

@@ -1,4 +1,5 @@
 #include "rules/a/differential/1148-1236/Blocks.h"
+#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -8,21 +9,16 @@ namespace {
 /// The raster, contour and omnifont distances, the pair score, then the weight differences.
 constexpr CPairBlock DistancesScoreWeights = DistancesThenPairScore + WeightDifferences;
 /// The weights, then the raster distance before the omnifont and contour ones.
-constexpr CPairBlock WeightsThenRasterDistanceFirst = Weights + CPairBlock{RasterDistance, OmnifontDistance,
-                                                                           ContourDistance};
+constexpr CPairBlock WeightsThenRasterDistanceFirst =
+    Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance};
 /// The omnifont and raster distances, then the pair score and the omnifont and contour weights.
-constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {OmnifontDistance, RasterDistance, OmnifontPairScore,
-                                                                OmnifontWeight, ContourWeight};
+constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {
+    OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, ContourWeight};
 /// The omnifont distance, the raster distance twice, then the weights.
-constexpr CPairBlock RasterDistanceTwiceThenWeights = CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} +
-                                                      Weights;
+constexpr CPairBlock RasterDistanceTwiceThenWeights =
+    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
 /// The omnifont and raster distances, then the weights with the first reading's own raster weight.
 constexpr CPairBlock DistancesThenOwnRasterWithoutContourDistance = WithoutContour(Distances) + OwnRasterWeights;
-/// The omnifont and contour distances, then the pair score and the omnifont and contour weights.
-constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances) + WithoutRaster(Weights);
-/// The pair score, the omnifont and raster weights, the raster and omnifont distances.
-constexpr CPairBlock ScoreWeightsRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight, RasterDistance,
-                                                   OmnifontDistance};
 
 }  // namespace
 
@@ -39,8 +35,8 @@ void RuleA2357(CDiffRun& run) {
 
 // The left bay of a short and narrow right side.
 void RuleA2358(CDiffRun& run) {
-    const auto rightSide = Between(run.Extreme(run.Rows(0_fx, 215_fx), -30),
-                                   run.Extreme(run.Rows(788_fx, 1024_fx), 30));
+    const auto rightSide =
+        Between(run.Extreme(run.Rows(0_fx, 215_fx), -30), run.Extreme(run.Rows(788_fx, 1024_fx), 30));
     run.PushPair(DistancesScoreWeights);
     if (rightSide && BoxHeight(rightSide) < run.Height() * 716_fx && BoxWidth(rightSide) < run.Width() * 512_fx)
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width());
