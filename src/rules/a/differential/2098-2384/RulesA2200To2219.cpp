@@ -128,7 +128,7 @@ void RuleA2215(CDiffRun& run) {
     const auto upperRight = run.Extreme(-30);
     const auto rightSide = Between(upperRight, lowerRight);
     if (rightSide)
-        run.PushFlag(rightSide.HullDeviation(Bend::Right, CFixedNumber::FromRaw(1)) / run.PenWidth() > 512_fx);
+        run.PushFlag(rightSide.HullDeviation(Bend::Right, 1_px) / run.PenWidth() > 512_fx);
     else
         run.PushUndefined();
     const auto upperLeft = run.Extreme(-120);
