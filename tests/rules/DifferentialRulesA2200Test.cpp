@@ -84,5 +84,17 @@ TEST(PiecesAndHoles, SmallImagesHaveNoScoreAndTheBandsNeedMoreThanTenRows) {
     }
 }
 
+// A bar whose right side is notched a pixel deep on every other row: notches no deeper than a pixel are not where
+// the right side leaves its hull.
+TEST(PiecesAndHoles, OnePixelNotchesDoNotBendTheRightSide) {
+    CTextArt art;
+    for (int row = 0; row < 20; ++row)
+        art.push_back(row % 2 ? "..####..." : "..#####..");
+    const CDiffAnswer answer = AskSlot(2215, art);
+    EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(answer.features.size(), 9u);
+    EXPECT_EQ(answer.features[7], 0);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
