@@ -100,6 +100,8 @@ inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances)
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
 inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
+/// The raster and contour distances, then the pair score: all that several rules of both modules push.
+inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
 /// The raster distance, the pair score and the raster weight.
 inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
 

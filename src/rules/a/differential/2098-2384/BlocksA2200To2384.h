@@ -6,12 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The omnifont and contour distances, then the pair score and the omnifont and contour weights: all that slot 2318
-/// says, and many other slots of both modules with it.
-inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(Distances) + WithoutRaster(Weights);
-/// The raster and contour distances, then the pair score: all that slot 2355 says, and other slots of both modules
-/// with it.
-inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
 /// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
 inline constexpr CPairBlock ScoreWeightsDistancesWithoutContour = WithoutContour(Weights) + WithoutContour(Distances);
 /// The pair score, the omnifont and raster weights, the raster and omnifont distances.

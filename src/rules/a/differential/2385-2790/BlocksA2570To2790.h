@@ -16,8 +16,6 @@ inline constexpr CPairBlock OmnifontThenOwnRaster = {OmnifontDistance, OmnifontP
                                                      FirstRasterWeight};
 /// The pair score, the omnifont and raster differences, then the omnifont and raster distances.
 inline constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
-/// The raster and contour distances, then the pair score.
-inline constexpr CPairBlock RasterContourThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
 /// The raster and contour distances, then each reading's weights.
 inline constexpr CPairBlock RasterContourThenEachWeight = CPairBlock{RasterDistance, ContourDistance} + EachWeight;
 /// The raster and omnifont distances, then each reading's omnifont and raster weights.

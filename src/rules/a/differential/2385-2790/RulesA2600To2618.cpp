@@ -109,7 +109,7 @@ void RuleA2609(CDiffRun& run) {
     const auto rightStroke = run.HitFromRight(358_fx);
     const auto topStroke = run.HitFromTop(819_fx);
     run.PushNumber(TipRatio(Between(topStroke, rightStroke), 0, run.PenWidth()));
-    run.PushPair(RasterContourThenScore);
+    run.PushPair(RasterAndContourDistancesThenScore);
 }
 
 // How far the bottom between two rays from below swells out of its chord.

@@ -115,7 +115,7 @@ void RuleA2630(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {2619, RasterDistanceThenScore},  // as module B's slot 248
-    {2620, RasterContourThenScore},
+    {2620, RasterAndContourDistancesThenScore},
     {2621, WeightsThenDistancesWithoutContour},
     {2622, RuleA2622, 12},
     {2623, RuleA2623, CFeatureCount(6).But(Font::Bold, 9)},

@@ -55,7 +55,7 @@ void RuleA2655(CDiffRun& run) {
 // How far the stretch between the strokes that rays from the left and from below meet keeps from its lower left
 // corner.
 void RuleA2656(CDiffRun& run) {
-    run.PushPair(RasterContourThenScore);
+    run.PushPair(RasterAndContourDistancesThenScore);
     const auto leftStroke = run.HitFromLeft(512_fx);
     const auto bottomStroke = run.HitFromBottom(512_fx);
     if (const auto lowerLeft = Between(bottomStroke, leftStroke))

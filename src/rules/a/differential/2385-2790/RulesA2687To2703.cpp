@@ -204,10 +204,22 @@ void RuleA2703(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2687, RuleA2687, 11},          {2688, RuleA2688, 12}, {2689, RuleA2689, 10},          {2690, RuleA2690, 7},
-    {2691, RuleA2691, 5},           {2692, RuleA2692, 7},  {2693, RuleA2693, 9},           {2694, RuleA2694, 8},
-    {2695, RuleA2695, 8},           {2696, RuleA2696, 7},  {2697, RuleA2697, 8},           {2698, RuleA2698, 9},
-    {2699, RasterContourThenScore}, {2700, Weights},       {2701, DistancesThenOwnRaster}, {2702, RuleA2702, 10},
+    {2687, RuleA2687, 11},
+    {2688, RuleA2688, 12},
+    {2689, RuleA2689, 10},
+    {2690, RuleA2690, 7},
+    {2691, RuleA2691, 5},
+    {2692, RuleA2692, 7},
+    {2693, RuleA2693, 9},
+    {2694, RuleA2694, 8},
+    {2695, RuleA2695, 8},
+    {2696, RuleA2696, 7},
+    {2697, RuleA2697, 8},
+    {2698, RuleA2698, 9},
+    {2699, RasterAndContourDistancesThenScore},
+    {2700, Weights},
+    {2701, DistancesThenOwnRaster},
+    {2702, RuleA2702, 10},
     {2703, RuleA2703, 8},
 };
 extern constexpr CDiffTable RulesA2687To2703 = Rows;
