@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA2385To2391;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA2385To2391,
+};
+
+extern constexpr CDiffTables SlotsA2385To2569 = Tables;
+
+}  // namespace Draveth::Rules
