@@ -153,13 +153,8 @@ void RuleA2391(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2385, RuleA2385, 10},
-    {2386, RuleA2386, 6},
-    {2387, RuleA2387, 8},
-    {2388, RuleA2388, 12},
-    {2389, RuleA2389, 9},
-    {2390, RuleA2390, 10},
-    {2391, RuleA2391, 12},
+    {2385, RuleA2385, 10}, {2386, RuleA2386, 6},  {2387, RuleA2387, 8},  {2388, RuleA2388, 12},
+    {2389, RuleA2389, 9},  {2390, RuleA2390, 10}, {2391, RuleA2391, 12},
 };
 extern constexpr CDiffTable RulesA2385To2391 = Rows;
 

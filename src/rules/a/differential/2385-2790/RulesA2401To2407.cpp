@@ -190,12 +190,9 @@ void RuleA2407(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2401, RuleA2401, 7},
-    {2402, CPairBlock{RasterDistance, ContourDistance, OmnifontPairScore}},
-    {2403, RuleA2403, 11},
-    {2404, DistancesThenWeights},
-    {2405, RuleA2405, 9},
-    {2406, RuleA2406, 11},
+    {2401, RuleA2401, 7},  {2402, CPairBlock{RasterDistance, ContourDistance, OmnifontPairScore}},
+    {2403, RuleA2403, 11}, {2404, DistancesThenWeights},
+    {2405, RuleA2405, 9},  {2406, RuleA2406, 11},
     {2407, RuleA2407, 12},
 };
 extern constexpr CDiffTable RulesA2401To2407 = Rows;

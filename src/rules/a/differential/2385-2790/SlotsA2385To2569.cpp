@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesA2385To2391;
 extern const CDiffTable RulesA2392To2400;
 extern const CDiffTable RulesA2401To2407;
+extern const CDiffTable RulesA2408To2412;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2385To2391,
     &RulesA2392To2400,
     &RulesA2401To2407,
+    &RulesA2408To2412,
 };
 
 extern constexpr CDiffTables SlotsA2385To2569 = Tables;
