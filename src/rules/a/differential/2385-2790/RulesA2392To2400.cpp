@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -187,33 +188,15 @@ void RuleA2399(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    if (upperRight.SameContour(upperLeft) && bottom.SameContour(upperLeft) && top &&
-        top.ConcavityDepth(90, Bend::Left) > 2_px && top.ConcavityDepth(180, Bend::Left) > 0_fx &&
-        top.ConcavityDepth(0, Bend::Left) > 0_fx)
+    if (upperRight.SameContour(upperLeft) && bottom.SameContour(upperLeft) && HasDeepBayBetweenRisingSides(top))
         return run.FirstWins();
     run.PushPair(WeightsThenDistances);
 }
 
-// Three pieces, the width of the top strip, whether the top is one piece, and for a low top piece its shape.
+// The pieces and the top strip.
 void RuleA2400(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
-    run.PushFlag(run.CountContours(2_px) == 3);
-    const CImageRect topStrip = run.Rows(0_fx, 153_fx);
-    const auto stripRight = run.Extreme(topStrip, 0);
-    const auto stripLeft = run.Extreme(topStrip, 180);
-    if (stripRight && stripLeft)
-        run.PushRatio(DeltaX(stripRight, stripLeft), run.Width());
-    else
-        run.PushUndefined();
-    run.PushFlag(run.Extreme(-110).SameContour(run.Extreme(-70)));
-    const auto topPiece = run.ContourAt(-110);
-    if (run.IsLower(topPiece, 358_fx) && ContourHeight(topPiece) >= 1_px && stripRight && stripLeft &&
-        stripRight.SameContour(stripLeft)) {
-        run.PushRatio(ContourWidth(topPiece), ContourHeight(topPiece));
-        run.PushRatio(topPiece.HullDeviation(716_fx), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    PushTopStrip(run);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -126,9 +127,7 @@ void RuleA2412(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    if (upperRight.SameContour(upperLeft) && bottom.SameContour(upperLeft) && top &&
-        top.ConcavityDepth(90, Bend::Left) > 2_px && top.ConcavityDepth(180, Bend::Left) > 0_fx &&
-        top.ConcavityDepth(0, Bend::Left) > 0_fx)
+    if (upperRight.SameContour(upperLeft) && bottom.SameContour(upperLeft) && HasDeepBayBetweenRisingSides(top))
         return run.FirstWins();
     run.PushPair(WeightsThenDistances);
 
@@ -188,7 +187,7 @@ void RuleA2412(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2408, RuleA2408, 12},          {2409, RuleA2409, 9}, {2410, RuleA2410, 10},
+    {2408, RuleA2408, 12},          {2409, RuleA2409, 9},  {2410, RuleA2410, 10},
     {2411, OwnRasterThenDistances}, {2412, RuleA2412, 18},
 };
 extern constexpr CDiffTable RulesA2408To2412 = Rows;
