@@ -144,8 +144,8 @@ void RuleA2425(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2413, RuleA2399, 9},  {2414, RuleA2414, 11}, {2415, RuleA2415, 5},     {2416, RuleA2416, 5},
-    {2417, RuleA2417, 12}, {2418, RuleA2418, 5},  {2419, RuleA2419, 5},     {2420, RuleA2420, 8},
+    {2413, RuleA2399, 9},  {2414, RuleA2414, 11}, {2415, RuleA2415, 5},         {2416, RuleA2416, 5},
+    {2417, RuleA2417, 12}, {2418, RuleA2418, 5},  {2419, RuleA2419, 5},         {2420, RuleA2420, 8},
     {2421, RuleA2421, 8},  {2422, RuleA2422, 5},  {2423, DistancesThenWeights}, {2424, DistancesThenWeights},
     {2425, RuleA2425, 8},
 };
