@@ -41,6 +41,7 @@ extern const CUnitTable SubFunctionsA2029;
 extern const CDiffTables SlotsA2048To2071;
 extern const CDiffTables SlotsA2072To2097;
 extern const CDiffTables SlotsA2385To2569;
+extern const CUnitTable SubFunctionsA2446;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -68,6 +69,7 @@ CRuleModule& ModuleA() {
         },
         {
             SubFunctionsA2029,
+            SubFunctionsA2446,
             SlotsA4131To4145,
         });
     return module;
