@@ -185,11 +185,9 @@ void RuleA2458(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2447, RuleA2447, 8},  {2448, RuleA2448, 10}, {2449, RuleA2449, 5},
-    {2450, RuleA2450, 10}, {2451, RuleA2451, 5},  {2452, RuleA2452, 8},
-    {2453, DistancesThenWeights},                 {2454, RuleA2454, 7},
-    {2455, RuleA2455, 8},  {2456, RuleA2456, 11}, {2457, RuleA2457, 6},
-    {2458, RuleA2458, 14},
+    {2447, RuleA2447, 8}, {2448, RuleA2448, 10}, {2449, RuleA2449, 5},         {2450, RuleA2450, 10},
+    {2451, RuleA2451, 5}, {2452, RuleA2452, 8},  {2453, DistancesThenWeights}, {2454, RuleA2454, 7},
+    {2455, RuleA2455, 8}, {2456, RuleA2456, 11}, {2457, RuleA2457, 6},         {2458, RuleA2458, 14},
 };
 extern constexpr CDiffTable RulesA2447To2458 = Rows;
 
