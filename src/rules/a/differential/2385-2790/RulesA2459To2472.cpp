@@ -150,20 +150,13 @@ void RuleA2472(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2459, DistancesThenWeights},
-    {2460, RuleA2460, 11},
-    {2461, EachWeight},
-    {2462, WithoutRaster(Distances) + EachWeight},
-    {2463, RuleA2463, 9},
-    {2464, RuleA2464, 5},
-    {2465, RuleA2465, 6},
-    {2466, RuleA2466, 5},
-    {2467, RuleA2467, 7},
-    {2468, RuleA2468, 7},
-    {2469, RuleA2469, 6},
-    {2470, RuleA2470, CFeatureCount(4).But(Font::Normal, 7)},
-    {2471, RuleA2471, 6},
-    {2472, RuleA2472, 9},
+    {2459, DistancesThenWeights}, {2460, RuleA2460, 11},
+    {2461, EachWeight},           {2462, WithoutRaster(Distances) + EachWeight},
+    {2463, RuleA2463, 9},         {2464, RuleA2464, 5},
+    {2465, RuleA2465, 6},         {2466, RuleA2466, 5},
+    {2467, RuleA2467, 7},         {2468, RuleA2468, 7},
+    {2469, RuleA2469, 6},         {2470, RuleA2470, CFeatureCount(4).But(Font::Normal, 7)},
+    {2471, RuleA2471, 6},         {2472, RuleA2472, 9},
 };
 extern constexpr CDiffTable RulesA2459To2472 = Rows;
 
