@@ -24,8 +24,7 @@ void RuleA2473(CDiffRun& run) {
         run.PushRatio(DeltaY(leftInk, rightInk), width);
         const auto leftSide = Between(leftTop, leftBottom);
         const auto rightSide = Between(rightBottom, rightTop);
-        if (leftSide && rightSide && BoxHeight(leftSide) > 819_fx * height &&
-            BoxHeight(rightSide) > 819_fx * height) {
+        if (leftSide && rightSide && BoxHeight(leftSide) > 819_fx * height && BoxHeight(rightSide) > 819_fx * height) {
             const CFixedNumber innerBays = leftSide.MaxConcavityDepth(0) + rightSide.MaxConcavityDepth(180);
             run.PushRatio(innerBays, width);
             if (innerBays == 0_fx && run.CountContours(2_px) == 2)
