@@ -150,10 +150,10 @@ void RuleA2488(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2474, Weights},       {2475, RuleA2475, 8}, {2476, RuleA2476, 12}, {2477, Weights},
-    {2478, RuleA2478, 8},  {2479, RuleA2479, 9}, {2480, RuleA2480, 9},  {2481, RuleA2481, 7},
-    {2482, RuleA2482, 7},  {2483, RuleA2483, 7}, {2484, WeightsThenDistances},
-    {2485, RuleA2485, 6},  {2486, RuleA2486, 4}, {2487, RuleA2487, 7},  {2488, RuleA2488, 7},
+    {2474, Weights},      {2475, RuleA2475, 8}, {2476, RuleA2476, 12},        {2477, Weights},
+    {2478, RuleA2478, 8}, {2479, RuleA2479, 9}, {2480, RuleA2480, 9},         {2481, RuleA2481, 7},
+    {2482, RuleA2482, 7}, {2483, RuleA2483, 7}, {2484, WeightsThenDistances}, {2485, RuleA2485, 6},
+    {2486, RuleA2486, 4}, {2487, RuleA2487, 7}, {2488, RuleA2488, 7},
 };
 extern constexpr CDiffTable RulesA2474To2488 = Rows;
 

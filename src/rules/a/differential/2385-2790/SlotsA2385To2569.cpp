@@ -13,10 +13,11 @@ extern const CDiffTable RulesA2447To2458;
 extern const CDiffTable RulesA2459To2472;
 extern const CDiffTable RulesA2473;
 extern const CDiffTable RulesA2474To2488;
+extern const CDiffTable RulesA2489To2505;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesA2385To2391, &RulesA2392To2400, &RulesA2401To2407, &RulesA2408To2412, &RulesA2413To2425, &RulesA2426To2444,
-    &RulesA2445,       &RulesA2447To2458, &RulesA2459To2472, &RulesA2473,       &RulesA2474To2488,
+    &RulesA2445,       &RulesA2447To2458, &RulesA2459To2472, &RulesA2473,       &RulesA2474To2488, &RulesA2489To2505,
 };
 
 extern constexpr CDiffTables SlotsA2385To2569 = Tables;
