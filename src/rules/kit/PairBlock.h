@@ -99,6 +99,9 @@ inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWe
 inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
+/// The omnifont and raster distances with the raster pair distance, then the weights.
+inline constexpr CPairBlock DistancesPairDistanceThenWeights =
+    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
 /// The raster distance, the pair score and the raster weight.
 inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
 
