@@ -20,7 +20,7 @@ void RuleA2448(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights);
+    run.PushPair(DistancesPairDistanceThenWeights);
 }
 
 // How far the bottom lies below the line.

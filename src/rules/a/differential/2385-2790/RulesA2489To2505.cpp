@@ -8,9 +8,6 @@ namespace {
 
 /// The omnifont distance and the raster pair distance, then the weights with the first reading's own raster weight.
 constexpr CPairBlock PairDistanceThenOwnRaster = CPairBlock{OmnifontDistance, RasterPairDistance} + OwnRasterWeights;
-/// The omnifont and raster distances and the raster pair distance, then the weights.
-constexpr CPairBlock PairDistanceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
 
 }  // namespace
 
@@ -18,8 +15,7 @@ constexpr CPairBlock PairDistanceThenWeights =
 void RuleA2490(CDiffRun& run) {
     run.PushPair(OwnRasterThenDistances);
     const auto lowRightPiece = run.ContourAt(70);
-    run.PushFlag(
-        lowRightPiece.LargestChildContourInRect(run.Region(440_fx, 307_fx, 1024_fx, 1024_fx)).HasContour());
+    run.PushFlag(lowRightPiece.LargestChildContourInRect(run.Region(440_fx, 307_fx, 1024_fx, 1024_fx)).HasContour());
     const auto upperLeftPiece = run.ContourAt(-135);
     run.PushRatio(upperLeftPiece.DistanceToPoint(run.ImageRect().PointAtFraction(0_fx, 0_fx)), run.Width());
 }
@@ -64,7 +60,7 @@ void RuleA2497(CDiffRun& run) {
 
 // The pieces longer than three pixels, and how far apart the bays of the top and the bottom lie.
 void RuleA2498(CDiffRun& run) {
-    run.PushPair(PairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
     run.PushCount(run.CountContours(3_px));
     const auto top = Between(run.Extreme(-100), run.Extreme(-70));
     const auto bottom = Between(run.Extreme(70), run.Extreme(100));
@@ -138,7 +134,7 @@ void RuleA2505(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(PairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
     const auto leftEnd = run.Extreme(run.Rows(0_fx, 563_fx), 155);
     const auto upperEnd = run.Extreme(run.Columns(0_fx, 563_fx), -50);
     const auto upperLeftSide = Between(leftEnd, upperEnd);
