@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -137,11 +138,7 @@ void RuleA2520(CDiffRun& run) {
 
 // The bay of the right side from the left, across the width.
 void RuleA2523(CDiffRun& run) {
-    const auto rightSide = Between(run.Extreme(run.TopHalf(), 45), run.Extreme(run.BottomHalf(), 45));
-    if (rightSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.Width());
-    else
-        run.PushUndefined();
+    PushBayOfRightSide(run);
     run.PushPair(Weights);
 }
 

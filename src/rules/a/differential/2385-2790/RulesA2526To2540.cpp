@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -6,8 +7,8 @@ namespace {
 
 /// The omnifont and contour distances, the pair score, each reading's omnifont weight, the first reading's raster
 /// weight and the contour weight difference.
-constexpr CPairBlock EachOmnifontWeight = {OmnifontDistance,     ContourDistance,      OmnifontPairScore,
-                                           FirstOmnifontWeight,  SecondOmnifontWeight, FirstRasterWeight,
+constexpr CPairBlock EachOmnifontWeight = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
+                                           FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight,
                                            ContourWeight};
 
 /// How far right of where the ray first meets ink the upper right piece reaches, across the width; undefined when the
@@ -105,11 +106,7 @@ void RuleA2535(CDiffRun& run) {
 
 // The bay of the right side from the left, and the pieces longer than two pixels.
 void RuleA2536(CDiffRun& run) {
-    const auto rightSide = Between(run.Extreme(run.TopHalf(), 45), run.Extreme(run.BottomHalf(), 45));
-    if (rightSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.Width());
-    else
-        run.PushUndefined();
+    PushBayOfRightSide(run);
     run.PushCount(run.CountContours(2_px));
     run.PushPair(DistancesThenWeights);
 }

@@ -27,4 +27,12 @@ void PushTopStrip(CDiffRun& run) {
     }
 }
 
+void PushBayOfRightSide(CDiffRun& run) {
+    const auto rightSide = Between(run.Extreme(run.TopHalf(), 45), run.Extreme(run.BottomHalf(), 45));
+    if (rightSide)
+        run.PushRatio(rightSide.MaxConcavityDepth(180), run.Width());
+    else
+        run.PushUndefined();
+}
+
 }  // namespace Draveth::Rules

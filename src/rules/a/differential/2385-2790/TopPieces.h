@@ -11,4 +11,7 @@ bool HasDeepBayBetweenRisingSides(const CSingleContourPart& top);
 /// for a low top piece holding the whole strip its aspect ratio and its dents in pens: five features.
 void PushTopStrip(CDiffRun& run);
 
+/// The deepest bay of the right side seen from the left, across the width; undefined without such a side.
+void PushBayOfRightSide(CDiffRun& run);
+
 }  // namespace Draveth::Rules
