@@ -2,6 +2,7 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleA1421;
 DiffRule RuleA1649;
 DiffRule RuleB1043;
 
@@ -15,13 +16,6 @@ bool IsUprightMarkAbove(CDiffRun& run, const CConnectedContour& mark, const CCon
 }
 
 }  // namespace
-
-// How far the bottom left and the top left lie inside the left.
-void RuleA2430(CDiffRun& run) {
-    run.PushPair(OwnRasterThenDistances);
-    run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
-    run.PushRatio(run.FromInkLeft(run.Extreme(-110)), run.Width());
-}
 
 // The pieces longer than two pixels, and the bay of the top.
 void RuleA2431(CDiffRun& run) {
@@ -220,7 +214,7 @@ constexpr CDiffSlot Rows[] = {
     {2427, RuleA1649, 8},
     {2428, WithoutRaster(DistancesThenWeights)},
     {2429, WithoutRaster(DistancesThenWeights)},
-    {2430, RuleA2430, 8},
+    {2430, RuleA1421, 8},
     {2431, RuleA2431, 9},
     {2432, RuleA2432, 8},
     {2433, RuleA2433, 7},

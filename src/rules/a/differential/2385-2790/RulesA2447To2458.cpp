@@ -2,11 +2,8 @@
 
 namespace Draveth::Rules {
 
-// How far the top left lies inside the left.
-void RuleA2447(CDiffRun& run) {
-    run.PushPair(WeightsThenDistances);
-    run.PushRatio(run.FromInkLeft(run.Extreme(-110)), run.Width());
-}
+DiffRule RuleA1407;
+DiffRule RuleA1428;
 
 // How the lower corners lie, and the arch between them.
 void RuleA2448(CDiffRun& run) {
@@ -52,16 +49,6 @@ void RuleA2450(CDiffRun& run) {
         run.PushUndefined(2);
     }
     run.PushPair(DistancesThenWeights);
-}
-
-// The notch of the bottom.
-void RuleA2451(CDiffRun& run) {
-    run.PushPair(Weights);
-    const auto bottom = Between(run.Extreme(70), run.Extreme(110));
-    if (bottom)
-        run.PushRatio(bottom.ConcavityDepth(-90, Bend::Left), run.Height());
-    else
-        run.PushUndefined();
 }
 
 // The bays of the left side across the width.
@@ -185,8 +172,8 @@ void RuleA2458(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2447, RuleA2447, 8}, {2448, RuleA2448, 10}, {2449, RuleA2449, 5},         {2450, RuleA2450, 10},
-    {2451, RuleA2451, 5}, {2452, RuleA2452, 8},  {2453, DistancesThenWeights}, {2454, RuleA2454, 7},
+    {2447, RuleA1428, 8}, {2448, RuleA2448, 10}, {2449, RuleA2449, 5},         {2450, RuleA2450, 10},
+    {2451, RuleA1407, 5}, {2452, RuleA2452, 8},  {2453, DistancesThenWeights}, {2454, RuleA2454, 7},
     {2455, RuleA2455, 8}, {2456, RuleA2456, 11}, {2457, RuleA2457, 6},         {2458, RuleA2458, 14},
 };
 extern constexpr CDiffTable RulesA2447To2458 = Rows;

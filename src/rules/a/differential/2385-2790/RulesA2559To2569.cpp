@@ -186,7 +186,8 @@ void RuleA2568(CDiffRun& run) {
 void RuleA2569(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
-    const CImageRect upperPart = CImageRect::FromPoints(rect.LeftSide().PointAt(0_fx), rect.RightSide().PointAt(409_fx));
+    const CImageRect upperPart =
+        CImageRect::FromPoints(rect.LeftSide().PointAt(0_fx), rect.RightSide().PointAt(409_fx));
     const auto upperRight = run.Extreme(upperPart, -10);
     const auto rightHit = run.HitFromRight(512_fx);
     if (rightHit)
