@@ -1,6 +1,4 @@
-#include <algorithm>
-#include <cstdlib>
-
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -54,9 +52,7 @@ void RuleA2388(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto leftPiece = ContourOf(upperLeft);
     const auto rightPiece = ContourOf(upperRight);
-    if (!upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(upperRight) &&
-        run.CountContours(2_px) == 3 && run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) &&
-        std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length()))
+    if (AreLowTwinsBesideThird(run, upperLeft, upperRight, bottom, leftPiece, rightPiece))
         return run.FirstWins();
 
     if (upperRight.SameContour(bottom) && bottom.SameContour(upperLeft)) {

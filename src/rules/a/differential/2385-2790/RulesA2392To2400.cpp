@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cstdlib>
-
 #include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
@@ -87,9 +84,7 @@ void RuleA2396(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
     const auto leftPiece = ContourOf(upperLeft);
     const auto rightPiece = ContourOf(upperRight);
-    if (!bottom.SameContour(upperLeft) && !bottom.SameContour(upperRight) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(2_px) == 3 && run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) &&
-        std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length()))
+    if (AreLowTwinsBesideThird(run, upperLeft, upperRight, bottom, leftPiece, rightPiece))
         return run.FirstWins();
 
     const auto leftHit = run.HitFromLeft(409_fx);

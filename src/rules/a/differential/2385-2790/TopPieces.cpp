@@ -1,5 +1,8 @@
 #include "rules/a/differential/2385-2790/TopPieces.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Draveth::Rules {
 
 bool HasDeepBayBetweenRisingSides(const CSingleContourPart& top) {
@@ -25,6 +28,14 @@ void PushTopStrip(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+}
+
+bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                            const CContourPixel& bottom, const CConnectedContour& leftPiece,
+                            const CConnectedContour& rightPiece) {
+    return !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(upperRight) &&
+           run.CountContours(2_px) == 3 && run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) &&
+           std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length());
 }
 
 void PushBayOfRightSide(CDiffRun& run) {

@@ -11,6 +11,12 @@ bool HasDeepBayBetweenRisingSides(const CSingleContourPart& top);
 /// for a low top piece holding the whole strip its aspect ratio and its dents in pens: five features.
 void PushTopStrip(CDiffRun& run);
 
+/// Whether the two upper corners and the bottom lie on three pieces longer than two pixels, and the pieces of the upper
+/// corners are both lower than 307/1024 of the height and of like length, the longer less than twice the shorter.
+bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                            const CContourPixel& bottom, const CConnectedContour& leftPiece,
+                            const CConnectedContour& rightPiece);
+
 /// The deepest bay of the right side seen from the left, across the width; undefined without such a side.
 void PushBayOfRightSide(CDiffRun& run);
 
