@@ -32,8 +32,7 @@ void RuleA2386(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
     const auto lowestPiece = ContourOf(bottom);
-    run.PushFlag(!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) &&
-                 !upperRight.SameContour(upperLeft) && run.CountContours(2_px) == 3 &&
+    run.PushFlag(LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(2_px) == 3 &&
                  run.IsTaller(lowestPiece, 614_fx) && lowestPiece.HoleCount(2048_fx) >= 1);
     run.PushCount(run.CountContours(2_px));
     run.PushPair(Weights);
@@ -122,8 +121,7 @@ void RuleA2391(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) &&
-        run.CountContours(1_px) == 3)
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(1_px) == 3)
         return run.FirstWins();
 
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {

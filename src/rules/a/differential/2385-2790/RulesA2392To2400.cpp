@@ -9,8 +9,7 @@ void RuleA2392(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(2_px) == 3)
         return run.FirstWins();
 
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
@@ -34,8 +33,7 @@ void RuleA2393(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(2_px) == 3)
         return run.FirstWins();
 
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
@@ -105,8 +103,7 @@ void RuleA2397(CDiffRun& run) {
     const auto bottom = run.Extreme(100);
     const auto lowPiece = ContourOf(bottom);
     run.PushCount(lowPiece.HoleCount(1024_fx));
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(2_px) == 3)
         return run.FirstWins();
 
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
@@ -136,8 +133,7 @@ void RuleA2398(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(2_px) == 3)
         return run.FirstWins();
 
     if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
@@ -165,8 +161,7 @@ void RuleA2399(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(1_px) == 3)
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(1_px) == 3)
         return run.FirstWins();
 
     const auto top = Between(upperLeft, upperRight);

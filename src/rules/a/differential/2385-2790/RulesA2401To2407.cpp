@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -39,8 +40,7 @@ void RuleA2401(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
     const auto bottom = run.Extreme(90);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) &&
-        run.CountContours(2_px) == 3) {
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(2_px) == 3) {
         const int leftWidth = ContourOf(upperLeft).ContourWidth();
         const int rightWidth = ContourOf(upperRight).ContourWidth();
         if (std::abs(leftWidth - rightWidth) < std::min(leftWidth, rightWidth))
@@ -55,8 +55,7 @@ void RuleA2403(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(2_px) == 3)
         return run.FirstWins();
     PushTopPieceBays(run, upperLeft, upperRight, bottom);
     run.PushCount(run.CountContours(2_px));
@@ -95,8 +94,7 @@ void RuleA2406(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(2_px) == 3)
         return run.FirstWins();
 
     if (!bottom.SameContour(upperLeft) && upperRight.SameContour(upperLeft) &&
@@ -136,8 +134,7 @@ void RuleA2407(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(2_px) == 3) {
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(2_px) == 3) {
         const CPlace rightTop = upperRight;
         if (FromBottom(ContourOf(upperLeft).BoundingRect(), rightTop) >= 0_fx)
             return run.FirstWins();

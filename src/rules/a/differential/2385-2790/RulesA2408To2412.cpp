@@ -20,7 +20,7 @@ void RuleA2408(CDiffRun& run) {
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom))
+    if (LieOnThreePieces(upperLeft, upperRight, bottom))
         return run.FirstWins();
 
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
@@ -95,8 +95,7 @@ void RuleA2412(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(1_px) == 3 &&
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(1_px) == 3 &&
         Pixels(std::abs(ContourOf(upperLeft).ContourWidth() - ContourOf(upperRight).ContourWidth())) <
             run.Width() * 102_fx)
         return run.FirstWins();

@@ -17,8 +17,7 @@ void RuleA2415(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(2_px) == 3)
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(2_px) == 3)
         return run.FirstWins();
     run.PushCount(run.CountContours(2_px));
     run.PushPair(Weights);
@@ -40,8 +39,7 @@ void RuleA2417(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
     run.PushFlag(!upperLeft.SameContour(upperRight) &&
                  (bottom.SameContour(upperLeft) || bottom.SameContour(upperRight)));
-    if (!bottom.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperRight.SameContour(upperLeft) &&
-        run.CountContours(1_px) == 3)
+    if (LieOnThreePieces(bottom, upperLeft, upperRight) && run.CountContours(1_px) == 3)
         return run.FirstWins();
 
     const CFixedNumber pen = run.PenWidth();

@@ -30,11 +30,15 @@ void PushTopStrip(CDiffRun& run) {
     }
 }
 
+bool LieOnThreePieces(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third) {
+    return !first.SameContour(second) && !first.SameContour(third) && !second.SameContour(third);
+}
+
 bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
                             const CContourPixel& bottom, const CConnectedContour& leftPiece,
                             const CConnectedContour& rightPiece) {
-    return !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(upperRight) &&
-           run.CountContours(2_px) == 3 && run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) &&
+    return LieOnThreePieces(upperLeft, bottom, upperRight) && run.CountContours(2_px) == 3 &&
+           run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) &&
            std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length());
 }
 

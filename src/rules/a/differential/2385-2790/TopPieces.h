@@ -11,6 +11,9 @@ bool HasDeepBayBetweenRisingSides(const CSingleContourPart& top);
 /// for a low top piece holding the whole strip its aspect ratio and its dents in pens: five features.
 void PushTopStrip(CDiffRun& run);
 
+/// Whether no two of the pixels lie on one piece. The first two are checked before the third.
+bool LieOnThreePieces(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third);
+
 /// Whether the two upper corners and the bottom lie on three pieces longer than two pixels, and the pieces of the upper
 /// corners are both lower than 307/1024 of the height and of like length, the longer less than twice the shorter.
 bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
