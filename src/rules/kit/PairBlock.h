@@ -102,6 +102,9 @@ inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(
 inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The raster and contour distances, then the pair score: all that several rules of both modules push.
 inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
+/// The omnifont and raster distances with the raster pair distance, then the weights.
+inline constexpr CPairBlock DistancesPairDistanceThenWeights =
+    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
 /// The raster distance, the pair score and the raster weight.
 inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
 
