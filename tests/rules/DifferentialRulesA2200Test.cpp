@@ -10,32 +10,27 @@
 namespace Draveth::Testing {
 namespace {
 
-void AddBlock(CTextArt& art, int rows, const char* line) {
-    for (int row = 0; row < rows; ++row)
-        art.push_back(line);
-}
-
 // A tall bar on the left, and on the right a short piece above a tall one.
 CTextArt ShortOverTallBesideABar() {
     CTextArt art;
-    AddBlock(art, 4, "###....###");
-    AddBlock(art, 3, "###.......");
-    AddBlock(art, 14, "###....###");
+    AddRows(art, 4, "###....###");
+    AddRows(art, 3, "###.......");
+    AddRows(art, 14, "###....###");
     return art;
 }
 
 // One piece with a large hole.
 CTextArt Ring() {
     CTextArt art;
-    AddBlock(art, 3, ".########.");
-    AddBlock(art, 14, "###....###");
-    AddBlock(art, 3, ".########.");
+    AddRows(art, 3, ".########.");
+    AddRows(art, 14, "###....###");
+    AddRows(art, 3, ".########.");
     return art;
 }
 
 CTextArt Bar(int rows) {
     CTextArt art;
-    AddBlock(art, rows, "..####..");
+    AddRows(art, rows, "..####..");
     return art;
 }
 

@@ -8,11 +8,6 @@
 namespace Draveth::Testing {
 namespace {
 
-void AddRows(CTextArt& art, int rows, const std::string& line) {
-    for (int row = 0; row < rows; ++row)
-        art.push_back(line);
-}
-
 // A thin stem over a wide foot, with white rows between them round the middle row, so that no row is counted in
 // both halves: 4 x 38 pixels above, 60 x 38 below.
 CTextArt StemOverFoot(bool isFootBelow) {

@@ -10,29 +10,24 @@
 namespace Draveth::Testing {
 namespace {
 
-void AddBlock(CTextArt& art, int rows, const char* line) {
-    for (int row = 0; row < rows; ++row)
-        art.push_back(line);
-}
-
 CTextArt Block(int rows) {
     CTextArt art;
-    AddBlock(art, rows, "############");
+    AddRows(art, rows, "############");
     return art;
 }
 
 // A bar over three legs: a bottom with two deep notches.
 CTextArt ThreeLegs() {
     CTextArt art;
-    AddBlock(art, 5, "################");
-    AddBlock(art, 12, "###....##....###");
+    AddRows(art, 5, "################");
+    AddRows(art, 12, "###....##....###");
     return art;
 }
 
 // Two blocks side by side.
 CTextArt TwoBlocks() {
     CTextArt art;
-    AddBlock(art, 20, "#####....#####");
+    AddRows(art, 20, "#####....#####");
     return art;
 }
 
