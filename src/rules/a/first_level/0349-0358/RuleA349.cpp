@@ -1,7 +1,8 @@
 // A round letter with an eye in its upper half and a mouth at the lower right: its outline from the lower right round
-// the left to the upper right is smooth and convex, and a bar runs from its right side into the middle. The character is first checked against its line, then a copy of it is mended (gaps in its top and bottom
-// closed, a blot below the top erased), shapes that it cannot be are turned away, and it is approved either by the
-// outline below the hole or by an arc round the left with a bar across the middle that together hold its ink.
+// the left to the upper right is smooth and convex, and a bar runs from its right side into the middle. The character
+// is first checked against its line, then a copy of it is mended (gaps in its top and bottom closed, a blot below the
+// top erased), shapes that it cannot be are turned away, and it is approved either by the outline below the hole or by
+// an arc round the left with a bar across the middle that together hold its ink.
 
 #include "rules/kit/FirstLevelRun.h"
 
@@ -42,14 +43,14 @@ CImageArc ArcWithoutBay(const CFirstLevelRun& run, const CImageView& image, cons
         if (!bottom || depth < 1024_fx || !(Pixels(CPlace(bottom).X() - stretch.BoundingRect().left) > run.PenWidth()))
             return arc;
         const CPlace bay = bottom;
-        const CImageRect above = CImageRect::FromPoint(bay).United(CImageRect::FromPoint(box.PointAtFraction(0_fx, 0_fx)));
+        const CImageRect above =
+            CImageRect::FromPoint(bay).United(CImageRect::FromPoint(box.PointAtFraction(0_fx, 0_fx)));
         const CPlace upperRim = bayside.ExtremePixelInRect(-175, above);
         const CImageRect below =
             CImageRect::FromPoint(bay).United(CImageRect::FromPoint(box.PointAtFraction(0_fx, 1024_fx)));
         const CPlace lowerRim = bayside.ExtremePixelInRect(175, below);
-        const CImageRect blot =
-            CImageRect::FromPoints(CImagePoint::Make(bay.X() - FixedRound(depth) + 1, upperRim.Y()),
-                                   CImagePoint::Make(bay.X() + 1, lowerRim.Y()));
+        const CImageRect blot = CImageRect::FromPoints(CImagePoint::Make(bay.X() - FixedRound(depth) + 1, upperRim.Y()),
+                                                       CImagePoint::Make(bay.X() + 1, lowerRim.Y()));
         ink.Image()->EraseRect(blot);
     }
     return arc;
@@ -191,8 +192,7 @@ bool HasPaintedBar(const CFirstLevelRun& run, const CImageView& image, const CIm
     if (!stick)
         return false;
     const CImageView paint = painted.Without(image);
-    const CImageView own =
-        InkOf(stick).Without(paint).Without(InkOf(arc)).CroppedTo(InkOf(stick).Frame());
+    const CImageView own = InkOf(stick).Without(paint).Without(InkOf(arc)).CroppedTo(InkOf(stick).Frame());
     if (own.IsEmpty())
         return false;
 
@@ -354,7 +354,8 @@ void CloseTopBays(const CFirstLevelRun& run, const CImageView& work) {
     const CContourPixel topLeft = work.Extreme(run.Region(0_fx, 0_fx, 307_fx, 358_fx), -155);
     const CContourPixel topRight = work.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 215_fx), -70);
     const auto top = Between(topLeft, topRight);
-    if (!top || !(BoxHeight(top) < 665_fx * height) || !(top.HullDeviation(Bend::Right, NoThreshold) > 215_fx * width) ||
+    if (!top || !(BoxHeight(top) < 665_fx * height) ||
+        !(top.HullDeviation(Bend::Right, NoThreshold) > 215_fx * width) ||
         !(top.ConcavityDepth(180, Bend::Right) + top.ConcavityDepth(0, Bend::Right) > 71_fx * width))
         return;
     CContourPixel leftRim = top.ConcavityPixel(-30, Bend::Right);
@@ -386,8 +387,7 @@ void EraseBlotBelowTop(const CFirstLevelRun& run, const CImageView& work) {
     const CImagePoint centre = CImagePoint::Make(above.X(), box.top + FixedRound(Min(rise, 153_fx * height)) + 2);
     const CFixedNumber upperPen = work.PenWidthInRect(run.Region(0_fx, 0_fx, 1024_fx, 512_fx));
     const CImageRect blot = CImageRect::AroundPoint(centre, 102_fx * width, 71_fx * upperPen);
-    if (!run.IsBlackAt(centre) ||
-        !(Pixels(CPlace(exit).Y() - blot.bottom) >= Min(317_fx * height, 1536_fx * rise)) ||
+    if (!run.IsBlackAt(centre) || !(Pixels(CPlace(exit).Y() - blot.bottom) >= Min(317_fx * height, 1536_fx * rise)) ||
         !(upperPen > 307_fx * height))
         return;
     work.Image()->EraseRect(blot);
@@ -395,11 +395,11 @@ void EraseBlotBelowTop(const CFirstLevelRun& run, const CImageView& work) {
 
 /// The contour elements that the later tests share.
 struct CShape {
-    CConnectedContour whole;      ///< through the leftmost ink
+    CConnectedContour whole;       ///< through the leftmost ink
     CSingleContourPart outline;    ///< from the lower right round the left to the upper right
     CSingleContourPart rightSide;  ///< from the upper right extreme down to the lower right one
-    CConnectedContour hole;       ///< the largest hole of the whole contour
-    CSingleContourPart lowRight;  ///< from where a ray up from the lower right leaves the ink, down to it
+    CConnectedContour hole;        ///< the largest hole of the whole contour
+    CSingleContourPart lowRight;   ///< from where a ray up from the lower right leaves the ink, down to it
 };
 
 CDecision TestLine(const CFirstLevelRun& run) {
@@ -539,7 +539,8 @@ CDecision TestEliminations(const CFirstLevelRun& run, const CImageView& work, CS
     if (rightSide && hole && Pixels(hole.BoundingRect().Width()) > 215_fx * width &&
         rightSide.ConcavityDepth(180, Bend::Left) > 440_fx * width) {
         const CImageRect rightSideBox = rightSide.BoundingRect();
-        const CContourPixel topLeft = rightSide.ExtremePixelInRect(-110, rightSideBox.SubRect(0_fx, 0_fx, 440_fx, 1024_fx));
+        const CContourPixel topLeft =
+            rightSide.ExtremePixelInRect(-110, rightSideBox.SubRect(0_fx, 0_fx, 440_fx, 1024_fx));
         const CContourPixel topRight = rightSide.ExtremePixelInRect(-10, rightSideBox.TopHalf());
         const auto top = Between(topRight, topLeft);
         if (top) {
@@ -646,7 +647,8 @@ bool IsApprovedByOutline(const CFirstLevelRun& run, const CImageView& work, cons
     if (!(Pixels(lowRight.FirstPoint().X() - lowRightBox.left) < 1024_fx))
         return false;
 
-    const CContourPixel rightSideLeft = rightSide.ExtremePixelInRect(-120, rightSideBox.SubRect(0_fx, 0_fx, 307_fx, 1024_fx));
+    const CContourPixel rightSideLeft =
+        rightSide.ExtremePixelInRect(-120, rightSideBox.SubRect(0_fx, 0_fx, 307_fx, 1024_fx));
     const CContourPixel beforeRight = shape.outline.FirstPixel().Prev(1);
     const auto lower = Between(beforeRight, rightSideLeft);
     const auto upper = Between(work.Extreme(-110), rightSideLeft);
@@ -690,8 +692,7 @@ bool IsRestSmall(const CFirstLevelRun& run, const CImageView& rest, int restInk,
     const CConnectedContour largest = rest.OuterContours().LargestContour();
     return Pixels(restInk) < box.Area() * 102_fx &&
            Pixels(static_cast<int>(DoubleDivideChecked(largest.ContourArea(), FixedToDouble(pen)))) < 1331_fx * pen &&
-           (ContourHeight(largest) < 102_fx * run.Height() ||
-            (hole && ContourHeight(largest) < ContourHeight(hole)));
+           (ContourHeight(largest) < 102_fx * run.Height() || (hole && ContourHeight(largest) < ContourHeight(hole)));
 }
 
 CDecision TestArcAndStrokes(const CFirstLevelRun& run, const CImageView& work, const CShape& shape) {
