@@ -297,6 +297,15 @@ CImageStick StrokeBeyondArc(const CFirstLevelRun& run, const CImageView& image, 
     return stick;
 }
 
+/// A stroke a pixel wide from one end to the other, when the second lies right of the first, or above or below it,
+/// and less than a span away.
+void JoinRightwards(const CImageView& work, CPlace from, CPlace to, CFixedNumber span) {
+    const CFixedNumber across = DeltaX(to, from);
+    if (across < 0_fx || !(across < span))
+        return;
+    work.Image()->DrawSegment(Segment(from, to), 1024_fx);
+}
+
 /// The image mended in place: joins drawn across gaps and a blot erased.
 void JoinTopPieces(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect box = run.ImageRect();
@@ -316,10 +325,7 @@ void JoinTopPieces(const CFirstLevelRun& run, const CImageView& work) {
         return;
     const CPlace leftEnd = leftPiece.ExtremePixelInRect(-73, leftBox.SubRect(0_fx, 0_fx, 1024_fx, 215_fx));
     const CPlace rightEnd = rightPiece.ExtremePixelInRect(-150, rightBox.SubRect(0_fx, 0_fx, 1024_fx, 378_fx));
-    const CFixedNumber span = DeltaX(rightEnd, leftEnd);
-    if (span < 0_fx || !(span < 563_fx * width))
-        return;
-    work.Image()->DrawSegment(Segment(leftEnd, rightEnd), 1024_fx);
+    JoinRightwards(work, leftEnd, rightEnd, 563_fx * width);
 }
 
 void JoinBottomPieces(const CFirstLevelRun& run, const CImageView& work) {
@@ -342,10 +348,7 @@ void JoinBottomPieces(const CFirstLevelRun& run, const CImageView& work) {
         return;
     const CPlace leftEnd = leftPiece.ExtremePixelInRect(30, leftBox.SubRect(0_fx, 716_fx, 1024_fx, 1024_fx));
     const CPlace rightEnd = rightPiece.ExtremePixelInRect(150, rightBox.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx));
-    const CFixedNumber span = DeltaX(rightEnd, leftEnd);
-    if (span < 0_fx || !(span < 563_fx * width))
-        return;
-    work.Image()->DrawSegment(Segment(leftEnd, rightEnd), 1024_fx);
+    JoinRightwards(work, leftEnd, rightEnd, 563_fx * width);
 }
 
 void CloseTopBays(const CFirstLevelRun& run, const CImageView& work) {
@@ -366,10 +369,7 @@ void CloseTopBays(const CFirstLevelRun& run, const CImageView& work) {
         leftRim = leftPart.ExtremePixel(-100);
     if (!leftRim || !rightRim || leftRim.Point() == rightRim.Point())
         return;
-    const CFixedNumber span = DeltaX(rightRim, leftRim);
-    if (span < 0_fx || !(span < 512_fx * width))
-        return;
-    work.Image()->DrawSegment(Segment(leftRim, rightRim), 1024_fx);
+    JoinRightwards(work, leftRim, rightRim, 512_fx * width);
 }
 
 void EraseBlotBelowTop(const CFirstLevelRun& run, const CImageView& work) {

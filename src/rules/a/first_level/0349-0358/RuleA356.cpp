@@ -79,8 +79,7 @@ CDecision TestPiecesAndHole(const CFirstLevelRun& run, const CImageView& work) {
         return DontKnow();
     const CConnectedContour hole = top.LargestChildContourInRect(box);
     if (hole && ContourHeight(hole) > 2048_fx) {
-        if (Pixels(box.bottom + 1 - hole.BoundingRect().bottom) < 665_fx * height ||
-            BoxHeight(hole) > 215_fx * height)
+        if (Pixels(box.bottom + 1 - hole.BoundingRect().bottom) < 665_fx * height || BoxHeight(hole) > 215_fx * height)
             return DontKnow();
     }
     if (hole && hole.ContourDiameter().LengthFixed() > 1024_fx &&
@@ -180,7 +179,8 @@ CDecision TestStem(const CFirstLevelRun& run, const CImageView& work, COutline& 
     if (outline.rightOutline &&
         Pixels(side.LastPoint().X() - outline.rightOutline.BoundingRect().left) > Max(1024_fx, 512_fx * pen))
         return DontKnow();
-    const auto foot = Between(side.ExtremePixel(15), side.ExtremePixelInRect(100, sideBox.SubRect(0_fx, 0_fx, 215_fx, 1024_fx)));
+    const auto foot =
+        Between(side.ExtremePixel(15), side.ExtremePixelInRect(100, sideBox.SubRect(0_fx, 0_fx, 215_fx, 1024_fx)));
     if (foot && fromRight > 1740_fx * pen && Pixels(sideBox.Width()) > Max(10240_fx, 3 * pen) &&
         foot.ConcavityDepth(-90, Bend::Left) > 1024_fx && foot.ConcavityDepth(90, Bend::Right) > 1024_fx &&
         Pixels(foot.ConcavityOpening(-90, Bend::Left)) > Max(3072_fx, pen) &&
@@ -383,8 +383,7 @@ CDecision TestApprovals(const CFirstLevelRun& run, const CImageView& work, const
     if (upperLeftAbove && upperLeftBelow && upperLeft.ConcavityCount(180, 512_fx, Bend::Right) == 1 &&
         upperBay > 890_fx * lowerBay &&
         Pixels(lowerPart.BoundingRect().right - upperPart.BoundingRect().right) < 716_fx * pen &&
-        lowerBay >= Max(2048_fx, 358_fx * pen) &&
-        Abs(DeltaY(lowerBayPixel, upperLeftBay) - 512_fx) < 71_fx * height &&
+        lowerBay >= Max(2048_fx, 358_fx * pen) && Abs(DeltaY(lowerBayPixel, upperLeftBay) - 512_fx) < 71_fx * height &&
         upperLeftDepth / (height - 1024_fx) < 256_fx &&
         (upperLeftDepth != 1024_fx || DeltaY(upperLeftAbove, upperLeftBelow) - 1024_fx > Max(1024_fx, 378_fx * pen))) {
         if (waistRowStart && DeltaX(waistRowStart, stem.LastPoint()) > pen)

@@ -151,13 +151,13 @@ void JoinLeftOfBay(const CFirstLevelRun& run, const CImageView& work) {
 
 /// The main contour, the holes it holds and the stretches that the tests share.
 struct CHoles {
-    CConnectedContour main;       ///< through the highest ink
-    CSingleContourPart right;     ///< the main contour's right side
-    CSingleContourPart left;      ///< from the lower left up to the top
-    CConnectedContour lower;      ///< the largest hole below four tenths of the height
-    CConnectedContour upper;      ///< the largest hole above two thirds of it
-    CSingleContourPart crown;     ///< the main contour over the top, from its upper left to its upper right extreme
-    CContourPixel lowerRightmost; ///< the rightmost ink of the lower part
+    CConnectedContour main;        ///< through the highest ink
+    CSingleContourPart right;      ///< the main contour's right side
+    CSingleContourPart left;       ///< from the lower left up to the top
+    CConnectedContour lower;       ///< the largest hole below four tenths of the height
+    CConnectedContour upper;       ///< the largest hole above two thirds of it
+    CSingleContourPart crown;      ///< the main contour over the top, from its upper left to its upper right extreme
+    CContourPixel lowerRightmost;  ///< the rightmost ink of the lower part
 };
 
 /// A rectangle from R's left to its right, between two rows.
@@ -187,9 +187,8 @@ CDecision TestAroundHoles(const CFirstLevelRun& run, const CImageView& work, con
         !(Pixels(CPlace(holes.lowerRightmost).X() - lowerBox.right) < 307_fx * width))
         return GoOn;
 
-    const CImageRect belowLowerHole =
-        CImageRect::FromPoints(CImagePoint::Make(box.left, lowerBox.PointAtFraction(0_fx, 604_fx).Y()),
-                               box.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect belowLowerHole = CImageRect::FromPoints(
+        CImagePoint::Make(box.left, lowerBox.PointAtFraction(0_fx, 604_fx).Y()), box.PointAtFraction(1024_fx, 1024_fx));
     const auto bottom =
         Between(main.ExtremePixelInRect(-70, belowLowerHole), main.ExtremePixelInRect(-110, belowLowerHole));
     const CFixedNumber bottomBay = Max(2048_fx, 76_fx * width);
@@ -235,9 +234,8 @@ CDecision TestAroundHoles(const CFirstLevelRun& run, const CImageView& work, con
         Pixels(holes.crown.ConcavityOpening(90, Bend::Left)) > 378_fx * width)
         return DontKnow();
 
-    const CImageRect belowUpperPart =
-        CImageRect::FromPoints(CImagePoint::Make(box.left, lowerBox.PointAtFraction(0_fx, 307_fx).Y()),
-                               box.PointAtFraction(1024_fx, 1024_fx));
+    const CImageRect belowUpperPart = CImageRect::FromPoints(
+        CImagePoint::Make(box.left, lowerBox.PointAtFraction(0_fx, 307_fx).Y()), box.PointAtFraction(1024_fx, 1024_fx));
     const auto lowerRound =
         Between(main.ExtremePixelInRect(-30, belowUpperPart), main.ExtremePixelInRect(-150, belowUpperPart));
     if (lowerRound && Pixels(lowerRound.BoundingRect().Width()) > 716_fx * width) {
