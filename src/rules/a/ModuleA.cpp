@@ -9,6 +9,7 @@ extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA187To219;
 extern const CFirstLevelTable SlotsA220To284;
 extern const CFirstLevelTable SlotsA285To358;
+extern const CFirstLevelTable SlotsA349To358;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA380To422;
 extern const CFirstLevelTable SlotsA423To452;
@@ -63,6 +64,7 @@ CRuleModule& ModuleA() {
             SlotsA187To219,
             SlotsA220To284,
             SlotsA285To358,
+            SlotsA349To358,
             SlotsA359To419,
             SlotsA380To422,
             SlotsA423To452,
