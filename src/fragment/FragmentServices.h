@@ -10,6 +10,7 @@
 
 namespace Draveth {
 
+class CFirstLevelDecisions;
 class CGraphicBounds;
 class CImageRecognizer;
 class CImageWithThresholds;
@@ -31,6 +32,8 @@ public:
     virtual const IAnalyserView& Analyser() = 0;
     /// The standard patterns for this kind of print, loaded on first use.
     virtual CCharPatternSets GetPatternSets(CLineTypeFlags lineType) = 0;
+    /// Where the pieces of the current block keep their first-level decisions; null to run every rule.
+    virtual CFirstLevelDecisions* FirstLevelDecisions() { return nullptr; }
     /// The user patterns for upright or for slanted text; null when the parameter set has none.
     virtual CCache* GetUserPatternCache(bool italic) = 0;
     /// Whether a drop capital belongs to the line; if so, its image in line coordinates and its readings.

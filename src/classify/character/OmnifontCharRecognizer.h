@@ -10,6 +10,7 @@ namespace Draveth {
 
 class CCache;
 class CContourPatterns;
+class CFirstLevelDecisions;
 class CItalicDiffPatterns;
 class CMetricImage;
 class COmnifontPatterns;
@@ -41,6 +42,8 @@ public:
     CCharPatternSets patterns;
     Grapheme skipGrapheme = 0;     ///< one for which the caller has already run the structural checks
     int minWeight = LowestWeight;  ///< the omnifont phase drops readings below it
+    /// Decisions that pieces with the same pattern sets have had; null to run every rule.
+    CFirstLevelDecisions* decisions = nullptr;
 
     /// `comparisonImage` may be null while no raster step runs; `slant` is that of the piece's line; `best` is the
     /// caller's best user-pattern reading so far (grapheme 0 for none) and is updated. The list, `best` and
