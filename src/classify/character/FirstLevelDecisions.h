@@ -13,8 +13,7 @@ class CCalligraphAnalyzerContext;
 ///
 /// The hypotheses of a fragment cut it in many ways and come back to the same pieces, and a first-level rule is by far
 /// the dearest step of a piece. Its decision depends only on the piece as it lies on the line, on its comparison image
-/// and on the pattern sets, so a piece that comes back is given the decision that it had. Whoever changes a pattern
-/// set, or may free one, clears them first.
+/// and on the pattern sets, so a piece that comes back is given the decision that it had.
 class CFirstLevelDecisions {
 public:
     /// Gives the reading its decision, as `CStructPattern::Evaluate` does. The context is of the piece and its

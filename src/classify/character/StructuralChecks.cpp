@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "classify/character/DigitOneShape.h"
-#include "classify/character/FirstLevelDecisions.h"
 #include "classify/character/OmnifontCharRecognizer.h"
+#include "classify/character/RecentResults.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/LineType.h"
 #include "classify/structural/StructDiffSorter.h"
@@ -114,8 +114,8 @@ void COmnifontCharRecognizer::ApplyStructPatterns() {
 void COmnifontCharRecognizer::JudgeReading(const CStructPattern& pattern, int position) {
     CRecVariant& reading = list[position];
     CCalligraphAnalyzerContext context = MakeContext(image, patterns);
-    if (decisions != nullptr)
-        decisions->Evaluate(pattern, patterns, context, reading);
+    if (recent != nullptr)
+        recent->firstLevel.Evaluate(pattern, patterns, context, reading);
     else
         pattern.Evaluate(context, reading);
 

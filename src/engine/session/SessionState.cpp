@@ -62,7 +62,7 @@ void CSessionState::EndRequest() {
     CContextAnalizer::SetCurrent(nullptr);
     currentPage = nullptr;
     currentParamsId = NoParams;
-    firstLevelDecisions.Clear();
+    recentResults.Clear();
 }
 
 void CSessionState::Reset() {
@@ -109,7 +109,7 @@ void CSessionState::TrainFragment(CTrainingResult& result, std::span<CImageRecog
 void CSessionState::BeginRequest() {
     pool.ReleaseUnused();
     StandardPatterns().LoadPatterns(pool.CollectGraphemes());
-    firstLevelDecisions.Clear();
+    recentResults.Clear();
     IFragmentServices::SetCurrent(this);
 }
 
@@ -120,7 +120,7 @@ void CSessionState::SelectParams(int paramsId, BlockKind kind) {
     CContextAnalizer::SetCurrent(&analyser);
     analyser.SetRecognitionFlags(params, kind);
     StandardPatterns().SelectByBlockKind(kind);
-    firstLevelDecisions.Clear();
+    recentResults.Clear();
     training.OnBlockParams(params, GetUserPatternCache(false) != nullptr, parentWindow);
 }
 

@@ -16,7 +16,7 @@ struct CPartRecognition {
     int patternSetIndex = 0;
     CCharPatternSets patterns{};
     CCache* userPatterns = nullptr;
-    CFirstLevelDecisions* decisions = nullptr;
+    CRecentResults* recent = nullptr;
 
     bool TouchesInkCut() const { return cutContext.HasAny({CutContext::LeftCrossesInk, CutContext::RightCrossesInk}); }
 };
@@ -30,7 +30,7 @@ public:
                                   settings.lineType, best, *settings.graphemes.allowed, settings.patternSetIndex,
                                   settings.userPatterns) {
         patterns = settings.patterns;
-        decisions = settings.decisions;
+        recent = settings.recent;
     }
 };
 

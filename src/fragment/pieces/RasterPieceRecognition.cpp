@@ -81,7 +81,7 @@ CPartRecognition CRasterImageRecognizer::SettingsFor(CCharOptions options) const
             .patternSetIndex = owner.Direction(),
             .patterns = owner.Analyser().UsesOnlyUserPatterns() ? CCharPatternSets{} : owner.PatternSets(),
             .userPatterns = options.Has(UserPatterns) ? owner.UserPatterns() : nullptr,
-            .decisions = IFragmentServices::Current().FirstLevelDecisions()};
+            .recent = IFragmentServices::Current().RecentResults()};
 }
 
 template <class Phase>

@@ -1,6 +1,6 @@
 #include "RuleFixture.h"
-#include "classify/character/FirstLevelDecisions.h"
 #include "classify/character/OmnifontCharRecognizer.h"
+#include "classify/character/RecentResults.h"
 #include "classify/patterns/LineType.h"
 #include "platform/corvix/Settings.h"
 
@@ -125,7 +125,7 @@ TEST_F(StructuralChecks, APieceThatComesBackKeepsItsFirstLevelDecision) {
         ++runs;
         decision.Reject();
     };
-    CFirstLevelDecisions decisions;
+    CRecentResults recent;
     CStructPatternsSelection& structural = Load();
     const CRLEImage blotted = ImageFromRects(14, 20, {{0, 0, 14, 20}, {16, 0, 17, 1}});
     const CRLEImage companion = ImageFromRects(7, 10, {{0, 0, 7, 10}});
@@ -136,7 +136,7 @@ TEST_F(StructuralChecks, APieceThatComesBackKeepsItsFirstLevelDecision) {
                                            CharOption::StructPatterns, {}, lineType, best, ValidGraphemes(), 0,
                                            nullptr);
         recognizer.patterns.structural = &structural;
-        recognizer.decisions = &decisions;
+        recognizer.recent = &recent;
         recognizer.Refine();
         return ToText(list);
     };
@@ -170,7 +170,7 @@ TEST_F(StructuralChecks, APieceThatComesBackKeepsItsFirstLevelDecision) {
     }
     EXPECT_EQ(runs, 1 + std::ssize(changes));
 
-    decisions.Clear();
+    recent.Clear();
     EXPECT_EQ(refine(pixels, frame, 20, {}), "5:50 3:45");
     EXPECT_EQ(runs, 2 + std::ssize(changes));
 }
