@@ -5,6 +5,7 @@
 
 #include "classify/character/DigitOneShape.h"
 #include "classify/character/OmnifontCharRecognizer.h"
+#include "classify/character/RecentResults.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/LineType.h"
 #include "classify/structural/StructDiffSorter.h"
@@ -113,7 +114,10 @@ void COmnifontCharRecognizer::ApplyStructPatterns() {
 void COmnifontCharRecognizer::JudgeReading(const CStructPattern& pattern, int position) {
     CRecVariant& reading = list[position];
     CCalligraphAnalyzerContext context = MakeContext(image, patterns);
-    pattern.Evaluate(context, reading);
+    if (recent != nullptr)
+        recent->firstLevel.Evaluate(pattern, patterns, context, reading);
+    else
+        pattern.Evaluate(context, reading);
 
     if (reading.structDecision == StructDecision::Rejected && UseStructRejectPenalty) {
         Lower(reading, RejectPenalty);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/omnifont/OmnifontSearches.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "image/rle/GraphImage.h"
 
@@ -73,30 +74,35 @@ void InsertWithPartner(CRecVariant reading, const CPunctuationPair& pair, CRecVa
 }  // namespace
 
 void COmnifontPatterns::Classify(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                                 PositionMark mark, bool applyGeometry) const {
+                                 PositionMark mark, bool applyGeometry, COmnifontSearches* searches) const {
     const int firstNew = list.Count();
     if (mark == PositionMark::None)
-        ClassifyNormal(query, image, list, applyGeometry);
+        ClassifyNormal(query, image, list, applyGeometry, searches);
     else
-        ClassifyShifted(query, image, list, mark, applyGeometry);
+        ClassifyShifted(query, image, list, mark, applyGeometry, searches);
     for (CRecVariant& entry : std::span(list).subspan(firstNew))
         entry.weight = entry.omnifont.weight = WeightOf(entry.omnifont.distance);
 }
 
+CCandidateList COmnifontPatterns::FindCandidates(const COmnifontFeatures& query, COmnifontSearches* searches) const {
+    return searches != nullptr ? searches->Find(core, query.values, MaxOmnifontDistance)
+                               : core.FindCandidates(query.values, MaxOmnifontDistance);
+}
+
 void COmnifontPatterns::ClassifyNormal(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                                       bool applyGeometry) const {
-    CCandidateList candidates = core.FindCandidates(query.values, MaxOmnifontDistance);
+                                       bool applyGeometry, COmnifontSearches* searches) const {
+    CCandidateList candidates = FindCandidates(query, searches);
     if (applyGeometry)
         ApplyGeometryPenalty(image, candidates);
     AppendReadings(candidates, PositionMark::None, list);
 }
 
 void COmnifontPatterns::ClassifyShifted(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                                        PositionMark mark, bool applyGeometry) const {
+                                        PositionMark mark, bool applyGeometry, COmnifontSearches* searches) const {
     COmnifontFeatures neutral = query;
     NeutralisePositionFeatures(neutral, image);
     const int firstNew = list.Count();
-    AppendReadings(core.FindCandidates(neutral.values, MaxOmnifontDistance), mark, list);
+    AppendReadings(FindCandidates(neutral, searches), mark, list);
     if (applyGeometry)
         ApplyShiftedGeometryPenalty(image, list, firstNew);
 }

@@ -10,6 +10,7 @@
 
 namespace Draveth {
 
+class COmnifontSearches;
 class CRLEImage;
 class CRasterCompareCode;
 class CRasterPatterns;
@@ -54,9 +55,10 @@ public:
     /// Whether a reading at these distances is reliable. A grapheme without limits never is.
     bool PassesDistanceLimits(Grapheme grapheme, int omnifontDistance, int rasterDistance) const;
 
-    /// Appends the readings of the nearest patterns, with the given position mark. The list is not sorted.
+    /// Appends the readings of the nearest patterns, with the given position mark. The list is not sorted. The
+    /// searches, unless null, may already know the nearest patterns.
     void Classify(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list, PositionMark mark,
-                  bool applyGeometry) const;
+                  bool applyGeometry, COmnifontSearches* searches = nullptr) const;
     /// The variant number of the nearest pattern of a grapheme that has some.
     int FindNearestPattern(const COmnifontFeatures& query, const CGraphImage& image, Grapheme grapheme, int& distance,
                            bool applyGeometry) const;
@@ -81,10 +83,11 @@ public:
 
 private:
     void Assign(COmnifontFile contents);
+    CCandidateList FindCandidates(const COmnifontFeatures& query, COmnifontSearches* searches) const;
     void ClassifyNormal(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                        bool applyGeometry) const;
+                        bool applyGeometry, COmnifontSearches* searches) const;
     void ClassifyShifted(const COmnifontFeatures& query, const CGraphImage& image, CRecVariantList& list,
-                         PositionMark mark, bool applyGeometry) const;
+                         PositionMark mark, bool applyGeometry, COmnifontSearches* searches) const;
     void ApplyShiftedGeometryPenalty(const CGraphImage& image, CRecVariantList& list, int firstNew) const;
     void EstimateBoth(CRecVariant& variant, const CPairScoreInput& input, const CRasterCompareCode& code) const;
     int ScoreOrderedPair(const CRecVariant& first, const CRecVariant& second, const CPairScoreInput& input) const;

@@ -113,14 +113,21 @@ void CCachePattern::AccumulateImage(const CMetricImage& image, Cvx::CPoint offse
     }
 }
 
-// Both serve the open-bound comparison.
 void CCachePattern::OnRasterChanged() {
+    CVX_ASSERT(MarginX() >= 1);
+    areOpenBoundViewsStale = true;
+}
+
+void CCachePattern::UpdateOpenBoundViews() const {
+    if (!areOpenBoundViewsStale)
+        return;
     ComputeRightBound();
     if (IsUnscaled())
         ComputeInnerSteps();
+    areOpenBoundViewsStale = false;
 }
 
-void CCachePattern::ComputeInnerSteps() {
+void CCachePattern::ComputeInnerSteps() const {
     innerSteps = CCellStrips(RasterWidth(), RasterHeight());
     for (int y = 0; y < RasterHeight(); ++y) {
         const int16_t* row = raster.Row(MarginY() + y) + MarginX();
@@ -129,8 +136,7 @@ void CCachePattern::ComputeInnerSteps() {
     }
 }
 
-void CCachePattern::ComputeRightBound() {
-    CVX_ASSERT(MarginX() >= 1);
+void CCachePattern::ComputeRightBound() const {
     const int highest = RasterWidth() + MarginX() + 1;
     const int lowest = std::max(highest - RasterHeight() / 3, MarginX());
     rightBound.resize(raster.Height());

@@ -64,9 +64,15 @@ public:
 
     const CBalanceRaster& Raster() const { return raster; }
     /// The black samples less the white ones in each cell within the margins; empty for a scaled pattern.
-    const CCellStrips& InnerSteps() const { return innerSteps; }
+    const CCellStrips& InnerSteps() const {
+        UpdateOpenBoundViews();
+        return innerSteps;
+    }
     /// For each row of the raster, margins included, the raster column after the ink.
-    std::span<const int> RightBound() const { return rightBound; }
+    std::span<const int> RightBound() const {
+        UpdateOpenBoundViews();
+        return rightBound;
+    }
 
     /// Adds a sample unless there are enough and it is not `forced`. Letters that are given replace the item's.
     void AddSample(const CMetricImage& image, Cvx::CPoint offset, bool forced, LetterView letters, uint8_t percentage);
@@ -81,8 +87,10 @@ private:
     int widthFactor = geometry.image.WidthFactor();
     int heightFactor = geometry.image.HeightFactor();
     CBalanceRaster raster;
-    CCellStrips innerSteps;
-    std::vector<int> rightBound;
+    // Only the open-bound comparison needs these, and most patterns take several samples before it meets them.
+    mutable CCellStrips innerSteps;
+    mutable std::vector<int> rightBound;
+    mutable bool areOpenBoundViewsStale = true;
     uint32_t serial;
     int score = 0;
     VariantCase caseClass = VariantCase::None;
@@ -92,8 +100,9 @@ private:
 
     void AccumulateImage(const CMetricImage& image, Cvx::CPoint offset, uint8_t percentage);
     void OnRasterChanged();
-    void ComputeInnerSteps();
-    void ComputeRightBound();
+    void UpdateOpenBoundViews() const;
+    void ComputeInnerSteps() const;
+    void ComputeRightBound() const;
 };
 
 }  // namespace Draveth

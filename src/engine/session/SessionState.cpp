@@ -62,6 +62,7 @@ void CSessionState::EndRequest() {
     CContextAnalizer::SetCurrent(nullptr);
     currentPage = nullptr;
     currentParamsId = NoParams;
+    recentResults.Clear();
 }
 
 void CSessionState::Reset() {
@@ -108,6 +109,7 @@ void CSessionState::TrainFragment(CTrainingResult& result, std::span<CImageRecog
 void CSessionState::BeginRequest() {
     pool.ReleaseUnused();
     StandardPatterns().LoadPatterns(pool.CollectGraphemes());
+    recentResults.Clear();
     IFragmentServices::SetCurrent(this);
 }
 
@@ -118,6 +120,7 @@ void CSessionState::SelectParams(int paramsId, BlockKind kind) {
     CContextAnalizer::SetCurrent(&analyser);
     analyser.SetRecognitionFlags(params, kind);
     StandardPatterns().SelectByBlockKind(kind);
+    recentResults.Clear();
     training.OnBlockParams(params, GetUserPatternCache(false) != nullptr, parentWindow);
 }
 

@@ -16,6 +16,7 @@ struct CPartRecognition {
     int patternSetIndex = 0;
     CCharPatternSets patterns{};
     CCache* userPatterns = nullptr;
+    CRecentResults* recent = nullptr;
 
     bool TouchesInkCut() const { return cutContext.HasAny({CutContext::LeftCrossesInk, CutContext::RightCrossesInk}); }
 };
@@ -29,6 +30,7 @@ public:
                                   settings.lineType, best, *settings.graphemes.allowed, settings.patternSetIndex,
                                   settings.userPatterns) {
         patterns = settings.patterns;
+        recent = settings.recent;
     }
 };
 

@@ -80,7 +80,8 @@ CPartRecognition CRasterImageRecognizer::SettingsFor(CCharOptions options) const
             .graphemes = owner.Graphemes(),
             .patternSetIndex = owner.Direction(),
             .patterns = owner.Analyser().UsesOnlyUserPatterns() ? CCharPatternSets{} : owner.PatternSets(),
-            .userPatterns = options.Has(UserPatterns) ? owner.UserPatterns() : nullptr};
+            .userPatterns = options.Has(UserPatterns) ? owner.UserPatterns() : nullptr,
+            .recent = IFragmentServices::Current().RecentResults()};
 }
 
 template <class Phase>

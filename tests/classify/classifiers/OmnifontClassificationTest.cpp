@@ -4,6 +4,7 @@
 #include <map>
 
 #include "classify/omnifont/OmnifontPatterns.h"
+#include "classify/omnifont/OmnifontSearches.h"
 #include "image/rle/GraphImage.h"
 #include "support/TextArt.h"
 
@@ -26,22 +27,24 @@ protected:
         ExtractOmnifontFeatures(features, graph);
     }
 
-    /// Patterns that match the block exactly.
-    COmnifontPatterns Patterns(std::vector<CGraphemeGeometry> geometry = {}) const {
+    /// Patterns that match the block exactly, or the block with each feature moved by `offset`.
+    COmnifontPatterns Patterns(std::vector<CGraphemeGeometry> geometry = {}, int offset = 0) const {
         COmnifontFile contents;
         for (const Grapheme grapheme : {Dot, Comma, O}) {
             CFeaturePattern& pattern = contents.patterns.emplace_back(CFeaturePattern{{grapheme, 0}});
             for (int i = 0; i < OmnifontFeatureCount; i++)
-                pattern.descriptors[i] = MakeFeatureDescriptor(std::min<int>(features.values[i], 31), 4);
+                pattern.descriptors[i] =
+                    MakeFeatureDescriptor(std::clamp<int>(features.values[i] + offset * (i % 3), 0, 31), 4);
         }
         std::ranges::sort(contents.patterns, {}, [](const CFeaturePattern& p) { return p.id.grapheme; });
         contents.graphemeGeometry = std::move(geometry);
         return COmnifontPatterns(u"Normal", std::move(contents));
     }
 
-    std::map<Grapheme, int> Distances(const COmnifontPatterns& patterns, PositionMark mark, bool applyGeometry) {
+    std::map<Grapheme, int> Distances(const COmnifontPatterns& patterns, PositionMark mark, bool applyGeometry,
+                                      COmnifontSearches* searches = nullptr) {
         CRecVariantList list;
-        patterns.Classify(features, graph, list, mark, applyGeometry);
+        patterns.Classify(features, graph, list, mark, applyGeometry, searches);
         std::map<Grapheme, int> distances;
         for (const CRecVariant& entry : list) {
             EXPECT_EQ(entry.weight, patterns.WeightOf(entry.omnifont.distance));
@@ -86,6 +89,28 @@ TEST_F(OmnifontClassification, PunctuationByPositionPenalisesThePartnerThatTheSh
     EXPECT_EQ(estimate(Comma), ",p:30 .p:20 ");
     // Without a preference the second row lifts what the first one lowered.
     EXPECT_EQ(estimate(O), ".p:30 ,p:30 " + GraphemeName(O) + "o:25 ");
+}
+
+TEST_F(OmnifontClassification, ASearchThatComesBackFindsWhatItFoundBefore) {
+    const COmnifontPatterns exact = Patterns(), other = Patterns({}, 3);
+    const COmnifontFeatures original = features;
+    COmnifontFeatures altered = features;
+    for (int i = 0; i < OmnifontFeatureCount; i += 2)
+        altered.values[i] = static_cast<uint8_t>(std::min(altered.values[i] + 2, 31));
+    ASSERT_NE(Distances(exact, PositionMark::None, false), Distances(other, PositionMark::None, false));
+
+    COmnifontSearches searches;
+    for (int round = 0; round < 2; round++) {
+        for (const COmnifontFeatures& query : {original, altered}) {
+            for (const COmnifontPatterns* patterns : {&exact, &other}) {
+                for (const PositionMark mark : {PositionMark::None, PositionMark::Superscript}) {
+                    features = query;
+                    EXPECT_EQ(Distances(*patterns, mark, true, &searches), Distances(*patterns, mark, true))
+                        << round << " " << (&query == &altered) << " " << (patterns == &other);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

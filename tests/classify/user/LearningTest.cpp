@@ -48,6 +48,32 @@ TEST(UserPattern, RightBoundFollowsTheInkSmoothly) {
               (std::vector{7, 8, 9, 9, 9, 8, 7, 6, 6, 6, 7, 8, 9, 10, 10, 9, 8, 7}));
 }
 
+// The bound and the inner steps are worked out when first asked for; a later sample or a mirroring must not leave
+// them as they were.
+TEST(UserPattern, ItsOpenBoundViewsFollowEachChangeOfTheRaster) {
+    const CMetricImage piece = PieceOf(ImageFromArt({"####", "#...", "#...", "###.", "#...", "#..."}), 6);
+    const auto views = [](const CCachePattern& pattern) {
+        return std::pair(std::vector(pattern.RightBound().begin(), pattern.RightBound().end()),
+                         pattern.InnerSteps().Correlate(pattern.InnerSteps(), 0));
+    };
+    const auto change = [&](CCachePattern& pattern, bool mirrors) {
+        if (mirrors)
+            pattern.SetItem({.translationTable = 1});
+        else
+            for (int i = 0; i < 3; ++i)
+                pattern.AddSample(piece, {pattern.MarginX() + 2, 0}, false, {}, 0);
+    };
+    for (const bool mirrors : {false, true}) {
+        CCachePattern asked(1, piece, {}, 0), untouched(1, piece, {}, 0);
+        ASSERT_TRUE(asked.IsUnscaled());
+        const auto before = views(asked);
+        change(asked, mirrors);
+        change(untouched, mirrors);
+        ASSERT_NE(views(untouched), before) << mirrors;
+        EXPECT_EQ(views(asked), views(untouched)) << mirrors;
+    }
+}
+
 TEST(UserPattern, AnotherTableMirrorsTheRasterButNotThePicture) {
     CCachePattern pattern(1, PieceOf(ImageFromArt({"##", "#.", "#.", "#."}), 4), {}, 0);
     const std::vector<int16_t> upright = EntriesOf(pattern);
