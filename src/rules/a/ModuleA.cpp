@@ -8,6 +8,7 @@ extern const CFirstLevelTable SlotsA153To168;
 extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA187To219;
 extern const CFirstLevelTable SlotsA285To358;
+extern const CFirstLevelTable SlotsA314To348;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA380To422;
 extern const CFirstLevelTable SlotsA423To452;
@@ -54,6 +55,7 @@ CRuleModule& ModuleA() {
             SlotsA169To186,
             SlotsA187To219,
             SlotsA285To358,
+            SlotsA314To348,
             SlotsA359To419,
             SlotsA380To422,
             SlotsA423To452,
