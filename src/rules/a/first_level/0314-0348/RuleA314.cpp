@@ -296,6 +296,29 @@ bool IsCandidate(CFirstLevelRun& run, const CImageView& work) {
              top.ConcavityDepth(90, Bend::Left) / work.RasterHeight() < 512_fx);
 }
 
+/// Nothing is left, or only a small speck with little ink and no large piece.
+bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest) {
+    if (rest.IsEmpty())
+        return true;
+    const CImageRect frame = run.Frame();
+    const CConnectedContour piece = rest.OuterContours().LargestContour();
+    if (ContourWidth(piece) > 256_fx * Width(frame))
+        return false;
+    if (ContourHeight(piece) > 235_fx * Height(frame))
+        return false;
+    const int restInk = rest.BlackPixelCount(frame);
+    const int ink = run.BlackPixelCount(frame);
+    Check(ink != 0);
+    // The product is kept in 32 bits, as the share always was.
+    const auto scaledRest = static_cast<int32_t>(static_cast<uint32_t>(restInk) * 1024U);
+    if (CFixedNumber::FromRaw(scaledRest / ink) > 81_fx)
+        return false;
+    const auto scaledArea = static_cast<int32_t>(static_cast<uint32_t>(piece.ContourArea()) * 1024U);
+    if (CFixedNumber::FromRaw(scaledArea / ink) > 51_fx)
+        return false;
+    return rest.Image()->HasNoLargeContour(frame);
+}
+
 /// The arc behind the stretch, its other side sought on the rest of the image's contours.
 CImageArc FitArc(const CImageView& image, const CSingleContourPart& stretch, const CMultipleContourParts& others) {
     return CImageArc::FromPartWithHint(image.Image(), stretch, others);
@@ -395,29 +418,6 @@ bool AreArcsTogether(const CFirstLevelRun& run, const CImageArc& rightArc, const
     const CConnectedContour leftContour = ContourOf(leftInk.Extreme(-45));
     const CImageSegment gap = rightContour.DistanceToWholeContour(leftContour);
     return !(gap.LengthFixed() / width > 92_fx);
-}
-
-/// Nothing is left, or only a small speck with little ink and no large piece.
-bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest) {
-    if (rest.IsEmpty())
-        return true;
-    const CImageRect frame = run.Frame();
-    const CConnectedContour piece = rest.OuterContours().LargestContour();
-    if (ContourWidth(piece) > 256_fx * Width(frame))
-        return false;
-    if (ContourHeight(piece) > 235_fx * Height(frame))
-        return false;
-    const int restInk = rest.BlackPixelCount(frame);
-    const int ink = run.BlackPixelCount(frame);
-    Check(ink != 0);
-    // The product is kept in 32 bits, as the share always was.
-    const auto scaledRest = static_cast<int32_t>(static_cast<uint32_t>(restInk) * 1024U);
-    if (CFixedNumber::FromRaw(scaledRest / ink) > 81_fx)
-        return false;
-    const auto scaledArea = static_cast<int32_t>(static_cast<uint32_t>(piece.ContourArea()) * 1024U);
-    if (CFixedNumber::FromRaw(scaledArea / ink) > 51_fx)
-        return false;
-    return rest.Image()->HasNoLargeContour(frame);
 }
 
 }  // namespace

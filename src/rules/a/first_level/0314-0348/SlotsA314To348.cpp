@@ -2,11 +2,13 @@
 
 namespace Draveth::Rules {
 
-FirstLevelRule RuleA314;
+FirstLevelRule RuleA314, RuleA322;
 
 constexpr CFirstLevelSlot Rows[] = {
     // Two arcs, the second fitted to what the first left
     {314, RuleA314},
+    // A stem down the left and a bowl to its right, perhaps with a top bar and a foot
+    {322, RuleA322},
 };
 
 extern constexpr CFirstLevelTable SlotsA314To348 = Rows;
