@@ -2,7 +2,7 @@
 // the first left. The whole shape is tested first: its place on the line, its proportions, a hole, its corners and the
 // bays of every side. Each arc's ink is taken away in turn; when the two leave nothing of size, the shape is approved.
 
-#include "rules/kit/FirstLevelRun.h"
+#include "rules/a/first_level/0314-0348/Remainder.h"
 
 namespace Draveth::Rules {
 
@@ -296,29 +296,6 @@ bool IsCandidate(CFirstLevelRun& run, const CImageView& work) {
              top.ConcavityDepth(90, Bend::Left) / work.RasterHeight() < 512_fx);
 }
 
-/// Nothing is left, or only a small speck with little ink and no large piece.
-bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest) {
-    if (rest.IsEmpty())
-        return true;
-    const CImageRect frame = run.Frame();
-    const CConnectedContour piece = rest.OuterContours().LargestContour();
-    if (ContourWidth(piece) > 256_fx * Width(frame))
-        return false;
-    if (ContourHeight(piece) > 235_fx * Height(frame))
-        return false;
-    const int restInk = rest.BlackPixelCount(frame);
-    const int ink = run.BlackPixelCount(frame);
-    Check(ink != 0);
-    // The product is kept in 32 bits, as the share always was.
-    const auto scaledRest = static_cast<int32_t>(static_cast<uint32_t>(restInk) * 1024U);
-    if (CFixedNumber::FromRaw(scaledRest / ink) > 81_fx)
-        return false;
-    const auto scaledArea = static_cast<int32_t>(static_cast<uint32_t>(piece.ContourArea()) * 1024U);
-    if (CFixedNumber::FromRaw(scaledArea / ink) > 51_fx)
-        return false;
-    return rest.Image()->HasNoLargeContour(frame);
-}
-
 /// The arc behind the stretch, its other side sought on the rest of the image's contours.
 CImageArc FitArc(const CImageView& image, const CSingleContourPart& stretch, const CMultipleContourParts& others) {
     return CImageArc::FromPartWithHint(image.Image(), stretch, others);
@@ -437,7 +414,7 @@ CDecision RuleA314(CFirstLevelRun& run) {
     if (!AreArcsTogether(run, rightArc, leftArc))
         return DontKnow();
     const CImageView rest = withoutRight.Without(InkOf(leftArc));
-    if (IsRestNegligible(run, rest))
+    if (IsSpeckLeft(run, rest))
         return Approved();
     return DontKnow();
 }
