@@ -2,7 +2,7 @@
 // the first left. The whole shape is tested first: its place on the line, its proportions, a hole, its corners and the
 // bays of every side. Each arc's ink is taken away in turn; when the two leave nothing of size, the shape is approved.
 
-#include "rules/a/first_level/0314-0348/Remainder.h"
+#include "rules/a/first_level/0359-0419/ArcStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -414,7 +414,7 @@ CDecision RuleA314(CFirstLevelRun& run) {
     if (!AreArcsTogether(run, rightArc, leftArc))
         return DontKnow();
     const CImageView rest = withoutRight.Without(InkOf(leftArc));
-    if (IsSpeckLeft(run, rest))
+    if (IsSmallRemainder(run, rest))
         return Approved();
     return DontKnow();
 }

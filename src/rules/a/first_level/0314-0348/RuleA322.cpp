@@ -3,6 +3,7 @@
 // take up what is left.
 
 #include "rules/a/first_level/0187-0219/StemAndArcs.h"
+#include "rules/a/first_level/0314-0348/StemAndBowl.h"
 
 namespace Draveth::Rules {
 
@@ -108,30 +109,6 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
     return CImageArc::FromPart(rest.Image(), stretch);
 }
 
-/// The stem is nearly as tall as the frame, not wide, in at most two pieces, keeps to the left half, and its left
-/// flank is not hollowed deeper than it is thick.
-bool IsStem(const CFirstLevelRun& run, const CImageStick& stem) {
-    if (!stem)
-        return false;
-    if (StickLength(stem) < 819_fx * Height(run.Frame()))
-        return false;
-    const CImageView ink = InkOf(stem);
-    if (Width(ink.Frame()) / run.RasterWidth() > 583_fx)
-        return false;
-    if (ink.CountContours(2_px) > 2)
-        return false;
-    const CPlace rightmost = ink.Extreme(0);
-    const CImageRect box = run.ImageRect();
-    const int middle = (box.left + box.right) / 2;
-    if (Pixels(rightmost.X() - middle) / Width(box) > 153_fx)
-        return false;
-    const auto leftFlank = Between(ink.Extreme(140), ink.Extreme(-140));
-    if (!leftFlank)
-        return true;
-    const CFixedNumber thickness = FixedFromDouble(stem.Width());
-    return !(leftFlank.ConcavityDepth(0, Bend::Left) / thickness > 727_fx);
-}
-
 /// The bowl is round and wide enough, its right side runs down and round at the middle, it spans the lower rows, its
 /// top is not notched, and its right side keeps near the character's right side.
 bool IsBowl(const CFirstLevelRun& run, const CImageArc& bowl) {
@@ -212,25 +189,6 @@ bool IsShortTopBar(const CFirstLevelRun& run, const CImageStick& bar) {
     return !(Width(InkOf(bar).Frame()) / run.RasterWidth() > 460_fx);
 }
 
-/// The bowl reaches further right than the stem, is of a height like its, and nearly meets it.
-bool IsBowlRightOfStem(const CFirstLevelRun& run, const CImageStick& stem, const CImageArc& bowl) {
-    const CImageView stemInk = InkOf(stem);
-    const CImageView bowlInk = InkOf(bowl);
-    const int bowlRight = CPlace(bowlInk.Extreme(0)).X();
-    const int stemRight = CPlace(stemInk.Extreme(0)).X();
-    if (stemRight - bowlRight >= 0)
-        return false;
-    const CFixedNumber heightShare = Height(bowlInk.Frame()) / Height(stemInk.Frame());
-    if (heightShare < 430_fx || heightShare > 942_fx)
-        return false;
-    const int bowlLeft = CPlace(bowlInk.Extreme(180)).X();
-    const int stemEdge = CPlace(stemInk.Extreme(0)).X();
-    const CFixedNumber width = Width(run.ImageRect());
-    if (Pixels(bowlLeft - stemEdge) / width <= 122_fx)
-        return true;
-    return width <= 10_px;
-}
-
 }  // namespace
 
 // A stem, a bowl to its right and perhaps a top bar and a foot, taken away in turn, leaving nothing of size.
@@ -239,13 +197,13 @@ CDecision RuleA322(CFirstLevelRun& run) {
     if (!IsCandidate(run, work))
         return DontKnow();
     const CImageStick stem = FindStem(work);
-    if (!IsStem(run, stem))
+    if (!IsStem(run, stem, StemSide::Left))
         return DontKnow();
     const CImageView withoutStem = work.Without(InkOf(stem));
     const CImageArc bowl = FitBowl(run, withoutStem);
     if (!IsBowl(run, bowl))
         return DontKnow();
-    if (!IsBowlRightOfStem(run, stem, bowl))
+    if (!IsBowlBesideStem(run, stem, bowl, StemSide::Left))
         return DontKnow();
     CImageView rest = withoutStem.Without(InkOf(bowl));
     if (IsRestNegligible(run, rest, 235_fx))

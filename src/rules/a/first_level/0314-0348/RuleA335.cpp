@@ -3,7 +3,8 @@
 // may take up what is left.
 
 #include "rules/a/first_level/0071-0219/CornerStick.h"
-#include "rules/a/first_level/0314-0348/Remainder.h"
+#include "rules/a/first_level/0314-0348/StemAndBowl.h"
+#include "rules/a/first_level/0359-0419/ArcStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -224,30 +225,6 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
     return CImageArc::FromPart(rest.Image(), stretch);
 }
 
-/// The stem is nearly as tall as the frame, not wide, in at most two pieces, keeps to the right half, and its left
-/// flank is not hollowed deeper than it is thick.
-bool IsRightStem(const CFirstLevelRun& run, const CImageStick& stem) {
-    if (!stem)
-        return false;
-    if (Pixels(TruncateDouble(stem.Length())) < 819_fx * Height(run.Frame()))
-        return false;
-    const CImageView ink = InkOf(stem);
-    if (Width(ink.Frame()) / run.RasterWidth() > 583_fx)
-        return false;
-    if (ink.CountContours(2_px) > 2)
-        return false;
-    const CPlace leftmost = ink.Extreme(180);
-    const CImageRect box = run.ImageRect();
-    const int middle = (box.left + box.right) / 2;
-    if (Pixels(middle - leftmost.X()) / Width(box) > 153_fx)
-        return false;
-    const auto leftFlank = Between(ink.Extreme(140), ink.Extreme(-140));
-    if (!leftFlank)
-        return true;
-    const CFixedNumber thickness = FixedFromDouble(stem.Width());
-    return !(leftFlank.ConcavityDepth(0, Bend::Left) / thickness > 727_fx);
-}
-
 /// The bowl's shorter side has at most one bay from the right.
 bool HasOneBayAtMost(const CImageArc& bowl) {
     if (!bowl)
@@ -280,25 +257,6 @@ bool IsTopStroke(const CFirstLevelRun& run, const CImageStick& stroke) {
     return !(FromTop(box, ink.Extreme(-90)) / Height(box) > 71_fx);
 }
 
-/// The bowl reaches further left than the stem, is of a height like its, and nearly meets it.
-bool IsBowlLeftOfStem(const CFirstLevelRun& run, const CImageStick& stem, const CImageArc& bowl) {
-    const CImageView stemInk = InkOf(stem);
-    const CImageView bowlInk = InkOf(bowl);
-    const int bowlLeft = CPlace(bowlInk.Extreme(180)).X();
-    const int stemLeft = CPlace(stemInk.Extreme(180)).X();
-    if (bowlLeft - stemLeft >= 0)
-        return false;
-    const CFixedNumber heightShare = Height(bowlInk.Frame()) / Height(stemInk.Frame());
-    if (heightShare < 430_fx || heightShare > 942_fx)
-        return false;
-    const int bowlRight = CPlace(bowlInk.Extreme(0)).X();
-    const int stemEdge = CPlace(stemInk.Extreme(180)).X();
-    const CFixedNumber width = Width(run.ImageRect());
-    if (Pixels(stemEdge - bowlRight) / width <= 122_fx)
-        return true;
-    return width <= 10_px;
-}
-
 /// The second stick reaches at least as far right as the first.
 bool ReachesRightOf(const CImageStick& stem, const CImageStick& stroke) {
     const CImageRect stemFrame = InkOf(stem).Frame();
@@ -321,22 +279,22 @@ CDecision RuleA335(CFirstLevelRun& run) {
     if (!IsCandidate(run, work))
         return DontKnow();
     const CImageStick stem = FindRightStem(work);
-    if (!IsRightStem(run, stem))
+    if (!IsStem(run, stem, StemSide::Right))
         return DontKnow();
     const CImageView withoutStem = work.Without(InkOf(stem));
     const CImageArc bowl = FitBowl(run, withoutStem);
     if (!HasOneBayAtMost(bowl))
         return DontKnow();
-    if (!IsBowlLeftOfStem(run, stem, bowl))
+    if (!IsBowlBesideStem(run, stem, bowl, StemSide::Right))
         return DontKnow();
     CImageView rest = withoutStem.Without(InkOf(bowl));
-    if (IsSpeckLeft(run, rest))
+    if (IsSmallRemainder(run, rest))
         return Approved();
 
     const CImageStick topStroke = FindCornerStick(run, UpperRight);
     if (IsTopStroke(run, topStroke) && StartsLeftOf(stem, topStroke)) {
         rest = rest.Without(InkOf(topStroke));
-        if (IsSpeckLeft(run, rest))
+        if (IsSmallRemainder(run, rest))
             return Approved();
     }
 
@@ -346,7 +304,7 @@ CDecision RuleA335(CFirstLevelRun& run) {
     if (!ReachesRightOf(stem, foot))
         return DontKnow();
     rest = rest.Without(InkOf(foot));
-    if (IsSpeckLeft(run, rest))
+    if (IsSmallRemainder(run, rest))
         return Approved();
     return DontKnow();
 }
