@@ -14,11 +14,6 @@ CSingleContourPart Lengthened(const CFirstLevelRun& run, const CSingleContourPar
     return Between(stretch.FirstPixel().Prev(steps), stretch.LastPixel().Next(steps));
 }
 
-/// A direction brought into [0, 360).
-int FullTurn(int direction) {
-    return ((direction % 360) + 360) % 360;
-}
-
 /// The angle between the rays from two pixels to a third, in half turns; undefined when either ray is empty.
 std::optional<CFixedNumber> CornerAngle(CPlace first, CPlace second, CPlace corner) {
     const CImageSegment fromFirst = Segment(first, corner);
@@ -28,9 +23,10 @@ std::optional<CFixedNumber> CornerAngle(CPlace first, CPlace second, CPlace corn
     return Pixels(NormalizeAngle(fromFirst.Direction() - fromSecond.Direction())) / 180_px;
 }
 
-/// A single hole is low and high enough, its left side is not a deep narrow bay, and its outline from the rightmost to
-/// the leftmost pixel has at most one notch from above. Several such notches mark the image for a closer look.
-/// Undefined when the shape goes on to be tested as if it had no hole.
+/// A single hole reaches near the bottom and the top, its side from the lowest to the highest pixel is not both far
+/// from its hull and widely open to the left, and its outline from the rightmost to the leftmost pixel has at most one
+/// notch from above. Several such notches mark the image for a closer look. Undefined when the shape goes on to be
+/// tested as if it had no hole.
 std::optional<bool> TestHole(CFirstLevelRun& run, const CConnectedContour& outline) {
     const CImageRect box = run.ImageRect();
     const CFixedNumber height = Height(box);
@@ -78,7 +74,7 @@ bool IsUpperLeftCornerRound(const CFirstLevelRun& run, const CImageView& work) {
     const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
     const CFixedNumber gap = Distance(nearest, cornerPoint);
     if (const auto angle = CornerAngle(lower, upper, nearest)) {
-        if (FullTurn(Segment(lower, nearest).Direction() + 170) <= 74)
+        if (NormalizeAngle360(Segment(lower, nearest).Direction() + 170) <= 74)
             return false;
         if (*angle <= 512_fx)
             return false;

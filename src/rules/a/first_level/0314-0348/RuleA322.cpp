@@ -132,7 +132,7 @@ bool IsBowl(const CFirstLevelRun& run, const CImageArc& bowl) {
     const auto aroundRight = Between(rightMiddle.Prev(steps), rightMiddle.Next(steps));
     if (aroundRight) {
         const int direction = aroundRight.Direction();
-        if (direction != UndefinedDirection && ((direction - 45) % 360 + 360) % 360 <= 25)
+        if (direction != UndefinedDirection && NormalizeAngle360(direction - 45) <= 25)
             return false;
     }
 

@@ -10,11 +10,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// A direction brought into [0, 360).
-int FullTurn(int direction) {
-    return ((direction % 360) + 360) % 360;
-}
-
 /// The upper left corner, seen in the top three fifths of the left half alone, is not notched from above and from
 /// the left at once, nor deeply from either.
 bool IsUpperLeftUnnotched(const CFirstLevelRun& run, const CImageView& work) {
@@ -43,10 +38,10 @@ bool IsMiddleJoined(const CFirstLevelRun& run, const CImageView& whole) {
     const CConnectedContour piece = whole.OuterContours().LargestContour();
     const CContourPixel leftmost = piece.ExtremePixel(180);
     const CContourPixel rightmost = piece.ExtremePixel(0);
-    const auto lowerWay = Between(leftmost, rightmost);
-    const auto upperWay = Between(rightmost, leftmost);
-    if (lowerWay.ConcavityDepth(90, Bend::Left) / whole.RasterHeight() > 204_fx) {
-        if (upperWay.ConcavityDepth(-90, Bend::Left) / whole.RasterHeight() > 204_fx)
+    const auto overTop = Between(leftmost, rightmost);
+    const auto underBottom = Between(rightmost, leftmost);
+    if (overTop.ConcavityDepth(90, Bend::Left) / whole.RasterHeight() > 204_fx) {
+        if (underBottom.ConcavityDepth(-90, Bend::Left) / whole.RasterHeight() > 204_fx)
             return false;
     }
 
@@ -57,7 +52,7 @@ bool IsMiddleJoined(const CFirstLevelRun& run, const CImageView& whole) {
     const CContourPixel rightExit = whole.Exit(right, 180);
     const CContourPixel leftHit = whole.Hit(left, 0);
     const CContourPixel leftExit = whole.Exit(left, 0);
-    if (upperWay.ConcavityDepth(-90, Bend::Left) / whole.RasterHeight() > 204_fx) {
+    if (underBottom.ConcavityDepth(-90, Bend::Left) / whole.RasterHeight() > 204_fx) {
         if (rightHit && rightExit && leftHit && leftExit) {
             const auto rightStroke = Between(rightHit, rightExit);
             const auto leftStroke = Between(leftExit, leftHit);
@@ -165,7 +160,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
             const int direction = rim.Direction();
             if (direction == UndefinedDirection)
                 return false;
-            if (FullTurn(direction - 175) > 85)
+            if (NormalizeAngle360(direction - 175) > 85)
                 return false;
         }
     }
