@@ -297,8 +297,9 @@ CImageArc FitArc(const CImageView& image, const CSingleContourPart& stretch, con
     return CImageArc::FromPartWithHint(image.Image(), stretch, others);
 }
 
-/// The first arc, from the extreme ink towards the upper right to that towards the lower right.
-CImageArc FitRightArc(const CFirstLevelRun& run) {
+/// The first arc, from the extreme ink towards the upper right to that towards the lower right, fitted on the working
+/// copy so that its ink is taken out of that copy.
+CImageArc FitRightArc(const CFirstLevelRun& run, const CImageView& work) {
     const CContourPixel upperRight = run.Extreme(-50);
     const CContourPixel lowerRight = run.Extreme(50);
     if (!upperRight.SameContour(lowerRight))
@@ -308,8 +309,8 @@ CImageArc FitRightArc(const CFirstLevelRun& run) {
         return {};
     const CMultipleContourParts others = ContoursWithoutPart(Lengthened(run, stretch));
     if (others)
-        return FitArc(run, stretch, others);
-    return CImageArc::FromPart(run.Image(), stretch);
+        return FitArc(work, stretch, others);
+    return CImageArc::FromPart(work.Image(), stretch);
 }
 
 /// The second arc, on the contour of the rest's lower left extreme, from its right side down to its bottom, where the
@@ -400,7 +401,7 @@ CDecision RuleA314(CFirstLevelRun& run) {
     const CImageView work = run.WorkCopy();
     if (!IsCandidate(run, work))
         return DontKnow();
-    const CImageArc rightArc = FitRightArc(run);
+    const CImageArc rightArc = FitRightArc(run, work);
     if (!IsRightArc(run, rightArc))
         return DontKnow();
     const CImageView withoutRight = work.Without(InkOf(rightArc));
