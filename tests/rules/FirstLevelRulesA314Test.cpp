@@ -12,19 +12,21 @@ namespace {
 using namespace Rules;
 
 constexpr int TwoArcs = 314;
+constexpr int StemThenBowl = 322;
+constexpr int BowlThenStem = 335;
 
-const CFirstLevelSlot& Row() {
-    return *std::ranges::find(ModuleA().FirstLevel(), TwoArcs, &CFirstLevelSlot::slot);
+const CFirstLevelSlot& Row(int slot = TwoArcs) {
+    return *std::ranges::find(ModuleA().FirstLevel(), slot, &CFirstLevelSlot::slot);
 }
 
 /// In how many of the styles the rule approves a character; it never rejects one.
-int CountApprovals(const std::string& character, std::initializer_list<const char*> fonts) {
+int CountApprovals(const std::string& character, std::initializer_list<const char*> fonts, int slot = TwoArcs) {
     int approvals = 0;
     for (const char* font : fonts) {
         for (const double size : {32, 42, 54}) {
             auto context = RenderSample(character, {.font = font, .size = size}).Context();
             CStructFirstLevelDecision record;
-            EXPECT_EQ(TryRule(Row(), context, record).end, RuleEnd::Completed) << character;
+            EXPECT_EQ(TryRule(Row(slot), context, record).end, RuleEnd::Completed) << character;
             EXPECT_NE(record.State(), StructDecision::Rejected) << character;
             approvals += record.State() == StructDecision::Approved ? 1 : 0;
         }
@@ -39,6 +41,24 @@ TEST(FirstLevelRulesA314, TheSingleStoreyLetterIsApprovedAndItsNeighboursAreNot)
     EXPECT_GE(CountApprovals("\u0251", {SerifFont, SansFont, WideSerifFont}), 8);
     for (const char* other : {"a", "o", "d", "b", "q", "e", "c", "g", "6", "9"})
         EXPECT_EQ(CountApprovals(other, {SerifFont, SansFont, WideSerifFont, SerifBoldFont}), 0) << other;
+}
+
+// The stem with a bowl to its right takes the letter so drawn in most styles, and the stem with a bowl to its left the
+// mirrored letter; neither takes the other's letter, nor the round letters and the letters with a stem alone.
+TEST(FirstLevelRulesA314, EachStemAndBowlRuleTakesItsOwnLetterOnly) {
+    const auto allFonts = {SerifFont, SansFont, WideSerifFont, SerifBoldFont, SerifItalicFont, MonoFont, HeavySansFont};
+    const struct {
+        int slot;
+        const char* letter;
+    } rules[] = {{StemThenBowl, "b"}, {BowlThenStem, "d"}};
+    for (const auto& [slot, letter] : rules) {
+        EXPECT_GE(CountApprovals(letter, allFonts, slot), 14) << slot;
+        for (const char* other : {"b", "d", "a", "o", "p", "q", "h", "l", "e", "c", "g", "6", "9"}) {
+            if (std::string(other) == letter)
+                continue;
+            EXPECT_EQ(CountApprovals(other, allFonts, slot), 0) << slot << " " << other;
+        }
+    }
 }
 
 /// A ring round a square hole, with two teeth from above and two from below in the hole when it is notched.
