@@ -99,7 +99,7 @@ TEST(FirstLevelSweep, RulesLeaveTheImageAloneAndAnswerAlikeInAnyOrder) {
 constexpr int NeverApproving[] = {424, 426, 427, 428, 430, 431, 450};
 
 /// Rules that may approve, but whose letter none of the fonts above draws in a form they take.
-constexpr int ApprovingUnseenLetters[] = {433};
+constexpr int ApprovingUnseenLetters[] = {314, 433};
 
 bool CanApprove(const CFirstLevelSlot& row) {
     return std::ranges::find(NeverApproving, row.slot) == std::end(NeverApproving);

@@ -9,6 +9,7 @@ extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA187To219;
 extern const CFirstLevelTable SlotsA220To284;
 extern const CFirstLevelTable SlotsA285To358;
+extern const CFirstLevelTable SlotsA314To348;
 extern const CFirstLevelTable SlotsA349To358;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA380To422;
@@ -64,6 +65,7 @@ CRuleModule& ModuleA() {
             SlotsA187To219,
             SlotsA220To284,
             SlotsA285To358,
+            SlotsA314To348,
             SlotsA349To358,
             SlotsA359To419,
             SlotsA380To422,
