@@ -1,0 +1,15 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesB592To604;
+extern const CDiffTable RulesB605To619;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesB592To604,
+    &RulesB605To619,
+};
+
+extern constexpr CDiffTables SlotsB592To802 = Tables;
+
+}  // namespace Draveth::Rules
