@@ -7,10 +7,10 @@ DiffRule RuleA1534, RuleA1537, RuleA1541, RuleA1546, RuleA1547, RuleA1548, RuleA
 namespace {
 
 /// The distances, the pair score, each reading's omnifont weight and the raster weight difference.
-constexpr CPairBlock DistancesThenOwnOmnifont = Distances + CPairBlock{OmnifontPairScore, FirstOmnifontWeight,
-                                                                       SecondOmnifontWeight, RasterWeight};
+constexpr CPairBlock DistancesThenOwnOmnifont =
+    Distances + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, RasterWeight};
 /// The contour distance, the pair score, and each reading's raster and contour weights.
-constexpr CPairBlock ContourDistanceThenEachWeight = {ContourDistance,   OmnifontPairScore,  FirstRasterWeight,
+constexpr CPairBlock ContourDistanceThenEachWeight = {ContourDistance,    OmnifontPairScore,  FirstRasterWeight,
                                                       SecondRasterWeight, FirstContourWeight, SecondContourWeight};
 /// The omnifont and contour distances, then the pair score and each reading's weights.
 constexpr CPairBlock OmnifontContourThenEachWeight = CPairBlock{OmnifontDistance, ContourDistance} + EachWeight;
@@ -22,7 +22,8 @@ constexpr CPairBlock OmnifontContourThenEachWeight = CPairBlock{OmnifontDistance
 void RuleB606(CDiffRun& run) {
     run.PushPair(DistancesThenOwnOmnifont);
     const CImageRect rect = run.ImageRect();
-    const auto upperRight = run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 307_fx)), -80);
+    const auto upperRight =
+        run.Extreme(RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(1024_fx, 307_fx)), -80);
     const auto topHit = run.HitFromTop(512_fx);
     if (topHit)
         run.PushRatio(FromTop(rect, topHit), run.Height());

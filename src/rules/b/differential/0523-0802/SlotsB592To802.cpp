@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB592To604;
 extern const CDiffTable RulesB605To619;
+extern const CDiffTable RulesB620To635;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB592To604,
     &RulesB605To619,
+    &RulesB620To635,
 };
 
 extern constexpr CDiffTables SlotsB592To802 = Tables;
