@@ -2,8 +2,8 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1558, RuleA1560, RuleA1561, RuleA1565, RuleA1569, RuleA1572, RuleA1573, RuleA1575, RuleA1581,
-    RuleA1583, RuleA1587;
+DiffRule RuleA1558, RuleA1560, RuleA1561, RuleA1565, RuleA1569, RuleA1572, RuleA1573, RuleA1575, RuleA1581, RuleA1583,
+    RuleA1587;
 
 // The holes of a wide upper left contour when it is the only large piece.
 void RuleB625(CDiffRun& run) {
