@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1588, RuleA1589, RuleA1592, RuleA1595, RuleA1600, RuleA1611, RuleA1612, RuleA1620, RuleA1623;
+DiffRule RuleA1588, RuleA1589, RuleA1592, RuleA1595, RuleA1600, RuleA1611, RuleA1612, RuleA1620, RuleA1623, RuleA1626;
 
 // The holes of the contour at the upper right, how near it comes to the upper left corner and how far the bottom
 // lies below the base line, in pens, and how far the largest hole's bottom lies below the top, in heights.
@@ -70,36 +70,6 @@ void RuleB648(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// A bay in the bottom deeper than the pen (or four pixels), its depth and opening; the slant of the upper left
-// corner; where the right half's bottom lies against the right end of the low rows; and how far apart the lower
-// corners lie, in widths.
-void RuleB651(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto lowerRight = run.Extreme(run.RightHalf(), 45);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    const CFixedNumber least = Min(4096_fx, run.PenWidth());
-    if (bottom && bottom.MaxConcavityDepth(-90) > least) {
-        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height() - 1024_fx);
-        run.PushRatio(Pixels(bottom.MaxConcavityOpening(-90)), run.Width() - 1024_fx);
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaX(leftTop, topLeft), run.Width());
-    run.PushRatio(DeltaY(topLeft, leftTop), run.Width());
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto lowRows = CImageRect::FromPoints(rect.LeftSide().PointAt(614_fx), rect.BottomRight());
-    const auto lowRight = run.Extreme(lowRows, 10);
-    run.PushRatio(DeltaX(lowRight, rightBottom), run.Width());
-    run.PushRatio(DeltaY(rightBottom, lowRight), run.Width());
-    const auto rightCorner = run.Extreme(run.RightHalf(), 135);
-    const auto leftCorner = run.Extreme(run.LeftHalf(), 45);
-    run.PushRatio(DeltaX(rightCorner, leftCorner), run.Width());
-    run.PushPair(CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights);
-}
-
 constexpr CDiffSlot Rows[] = {
     {636, RuleA1588, 9},
     {637, RuleA1589, 9},
@@ -116,7 +86,7 @@ constexpr CDiffSlot Rows[] = {
     {648, RuleB648, 12},
     {649, RuleA1620, 13},
     {650, RuleA1623, 9},
-    {651, RuleB651, 14},
+    {651, RuleA1626, 14},
 };
 
 extern constexpr CDiffTable RulesB636To651 = Rows;

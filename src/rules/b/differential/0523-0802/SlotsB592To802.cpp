@@ -6,14 +6,18 @@ extern const CDiffTable RulesB592To604;
 extern const CDiffTable RulesB605To619;
 extern const CDiffTable RulesB620To635;
 extern const CDiffTable RulesB636To651;
+extern const CDiffTable RulesB652To659;
+extern const CDiffTable RulesB661To667;
 
-constexpr const CDiffTable* Tables[] = {
-    &RulesB592To604,
-    &RulesB605To619,
-    &RulesB620To635,
-    &RulesB636To651,
+// Slot 660 runs a rule told with a later range, which fills it.
+constexpr const CDiffTable* TablesTo659[] = {
+    &RulesB592To604, &RulesB605To619, &RulesB620To635, &RulesB636To651, &RulesB652To659,
+};
+constexpr const CDiffTable* TablesFrom661[] = {
+    &RulesB661To667,
 };
 
-extern constexpr CDiffTables SlotsB592To802 = Tables;
+extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
+extern constexpr CDiffTables SlotsB661To802 = TablesFrom661;
 
 }  // namespace Draveth::Rules
