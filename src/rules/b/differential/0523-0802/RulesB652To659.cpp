@@ -52,14 +52,8 @@ void RuleB657(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {652, RuleA1633, 9},
-    {653, RuleB653, 11},
-    {654, RuleA1636, 12},
-    {655, RuleA1642, 9},
-    {656, RuleA1643, 5},
-    {657, RuleB657, 11},
-    {658, RuleA1647, 11},
-    {659, RuleA1648, 7},
+    {652, RuleA1633, 9}, {653, RuleB653, 11}, {654, RuleA1636, 12}, {655, RuleA1642, 9},
+    {656, RuleA1643, 5}, {657, RuleB657, 11}, {658, RuleA1647, 11}, {659, RuleA1648, 7},
 };
 
 extern constexpr CDiffTable RulesB652To659 = Rows;

@@ -57,12 +57,9 @@ void RuleB667(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {661, RuleB661, 11},
-    {662, Distances + EachWeightWithoutContour},
-    {663, RuleB663, 9},
-    {664, RuleA1652, 10},
-    {665, RuleA1653, 5},
-    {666, RuleA1654, 5},
+    {661, RuleB661, 11}, {662, Distances + EachWeightWithoutContour},
+    {663, RuleB663, 9},  {664, RuleA1652, 10},
+    {665, RuleA1653, 5}, {666, RuleA1654, 5},
     {667, RuleB667, 11},
 };
 

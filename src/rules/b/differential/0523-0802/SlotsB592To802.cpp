@@ -8,6 +8,7 @@ extern const CDiffTable RulesB620To635;
 extern const CDiffTable RulesB636To651;
 extern const CDiffTable RulesB652To659;
 extern const CDiffTable RulesB661To667;
+extern const CDiffTable RulesB668To684;
 
 // Slot 660 runs a rule told with a later range, which fills it.
 constexpr const CDiffTable* TablesTo659[] = {
@@ -15,6 +16,7 @@ constexpr const CDiffTable* TablesTo659[] = {
 };
 constexpr const CDiffTable* TablesFrom661[] = {
     &RulesB661To667,
+    &RulesB668To684,
 };
 
 extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
