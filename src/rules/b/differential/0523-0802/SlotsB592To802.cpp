@@ -9,6 +9,7 @@ extern const CDiffTable RulesB636To651;
 extern const CDiffTable RulesB652To659;
 extern const CDiffTable RulesB661To667;
 extern const CDiffTable RulesB668To684;
+extern const CDiffTable RulesB685To698;
 
 // Slot 660 runs a rule told with a later range, which fills it.
 constexpr const CDiffTable* TablesTo659[] = {
@@ -17,6 +18,7 @@ constexpr const CDiffTable* TablesTo659[] = {
 constexpr const CDiffTable* TablesFrom661[] = {
     &RulesB661To667,
     &RulesB668To684,
+    &RulesB685To698,
 };
 
 extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
