@@ -144,8 +144,8 @@ void RuleB698(CDiffRun& run) {
     run.PushRatio(Pixels(CPlace(bottom).Y() - run.BaseRow()), run.Height());
     run.PushRatio(DeltaY(bottom, lowerLeft), run.Width());
     run.PushRatio(DeltaY(bottom, lowerRight), run.Width());
-    run.PushPair({OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, RasterWeight, ContourWeight,
-                  OmnifontDistance});
+    run.PushPair(
+        {OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, RasterWeight, ContourWeight, OmnifontDistance});
     run.PushRatio(Pixels(rect.bottom - run.BaseRow()), run.PenWidth());
 }
 

@@ -10,6 +10,7 @@ extern const CDiffTable RulesB652To659;
 extern const CDiffTable RulesB661To667;
 extern const CDiffTable RulesB668To684;
 extern const CDiffTable RulesB685To698;
+extern const CDiffTable RulesB699To714;
 
 // Slot 660 runs a rule told with a later range, which fills it.
 constexpr const CDiffTable* TablesTo659[] = {
@@ -19,6 +20,7 @@ constexpr const CDiffTable* TablesFrom661[] = {
     &RulesB661To667,
     &RulesB668To684,
     &RulesB685To698,
+    &RulesB699To714,
 };
 
 extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
