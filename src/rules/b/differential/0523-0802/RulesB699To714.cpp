@@ -93,7 +93,8 @@ void RuleB708(CDiffRun& run) {
     run.PushCount(run.CountContours(153_fx * run.Height()));
     run.PushRatio(run.Width(), run.PenWidth());
     const CImageRect rect = run.ImageRect();
-    const CImageRect upperLeftBand = RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 409_fx));
+    const CImageRect upperLeftBand =
+        RectBetween(rect.PointAtFraction(0_fx, 0_fx), rect.PointAtFraction(512_fx, 409_fx));
     const CImageRect upperRightBand =
         RectBetween(rect.PointAtFraction(512_fx, 0_fx), rect.PointAtFraction(1024_fx, 409_fx));
     const auto innerLeft = run.Extreme(upperLeftBand, -30);
