@@ -127,18 +127,10 @@ void RuleB726(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {715, RuleB715, 6},
-    {716, RuleB716, 12},
-    {717, RuleB717, 10},
-    {718, RuleA1737, 6},
-    {719, RuleA1738, 6},
-    {720, RuleB720, 8},
-    {721, RuleA1743, 12},
-    {722, RuleA1748, 5},
-    {723, RuleA1749, CFeatureCount(8).But(Font::Printer, 0)},
-    {724, RuleB724, 5},
-    {725, RuleA1752, 8},
-    {726, RuleB726, 4},
+    {715, RuleB715, 6},   {716, RuleB716, 12}, {717, RuleB717, 10},
+    {718, RuleA1737, 6},  {719, RuleA1738, 6}, {720, RuleB720, 8},
+    {721, RuleA1743, 12}, {722, RuleA1748, 5}, {723, RuleA1749, CFeatureCount(8).But(Font::Printer, 0)},
+    {724, RuleB724, 5},   {725, RuleA1752, 8}, {726, RuleB726, 4},
     {727, RuleA1756, 5},
 };
 
