@@ -74,20 +74,11 @@ void RuleB738(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {728, RuleB728, 5},
-    {729, RuleB729, 7},
-    {730, DistancesThenWeightsWithoutContour},
-    {731, RuleA1774, 11},
-    {732, RuleA1775, 11},
-    {733, RuleB733, 10},
-    {734, RuleA1780, 5},
-    {735, RuleA1781, 9},
-    {736, RuleA1783, 8},
-    {737, RuleA1785, 5},
-    {738, RuleB738, 12},
-    {739, RuleA1787, 6},
-    {740, RuleA1788, 6},
-    {741, RuleA1791, 6},
+    {728, RuleB728, 5},   {729, RuleB729, 7},   {730, DistancesThenWeightsWithoutContour},
+    {731, RuleA1774, 11}, {732, RuleA1775, 11}, {733, RuleB733, 10},
+    {734, RuleA1780, 5},  {735, RuleA1781, 9},  {736, RuleA1783, 8},
+    {737, RuleA1785, 5},  {738, RuleB738, 12},  {739, RuleA1787, 6},
+    {740, RuleA1788, 6},  {741, RuleA1791, 6},
 };
 
 extern constexpr CDiffTable RulesB728To741 = Rows;
