@@ -100,18 +100,12 @@ void RuleB752(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {742, Weights},
-    {743, RuleA1794, 5},
-    {744, RuleA1795, 11},
-    {745, RuleA1794, 5},
-    {746, RuleB746, 10},
-    {747, RuleB747, 4},
-    {748, RuleB748, 7},
-    {749, RuleA1804, 8},
-    {750, RuleA1805, 9},
-    {751, RuleA1806, 7},
-    {752, RuleB752, 6},
-    {753, RuleA1808, CFeatureCount(6).But(Font::Italic, 0).But(Font::Bold, 0)},
+    {742, Weights},       {743, RuleA1794, 5},
+    {744, RuleA1795, 11}, {745, RuleA1794, 5},
+    {746, RuleB746, 10},  {747, RuleB747, 4},
+    {748, RuleB748, 7},   {749, RuleA1804, 8},
+    {750, RuleA1805, 9},  {751, RuleA1806, 7},
+    {752, RuleB752, 6},   {753, RuleA1808, CFeatureCount(6).But(Font::Italic, 0).But(Font::Bold, 0)},
 };
 
 extern constexpr CDiffTable RulesB742To753 = Rows;

@@ -14,6 +14,7 @@ extern const CDiffTable RulesB699To714;
 extern const CDiffTable RulesB715To727;
 extern const CDiffTable RulesB728To741;
 extern const CDiffTable RulesB742To753;
+extern const CDiffTable RulesB754To765;
 
 // Slot 660 runs a rule told with a later range, which fills it.
 constexpr const CDiffTable* TablesTo659[] = {
@@ -21,7 +22,7 @@ constexpr const CDiffTable* TablesTo659[] = {
 };
 constexpr const CDiffTable* TablesFrom661[] = {
     &RulesB661To667, &RulesB668To684, &RulesB685To698, &RulesB699To714,
-    &RulesB715To727, &RulesB728To741, &RulesB742To753,
+    &RulesB715To727, &RulesB728To741, &RulesB742To753, &RulesB754To765,
 };
 
 extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
