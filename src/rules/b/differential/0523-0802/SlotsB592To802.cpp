@@ -16,6 +16,7 @@ extern const CDiffTable RulesB728To741;
 extern const CDiffTable RulesB742To753;
 extern const CDiffTable RulesB754To765;
 extern const CDiffTable RulesB766To779;
+extern const CDiffTable RulesB780To796;
 
 // Slot 660 runs a rule told with a later range, which fills it.
 constexpr const CDiffTable* TablesTo659[] = {
@@ -23,7 +24,7 @@ constexpr const CDiffTable* TablesTo659[] = {
 };
 constexpr const CDiffTable* TablesFrom661[] = {
     &RulesB661To667, &RulesB668To684, &RulesB685To698, &RulesB699To714, &RulesB715To727,
-    &RulesB728To741, &RulesB742To753, &RulesB754To765, &RulesB766To779,
+    &RulesB728To741, &RulesB742To753, &RulesB754To765, &RulesB766To779, &RulesB780To796,
 };
 
 extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
