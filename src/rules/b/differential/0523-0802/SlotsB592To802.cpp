@@ -17,14 +17,15 @@ extern const CDiffTable RulesB742To753;
 extern const CDiffTable RulesB754To765;
 extern const CDiffTable RulesB766To779;
 extern const CDiffTable RulesB780To796;
+extern const CDiffTable RulesB797To802;
 
 // Slot 660 runs a rule told with a later range, which fills it.
 constexpr const CDiffTable* TablesTo659[] = {
     &RulesB592To604, &RulesB605To619, &RulesB620To635, &RulesB636To651, &RulesB652To659,
 };
 constexpr const CDiffTable* TablesFrom661[] = {
-    &RulesB661To667, &RulesB668To684, &RulesB685To698, &RulesB699To714, &RulesB715To727,
-    &RulesB728To741, &RulesB742To753, &RulesB754To765, &RulesB766To779, &RulesB780To796,
+    &RulesB661To667, &RulesB668To684, &RulesB685To698, &RulesB699To714, &RulesB715To727, &RulesB728To741,
+    &RulesB742To753, &RulesB754To765, &RulesB766To779, &RulesB780To796, &RulesB797To802,
 };
 
 extern constexpr CDiffTables SlotsB592To659 = TablesTo659;
