@@ -53,11 +53,11 @@ void RuleB802(CDiffRun& run) {
     }
 
     if (run.Width() > 3584_fx * pen) {
-        const int rightBlack =
-            run.BlackPixelCount(RectBetween(rect.PointAtFraction(716_fx, 819_fx), rect.PointAtFraction(1024_fx, 1024_fx)));
+        const int rightBlack = run.BlackPixelCount(
+            RectBetween(rect.PointAtFraction(716_fx, 819_fx), rect.PointAtFraction(1024_fx, 1024_fx)));
         const int rightInk = rightBlack > 1 ? rightBlack : 1;
-        const int middleInk =
-            run.BlackPixelCount(RectBetween(rect.PointAtFraction(307_fx, 819_fx), rect.PointAtFraction(614_fx, 1024_fx)));
+        const int middleInk = run.BlackPixelCount(
+            RectBetween(rect.PointAtFraction(307_fx, 819_fx), rect.PointAtFraction(614_fx, 1024_fx)));
         run.PushNumber(IntDivideToFixed(middleInk, rightInk));
     } else {
         run.PushUndefined();
