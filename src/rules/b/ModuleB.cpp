@@ -12,6 +12,8 @@ extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB563;
+extern const CDiffTables SlotsB592To659;
+extern const CDiffTables SlotsB661To802;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
 extern const CDiffTables SlotsB1043;
@@ -33,6 +35,8 @@ CRuleModule& ModuleB() {
                                                       SlotsB430To485,
                                                       SlotsB486To522,
                                                       SlotsB563,
+                                                      SlotsB592To659,
+                                                      SlotsB661To802,
                                                       SlotsB706,
                                                       SlotsB864To865,
                                                       SlotsB1043,
