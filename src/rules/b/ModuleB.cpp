@@ -11,6 +11,7 @@ extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
+extern const CDiffTables SlotsB523To532;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
@@ -31,6 +32,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB308To522,
                                                       SlotsB430To485,
                                                       SlotsB486To522,
+                                                      SlotsB523To532,
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
