@@ -12,6 +12,7 @@ extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB523To532;
+extern const CDiffTables SlotsB533To538;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
@@ -33,6 +34,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB430To485,
                                                       SlotsB486To522,
                                                       SlotsB523To532,
+                                                      SlotsB533To538,
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
