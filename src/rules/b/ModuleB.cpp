@@ -13,6 +13,7 @@ extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB523To532;
 extern const CDiffTables SlotsB533To538;
+extern const CDiffTables SlotsB539To548;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
@@ -35,6 +36,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB486To522,
                                                       SlotsB523To532,
                                                       SlotsB533To538,
+                                                      SlotsB539To548,
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
