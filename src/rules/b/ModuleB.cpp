@@ -14,6 +14,7 @@ extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB523To532;
 extern const CDiffTables SlotsB533To538;
 extern const CDiffTables SlotsB539To548;
+extern const CDiffTables SlotsB549To560;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
@@ -37,6 +38,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB523To532,
                                                       SlotsB533To538,
                                                       SlotsB539To548,
+                                                      SlotsB549To560,
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
