@@ -15,6 +15,7 @@ extern const CDiffTables SlotsB523To532;
 extern const CDiffTables SlotsB533To538;
 extern const CDiffTables SlotsB539To548;
 extern const CDiffTables SlotsB549To560;
+extern const CDiffTables SlotsB561To578;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
@@ -39,6 +40,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB533To538,
                                                       SlotsB539To548,
                                                       SlotsB549To560,
+                                                      SlotsB561To578,
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
