@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1443;
+DiffRule RuleA1418, RuleA1419, RuleA1425, RuleA1426, RuleA1432, RuleA1434, RuleA1443;
 
 namespace {
 
@@ -11,14 +11,6 @@ namespace {
 constexpr CPairBlock DistancesThenOwnContourAndOmnifont = {
     RasterDistance,      ContourDistance,     OmnifontDistance,     RasterWeight,     FirstContourWeight,
     SecondContourWeight, FirstOmnifontWeight, SecondOmnifontWeight, OmnifontPairScore};
-
-/// How far the top's left lies below and right of the left half's upper left, in heights less a pixel.
-void PushUpperLeftCorner(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaY(topLeft, upperLeft), run.Height() - 1_px);
-    run.PushRatio(DeltaX(upperLeft, topLeft), run.Height() - 1_px);
-}
 
 /// Where the steepest column of the left side lies against the left half's low extreme, in pens, and, but for bold
 /// and italic type, how far the lower right lies right of the bottom band's left, in heights. Outside italic type, a
@@ -78,31 +70,6 @@ void RuleB550(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The holes of the lower right piece, and the bays of the right side: from the left where no notch comes down into
-// it, and the notch where the bay is deeper than three pixels, in widths.
-void RuleB551(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(45);
-    run.PushCount(ContourOf(lowerRight).HoleCount(1_px));
-    const auto upperRight = run.Extreme(-45);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (rightSide && rightSide.ConcavityDepth(-90, Bend::Left) == 0_fx)
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    if (rightSide && rightSide.ConcavityDepth(180, Bend::Left) > 3_px)
-        run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Left), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushPair(Weights);
-}
-
-// The large pieces, and the holes of the upper right piece.
-void RuleB552(CDiffRun& run) {
-    run.PushCount(run.CountContours(409_fx * run.Height()));
-    run.PushCount(ContourOf(run.Extreme(-45)).HoleCount(1_px));
-    run.PushPair(WeightsThenDistances);
-}
-
 // How far the bottom's left lies right of the top's, in widths, and the notch in the top against the one in the
 // bottom.
 void RuleB553(CDiffRun& run) {
@@ -117,65 +84,6 @@ void RuleB553(CDiffRun& run) {
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), bottom.ConcavityDepth(-90, Bend::Left));
     else
         run.PushUndefined();
-    run.PushPair(WeightsThenDistances);
-}
-
-// The upper left corner, whether the right half holds a hole of the lower right piece, and how the right half's low
-// extreme lies against the bottom half's right one, in heights.
-void RuleB554(CDiffRun& run) {
-    PushUpperLeftCorner(run);
-    const auto rightLow = run.Extreme(run.RightHalf(), 80);
-    const auto lowRight = run.Extreme(run.BottomHalf(), 10);
-    const CConnectedContour rightPiece = ContourOf(rightLow);
-    run.PushFlag(static_cast<bool>(rightPiece.LargestChildContourInRect(run.RightHalf())));
-    run.PushRatio(DeltaY(rightLow, lowRight), run.Height() - 1_px);
-    run.PushRatio(DeltaX(lowRight, rightLow), run.Height() - 1_px);
-    run.PushPair(WeightsThenDistances);
-}
-
-// The upper left corner, the opening and number of deep bays from the left in the right side, and the pieces.
-void RuleB555(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    PushUpperLeftCorner(run);
-    const auto upperRight = run.Extreme(run.TopHalf(), -45);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto rightSide = Between(upperRight, lowerRight);
-    const CFixedNumber deep = Max(2_px, pen);
-    if (rightSide && rightSide.ConcavityDepth(180, Bend::Left) > deep) {
-        run.PushRatio(Pixels(rightSide.ConcavityOpening(180, Bend::Left)), run.Height() - 1_px);
-        run.PushCount(rightSide.ConcavityCount(180, deep, Bend::Left));
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushCount(run.CountContours(2_px));
-    run.PushPair(Weights);
-}
-
-// The upper left corner, how the right half's low extreme lies against the bottom half's right one, in heights, and
-// whether the lower right holds a hole of its piece.
-void RuleB556(CDiffRun& run) {
-    PushUpperLeftCorner(run);
-    const auto rightLow = run.Extreme(run.RightHalf(), 80);
-    const auto lowRight = run.Extreme(run.BottomHalf(), 10);
-    run.PushRatio(DeltaY(rightLow, lowRight), run.Height() - 1_px);
-    run.PushRatio(DeltaX(lowRight, rightLow), run.Height() - 1_px);
-    const CConnectedContour rightPiece = ContourOf(rightLow);
-    const CImageRect rect = run.ImageRect();
-    const CImageRect lowerRight = CImageRect::FromPoints(rect.PointAtFraction(409_fx, 204_fx), rect.BottomRight());
-    run.PushFlag(static_cast<bool>(rightPiece.LargestChildContourInRect(lowerRight)));
-    run.PushPair(WeightsThenDistances);
-}
-
-// The bay from the left in the lower left side, in heights, and the pieces.
-void RuleB557(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (leftSide)
-        run.PushRatio(leftSide.ConcavityDepth(180, Bend::Right), run.Height() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushCount(run.CountContours(1_px));
     run.PushPair(WeightsThenDistances);
 }
 
@@ -241,10 +149,10 @@ void RuleB560(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {549, RuleB549, 8},  {550, RuleB550, 7},
-    {551, RuleB551, 7},  {552, RuleB552, 9},
-    {553, RuleB553, 9},  {554, RuleB554, 12},
-    {555, RuleB555, 9},  {556, RuleB556, 12},
-    {557, RuleB557, 9},  {558, RuleB558, 10},
+    {551, RuleA1418, 7}, {552, RuleA1419, 9},
+    {553, RuleB553, 9},  {554, RuleA1425, 12},
+    {555, RuleA1426, 9}, {556, RuleA1432, 12},
+    {557, RuleA1434, 9}, {558, RuleB558, 10},
     {559, RuleA1443, 7}, {560, RuleB560, CFeatureCount(13).But(Font::Bold, 12).But(Font::Italic, 12)},
 };
 
