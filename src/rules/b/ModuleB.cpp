@@ -16,6 +16,7 @@ extern const CDiffTables SlotsB533To538;
 extern const CDiffTables SlotsB539To548;
 extern const CDiffTables SlotsB549To560;
 extern const CDiffTables SlotsB561To578;
+extern const CDiffTables SlotsB579To591;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
@@ -41,6 +42,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB539To548,
                                                       SlotsB549To560,
                                                       SlotsB561To578,
+                                                      SlotsB579To591,
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
