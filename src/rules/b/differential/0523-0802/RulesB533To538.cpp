@@ -21,8 +21,8 @@ void RuleB534(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// A short upper left contour over a tall one is the second reading. Otherwise the stretch from the upper left to the
-// upper right, and the bays facing each other across the top, in pens.
+// A short upper left piece wholly above another that is less than three fifths high is the second reading. Otherwise
+// the stretch from the upper left to the upper right, and the bays facing each other across the top, in pens.
 void RuleB535(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperHalfLeft = run.Extreme(run.TopHalf(), 120);

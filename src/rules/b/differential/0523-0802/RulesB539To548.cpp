@@ -69,7 +69,7 @@ bool SettlesByLowerRightBow(CDiffRun& run, const CSingleContourPart& upperLeftSi
 
 }  // namespace
 
-// How many bays deeper than a pixel the bottom has between the lower right and lower left extremes.
+// How many notches from below, deeper than a pixel, the bottom has between the lower right and lower left extremes.
 void RuleB543(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto lowerLeft = run.Extreme(130);
