@@ -11,6 +11,12 @@ extern const CDiffTables SlotsB232To307;
 extern const CDiffTables SlotsB308To522;
 extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
+extern const CDiffTables SlotsB523To532;
+extern const CDiffTables SlotsB533To538;
+extern const CDiffTables SlotsB539To548;
+extern const CDiffTables SlotsB549To560;
+extern const CDiffTables SlotsB561To578;
+extern const CDiffTables SlotsB579To591;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB592To659;
 extern const CDiffTables SlotsB661To802;
@@ -34,6 +40,12 @@ CRuleModule& ModuleB() {
                                                       SlotsB308To522,
                                                       SlotsB430To485,
                                                       SlotsB486To522,
+                                                      SlotsB523To532,
+                                                      SlotsB533To538,
+                                                      SlotsB539To548,
+                                                      SlotsB549To560,
+                                                      SlotsB561To578,
+                                                      SlotsB579To591,
                                                       SlotsB563,
                                                       SlotsB592To659,
                                                       SlotsB661To802,
