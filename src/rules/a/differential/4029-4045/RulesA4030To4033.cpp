@@ -1,0 +1,313 @@
+#include "rules/kit/DiffRun.h"
+
+// Three strokes crossed by a line two thirds of the way down, as in m: the two white gaps between them, the joins of
+// the strokes and the arches above the gaps settle the pair, without features.
+
+namespace Draveth::Rules {
+
+namespace {
+
+/// The edges of the first three ink runs on the scan line, left to right.
+struct CScan {
+    CContourPixel firstRight;
+    CContourPixel secondLeft;
+    CContourPixel secondRight;
+    CContourPixel thirdLeft;
+    CContourPixel thirdRight;
+};
+
+CImagePoint ScanStart(const CDiffRun& run) {
+    return run.ImageRect().LeftSide().PointAt(675_fx);
+}
+
+CImagePoint OnTop(const CDiffRun& run, int x) {
+    return CImagePoint::Make(x, run.ImageRect().top);
+}
+
+/// The narrowest of three measures of the white between a right edge and the next left edge.
+CFixedNumber GapWidth(const CContourPixel& right, const CContourPixel& left) {
+    return Min(Distance(right.Prev(1), left.Next(1)), Distance(right, left), Distance(right.Next(1), left.Prev(1)));
+}
+
+// The decision for a first and a second stroke joined above or below the scan line: the gaps, the stretch that joins
+// the strokes, the arch above the first gap and the thickness of the stroke over it.
+void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
+    const CImageRect rect = run.ImageRect();
+    const auto& [a1, a2, a3, a4, a5] = scan;
+    const CFixedNumber rightMargin = Pixels(rect.right - a5.X()) - 1024_fx;
+    const CFixedNumber firstGap = GapWidth(a1, a2);
+    const CFixedNumber secondGap = GapWidth(a3, a4);
+
+    if (firstGap - secondGap > 4096_fx && secondGap > 1024_fx)
+        return run.SecondWins();
+    if (run.IsItalic()) {
+        const auto rightToSecond = Between(run.Extreme(0), a2);
+        if (!rightToSecond)
+            return run.FirstWins();
+        if (rightToSecond.BoundingRect().Width() > ContourOf(a2).ExtremePixel(0).X() - a2.X())
+            return run.FirstWins();
+        if (Pixels(ContourOf(a3).BoundingRect().Width()) <= Pixels(a4.X() - a3.X()) + 4096_fx &&
+            rightToSecond.DistanceToContourOf(ContourOf(a3)).LengthFixed() > 1024_fx)
+            return run.SecondWins();
+    }
+    const CFixedNumber thirtieth = Max(Pixels(rect.Height()) / 30720_fx, 0_fx);
+    const auto join = Between(a2, a1);
+    if (!join)
+        return run.FirstWins();
+    const auto upperLeft = Between(run.Extreme(-175), run.Extreme(-95));
+    if (Pixels(join.BoundingRect().Width()) > Pixels(Abs(a2.X() - a1.X())) + 5120_fx && upperLeft)
+        return run.SecondWins();
+    if (secondGap >= 1433_fx * firstGap && pen > 1536_fx && secondGap > 3 * pen && rightMargin < 307_fx * pen)
+        return run.SecondWins();
+    if (secondGap > firstGap)
+        return run.FirstWins();
+    const auto highLeft = run.Hit(rect.LeftSide().PointAt(153_fx), 0);
+    const CImagePoint highOnTop = rect.PointAtFraction(614_fx, 0_fx);
+    if (highLeft && ContourOf(a4).BoundingRect().left > highOnTop.X() && highLeft.X() > highOnTop.X())
+        return run.SecondWins();
+    const auto belowFirst = run.Hit(CImagePoint::Make(a1.X() - 1, rect.bottom), -90);
+    const auto firstFoot = Between(a1, belowFirst);
+    if (!firstFoot)
+        return run.FirstWins();
+    if (firstFoot.BoundingRect().Width() > a2.X() - a1.X())
+        return run.FirstWins();
+    const auto joinBottom = join.ExtremePixel(90);
+    if (joinBottom.Y() > a2.Y() && joinBottom.Y() > a1.Y())
+        return run.FirstWins();
+    const auto joinUpperLeft = join.ExtremePixel(-120);
+    const auto joinUpperRight = join.ExtremePixel(-60).Prev(1);
+    if (Pixels(Abs(joinUpperRight.X() - a2.X())) > pen)
+        return run.FirstWins();
+    const auto joinTop = Between(joinUpperRight, joinUpperLeft);
+    if (!joinTop)
+        return run.FirstWins();
+    const auto aboveJoin = run.Exit(joinUpperLeft, -90);
+    const auto downToJoin = run.Hit(OnTop(run, joinUpperRight.X()), 90);
+    const auto arch = Between(aboveJoin, downToJoin);
+    if (!arch)
+        return run.FirstWins();
+    CContourPixel archJoin;
+    if (arch.ExtremePixel(-87).Point() == downToJoin.Point()) {
+        archJoin = run.Hit(OnTop(run, Segment(joinUpperRight, joinUpperLeft).Midpoint().X()), 90);
+        if (!archJoin)
+            archJoin = arch.ExtremePixel(-87);
+    } else {
+        archJoin = arch.ExtremePixel(-87);
+    }
+    if (!Between(aboveJoin, arch.ExtremePixel(65)))
+        return run.FirstWins();
+    const auto archRight = Between(archJoin, downToJoin);
+    if (!archRight)
+        return run.FirstWins();
+    const auto archLeft = Between(aboveJoin, archJoin);
+    if (!archLeft)
+        return run.FirstWins();
+    if (archRight.ExtremePixel(95).Point() == archJoin.Point() &&
+        archLeft.ExtremePixel(-85).Point() == archJoin.Point() && joinTop.MaxConcavityDepth(100) < 512_fx)
+        return run.FirstWins();
+    const CImageSegment through = joinTop.ArcsBetween(archRight);
+    const CFixedNumber thickness = through.LengthFixed() - 1024_fx;
+    if (Pixels(Abs(through.start.X() - through.end.X())) > 1024_fx)
+        return run.FirstWins();
+    const int throughX = through.Midpoint().X();
+    if (Abs(throughX - a1.X()) < 2 * Abs(a2.X() - throughX) && Pixels(Abs(throughX - a1.X() - 2)) < pen)
+        return run.FirstWins();
+    if (throughX < archJoin.X())
+        return run.FirstWins();
+    const auto joinCrest = Between(joinUpperRight.Next(1), joinUpperLeft);
+    if (joinCrest && joinCrest.MaxConcavityDepth(90) >= thirtieth &&
+        Pixels(joinCrest.MaxConcavityOpening(90)) > 1740_fx * thirtieth) {
+        const auto crestRight = joinCrest.ExtremePixel(70);
+        if (joinUpperRight.Next(1).Point() != crestRight.Point() &&
+            crestRight.X() - a1.X() > a2.X() - crestRight.X() && run.StrokeWidthAt(crestRight) > 819_fx * pen &&
+            !run.IsBold())
+            return run.SecondWins();
+        if (joinCrest.MaxConcavityDepth(80) > 1536_fx)
+            return run.SecondWins();
+        if (thickness * 2 < pen)
+            return run.SecondWins();
+    }
+    const auto downToThird = run.Hit(OnTop(run, a3.X()), 90);
+    const auto downToSecond = run.Hit(OnTop(run, a2.X()), 90);
+    if (!downToThird || !downToSecond)
+        return run.FirstWins();
+    const int halfPen = FixedRound(512_fx * pen);
+    auto secondArchRight = run.Hit(OnTop(run, a3.X() + halfPen), 90);
+    if (!secondArchRight)
+        secondArchRight = run.Hit(OnTop(run, a3.X() + 1), 90);
+    if (!secondArchRight)
+        return run.FirstWins();
+    const auto secondArchLeft = run.Hit(OnTop(run, a2.X() - halfPen), 90);
+    if (!secondArchLeft)
+        return run.FirstWins();
+    const auto secondArch = Between(secondArchLeft, secondArchRight);
+    if (!secondArch)
+        return run.FirstWins();
+    if (secondArch.MaxConcavityDepth(-80) >= 512_fx && Pixels(a3.X() - secondArch.ExtremePixel(-80).X()) >= 0_fx &&
+        Pixels(a3.X() - secondArch.ExtremePixel(-80).X()) < 2048_fx &&
+        Pixels(a3.X() - secondArch.ExtremePixel(95).X()) > 819_fx * pen && downToThird.Y() <= downToSecond.Y())
+        return run.SecondWins();
+    if (firstGap - secondGap < 1454_fx * thirtieth &&
+        arch.MaxConcavityDepth(90) + joinTop.MaxConcavityDepth(-90) < 3072_fx)
+        return run.FirstWins();
+    if (thickness > pen)
+        return run.FirstWins();
+    const auto archUpperLeft = archRight.ExtremePixel(-140);
+    if (archUpperLeft.X() == joinUpperRight.X())
+        return run.FirstWins();
+    const auto overGap = archUpperLeft.X() > a1.X() + halfPen ? archUpperLeft.Prev(1) : archUpperLeft;
+    if (Pixels(joinTop.BoundingRect().Width()) <= 440_fx * Pixels(join.BoundingRect().Width()))
+        return run.FirstWins();
+    const auto underGap = run.Exit(overGap, 90);
+    const CFixedNumber strokeHeight = Pixels(underGap.Y() - overGap.Y()) + 1024_fx;
+    const auto overSecondGap = Between(overGap, downToThird);
+    if (!overSecondGap)
+        return run.FirstWins();
+    const auto firstToLowerLeft = Between(a1, run.Extreme(140));
+    if (thickness * 3 < strokeHeight)
+        return run.SecondWins();
+    if (thickness * 1843_fx < strokeHeight && strokeHeight >= pen)
+        return run.SecondWins();
+    const auto overSecondTop = overSecondGap.ExtremePixel(-90);
+    if (thickness * 2 <= Pixels(underGap.Y() - overSecondTop.Y()) && overSecondTop.X() < a2.X())
+        return run.SecondWins();
+    if (overSecondGap.ExtremePixel(85).X() > join.ExtremePixel(0).X() && firstToLowerLeft &&
+        firstToLowerLeft.ExtremePixel(90).Y() == rect.bottom - 1)
+        return run.FirstWins();
+    if (pen > 6144_fx && thickness * 1740_fx < strokeHeight)
+        return run.SecondWins();
+    if (firstGap - secondGap >= 3072_fx && firstGap + secondGap < 28672_fx)
+        return run.SecondWins();
+    return run.FirstWins();
+}
+
+/// The first two runs on separate contours, in italic type: a short slanting gap between them is the second reading.
+bool IsSlantedGap(const CDiffRun& run, const CScan& scan, CFixedNumber pen, const CImageSegment& closest) {
+    const CFixedNumber toSecond = Pixels(closest.end.X() - scan.firstRight.X());
+    const CImagePoint middle = closest.InterpolatePoint(512_fx);
+    return closest.LengthFixed() < Pixels(2 * Abs(scan.secondLeft.X() - scan.firstRight.X())) && toSecond > pen &&
+           Pixels(middle.X() - scan.firstRight.X()) > 2560_fx * Pixels(scan.secondLeft.X() - middle.X()) &&
+           toSecond > 307_fx * Height(run.ImageRect()) &&
+           Pixels(ContourOf(scan.secondLeft).ExtremePixel(-150).Y() - run.ImageRect().top) < 3072_fx;
+}
+
+// The first two runs on separate contours, in upright type: a third piece over the gap, or the first stroke's top
+// turning towards the second stroke, is the second reading.
+void DecideByUpperJoint(CDiffRun& run, const CScan& scan) {
+    const auto& first = scan.firstRight;
+    const auto& second = scan.secondLeft;
+    const auto aboveGap = run.Hit(Segment(first, second).InterpolatePoint(512_fx), -90);
+    if (aboveGap && !aboveGap.SameContour(first) && !aboveGap.SameContour(second))
+        return run.SecondWins();
+    const auto firstUpperRight = ContourOf(first).ExtremePixel(-45);
+    if (firstUpperRight.X() > second.X())
+        return run.FirstWins();
+    const auto secondUpperLeft = ContourOf(second).ExtremePixel(-120);
+    if (second.X() - firstUpperRight.X() > firstUpperRight.X() - first.X())
+        return run.FirstWins();
+    if (2 * (second.X() - secondUpperLeft.X()) > firstUpperRight.X() - first.X())
+        return run.FirstWins();
+    return run.SecondWins();
+}
+
+}  // namespace
+
+// The scan line's three strokes; a tall narrow outline at the left, the join of the first two, or in italic type the
+// bow of the first stroke and the slant of the gap.
+void RuleA4031(CDiffRun& run) {
+    if (run.IsTypewriter() || run.IsPrinter())
+        return run.FirstWins();
+    const CImagePoint start = ScanStart(run);
+    CScan scan;
+    if (!(scan.firstRight = run.Exit(start, 0)) || !(scan.secondLeft = run.Hit(scan.firstRight, 0)) ||
+        !(scan.secondRight = run.Exit(scan.secondLeft, 0)) || !(scan.thirdLeft = run.Hit(scan.secondRight, 0)) ||
+        !(scan.thirdRight = run.Exit(scan.thirdLeft, 0)))
+        return run.FirstWins();
+    const auto firstLeft = run.Hit(start, 0);
+    if (!firstLeft)
+        return run.FirstWins();
+
+    const CFixedNumber pen = run.PenWidth();
+    const CImageRect rect = run.ImageRect();
+    const auto lowFirstRight = run.Exit(rect.PointAtFraction(0_fx, 788_fx), 0);
+    const auto leftOutline = Between(run.Extreme(-150), lowFirstRight);
+    const auto downToThird = run.Hit(OnTop(run, scan.secondRight.X()), 90);
+    const auto secondToTop = Between(scan.secondLeft, downToThird);
+    const auto second = ContourOf(scan.secondLeft);
+    if (leftOutline && Pixels(leftOutline.BoundingRect().Height()) > 358_fx * Height(rect) &&
+        Pixels(leftOutline.BoundingRect().Width()) < 440_fx * Width(rect)) {
+        const auto leftSide = Between(leftOutline.ExtremePixel(-160), lowFirstRight);
+        if (leftSide && Pixels(leftSide.BoundingRect().Height()) > 358_fx * Height(rect) &&
+            leftSide.ConcavityDepth(0, Bend::Right) == 0_fx && secondToTop &&
+            secondToTop.ConcavityDepth(180, Bend::Right) < pen &&
+            Pixels(rect.right - 1 - second.BoundingRect().right) < 512_fx * pen)
+            return run.SecondWins();
+    }
+
+    if (scan.firstRight.SameContour(scan.secondLeft))
+        return DecideJoinedStrokes(run, scan, pen);
+    if (!run.IsItalic())
+        return DecideByUpperJoint(run, scan);
+
+    const auto first = ContourOf(scan.firstRight);
+    const auto firstLeftSide = Between(scan.firstRight, run.Hit(start, 0));
+    const CImageRect firstBox = first.BoundingRect();
+    const auto firstLowerRight = first.ExtremePixelInRect(70, firstBox.SubRect(0_fx, 0_fx, 1024_fx, 768_fx));
+    const auto firstUpperRight = first.ExtremePixel(-70);
+    const auto firstRightSide = Between(firstUpperRight, firstLowerRight);
+    if (firstLeftSide && firstLeftSide.ConcavityDepth(0, Bend::Right) > pen &&
+        Pixels(firstLeftSide.ExtremePixel(110).X() - firstLeftSide.BoundingRect().left) > 512_fx * pen &&
+        Pixels(firstLeftSide.BoundingRect().bottom - firstLeftSide.ExtremePixel(165).Y()) >
+            563_fx * pen &&
+        firstRightSide) {
+        const CImageLine axis = firstRightSide.FittedLine();
+        if (axis.origin.IsDefined() &&
+            axis.DistanceToPoint(first.ExtremePixelInRect(0, firstBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx)).Point()) <=
+                1024_fx)
+            return run.SecondWins();
+    }
+    const CImageSegment closest = second.DistanceToWholeContour(first);
+    if (!closest.start.IsDefined() || !closest.end.IsDefined())
+        return run.FirstWins();
+    if (IsSlantedGap(run, scan, pen, closest))
+        return run.SecondWins();
+    const auto firstBow = Between(scan.firstRight, firstLeft);
+    if (firstBow && Pixels(firstBow.ExtremePixel(110).X() - firstBow.BoundingRect().left) >= 0_fx &&
+        firstBow.ConcavityDepth(0, Bend::Right) > 102_fx * Height(rect) &&
+        Pixels(firstBow.BoundingRect().bottom - firstBow.ExtremePixel(21).Y()) > 1024_fx)
+        return run.SecondWins();
+    return run.FirstWins();
+}
+
+// As the rule before, without the outline at the left and with only the slant of the gap in italic type.
+void RuleA4032(CDiffRun& run) {
+    if (run.IsTypewriter() || run.IsPrinter())
+        return run.FirstWins();
+    const CImagePoint start = ScanStart(run);
+    CScan scan;
+    if (!(scan.firstRight = run.Exit(start, 0)) || !(scan.secondLeft = run.Hit(scan.firstRight, 0)))
+        return run.FirstWins();
+    const CFixedNumber pen = run.PenWidth();
+    if (scan.firstRight.SameContour(scan.secondLeft)) {
+        if (!(scan.secondRight = run.Exit(scan.secondLeft, 0)) || !(scan.thirdLeft = run.Hit(scan.secondRight, 0)) ||
+            !(scan.thirdRight = run.Exit(scan.thirdLeft, 0)) || !run.Hit(start, 0))
+            return run.FirstWins();
+        return DecideJoinedStrokes(run, scan, pen);
+    }
+    if (!run.IsItalic())
+        return DecideByUpperJoint(run, scan);
+    const CImageSegment closest = ContourOf(scan.secondLeft).DistanceToWholeContour(ContourOf(scan.firstRight));
+    if (!closest.start.IsDefined() || !closest.end.IsDefined())
+        return run.FirstWins();
+    if (IsSlantedGap(run, scan, pen, closest))
+        return run.SecondWins();
+    return run.FirstWins();
+}
+
+constexpr CDiffSlot Rows[] = {
+    {4031, RuleA4031, 0},
+    {4032, RuleA4032, 0},
+};
+extern constexpr CDiffTable RulesA4030To4033 = Rows;
+
+}  // namespace Draveth::Rules

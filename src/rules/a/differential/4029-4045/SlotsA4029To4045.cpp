@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesA4030To4033;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesA4030To4033,
+};
+
+extern constexpr CDiffTables SlotsA4029To4045 = Tables;
+
+}  // namespace Draveth::Rules
