@@ -2,9 +2,11 @@
 
 namespace Draveth::Rules {
 
+extern const CDiffTable RulesA4029;
 extern const CDiffTable RulesA4030To4033;
 
 constexpr const CDiffTable* Tables[] = {
+    &RulesA4029,
     &RulesA4030To4033,
 };
 
