@@ -7,6 +7,42 @@ namespace Draveth::Rules {
 
 namespace {
 
+/// What a stage of a rule makes of the image: a reading, or nothing yet.
+enum class Outcome { Open, First, Second };
+
+void Settle(CDiffRun& run, Outcome outcome) {
+    if (outcome == Outcome::Second)
+        return run.SecondWins();
+    return run.FirstWins();
+}
+
+struct CMiddleHits {
+    CContourPixel fromLeft;
+    CContourPixel fromRight;
+};
+
+// Upright type, ink met at mid-height from either side and a pen of two pixels or more; a wide piece at the lower left
+// apart from the upper right is the second reading.
+Outcome OpenAtMiddle(const CDiffRun& run, CMiddleHits& hits) {
+    if (run.IsItalic())
+        return Outcome::First;
+    const CImageRect rect = run.ImageRect();
+    if (!(hits.fromLeft = run.Hit(rect.PointAtFraction(0_fx, 512_fx), 0)))
+        return Outcome::First;
+    if (!(hits.fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180)))
+        return Outcome::First;
+    if (run.PenWidth() < 2048_fx)
+        return Outcome::First;
+    const auto upperRight = run.Extreme(-50);
+    const auto lowerLeft = run.Extreme(130);
+    if (!lowerLeft.SameContour(upperRight)) {
+        const CImageRect lowerBox = ContourOf(lowerLeft).BoundingRect();
+        if (Pixels(lowerBox.Width()) > 686_fx * Pixels(lowerBox.Height()))
+            return Outcome::Second;
+    }
+    return Outcome::Open;
+}
+
 /// The first ink going left from the right side at fractions of the height, and down to the left lower down.
 bool RightSideJutsOut(const CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
@@ -180,28 +216,65 @@ void RuleA4036(CDiffRun& run) {
     return run.FirstWins();
 }
 
-// Two pieces at the lower left and the upper right, two pieces met at the middle, or an upper right that juts out.
-void RuleA4039(CDiffRun& run) {
-    if (run.IsItalic())
-        return run.FirstWins();
+// Two pieces at the lower left and the upper right, a high stroke at the left of the middle and a bay over it, the
+// upper and the left outline, a wide tall piece under a small mark, and whether the upper right juts out.
+void RuleA4038(CDiffRun& run) {
+    CMiddleHits hits;
+    if (const Outcome opening = OpenAtMiddle(run, hits); opening != Outcome::Open)
+        return Settle(run, opening);
     const CImageRect rect = run.ImageRect();
-    const auto fromLeft = run.Hit(rect.PointAtFraction(0_fx, 512_fx), 0);
-    if (!fromLeft)
-        return run.FirstWins();
-    const auto fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180);
-    if (!fromRight)
-        return run.FirstWins();
-    if (run.PenWidth() < 2048_fx)
-        return run.FirstWins();
-    const auto upperRight = run.Extreme(-50);
-    const auto lowerLeft = run.Extreme(130);
-    if (!lowerLeft.SameContour(upperRight)) {
-        const CImageRect lowerBox = ContourOf(lowerLeft).BoundingRect();
-        if (Pixels(lowerBox.Width()) > 686_fx * Pixels(lowerBox.Height()))
+    const CFixedNumber width = Width(rect);
+    const CFixedNumber height = Height(rect);
+    const CFixedNumber pen = run.PenWidth();
+    const auto leftPiece = ContourOf(hits.fromLeft);
+    if (!hits.fromLeft.SameContour(hits.fromRight)) {
+        const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-17));
+        if (leftPieceTop && Pixels(rect.bottom - 1 - leftPieceTop.BoundingRect().bottom) > 215_fx * height &&
+            leftPieceTop.MaxConcavityDepth(110) > 1536_fx * 1024_fx)
             return run.SecondWins();
     }
-    if (!fromLeft.SameContour(fromRight)) {
-        const auto leftPiece = ContourOf(fromLeft);
+
+    const auto upperLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 110);
+    const auto upperMiddle = run.Extreme(rect.SubRect(0_fx, 0_fx, 512_fx, 716_fx), 70);
+    const auto upperOutline = Between(upperLeft, upperMiddle);
+    if (upperOutline && Pixels(upperOutline.BoundingRect().Width()) < 768_fx * width) {
+        const auto upperTop = Between(upperOutline.ExtremePixel(-90), upperOutline.ExtremePixel(-30));
+        if (upperTop && Pixels(rect.bottom - 1 - upperTop.BoundingRect().bottom) > 307_fx * height &&
+            upperTop.HullDeviation(Bend::Right, NoThreshold) > 768_fx * pen)
+            return run.SecondWins();
+    }
+
+    const auto leftTop = run.Extreme(rect.SubRect(0_fx, 0_fx, 512_fx, 1024_fx), -100);
+    const auto leftOutline = Between(upperLeft, leftTop);
+    if (leftOutline && Pixels(rect.bottom - 1 - leftOutline.ExtremePixel(175).Y()) > 440_fx * height &&
+        leftOutline.ConcavityDepth(180, Bend::Right) > 1024_fx &&
+        Pixels(leftOutline.ConcavityOpening(180, Bend::Right)) > 563_fx * pen)
+        return run.SecondWins();
+
+    const auto mark = ContourOf(run.Extreme(-55));
+    const auto body = ContourOf(run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 665_fx), 110));
+    if (ContourWidth(body) > 890_fx * (width - 1024_fx) && ContourHeight(body) > 716_fx * height &&
+        ContourHeight(mark) < 307_fx * height && ContourWidth(mark) < 512_fx * width) {
+        const CImageRect bodyBox = body.BoundingRect();
+        const auto bodyRightTop = body.ExtremePixelInRect(-100, bodyBox.SubRect(665_fx, 0_fx, 1024_fx, 1024_fx));
+        const auto bodyLeft = body.ExtremePixel(-170);
+        const auto bodyTop = Between(bodyLeft, bodyRightTop);
+        if (bodyTop && Pixels(rect.bottom - 1 - bodyTop.BoundingRect().bottom) >= 512_fx * height &&
+            bodyTop.ConcavityDepth(-90, Bend::Right) > 716_fx * pen)
+            return run.SecondWins();
+    }
+    if (RightSideJutsOut(run))
+        return run.SecondWins();
+    return run.FirstWins();
+}
+
+// Two pieces at the lower left and the upper right, two pieces met at the middle, or an upper right that juts out.
+void RuleA4039(CDiffRun& run) {
+    CMiddleHits hits;
+    if (const Outcome opening = OpenAtMiddle(run, hits); opening != Outcome::Open)
+        return Settle(run, opening);
+    if (!hits.fromLeft.SameContour(hits.fromRight)) {
+        const auto leftPiece = ContourOf(hits.fromLeft);
         const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-30));
         if (leftPieceTop && leftPieceTop.MaxConcavityDepth(110) > 1536_fx)
             return run.SecondWins();
@@ -214,6 +287,7 @@ void RuleA4039(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {4036, RuleA4036, 0},
+    {4038, RuleA4038, 0},
     {4039, RuleA4039, 0},
 };
 extern constexpr CDiffTable RulesA4034To4039 = Rows;
