@@ -61,14 +61,6 @@ bool RightSideJutsOut(const CDiffRun& run) {
     return Pixels(Abs(upper.ExtremePixel(0).X() - lowerTangent.origin.X())) > 716_fx * run.PenWidth();
 }
 
-CFixedNumber ContourHeight(const CConnectedContour& contour) {
-    return Pixels(contour.ContourHeight());
-}
-
-CFixedNumber ContourWidth(const CConnectedContour& contour) {
-    return Pixels(contour.ContourWidth());
-}
-
 // Italic type: a tall left piece and small pieces at the upper right, apart from it.
 void DecideSlantedPieces(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
@@ -88,6 +80,198 @@ void DecideSlantedPieces(CDiffRun& run) {
 }
 
 }  // namespace
+
+// A small piece at the upper right, a left part lower than the right part, and the stretch from the left of the right
+// part to the lowest ink of the upper half: its bays, its tips and how it meets the stroke below it.
+void RuleA4034(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const CFixedNumber width = Width(rect);
+    const CFixedNumber height = Height(rect);
+    const CFixedNumber pen = run.PenWidth();
+    const auto leftTop = run.Extreme(rect.SubRect(0_fx, 0_fx, 358_fx, 1024_fx), -100);
+    const auto upperRightPixel = run.Extreme(-70);
+    const auto upperRight = ContourOf(upperRightPixel);
+
+    const CImageRect markBox = upperRight.BoundingRect();
+    if (ContourHeight(upperRight) < 337_fx * height && ContourWidth(upperRight) < 563_fx * width &&
+        Pixels(markBox.Center().X() - rect.Center().X()) > 512_fx * pen &&
+        Pixels(leftTop.Y() - markBox.Center().Y()) > Max(512_fx * pen, 1024_fx))
+        return run.SecondWins();
+
+    const auto rightTop = run.Extreme(rect.SubRect(665_fx, 0_fx, 1024_fx, 1024_fx), -77);
+    const auto top = Between(leftTop, rightTop);
+    if (top && Pixels(leftTop.Y() - rightTop.Y()) > 133_fx * height &&
+        Pixels(top.BoundingRect().Height()) < 583_fx * height && top.ChordDeviationPos() > 512_fx * pen &&
+        Pixels(top.ExtremePixel(50).X() - (rect.left + 1)) > 512_fx * (width - 1024_fx))
+        return run.SecondWins();
+
+    const auto rightExit = run.Exit(rect.RightSide().PointAt(440_fx), 180);
+    const auto rightStroke = Between(rightExit, rightTop);
+    if (!leftTop.SameContour(rightTop) && rightStroke &&
+        Pixels(rightStroke.BoundingRect().Width()) < 440_fx * width &&
+        Pixels(rightStroke.BoundingRect().Height()) > 307_fx * height &&
+        Pixels(leftTop.Y() - rightTop.Y()) > 174_fx * height &&
+        rightStroke.ConcavityDepth(0, Bend::Left) > 307_fx * pen)
+        return run.SecondWins();
+
+    const auto rightLeft = run.Extreme(rect.SubRect(440_fx, 0_fx, 1024_fx, 1024_fx), -170);
+    const auto upperLow = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 512_fx), 70);
+    const auto shoulder = Between(rightLeft, upperLow);
+    if (shoulder && Pixels(shoulder.BoundingRect().top - (rect.top + 1)) < 71_fx * height) {
+        const CImageRect shoulderBox = shoulder.BoundingRect();
+        const auto shoulderTop = shoulder.ExtremePixel(-15);
+        if (Pixels(shoulderBox.Height()) < 563_fx * height &&
+            shoulder.HullDeviation(Bend::Right, 788_fx * 1024_fx) < 512_fx * pen &&
+            Pixels(shoulderTop.Y() - (rect.top + 1)) > 1024_fx && Pixels(shoulderTop.Y() - leftTop.Y()) >= 1024_fx)
+            return run.FirstWins();
+        const auto shoulderRight = shoulder.ExtremePixel(-70);
+        if (Pixels(shoulderBox.right - shoulderRight.X()) > 102_fx * height &&
+            Pixels(shoulderTop.Y() - shoulderBox.top) > 716_fx * pen &&
+            shoulder.ConcavityDepth(90, Bend::Left) < 1024_fx)
+            return run.FirstWins();
+        const auto leftExit = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
+        const auto bay = shoulder.ConcavityPixel(90, Bend::Left);
+        if (Pixels(shoulderBox.right - shoulderRight.X()) < 716_fx * pen && bay && leftExit &&
+            Pixels(bay.X() - leftExit.X()) > 153_fx * width &&
+            shoulder.ConcavityDepth(90, Bend::Left) > 215_fx * pen &&
+            (!run.IsItalic() ||
+             (shoulder.ConcavityDepth(90, Bend::Left) > Min(307_fx * pen, 1024_fx) &&
+              Pixels(bay.X() - rect.Center().X()) > 1024_fx && Pixels(upperLow.X() - bay.X()) > 512_fx * pen &&
+              shoulder.ConcavityCount(90, 512_fx, Bend::Left) == 1)))
+            return run.SecondWins();
+        const auto tip = shoulder.ConcavityPixel(-90, Bend::Right);
+        if (Pixels(shoulderTop.Y() - leftTop.Y()) >= 1024_fx && tip && rightExit &&
+            Pixels(rightExit.X() - rect.Center().X()) > 1024_fx && Pixels(upperLow.X() - rightExit.X()) > 512_fx * pen &&
+            tip.X() - rightExit.X() >= 0 && shoulder.ConcavityCount(-90, 512_fx, Bend::Right) == 1 &&
+            (shoulder.ConcavityCount(90, 512_fx, Bend::Left) == 0 ||
+             (bay && leftExit && Pixels(bay.X() - leftExit.X()) < 307_fx * pen &&
+              Pixels(rightExit.X() - bay.X()) > 102_fx * height)))
+            return run.FirstWins();
+    }
+
+    const auto underRightLeft = run.ContourPixelNear(rightLeft.Point(), 90);
+    const auto besideUpperLow = run.ContourPixelNear(upperLow.Point(), 180);
+    const auto stroke = Between(besideUpperLow, underRightLeft);
+    if (!stroke || !shoulder || !shoulder.ContainsPixel(upperRightPixel) ||
+        Pixels(stroke.BoundingRect().Height()) >= 563_fx * height ||
+        Pixels(underRightLeft.Y() - rightLeft.Y()) > pen ||
+        Pixels(upperLow.X() - besideUpperLow.X()) >= 235_fx * width)
+        return run.NoScore();
+    const CImageRect strokeBox = stroke.BoundingRect();
+    if (Pixels(strokeBox.Width()) > 1331_fx * pen && stroke.ConcavityCount(-90, 512_fx, Bend::Left) <= 1 &&
+        stroke.DistanceToPoint(strokeBox.PointAtFraction(1024_fx, 0_fx)) > 1331_fx * 1024_fx) {
+        if (pen > 3072_fx)
+            return run.FirstWins();
+        const CImageRect shoulderBox = shoulder.BoundingRect();
+        if (Pixels(shoulder.ExtremePixel(-10).Y() - shoulderBox.top) > Max(1024_fx, 512_fx * pen) &&
+            Pixels(shoulderBox.right - shoulder.ExtremePixel(-77).X()) > Max(1024_fx, 512_fx * pen) &&
+            Pixels(strokeBox.right - stroke.ExtremePixel(-75).X()) > 716_fx * pen &&
+            Pixels(stroke.ExtremePixel(-15).Y() - strokeBox.top) > 716_fx * pen)
+            return run.FirstWins();
+    }
+    if (stroke.HullDeviation(Bend::Left, NoThreshold) > Max(1536_fx, 440_fx * pen))
+        return run.SecondWins();
+    return run.NoScore();
+}
+
+// The highest ink of the left half and the stroke that runs right from just above it: the narrowest white between
+// that stroke and the one below, and the piece that bridges them.
+void RuleA4035(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const auto leftTop = run.Extreme(rect.LeftHalf(), -100);
+    if (!leftTop)
+        return run.SecondWins();
+    if (Height(rect) < 1331_fx * run.LetterHeight() && Pixels(rect.bottom - leftTop.Y()) >= run.LetterHeight())
+        return run.SecondWins();
+    const auto aboveTop = run.Hit(CImagePoint::Make(leftTop.X(), leftTop.Y() - 1), 0);
+    if (!aboveTop)
+        return run.SecondWins();
+    auto upper = aboveTop;
+    if (aboveTop.Next(5).Y() > aboveTop.Y())
+        upper = run.Hit(CImagePoint::Make(leftTop.X(), leftTop.Y() - 2), 0);
+    if (!upper)
+        return run.SecondWins();
+    const auto lower = run.Exit(CImagePoint::Make(upper.X(), upper.Y() + 4), 0);
+    if (!lower)
+        return run.SecondWins();
+    if (!lower.SameContour(upper))
+        return run.SecondWins();
+    const auto upperRight = run.Extreme(-40);
+    if (!upperRight.SameContour(upper))
+        return run.SecondWins();
+    const auto underside = Between(upperRight.Next(1), lower);
+    if (!underside)
+        return run.SecondWins();
+    const auto topside = Between(upper.Prev(5), upperRight.Prev(3));
+    if (!topside)
+        return run.SecondWins();
+    const auto rightLow = run.Hit(rect.PointAtFraction(1024_fx, 819_fx), 180);
+    const auto rightMiddleExit = run.Exit(rect.PointAtFraction(1024_fx, 563_fx), 180);
+    const auto rightLowExit = run.Exit(rect.PointAtFraction(1024_fx, 819_fx), 180);
+    const auto rightStroke = Between(rightLowExit, rightMiddleExit);
+    if (!rightStroke)
+        return run.SecondWins();
+    const auto lowerStroke = Between(lower, rightLow);
+    if (!lowerStroke)
+        return run.SecondWins();
+    const CFixedNumber offset =
+        512_fx * Pixels(lowerStroke.ExtremePixel(180).X() - rightStroke.ExtremePixel(0).X()) +
+        512_fx * Pixels(lowerStroke.ExtremePixel(0).X() - rightStroke.ExtremePixel(180).X());
+    const CFixedNumber pen = run.PenWidth();
+    const CImageSegment gap = topside.ArcsBetween(underside);
+    if (3 * (gap.LengthFixed() - 1024_fx) < 2 * pen && Distance(gap.start, topside.LastPoint()) > 2048_fx)
+        return run.SecondWins();
+    const int halfPen = FixedRound(512_fx * pen);
+    const int threePens = FixedRound(3 * pen);
+    const CImageRect rightStrip = CImageRect::FromPoints(
+        CImagePoint::Make(rect.right - threePens, rect.top + 1 + halfPen), rect.PointAtFraction(1024_fx, 1024_fx));
+    const auto stripTop = topside.ExtremePixelInRect(-100, rightStrip);
+    if (!stripTop)
+        return run.SecondWins();
+    const auto stripBottom = topside.ExtremePixelInRect(75, rightStrip);
+    if (!stripBottom)
+        return run.SecondWins();
+    if (!stripTop.SameContour(stripBottom))
+        return run.SecondWins();
+    const auto end = Between(stripBottom, stripTop);
+    if (!end)
+        return run.SecondWins();
+    const CImageSegment endGap = end.ArcsBetween(underside);
+    if (Pixels(endGap.start.Y() - rect.top) < 512_fx * pen)
+        return run.SecondWins();
+    const auto bridgeTop = topside.NearestPixel(endGap.end);
+    const auto bridgeBottom = underside.NearestPixel(endGap.start);
+    if (!bridgeTop.SameContour(bridgeBottom))
+        return run.SecondWins();
+    const auto bridge = Between(bridgeTop, bridgeBottom);
+    if (!bridge)
+        return run.SecondWins();
+    const CFixedNumber bridgeLength = Distance(bridgeBottom, bridgeTop);
+    const CFixedNumber fromTop = Pixels(Abs(upper.Y() - rect.top));
+    const CImageRect bridgeBox = bridge.BoundingRect();
+    if (bridgeBox.Height() == 0)
+        return run.FirstWins();
+    if (!run.IsBold()) {
+        if (fromTop / Pixels(bridgeBox.Height()) > 1372_fx)
+            return run.FirstWins();
+        if (!(underside.ConcavityDepth(180, Bend::Left) > 0_fx || underside.ConcavityDepth(0, Bend::Right) > 0_fx ||
+              end.ConcavityDepth(0, Bend::Left) > 0_fx || end.ConcavityDepth(180, Bend::Right) > 0_fx))
+            return run.FirstWins();
+        const CFixedNumber bridgeWidth = Pixels(bridgeBox.Width());
+        const CFixedNumber bridgeHeight = Pixels(bridgeBox.Height());
+        const bool isSquare = bridgeWidth + 1024_fx >= bridgeHeight - 2048_fx && bridgeWidth <= bridgeHeight + 2048_fx;
+        if (!isSquare && bridgeWidth / bridgeHeight < 1536_fx)
+            return run.FirstWins();
+        if (offset - bridgeLength <= 512_fx)
+            return run.FirstWins();
+        return run.SecondWins();
+    }
+    if (underside.ConcavityDepth(180, Bend::Left) + underside.ConcavityDepth(0, Bend::Right) > 1 * 1_px)
+        return run.SecondWins();
+    if (fromTop / Pixels(bridgeBox.Height()) >= 2_px)
+        return run.FirstWins();
+    return run.SecondWins();
+}
 
 // The pieces at the left and at the upper right, a low stroke between the middle of the sides, small marks above and
 // beside, and whether the upper right juts out.
@@ -286,6 +470,8 @@ void RuleA4039(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
+    {4034, RuleA4034, 0},
+    {4035, RuleA4035, 0},
     {4036, RuleA4036, 0},
     {4038, RuleA4038, 0},
     {4039, RuleA4039, 0},
