@@ -43,8 +43,10 @@ Outcome OpenAtMiddle(const CDiffRun& run, CMiddleHits& hits) {
     return Outcome::Open;
 }
 
-/// The first ink going left from the right side at fractions of the height, and down to the left lower down.
-bool RightSideJutsOut(const CDiffRun& run) {
+// The stretches between the first ink met going left from the right side at fractions of the height, and down to
+// the left lower down: the upper one standing out from the straight column of the lower one. `needsNarrowLower`
+// also asks for upright type and a lower stretch narrower than half the image.
+bool RightSideJutsOut(const CDiffRun& run, bool needsNarrowLower = false) {
     const CImageRect rect = run.ImageRect();
     const auto high = run.Hit(rect.PointAtFraction(1024_fx, 204_fx), 180);
     const auto middle = run.Hit(rect.PointAtFraction(1024_fx, 409_fx), 180);
@@ -53,12 +55,92 @@ bool RightSideJutsOut(const CDiffRun& run) {
         return false;
     const auto upper = Between(high, middle);
     const auto lower = Between(middle, low);
+    if (needsNarrowLower && run.IsItalic())
+        return false;
     if (!upper || !lower)
+        return false;
+    if (needsNarrowLower && Pixels(lower.BoundingRect().Width()) >= 512_fx * Width(rect))
         return false;
     const CImageLine lowerTangent = lower.VerticalTangent(512_fx);
     if (!lowerTangent.IsDefined())
         return false;
     return Pixels(Abs(upper.ExtremePixel(0).X() - lowerTangent.origin.X())) > 716_fx * run.PenWidth();
+}
+
+// A lower left piece wider than tall and apart from the lower right one, or one with bays above and below its lower
+// right, or beside a lower right piece with a straight left side.
+bool StandsApart(const CConnectedContour& body, const CConnectedContour& lowerRight, CFixedNumber pen) {
+    const CImageRect bodyBox = body.BoundingRect();
+    const bool isWide = Pixels(bodyBox.Width()) > 686_fx * Pixels(bodyBox.Height());
+    const CImagePoint bodyRight = body.ExtremePixel(0).Point();
+    const CFixedNumber apart = lowerRight.DistanceToPoint(bodyRight);
+    if (isWide && apart - 1024_fx > 716_fx * pen)
+        return true;
+    if (apart <= 1126_fx * pen)
+        return false;
+    const auto bottomRight = body.ExtremePixelInRect(-77, bodyBox.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx));
+    const auto rightOfTop = Between(body.ExtremePixel(-100), bottomRight);
+    const auto rightOfBottom = Between(bottomRight, body.ExtremePixel(100));
+    if (rightOfTop && rightOfBottom && rightOfTop.ConcavityDepth(90, Bend::Right) > 1024_fx &&
+        rightOfBottom.ConcavityDepth(-90, Bend::Right) > 1024_fx)
+        return true;
+    const auto rightPieceSide = Between(lowerRight.ExtremePixel(130), lowerRight.ExtremePixel(-130));
+    return rightPieceSide && rightPieceSide.DistanceToPoint(bodyRight) > 1740_fx * pen &&
+           rightPieceSide.ConcavityDepth(180, Bend::Right) < 215_fx * pen;
+}
+
+// A short hook at the top right of the lower left piece, deep underneath, that stands off the lower right piece or
+// bends back.
+bool HasHookedTop(const CDiffRun& run, const CContourPixel& lowerLeftPixel, const CContourPixel& fromRight,
+                  const CConnectedContour& body, const CConnectedContour& lowerRight, CFixedNumber pen) {
+    const CImageRect bodyBox = body.BoundingRect();
+    const auto hookEnd = body.ExtremePixelInRect(165, bodyBox.SubRect(440_fx, 0_fx, 1024_fx, 307_fx));
+    const auto hookStart = body.ExtremePixelInRect(-130, bodyBox.SubRect(512_fx, 0_fx, 1024_fx, 307_fx));
+    const auto hook = Between(hookStart, hookEnd);
+    if (lowerLeftPixel.SameContour(fromRight) || !hook ||
+        Pixels(hook.BoundingRect().Height()) >= 440_fx * ContourHeight(body) ||
+        Pixels(hook.BoundingRect().Width()) >= 358_fx * Width(run.ImageRect()) ||
+        hook.ConcavityDepth(90, Bend::Right) <= 716_fx * pen)
+        return false;
+    if (lowerRight.DistanceToPoint(hook.ExtremePixel(0).Point()) > pen)
+        return true;
+    return hook.ConcavityDepth(0, Bend::Left) > 307_fx * pen && Pixels(hook.ConcavityOpening(180, Bend::Right)) > pen;
+}
+
+// For a thick pen and no hole: a white point low between the top and the bottom of the left part, and the stretch met
+// right of it and below it, with a tip or a wide bay.
+bool HasLowBay(const CDiffRun& run, const CConnectedContour& hole, CFixedNumber pen) {
+    const CImageRect rect = run.ImageRect();
+    const CImageRect leftStrip = rect.SubRect(0_fx, 0_fx, 358_fx, 1024_fx);
+    const auto stripTop = run.Extreme(leftStrip, -15);
+    const auto stripBottom = run.Extreme(leftStrip, 15);
+    const CImagePoint stripMiddle = Segment(stripTop.Point(), stripBottom.Point()).PointAt(512_fx);
+    if (hole || run.IsBlackAt(stripMiddle) || pen <= 3072_fx ||
+        Pixels(stripMiddle.Y() - (rect.top + 1)) <= 512_fx * Height(rect))
+        return false;
+    const auto rightOfMiddle = run.Hit(stripMiddle, 0);
+    const auto belowMiddle = run.Hit(stripMiddle, 90);
+    const auto bay = Between(belowMiddle, rightOfMiddle);
+    if (!bay || Pixels(bay.BoundingRect().Height()) >= 440_fx * Height(rect) ||
+        Pixels(bay.BoundingRect().Width()) <= 1126_fx * pen ||
+        bay.HullDeviation(Bend::Left, NoThreshold) <= 307_fx * pen)
+        return false;
+    const auto bayTip = bay.ConcavityPixel(-110, Bend::Right);
+    if (bayTip && Pixels(rightOfMiddle.X() - bayTip.X()) > 563_fx * pen &&
+        Pixels(bay.BoundingRect().bottom - bayTip.Y()) > 2 * 1_px &&
+        Pixels(bay.ExtremePixel(79).X() - (rect.left + 1)) < 512_fx * Width(rect) &&
+        bay.ConcavityDepth(180, Bend::Right) < 1_px)
+        return true;
+    return bay.ConcavityDepth(-90, Bend::Right) > 563_fx * pen &&
+           Pixels(bay.ConcavityOpening(-90, Bend::Right)) >= Max(153_fx * Width(rect), pen);
+}
+
+/// Strokes at two thirds of the height, met from either side, that stand more than five and a half pens apart.
+bool IsWideAtLowGap(const CDiffRun& run, CFixedNumber pen) {
+    const CImageRect rect = run.ImageRect();
+    const auto leftLow = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
+    const auto rightLow = run.Exit(rect.RightSide().PointAt(665_fx), 180);
+    return leftLow && rightLow && Pixels(rightLow.X() - leftLow.X()) > 5632_fx * pen;
 }
 
 // Italic type: a tall left piece and small pieces at the upper right, apart from it.
@@ -304,68 +386,15 @@ void RuleA4036(CDiffRun& run) {
     const auto lowerLeftPixel = run.Extreme(130);
     const auto upperRightPixel = run.Extreme(-50);
     const auto body = ContourOf(lowerLeftPixel);
-    const CImageRect bodyBox = body.BoundingRect();
-    if (!body.ContainsPixel(upperRightPixel) && !body.ContainsPixel(run.Extreme(30))) {
-        const CImagePoint bodyRight = body.ExtremePixel(0).Point();
-        const CFixedNumber apart = lowerRight.DistanceToPoint(bodyRight);
-        if (Pixels(bodyBox.Width()) > 686_fx * Pixels(bodyBox.Height()) && apart - 1024_fx > 716_fx * pen)
-            return run.SecondWins();
-        if (apart > 1126_fx * pen) {
-            const auto bottomRight = body.ExtremePixelInRect(-77, bodyBox.SubRect(0_fx, 512_fx, 1024_fx, 1024_fx));
-            const auto bodyTop = body.ExtremePixel(-100);
-            const auto bodyBottom = body.ExtremePixel(100);
-            const auto rightOfTop = Between(bodyTop, bottomRight);
-            const auto rightOfBottom = Between(bottomRight, bodyBottom);
-            if (rightOfTop && rightOfBottom && rightOfTop.ConcavityDepth(90, Bend::Right) > 1024_fx &&
-                rightOfBottom.ConcavityDepth(-90, Bend::Right) > 1024_fx)
-                return run.SecondWins();
-            const auto rightPieceSide = Between(lowerRight.ExtremePixel(130), lowerRight.ExtremePixel(-130));
-            if (rightPieceSide && rightPieceSide.DistanceToPoint(bodyRight) > 1740_fx * pen &&
-                rightPieceSide.ConcavityDepth(180, Bend::Right) < 215_fx * pen)
-                return run.SecondWins();
-        }
-    }
-
-    const auto topRightEnd = body.ExtremePixelInRect(165, bodyBox.SubRect(440_fx, 0_fx, 1024_fx, 307_fx));
-    const auto topRightStart = body.ExtremePixelInRect(-130, bodyBox.SubRect(512_fx, 0_fx, 1024_fx, 307_fx));
-    const auto topRight = Between(topRightStart, topRightEnd);
-    if (!lowerLeftPixel.SameContour(fromRight) && topRight &&
-        Pixels(topRight.BoundingRect().Height()) < 440_fx * ContourHeight(body) &&
-        Pixels(topRight.BoundingRect().Width()) < 358_fx * width &&
-        topRight.ConcavityDepth(90, Bend::Right) > 716_fx * pen &&
-        (lowerRight.DistanceToPoint(topRight.ExtremePixel(0).Point()) > pen ||
-         (topRight.ConcavityDepth(0, Bend::Left) > 307_fx * pen &&
-          Pixels(topRight.ConcavityOpening(180, Bend::Right)) > pen)))
+    if (!body.ContainsPixel(upperRightPixel) && !body.ContainsPixel(run.Extreme(30)) &&
+        StandsApart(body, lowerRight, pen))
         return run.SecondWins();
-
+    if (HasHookedTop(run, lowerLeftPixel, fromRight, body, lowerRight, pen))
+        return run.SecondWins();
     const auto hole = body.LargestChildContourInRect(rect.SubRect(102_fx, 215_fx, 921_fx, 921_fx));
-    const CImageRect leftStrip = rect.SubRect(0_fx, 0_fx, 358_fx, 1024_fx);
-    const auto stripTop = run.Extreme(leftStrip, -15);
-    const auto stripBottom = run.Extreme(leftStrip, 15);
-    const CImagePoint stripMiddle = Segment(stripTop.Point(), stripBottom.Point()).Midpoint();
-    if (!hole && !run.IsBlackAt(stripMiddle) && pen > 3072_fx &&
-        Pixels(stripMiddle.Y() - (rect.top + 1)) > 512_fx * height) {
-        const auto rightOfMiddle = run.Hit(stripMiddle, 0);
-        const auto belowMiddle = run.Hit(stripMiddle, 90);
-        const auto bay = Between(belowMiddle, rightOfMiddle);
-        if (bay && Pixels(bay.BoundingRect().Height()) < 440_fx * height &&
-            Pixels(bay.BoundingRect().Width()) > 1126_fx * pen &&
-            bay.HullDeviation(Bend::Left, NoThreshold) > 307_fx * pen) {
-            const auto bayTip = bay.ConcavityPixel(-110, Bend::Right);
-            if (bayTip && Pixels(rightOfMiddle.X() - bayTip.X()) > 563_fx * pen &&
-                Pixels(bay.BoundingRect().bottom - bayTip.Y()) > 2 * 1_px &&
-                Pixels(bay.ExtremePixel(79).X() - (rect.left + 1)) < 512_fx * width &&
-                bay.ConcavityDepth(180, Bend::Right) < 1_px)
-                return run.SecondWins();
-            if (bay.ConcavityDepth(-90, Bend::Right) > 563_fx * pen &&
-                Pixels(bay.ConcavityOpening(-90, Bend::Right)) >= Max(153_fx * width, pen))
-                return run.SecondWins();
-        }
-    }
-
-    const auto leftLow = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
-    const auto rightLow = run.Exit(rect.RightSide().PointAt(665_fx), 180);
-    if (leftLow && rightLow && Pixels(rightLow.X() - leftLow.X()) > 5632_fx * pen)
+    if (HasLowBay(run, hole, pen))
+        return run.SecondWins();
+    if (IsWideAtLowGap(run, pen))
         return run.NoScore();
 
     const auto mark = ContourOf(upperRightPixel);
@@ -396,6 +425,77 @@ void RuleA4036(CDiffRun& run) {
         return run.FirstWins();
     }
     if (RightSideJutsOut(run))
+        return run.SecondWins();
+    return run.FirstWins();
+}
+
+// Ink met at mid-height and a pen of nearly two pixels or more; the lower left piece apart from the lower right one or
+// hooked at its top; for a thin pen a wide upper outline beside a tall left piece, for a thick one a hole of the lower
+// left piece, a low bay, the top of the piece met from the left and whether the upper right juts out.
+void RuleA4037(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const auto fromLeft = run.Hit(rect.PointAtFraction(0_fx, 512_fx), 0);
+    if (!fromLeft)
+        return run.NoScore();
+    const auto fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180);
+    if (!fromRight)
+        return run.NoScore();
+    const CFixedNumber pen = run.PenWidth();
+    if (pen < 1740_fx * 1024_fx)
+        return run.NoScore();
+    const auto lowerLeftPixel = run.Extreme(130);
+    const auto upperRightPixel = run.Extreme(-50);
+    const auto lowerRightPixel = run.Extreme(30);
+    const auto body = ContourOf(lowerLeftPixel);
+    const auto lowerRight = ContourOf(lowerRightPixel);
+
+    if (!run.IsItalic() && !body.ContainsPixel(upperRightPixel) && !body.ContainsPixel(lowerRightPixel) &&
+        StandsApart(body, lowerRight, pen))
+        return run.SecondWins();
+    if (HasHookedTop(run, lowerLeftPixel, fromRight, body, lowerRight, pen))
+        return run.SecondWins();
+
+    if (pen < 2048_fx) {
+        const auto leftLow = run.Extreme(rect.SubRect(0_fx, 0_fx, 665_fx, 1024_fx), 100);
+        const auto upperLowRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 70);
+        const auto upperLowLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 110);
+        const auto leftPiece = ContourOf(leftLow);
+        if (run.IsNormal() && !upperLowRight.SameContour(upperLowLeft) &&
+            Pixels(upperLowRight.X() - leftLow.X()) > 5632_fx * pen &&
+            ContourHeight(leftPiece) > 440_fx * Height(rect) &&
+            Pixels(leftPiece.BoundingRect().right - (rect.left + 1)) < 563_fx * Width(rect))
+            return run.SecondWins();
+        return run.FirstWins();
+    }
+
+    const auto hole = body.LargestChildContourInRect(rect.SubRect(102_fx, 215_fx, 921_fx, 921_fx));
+    if (!run.IsItalic() && hole && ContourWidth(hole) > 1740_fx * pen && ContourHeight(hole) > pen &&
+        pen > 2048_fx) {
+        const CImageRect holeBox = hole.BoundingRect();
+        const CImageRect holeLeft = holeBox.SubRect(0_fx, 0_fx, 768_fx, 1024_fx);
+        const auto holeUpperRight = hole.ExtremePixelInRect(-70, holeLeft);
+        const auto holeLowerRight = hole.ExtremePixelInRect(70, holeLeft);
+        const auto holeRight = Between(holeLowerRight, holeUpperRight);
+        const CImagePoint holeMiddle = Segment(holeLowerRight.Point(), holeUpperRight.Point()).PointAt(512_fx);
+        if (holeRight && Pixels(holeMiddle.X() - holeBox.Center().X()) < 102_fx * Width(rect) &&
+            Pixels(holeRight.BoundingRect().Width()) > pen &&
+            holeRight.HullDeviation(Bend::Left, 1024_fx) > 2048_fx &&
+            holeRight.ConcavityDepth(130, Bend::Right) > 215_fx * 1024_fx &&
+            holeRight.ConcavityDepth(-130, Bend::Right) > 215_fx * 1024_fx)
+            return run.FirstWins();
+    }
+    if (HasLowBay(run, hole, pen))
+        return run.SecondWins();
+    if (IsWideAtLowGap(run, pen))
+        return run.NoScore();
+    if (!fromLeft.SameContour(fromRight)) {
+        const auto leftPiece = ContourOf(fromLeft);
+        const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-30));
+        if (leftPieceTop && leftPieceTop.MaxConcavityDepth(110) > 1536_fx * 1024_fx)
+            return run.SecondWins();
+        return run.FirstWins();
+    }
+    if (RightSideJutsOut(run, true))
         return run.SecondWins();
     return run.FirstWins();
 }
@@ -473,6 +573,7 @@ constexpr CDiffSlot Rows[] = {
     {4034, RuleA4034, 0},
     {4035, RuleA4035, 0},
     {4036, RuleA4036, 0},
+    {4037, RuleA4037, 0},
     {4038, RuleA4038, 0},
     {4039, RuleA4039, 0},
 };
