@@ -99,8 +99,7 @@ void DecideSlantedStrokes(CDiffRun& run, const CThreeStrokes& strokes, const CSi
         toSecond > 307_fx * Height(rect) && Pixels(secondTopLeft.Y() - rect.top) < 3072_fx)
         return run.SecondWins();
     const auto firstTopRight = firstTop.ExtremePixel(-30);
-    const bool isArch = secondArch && archBottom &&
-                        secondArch.ConcavityCount(90, 512_fx, Bend::Left) == 1 &&
+    const bool isArch = secondArch && archBottom && secondArch.ConcavityCount(90, 512_fx, Bend::Left) == 1 &&
                         Pixels(archBottom.X() - secondLeft.X()) > Max(2048_fx, pen) &&
                         Pixels(closest.end.X() - first.X()) > Pixels(secondLeft.X() - closest.start.X()) &&
                         Pixels(firstTopRight.Y() - (rect.top + 1)) < 102_fx * Height(rect);
@@ -406,10 +405,9 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
     const auto firstToLowerLeft = Between(firstRight, run.Extreme(140));
     if (3 * Max(thickness, 768_fx) < strokeHeight)
         return run.SecondWins();
-    if (thickness * 1843_fx < strokeHeight && strokeHeight >= pen && run.LineScale() != 2_px &&
-        through.IsDefined() && through.LengthFixed() > 1740_fx &&
-        AngleInSector(through.OrientAlong(-90).Direction(), -170, -75) && overSecondGap &&
-        Pixels(overSecondGap.ExtremePixel(-70).X() - strokes.secondLeftColumn) > 0_fx) {
+    if (thickness * 1843_fx < strokeHeight && strokeHeight >= pen && run.LineScale() != 2_px && through.IsDefined() &&
+        through.LengthFixed() > 1740_fx && AngleInSector(through.OrientAlong(-90).Direction(), -170, -75) &&
+        overSecondGap && Pixels(overSecondGap.ExtremePixel(-70).X() - strokes.secondLeftColumn) > 0_fx) {
         const bool isLowBody = upperBody && Pixels(upperBody.BoundingRect().Height()) < 563_fx * Height(rect) &&
                                Pixels(strokes.secondLeftColumn - throughBox.Center().X()) > 71_fx * Width(rect);
         if (!isLowBody)

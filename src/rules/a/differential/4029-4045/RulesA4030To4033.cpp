@@ -118,9 +118,8 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
     if (joinCrest && joinCrest.MaxConcavityDepth(90) >= thirtieth &&
         Pixels(joinCrest.MaxConcavityOpening(90)) > 1740_fx * thirtieth) {
         const auto crestRight = joinCrest.ExtremePixel(70);
-        if (joinUpperRight.Next(1).Point() != crestRight.Point() &&
-            crestRight.X() - a1.X() > a2.X() - crestRight.X() && run.StrokeWidthAt(crestRight) > 819_fx * pen &&
-            !run.IsBold())
+        if (joinUpperRight.Next(1).Point() != crestRight.Point() && crestRight.X() - a1.X() > a2.X() - crestRight.X() &&
+            run.StrokeWidthAt(crestRight) > 819_fx * pen && !run.IsBold())
             return run.SecondWins();
         if (joinCrest.MaxConcavityDepth(80) > 1536_fx)
             return run.SecondWins();
@@ -393,8 +392,7 @@ void RuleA4031(CDiffRun& run) {
     const auto firstRightSide = Between(firstUpperRight, firstLowerRight);
     if (firstLeftSide && firstLeftSide.ConcavityDepth(0, Bend::Right) > pen &&
         Pixels(firstLeftSide.ExtremePixel(110).X() - firstLeftSide.BoundingRect().left) > 512_fx * pen &&
-        Pixels(firstLeftSide.BoundingRect().bottom - firstLeftSide.ExtremePixel(165).Y()) >
-            563_fx * pen &&
+        Pixels(firstLeftSide.BoundingRect().bottom - firstLeftSide.ExtremePixel(165).Y()) > 563_fx * pen &&
         firstRightSide) {
         const CImageLine axis = firstRightSide.FittedLine();
         if (axis.origin.IsDefined() &&

@@ -189,8 +189,7 @@ void RuleA4034(CDiffRun& run) {
 
     const auto rightExit = run.Exit(rect.RightSide().PointAt(440_fx), 180);
     const auto rightStroke = Between(rightExit, rightTop);
-    if (!leftTop.SameContour(rightTop) && rightStroke &&
-        Pixels(rightStroke.BoundingRect().Width()) < 440_fx * width &&
+    if (!leftTop.SameContour(rightTop) && rightStroke && Pixels(rightStroke.BoundingRect().Width()) < 440_fx * width &&
         Pixels(rightStroke.BoundingRect().Height()) > 307_fx * height &&
         Pixels(leftTop.Y() - rightTop.Y()) > 174_fx * height &&
         rightStroke.ConcavityDepth(0, Bend::Left) > 307_fx * pen)
@@ -214,8 +213,7 @@ void RuleA4034(CDiffRun& run) {
         const auto leftExit = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
         const auto bay = shoulder.ConcavityPixel(90, Bend::Left);
         if (Pixels(shoulderBox.right - shoulderRight.X()) < 716_fx * pen && bay && leftExit &&
-            Pixels(bay.X() - leftExit.X()) > 153_fx * width &&
-            shoulder.ConcavityDepth(90, Bend::Left) > 215_fx * pen &&
+            Pixels(bay.X() - leftExit.X()) > 153_fx * width && shoulder.ConcavityDepth(90, Bend::Left) > 215_fx * pen &&
             (!run.IsItalic() ||
              (shoulder.ConcavityDepth(90, Bend::Left) > Min(307_fx * pen, 1024_fx) &&
               Pixels(bay.X() - rect.Center().X()) > 1024_fx && Pixels(upperLow.X() - bay.X()) > 512_fx * pen &&
@@ -223,8 +221,9 @@ void RuleA4034(CDiffRun& run) {
             return run.SecondWins();
         const auto tip = shoulder.ConcavityPixel(-90, Bend::Right);
         if (Pixels(shoulderTop.Y() - leftTop.Y()) >= 1024_fx && tip && rightExit &&
-            Pixels(rightExit.X() - rect.Center().X()) > 1024_fx && Pixels(upperLow.X() - rightExit.X()) > 512_fx * pen &&
-            tip.X() - rightExit.X() >= 0 && shoulder.ConcavityCount(-90, 512_fx, Bend::Right) == 1 &&
+            Pixels(rightExit.X() - rect.Center().X()) > 1024_fx &&
+            Pixels(upperLow.X() - rightExit.X()) > 512_fx * pen && tip.X() - rightExit.X() >= 0 &&
+            shoulder.ConcavityCount(-90, 512_fx, Bend::Right) == 1 &&
             (shoulder.ConcavityCount(90, 512_fx, Bend::Left) == 0 ||
              (bay && leftExit && Pixels(bay.X() - leftExit.X()) < 307_fx * pen &&
               Pixels(rightExit.X() - bay.X()) > 102_fx * height)))
@@ -235,8 +234,7 @@ void RuleA4034(CDiffRun& run) {
     const auto besideUpperLow = run.ContourPixelNear(upperLow.Point(), 180);
     const auto stroke = Between(besideUpperLow, underRightLeft);
     if (!stroke || !shoulder || !shoulder.ContainsPixel(upperRightPixel) ||
-        Pixels(stroke.BoundingRect().Height()) >= 563_fx * height ||
-        Pixels(underRightLeft.Y() - rightLeft.Y()) > pen ||
+        Pixels(stroke.BoundingRect().Height()) >= 563_fx * height || Pixels(underRightLeft.Y() - rightLeft.Y()) > pen ||
         Pixels(upperLow.X() - besideUpperLow.X()) >= 235_fx * width)
         return run.NoScore();
     const CImageRect strokeBox = stroke.BoundingRect();
@@ -296,9 +294,8 @@ void RuleA4035(CDiffRun& run) {
     const auto lowerStroke = Between(lower, rightLow);
     if (!lowerStroke)
         return run.SecondWins();
-    const CFixedNumber offset =
-        512_fx * Pixels(lowerStroke.ExtremePixel(180).X() - rightStroke.ExtremePixel(0).X()) +
-        512_fx * Pixels(lowerStroke.ExtremePixel(0).X() - rightStroke.ExtremePixel(180).X());
+    const CFixedNumber offset = 512_fx * Pixels(lowerStroke.ExtremePixel(180).X() - rightStroke.ExtremePixel(0).X()) +
+                                512_fx * Pixels(lowerStroke.ExtremePixel(0).X() - rightStroke.ExtremePixel(180).X());
     const CFixedNumber pen = run.PenWidth();
     const CImageSegment gap = topside.ArcsBetween(underside);
     if (3 * (gap.LengthFixed() - 1024_fx) < 2 * pen && Distance(gap.start, topside.LastPoint()) > 2048_fx)
@@ -469,8 +466,7 @@ void RuleA4037(CDiffRun& run) {
     }
 
     const auto hole = body.LargestChildContourInRect(rect.SubRect(102_fx, 215_fx, 921_fx, 921_fx));
-    if (!run.IsItalic() && hole && ContourWidth(hole) > 1740_fx * pen && ContourHeight(hole) > pen &&
-        pen > 2048_fx) {
+    if (!run.IsItalic() && hole && ContourWidth(hole) > 1740_fx * pen && ContourHeight(hole) > pen && pen > 2048_fx) {
         const CImageRect holeBox = hole.BoundingRect();
         const CImageRect holeLeft = holeBox.SubRect(0_fx, 0_fx, 768_fx, 1024_fx);
         const auto holeUpperRight = hole.ExtremePixelInRect(-70, holeLeft);
@@ -478,8 +474,7 @@ void RuleA4037(CDiffRun& run) {
         const auto holeRight = Between(holeLowerRight, holeUpperRight);
         const CImagePoint holeMiddle = Segment(holeLowerRight.Point(), holeUpperRight.Point()).PointAt(512_fx);
         if (holeRight && Pixels(holeMiddle.X() - holeBox.Center().X()) < 102_fx * Width(rect) &&
-            Pixels(holeRight.BoundingRect().Width()) > pen &&
-            holeRight.HullDeviation(Bend::Left, 1024_fx) > 2048_fx &&
+            Pixels(holeRight.BoundingRect().Width()) > pen && holeRight.HullDeviation(Bend::Left, 1024_fx) > 2048_fx &&
             holeRight.ConcavityDepth(130, Bend::Right) > 215_fx * 1024_fx &&
             holeRight.ConcavityDepth(-130, Bend::Right) > 215_fx * 1024_fx)
             return run.FirstWins();
@@ -570,12 +565,8 @@ void RuleA4039(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {4034, RuleA4034, 0},
-    {4035, RuleA4035, 0},
-    {4036, RuleA4036, 0},
-    {4037, RuleA4037, 0},
-    {4038, RuleA4038, 0},
-    {4039, RuleA4039, 0},
+    {4034, RuleA4034, 0}, {4035, RuleA4035, 0}, {4036, RuleA4036, 0},
+    {4037, RuleA4037, 0}, {4038, RuleA4038, 0}, {4039, RuleA4039, 0},
 };
 extern constexpr CDiffTable RulesA4034To4039 = Rows;
 

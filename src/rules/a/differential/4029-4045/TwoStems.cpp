@@ -63,8 +63,7 @@ bool SeparateStemsReadFirst(const CRuleRun& run, const CContourPixel& upperLeft,
     if (leftMiddle.Point() == upperLeft.Point())
         return true;
     const auto lowerRight = run.Extreme(30);
-    if (Between(lowerRight, foot) &&
-        Pixels(lowerRight.X() - Between(lowerRight, foot).ExtremePixel(55).X()) > pen)
+    if (Between(lowerRight, foot) && Pixels(lowerRight.X() - Between(lowerRight, foot).ExtremePixel(55).X()) > pen)
         return true;
     const auto leftExit = run.Exit(rect.PointAtFraction(0_fx, 512_fx), 0);
     if (!leftExit)
