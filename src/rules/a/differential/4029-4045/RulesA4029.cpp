@@ -1,3 +1,4 @@
+#include "rules/a/differential/4029-4045/Joins.h"
 #include "rules/kit/DiffRun.h"
 
 // Three strokes crossed by a line two thirds of the way down, as in m, told from two narrow letters side by side: the
@@ -22,20 +23,6 @@ struct CThreeStrokes {
     int secondLeftColumn = 0;
     int secondRightColumn = 0;
 };
-
-CImagePoint OnTop(const CDiffRun& run, int x) {
-    return CImagePoint::Make(x, run.ImageRect().top);
-}
-
-/// The first ink going down a column from the top of the image.
-CContourPixel Down(const CDiffRun& run, int x) {
-    return run.Hit(OnTop(run, x), 90);
-}
-
-/// The narrowest of three measures of the white between a right edge and the next left edge.
-CFixedNumber GapWidth(const CContourPixel& right, const CContourPixel& left) {
-    return Min(Distance(right.Prev(1), left.Next(1)), Distance(right, left), Distance(right.Next(1), left.Prev(1)));
-}
 
 /// Casts the rays of the scan line; false when one of them leaves the image first.
 bool FindStrokes(const CDiffRun& run, CThreeStrokes& strokes) {
@@ -263,27 +250,10 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
     const auto joinTop = Between(joinUpperRight, joinUpperLeft);
     if (!joinTop)
         return run.FirstWins();
-    const auto aboveJoin = run.Exit(joinUpperLeft, -90);
-    const auto downToJoin = Down(run, joinUpperRight.X());
-    const auto arch = Between(aboveJoin, downToJoin);
-    if (!arch)
+    CArchOverJoin over;
+    if (!FindArchOverJoin(run, joinUpperRight, joinUpperLeft, over))
         return run.FirstWins();
-    CContourPixel archJoin;
-    if (arch.ExtremePixel(-87).Point() == downToJoin.Point()) {
-        archJoin = Down(run, Segment(joinUpperRight, joinUpperLeft).Midpoint().X());
-        if (!archJoin)
-            archJoin = arch.ExtremePixel(-87);
-    } else {
-        archJoin = arch.ExtremePixel(-87);
-    }
-    if (!Between(aboveJoin, arch.ExtremePixel(65)))
-        return run.FirstWins();
-    const auto archRight = Between(archJoin, downToJoin);
-    if (!archRight)
-        return run.FirstWins();
-    const auto archLeft = Between(aboveJoin, archJoin);
-    if (!archLeft)
-        return run.FirstWins();
+    const auto& [aboveJoin, downToJoin, arch, archJoin, archRight, archLeft] = over;
     const auto secondTop = Down(run, secondLeft.X() + 1);
     if (!secondTop)
         return run.FirstWins();

@@ -1,3 +1,4 @@
+#include "rules/a/differential/4029-4045/Joins.h"
 #include "rules/kit/DiffRun.h"
 
 // Three strokes crossed by a line two thirds of the way down, as in m: the two white gaps between them, the joins of
@@ -18,15 +19,6 @@ struct CScan {
 
 CImagePoint ScanStart(const CDiffRun& run) {
     return run.ImageRect().LeftSide().PointAt(675_fx);
-}
-
-CImagePoint OnTop(const CDiffRun& run, int x) {
-    return CImagePoint::Make(x, run.ImageRect().top);
-}
-
-/// The narrowest of three measures of the white between a right edge and the next left edge.
-CFixedNumber GapWidth(const CContourPixel& right, const CContourPixel& left) {
-    return Min(Distance(right.Prev(1), left.Next(1)), Distance(right, left), Distance(right.Next(1), left.Prev(1)));
 }
 
 // The decision for a first and a second stroke joined above or below the scan line: the gaps, the stretch that joins
@@ -81,27 +73,10 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
     const auto joinTop = Between(joinUpperRight, joinUpperLeft);
     if (!joinTop)
         return run.FirstWins();
-    const auto aboveJoin = run.Exit(joinUpperLeft, -90);
-    const auto downToJoin = run.Hit(OnTop(run, joinUpperRight.X()), 90);
-    const auto arch = Between(aboveJoin, downToJoin);
-    if (!arch)
+    CArchOverJoin over;
+    if (!FindArchOverJoin(run, joinUpperRight, joinUpperLeft, over))
         return run.FirstWins();
-    CContourPixel archJoin;
-    if (arch.ExtremePixel(-87).Point() == downToJoin.Point()) {
-        archJoin = run.Hit(OnTop(run, Segment(joinUpperRight, joinUpperLeft).Midpoint().X()), 90);
-        if (!archJoin)
-            archJoin = arch.ExtremePixel(-87);
-    } else {
-        archJoin = arch.ExtremePixel(-87);
-    }
-    if (!Between(aboveJoin, arch.ExtremePixel(65)))
-        return run.FirstWins();
-    const auto archRight = Between(archJoin, downToJoin);
-    if (!archRight)
-        return run.FirstWins();
-    const auto archLeft = Between(aboveJoin, archJoin);
-    if (!archLeft)
-        return run.FirstWins();
+    const auto& [aboveJoin, downToJoin, arch, archJoin, archRight, archLeft] = over;
     if (archRight.ExtremePixel(95).Point() == archJoin.Point() &&
         archLeft.ExtremePixel(-85).Point() == archJoin.Point() && joinTop.MaxConcavityDepth(100) < 512_fx)
         return run.FirstWins();
@@ -126,17 +101,17 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
         if (thickness * 2 < pen)
             return run.SecondWins();
     }
-    const auto downToThird = run.Hit(OnTop(run, a3.X()), 90);
-    const auto downToSecond = run.Hit(OnTop(run, a2.X()), 90);
+    const auto downToThird = Down(run, a3.X());
+    const auto downToSecond = Down(run, a2.X());
     if (!downToThird || !downToSecond)
         return run.FirstWins();
     const int halfPen = FixedRound(512_fx * pen);
-    auto secondArchRight = run.Hit(OnTop(run, a3.X() + halfPen), 90);
+    auto secondArchRight = Down(run, a3.X() + halfPen);
     if (!secondArchRight)
-        secondArchRight = run.Hit(OnTop(run, a3.X() + 1), 90);
+        secondArchRight = Down(run, a3.X() + 1);
     if (!secondArchRight)
         return run.FirstWins();
-    const auto secondArchLeft = run.Hit(OnTop(run, a2.X() - halfPen), 90);
+    const auto secondArchLeft = Down(run, a2.X() - halfPen);
     if (!secondArchLeft)
         return run.FirstWins();
     const auto secondArch = Between(secondArchLeft, secondArchRight);
@@ -221,7 +196,7 @@ bool HasNarrowLeftStem(const CDiffRun& run, const CScan& scan, CFixedNumber pen)
     const CImageRect rect = run.ImageRect();
     const auto lowFirstRight = run.Exit(rect.PointAtFraction(0_fx, 788_fx), 0);
     const auto leftOutline = Between(run.Extreme(-150), lowFirstRight);
-    const auto downToThird = run.Hit(OnTop(run, scan.secondRight.X()), 90);
+    const auto downToThird = Down(run, scan.secondRight.X());
     const auto secondToTop = Between(scan.secondLeft, downToThird);
     const auto second = ContourOf(scan.secondLeft);
     if (!leftOutline || Pixels(leftOutline.BoundingRect().Height()) <= 358_fx * Height(rect) ||
@@ -252,8 +227,28 @@ CContourPixel SecondArchBottom(const CDiffRun& run, const CScan& scan, const CCo
     if (arch)
         bottom = arch.ConcavityPixel(90, Bend::Left);
     if (!bottom)
-        bottom = run.Hit(OnTop(run, scan.secondRight.X()), 90);
+        bottom = Down(run, scan.secondRight.X());
     return bottom;
+}
+
+/// How two separate first strokes stand at their tops, each taken in the upper part of its box.
+struct CTops {
+    CFixedNumber apart;   ///< from the first's top right to the second's top left
+    bool hasPieceBeside;  ///< the piece at the upper right is the second stroke, or begins close to its top right
+};
+
+CTops MeasureTops(const CDiffRun& run, const CConnectedContour& first, const CConnectedContour& second,
+                  CFixedNumber pen) {
+    const CImageRect secondBox = second.BoundingRect();
+    const auto firstTopRight = first.ExtremePixelInRect(-30, first.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
+    const auto secondTopLeft = second.ExtremePixelInRect(-165, secondBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
+    const auto upperRightPiece = ContourOf(run.Extreme(-50));
+    const auto secondTopRight = second.ExtremePixelInRect(-15, secondBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
+    const auto pieceTopLeft =
+        upperRightPiece.ExtremePixelInRect(-165, upperRightPiece.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
+    const CFixedNumber pieceFromSecond = Pixels(pieceTopLeft.X() - secondTopRight.X());
+    const CFixedNumber apart = Pixels(secondTopLeft.X() - firstTopRight.X());
+    return {apart, secondTopRight.SameContour(pieceTopLeft) || pieceFromSecond < 1331_fx * pen};
 }
 
 }  // namespace
@@ -310,7 +305,7 @@ void RuleA4030(CDiffRun& run) {
             secondFromGap < 1536_fx * pen;
         if (!isBowed)
             return run.FirstWins();
-        const auto secondToTop = Between(b, run.Hit(OnTop(run, c.X()), 90));
+        const auto secondToTop = Between(b, Down(run, c.X()));
         if (secondToTop && secondToTop.ConcavityDepth(180, Bend::Right) > 512_fx * pen) {
             const auto notch = secondToTop.ConcavityPixel(-90, Bend::Right);
             if (notch && secondToTop.ConcavityDepth(-90, Bend::Right) > 1024_fx && Pixels(c.X() - notch.X()) > pen)
@@ -330,17 +325,10 @@ void RuleA4030(CDiffRun& run) {
         return run.SecondWins();
     const CImageRect firstBox = first.BoundingRect();
     const CImageRect secondBox = second.BoundingRect();
-    const auto firstTopRight = first.ExtremePixelInRect(-30, firstBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const auto secondTopLeft = second.ExtremePixelInRect(-165, secondBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const auto upperRightPiece = ContourOf(run.Extreme(-50));
-    const auto secondTopRight = second.ExtremePixelInRect(-15, secondBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const auto pieceTopLeft =
-        upperRightPiece.ExtremePixelInRect(-165, upperRightPiece.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const CFixedNumber pieceFromSecond = Pixels(pieceTopLeft.X() - secondTopRight.X());
-    const CFixedNumber topsApart = Pixels(secondTopLeft.X() - firstTopRight.X());
-    if (topsApart > 1740_fx * pen && Pixels(firstBox.Width()) < 307_fx * Width(rect) &&
-        (secondTopRight.SameContour(pieceTopLeft) || pieceFromSecond < 1331_fx * pen) && secondTop &&
-        secondTop.ConcavityDepth(180, Bend::Right) < Max(2048_fx, pen))
+    const CTops tops = MeasureTops(run, first, second, pen);
+    const CFixedNumber topsApart = tops.apart;
+    if (topsApart > 1740_fx * pen && Pixels(firstBox.Width()) < 307_fx * Width(rect) && tops.hasPieceBeside &&
+        secondTop && secondTop.ConcavityDepth(180, Bend::Right) < Max(2048_fx, pen))
         return run.SecondWins();
     const auto upperLeftOfRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 665_fx, 1024_fx), -15);
     const auto secondShoulder = Between(b, upperLeftOfRight);
@@ -479,26 +467,18 @@ void RuleA4033(CDiffRun& run) {
 
     const auto first = ContourOf(a);
     const CImageRect firstBox = first.BoundingRect();
-    const auto firstTopRight = first.ExtremePixelInRect(-30, firstBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const auto secondTopLeft = second.ExtremePixelInRect(-165, secondBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const auto upperRightPiece = ContourOf(run.Extreme(-50));
-    const auto secondTopRight = second.ExtremePixelInRect(-15, secondBox.SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const auto pieceTopLeft =
-        upperRightPiece.ExtremePixelInRect(-165, upperRightPiece.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 563_fx));
-    const CFixedNumber pieceFromSecond = Pixels(pieceTopLeft.X() - secondTopRight.X());
+    const CTops tops = MeasureTops(run, first, second, pen);
     const auto secondTop = Between(b, archBottom);
-    if (Pixels(secondTopLeft.X() - firstTopRight.X()) > 1740_fx * pen &&
-        Pixels(firstBox.Width()) < 307_fx * Width(rect) &&
-        (secondTopRight.SameContour(pieceTopLeft) || pieceFromSecond < 1331_fx * pen) && secondTop &&
-        secondTop.ConcavityDepth(180, Bend::Right) < Max(2048_fx, pen)) {
+    if (tops.apart > 1740_fx * pen && Pixels(firstBox.Width()) < 307_fx * Width(rect) && tops.hasPieceBeside &&
+        secondTop && secondTop.ConcavityDepth(180, Bend::Right) < Max(2048_fx, pen)) {
         run.MarkSelected();
         return run.SecondWins();
     }
     const auto upperLeftOfSecond = second.ExtremePixelInRect(-15, rect.SubRect(0_fx, 0_fx, 665_fx, 512_fx));
     const auto secondShoulder = Between(b, upperLeftOfSecond);
     const auto firstUpperRight = Between(first.ExtremePixel(-130), a);
-    if (Pixels(secondTopLeft.X() - firstTopRight.X()) > pen && Pixels(firstBox.Width()) < 307_fx * Width(rect) &&
-        secondShoulder && secondShoulder.ConcavityDepth(180, Bend::Right) < pen) {
+    if (tops.apart > pen && Pixels(firstBox.Width()) < 307_fx * Width(rect) && secondShoulder &&
+        secondShoulder.ConcavityDepth(180, Bend::Right) < pen) {
         const auto notch = secondShoulder.ConcavityPixel(-90, Bend::Right);
         if (notch && Pixels(notch.X() - c.X()) <= 1024_fx && Pixels(notch.X() - b.X()) > 1024_fx &&
             (Pixels(secondShoulder.ExtremePixel(-115).X() - secondBox.left) > 2048_fx ||

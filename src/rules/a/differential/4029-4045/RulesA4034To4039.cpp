@@ -143,6 +143,16 @@ bool IsWideAtLowGap(const CDiffRun& run, CFixedNumber pen) {
     return leftLow && rightLow && Pixels(rightLow.X() - leftLow.X()) > 5632_fx * pen;
 }
 
+// The top of the piece met from the left, from its highest pixel round to its extreme in a direction, with a bay
+// deeper than a pixel and a half; `mustEndHigh` also asks it to end more than a fifth of the height above the bottom.
+bool HasBayOnLeftTop(const CDiffRun& run, const CContourPixel& fromLeft, int direction, bool mustEndHigh) {
+    const CImageRect rect = run.ImageRect();
+    const auto leftPiece = ContourOf(fromLeft);
+    const auto top = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(direction));
+    return top && (!mustEndHigh || Pixels(rect.bottom - 1 - top.BoundingRect().bottom) > 215_fx * Height(rect)) &&
+           top.MaxConcavityDepth(110) > 1536_fx;
+}
+
 // Italic type: a tall left piece and small pieces at the upper right, apart from it.
 void DecideSlantedPieces(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
@@ -414,10 +424,7 @@ void RuleA4036(CDiffRun& run) {
         return run.SecondWins();
 
     if (!fromLeft.SameContour(fromRight)) {
-        const auto leftPiece = ContourOf(fromLeft);
-        const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-30));
-        if (leftPieceTop && Pixels(rect.bottom - 1 - leftPieceTop.BoundingRect().bottom) > 215_fx * height &&
-            leftPieceTop.MaxConcavityDepth(110) > 1536_fx)
+        if (HasBayOnLeftTop(run, fromLeft, -30, true))
             return run.SecondWins();
         return run.FirstWins();
     }
@@ -484,9 +491,7 @@ void RuleA4037(CDiffRun& run) {
     if (IsWideAtLowGap(run, pen))
         return run.NoScore();
     if (!fromLeft.SameContour(fromRight)) {
-        const auto leftPiece = ContourOf(fromLeft);
-        const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-30));
-        if (leftPieceTop && leftPieceTop.MaxConcavityDepth(110) > 1536_fx * 1024_fx)
+        if (HasBayOnLeftTop(run, fromLeft, -30, false))
             return run.SecondWins();
         return run.FirstWins();
     }
@@ -505,13 +510,8 @@ void RuleA4038(CDiffRun& run) {
     const CFixedNumber width = Width(rect);
     const CFixedNumber height = Height(rect);
     const CFixedNumber pen = run.PenWidth();
-    const auto leftPiece = ContourOf(hits.fromLeft);
-    if (!hits.fromLeft.SameContour(hits.fromRight)) {
-        const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-17));
-        if (leftPieceTop && Pixels(rect.bottom - 1 - leftPieceTop.BoundingRect().bottom) > 215_fx * height &&
-            leftPieceTop.MaxConcavityDepth(110) > 1536_fx * 1024_fx)
-            return run.SecondWins();
-    }
+    if (!hits.fromLeft.SameContour(hits.fromRight) && HasBayOnLeftTop(run, hits.fromLeft, -17, true))
+        return run.SecondWins();
 
     const auto upperLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 110);
     const auto upperMiddle = run.Extreme(rect.SubRect(0_fx, 0_fx, 512_fx, 716_fx), 70);
@@ -553,9 +553,7 @@ void RuleA4039(CDiffRun& run) {
     if (const Outcome opening = OpenAtMiddle(run, hits); opening != Outcome::Open)
         return Settle(run, opening);
     if (!hits.fromLeft.SameContour(hits.fromRight)) {
-        const auto leftPiece = ContourOf(hits.fromLeft);
-        const auto leftPieceTop = Between(leftPiece.ExtremePixel(-90), leftPiece.ExtremePixel(-30));
-        if (leftPieceTop && leftPieceTop.MaxConcavityDepth(110) > 1536_fx)
+        if (HasBayOnLeftTop(run, hits.fromLeft, -30, false))
             return run.SecondWins();
         return run.FirstWins();
     }
