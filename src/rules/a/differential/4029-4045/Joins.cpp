@@ -34,4 +34,35 @@ bool FindArchOverJoin(const CRuleRun& run, const CContourPixel& topRight, const 
     return static_cast<bool>(found.archLeft);
 }
 
+bool HasDentedCrest(const CRuleRun& run, const CContourPixel& topRight, const CContourPixel& topLeft,
+                    const CContourPixel& firstRight, const CContourPixel& secondLeft, CFixedNumber thickness,
+                    CFixedNumber leastDent) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto crest = Between(topRight.Next(1), topLeft);
+    if (!crest || crest.MaxConcavityDepth(90) < leastDent ||
+        Pixels(crest.MaxConcavityOpening(90)) <= 1740_fx * leastDent)
+        return false;
+    const auto crestRight = crest.ExtremePixel(70);
+    if (crestRight.Point() != topRight.Next(1).Point() &&
+        crestRight.X() - firstRight.X() > secondLeft.X() - crestRight.X() &&
+        run.StrokeWidthAt(crestRight) > 819_fx * pen && !run.IsBold())
+        return true;
+    if (crest.MaxConcavityDepth(80) > 1536_fx)
+        return true;
+    return thickness * 2 < pen;
+}
+
+bool FindSecondArchEnds(const CRuleRun& run, const CContourPixel& secondLeft, const CContourPixel& secondRight,
+                        CSecondArchEnds& found) {
+    found.downToThird = Down(run, secondRight.X());
+    found.downToSecond = Down(run, secondLeft.X());
+    if (!found.downToThird || !found.downToSecond)
+        return false;
+    found.halfPen = FixedRound(512_fx * run.PenWidth());
+    found.archRight = Down(run, secondRight.X() + found.halfPen);
+    if (!found.archRight)
+        found.archRight = Down(run, secondRight.X() + 1);
+    return static_cast<bool>(found.archRight);
+}
+
 }  // namespace Draveth::Rules

@@ -28,4 +28,23 @@ struct CArchOverJoin {
 bool FindArchOverJoin(const CRuleRun& run, const CContourPixel& topRight, const CContourPixel& topLeft,
                       CArchOverJoin& found);
 
+/// Whether the top of a join, from the pixel after its right end to its left end, dips by at least `leastDent` over a
+/// wide stretch, and then a thick stroke bends over the first gap, the dip is deep, or the stroke over the gap is
+/// thin against the pen.
+bool HasDentedCrest(const CRuleRun& run, const CContourPixel& topRight, const CContourPixel& topLeft,
+                    const CContourPixel& firstRight, const CContourPixel& secondLeft, CFixedNumber thickness,
+                    CFixedNumber leastDent);
+
+/// Where rays down from the top meet the arch over the second gap.
+struct CSecondArchEnds {
+    CContourPixel downToThird;   ///< down the column of the second stroke's right edge
+    CContourPixel downToSecond;  ///< down the column of its left edge
+    int halfPen = 0;             ///< in whole pixels
+    CContourPixel archRight;     ///< half a pen right of the right edge, or one pixel where that misses
+};
+
+/// False when one of the rays misses.
+bool FindSecondArchEnds(const CRuleRun& run, const CContourPixel& secondLeft, const CContourPixel& secondRight,
+                        CSecondArchEnds& found);
+
 }  // namespace Draveth::Rules

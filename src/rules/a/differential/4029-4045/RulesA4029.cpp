@@ -281,29 +281,12 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
         return run.FirstWins();
     if (throughX < archJoin.X())
         return run.FirstWins();
-    const auto joinCrest = Between(joinUpperRight.Next(1), joinUpperLeft);
-    if (joinCrest && joinCrest.MaxConcavityDepth(90) >= shallowest &&
-        Pixels(joinCrest.MaxConcavityOpening(90)) > 1740_fx * shallowest) {
-        const auto crestRight = joinCrest.ExtremePixel(70);
-        if (crestRight.Point() != joinUpperRight.Next(1).Point() &&
-            crestRight.X() - firstRight.X() > secondLeft.X() - crestRight.X() &&
-            run.StrokeWidthAt(crestRight) > 819_fx * pen && !run.IsBold())
-            return run.SecondWins();
-        if (joinCrest.MaxConcavityDepth(80) > 1536_fx)
-            return run.SecondWins();
-        if (thickness * 2 < pen)
-            return run.SecondWins();
-    }
-    const auto downToThird = Down(run, secondRight.X());
-    const auto downToSecond = Down(run, secondLeft.X());
-    if (!downToThird || !downToSecond)
+    if (HasDentedCrest(run, joinUpperRight, joinUpperLeft, firstRight, secondLeft, thickness, shallowest))
+        return run.SecondWins();
+    CSecondArchEnds ends;
+    if (!FindSecondArchEnds(run, secondLeft, secondRight, ends))
         return run.FirstWins();
-    const int halfPen = FixedRound(512_fx * pen);
-    auto secondArchRight = Down(run, secondRight.X() + halfPen);
-    if (!secondArchRight)
-        secondArchRight = Down(run, secondRight.X() + 1);
-    if (!secondArchRight)
-        return run.FirstWins();
+    const auto& [downToThird, downToSecond, halfPen, secondArchRight] = ends;
     const auto secondArchLeft = Down(run, Min(secondLeft.X() - FixedRound(716_fx * pen), archJoin.X()));
     if (!secondArchLeft)
         return run.FirstWins();

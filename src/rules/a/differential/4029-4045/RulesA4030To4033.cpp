@@ -89,28 +89,12 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
         return run.FirstWins();
     if (throughX < archJoin.X())
         return run.FirstWins();
-    const auto joinCrest = Between(joinUpperRight.Next(1), joinUpperLeft);
-    if (joinCrest && joinCrest.MaxConcavityDepth(90) >= thirtieth &&
-        Pixels(joinCrest.MaxConcavityOpening(90)) > 1740_fx * thirtieth) {
-        const auto crestRight = joinCrest.ExtremePixel(70);
-        if (joinUpperRight.Next(1).Point() != crestRight.Point() && crestRight.X() - a1.X() > a2.X() - crestRight.X() &&
-            run.StrokeWidthAt(crestRight) > 819_fx * pen && !run.IsBold())
-            return run.SecondWins();
-        if (joinCrest.MaxConcavityDepth(80) > 1536_fx)
-            return run.SecondWins();
-        if (thickness * 2 < pen)
-            return run.SecondWins();
-    }
-    const auto downToThird = Down(run, a3.X());
-    const auto downToSecond = Down(run, a2.X());
-    if (!downToThird || !downToSecond)
+    if (HasDentedCrest(run, joinUpperRight, joinUpperLeft, a1, a2, thickness, thirtieth))
+        return run.SecondWins();
+    CSecondArchEnds ends;
+    if (!FindSecondArchEnds(run, a2, a3, ends))
         return run.FirstWins();
-    const int halfPen = FixedRound(512_fx * pen);
-    auto secondArchRight = Down(run, a3.X() + halfPen);
-    if (!secondArchRight)
-        secondArchRight = Down(run, a3.X() + 1);
-    if (!secondArchRight)
-        return run.FirstWins();
+    const auto& [downToThird, downToSecond, halfPen, secondArchRight] = ends;
     const auto secondArchLeft = Down(run, a2.X() - halfPen);
     if (!secondArchLeft)
         return run.FirstWins();
