@@ -54,8 +54,8 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
     if (secondGap > firstGap)
         return run.FirstWins();
     const auto highLeft = run.Hit(rect.LeftSide().PointAt(153_fx), 0);
-    const CImagePoint highOnTop = rect.PointAtFraction(614_fx, 0_fx);
-    if (highLeft && ContourOf(a4).BoundingRect().left > highOnTop.X() && highLeft.X() > highOnTop.X())
+    const int highColumn = rect.PointAtFraction(614_fx, 0_fx).X();
+    if (highLeft && ContourOf(a4).BoundingRect().left > highColumn && highLeft.X() > highColumn)
         return run.SecondWins();
     const auto belowFirst = run.Hit(CImagePoint::Make(a1.X() - 1, rect.bottom), -90);
     const auto firstFoot = Between(a1, belowFirst);
