@@ -79,5 +79,15 @@ TEST(MergeVerdicts, FixedPitchTypeGivesTheFirstReadingAtOnce) {
     }
 }
 
+// A separate piece over the first gap of three strokes that also covers the second stroke leaves no outline from
+// the second stroke up to it: that is the second reading, not a failed measurement.
+TEST(MergeVerdicts, APieceOverTheGapAndTheSecondStrokeGivesTheSecondReading) {
+    CTextArt art = {"..#######...", "............"};
+    art.insert(art.end(), 13, "##...##...##");
+    const CDiffAnswer answer = AskSlot(4029, art);
+    EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
+    EXPECT_EQ(answer.verdict, DiffVerdict::SecondWins);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
