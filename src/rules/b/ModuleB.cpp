@@ -13,6 +13,7 @@ extern const CDiffTables SlotsB430To485;
 extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
+extern const CDiffTables SlotsB803To899;
 extern const CDiffTables SlotsB864To865;
 
 CRuleModule& ModuleB() {
@@ -33,6 +34,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB486To522,
                                                       SlotsB563,
                                                       SlotsB706,
+                                                      SlotsB803To899,
                                                       SlotsB864To865,
                                                   });
     return module;

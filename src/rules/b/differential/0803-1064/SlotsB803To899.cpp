@@ -1,0 +1,13 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+extern const CDiffTable RulesB803To821;
+
+constexpr const CDiffTable* Tables[] = {
+    &RulesB803To821,
+};
+
+extern constexpr CDiffTables SlotsB803To899 = Tables;
+
+}  // namespace Draveth::Rules
