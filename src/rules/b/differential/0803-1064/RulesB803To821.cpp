@@ -2,8 +2,8 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1909, RuleA1912, RuleA1915, RuleA1919, RuleA1921, RuleA1924, RuleA1933, RuleA1939, RuleA1940,
-    RuleA1942, RuleA1955, RuleA1962, RuleA1965, RuleA1968;
+DiffRule RuleA1909, RuleA1912, RuleA1915, RuleA1919, RuleA1921, RuleA1924, RuleA1933, RuleA1939, RuleA1940, RuleA1942,
+    RuleA1955, RuleA1962, RuleA1965, RuleA1968;
 
 // The number of pieces.
 void RuleB811(CDiffRun& run) {
@@ -69,7 +69,8 @@ void RuleB816(CDiffRun& run) {
         else
             run.PushUndefined();
         if (upperHole && !lowerHole) {
-            if (rightSide.ConcavityDepth(-90, Bend::Left) == 0_fx && Pixels(rightSide.MaxConcavityOpening(180)) > run.PenWidth() &&
+            if (rightSide.ConcavityDepth(-90, Bend::Left) == 0_fx &&
+                Pixels(rightSide.MaxConcavityOpening(180)) > run.PenWidth() &&
                 DeltaX(rightSide.ExtremePixel(180), run.Center()) < 0_fx)
                 return run.FirstWins();
             run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());

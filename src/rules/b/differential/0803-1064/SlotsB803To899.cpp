@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB803To821;
+extern const CDiffTable RulesB822To833;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB803To821,
+    &RulesB822To833,
 };
 
 extern constexpr CDiffTables SlotsB803To899 = Tables;
