@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB803To821;
 extern const CDiffTable RulesB822To833;
+extern const CDiffTable RulesB834To858;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB803To821,
     &RulesB822To833,
+    &RulesB834To858,
 };
 
 extern constexpr CDiffTables SlotsB803To899 = Tables;
