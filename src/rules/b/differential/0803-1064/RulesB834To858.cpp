@@ -159,8 +159,8 @@ constexpr CDiffSlot Rows[] = {
     {837, RuleA1997, CFeatureCount(8).But(Font::Italic, 0)},
     {838, ScoreOtherDistancesWeights},
     {839, RuleB839, 8},
-    {840, {OmnifontPairScore, RasterDistance, OmnifontDistance, ContourDistance, FirstContourWeight,
-           SecondContourWeight}},
+    {840,
+     {OmnifontPairScore, RasterDistance, OmnifontDistance, ContourDistance, FirstContourWeight, SecondContourWeight}},
     {841, {OmnifontPairScore, RasterDistance, ContourDistance, FirstContourWeight, SecondContourWeight}},
     {842, WeightsThenDistances},  // the same as slot 804
     {843, RuleA2005, 6},

@@ -5,11 +5,12 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesB803To821;
 extern const CDiffTable RulesB822To833;
 extern const CDiffTable RulesB834To858;
+extern const CDiffTable RulesB859;
+extern const CDiffTable RulesB860;
+extern const CDiffTable RulesB861To862;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesB803To821,
-    &RulesB822To833,
-    &RulesB834To858,
+    &RulesB803To821, &RulesB822To833, &RulesB834To858, &RulesB859, &RulesB860, &RulesB861To862,
 };
 
 extern constexpr CDiffTables SlotsB803To899 = Tables;
