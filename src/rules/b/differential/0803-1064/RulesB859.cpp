@@ -21,8 +21,7 @@ void RuleB859(CDiffRun& run) {
     const int slant = shoulder ? Direction(shoulderStart, top) : UndefinedDirection;
 
     if (run.Width() > 460_fx * run.Height() && shoulder && underShoulder && shoulderEnd &&
-        FromTop(rect, shoulderEnd) < 256_fx * run.Height() &&
-        underShoulder.ConcavityDepth(-87, Bend::Left) > 1_px) {
+        FromTop(rect, shoulderEnd) < 256_fx * run.Height() && underShoulder.ConcavityDepth(-87, Bend::Left) > 1_px) {
         const auto bay = underShoulder.ConcavityPixel(-87, Bend::Left);
         run.PushFlag(FromLeft(rect, bay) > 204_fx * run.Width());
     } else {

@@ -130,8 +130,8 @@ bool SettlesOnSides(CDiffRun& run, const CContourPixel& top, const CContourPixel
                 run.FirstWins();
                 return true;
             }
-            if (!outerBay && !innerBay && bottomToEntry &&
-                leftMark == CPlace(bottomToEntry.ExtremePixel(180)).X() && leftUpper && rightUpper &&
+            if (!outerBay && !innerBay && bottomToEntry && leftMark == CPlace(bottomToEntry.ExtremePixel(180)).X() &&
+                leftUpper && rightUpper &&
                 Pixels(entryToTop.ConcavityOpening(180, Bend::Right)) < entryToTop.ConcavityDepth(180, Bend::Right)) {
                 run.SecondWins();
                 return true;

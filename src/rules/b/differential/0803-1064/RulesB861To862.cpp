@@ -55,8 +55,8 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
             bottomLeftToEntry.ConcavityDepth(0, Bend::Left) == 0_fx &&
             bottomLeftToEntry.ConcavityDepth(180, Bend::Right) == 0_fx && rightOpening > 0 &&
             Pixels(leftOpening) / Pixels(rightOpening) > 512_fx &&
-            Pixels(leftOpening) / Pixels(rightOpening) < 2048_fx &&
-            stroke.ConcavityCount(180, 0_fx, Bend::Left) == 1 && stroke.ConcavityCount(0, 0_fx, Bend::Left) == 1) {
+            Pixels(leftOpening) / Pixels(rightOpening) < 2048_fx && stroke.ConcavityCount(180, 0_fx, Bend::Left) == 1 &&
+            stroke.ConcavityCount(0, 0_fx, Bend::Left) == 1) {
             run.FirstWins();
             return true;
         }
