@@ -220,8 +220,9 @@ void RuleB873(CDiffRun& run) {
 
 constexpr CDiffSlot Rows[] = {
     {863, RuleA2048, 10},
-    {866, {OmnifontDistance, ContourDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, RasterWeight,
-           ContourWeight}},
+    {866,
+     {OmnifontDistance, ContourDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, RasterWeight,
+      ContourWeight}},
     {867, RuleB867, 12},
     {868, RuleA2060, 8},
     {869, RuleA2064, 8},
