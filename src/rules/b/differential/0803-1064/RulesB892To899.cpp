@@ -158,9 +158,9 @@ void RuleB896(CDiffRun& run) {
     if (SettlesOnLeftStroke(run, run.Hit(ray), run.Exit(ray)))
         return;
     if (const auto upperRightStroke = FromRightExitToEntry(run, 307_fx))
-        run.PushRatio(upperRightStroke.ConcavityDepth(0, Bend::Right) -
-                          upperRightStroke.ConcavityDepth(180, Bend::Right),
-                      run.Width() - 1_px);
+        run.PushRatio(
+            upperRightStroke.ConcavityDepth(0, Bend::Right) - upperRightStroke.ConcavityDepth(180, Bend::Right),
+            run.Width() - 1_px);
     else
         run.PushUndefined();
     run.PushPair(DistancesThenWeights);
@@ -208,8 +208,7 @@ void RuleB897(CDiffRun& run) {
                 DeltaY(upperRight, topRight) <= run.PenWidth() && DeltaY(bottom, lowerRight) <= 1_px &&
                 DeltaY(bottom, lowerLeft) <= 1_px)
                 return run.FirstWins();
-            if (!run.IsBold() && upperRightTips == 0 && upperLeftTips == 0 && lowerRightTips == 0 &&
-                lowerLeftTips == 0)
+            if (!run.IsBold() && upperRightTips == 0 && upperLeftTips == 0 && lowerRightTips == 0 && lowerLeftTips == 0)
                 return run.SecondWins();
         }
     }
@@ -288,8 +287,7 @@ void RuleB899(CDiffRun& run) {
     const CImageLine upperRay = run.RayFromLeft(675_fx);
     const auto upperEntry = run.Hit(upperRay);
     const auto upperStroke = Between(upperEntry, run.Exit(upperRay));
-    const bool areBothMet = upperStroke && lowStroke && top.SameContour(upperEntry) &&
-                            bottom.SameContour(lowEntry) &&
+    const bool areBothMet = upperStroke && lowStroke && top.SameContour(upperEntry) && bottom.SameContour(lowEntry) &&
                             CPlace(upperStroke.ExtremePixel(90)).Y() == CPlace(upperEntry).Y() &&
                             CPlace(lowStroke.ExtremePixel(-90)).Y() == CPlace(lowEntry).Y();
     if (areBothMet) {
