@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1972, RuleA1981, RuleA1984, RuleA1985, RuleA1986, RuleA1989, RuleA1992;
+DiffRule RuleA1972, RuleA1981, RuleA1984, RuleA1986, RuleA1989, RuleA1992;
 
 // In a band at the top: how far the upper left's tangent lies left of the band's upper right, a bay under the top,
 // the slope of the band's left end; the slope of the upper right; and the tips of a low stroke from the left. No ink
@@ -95,6 +95,54 @@ void RuleB824(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// On a tall upper piece its holes; the left side's offset between two heights and the bays of the stroke that a ray
+// from the left meets lower down. A deep tip low on the stroke that the higher ray meets is the second reading; a
+// tall single piece with a plain left and no hole is the first.
+void RuleB828(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto topLeft = run.Extreme(run.TopHalf(), -45);
+    const auto topRight = run.Extreme(run.TopHalf(), 45);
+    const auto piece = ContourOf(topLeft);
+    const auto top = Between(topLeft, topRight);
+    const CImageLine upperRay = run.RayFromLeft(614_fx);
+    const CImageLine lowerRay = run.RayFromLeft(819_fx);
+    const auto upperHit = run.Hit(upperRay);
+    const auto lowerHit = run.Hit(lowerRay);
+    const auto lowerExit = run.Exit(lowerRay);
+    const auto upperExit = run.Exit(upperRay);
+    const auto lowerStroke = Between(lowerExit, lowerHit);
+    const auto upperStroke = Between(upperExit, upperHit);
+
+    if (ContourHeight(piece) > 819_fx * run.Height())
+        run.PushCount(piece.HoleCount(1_px));
+    else
+        run.PushUndefined();
+    if (upperHit && lowerHit)
+        run.PushRatio(DeltaX(upperHit, lowerHit), pen);
+    else
+        run.PushUndefined();
+    if (lowerStroke)
+        run.PushRatio(lowerStroke.ConcavityDepth(0, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
+                      run.Width() - 1_px);
+    else
+        run.PushUndefined();
+
+    if (upperStroke) {
+        const auto tip = upperStroke.ConcavityPixel(0, Bend::Right);
+        if (tip &&
+            upperStroke.ConcavityDepth(0, Bend::Right) > 4 * Max(2_px, upperStroke.ConcavityDepth(180, Bend::Right)) &&
+            DeltaY(tip, lowerRay.origin) >= 0_fx)
+            return run.SecondWins();
+    }
+    if (top && lowerStroke && upperStroke && run.Height() > 1536_fx * run.Width() && run.CountContours(1_px) == 1 &&
+        upperStroke.ConcavityDepth(180, Bend::Left) + upperStroke.ConcavityDepth(0, Bend::Left) <= 0_fx &&
+        lowerStroke.ConcavityDepth(0, Bend::Right) < 2560_fx * lowerStroke.ConcavityDepth(180, Bend::Right) &&
+        top.MaxConcavityDepth(-90) <= 1_px && upperStroke.ConcavityDepth(-90, Bend::Left) == 0_fx &&
+        upperStroke.ConcavityDepth(-90, Bend::Right) <= 1_px && piece.HoleCount(0_fx) == 0)
+        return run.FirstWins();
+    run.PushPair({OmnifontDistance, OmnifontPairScore, RasterWeight, ContourWeight});
+}
+
 // The top's span, and on a single piece the bays and tips between the top half's bottom and its lower right: the sag
 // under its tip, how many tips nearly as deep as the deepest it has, how far its bay lies left of its end, and a notch
 // from above. A small upright piece above a tall one is the second reading.
@@ -145,7 +193,7 @@ constexpr CDiffSlot Rows[] = {
     {822, RuleB822, 15}, {823, RuleB823, 6},
     {824, RuleB824, 11}, {825, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
     {826, RuleA1981, 9}, {827, RuleA1984, 10},
-    {828, RuleA1985, 8}, {829, RuleA1986, 7},
+    {828, RuleB828, 7}, {829, RuleA1986, 7},
     {830, RuleB830, 12}, {831, RuleA1989, CFeatureCount(6).But(Font::Italic, 7)},
     {832, RuleA1992, 9}, {833, RuleA1984, 10},
 };
