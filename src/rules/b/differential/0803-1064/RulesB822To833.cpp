@@ -193,7 +193,7 @@ constexpr CDiffSlot Rows[] = {
     {822, RuleB822, 15}, {823, RuleB823, 6},
     {824, RuleB824, 11}, {825, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
     {826, RuleA1981, 9}, {827, RuleA1984, 10},
-    {828, RuleB828, 7}, {829, RuleA1986, 7},
+    {828, RuleB828, 7},  {829, RuleA1986, 7},
     {830, RuleB830, 12}, {831, RuleA1989, CFeatureCount(6).But(Font::Italic, 7)},
     {832, RuleA1992, 9}, {833, RuleA1984, 10},
 };
