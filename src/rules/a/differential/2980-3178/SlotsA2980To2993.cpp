@@ -244,8 +244,7 @@ void RuleA2985(CDiffRun& run) {
 // the upper right has a hole.
 void RuleA2986(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
-    const auto lowerHole =
-        run.ContourAt(50).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));
+    const auto lowerHole = run.ContourAt(50).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));
     const CImageRect rightBand = run.Region(716_fx, 0_fx, 1024_fx, 1024_fx);
     const auto rightTop = run.Extreme(rightBand, -90);
     if (lowerHole)
