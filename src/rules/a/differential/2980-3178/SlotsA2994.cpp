@@ -107,8 +107,8 @@ bool MeasureSeparateRight(CDiffRun& run, const CContourPixel& upperRight) {
     }
     if (upperRightOfPiece && fromUpperRight && !upperRightOfPiece.SameContour(fromUpperRight)) {
         const auto below = ContourOf(fromUpperRight);
-        if (Pixels(CPlace(below.ExtremePixel(180)).X()) - middleX < lowerRightPen &&
-            leftPiece.HoleCount(1_px) == 1 && middleY - Pixels(CPlace(below.ExtremePixel(90)).Y()) > 0_fx &&
+        if (Pixels(CPlace(below.ExtremePixel(180)).X()) - middleX < lowerRightPen && leftPiece.HoleCount(1_px) == 1 &&
+            middleY - Pixels(CPlace(below.ExtremePixel(90)).Y()) > 0_fx &&
             Abs(MiddleColumn(below) - middleX) < lowerRightPen && IsLargerThanPixel(below))
             return run.FirstWins(), true;
     }
@@ -171,8 +171,8 @@ bool MeasureSeparateRight(CDiffRun& run, const CContourPixel& upperRight) {
         const auto upperPiece = ContourOf(upperHalfRight);
         if (ContourHeight(leftPiece) > ContourHeight(piece) * 716_fx &&
             ContourHeight(upperPiece) > lowerRightPen * 1536_fx) {
-            const auto leftSide =
-                Between(leftPiece.ExtremePixel(-60), leftPiece.ExtremePixelInRect(30, leftPiece.OuterRect().BottomHalf()));
+            const auto leftSide = Between(leftPiece.ExtremePixel(-60),
+                                          leftPiece.ExtremePixelInRect(30, leftPiece.OuterRect().BottomHalf()));
             if (leftSide)
                 run.PushRatio(leftSide.MaxConcavityDepth(0), run.Width());
             else
