@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2980-3178/RightPieces.h"
 
 namespace Draveth::Rules {
 
@@ -163,29 +163,13 @@ void RuleA2983(CDiffRun& run) {
 // the second reading.
 void RuleA2984(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const CImageRect rightPart = RightPartFrom(run, 716_fx);
-    const auto upperRight = run.Extreme(rightPart, -60);
-    run.PushRatio(DeltaY(upperRight, leftTop), run.Height() - 1_px);
+    CRightPieces found;
+    if (SettleByRightPieces(run, found))
+        return;
 
-    const auto leftmost = run.Extreme(180);
-    const auto lowerRight = run.Extreme(rightPart, 60);
-    const auto lowerPiece = ContourOf(lowerRight);
-    const auto upperPiece = ContourOf(upperRight);
-    const int pieces = run.CountContours(1_px);
-    if (leftmost.SameContour(lowerRight) && pieces >= 3)
-        return run.SecondWins();
-    if (!run.IsItalic() && leftmost.SameContour(lowerRight) && !leftmost.SameContour(upperRight) &&
-        ContourHeight(upperPiece) < run.Height() * 307_fx && pieces >= 2)
-        return run.SecondWins();
-    if (!leftmost.SameContour(lowerRight) && !leftTop.SameContour(upperRight) && pieces >= 3 &&
-        !lowerRight.SameContour(upperRight) && ContourHeight(upperPiece) < run.Height() * 307_fx &&
-        ContourHeight(lowerPiece) > run.Height() * 307_fx &&
-        DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 1_px)
-        return run.SecondWins();
-
-    if (!leftmost.SameContour(lowerRight) && pieces == 2) {
-        const auto leftPiece = ContourOf(leftmost);
+    if (!found.leftmost.SameContour(found.lowerRight) && found.pieces == 2) {
+        const auto leftPiece = ContourOf(found.leftmost);
+        const auto& lowerPiece = found.lowerPiece;
         run.PushRatio(DeltaX(lowerPiece.BoundingRect().Center(), leftPiece.ExtremePixel(0)), ContourWidth(lowerPiece));
         const auto lowerTop = Between(lowerPiece.ExtremePixel(-150), lowerPiece.ExtremePixel(-30));
         if (lowerTop) {

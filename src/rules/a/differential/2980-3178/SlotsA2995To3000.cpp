@@ -30,12 +30,10 @@ void RuleA2995(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushRatio(run.FromInkRight(right), run.Width());
-    if (innerSide &&
-        Pixels(run.ImageRect().right - 1 - innerSide.BoundingRect().left) < run.Width() * 665_fx &&
+    if (innerSide && Pixels(run.ImageRect().right - 1 - innerSide.BoundingRect().left) < run.Width() * 665_fx &&
         innerSide.ConcavityDepth(0, Bend::Left) / run.Width() < 153_fx) {
         run.PushRatio(innerSide.HullDeviation(Bend::Right), run.PenWidth());
-        run.PushRatio(Pixels(CPlace(innerSide.ExtremePixel(-100)).X() - innerSide.BoundingRect().left),
-                      run.PenWidth());
+        run.PushRatio(Pixels(CPlace(innerSide.ExtremePixel(-100)).X() - innerSide.BoundingRect().left), run.PenWidth());
     } else {
         run.PushUndefined(2);
     }
@@ -175,8 +173,7 @@ void RuleA2999(CDiffRun& run) {
 void RuleA3000(CDiffRun& run) {
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     const CImageRect rect = run.ImageRect();
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.BottomRight()), -80);
+    const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.BottomRight()), -80);
     run.PushRatio(DeltaY(rightTop, leftTop), run.Height() - 1_px);
 
     const int pieces = run.CountContours(1_px);
@@ -259,9 +256,9 @@ void RuleA3000(CDiffRun& run) {
     const auto upperHole = run.ContourAt(-10).LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 665_fx));
     if (upperHole && Pixels(upperHole.BoundingRect().Diagonal().Length()) > 3_px) {
         const int margin = FixedRound(run.PenWidth() * 1331_fx);
-        const CImageRect above = CImageRect::FromPoint(rect.TopLeft())
-                                     .United(CImageRect::FromPoint(
-                                         CImagePoint::Make(rect.right, upperHole.BoundingRect().top - margin)));
+        const CImageRect above =
+            CImageRect::FromPoint(rect.TopLeft())
+                .United(CImageRect::FromPoint(CImagePoint::Make(rect.right, upperHole.BoundingRect().top - margin)));
         const auto aboveRight = run.Extreme(above, 0);
         if (aboveRight)
             run.PushRatio(DeltaX(aboveRight, upperHole.BoundingRect().Center()), run.Width());
