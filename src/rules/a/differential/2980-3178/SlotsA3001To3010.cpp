@@ -231,7 +231,8 @@ void RuleA3010(CDiffRun& run) {
     if (run.Height() < 8_px && run.Width() < 8_px)
         return run.NoScore();
     const CImageRect rect = run.ImageRect();
-    const CImageRect upperRight = CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().PointAt(768_fx));
+    const CImageRect upperRight =
+        CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().PointAt(768_fx));
     const auto sideTop = run.Extreme(upperRight, -30);
     const auto sideBottom = run.Extreme(run.BottomHalf(), 30);
     const auto corner = run.Extreme(upperRight, -135);
@@ -259,9 +260,8 @@ void RuleA3010(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3001, RuleA3001, 11}, {3002, RuleA3002, 7}, {3003, RuleA3003, 9},  {3004, RuleA3004, 9},
-    {3005, RuleA3005, 8},  {3006, RuleA3006, 6}, {3007, RuleA3007, 6},  {3008, RuleA3008, 8},
-    {3009, RuleA3009, 12}, {3010, RuleA3010, 6},
+    {3001, RuleA3001, 11}, {3002, RuleA3002, 7}, {3003, RuleA3003, 9}, {3004, RuleA3004, 9},  {3005, RuleA3005, 8},
+    {3006, RuleA3006, 6},  {3007, RuleA3007, 6}, {3008, RuleA3008, 8}, {3009, RuleA3009, 12}, {3010, RuleA3010, 6},
 };
 
 constexpr CDiffTable Table = Rows;
