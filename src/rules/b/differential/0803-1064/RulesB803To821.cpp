@@ -3,13 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1909, RuleA1912, RuleA1915, RuleA1919, RuleA1921, RuleA1924, RuleA1933, RuleA1939, RuleA1940, RuleA1942,
-    RuleA1955, RuleA1962, RuleA1965, RuleA1968;
-
-// The number of pieces.
-void RuleB811(CDiffRun& run) {
-    run.PushCount(run.CountContours(2_px));
-    run.PushPair(WeightsThenDistances);
-}
+    RuleA1955, RuleA1962, RuleA1965, RuleA1968, RuleA2741;
 
 // How far the upper right reaches beyond where a ray from the right's middle meets the ink, the stroke there, and in
 // bold type the slope of the top's left. In bold type an upper right that reaches a pen beyond is the second reading.
@@ -145,7 +139,7 @@ constexpr CDiffSlot Rows[] = {
     {808, RuleA1921, 8},
     {809, RuleA1924, 6},
     {810, RuleA1933, 6},
-    {811, RuleB811, 8},
+    {811, RuleA2741, 8},
     {812, RuleA1939, 6},
     {813, RuleA1940, 6},
     {814, RuleA1942, 6},
