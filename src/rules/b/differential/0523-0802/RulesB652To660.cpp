@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1633, RuleA1636, RuleA1642, RuleA1643, RuleA1647, RuleA1648;
+DiffRule RuleA1633, RuleA1636, RuleA1642, RuleA1643, RuleA1647, RuleA1648, RuleA1649;
 
 // How the right side strays from its hull, in widths, where the bay of the left side lies against the middle row, in
 // heights, and the slant of the upper right corner.
@@ -52,10 +52,10 @@ void RuleB657(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {652, RuleA1633, 9}, {653, RuleB653, 11}, {654, RuleA1636, 12}, {655, RuleA1642, 9},
-    {656, RuleA1643, 5}, {657, RuleB657, 11}, {658, RuleA1647, 11}, {659, RuleA1648, 7},
+    {652, RuleA1633, 9}, {653, RuleB653, 11},  {654, RuleA1636, 12}, {655, RuleA1642, 9}, {656, RuleA1643, 5},
+    {657, RuleB657, 11}, {658, RuleA1647, 11}, {659, RuleA1648, 7},  {660, RuleA1649, 8},
 };
 
-extern constexpr CDiffTable RulesB652To659 = Rows;
+extern constexpr CDiffTable RulesB652To660 = Rows;
 
 }  // namespace Draveth::Rules
