@@ -74,7 +74,8 @@ void RuleA3014(CDiffRun& run) {
             else
                 run.PushUndefined();
             const CConnectedContour tucked = ContourOf(inside);
-            if (!run.IsItalic() && !corner.SameContour(inside) && Pixels(tucked.OuterRect().Diagonal().Length()) > 4_px &&
+            if (!run.IsItalic() && !corner.SameContour(inside) &&
+                Pixels(tucked.OuterRect().Diagonal().Length()) > 4_px &&
                 ContourHeight(tucked) < run.Height() * 512_fx &&
                 DeltaY(Segment(corner, lowerRight).PointAt(614_fx), tucked.ExtremePixel(90)) >= 0_fx)
                 return run.SecondWins();
