@@ -1,3 +1,4 @@
+#include "rules/a/differential/2980-3178/TopNotchGap.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -293,16 +294,7 @@ void RuleA3032(CDiffRun& run) {
     } else {
         run.PushUndefined(3);
     }
-    const auto rightEdge = run.Extreme(run.Rows(0_fx, 716_fx), 70);
-    const auto upperRight = Between(run.Extreme(-70), rightEdge);
-    if (pieceTop && BoxWidth(pieceTop) > run.Width() * 665_fx && upperRight) {
-        if (const auto gap = Between(pieceTop.ConcavityPixel(10, Bend::Left), upperRight.ConcavityPixel(-170, Bend::Left)))
-            run.PushRatio(BoxWidth(gap), run.Width());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    PushTopNotchGap(run, pieceTop);
 }
 
 constexpr CDiffSlot Rows[] = {
