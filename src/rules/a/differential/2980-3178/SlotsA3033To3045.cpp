@@ -1,22 +1,8 @@
+#include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
 #include "rules/a/differential/2980-3178/TopNotchGap.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// Whether the piece of `upper` is more than two pixels tall and lower than two fifths of the height, the piece of
-/// `lower` taller than half of it, and the lower one begins below the upper one's bottom. The pixels lie on different
-/// contours.
-bool IsLowPieceAboveTall(const CDiffRun& run, const CContourPixel& upper, const CContourPixel& lower) {
-    const CConnectedContour upperPiece = ContourOf(upper);
-    const CConnectedContour lowerPiece = ContourOf(lower);
-    return ContourHeight(upperPiece) > 2_px && ContourHeight(upperPiece) < run.Height() * 409_fx &&
-           ContourHeight(lowerPiece) > run.Height() * 512_fx &&
-           DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 0_fx;
-}
-
-}  // namespace
 
 // The bay from below between the tops of the right half, the shape and hull of an upper right piece, the number of
 // pieces, the gap from the notch of the upper left piece's top, the spread of the top of the lower right piece, where a
