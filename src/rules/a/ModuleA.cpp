@@ -44,6 +44,7 @@ extern const CDiffTables SlotsA3011To3018;
 extern const CDiffTables SlotsA3019To3032;
 extern const CDiffTables SlotsA3033To3045;
 extern const CDiffTables SlotsA3046To3058;
+extern const CDiffTables SlotsA3059To3069;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -68,7 +69,7 @@ CRuleModule& ModuleA() {
             SlotsA1602To1616, SlotsA1617To1625, SlotsA1626To1634, SlotsA1635To1646, SlotsA1647To1662, SlotsA1663To1679,
             SlotsA1680To1696, SlotsA1697To1709, SlotsA1710To1715, SlotsA1716To1731, SlotsA1732To1746, SlotsA1747To1906,
             SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA3011To3018, SlotsA3019To3032,
-            SlotsA3033To3045, SlotsA3046To3058,
+            SlotsA3033To3045, SlotsA3046To3058, SlotsA3059To3069,
         },
         {
             SubFunctionsA2029,

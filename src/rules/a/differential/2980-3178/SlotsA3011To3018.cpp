@@ -1,3 +1,4 @@
+#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -62,8 +63,7 @@ void RuleA3014(CDiffRun& run) {
     const auto leftmost = run.Extreme(180);
     const auto lowerRight = run.Extreme(45);
     if (rightmost.SameContour(leftmost)) {
-        const CImageRect upperRight = CImageRect::FromPoints(run.ImageRect().TopSide().PointAt(716_fx),
-                                                             run.ImageRect().RightSide().PointAt(716_fx));
+        const CImageRect upperRight = FromTopToRightSide(run, 716_fx, 716_fx);
         const auto corner = run.Extreme(upperRight, -45);
         const auto inside = corner ? run.Exit(corner, 135) : CContourPixel();
         if (!corner || !inside) {

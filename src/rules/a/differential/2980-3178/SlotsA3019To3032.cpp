@@ -1,16 +1,8 @@
+#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/a/differential/2980-3178/TopNotchGap.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// From a point of the top side to the lower right corner, with the corners checked.
-CImageRect RightOfTopPoint(const CDiffRun& run, CFixedNumber fraction) {
-    return CImageRect::FromPoints(run.ImageRect().TopSide().PointAt(fraction), run.ImageRect().BottomRight());
-}
-
-}  // namespace
 
 // How much higher the top of the right part rises than the top of the left part.
 void RuleA3019(CDiffRun& run) {
@@ -23,7 +15,7 @@ void RuleA3019(CDiffRun& run) {
 // The upper right corner against the top of the left half, the tips and the hull of the outline from it down to the
 // lower right, and a hole in the right part: whether it is there, and how far it lies from the bottom and the right.
 void RuleA3020(CDiffRun& run) {
-    const auto upperRight = run.Extreme(RightOfTopPoint(run, 614_fx), -45);
+    const auto upperRight = run.Extreme(FromTopToLowerRight(run, 614_fx), -45);
     const auto lowerRight = run.Extreme(run.RightHalf(), 45);
     const auto leftTop = run.Extreme(run.LeftHalf(), -120);
     run.PushRatio(DeltaY(upperRight, leftTop), run.Height() - 1_px);
@@ -38,7 +30,7 @@ void RuleA3020(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    const auto hole = ContourOf(lowerRight).LargestChildContourInRect(RightOfTopPoint(run, 409_fx));
+    const auto hole = ContourOf(lowerRight).LargestChildContourInRect(FromTopToLowerRight(run, 409_fx));
     run.PushFlag(hole && ContourHeight(hole) > 1_px);
     if (hole)
         run.PushRatio(FromBottom(run.ImageRect(), hole.ExtremePixel(90)), run.PenWidth());

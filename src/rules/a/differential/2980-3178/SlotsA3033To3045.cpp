@@ -37,7 +37,7 @@ void RuleA3033(CDiffRun& run) {
 
     const CConnectedContour lowerRightPiece = run.ContourAt(50);
     const CConnectedContour lowerLeftPiece = run.ContourAt(150);
-    if (&lowerRightPiece.Contour() != &lowerLeftPiece.Contour() && run.CountContours(1_px) == 2 &&
+    if (!lowerRightPiece.SameContour(lowerLeftPiece) && run.CountContours(1_px) == 2 &&
         ContourWidth(lowerRightPiece) < run.Width() * 563_fx) {
         const CImageRect box = lowerRightPiece.BoundingRect();
         const CImageRect topBand = RectBetween(box.TopLeft(), box.PointAtFraction(1024_fx, 153_fx));

@@ -1,4 +1,5 @@
 #include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
+#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -36,11 +37,9 @@ void RuleA3047(CDiffRun& run) {
         run.PushCount(upperPiece.HoleCount(0_fx) + lowerPiece.HoleCount(1_px));
     } else {
         const CConnectedContour piece = ContourOf(upperRight);
-        const CImageRect& frame = run.ImageRect();
-        const auto upperHole = piece.LargestChildContourInRect(
-            CImageRect::FromPoints(frame.TopSide().PointAt(512_fx), frame.RightSide().PointAt(307_fx)));
+        const auto upperHole = piece.LargestChildContourInRect(FromTopToRightSide(run, 512_fx, 307_fx));
         const auto lowerHole = piece.LargestChildContourInRect(
-            CImageRect::FromPoints(run.PointAt(512_fx, 307_fx), frame.BottomRight()));
+            CImageRect::FromPoints(run.PointAt(512_fx, 307_fx), run.ImageRect().BottomRight()));
         if (upperHole && lowerHole &&
             DeltaY(lowerHole.BoundingRect().Center(), upperHole.BoundingRect().Center()) >
                 run.PenWidth() + run.PenWidth() &&
@@ -74,8 +73,7 @@ void RuleA3049(CDiffRun& run) {
             run.PushUndefined(4);
         } else {
             run.PushRatio(ContourHeight(hole), run.PenWidth());
-            if (const auto rightSide =
-                    Between(run.Extreme(run.RightHalf(), -45), run.Extreme(run.RightHalf(), 45)))
+            if (const auto rightSide = Between(run.Extreme(run.RightHalf(), -45), run.Extreme(run.RightHalf(), 45)))
                 run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.PenWidth());
             else
                 run.PushUndefined();
@@ -137,9 +135,9 @@ void RuleA3049(CDiffRun& run) {
             const CImageRect rightBox = rightPiece.OuterRect();
             const CImageRect thirdBox = thirdPiece.OuterRect();
             const auto rightLower = rightPiece.ExtremePixelInRect(60, rightBox.RightHalf());
-            const auto thirdUpper = thirdPiece.ExtremePixelInRect(
-                -45, CImageRect::FromPoints(thirdBox.PointAtFraction(614_fx, 0_fx),
-                                            thirdBox.PointAtFraction(1024_fx, 1024_fx)));
+            const auto thirdUpper =
+                thirdPiece.ExtremePixelInRect(-45, CImageRect::FromPoints(thirdBox.PointAtFraction(614_fx, 0_fx),
+                                                                          thirdBox.PointAtFraction(1024_fx, 1024_fx)));
             if (DeltaY(thirdUpper, rightLower) > Max(3_px, run.PenWidth() + run.PenWidth()))
                 return run.FirstWins();
             run.PushRatio(DeltaY(thirdUpper, rightLower), run.Height());
@@ -154,7 +152,7 @@ void RuleA3049(CDiffRun& run) {
     const auto middleHole = lowerRightPiece.LargestChildContourInRect(run.Region(512_fx, 307_fx, 1024_fx, 716_fx));
     const auto lowerHole = lowerRightPiece.LargestChildContourInRect(run.Region(512_fx, 512_fx, 1024_fx, 1024_fx));
     run.PushFlag(middleHole && ContourHeight(middleHole) > 1_px && lowerHole && ContourHeight(lowerHole) > 1_px &&
-                 &middleHole.Contour() != &lowerHole.Contour());
+                 !middleHole.SameContour(lowerHole));
 }
 
 // How far the left half's upper right and the top half's upper left lie below the left half's top. A stroke at the
@@ -167,9 +165,9 @@ void RuleA3050(CDiffRun& run) {
     run.PushRatio(DeltaY(topUpperLeft, leftTop), run.PenWidth());
     const auto strokeIn = run.HitFromLeft(768_fx);
     const auto strokeOut = run.ExitFromLeft(768_fx);
-    if (const auto stroke = Between(strokeOut, strokeIn);
-        stroke && stroke.MaxConcavityDepth(180) == 0_fx && stroke.MaxConcavityDepth(0) > run.PenWidth() &&
-        stroke.MaxConcavityDepth(0) > 2_px)
+    if (const auto stroke = Between(strokeOut, strokeIn); stroke && stroke.MaxConcavityDepth(180) == 0_fx &&
+                                                          stroke.MaxConcavityDepth(0) > run.PenWidth() &&
+                                                          stroke.MaxConcavityDepth(0) > 2_px)
         return run.FirstWins();
     run.PushPair(DistancesThenWeights);
 }
