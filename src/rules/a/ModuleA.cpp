@@ -40,6 +40,10 @@ extern const CDiffTables SlotsA1994To2047;
 extern const CUnitTable SubFunctionsA2029;
 extern const CDiffTables SlotsA2048To2071;
 extern const CDiffTables SlotsA2072To2097;
+extern const CDiffTables SlotsA2980To2993;
+extern const CDiffTables SlotsA2994;
+extern const CDiffTables SlotsA2995To3000;
+extern const CDiffTables SlotsA3001To3010;
 extern const CDiffTables SlotsA3011To3018;
 extern const CDiffTables SlotsA3019To3032;
 extern const CDiffTables SlotsA3033To3045;
@@ -68,8 +72,9 @@ CRuleModule& ModuleA() {
             SlotsA1237To1307, SlotsA1308,       SlotsA1309To1358, SlotsA1359To1374, SlotsA1375To1485, SlotsA1486To1601,
             SlotsA1602To1616, SlotsA1617To1625, SlotsA1626To1634, SlotsA1635To1646, SlotsA1647To1662, SlotsA1663To1679,
             SlotsA1680To1696, SlotsA1697To1709, SlotsA1710To1715, SlotsA1716To1731, SlotsA1732To1746, SlotsA1747To1906,
-            SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA3011To3018, SlotsA3019To3032,
-            SlotsA3033To3045, SlotsA3046To3058, SlotsA3059To3069,
+            SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2980To2993, SlotsA2994,
+            SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
+            SlotsA3059To3069,
         },
         {
             SubFunctionsA2029,

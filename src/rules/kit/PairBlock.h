@@ -99,6 +99,7 @@ inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWe
 inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
+inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 /// The raster distance, the pair score and the raster weight.
 inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
 

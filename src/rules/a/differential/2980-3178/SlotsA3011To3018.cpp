@@ -17,7 +17,7 @@ void RuleA3011(CDiffRun& run) {
 // The tip pointing left in the lower left outline and how far its ends spread across the width, and, under a deep bay
 // in the top, how high its lower left pixel lies in the top's box.
 void RuleA3012(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     if (const auto lowerLeft = run.Outline(150, -110)) {
         run.PushRatio(lowerLeft.ConcavityDepth(180, Bend::Right), run.Width());
         const auto leftEnd = lowerLeft.ExtremePixel(170);
@@ -177,7 +177,7 @@ void RuleA3014(CDiffRun& run) {
 
 // How far the lower left pixel lies across the width, and the bay from the left in the top.
 void RuleA3015(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
     if (const auto top = run.Outline(-15, 15))
         run.PushRatio(top.ConcavityDepth(180, Bend::Left), run.Width());
@@ -187,7 +187,7 @@ void RuleA3015(CDiffRun& run) {
 
 // How far the lower left and the upper left pixels lie across the width, and the bay from the left in the top.
 void RuleA3016(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
     run.PushRatio(run.FromInkLeft(run.Extreme(-77)), run.Width());
     if (const auto top = run.Outline(-15, 15))
@@ -200,7 +200,7 @@ void RuleA3016(CDiffRun& run) {
 // columns, and how far the piece at the top right keeps to its hull. A top right piece that keeps to it is the first
 // reading.
 void RuleA3017(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto rightSide = Between(run.Extreme(run.Columns(665_fx, 1024_fx), -30), run.Extreme(10));
     run.PushFlag(rightSide.HasContour());
     if (rightSide && rightSide.ConcavityDepth(180, Bend::Left) > run.PenWidth()) {

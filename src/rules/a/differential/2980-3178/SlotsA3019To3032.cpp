@@ -6,7 +6,7 @@ namespace Draveth::Rules {
 
 // How much higher the top of the right part rises than the top of the left part.
 void RuleA3019(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto leftTop = run.Extreme(run.Columns(0_fx, 563_fx), -100);
     const auto rightTop = run.Extreme(run.Columns(716_fx, 1024_fx), -77);
     run.PushRatio(DeltaY(rightTop, leftTop), run.Height());
@@ -46,7 +46,7 @@ void RuleA3020(CDiffRun& run) {
 // The number of pieces, and how high the lower end of the top of the lower right piece lies when that top has a single
 // bay from the left and reaches low.
 void RuleA3021(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushCount(run.CountContours(2_px));
     const CConnectedContour lowerRight = run.ContourAt(50);
     const auto top = BetweenExtremes(lowerRight, -30, 30);
@@ -65,7 +65,7 @@ void RuleA3022(CDiffRun& run) {
 
 // The bays from the right in the upper left of a narrow lower left piece, and the bay from below in the top.
 void RuleA3023(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const CConnectedContour lowerLeft = run.ContourAt(150);
     const auto rightSide = BetweenExtremes(lowerLeft, -10, 50);
     if (ContourWidth(lowerLeft) < run.Width() * 768_fx && rightSide)
@@ -110,7 +110,7 @@ void RuleA3025(CDiffRun& run) {
 // How far the upper left lies right of where a low ray leaves the first stroke, and a hole of the upper right piece
 // against the right part's lower right pixels.
 void RuleA3026(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto strokeOut = run.ExitFromLeft(716_fx);
     const auto upperLeft = run.Extreme(run.Columns(0_fx, 512_fx), -77);
     if (strokeOut)
@@ -169,7 +169,7 @@ void RuleA3027(CDiffRun& run) {
 
 // Whether the upper right piece has a hole wider than two pixels at the lower right.
 void RuleA3028(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushFlag(HasHoleWiderThan(run.ContourAt(-30), run.Region(215_fx, 307_fx, 1024_fx, 1024_fx), 2_px));
 }
 
@@ -267,7 +267,7 @@ void RuleA3032(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const CConnectedContour topPiece = ContourOf(rightTop);
     const auto pieceTop = BetweenExtremes(topPiece, -165, -30);
     CContourPixel notch;

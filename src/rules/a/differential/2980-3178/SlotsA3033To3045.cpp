@@ -30,7 +30,7 @@ void RuleA3033(CDiffRun& run) {
         run.PushUndefined(2);
     }
     run.PushCount(run.CountContours(2_px));
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const CConnectedContour upperLeftPiece = run.ContourAt(-100);
     PushTopNotchGap(run, BetweenExtremes(upperLeftPiece, -165, -30));
@@ -86,7 +86,7 @@ void RuleA3034(CDiffRun& run) {
 
 // Whether the lower right piece has a hole taller than three tenths of the height in the middle columns.
 void RuleA3035(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushFlag(
         HasHoleTallerThan(run.ContourAt(70), run.Region(102_fx, 0_fx, 921_fx, 1024_fx), run.Height() * 307_fx));
 }
@@ -136,7 +136,7 @@ void RuleA3040(CDiffRun& run) {
         run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
     else
         run.PushUndefined();
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto rightEdge = run.Extreme(run.Rows(0_fx, 512_fx), 10);
     const auto topRight = run.Extreme(-70);
     if (topRight && rightEdge && Segment(topRight, rightEdge).LengthFixed() > run.PenWidth() &&

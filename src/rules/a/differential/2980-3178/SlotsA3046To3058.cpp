@@ -174,7 +174,7 @@ void RuleA3050(CDiffRun& run) {
 
 // How far the lower left pixel lies across the width.
 void RuleA3051(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
 }
 
@@ -205,7 +205,7 @@ void RuleA3053(CDiffRun& run) {
 
 // How wide the bay from the left in the top opens, in heights.
 void RuleA3054(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     if (const auto top = run.Outline(-30, 30))
         run.PushRatio(Pixels(top.ConcavityOpening(180, Bend::Left)), run.Height());
     else
@@ -215,7 +215,7 @@ void RuleA3054(CDiffRun& run) {
 // A hole in the middle right of the upper right piece, whether the piece at the top of the right third is low, and how
 // far the upper right edge lies below that piece's top.
 void RuleA3055(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushFlag(HasHoleTallerThan(run.ContourAt(-30), run.Region(358_fx, 153_fx, 1024_fx, 665_fx), 1_px));
     const auto rightThirdTop = run.Extreme(run.Columns(665_fx, 1024_fx), -70);
     run.PushFlag(ContourHeight(ContourOf(rightThirdTop)) < run.Height() * 307_fx);
@@ -226,7 +226,7 @@ void RuleA3055(CDiffRun& run) {
 // Whether the piece at the top of the right third is low, how far below its top a hole of the lower right piece
 // begins, and whether it reaches the very top.
 void RuleA3056(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto rightThirdTop = run.Extreme(run.Columns(665_fx, 1024_fx), -77);
     run.PushFlag(ContourHeight(ContourOf(rightThirdTop)) < run.Height() * 358_fx);
     const auto hole = run.ContourAt(70).LargestChildContourInRect(run.Region(440_fx, 102_fx, 1024_fx, 788_fx));
@@ -240,7 +240,7 @@ void RuleA3056(CDiffRun& run) {
 // How far the lower right lies inside the ink's right, and holes of the upper right piece in a higher and a lower
 // window at the right, with how high the lower one ends.
 void RuleA3057(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushRatio(run.FromInkRight(run.Extreme(70)), run.Width());
     const CConnectedContour piece = run.ContourAt(30);
     const auto upperHole = piece.LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 870_fx));
@@ -256,7 +256,7 @@ void RuleA3057(CDiffRun& run) {
 // How far below the top of the right part a hole of the rightmost piece begins, whether that top lies on the lower
 // right piece, and the bay from the left between the top's left end and it.
 void RuleA3058(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto hole = run.ContourAt(0).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 808_fx));
     const auto rightTop = run.Extreme(run.Columns(563_fx, 1024_fx), -77);
     if (hole)

@@ -1,3 +1,4 @@
+#include "rules/a/differential/2980-3178/RightPieces.h"
 #include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
 
@@ -142,27 +143,12 @@ void RuleA3064(CDiffRun& run) {
 // rest, the bay from the left under the upper right, and the number of pieces. Pieces that stand apart at the right
 // in the ways of a broken character are the second reading.
 void RuleA3065(CDiffRun& run) {
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const CImageRect upperRightPart = FromTopToLowerRight(run, 716_fx);
-    const auto upperRight = run.Extreme(upperRightPart, -60);
-    run.PushRatio(DeltaY(upperRight, leftTop), run.Height() - 1_px);
-    const auto leftmost = run.Extreme(180);
-    const auto lowerRight = run.Extreme(upperRightPart, 60);
-    const CConnectedContour lowerPiece = ContourOf(lowerRight);
-    const CConnectedContour upperPiece = ContourOf(upperRight);
-    const int pieces = run.CountContours(1_px);
-    if (leftmost.SameContour(lowerRight) && pieces >= 3)
-        return run.SecondWins();
-    if (!run.IsItalic() && leftmost.SameContour(lowerRight) && !leftmost.SameContour(upperRight) &&
-        ContourHeight(upperPiece) < run.Height() * 307_fx && pieces >= 2)
-        return run.SecondWins();
-    if (!leftmost.SameContour(lowerRight) && !leftTop.SameContour(upperRight) && pieces >= 3 &&
-        !lowerRight.SameContour(upperRight) && ContourHeight(upperPiece) < run.Height() * 307_fx &&
-        ContourHeight(lowerPiece) > run.Height() * 307_fx &&
-        DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 1_px)
-        return run.SecondWins();
-    if (!leftmost.SameContour(lowerRight) && !leftTop.SameContour(upperRight) && pieces == 2) {
-        if (const auto lowerTop = BetweenExtremes(lowerPiece, -150, -30))
+    CRightPieces found;
+    if (SettleByRightPieces(run, found))
+        return;
+    if (!found.leftmost.SameContour(found.lowerRight) && !found.leftTop.SameContour(found.upperRight) &&
+        found.pieces == 2) {
+        if (const auto lowerTop = BetweenExtremes(found.lowerPiece, -150, -30))
             run.PushRatio(lowerTop.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
         else
             run.PushUndefined();
@@ -170,7 +156,7 @@ void RuleA3065(CDiffRun& run) {
         run.PushUndefined();
     }
     const auto rightEdge = run.Extreme(FromTopToRightSide(run, 716_fx, 512_fx), 30);
-    if (const auto rightSide = Between(upperRight, rightEdge))
+    if (const auto rightSide = Between(found.upperRight, rightEdge))
         run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
     else
         run.PushUndefined();
@@ -215,8 +201,8 @@ void RuleA3066(CDiffRun& run) {
     const auto topOut = run.ExitFromTop(768_fx);
     const auto bottomIn = run.HitFromBottom(768_fx);
     const auto bottomOut = run.ExitFromBottom(768_fx);
-    const bool crossesTwice = topIn && topOut && bottomIn && bottomOut && !topIn.SameContour(topOut) &&
-                              !bottomIn.SameContour(bottomOut);
+    const bool crossesTwice =
+        topIn && topOut && bottomIn && bottomOut && !topIn.SameContour(topOut) && !bottomIn.SameContour(bottomOut);
     if (holes == 1) {
         if (crossesTwice && topOut.SameContour(bottomOut)) {
             const CImagePoint middle = Segment(topIn, bottomIn).PointAt(512_fx);
@@ -277,7 +263,7 @@ void RuleA3068(CDiffRun& run) {
 
 // Whether the piece at the top of the right part is low.
 void RuleA3069(CDiffRun& run) {
-    run.PushPair(WithoutRaster(DistancesThenWeights));
+    run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto rightTop = run.Extreme(run.Columns(563_fx, 1024_fx), -77);
     run.PushFlag(ContourHeight(ContourOf(rightTop)) / run.Height() < 307_fx);
 }
