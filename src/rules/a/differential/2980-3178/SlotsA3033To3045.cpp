@@ -4,6 +4,25 @@
 
 namespace Draveth::Rules {
 
+namespace {
+
+/// The holes of a tall piece through the right half's lower right, and whether it holds one in the right half; then
+/// whether a low piece stands above it, which settles the pair for the second reading. True when the pair is settled.
+bool PushLowerHolesOrSettle(CDiffRun& run, const CContourPixel& rightTop, const CContourPixel& rightBottom) {
+    const CConnectedContour lowerPiece = ContourOf(rightBottom);
+    if (ContourHeight(lowerPiece) > run.Height() * 512_fx) {
+        run.PushCount(lowerPiece.HoleCount(0_fx));
+        run.PushFlag(lowerPiece.LargestChildContourInRect(run.RightHalf()).HasContour());
+    } else {
+        run.PushUndefined(2);
+    }
+    if (!rightTop.SameContour(rightBottom) && IsLowPieceAboveTall(run, rightTop, rightBottom))
+        return run.SecondWins(), true;
+    return false;
+}
+
+}  // namespace
+
 // The bay from below between the tops of the right half, the shape and hull of an upper right piece, the number of
 // pieces, the gap from the notch of the upper left piece's top, the spread of the top of the lower right piece, where a
 // ray from the right leaves the upper left piece and, in bold type, that piece's hull. Two small pieces at the right
@@ -155,15 +174,8 @@ void RuleA3041(CDiffRun& run) {
     const auto rightEdge = run.Extreme(run.RightHalf(), 10);
     run.PushRatio(DeltaX(rightEdge, rightBottom), run.PenWidth());
     run.PushRatio(DeltaY(rightBottom, rightEdge), run.PenWidth());
-    const CConnectedContour lowerPiece = ContourOf(rightBottom);
-    if (ContourHeight(lowerPiece) > run.Height() * 512_fx) {
-        run.PushCount(lowerPiece.HoleCount(0_fx));
-        run.PushFlag(lowerPiece.LargestChildContourInRect(run.RightHalf()).HasContour());
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!rightTop.SameContour(rightBottom) && IsLowPieceAboveTall(run, rightTop, rightBottom))
-        return run.SecondWins();
+    if (PushLowerHolesOrSettle(run, rightTop, rightBottom))
+        return;
     if (rightTop.SameContour(rightBottom)) {
         if (const auto rightSide = Between(rightTop, rightBottom))
             run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.PenWidth());
@@ -179,15 +191,8 @@ void RuleA3041(CDiffRun& run) {
 void RuleA3042(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -70);
     const auto rightBottom = run.Extreme(run.RightHalf(), 70);
-    const CConnectedContour lowerPiece = ContourOf(rightBottom);
-    if (ContourHeight(lowerPiece) > run.Height() * 512_fx) {
-        run.PushCount(lowerPiece.HoleCount(0_fx));
-        run.PushFlag(lowerPiece.LargestChildContourInRect(run.RightHalf()).HasContour());
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!rightTop.SameContour(rightBottom) && IsLowPieceAboveTall(run, rightTop, rightBottom))
-        return run.SecondWins();
+    if (PushLowerHolesOrSettle(run, rightTop, rightBottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
