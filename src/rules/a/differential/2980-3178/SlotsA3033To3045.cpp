@@ -161,7 +161,7 @@ void RuleA3040(CDiffRun& run) {
     if (topRight && rightEdge && Segment(topRight, rightEdge).LengthFixed() > run.PenWidth() &&
         run.FromInkTop(rightEdge) > run.PenWidth())
         run.PushAngle(
-            NormalizeAngle(run.ImageRect().LeftSide().Direction() - Segment(topRight, rightEdge).Direction()));
+            AngleDifference(Segment(topRight, rightEdge).Direction(), run.ImageRect().LeftSide().Direction()));
     else
         run.PushUndefined();
 }
