@@ -54,6 +54,11 @@ extern const CDiffTables SlotsA2980To2993;
 extern const CDiffTables SlotsA2994;
 extern const CDiffTables SlotsA2995To3000;
 extern const CDiffTables SlotsA3001To3010;
+extern const CDiffTables SlotsA3011To3018;
+extern const CDiffTables SlotsA3019To3032;
+extern const CDiffTables SlotsA3033To3045;
+extern const CDiffTables SlotsA3046To3058;
+extern const CDiffTables SlotsA3059To3069;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -83,7 +88,8 @@ CRuleModule& ModuleA() {
             SlotsA1680To1696, SlotsA1697To1709, SlotsA1710To1715, SlotsA1716To1731, SlotsA1732To1746, SlotsA1747To1906,
             SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2098To2199, SlotsA2200To2384,
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
-            SlotsA2995To3000, SlotsA3001To3010, SlotsA4029To4045,
+            SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
+            SlotsA3059To3069, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,
