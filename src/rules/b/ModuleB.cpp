@@ -14,6 +14,7 @@ extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
+extern const CDiffTables SlotsB900To1064;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -34,6 +35,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
+                                                      SlotsB900To1064,
                                                   });
     return module;
 }
