@@ -34,8 +34,8 @@ void RuleB901(CDiffRun& run) {
     if (run.Height() > 10240_fx) {
         const CImagePoint topBand =
             run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(204_fx)));
-        const CImagePoint middleBand = run.InkCentre(
-            CImageRect::FromPoints(rect.LeftSide().PointAt(512_fx), rect.RightSide().PointAt(614_fx)));
+        const CImagePoint middleBand =
+            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(512_fx), rect.RightSide().PointAt(614_fx)));
         const CImagePoint bottomBand =
             run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(819_fx), rect.BottomRight()));
         run.PushRatio(DeltaX(middleBand, topBand), pen);
@@ -364,10 +364,9 @@ void RuleB914(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// How the right side swells, in pens; the bay from above of the lower right and its width; whether a ray from the
-// right crosses two pieces where one from the left crosses one; and where the lower right corner lies against the
-// end of the bottom.
-void RuleB915(CDiffRun& run) {
+// How the right side between its upper and lower corners swells, in pens, and the bay from above between the lower
+// right corner and the bottom of the right half, in heights, and its width.
+void PushRightSwellAndLowBay(CDiffRun& run) {
     const auto lowerRight = run.Extreme(45);
     const auto upperRight = run.Extreme(-45);
     run.PushNumber(BulgeRatio(Between(upperRight, lowerRight), run.PenWidth()));
@@ -380,7 +379,11 @@ void RuleB915(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+}
 
+// Where a ray from the left at three fifths of the height crosses one piece, whether the ray from the right there
+// crosses two.
+void PushTwoPiecesFromRight(CDiffRun& run) {
     const CImageLine leftRay = run.RayFromLeft(614_fx);
     const auto leftHit = run.Hit(leftRay);
     const auto leftExit = run.Exit(leftRay);
@@ -391,7 +394,13 @@ void RuleB915(CDiffRun& run) {
         run.PushFlag(!rightHit.SameContour(rightExit));
     else
         run.PushUndefined();
+}
 
+// The swell of the right side and the bay of the lower right, whether a ray from the right crosses two pieces, and
+// where the lower right corner lies against the end of the bottom.
+void RuleB915(CDiffRun& run) {
+    PushRightSwellAndLowBay(run);
+    PushTwoPiecesFromRight(run);
     const auto corner = run.Extreme(run.RightHalf(), 80);
     const auto bottomEnd = run.Extreme(run.BottomHalf(), 10);
     run.PushRatio(DeltaY(corner, bottomEnd), run.Height() - 1_px);

@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB900To915;
+extern const CDiffTable RulesB916To937;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB900To915,
+    &RulesB916To937,
 };
 
 extern constexpr CDiffTables SlotsB900To1064 = Tables;
