@@ -4,10 +4,12 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB900To915;
 extern const CDiffTable RulesB916To937;
+extern const CDiffTable RulesB938To956;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB900To915,
     &RulesB916To937,
+    &RulesB938To956,
 };
 
 extern constexpr CDiffTables SlotsB900To1064 = Tables;
