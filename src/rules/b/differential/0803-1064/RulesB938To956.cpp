@@ -3,8 +3,8 @@
 namespace Draveth::Rules {
 
 // The bay from below in the top between the upper corners of the halves, how far the left stroke crossed at the
-// middle ends short of the lower right of the left half, and how far the first ink from the right lies short of the upper right, in
-// pens.
+// middle ends short of the lower right of the left half, and how far the first ink from the right lies short of the
+// upper right, in pens.
 void RuleB938(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
@@ -275,8 +275,8 @@ void RuleB956(CDiffRun& run) {
     const auto upperExit = run.Exit(upperRay);
     const auto lowerHit = run.Hit(lowerRay);
     const auto lowerExit = run.Exit(lowerRay);
-    const CStemStretches stem = {Between(upperHit, top),    Between(top, upperExit),      Between(lowerHit, top),
-                                 Between(top, lowerExit),   Between(lowerExit, lowerHit), Between(lowerHit, lowerExit)};
+    const CStemStretches stem = {Between(upperHit, top),  Between(top, upperExit),      Between(lowerHit, top),
+                                 Between(top, lowerExit), Between(lowerExit, lowerHit), Between(lowerHit, lowerExit)};
 
     const CFixedNumber innerWidth = run.Width() - 1_px;
     const CFixedNumber innerHeight = run.Height() - 1_px;
@@ -373,24 +373,15 @@ void RuleB956(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {938, RuleB938, 7},
-    {939, {OmnifontPairScore, RasterWeight, RasterDistance}},  // module B's 64
-    {940, RuleB940, 9},
-    {941, RuleB940, 9},
-    {942, RuleB942, 6},
-    {943, {RasterDistance, ContourDistance}},
-    {944, RuleB944, 8},
-    {945, RuleB945, CFeatureCount(4).But(Font::Italic, 0), Sight::Blind},
-    {946, RuleB946, 14},
-    {947, RuleB947, 6},
-    {948, RuleB948, 5},
-    {949, Weights},
-    {950, RuleB950, 7},
-    {951, RuleB951, 4, Sight::Blind},
-    {952, RuleB952, 9},
-    {953, RuleB953, 6},
-    {954, OmnifontDistance},
-    {955, RuleB955, CFeatureCount(12).But(Font::Italic, 10)},
+    {938, RuleB938, 7},      {939, {OmnifontPairScore, RasterWeight, RasterDistance}},  // module B's 64
+    {940, RuleB940, 9},      {941, RuleB940, 9},
+    {942, RuleB942, 6},      {943, {RasterDistance, ContourDistance}},
+    {944, RuleB944, 8},      {945, RuleB945, CFeatureCount(4).But(Font::Italic, 0), Sight::Blind},
+    {946, RuleB946, 14},     {947, RuleB947, 6},
+    {948, RuleB948, 5},      {949, Weights},
+    {950, RuleB950, 7},      {951, RuleB951, 4, Sight::Blind},
+    {952, RuleB952, 9},      {953, RuleB953, 6},
+    {954, OmnifontDistance}, {955, RuleB955, CFeatureCount(12).But(Font::Italic, 10)},
     {956, RuleB956, 19},
 };
 

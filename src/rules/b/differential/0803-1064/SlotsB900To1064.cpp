@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesB900To915;
 extern const CDiffTable RulesB916To937;
 extern const CDiffTable RulesB938To956;
+extern const CDiffTable RulesB957To960;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB900To915,
     &RulesB916To937,
     &RulesB938To956,
+    &RulesB957To960,
 };
 
 extern constexpr CDiffTables SlotsB900To1064 = Tables;
