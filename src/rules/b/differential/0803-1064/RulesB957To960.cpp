@@ -137,8 +137,8 @@ void MeasureUprightTop(CDiffRun& run) {
         if (lowStem)
             footTip = lowStem.ConcavityDepth(180, Bend::Right);
         if (!run.IsBold() && DeltaX(hit, leftTipPixel) > 0_fx && DeltaX(rightTipPixel, exit) > 0_fx &&
-            footTip <= 1024_fx && DeltaY(leftOfTop, upperLeft) >= 1024_fx && DeltaY(rightOfTop, upperRight) >= 1024_fx &&
-            Abs(DeltaY(rightTipPixel, leftTipPixel)) <= 2048_fx &&
+            footTip <= 1024_fx && DeltaY(leftOfTop, upperLeft) >= 1024_fx &&
+            DeltaY(rightOfTop, upperRight) >= 1024_fx && Abs(DeltaY(rightTipPixel, leftTipPixel)) <= 2048_fx &&
             Pixels(std::abs(stem.ConcavityOpening(0, Bend::Right) - stem.ConcavityOpening(180, Bend::Right))) <=
                 3072_fx &&
             stem.ConcavityCount(180, leftTip - 1024_fx, Bend::Right) == 1 &&

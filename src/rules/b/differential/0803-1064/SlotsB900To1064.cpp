@@ -6,12 +6,10 @@ extern const CDiffTable RulesB900To915;
 extern const CDiffTable RulesB916To937;
 extern const CDiffTable RulesB938To956;
 extern const CDiffTable RulesB957To960;
+extern const CDiffTable RulesB961To972;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesB900To915,
-    &RulesB916To937,
-    &RulesB938To956,
-    &RulesB957To960,
+    &RulesB900To915, &RulesB916To937, &RulesB938To956, &RulesB957To960, &RulesB961To972,
 };
 
 extern constexpr CDiffTables SlotsB900To1064 = Tables;
