@@ -104,7 +104,8 @@ void RuleB966(CDiffRun& run) {
     const auto upperHit = run.HitFromLeft(409_fx);
     const auto lowerHit = run.HitFromLeft(870_fx);
     const auto bottomHit = run.HitFromBottom(512_fx);
-    const auto left = run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(716_fx)), 180);
+    const auto left =
+        run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(716_fx)), 180);
     const auto right = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(563_fx)), 10);
     if (left && right && CPlace(left) != CPlace(right)) {
         run.PushRatio(Pixels(CPlace(left).Y() - CPlace(run.Center()).Y()), run.Height());
@@ -222,18 +223,10 @@ void RuleB972(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {961, RuleB961, 6},
-    {962, RuleB962, 6},
-    {963, RuleB963, 10},
-    {964, RuleB964, 7},
-    {965, RuleB965, 9},
-    {966, RuleB966, 8},
-    {967, RuleB967, 6},
-    {968, RuleB968, 6},
-    {969, DistancesThenWeightsWithoutContour},  // module B's 586
-    {970, RuleB970, 15},
-    {971, RuleB971, 6},
-    {972, RuleB972, 9},
+    {961, RuleB961, 6},  {962, RuleB962, 6}, {963, RuleB963, 10},
+    {964, RuleB964, 7},  {965, RuleB965, 9}, {966, RuleB966, 8},
+    {967, RuleB967, 6},  {968, RuleB968, 6}, {969, DistancesThenWeightsWithoutContour},  // module B's 586
+    {970, RuleB970, 15}, {971, RuleB971, 6}, {972, RuleB972, 9},
 };
 
 extern constexpr CDiffTable RulesB961To972 = Rows;
