@@ -189,20 +189,13 @@ void RuleB986(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {973, RuleA644, 11},
-    {974, RuleB974, 7},
-    {975, RuleB975, 7},
-    {976, RuleB976, 6},
-    {977, RuleB977, 6},
-    {978, RuleB978, 12},
-    {979, DistancesThenWeights},
-    {980, RuleB980, 9},
-    {981, RuleB981, 9},
-    {982, WithoutContour(Weights)},  // module B's 573
-    {983, RuleB983, 8},
-    {984, RuleB984, 5},
-    {985, RuleB985, 7},
-    {986, RuleB986, CFeatureCount(9).But(Font::Italic, 0)},
+    {973, RuleA644, 11},         {974, RuleB974, 7},
+    {975, RuleB975, 7},          {976, RuleB976, 6},
+    {977, RuleB977, 6},          {978, RuleB978, 12},
+    {979, DistancesThenWeights}, {980, RuleB980, 9},
+    {981, RuleB981, 9},          {982, WithoutContour(Weights)},  // module B's 573
+    {983, RuleB983, 8},          {984, RuleB984, 5},
+    {985, RuleB985, 7},          {986, RuleB986, CFeatureCount(9).But(Font::Italic, 0)},
 };
 
 extern constexpr CDiffTable RulesB973To986 = Rows;
