@@ -143,8 +143,7 @@ void RuleB1012(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto rightSide = Between(upperRight, bottom);
     if (upperRight.SameContour(bottom) && rightSide && rightSide.HullDeviation(Bend::Right) < run.Width() * 512_fx)
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) + rightSide.ConcavityDepth(0, Bend::Left),
-                      run.Width());
+        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) + rightSide.ConcavityDepth(0, Bend::Left), run.Width());
     else
         run.PushUndefined();
     run.PushPair(DistancesThenWeights);

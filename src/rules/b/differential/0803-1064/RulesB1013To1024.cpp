@@ -210,18 +210,9 @@ void RuleB1024(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1013, RuleB1013, 8},
-    {1014, RuleB1014, 10},
-    {1015, RuleB1015, 13},
-    {1016, RuleB1016, 8},
-    {1017, RuleB1017, 6},
-    {1018, RuleB1018, 9},
-    {1019, RuleB1019, 8},
-    {1020, RuleB1020, 8},
-    {1021, RuleB1021, 6},
-    {1022, RuleB1022, 10},
-    {1023, RuleB1023, 12},
-    {1024, RuleB1024, 10},
+    {1013, RuleB1013, 8}, {1014, RuleB1014, 10}, {1015, RuleB1015, 13}, {1016, RuleB1016, 8},
+    {1017, RuleB1017, 6}, {1018, RuleB1018, 9},  {1019, RuleB1019, 8},  {1020, RuleB1020, 8},
+    {1021, RuleB1021, 6}, {1022, RuleB1022, 10}, {1023, RuleB1023, 12}, {1024, RuleB1024, 10},
 };
 
 extern constexpr CDiffTable RulesB1013To1024 = Rows;
