@@ -14,7 +14,9 @@ extern const CDiffTables SlotsB486To522;
 extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
-extern const CDiffTables SlotsB900To1064;
+extern const CDiffTables SlotsB900To1042;
+extern const CDiffTables SlotsB1044To1046;
+extern const CDiffTables SlotsB1048To1064;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -35,7 +37,9 @@ CRuleModule& ModuleB() {
                                                       SlotsB563,
                                                       SlotsB706,
                                                       SlotsB864To865,
-                                                      SlotsB900To1064,
+                                                      SlotsB900To1042,
+                                                      SlotsB1044To1046,
+                                                      SlotsB1048To1064,
                                                   });
     return module;
 }

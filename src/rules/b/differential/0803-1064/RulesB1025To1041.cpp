@@ -419,23 +419,10 @@ void RuleB1041(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1025, RuleB1025, 10},
-    {1026, RuleB1026, 6},
-    {1027, RuleB1027, 8},
-    {1028, RuleB1028, 7},
-    {1029, RuleB1029, 9},
-    {1030, RuleB1030, 7},
-    {1031, RuleB1031, 11},
-    {1032, RuleB1032, 9},
-    {1033, RuleB1033, 7},
-    {1034, RuleB1034, 7},
-    {1035, RuleB1035, 12},
-    {1036, RuleB1036, 9},
-    {1037, RuleB1037, 10},
-    {1038, RuleB1029, 9},
-    {1039, RuleB1039, 5},
-    {1040, RuleB1040, 5},
-    {1041, RuleB1041, 12},
+    {1025, RuleB1025, 10}, {1026, RuleB1026, 6},  {1027, RuleB1027, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
+    {1030, RuleB1030, 7},  {1031, RuleB1031, 11}, {1032, RuleB1032, 9},  {1033, RuleB1033, 7}, {1034, RuleB1034, 7},
+    {1035, RuleB1035, 12}, {1036, RuleB1036, 9},  {1037, RuleB1037, 10}, {1038, RuleB1029, 9}, {1039, RuleB1039, 5},
+    {1040, RuleB1040, 5},  {1041, RuleB1041, 12},
 };
 
 extern constexpr CDiffTable RulesB1025To1041 = Rows;

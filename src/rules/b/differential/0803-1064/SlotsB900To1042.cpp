@@ -12,12 +12,13 @@ extern const CDiffTable RulesB987To1000;
 extern const CDiffTable RulesB1001To1012;
 extern const CDiffTable RulesB1013To1024;
 extern const CDiffTable RulesB1025To1041;
+extern const CDiffTable RulesB1042;
 
 constexpr const CDiffTable* Tables[] = {
-    &RulesB900To915, &RulesB916To937,  &RulesB938To956,   &RulesB957To960,   &RulesB961To972,
-    &RulesB973To986, &RulesB987To1000, &RulesB1001To1012, &RulesB1013To1024, &RulesB1025To1041,
+    &RulesB900To915,  &RulesB916To937,   &RulesB938To956,   &RulesB957To960,   &RulesB961To972, &RulesB973To986,
+    &RulesB987To1000, &RulesB1001To1012, &RulesB1013To1024, &RulesB1025To1041, &RulesB1042,
 };
 
-extern constexpr CDiffTables SlotsB900To1064 = Tables;
+extern constexpr CDiffTables SlotsB900To1042 = Tables;
 
 }  // namespace Draveth::Rules
