@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+CRatio BayInOwnHeight(const CSingleContourPart& stretch, int direction);
+
 // How far the bottom lies above the base line, in line heights.
 void RuleB1013(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
@@ -30,10 +32,7 @@ void RuleB1015(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-135);
     const auto lowerLeft = run.Extreme(135);
     const auto leftSide = Between(lowerLeft, upperLeft);
-    if (leftSide)
-        run.PushRatio(leftSide.MaxConcavityDepth(0), BoxHeight(leftSide) + 1_px);
-    else
-        run.PushUndefined();
+    run.PushNumber(BayInOwnHeight(leftSide, 0));
     if (leftSide)
         run.PushRatio(Pixels(leftSide.ConcavityOpening(0, Bend::Left)), run.Height() - 1_px);
     else

@@ -168,12 +168,8 @@ void RuleB1053(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1048, RuleA1649, 8},
-    {1049, Distances},
-    {1050, RuleB1050, 7},
-    {1051, RuleB1051, 7},
-    {1052, RuleB1052, 6},
-    {1053, RuleB1053, 17},
+    {1048, RuleA1649, 8}, {1049, Distances},    {1050, RuleB1050, 7},
+    {1051, RuleB1051, 7}, {1052, RuleB1052, 6}, {1053, RuleB1053, 17},
 };
 
 extern constexpr CDiffTable RulesB1048To1053 = Rows;

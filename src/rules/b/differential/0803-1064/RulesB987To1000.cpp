@@ -105,6 +105,11 @@ void RuleB997(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The deepest bay of a stretch whose bottom points in a direction, in the stretch's own height.
+CRatio BayInOwnHeight(const CSingleContourPart& stretch, int direction) {
+    return stretch ? CRatio::Of(stretch.MaxConcavityDepth(direction) / (BoxHeight(stretch) + 1_px)) : CRatio::Missing();
+}
+
 // The bays each way of the right side and of the left side, each in its own height.
 void RuleB998(CDiffRun& run) {
     const auto upperRight = run.Extreme(-60);
@@ -113,32 +118,16 @@ void RuleB998(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(120);
     const auto upperLeft = run.Extreme(-120);
     const auto leftSide = Between(lowerLeft, upperLeft);
-    if (rightSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(180), BoxHeight(rightSide) + 1_px);
-    else
-        run.PushUndefined();
-    if (rightSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(0), BoxHeight(rightSide) + 1_px);
-    else
-        run.PushUndefined();
-    if (leftSide)
-        run.PushRatio(leftSide.MaxConcavityDepth(0), BoxHeight(leftSide) + 1_px);
-    else
-        run.PushUndefined();
-    if (leftSide)
-        run.PushRatio(leftSide.MaxConcavityDepth(180), BoxHeight(leftSide) + 1_px);
-    else
-        run.PushUndefined();
+    run.PushNumber(BayInOwnHeight(rightSide, 180));
+    run.PushNumber(BayInOwnHeight(rightSide, 0));
+    run.PushNumber(BayInOwnHeight(leftSide, 0));
+    run.PushNumber(BayInOwnHeight(leftSide, 180));
     run.PushPair(DistancesThenWeights);
 }
 
 // The bay from the left of the right side, in its height.
 void RuleB999(CDiffRun& run) {
-    const auto rightSide = Between(run.Extreme(-60), run.Extreme(60));
-    if (rightSide)
-        run.PushRatio(rightSide.MaxConcavityDepth(180), BoxHeight(rightSide) + 1_px);
-    else
-        run.PushUndefined();
+    run.PushNumber(BayInOwnHeight(Between(run.Extreme(-60), run.Extreme(60)), 180));
     run.PushPair(DistancesThenWeights);
 }
 
