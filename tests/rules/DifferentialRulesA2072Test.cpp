@@ -10,31 +10,26 @@
 namespace Draveth::Testing {
 namespace {
 
-void AddBlock(CTextArt& art, int rows, const char* line) {
-    for (int row = 0; row < rows; ++row)
-        art.push_back(line);
-}
-
 // A flat piece above a tall one, a tall one above a flat one, or a single bar.
 CTextArt FlatOverTall() {
     CTextArt art;
-    AddBlock(art, 3, "########");
-    AddBlock(art, 2, "........");
-    AddBlock(art, 16, "..####..");
+    AddRows(art, 3, "########");
+    AddRows(art, 2, "........");
+    AddRows(art, 16, "..####..");
     return art;
 }
 
 CTextArt TallOverFlat() {
     CTextArt art;
-    AddBlock(art, 16, "..####..");
-    AddBlock(art, 2, "........");
-    AddBlock(art, 3, "########");
+    AddRows(art, 16, "..####..");
+    AddRows(art, 2, "........");
+    AddRows(art, 3, "########");
     return art;
 }
 
 CTextArt Bar() {
     CTextArt art;
-    AddBlock(art, 21, "..####..");
+    AddRows(art, 21, "..####..");
     return art;
 }
 

@@ -27,6 +27,10 @@ std::vector<CRuleSample> Characters() {
     add(RenderSamples(texts, {.font = HeavySansFont, .size = 32}));
     add(RenderSamples(texts, {.font = SansFont, .size = 38}));
     add(RenderSamples("rn fi cl ri li tt vv Il f. r,", {.tracking = -3}));
+    // Two posts and, just below them, a speck of its own that is the lowest ink but not the lowest of either half.
+    samples.push_back(SampleFromArt({"##............##", "##............##", "##............##", "##............##",
+                                     "##............##", "##............##", "......##........"},
+                                    3));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i].fontType = FontTypes[i % FontCount];
     return samples;

@@ -41,7 +41,7 @@ constexpr const char* Fonts[] = {SerifFont,
 const std::map<std::string, std::vector<CRuleSample>>& Alphabet() {
     static const auto alphabet = [] {
         std::vector<std::string> characters = {"П", "Ɩ", "u"};
-        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPQRSTUVXZabcdeghijklmnpqrstyz?"))
+        for (const char character : std::string_view("/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnpqrstyz?"))
             characters.push_back({character});
         std::map<std::string, std::vector<CRuleSample>> samples;
         for (const std::string& character : characters) {

@@ -11,6 +11,11 @@ namespace Draveth::Testing {
 
 using CTextArt = std::vector<std::string>;
 
+/// Adds `rows` copies of one row at the bottom of a drawing.
+inline void AddRows(CTextArt& art, int rows, const std::string& line) {
+    art.insert(art.end(), static_cast<size_t>(rows), line);
+}
+
 /// The image is as wide as the longest row.
 CRLEImage ImageFromArt(const CTextArt& rows);
 /// Rows of '#' and '.'; no rows for a null image.

@@ -7,7 +7,9 @@ extern const CFirstLevelTable SlotsA071To219;
 extern const CFirstLevelTable SlotsA153To168;
 extern const CFirstLevelTable SlotsA169To186;
 extern const CFirstLevelTable SlotsA187To219;
+extern const CFirstLevelTable SlotsA220To284;
 extern const CFirstLevelTable SlotsA285To358;
+extern const CFirstLevelTable SlotsA349To358;
 extern const CFirstLevelTable SlotsA359To419;
 extern const CFirstLevelTable SlotsA380To422;
 extern const CFirstLevelTable SlotsA423To452;
@@ -40,6 +42,13 @@ extern const CDiffTables SlotsA1994To2047;
 extern const CUnitTable SubFunctionsA2029;
 extern const CDiffTables SlotsA2048To2071;
 extern const CDiffTables SlotsA2072To2097;
+extern const CDiffTables SlotsA2098To2199;
+extern const CDiffTables SlotsA2200To2384;
+extern const CDiffTables SlotsA2385To2569;
+extern const CUnitTable SubFunctionsA2446;
+extern const CDiffTables SlotsA2570To2790;
+extern const CDiffTables SlotsA2791To2870;
+extern const CDiffTables SlotsA2871To2979;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -53,7 +62,9 @@ CRuleModule& ModuleA() {
             SlotsA153To168,
             SlotsA169To186,
             SlotsA187To219,
+            SlotsA220To284,
             SlotsA285To358,
+            SlotsA349To358,
             SlotsA359To419,
             SlotsA380To422,
             SlotsA423To452,
@@ -63,10 +74,12 @@ CRuleModule& ModuleA() {
             SlotsA1237To1307, SlotsA1308,       SlotsA1309To1358, SlotsA1359To1374, SlotsA1375To1485, SlotsA1486To1601,
             SlotsA1602To1616, SlotsA1617To1625, SlotsA1626To1634, SlotsA1635To1646, SlotsA1647To1662, SlotsA1663To1679,
             SlotsA1680To1696, SlotsA1697To1709, SlotsA1710To1715, SlotsA1716To1731, SlotsA1732To1746, SlotsA1747To1906,
-            SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097,
+            SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2098To2199, SlotsA2200To2384,
+            SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979,
         },
         {
             SubFunctionsA2029,
+            SubFunctionsA2446,
             SlotsA4131To4145,
         });
     return module;

@@ -17,6 +17,7 @@ extern const CDiffTables SlotsB864To865;
 extern const CDiffTables SlotsB900To1042;
 extern const CDiffTables SlotsB1044To1046;
 extern const CDiffTables SlotsB1048To1064;
+extern const CDiffTables SlotsB1043;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -40,6 +41,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB900To1042,
                                                       SlotsB1044To1046,
                                                       SlotsB1048To1064,
+                                                      SlotsB1043,
                                                   });
     return module;
 }

@@ -99,6 +99,12 @@ inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWe
 inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
+inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
+/// The raster and contour distances, then the pair score: all that several rules of both modules push.
+inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
+/// The omnifont and raster distances with the raster pair distance, then the weights.
+inline constexpr CPairBlock DistancesPairDistanceThenWeights =
+    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
 /// The raster distance, the pair score and the raster weight.
 inline constexpr CPairBlock RasterAndPairScore = {RasterDistance, OmnifontPairScore, RasterWeight};
 
@@ -109,5 +115,9 @@ inline constexpr CPairBlock EachWeight = EachWeightWithoutContour + CPairBlock{F
 inline constexpr CPairBlock DistancesThenEachWeight = Distances + EachWeight;
 inline constexpr CPairBlock DistancesThenEachWeightWithoutContour =
     WithoutContour(Distances) + EachWeightWithoutContour;
+/// Each reading's omnifont and contour weights, after the distances of those two classifiers.
+inline constexpr CPairBlock DistancesThenEachWeightWithoutRaster =
+    WithoutRaster(Distances) +
+    CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
 
 }  // namespace Draveth::Rules

@@ -6,10 +6,6 @@ DiffRule RuleA613, RuleA871, RuleA874, RuleA875, RuleA877, RuleA878, RuleA885, R
 
 namespace {
 
-/// The classifiers' distances with the raster pair distance, then the pair score and the weight differences.
-constexpr CPairBlock DistancesPairDistanceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
-
 /// A separate piece that a ray down from the lower middle meets after the first: the gap to it, and how far the gap's
 /// middle lies left of the centre of a box.
 void PushGapBelowMiddle(CDiffRun& run, bool toUpperBox) {

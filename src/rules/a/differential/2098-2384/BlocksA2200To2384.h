@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rules/kit/PairBlock.h"
+
+// The orders of classifier measures that recur among these rules, some of them all that a rule says.
+
+namespace Draveth::Rules {
+
+/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
+inline constexpr CPairBlock ScoreWeightsDistancesWithoutContour = WithoutContour(Weights) + WithoutContour(Distances);
+/// The pair score, the omnifont and raster weights, the raster and omnifont distances.
+inline constexpr CPairBlock ScoreWeightsRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight,
+                                                          RasterDistance, OmnifontDistance};
+/// The weights with the second reading's own raster weight, then the omnifont and contour distances.
+inline constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
+
+}  // namespace Draveth::Rules

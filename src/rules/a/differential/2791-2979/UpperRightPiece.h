@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+/// The ink farthest up and right in the upper right, beside the lowest points of the right and the upper half and the
+/// leftmost of the left half.
+struct CUpperRightCorner {
+    CContourPixel corner;
+    CContourPixel lowerRight;
+    CContourPixel upperLow;
+    CContourPixel leftmost;
+};
+
+CUpperRightCorner FindUpperRightCorner(const CDiffRun& run);
+
+/// Whether the corner lies on a short piece of its own that reaches right of the middle.
+bool IsSmallUpperRightPiece(const CDiffRun& run, const CUpperRightCorner& points);
+
+}  // namespace Draveth::Rules

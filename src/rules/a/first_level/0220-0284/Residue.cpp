@@ -1,0 +1,28 @@
+#include "rules/a/first_level/0220-0284/Residue.h"
+
+namespace Draveth::Rules {
+
+bool IsResidueSmall(const CFirstLevelRun& run, const CImageView& rest, const CSmallResidue& limits) {
+    if (rest.IsEmpty())
+        return true;
+    const CImageRect frame = run.Frame();
+    const int restInk = rest.BlackPixelCount(frame);
+    const int ink = run.BlackPixelCount(frame);
+    Check(ink != 0);
+    if (restInk * 1024 / ink > limits.inkShare)
+        return false;
+    const CConnectedContour largest = rest.OuterContours().LargestContour();
+    const CFixedNumber widthShare = ContourWidth(largest) / run.Width();
+    const CFixedNumber heightShare = ContourHeight(largest) / run.Height();
+    if (widthShare < limits.pieceWidth && heightShare < limits.pieceHeight)
+        return true;
+    return rest.Image()->HasNoLargeContour(frame);
+}
+
+bool RightEndsInOrder(const CImageStick& first, const CImageStick& second) {
+    const CPlace firstEnd = InkOf(first).Extreme(0);
+    const CPlace secondEnd = InkOf(second).Extreme(0);
+    return firstEnd.X() <= secondEnd.X();
+}
+
+}  // namespace Draveth::Rules
