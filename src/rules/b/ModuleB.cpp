@@ -15,8 +15,7 @@ extern const CDiffTables SlotsB563;
 extern const CDiffTables SlotsB706;
 extern const CDiffTables SlotsB864To865;
 extern const CDiffTables SlotsB900To1042;
-extern const CDiffTables SlotsB1044To1046;
-extern const CDiffTables SlotsB1048To1064;
+extern const CDiffTables SlotsB1044To1064;
 extern const CDiffTables SlotsB1043;
 
 CRuleModule& ModuleB() {
@@ -39,8 +38,7 @@ CRuleModule& ModuleB() {
                                                       SlotsB706,
                                                       SlotsB864To865,
                                                       SlotsB900To1042,
-                                                      SlotsB1044To1046,
-                                                      SlotsB1048To1064,
+                                                      SlotsB1044To1064,
                                                       SlotsB1043,
                                                   });
     return module;
