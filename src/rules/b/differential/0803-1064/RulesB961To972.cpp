@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleA2256, RuleA2257;
+
 // The holes of a tall lower left piece, and the bay from above in the bottom for the bottom's width.
 void RuleB961(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(120);
@@ -187,46 +189,11 @@ void RuleB970(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Beyond ten pixels, how far the ink of the top band lies right of the band below it, and how far the ink of the
-// bottom band lies right of the band above it, in widths.
-void PushBandOffsets(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    if (run.Height() > 10240_fx) {
-        const CImagePoint top = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(102_fx)));
-        const CImagePoint belowTop =
-            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(307_fx)));
-        run.PushRatio(DeltaX(top, belowTop), run.Width());
-    } else {
-        run.PushUndefined();
-    }
-    if (run.Height() > 10240_fx) {
-        const CImagePoint aboveBottom =
-            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(716_fx), rect.RightSide().PointAt(819_fx)));
-        const CImagePoint bottom =
-            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(921_fx), rect.RightSide().PointAt(1024_fx)));
-        run.PushRatio(DeltaX(bottom, aboveBottom), run.Width());
-    } else {
-        run.PushUndefined();
-    }
-}
-
-// How far the top and bottom bands' ink lies beside that of their neighbours.
-void RuleB971(CDiffRun& run) {
-    PushBandOffsets(run);
-    run.PushPair(Weights);
-}
-
-// The same offsets, with the distances too.
-void RuleB972(CDiffRun& run) {
-    PushBandOffsets(run);
-    run.PushPair(DistancesThenWeights);
-}
-
 constexpr CDiffSlot Rows[] = {
-    {961, RuleB961, 6},  {962, RuleB962, 6}, {963, RuleB963, 10},
-    {964, RuleB964, 7},  {965, RuleB965, 9}, {966, RuleB966, 8},
-    {967, RuleB967, 6},  {968, RuleB968, 6}, {969, DistancesThenWeightsWithoutContour},  // module B's 586
-    {970, RuleB970, 15}, {971, RuleB971, 6}, {972, RuleB972, 9},
+    {961, RuleB961, 6},  {962, RuleB962, 6},  {963, RuleB963, 10},
+    {964, RuleB964, 7},  {965, RuleB965, 9},  {966, RuleB966, 8},
+    {967, RuleB967, 6},  {968, RuleB968, 6},  {969, DistancesThenWeightsWithoutContour},  // module B's 586
+    {970, RuleB970, 15}, {971, RuleA2256, 6}, {972, RuleA2257, 9},
 };
 
 extern constexpr CDiffTable RulesB961To972 = Rows;

@@ -4,19 +4,15 @@ namespace Draveth::Rules {
 
 void PushTallPiecesAndAspect(CDiffRun& run);
 
-// The dents of a piece at the bottom half's extreme in a direction, deeper than a pixel, in a unit; undefined unless
-// the piece is taller than three fifths of the height.
-void PushDentsOfTallPiece(CDiffRun& run, int direction, CFixedNumber unit) {
-    const auto piece = ContourOf(run.Extreme(run.BottomHalf(), direction));
-    if (ContourHeight(piece) > run.Height() * 614_fx)
-        run.PushRatio(piece.HullDeviation(1024_fx), unit);
-    else
-        run.PushUndefined();
-}
+DiffRule RuleA2290, RuleA2293, RuleA2295;
 
 // The dents of the lower right's tall piece in widths, and the pieces longer than two pixels.
 void RuleB987(CDiffRun& run) {
-    PushDentsOfTallPiece(run, 80, run.Width() - 1_px);
+    const auto piece = ContourOf(run.Extreme(run.BottomHalf(), 80));
+    if (ContourHeight(piece) > run.Height() * 614_fx)
+        run.PushRatio(piece.HullDeviation(1024_fx), run.Width() - 1_px);
+    else
+        run.PushUndefined();
     run.PushCount(run.CountContours(2048_fx));
     run.PushPair(Weights);
 }
@@ -29,38 +25,6 @@ void RuleB988(CDiffRun& run) {
         run.PushRatio(piece.HullDeviation(3072_fx), pen);
     else
         run.PushRatio(piece.HullDeviation(2048_fx), pen);
-    run.PushPair(DistancesThenWeights);
-}
-
-// The dents of the tall piece at the upper right of the bottom half, in heights.
-void RuleB990(CDiffRun& run) {
-    PushDentsOfTallPiece(run, -80, run.Height());
-    run.PushPair(Weights);
-}
-
-// How far the ink of the top band lies right of the band below it, and the ink of the bottom band right of the band
-// above it, in widths.
-void RuleB991(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CImagePoint top = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(102_fx)));
-    const CImagePoint belowTop =
-        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(307_fx)));
-    const CImagePoint aboveBottom =
-        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(716_fx), rect.RightSide().PointAt(819_fx)));
-    const CImagePoint bottom =
-        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(921_fx), rect.RightSide().PointAt(1024_fx)));
-    run.PushRatio(DeltaX(top, belowTop), run.Width());
-    run.PushRatio(DeltaX(bottom, aboveBottom), run.Width());
-    run.PushPair(Weights);
-}
-
-// How far the ink of the top band lies right of that of the bottom band, in widths.
-void RuleB992(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CImagePoint top = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
-    const CImagePoint bottom =
-        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), rect.BottomRight()));
-    run.PushRatio(DeltaX(top, bottom), run.Width());
     run.PushPair(DistancesThenWeights);
 }
 
@@ -174,9 +138,9 @@ constexpr CDiffSlot Rows[] = {
     {987, RuleB987, 6},
     {988, RuleB988, 8},
     {989, RuleB987, 6},
-    {990, RuleB990, 5},
-    {991, RuleB991, 6},
-    {992, RuleB992, 8},
+    {990, RuleA2290, 5},
+    {991, RuleA2293, 6},
+    {992, RuleA2295, 8},
     {993, RuleB993, 9},
     {994, RuleB994, 9},
     {995, RuleB995, 6},
