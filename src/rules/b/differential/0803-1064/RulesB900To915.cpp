@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleA2132;
+
 // The bay from above between the upper left and the lower left, deeper than a pen for the first reading, and how high
 // its upper right lies above the middle.
 void RuleB900(CDiffRun& run) {
@@ -198,43 +200,6 @@ void RuleB907(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Three wide pieces apart, each narrower than half the image, are the second reading. Otherwise, for one piece on the
-// left, whether a ray from the right crosses two pieces, and the white above and below the middle of its stroke.
-void RuleB909(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.TopHalf(), 0);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(run.LeftHalf(), 180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(left) && !lowerRight.SameContour(left)) {
-        const auto upperPiece = ContourOf(upperRight);
-        const auto lowerPiece = ContourOf(lowerRight);
-        const CFixedNumber pens = 2 * run.PenWidth();
-        if (ContourWidth(upperPiece) > pens && ContourHeight(upperPiece) > pens && ContourWidth(lowerPiece) > pens &&
-            ContourWidth(upperPiece) < run.Width() * 512_fx && ContourWidth(lowerPiece) < run.Width() * 512_fx)
-            return run.SecondWins();
-    }
-
-    if (upperRight.SameContour(left)) {
-        const CImageLine ray = run.RayFromRight(460_fx);
-        const auto hit = run.Hit(ray);
-        const auto exit = run.Exit(ray);
-        if (hit && exit) {
-            run.PushFlag(!hit.SameContour(exit));
-            const CImagePoint strokeMiddle = Segment(hit, exit).PointAt(512_fx);
-            const auto below = run.Exit(strokeMiddle, 90);
-            const auto above = run.Exit(strokeMiddle, -90);
-            if (below && above)
-                run.PushRatio(DeltaY(below, above), run.Height());
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(Weights);
-}
-
 // The bays from below in the top and from above in the bottom, in heights, which settle the pair when one is deep
 // and the other shallow; and, under a shallow top, the bay from the right of the stretch between rays from the right
 // and from the top, in pens.
@@ -418,7 +383,7 @@ constexpr CDiffSlot Rows[] = {
     {906, RuleB906, 10},
     {907, RuleB907, 7},
     {908, DistancesThenWeights},
-    {909, RuleB909, 6},
+    {909, RuleA2132, 6},
     {910, {OmnifontDistance, OmnifontPairScore, RasterDistance}},
     {911, RuleB911, 7},
     {912, RuleB912, 4, Sight::Blind},

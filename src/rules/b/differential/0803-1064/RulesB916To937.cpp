@@ -5,6 +5,8 @@ namespace Draveth::Rules {
 void PushRightSwellAndLowBay(CDiffRun& run);
 void PushTwoPiecesFromRight(CDiffRun& run);
 
+DiffRule RuleA2147, RuleA2148, RuleA2149;
+
 // The swell of the right side in pens, and the bay from above of the lower right in heights and its width.
 void RuleB916(CDiffRun& run) {
     PushRightSwellAndLowBay(run);
@@ -48,88 +50,6 @@ void RuleB918(CDiffRun& run) {
 
     if (run.IsBold())
         PushTwoPiecesFromRight(run);
-    run.PushPair(Weights);
-}
-
-// Under a bottom with a deep bay from above left of the middle: the bay from the left in it left of the middle, in
-// widths, and where the left of the stretch from the lower right to that bay lies against its lower left. Then the
-// gap between two pieces a ray from the right crosses, in pens, and whether the ray from the left crosses one.
-void RuleB919(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(135);
-    const auto lowerRight = run.Extreme(45);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    const int middle = CPlace(run.Center()).X();
-    const bool hasDeepBay = bottom && bottom.ConcavityDepth(-90, Bend::Left) > run.Height() * 512_fx &&
-                            CPlace(bottom.ExtremePixel(-90)).X() < middle;
-    if (hasDeepBay) {
-        const auto leftBay = bottom.ConcavityPixel(180, Bend::Right);
-        if (leftBay && CPlace(leftBay).X() < middle)
-            run.PushRatio(bottom.ConcavityDepth(180, Bend::Right), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-        const auto bay = bottom.ConcavityPixel(-90, Bend::Left);
-        const auto rightOfBay = Between(lowerRight, bay);
-        if (rightOfBay) {
-            const CImageRect box = rightOfBay.BoundingRect();
-            const CPlace lowOnLeft = rightOfBay.ExtremePixelInRect(100, box.LeftHalf());
-            const CPlace leftOnBottom = rightOfBay.ExtremePixelInRect(170, box.BottomHalf());
-            run.PushRatio(DeltaX(lowOnLeft, leftOnBottom), run.Width() - 1_px);
-            run.PushRatio(DeltaY(lowOnLeft, leftOnBottom), run.Width() - 1_px);
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-
-    const CImageLine rightRay = run.RayFromRight(512_fx);
-    const CImageLine leftRay = run.RayFromLeft(512_fx);
-    const auto rightHit = run.Hit(rightRay);
-    const auto rightExit = run.Exit(rightRay);
-    const auto leftHit = run.Hit(leftRay);
-    const auto leftExit = run.Exit(leftRay);
-    if (rightExit && !rightHit.SameContour(rightExit) && CPlace(rightExit).X() > middle)
-        run.PushRatio(ContourOf(rightHit).DistanceToWholeContour(ContourOf(rightExit)).LengthFixed(), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (rightExit && leftExit)
-        run.PushFlag(!rightHit.SameContour(rightExit) && leftHit.SameContour(leftExit));
-    else
-        run.PushUndefined();
-    run.PushPair(DistancesThenWeights);
-}
-
-// The bay from the left of the right side between the halves' right corners, in widths.
-void RuleB920(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.TopHalf(), -45);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    run.PushNumber(BayRatio(Between(upperRight, lowerRight), 180, run.Width()));
-    run.PushPair(Weights);
-}
-
-// For one piece: a ray from the right that crosses two strokes and meets the first left of the middle is the second
-// reading. Otherwise the strokes it crosses, and how far the top stroke's bottom lies above the middle, in heights.
-void RuleB921(CDiffRun& run) {
-    const CImageLine ray = run.RayFromRight(614_fx);
-    if (run.CountContours(1024_fx) != 1) {
-        run.PushUndefined(2);
-    } else {
-        const auto hit = run.Hit(ray);
-        const int crossings = run.RayCrossings(ray);
-        if (crossings == 2 && hit && CPlace(hit).X() < CPlace(run.Center()).X())
-            return run.SecondWins();
-        run.PushCount(crossings);
-
-        const CImageLine down = run.RayFromTop(512_fx);
-        const auto topHit = run.Hit(down);
-        const auto topExit = run.Exit(down);
-        const auto topStroke = Between(topHit, topExit);
-        const int middleRow = CPlace(run.Center()).Y();
-        if (topStroke && CPlace(topExit).Y() < middleRow)
-            run.PushRatio(Pixels(middleRow - CPlace(topStroke.ExtremePixel(90)).Y()), run.Height());
-        else
-            run.PushUndefined();
-    }
     run.PushPair(Weights);
 }
 
@@ -404,9 +324,9 @@ constexpr CDiffSlot Rows[] = {
     {916, RuleB916, 7},
     {917, RuleB917, 6},
     {918, RuleB918, CFeatureCount(6).But(Font::Bold, 7)},
-    {919, RuleB919, 12},
-    {920, RuleB920, 5},
-    {921, RuleB921, 6},
+    {919, RuleA2147, 12},
+    {920, RuleA2148, 5},
+    {921, RuleA2149, 6},
     {922, RuleB922, 8},
     {923, RuleB923, 8},
     {924, RuleB924, 4},
