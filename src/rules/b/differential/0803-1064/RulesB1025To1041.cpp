@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleA2408;
+
 namespace {
 
 /// Whether three pixels lie on three pieces, asked pair by pair until two share one.
@@ -281,42 +283,6 @@ void RuleB1034(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The width of the top; a bay from below in it of a quarter pen, two pixels wide, is the first reading, and so are
-// three pieces apart. Otherwise its depth in pens, and for a top apart from the bottom how its corners lie and its
-// bays from above and below, in its size.
-void RuleB1035(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-110);
-    const auto upperRight = run.Extreme(-70);
-    const auto bottom = run.Extreme(90);
-    run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
-    const auto top = Between(upperLeft, upperRight);
-    if (top && top.ConcavityDepth(90, Bend::Left) >= run.PenWidth() * 256_fx &&
-        top.ConcavityOpening(90, Bend::Left) >= 2)
-        return run.FirstWins();
-    run.PushNumber(BayRatio(top, 90, run.PenWidth()));
-    if (AreApart(upperLeft, upperRight, bottom))
-        return run.FirstWins();
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const auto piece = ContourOf(upperLeft);
-        const auto lowerLeft = piece.ExtremePixel(135);
-        const auto lowerRight = piece.ExtremePixel(45);
-        const auto pieceUpperLeft = piece.ExtremePixel(-135);
-        const auto pieceUpperRight = piece.ExtremePixel(-45);
-        run.PushRatio(DeltaX(lowerRight, pieceUpperRight), ContourWidth(piece));
-        run.PushRatio(DeltaX(pieceUpperLeft, lowerLeft), ContourWidth(piece));
-        const auto underside = Between(lowerRight, lowerLeft);
-        const auto topside = Between(lowerLeft, lowerRight);
-        if (underside && topside)
-            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
-                          ContourHeight(piece));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(3);
-    }
-    run.PushPair(WeightsThenDistances);
-}
-
 // Two low marks of like length over a piece of their own are the first reading. Otherwise, for a single piece, the
 // dents of the top between the upper corners in pens, and the pieces.
 void RuleB1036(CDiffRun& run) {
@@ -421,7 +387,7 @@ void RuleB1041(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {1025, RuleB1025, 10}, {1026, RuleB1026, 6},  {1027, RuleB1027, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
     {1030, RuleB1030, 7},  {1031, RuleB1031, 11}, {1032, RuleB1032, 9},  {1033, RuleB1033, 7}, {1034, RuleB1034, 7},
-    {1035, RuleB1035, 12}, {1036, RuleB1036, 9},  {1037, RuleB1037, 10}, {1038, RuleB1029, 9}, {1039, RuleB1039, 5},
+    {1035, RuleA2408, 12}, {1036, RuleB1036, 9},  {1037, RuleB1037, 10}, {1038, RuleB1029, 9}, {1039, RuleB1039, 5},
     {1040, RuleB1040, 5},  {1041, RuleB1041, 12},
 };
 

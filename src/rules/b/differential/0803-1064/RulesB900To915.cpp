@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA2132;
+DiffRule RuleA2132, RuleA2136;
 
 // The bay from above between the upper left and the lower left, deeper than a pen for the first reading, and how high
 // its upper right lies above the middle.
@@ -231,50 +231,6 @@ void RuleB911(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Only settles the pair: a single piece whose stroke crossed from the left is much thinner than the one crossed from
-// the right and is tall is the second reading; a thin top and bottom that a ray across the middle finds on two
-// pieces, or a thin top as high as the bottom or as the two sides of the bottom, the first.
-void RuleB912(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto upperRight = run.Extreme(-60);
-    const auto lowerRight = run.Extreme(40);
-    const auto lowerLeft = run.Extreme(135);
-    const auto top = Between(upperLeft, upperRight);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    const auto leftExit = run.ExitFromLeft(512_fx);
-    const auto rightExit = run.ExitFromRight(512_fx);
-
-    if (leftExit && rightExit) {
-        const auto leftNext = run.Hit(leftExit, 0);
-        const auto rightNext = run.Hit(rightExit, 180);
-        if (leftNext && rightNext && run.CountContours(3072_fx) == 1 &&
-            DeltaX(leftNext, leftExit) < DeltaX(rightExit, rightNext) * 512_fx &&
-            ContourHeight(ContourOf(leftExit)) > run.Height() * 409_fx)
-            return run.SecondWins();
-    }
-
-    if (top && bottom) {
-        const CFixedNumber pen = run.PenWidth();
-        const CFixedNumber topHeight = BoxHeight(top);
-        const CFixedNumber bottomHeight = BoxHeight(bottom);
-        if (topHeight < pen && bottomHeight < pen && leftExit && rightExit && !leftExit.SameContour(rightExit))
-            return run.FirstWins();
-        if (topHeight <= pen) {
-            const CFixedNumber rise = DeltaY(bottom.ExtremePixel(-90), top.ExtremePixel(-90));
-            if (rise <= pen * 1536_fx && rise <= run.Height() * 256_fx && top.DistanceTo(bottom).LengthFixed() > 0_fx)
-                return run.FirstWins();
-        }
-        const auto bottomHit = run.HitFromBottom(512_fx);
-        const auto bottomLeft = Between(bottomHit, lowerLeft);
-        const auto bottomRight = Between(lowerRight, bottomHit);
-        if (bottomLeft && bottomRight && topHeight <= pen * 1536_fx &&
-            DeltaY(bottomLeft.ExtremePixel(-90), top.ExtremePixel(-90)) <= pen * 1536_fx &&
-            DeltaY(bottomRight.ExtremePixel(-90), top.ExtremePixel(-90)) <= pen * 1536_fx)
-            return run.FirstWins();
-    }
-    run.PushPair(Weights);
-}
-
 // Behind the first stroke that a ray from the left crosses at the middle: the bays of the next stroke's left side on
 // each side of its top, and the bay from the left of the stroke after it, in pens.
 void RuleB913(CDiffRun& run) {
@@ -386,7 +342,7 @@ constexpr CDiffSlot Rows[] = {
     {909, RuleA2132, 6},
     {910, {OmnifontDistance, OmnifontPairScore, RasterDistance}},
     {911, RuleB911, 7},
-    {912, RuleB912, 4, Sight::Blind},
+    {912, RuleA2136, 4, Sight::Blind},
     {913, RuleB913, 9},
     {914, RuleB914, 9},
     {915, RuleB915, 10},
