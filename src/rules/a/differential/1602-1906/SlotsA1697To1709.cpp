@@ -85,10 +85,10 @@ void RuleA1703(CDiffRun& run) {
     run.PushRatio(Pixels(CPlace(run.Extreme(-10)).Y() - (rect.top + 1)), run.PenWidth());
 }
 
-// Two pieces above a tall one are the second reading; otherwise how far they reach down into it, the notch in a top
-// of one piece, how far the lower right lies right of the lower left, and where a notch in the bottom left lies.
-void RuleA1704(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
+// Two pieces above a tall one are the second reading, and then it is true; otherwise how far they reach down into it,
+// the notch in a top of one piece, and how far the lower right lies right of the lower left. Module B's 695 is this
+// alone; module A's 1704 goes on from it.
+bool SettlesPiecesOverBodyOrMeasures(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
@@ -98,8 +98,10 @@ void RuleA1704(CDiffRun& run) {
     if (!upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(upperRight) &&
         CPlace(body.ExtremePixel(-90)).Y() - CPlace(leftPiece.ExtremePixel(90)).Y() > 0 &&
         CPlace(body.ExtremePixel(-90)).Y() - CPlace(rightPiece.ExtremePixel(90)).Y() > 0 &&
-        ContourHeight(body) > 512_fx * run.Height())
-        return run.SecondWins();
+        ContourHeight(body) > 512_fx * run.Height()) {
+        run.SecondWins();
+        return true;
+    }
 
     if (!upperLeft.SameContour(bottom) && ContourHeight(leftPiece) > 2_px)
         run.PushRatio(DeltaY(leftPiece.ExtremePixel(90), body.ExtremePixel(-90)), run.Height());
@@ -120,6 +122,15 @@ void RuleA1704(CDiffRun& run) {
     }
     run.PushRatio(DeltaX(run.Extreme(run.BottomHalf(), 45), run.Extreme(run.BottomHalf(), 135)), run.Width());
     run.PushPair(DistancesThenWeights);
+    return false;
+}
+
+// Two pieces above a tall one are the second reading; otherwise how far they reach down into it, the notch in a top
+// of one piece, how far the lower right lies right of the lower left, and where a notch in the bottom left lies.
+void RuleA1704(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    if (SettlesPiecesOverBodyOrMeasures(run))
+        return;
 
     const auto lowerLeft = run.Outline(130, -110);
     CContourPixel notch;

@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1684, RuleA1687, RuleA1690, RuleA1693, RuleA1697, RuleA1699, RuleA1706;
+bool SettlesPiecesOverBodyOrMeasures(CDiffRun& run);
 
 // How far the ink of the top half lies right of that of the bottom half, how the bays on the two sides of the first
 // stroke met at mid-height differ, and the deepest notch in the top, in widths.
@@ -43,38 +44,9 @@ void RuleB694(CDiffRun& run) {
 }
 
 // Two pieces above a tall one are the second reading; otherwise how far they reach down into it, the notch in a top
-// of one piece, and how far the lower right lies right of the lower left.
+// of one piece, and how far the lower right lies right of the lower left: the opening of module A's 1704.
 void RuleB695(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto bottom = run.Extreme(90);
-    const CConnectedContour leftPiece = ContourOf(upperLeft);
-    const CConnectedContour rightPiece = ContourOf(upperRight);
-    const CConnectedContour body = ContourOf(bottom);
-    if (!upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(upperRight) &&
-        CPlace(body.ExtremePixel(-90)).Y() - CPlace(leftPiece.ExtremePixel(90)).Y() > 0 &&
-        CPlace(body.ExtremePixel(-90)).Y() - CPlace(rightPiece.ExtremePixel(90)).Y() > 0 &&
-        ContourHeight(body) > 512_fx * run.Height())
-        return run.SecondWins();
-    if (!upperLeft.SameContour(bottom) && ContourHeight(leftPiece) > 2_px)
-        run.PushRatio(DeltaY(leftPiece.ExtremePixel(90), body.ExtremePixel(-90)), run.Height());
-    else
-        run.PushUndefined();
-    if (!upperRight.SameContour(bottom) && ContourHeight(rightPiece) > 2_px)
-        run.PushRatio(DeltaY(rightPiece.ExtremePixel(90), body.ExtremePixel(-90)), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    if (upperLeft.SameContour(upperRight) && upperRight.SameContour(bottom)) {
-        const auto top = Between(upperLeft, upperRight);
-        if (top)
-            run.PushRatio(top.MaxConcavityDepth(90), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushRatio(DeltaX(run.Extreme(run.BottomHalf(), 45), run.Extreme(run.BottomHalf(), 135)), run.Width());
-    run.PushPair(DistancesThenWeights);
+    SettlesPiecesOverBodyOrMeasures(run);
 }
 
 // Nothing for a very low image. The proportions; where a tall piece at the top makes the top wider than the bottom
