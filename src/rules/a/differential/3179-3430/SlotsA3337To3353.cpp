@@ -501,9 +501,8 @@ void RuleA3353(CDiffRun& run) {
     const auto hole = leftPiece.LargestChildContourInRect(run.Region(215_fx, 0_fx, 788_fx, 337_fx));
     if (!hole || ContourHeight(hole) <= 1_px) {
         run.PushUndefined();
-    } else if (const CImageRect above =
-                   CImageRect::FromPoints(run.PointAt(0_fx, 0_fx),
-                                          CImagePoint::Make(run.ImageRect().right, hole.BoundingRect().top));
+    } else if (const CImageRect above = CImageRect::FromPoints(
+                   run.PointAt(0_fx, 0_fx), CImagePoint::Make(run.ImageRect().right, hole.BoundingRect().top));
                Height(above) <= 1_px) {
         run.PushUndefined();
     } else {
@@ -519,23 +518,12 @@ void RuleA3353(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3337, RuleA3337, 13},
-    {3338, RuleA3338, 9},
-    {3339, RuleA3339, CFeatureCount(10).But(Font::Bold, 11)},
-    {3340, RuleA3340, 12},
-    {3341, RuleA3341, 9},
-    {3342, RuleA3342, 11},
-    {3343, RuleA3343, 14},
-    {3344, RuleA3344, 14},
-    {3345, DistancesThenOwnRaster},
-    {3346, DistancesThenOwnRaster},
-    {3347, RuleA3347, 8},
-    {3348, RuleA3348, 8},
-    {3349, RuleA3349, 11},
-    {3350, RuleA3350, 9},
-    {3351, RuleA3351, 14},
-    {3352, RuleA3352, 12},
-    {3353, RuleA3353, 14},
+    {3337, RuleA3337, 13},          {3338, RuleA3338, 9},  {3339, RuleA3339, CFeatureCount(10).But(Font::Bold, 11)},
+    {3340, RuleA3340, 12},          {3341, RuleA3341, 9},  {3342, RuleA3342, 11},
+    {3343, RuleA3343, 14},          {3344, RuleA3344, 14}, {3345, DistancesThenOwnRaster},
+    {3346, DistancesThenOwnRaster}, {3347, RuleA3347, 8},  {3348, RuleA3348, 8},
+    {3349, RuleA3349, 11},          {3350, RuleA3350, 9},  {3351, RuleA3351, 14},
+    {3352, RuleA3352, 12},          {3353, RuleA3353, 14},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
