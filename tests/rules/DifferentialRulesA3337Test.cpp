@@ -25,12 +25,8 @@ TEST(SettlingAfterFeatures, EachVerdictComesAfterItsFeatures) {
         DiffVerdict verdict;
         size_t featureCount;
     } cases[] = {
-        {3338, RingOnFoot, FirstWins, 1},
-        {3339, MarksAboveBar, SecondWins, 2},
-        {3349, MarksAboveBar, FirstWins, 1},
-        {3352, MarksAboveBar, FirstWins, 0},
-        {3354, MarksAboveBar, FirstWins, 1},
-        {3360, MarksAboveBar, FirstWins, 1},
+        {3338, RingOnFoot, FirstWins, 1},    {3339, MarksAboveBar, SecondWins, 2}, {3349, MarksAboveBar, FirstWins, 1},
+        {3352, MarksAboveBar, FirstWins, 0}, {3354, MarksAboveBar, FirstWins, 1},  {3360, MarksAboveBar, FirstWins, 1},
     };
     for (const auto& [slot, art, verdict, featureCount] : cases) {
         SCOPED_TRACE("slot " + std::to_string(slot));

@@ -546,24 +546,11 @@ void RuleA3371(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3354, RuleA3354, 11},
-    {3355, RuleA3355, 10},
-    {3356, RuleA3356, 11},
-    {3357, RuleA3357, 15},
-    {3358, RuleA3358, 8},
-    {3359, RuleA3359, 9},
-    {3360, RuleA3360, 15},
-    {3361, RuleA3361, 10},
-    {3362, DistancesThenWeights},
-    {3363, RuleA3363, 13},
-    {3364, RuleA3364, 14},
-    {3365, DistancesThenWeights},
-    {3366, RuleA3366, 11},
-    {3367, RuleA3367, 6},
-    {3368, RuleA3368, 10},
-    {3369, RuleA3369, 14},
-    {3370, RuleA3370, 9},
-    {3371, RuleA3371, 10},
+    {3354, RuleA3354, 11},        {3355, RuleA3355, 10}, {3356, RuleA3356, 11}, {3357, RuleA3357, 15},
+    {3358, RuleA3358, 8},         {3359, RuleA3359, 9},  {3360, RuleA3360, 15}, {3361, RuleA3361, 10},
+    {3362, DistancesThenWeights}, {3363, RuleA3363, 13}, {3364, RuleA3364, 14}, {3365, DistancesThenWeights},
+    {3366, RuleA3366, 11},        {3367, RuleA3367, 6},  {3368, RuleA3368, 10}, {3369, RuleA3369, 14},
+    {3370, RuleA3370, 9},         {3371, RuleA3371, 10},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
