@@ -256,22 +256,10 @@ void RuleA3269(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3254, RuleA3254, 10},
-    {3255, RuleA3255, 7},
-    {3256, RuleA3256, 7},
-    {3257, RuleA3257, 7},
-    {3258, RuleA3258, 6},
-    {3259, RuleA3259, 11},
-    {3260, RuleA3260, 7},
-    {3261, RuleA3261, 10},
-    {3262, RuleA3262, 6},
-    {3263, DistancesThenOwnRaster},
-    {3264, RuleA3264, 7},
-    {3265, RuleA3265, 6},
-    {3266, RuleA3266, 10},
-    {3267, RuleA3267, 5},
-    {3268, RuleA3268, 6},
-    {3269, RuleA3269, 10},
+    {3254, RuleA3254, 10}, {3255, RuleA3255, 7},           {3256, RuleA3256, 7}, {3257, RuleA3257, 7},
+    {3258, RuleA3258, 6},  {3259, RuleA3259, 11},          {3260, RuleA3260, 7}, {3261, RuleA3261, 10},
+    {3262, RuleA3262, 6},  {3263, DistancesThenOwnRaster}, {3264, RuleA3264, 7}, {3265, RuleA3265, 6},
+    {3266, RuleA3266, 10}, {3267, RuleA3267, 5},           {3268, RuleA3268, 6}, {3269, RuleA3269, 10},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
