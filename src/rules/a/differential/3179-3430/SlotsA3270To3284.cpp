@@ -268,21 +268,10 @@ void RuleA3284(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3270, RuleA3270, 12},
-    {3271, RuleA3271, 8},
-    {3272, RuleA3272, 8},
-    {3273, RuleA3273, 10},
-    {3274, RuleA3274, 9},
-    {3275, RuleA3275, 7},
-    {3276, RuleA3276, 14},
-    {3277, RuleA3277, 7},
-    {3278, RuleA3278, 11},
-    {3279, RuleA3279, 8},
-    {3280, DistancesThenOwnRaster},
-    {3281, RuleA3281, 7},
-    {3282, RuleA3282, 9},
-    {3283, RuleA3283, 8},
-    {3284, RuleA3284, 10},
+    {3270, RuleA3270, 12}, {3271, RuleA3271, 8}, {3272, RuleA3272, 8},           {3273, RuleA3273, 10},
+    {3274, RuleA3274, 9},  {3275, RuleA3275, 7}, {3276, RuleA3276, 14},          {3277, RuleA3277, 7},
+    {3278, RuleA3278, 11}, {3279, RuleA3279, 8}, {3280, DistancesThenOwnRaster}, {3281, RuleA3281, 7},
+    {3282, RuleA3282, 9},  {3283, RuleA3283, 8}, {3284, RuleA3284, 10},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
