@@ -369,14 +369,13 @@ void RuleA3330(CDiffRun& run) {
     }
 
     const auto underside = Between(topPiece.ExtremePixel(15), topPiece.ExtremePixel(170));
-    const CContourPixel dip = ContourWidth(topPiece) > 512_fx * run.Width() && underside &&
-                                      BoxHeight(underside) < 307_fx * run.Height()
-                                  ? underside.ConcavityPixel(-90, Bend::Left)
-                                  : CContourPixel();
+    const bool isWideLowPiece =
+        ContourWidth(topPiece) > 512_fx * run.Width() && underside && BoxHeight(underside) < 307_fx * run.Height();
+    const CContourPixel dip = isWideLowPiece ? underside.ConcavityPixel(-90, Bend::Left) : CContourPixel();
     if (dip) {
         run.PushRatio(FromLeft(topPiece.BoundingRect(), dip), topPieceWidth);
-        const CContourPixel bay = topStretch && topPen > 1536_fx ? topStretch.ConcavityPixel(90, Bend::Left)
-                                                                 : CContourPixel();
+        const bool isThickPiece = topStretch && topPen > 1536_fx;
+        const CContourPixel bay = isThickPiece ? topStretch.ConcavityPixel(90, Bend::Left) : CContourPixel();
         if (bay) {
             run.PushFlag(DeltaX(dip, bay) < 1126_fx);
             if (DeltaX(bay, dip) <= 1_px)
