@@ -113,7 +113,8 @@ void RuleA3439(CDiffRun& run) {
         run.PushUndefined(2);
     }
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), run.Width());
-    const auto hole = ContourOf(run.Extreme(50)).LargestChildContourInRect(run.Region(358_fx, 102_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(50)).LargestChildContourInRect(run.Region(358_fx, 102_fx, 1024_fx, 1024_fx));
     const auto rightHalfTop = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 1024_fx), -77);
     if (hole && ContourHeight(hole) > run.Height() * 215_fx)
         run.PushRatio(DeltaX(rightHalfTop, hole.BoundingRect().Center()), run.Width());
@@ -146,7 +147,8 @@ void RuleA3440(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    const auto hole = ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(256_fx, 153_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(256_fx, 153_fx, 1024_fx, 1024_fx));
     if (hole && Pixels(hole.BoundingRect().Diagonal().Length()) > 2 * run.PenWidth()) {
         const auto farRightTop = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -75);
         run.PushRatio(DeltaX(farRightTop, hole.BoundingRect().Center()), run.PenWidth());

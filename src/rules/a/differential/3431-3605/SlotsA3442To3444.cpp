@@ -19,7 +19,8 @@ void RuleA3442(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
     const auto left = run.Extreme(180);
-    const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(665_fx), rect.RightSide().end), -60);
+    const auto rightTop =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(665_fx), rect.RightSide().end), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);
@@ -38,7 +39,8 @@ void RuleA3442(CDiffRun& run) {
         run.PushUndefined(3);
     }
     run.PushCount(run.CountContours(3_px));
-    const auto upperRight = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), -70);
+    const auto upperRight =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), -70);
     const auto rightShoulder =
         run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(512_fx)), -20);
     if (!upperRight || !rightShoulder) {
@@ -139,12 +141,14 @@ void RuleA3443(CDiffRun& run) {
         }
     }
     run.PushPair(DistancesThenWeights);
-    const auto hole = ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));
     if (hole) {
         const int margin = FixedRound(run.PenWidth() * 1536_fx);
         const CImageRect holeBox = hole.BoundingRect();
         const CImagePoint overHole = CImagePoint::Make((holeBox.left + holeBox.right) / 2, holeBox.top - margin);
-        const CImageRect region = CImageRect::FromPoint(overHole).United(CImageRect::FromPoint(run.PointAt(1024_fx, 0_fx)));
+        const CImageRect region =
+            CImageRect::FromPoint(overHole).United(CImageRect::FromPoint(run.PointAt(1024_fx, 0_fx)));
         const auto topOverHole = run.Extreme(region, -75);
         if (topOverHole)
             run.PushRatio(FromRight(run.ImageRect(), topOverHole), run.Width());

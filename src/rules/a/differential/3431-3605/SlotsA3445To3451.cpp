@@ -11,8 +11,6 @@ constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, Omni
 constexpr CPairBlock EachOmnifontAndContourThenDistances = {
     OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight,
     SecondContourWeight, OmnifontDistance,  ContourDistance};
-/// The weights with the second reading's own raster weight, then the omnifont and contour distances.
-constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
 
 /// The large hole of the lower right piece against the drop from the right top to the lower right, and how far above
 /// the lower right the hole ends. Gives the lower right piece.
