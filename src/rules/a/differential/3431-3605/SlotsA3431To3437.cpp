@@ -1,14 +1,6 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The omnifont distance, the pair score and each reading's own omnifont weight.
-constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore, FirstOmnifontWeight,
-                                                          SecondOmnifontWeight};
-
-}  // namespace
 
 // The lower right against the right: how far apart they stand; the bay and hull of the stretch between rays from the
 // right and from below, when it runs from the one to the other; for bold type the top right of a tall right piece.

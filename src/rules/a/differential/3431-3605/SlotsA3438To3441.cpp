@@ -1,19 +1,6 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// How far down the right side the band of the upper left reaches: the lower, the more the type leans.
-CFixedNumber UpperBandDepth(const CDiffRun& run) {
-    if (run.IsNormal())
-        return 102_fx;
-    if (run.IsItalic())
-        return 153_fx;
-    return 204_fx;
-}
-
-}  // namespace
 
 // The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
 // from the left crosses, which settle the pair when only one side has one; the top and bays of a tall left piece;

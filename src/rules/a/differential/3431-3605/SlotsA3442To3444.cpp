@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
 
@@ -6,9 +6,6 @@ namespace {
 
 /// The pair score with the omnifont and contour weights.
 constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
-/// The omnifont and contour distances, the pair score, each reading's omnifont weight and the contour weight.
-constexpr CPairBlock DistancesThenEachOmnifont = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
-                                                  FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
 
 }  // namespace
 

@@ -1,16 +1,13 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont distance, the pair score and each reading's own omnifont weight.
-constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore, FirstOmnifontWeight,
-                                                          SecondOmnifontWeight};
 /// The pair score, each reading's omnifont and contour weights, then the omnifont and contour distances.
 constexpr CPairBlock EachOmnifontAndContourThenDistances = {
-    OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight,
-    SecondContourWeight, OmnifontDistance,  ContourDistance};
+    OmnifontPairScore,   FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight,
+    SecondContourWeight, OmnifontDistance,    ContourDistance};
 
 /// The large hole of the lower right piece against the drop from the right top to the lower right, and how far above
 /// the lower right the hole ends. Gives the lower right piece.
@@ -68,8 +65,7 @@ void RuleA3445(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), 85)), run.Width());
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -87);
     const auto lowerRight = run.Extreme(70);
-    const auto lowHole =
-        ContourOf(lowerRight).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));
+    const auto lowHole = ContourOf(lowerRight).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));
     if (lowHole && ContourWidth(lowHole) > run.PenWidth() && lowerRight.SameContour(rightTop))
         run.PushRatio(Pixels(lowHole.BoundingRect().top - CPlace(rightTop).Y()), run.PenWidth());
     else
