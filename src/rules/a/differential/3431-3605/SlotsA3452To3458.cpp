@@ -17,13 +17,30 @@ CSingleContourPart PushHighLeftStroke(CDiffRun& run) {
     return stroke;
 }
 
+void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight) {
+    const auto hole = ContourOf(lowerRight).LargestChildContourInRect(run.RightHalf());
+    CContourPixel overHole;
+    if (hole && ContourHeight(hole) > 2_px) {
+        const auto holeTop = run.Exit(hole.BoundingRect().Center(), -90);
+        if (holeTop)
+            overHole = run.Hit(holeTop, -90);
+    }
+    if (overHole) {
+        const int steps = run.IsBold() ? 3 : 2;
+        run.PushRatio(DeltaY(overHole.Next(steps), overHole), run.Height() - 1_px);
+    } else {
+        run.PushUndefined();
+    }
+}
+
 // The hull, bay and corners of the right top's piece, apart from the lower right and the left, whose lower corners
-// meeting makes the second reading win; the step of the edge under a large right hole; and the bays of the top.
+// meeting makes the second reading win; the step of the edge over a large right hole; and the bays of the top.
 void RuleA3452(CDiffRun& run) {
     if (run.Height() < 10_px)
         return run.NoScore();
     const CImageRect rect = run.ImageRect();
-    const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -47);
+    const auto rightTop =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -47);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
     if (rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
@@ -45,19 +62,7 @@ void RuleA3452(CDiffRun& run) {
         run.PushRatio(DeltaY(pieceLeft, pieceRight) + 1_px, height);
         run.PushRatio(DeltaX(pieceTop, pieceLeft) + 1_px, ContourWidth(piece));
     }
-    const auto hole = ContourOf(lowerRight).LargestChildContourInRect(run.RightHalf());
-    CContourPixel underHole;
-    if (hole && ContourHeight(hole) > 2_px) {
-        const auto holeTop = run.Exit(hole.BoundingRect().Center(), -90);
-        if (holeTop)
-            underHole = run.Hit(holeTop, -90);
-    }
-    if (underHole) {
-        const int steps = run.IsBold() ? 3 : 2;
-        run.PushRatio(DeltaY(underHole.Next(steps), underHole), run.Height() - 1_px);
-    } else {
-        run.PushUndefined();
-    }
+    PushStepOverHole(run, lowerRight);
     run.PushPair(DistancesThenWeights);
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 1024_fx), -120);
     const auto farRightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -70);

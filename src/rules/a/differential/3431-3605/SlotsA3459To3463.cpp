@@ -98,8 +98,7 @@ void RuleA3463(CDiffRun& run) {
     if (!upperRight || !rightTop) {
         run.PushUndefined(6);
     } else {
-        if (upperRight.SameContour(rightTop) && !upperRight.SameContour(lowerRight) &&
-            !upperRight.SameContour(left)) {
+        if (upperRight.SameContour(rightTop) && !upperRight.SameContour(lowerRight) && !upperRight.SameContour(left)) {
             const auto piece = ContourOf(upperRight);
             run.PushRatio(piece.HullDeviation(1_px), ContourHeight(piece) + 1_px);
             run.PushRatio(FromTop(piece.BoundingRect(), piece.ExtremePixel(-170)), pen);
@@ -168,7 +167,8 @@ void RuleA3463(CDiffRun& run) {
     const auto stroke = Between(rightTop, exit);
     if (stroke && run.FromInkLeft(exit) < run.Width() * 512_fx &&
         run.FromInkTop(stroke.ExtremePixel(90)) < run.Height() * 512_fx) {
-        const auto strokeEnd = stroke.ExtremePixelInRect(77, stroke.BoundingRect().SubRect(358_fx, 0_fx, 1024_fx, 1024_fx));
+        const auto strokeEnd =
+            stroke.ExtremePixelInRect(77, stroke.BoundingRect().SubRect(358_fx, 0_fx, 1024_fx, 1024_fx));
         run.PushRatio(run.FromInkRight(strokeEnd), run.Width());
     } else {
         run.PushUndefined();

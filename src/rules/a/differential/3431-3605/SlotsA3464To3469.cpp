@@ -101,8 +101,7 @@ void RuleA3468(CDiffRun& run) {
     const auto entry = run.HitFromLeft(215_fx);
     const auto lowExit = run.ExitFromLeft(440_fx);
     const auto stroke = Between(entry, lowExit);
-    if (stroke && Width(stroke.BoundingRect()) < run.Width() * 563_fx &&
-        stroke.ConcavityDepth(180, Bend::Left) > 1_px)
+    if (stroke && Width(stroke.BoundingRect()) < run.Width() * 563_fx && stroke.ConcavityDepth(180, Bend::Left) > 1_px)
         run.PushRatio(stroke.ConcavityDepth(180, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
@@ -147,7 +146,8 @@ void RuleA3469(CDiffRun& run) {
         run.PushRatio(stroke.ConcavityDepth(0, Bend::Right), run.PenWidth());
     else
         run.PushUndefined();
-    const auto hole = ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     if (hole) {
         const auto rightTop = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 1024_fx), -85);
         run.PushRatio(DeltaX(rightTop, hole.BoundingRect().Center()), 1_px);
