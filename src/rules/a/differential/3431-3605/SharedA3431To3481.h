@@ -26,12 +26,15 @@ inline CFixedNumber UpperBandDepth(const CDiffRun& run) {
 /// right side and how far its right top reaches past the ray's exit. Gives the stroke.
 CSingleContourPart PushHighLeftStroke(CDiffRun& run);
 
+/// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
+void PushRightShoulder(CDiffRun& run);
+
 /// How far the edge over the large hole of the lower right piece falls a few steps along, in heights; undefined
 /// without a hole taller than two pixels or ink above it.
 void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight);
 
-/// The hull, top bay and corners of a low piece at the right top that is apart from the lower right and the left, in
-/// the piece's size. Gives the lower right.
+/// The hull, underside bay and corners of a low piece at the right top that is apart from the lower right and the left,
+/// in the piece's size. Gives the lower right.
 CContourPixel PushRightTopCorners(CDiffRun& run);
 
 }  // namespace Draveth::Rules

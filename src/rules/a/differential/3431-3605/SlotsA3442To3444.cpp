@@ -9,6 +9,20 @@ constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 
 }  // namespace
 
+void PushRightShoulder(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const auto upperRight =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), -70);
+    const auto rightShoulder =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(512_fx)), -20);
+    if (!upperRight || !rightShoulder) {
+        run.PushUndefined(2);
+    } else {
+        run.PushRatio(DeltaY(rightShoulder, upperRight), run.PenWidth());
+        run.PushRatio(DeltaX(rightShoulder, upperRight), run.PenWidth());
+    }
+}
+
 // The piece of the right top, apart from the left and the lower right: a deep hull dent makes the second reading
 // win; its sides against its middle and the bay of its top. Then the pieces, the right tops, two narrow right pieces
 // that make the first reading win, and the bays and reach of the right top's piece.
@@ -36,16 +50,7 @@ void RuleA3442(CDiffRun& run) {
         run.PushUndefined(3);
     }
     run.PushCount(run.CountContours(3_px));
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), -70);
-    const auto rightShoulder =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(512_fx)), -20);
-    if (!upperRight || !rightShoulder) {
-        run.PushUndefined(2);
-    } else {
-        run.PushRatio(DeltaY(rightShoulder, upperRight), pen);
-        run.PushRatio(DeltaX(rightShoulder, upperRight), pen);
-    }
+    PushRightShoulder(run);
     run.PushPair(WeightsWithoutRaster);
     const auto farRightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -70);
     const auto nearRightTop = run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), -110);

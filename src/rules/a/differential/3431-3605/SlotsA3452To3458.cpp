@@ -33,8 +33,8 @@ void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight) {
     }
 }
 
-// The hull, bay and corners of the right top's piece, apart from the lower right and the left, whose lower corners
-// meeting makes the second reading win; the step of the edge over a large right hole; and the bays of the top.
+// The hull, underside bay and corners of the right top's piece, apart from the lower right and the left, whose lower
+// corners meeting makes the second reading win; the step of the edge over a large right hole; and the bays of the top.
 void RuleA3452(CDiffRun& run) {
     if (run.Height() < 10_px)
         return run.NoScore();
@@ -55,8 +55,8 @@ void RuleA3452(CDiffRun& run) {
         const auto pieceTop = piece.ExtremePixel(-90);
         if (pieceLeft.Point() == pieceRight.Point())
             return run.SecondWins();
-        if (const auto top = Between(pieceRight, pieceLeft))
-            run.PushRatio(top.MaxConcavityDepth(-90), height);
+        if (const auto underside = Between(pieceRight, pieceLeft))
+            run.PushRatio(underside.MaxConcavityDepth(-90), height);
         else
             run.PushUndefined();
         run.PushRatio(DeltaY(pieceLeft, pieceRight) + 1_px, height);

@@ -7,8 +7,8 @@ namespace Draveth::Rules {
 void RuleA3460(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
-    const CImagePoint topPoint = rect.TopSide().PointAt(614_fx);
-    const auto rightTop = run.Extreme(CImageRect::FromPoints(topPoint, rect.RightSide().end), -50);
+    const auto rightTop =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -50);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
     if (!rightTop || rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
@@ -25,15 +25,7 @@ void RuleA3460(CDiffRun& run) {
         run.PushRatio(DeltaY(pieceLeft, pieceRight), ContourHeight(piece) + 1_px);
         run.PushRatio(DeltaX(pieceTop, pieceRight), ContourWidth(piece) + 1_px);
     }
-    const auto upperRight = run.Extreme(CImageRect::FromPoints(topPoint, rect.RightSide().end), -70);
-    const auto rightShoulder =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(512_fx)), -20);
-    if (upperRight && rightShoulder) {
-        run.PushRatio(DeltaY(rightShoulder, upperRight), pen);
-        run.PushRatio(DeltaX(rightShoulder, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushRightShoulder(run);
     run.PushPair(DistancesAroundPairScore);
 }
 

@@ -4,15 +4,15 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The hull of a piece, how far its left side lies below its right and the bay of its top, in its height.
+/// The hull of a piece, how far its left side lies below its right and the bay of its underside, in its height.
 void PushPieceShape(CDiffRun& run, const CConnectedContour& piece) {
     const CFixedNumber height = ContourHeight(piece);
     run.PushRatio(piece.HullDeviation(NoThreshold), height);
     const auto right = piece.ExtremePixel(0);
     const auto left = piece.ExtremePixel(180);
     run.PushRatio(DeltaY(left, right), height + 1_px);
-    if (const auto top = Between(right, left))
-        run.PushRatio(top.MaxConcavityDepth(-90), Height(top.BoundingRect()) + 1_px);
+    if (const auto underside = Between(right, left))
+        run.PushRatio(underside.MaxConcavityDepth(-90), Height(underside.BoundingRect()) + 1_px);
     else
         run.PushUndefined();
 }
@@ -21,7 +21,8 @@ void PushPieceShape(CDiffRun& run, const CConnectedContour& piece) {
 
 CContourPixel PushRightTopCorners(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -50);
+    const auto rightTop =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -50);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
     if (rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
@@ -37,10 +38,10 @@ CContourPixel PushRightTopCorners(CDiffRun& run) {
     const auto pieceLeft = piece.ExtremePixel(175);
     const auto pieceRight = piece.ExtremePixel(5);
     const auto pieceTop = piece.ExtremePixel(-90);
-    const auto top = Between(pieceRight, pieceLeft);
+    const auto underside = Between(pieceRight, pieceLeft);
     run.PushRatio(piece.HullDeviation(NoThreshold), height);
-    if (top)
-        run.PushRatio(top.MaxConcavityDepth(-90), height);
+    if (underside)
+        run.PushRatio(underside.MaxConcavityDepth(-90), height);
     else
         run.PushUndefined();
     run.PushRatio(DeltaY(pieceLeft, pieceRight) + 1_px, height);
@@ -158,12 +159,12 @@ void RuleA3474(CDiffRun& run) {
         const auto pieceLeft = piece.ExtremePixel(170);
         const auto pieceRight = piece.ExtremePixel(10);
         const auto pieceBottom = piece.ExtremePixel(90);
-        const auto top = Between(pieceRight, pieceLeft);
+        const auto underside = Between(pieceRight, pieceLeft);
         run.PushRatio(piece.HullDeviation(NoThreshold), height);
         run.PushFlag(piece.HasHoles());
         run.PushRatio(DeltaY(pieceBottom, pieceLeft), height + 1_px);
-        if (top && height > 1_px)
-            run.PushRatio(top.ChordDeviationPos(), height);
+        if (underside && height > 1_px)
+            run.PushRatio(underside.ChordDeviationPos(), height);
         else
             run.PushUndefined();
     }
