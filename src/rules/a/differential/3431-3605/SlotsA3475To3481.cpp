@@ -6,7 +6,8 @@ namespace Draveth::Rules {
 // piece, and the height of that piece's high hole.
 void RuleA3475(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
-    const auto hole = ContourOf(run.Extreme(35)).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(35)).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -87);
     if (hole && rightTop)
         run.PushRatio(ContourHeight(hole), Max(FromBottom(run.ImageRect(), rightTop), 1_px));
@@ -53,7 +54,8 @@ void RuleA3477(CDiffRun& run) {
 // The height of a large hole of the lower right piece.
 void RuleA3478(CDiffRun& run) {
     run.PushPair(WeightsThenDistancesWithoutRaster);
-    const auto hole = ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(215_fx, 153_fx, 1024_fx, 1024_fx));
+    const auto hole =
+        ContourOf(run.Extreme(70)).LargestChildContourInRect(run.Region(215_fx, 153_fx, 1024_fx, 1024_fx));
     if (hole)
         run.PushRatio(ContourHeight(hole), run.Height());
     else
@@ -84,7 +86,8 @@ void RuleA3481(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
     const auto left = run.Extreme(180);
-    const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.RightSide().end), -60);
+    const auto rightTop =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.RightSide().end), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);
@@ -132,13 +135,8 @@ void RuleA3481(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3475, RuleA3475, 11},
-    {3476, DistancesThenWeightsWithoutRaster},
-    {3477, RuleA3477, 13},
-    {3478, RuleA3478, 6},
-    {3479, RuleA3479, 6},
-    {3480, WeightsThenDistancesWithoutRaster},
-    {3481, RuleA3481, 14},
+    {3475, RuleA3475, 11}, {3476, DistancesThenWeightsWithoutRaster}, {3477, RuleA3477, 13}, {3478, RuleA3478, 6},
+    {3479, RuleA3479, 6},  {3480, WeightsThenDistancesWithoutRaster}, {3481, RuleA3481, 14},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
