@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
 
 // What several rules of these files push or measure alike.

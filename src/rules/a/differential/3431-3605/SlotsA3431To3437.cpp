@@ -73,8 +73,7 @@ void RuleA3434(CDiffRun& run) {
 // The bay under the top of the right, and the holes of the right top's piece: two holes in a piece that joins the
 // lower right but not the left make the second reading win. Then the pieces, and a low right piece's hole and shape.
 void RuleA3435(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CImageRect rightPart = CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end);
+    const CImageRect rightPart = FromTopToLowerRight(run, 614_fx);
     const auto rightTop = run.Extreme(rightPart, -60);
     const auto leftTop = run.Extreme(run.RightHalf(), -120);
     if (!rightTop || !rightTop.SameContour(leftTop)) {

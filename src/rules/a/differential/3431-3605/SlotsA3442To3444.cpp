@@ -10,11 +10,8 @@ constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 }  // namespace
 
 void PushRightShoulder(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), -70);
-    const auto rightShoulder =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(512_fx)), -20);
+    const auto upperRight = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
+    const auto rightShoulder = run.Extreme(FromTopToRightSide(run, 512_fx, 512_fx), -20);
     if (!upperRight || !rightShoulder) {
         run.PushUndefined(2);
     } else {
@@ -30,8 +27,7 @@ void RuleA3442(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
     const auto left = run.Extreme(180);
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(665_fx), rect.RightSide().end), -60);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 665_fx), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);

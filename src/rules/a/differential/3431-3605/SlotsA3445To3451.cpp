@@ -97,8 +97,7 @@ void RuleA3447(CDiffRun& run) {
 void RuleA3451(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(675_fx), rect.RightSide().end), -80);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 675_fx), -80);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -135);
     const CImagePoint middle = rect.Center();

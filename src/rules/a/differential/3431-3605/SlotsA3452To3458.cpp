@@ -39,8 +39,7 @@ void RuleA3452(CDiffRun& run) {
     if (run.Height() < 10_px)
         return run.NoScore();
     const CImageRect rect = run.ImageRect();
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -47);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -47);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
     if (rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {

@@ -6,9 +6,7 @@ namespace Draveth::Rules {
 // makes the second reading win; and the right tops of the upper right.
 void RuleA3460(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const CImageRect rect = run.ImageRect();
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -50);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
     if (!rightTop || rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
@@ -82,8 +80,7 @@ void RuleA3463(CDiffRun& run) {
         return run.NoScore();
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(614_fx)), -110);
+    const auto upperRight = run.Extreme(FromTopToRightSide(run, 512_fx, 614_fx), -110);
     const auto rightTop = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -50);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);

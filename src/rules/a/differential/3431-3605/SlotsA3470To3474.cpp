@@ -20,9 +20,7 @@ void PushPieceShape(CDiffRun& run, const CConnectedContour& piece) {
 }  // namespace
 
 CContourPixel PushRightTopCorners(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.RightSide().end), -50);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
     if (rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
@@ -173,9 +171,7 @@ void RuleA3474(CDiffRun& run) {
         const auto exit = run.Exit(rightTop, 110);
         if (exit) {
             const CFixedNumber reach = Distance(rightTop, exit);
-            const CImageRect rect = run.ImageRect();
-            const auto hole = ContourOf(rightTop).LargestChildContourInRect(
-                CImageRect::FromPoints(rect.TopSide().PointAt(409_fx), rect.RightSide().PointAt(337_fx)));
+            const auto hole = ContourOf(rightTop).LargestChildContourInRect(FromTopToRightSide(run, 409_fx, 337_fx));
             if (!hole && reach <= Min(10_px, run.PenWidth() * 1536_fx) && !run.IsItalic())
                 return run.FirstWins();
             if (hole && ContourHeight(hole) > 1_px && rightTop.SameContour(left) && !rightTop.SameContour(lowerRight))

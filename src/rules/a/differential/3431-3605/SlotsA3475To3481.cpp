@@ -84,10 +84,8 @@ void RuleA3479(CDiffRun& run) {
 // the upper left, the second reading wins.
 void RuleA3481(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const CImageRect rect = run.ImageRect();
     const auto left = run.Extreme(180);
-    const auto rightTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.RightSide().end), -60);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 716_fx), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);
