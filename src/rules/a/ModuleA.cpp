@@ -65,6 +65,15 @@ extern const CDiffTables SlotsA3285To3312;
 extern const CDiffTables SlotsA3313To3336;
 extern const CDiffTables SlotsA3337To3353;
 extern const CDiffTables SlotsA3354To3371;
+extern const CDiffTables SlotsA3431To3437;
+extern const CDiffTables SlotsA3438To3441;
+extern const CDiffTables SlotsA3442To3444;
+extern const CDiffTables SlotsA3445To3451;
+extern const CDiffTables SlotsA3452To3458;
+extern const CDiffTables SlotsA3459To3463;
+extern const CDiffTables SlotsA3464To3469;
+extern const CDiffTables SlotsA3470To3474;
+extern const CDiffTables SlotsA3475To3481;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -96,7 +105,8 @@ CRuleModule& ModuleA() {
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3254To3269, SlotsA3270To3284, SlotsA3285To3312, SlotsA3313To3336, SlotsA3337To3353,
-            SlotsA3354To3371, SlotsA4029To4045,
+            SlotsA3354To3371, SlotsA3431To3437, SlotsA3438To3441, SlotsA3442To3444, SlotsA3445To3451, SlotsA3452To3458,
+            SlotsA3459To3463, SlotsA3464To3469, SlotsA3470To3474, SlotsA3475To3481, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,
