@@ -211,9 +211,9 @@ void RuleA3193(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3179, RuleA3179, 6},  {3180, RuleA3180, 7}, {3181, RuleA624, 5},  {3182, RuleA3182, 6},
+    {3179, RuleA3179, 6},  {3180, RuleA3180, 7},  {3181, RuleA624, 5},  {3182, RuleA3182, 6},
     {3183, RuleA3183, 10}, {3184, RuleA3184, 10}, {3185, RuleA3185, 8}, {3186, DistancesThenWeights},
-    {3187, RuleA3187, 11}, {3188, RuleA3188, 9}, {3189, RuleA3189, 7},  {3190, RuleA3182, 6},
+    {3187, RuleA3187, 11}, {3188, RuleA3188, 9},  {3189, RuleA3189, 7}, {3190, RuleA3182, 6},
     {3191, RuleA3183, 10}, {3192, RuleA3192, 11}, {3193, RuleA3193, 8},
 };
 constexpr CDiffTable Table = Rows;

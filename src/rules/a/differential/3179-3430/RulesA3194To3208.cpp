@@ -162,8 +162,8 @@ void RuleA3204(CDiffRun& run) {
 }
 
 // A wide, deep notch in the top, or two tops on separate pieces from the body, are the second reading; otherwise how
-// far the top leans right, the notch, the bays of the piece holding both tops, the number of pieces, and how far the top
-// of the upper band swells above its chord.
+// far the top leans right, the notch, the bays of the piece holding both tops, the number of pieces, and how far the
+// top of the upper band swells above its chord.
 void RuleA3205(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto upperLeft = run.Extreme(-120);
@@ -206,117 +206,31 @@ void RuleA3205(CDiffRun& run) {
 // For a piece above the body, the lean from its left end to its right end and the bay from below in its bottom, in
 // its heights.
 void RuleA3206(CDiffRun& run) {
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(2);
-    } else if (const CConnectedContour piece = ContourOf(top); ContourHeight(piece) <= 0_px) {
-        run.PushUndefined(2);
-    } else {
-        const auto leftEnd = piece.ExtremePixel(180);
-        const auto rightEnd = piece.ExtremePixel(0);
-        if (CPlace(leftEnd) == CPlace(rightEnd)) {
-            run.PushUndefined(2);
-        } else {
-            run.PushCount(Direction(leftEnd, rightEnd));
-            if (const auto bottomSide = Between(rightEnd, leftEnd))
-                run.PushRatio(bottomSide.MaxConcavityDepth(-90), ContourHeight(piece));
-            else
-                run.PushUndefined();
-        }
-    }
+    PushUpperPieceLeanAndBay(run);
     run.PushPair(OmnifontScoreThenRaster);
 }
 
-// Under ten pixels tall, unscored. For one piece, whether it holds a hole at the top and, if not, the bay from below
-// between the strokes met from both sides a third of the way down. For a low piece above the body, its dent from the
-// hull and whether it has a hole, then the bay from below in its bottom; a ray down through its middle that leaves it
-// for another piece is the second reading.
+// The hole or the bay at the top of one piece, or the shape of a low piece above the body.
 void RuleA3207(CDiffRun& run) {
-    const CImageRect box = run.ImageRect();
-    if (Height(box) < 10_px)
-        return run.NoScore();
-    const CFixedNumber pen = run.PenWidth();
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    if (!top.SameContour(bottom)) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(top);
-        const CImageRect upperBand = CImageRect::FromPoints(box.TopLeft(), box.RightSide().PointAt(337_fx));
-        if (piece.LargestChildContourInRect(upperBand).HasContour()) {
-            run.PushFlag(true);
-            run.PushUndefined();
-        } else {
-            run.PushFlag(false);
-            const auto fromLeft = run.Hit(box.LeftSide().PointAt(337_fx), 0);
-            const auto fromRight = run.Hit(box.RightSide().PointAt(337_fx), 180);
-            if (!fromLeft || !fromRight || CPlace(fromLeft) == CPlace(fromRight))
-                run.PushUndefined();
-            else if (const auto across = Between(fromLeft, fromRight))
-                run.PushRatio(across.ConcavityDepth(-90, Bend::Left), Height(box) - 1_px);
-            else
-                run.PushUndefined();
-        }
-    }
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(3);
-    } else if (const CConnectedContour piece = ContourOf(top);
-               ContourHeight(piece) <= 2_px || ContourHeight(piece) >= Height(box) * 409_fx) {
-        run.PushUndefined(3);
-    } else {
-        const CFixedNumber height = ContourHeight(piece);
-        run.PushRatio(piece.HullDeviation(NoThreshold), pen);
-        run.PushFlag(piece.HasHoles());
-        const CImageRect pieceBox = piece.OuterRect();
-        const CImagePoint aboveMiddle = CImagePoint::Make((pieceBox.left + pieceBox.right) / 2, box.top);
-        const auto downIn = run.Hit(aboveMiddle, 90);
-        const auto downOut = run.Exit(aboveMiddle, 90);
-        if (!downIn.SameContour(downOut))
-            return run.SecondWins();
-        const auto leftEnd = piece.ExtremePixel(180);
-        const auto rightEnd = piece.ExtremePixel(0);
-        if (const auto bottomSide = Between(rightEnd, leftEnd))
-            run.PushRatio(bottomSide.MaxConcavityDepth(-90), height);
-        else
-            run.PushUndefined();
-    }
-    run.PushPair(DistancesThenWeights);
+    if (PushTopHoleOrUpperPiece(run))
+        run.PushPair(DistancesThenWeights);
 }
 
-// For a piece above the body: its top and bottom both hollowed from below, its top without a notch from above, is the
-// first reading, and a notch from above in its top the second; otherwise how far its ends lie from its middle and below its
-// right end, in pen widths, and the bay from below in its bottom. Then how far the deepest bay of the upper band lies from its middle, and the proportions of a low piece
-// at the top.
+// Where the ends of a piece above the body lie: its top and bottom both hollowed from below, its top without a notch
+// from above, is the first reading, and a notch from above in its top the second. Then how far the deepest bay of the
+// upper band lies from its middle, and the proportions of a low piece at the top.
 void RuleA3208(CDiffRun& run) {
-    const auto top = run.Extreme(-100);
-    const auto topRight = run.Extreme(-80);
-    run.PushRatio(DeltaX(topRight, top), run.Width());
-    if (top.SameContour(run.Extreme(90))) {
+    if (const CUpperPieceSides sides = PushUpperPieceOffsets(run); !sides.isApart) {
         run.PushUndefined(6);
     } else {
         const CFixedNumber pen = run.PenWidth();
-        const CConnectedContour piece = ContourOf(top);
-        const int middle = piece.OuterRect().Center().X();
-        run.PushRatio(Pixels(CPlace(topRight).X() - middle), pen);
-        run.PushRatio(Pixels(middle - CPlace(top).X()), pen);
-        const auto leftEnd = piece.ExtremePixel(175);
-        const auto rightEnd = piece.ExtremePixel(5);
-        const auto foot = piece.ExtremePixel(90);
-        run.PushRatio(DeltaY(leftEnd, rightEnd), pen);
-        run.PushRatio(DeltaY(foot, rightEnd), pen);
-        const auto upperSide = Between(leftEnd, rightEnd);
-        const auto lowerSide = Between(rightEnd, leftEnd);
-        if (upperSide && lowerSide && upperSide.MaxConcavityDepth(-90) >= pen * 614_fx &&
-            lowerSide.MaxConcavityDepth(-90) >= pen * 614_fx && upperSide.MaxConcavityDepth(90) < 1_px)
+        if (sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= pen * 614_fx &&
+            sides.lower.MaxConcavityDepth(-90) >= pen * 614_fx && sides.upper.MaxConcavityDepth(90) < 1_px)
             return run.FirstWins();
-        if (upperSide && upperSide.MaxConcavityDepth(90) >= pen * 256_fx)
+        if (sides.upper && sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)
             return run.SecondWins();
         run.PushUndefined();
-        if (lowerSide)
-            run.PushRatio(lowerSide.MaxConcavityDepth(-90), BoxWidth(lowerSide) + 1_px);
-        else
-            run.PushUndefined();
+        PushLowerSideBay(run, sides);
     }
     run.PushPair(Weights);
     const auto bandTop = UpperBandTop(run);
@@ -334,10 +248,10 @@ void RuleA3208(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3194, RuleA3194, 8},  {3195, RuleA3195, 11}, {3196, RuleA3196, 6},  {3197, RuleA3197, 10},
-    {3198, RuleA3198, 10}, {3199, RuleA3199, 9},  {3200, RuleA3200, 8},  {3201, RuleA3201, 9},
-    {3202, RuleA3202, 8},  {3203, DistancesThenWeights}, {3204, RuleA3204, 8}, {3205, RuleA3205, 12},
-    {3206, RuleA3206, 5},  {3207, RuleA3207, 12}, {3208, RuleA3208, 13},
+    {3194, RuleA3194, 8},  {3195, RuleA3195, 11},        {3196, RuleA3196, 6},  {3197, RuleA3197, 10},
+    {3198, RuleA3198, 10}, {3199, RuleA3199, 9},         {3200, RuleA3200, 8},  {3201, RuleA3201, 9},
+    {3202, RuleA3202, 8},  {3203, DistancesThenWeights}, {3204, RuleA3204, 8},  {3205, RuleA3205, 12},
+    {3206, RuleA3206, 5},  {3207, RuleA3207, 12},        {3208, RuleA3208, 13},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

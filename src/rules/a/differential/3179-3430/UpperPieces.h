@@ -24,4 +24,33 @@ void PushUpperPieceProportions(CDiffRun& run);
 /// lies than its left, in its heights. Then the classifiers in full. False once the pair is settled.
 bool PushUpperPieceShape(CDiffRun& run);
 
+/// For a piece above the body, the lean from its left end to its right end, and the bay from below in its bottom, in
+/// its heights.
+void PushUpperPieceLeanAndBay(CDiffRun& run);
+
+/// Clears the record for a character under ten pixels tall. For one piece, whether it holds a hole in its top third
+/// and, if not, the bay from below between the strokes met from both sides a third of the way down. For a low piece
+/// above the body, its dent from the hull, in pen widths, and whether it has a hole, then the bay from below in its
+/// bottom, in its heights; a ray down through its middle that leaves it for another piece is the second reading.
+/// False once the pair is settled or cleared.
+bool PushTopHoleOrUpperPiece(CDiffRun& run);
+
+/// A piece above the body with its sides between its left and its right end.
+struct CUpperPieceSides {
+    CConnectedContour piece;
+    /// Over the top, from the left end.
+    CSingleContourPart upper;
+    /// Under it, from the right end.
+    CSingleContourPart lower;
+    bool isApart = false;
+};
+
+/// How far the top leans right, in widths; then, unless the top and the bottom of the character are one piece, how far
+/// the ends of the piece at the top lie from its middle, and its left end and its foot below its right end, all in
+/// pen widths.
+CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run);
+
+/// The bay from below in the lower side, in the side's widths.
+void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides);
+
 }  // namespace Draveth::Rules
