@@ -9,12 +9,9 @@ constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPai
                                                    ContourDistance};
 constexpr CPairBlock WeightsWithoutContourThenDistances = WithoutContour(WeightsThenDistances);
 constexpr CPairBlock ContourDistanceTwiceThenWeights = Distances + ContourDistance + Weights;
-constexpr CPairBlock DistancesThenEachOmnifontAndContourWeight = Distances + CPairBlock{OmnifontPairScore,
-                                                                                        FirstOmnifontWeight,
-                                                                                        SecondOmnifontWeight,
-                                                                                        RasterWeight,
-                                                                                        FirstContourWeight,
-                                                                                        SecondContourWeight};
+constexpr CPairBlock DistancesThenEachOmnifontAndContourWeight =
+    Distances + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight,
+                           RasterWeight,      FirstContourWeight,  SecondContourWeight};
 
 /// How far the top leans right, in widths, and, for a piece above the body wider than two pixels, the bays from below
 /// in its bottom and from above in its top, in its widths. Gives the topmost pixel.
@@ -159,7 +156,8 @@ void RuleA3212(CDiffRun& run) {
         if (ContourHeight(leftPiece) < height * 307_fx && ContourHeight(rightPiece) < height * 307_fx &&
             ContourHeight(body) > height * 614_fx) {
             const CPlace bodyTop = body.ExtremePixel(-90);
-            if (DeltaY(bodyTop, leftPiece.ExtremePixel(90)) > 0_fx && DeltaY(bodyTop, rightPiece.ExtremePixel(90)) > 0_fx)
+            if (DeltaY(bodyTop, leftPiece.ExtremePixel(90)) > 0_fx &&
+                DeltaY(bodyTop, rightPiece.ExtremePixel(90)) > 0_fx)
                 return run.SecondWins();
         }
     }
@@ -462,9 +460,8 @@ void RuleA3234(CDiffRun& run) {
         if (ContourHeight(piece) > 2_px && ContourHeight(body) > height * 512_fx &&
             ContourHeight(piece) < height * 337_fx && piece.HasHoleLargerThan(3_px))
             return run.SecondWins();
-        if (run.IsBlackAt(piece.OuterRect().Center()) &&
-            (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
-             DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
+        if (run.IsBlackAt(piece.OuterRect().Center()) && (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
+                                                          DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
             return run.FirstWins();
         run.PushRatio(ContourHeight(piece) + 1_px, ContourWidth(piece) + 1_px);
     } else {
