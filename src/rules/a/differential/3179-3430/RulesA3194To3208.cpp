@@ -224,8 +224,7 @@ void RuleA3208(CDiffRun& run) {
         run.PushUndefined(6);
     } else {
         const CFixedNumber pen = run.PenWidth();
-        if (sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= pen * 614_fx &&
-            sides.lower.MaxConcavityDepth(-90) >= pen * 614_fx && sides.upper.MaxConcavityDepth(90) < 1_px)
+        if (AreHollowedFromBelow(sides, pen * 614_fx))
             return run.FirstWins();
         if (sides.upper && sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)
             return run.SecondWins();

@@ -239,8 +239,7 @@ void RuleA3216(CDiffRun& run) {
     if (const CUpperPieceSides sides = PushUpperPieceOffsets(run); !sides.isApart) {
         run.PushUndefined(6);
     } else {
-        if (sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= 3_px &&
-            sides.lower.MaxConcavityDepth(-90) >= 3_px && sides.upper.MaxConcavityDepth(90) < 1_px)
+        if (AreHollowedFromBelow(sides, 3_px))
             return run.FirstWins();
         if (sides.upper && sides.upper.MaxConcavityDepth(90) > 1_px)
             return run.SecondWins();
@@ -351,8 +350,7 @@ void RuleA3224(CDiffRun& run) {
         run.PushUndefined(6);
     } else {
         const CFixedNumber pen = run.PenWidth();
-        if (sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= pen * 614_fx &&
-            sides.lower.MaxConcavityDepth(-90) >= pen * 614_fx && sides.upper.MaxConcavityDepth(90) < 1_px)
+        if (AreHollowedFromBelow(sides, pen * 614_fx))
             return run.FirstWins();
         if (sides.upper) {
             if (sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)

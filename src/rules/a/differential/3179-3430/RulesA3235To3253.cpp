@@ -4,11 +4,10 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock OmnifontScoreThenEachWeight = CPairBlock{OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                              ContourDistance, FirstOmnifontWeight,
-                                                              SecondOmnifontWeight} +
-                                                   CPairBlock{FirstRasterWeight, SecondRasterWeight,
-                                                              FirstContourWeight, SecondContourWeight};
+constexpr CPairBlock OmnifontScoreThenEachWeight =
+    CPairBlock{OmnifontDistance, OmnifontPairScore,   RasterDistance,
+               ContourDistance,  FirstOmnifontWeight, SecondOmnifontWeight} +
+    CPairBlock{FirstRasterWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
 constexpr CPairBlock DistancesThenScoreAndEachWeight = Distances + EachWeight;
 constexpr CPairBlock ContourDistanceThenWeights = ContourDistance + WeightDifferences;
 
@@ -203,8 +202,7 @@ void RuleA3237(CDiffRun& run) {
 void RuleA3238(CDiffRun& run) {
     run.PushPair(DistancesThenScoreAndEachWeight);
     const CImageRect box = run.ImageRect();
-    const auto hole =
-        ContourOf(run.Extreme(75)).LargestChildContourInRect(box.SubRect(0_fx, 0_fx, 1024_fx, 358_fx));
+    const auto hole = ContourOf(run.Extreme(75)).LargestChildContourInRect(box.SubRect(0_fx, 0_fx, 1024_fx, 358_fx));
     run.PushFlag(hole.HasContour());
     const auto upperLeft = run.Extreme(-135);
     const auto upperRight = run.Extreme(-45);
@@ -320,9 +318,8 @@ void RuleA3241(CDiffRun& run) {
         if (ContourHeight(body) > height * 512_fx && ContourHeight(piece) < height * 337_fx &&
             piece.HasHoleLargerThan(1_px))
             return run.SecondWins();
-        if (run.IsBlackAt(piece.BoundingRect().Center()) &&
-            (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
-             DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
+        if (run.IsBlackAt(piece.BoundingRect().Center()) && (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
+                                                             DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
             return run.FirstWins();
         run.PushRatio(ContourHeight(piece), ContourWidth(piece));
     } else {
@@ -403,10 +400,10 @@ void RuleA3242(CDiffRun& run) {
 }
 
 // In bold and italic type, how far the top leans right. Tops on two pieces are the first reading, unless all three
-// extremes lie on one. For one piece holding both tops above the body, a bay from below deeper than a pixel is the first
-// reading; otherwise the opening of the notch from above, that bay and how far the bottom swells, in its heights. For
-// one piece in all, a stroke met by a ray down the top whose bottom lies above two fifths of the left side is the first
-// reading.
+// extremes lie on one. For one piece holding both tops above the body, a bay from below deeper than a pixel is the
+// first reading; otherwise the opening of the notch from above, that bay and how far the bottom swells, in its heights.
+// For one piece in all, a stroke met by a ray down the top whose bottom lies above two fifths of the left side is the
+// first reading.
 void RuleA3243(CDiffRun& run) {
     const auto upperRight = run.Extreme(-60);
     const auto upperLeft = run.Extreme(-120);

@@ -181,6 +181,11 @@ CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run) {
     return {piece, Between(leftEnd, rightEnd), Between(rightEnd, leftEnd), true};
 }
 
+bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth) {
+    return sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= depth &&
+           sides.lower.MaxConcavityDepth(-90) >= depth && sides.upper.MaxConcavityDepth(90) < 1_px;
+}
+
 void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides) {
     if (sides.lower)
         run.PushRatio(sides.lower.MaxConcavityDepth(-90), BoxWidth(sides.lower) + 1_px);

@@ -50,6 +50,10 @@ struct CUpperPieceSides {
 /// pen widths.
 CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run);
 
+/// Whether the upper and the lower side both have a bay from below at least that deep, and the upper side no notch
+/// from above of a pixel.
+bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth);
+
 /// The bay from below in the lower side, in the side's widths.
 void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides);
 
