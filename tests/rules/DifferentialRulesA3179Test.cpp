@@ -39,8 +39,8 @@ CTextArt Block(int rows) {
 
 TEST(UpperPieceEnds, MarksSettleThePairAndSmallImagesGetNoScore) {
     using enum DiffVerdict;
-    const CTextArt tallMark = PieceOverBody({".....##.......", ".....##.......", ".....##.......", ".....##.......",
-                                             ".....##.......", ".....##......."});
+    const CTextArt tallMark = PieceOverBody(
+        {".....##.......", ".....##.......", ".....##.......", ".....##.......", ".....##.......", ".....##......."});
     const CTextArt flatMark = PieceOverBody({"..##########..", "..##########.."});
     const struct {
         const char* name;
