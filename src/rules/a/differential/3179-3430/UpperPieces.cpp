@@ -1,0 +1,196 @@
+#include "rules/a/differential/3179-3430/UpperPieces.h"
+
+namespace Draveth::Rules {
+
+void PushMarkLeanAndDent(CDiffRun& run, int rightDirection) {
+    const auto top = run.Extreme(-90);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(2);
+        return;
+    }
+    const CConnectedContour mark = ContourOf(top);
+    if (ContourHeight(mark) <= 2_px) {
+        run.PushUndefined(2);
+        return;
+    }
+    run.PushDirection(mark.ExtremePixel(-170), mark.ExtremePixel(rightDirection));
+    run.PushRatio(mark.HullDeviation(NoThreshold), ContourHeight(mark));
+}
+
+void PushUpperPieceLeans(CDiffRun& run) {
+    const auto top = run.Extreme(-110);
+    const auto bottom = run.Extreme(90);
+    const CConnectedContour piece = ContourOf(top);
+    if (top.SameContour(bottom) || ContourHeight(piece) <= 2_px || ContourWidth(piece) < 2_px) {
+        run.PushUndefined(2);
+    } else {
+        run.PushCount(Direction(top, piece.ExtremePixel(90)));
+        run.PushCount(piece.ContourDiameter().Direction());
+    }
+    run.PushRatio(Pixels(run.Center().X() - CPlace(top).X()), run.Width());
+}
+
+void PushUpperPieceProportions(CDiffRun& run) {
+    const auto top = run.Extreme(-90);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(3);
+    } else {
+        const CConnectedContour piece = ContourOf(top);
+        const auto upperLeft = piece.ExtremePixel(-140);
+        const auto lowerRight = piece.ExtremePixel(40);
+        const auto upperRight = piece.ExtremePixel(-40);
+        const auto lowerLeft = piece.ExtremePixel(140);
+        run.PushRatio(Distance(upperLeft, lowerRight) + 1_px, Distance(upperRight, lowerLeft) + 1_px);
+        run.PushFlag(run.IsBlackAt(piece.OuterRect().Center()));
+        if (run.CountContours(2_px) != 2) {
+            run.PushUndefined();
+        } else if (const CImageSegment chord = piece.ContourDiameter(); !(chord.LengthFixed() > 0_fx)) {
+            run.PushUndefined();
+        } else {
+            const int across = NormalizeAngle(chord.Direction() + 90);
+            run.PushRatio(chord.LengthFixed() + 1_px, piece.ExtentAlong(across) + 1_px);
+        }
+    }
+    run.PushPair(DistancesThenWeights);
+}
+
+bool PushUpperPieceShape(CDiffRun& run) {
+    const auto top = run.Extreme(-100);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(3);
+    } else {
+        const CConnectedContour piece = ContourOf(top);
+        const CFixedNumber height = ContourHeight(piece);
+        const CFixedNumber width = ContourWidth(piece);
+        if (height > width * 2560_fx) {
+            run.FirstWins();
+            return false;
+        }
+        if (width > height * 3584_fx) {
+            run.SecondWins();
+            return false;
+        }
+        if (height < 3_px) {
+            run.PushUndefined(3);
+        } else {
+            run.PushRatio(piece.HullDeviation(NoThreshold), height);
+            run.PushRatio(width, height);
+            run.PushRatio(DeltaY(piece.ExtremePixel(0), piece.ExtremePixel(180)), height);
+        }
+    }
+    run.PushPair(DistancesThenWeights);
+    return true;
+}
+
+void PushUpperPieceLeanAndBay(CDiffRun& run) {
+    const auto top = run.Extreme(-90);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(2);
+    } else if (const CConnectedContour piece = ContourOf(top); ContourHeight(piece) <= 0_px) {
+        run.PushUndefined(2);
+    } else {
+        const auto leftEnd = piece.ExtremePixel(180);
+        const auto rightEnd = piece.ExtremePixel(0);
+        if (CPlace(leftEnd) == CPlace(rightEnd)) {
+            run.PushUndefined(2);
+        } else {
+            run.PushCount(Direction(leftEnd, rightEnd));
+            if (const auto bottomSide = Between(rightEnd, leftEnd))
+                run.PushRatio(bottomSide.MaxConcavityDepth(-90), ContourHeight(piece));
+            else
+                run.PushUndefined();
+        }
+    }
+}
+
+bool PushTopHoleOrUpperPiece(CDiffRun& run) {
+    const CImageRect box = run.ImageRect();
+    if (Height(box) < 10_px) {
+        run.NoScore();
+        return false;
+    }
+    const CFixedNumber pen = run.PenWidth();
+    const auto top = run.Extreme(-90);
+    const auto bottom = run.Extreme(90);
+    if (!top.SameContour(bottom)) {
+        run.PushUndefined(2);
+    } else {
+        const CConnectedContour piece = ContourOf(top);
+        const CImageRect upperBand = CImageRect::FromPoints(box.TopLeft(), box.RightSide().PointAt(337_fx));
+        if (piece.LargestChildContourInRect(upperBand).HasContour()) {
+            run.PushFlag(true);
+            run.PushUndefined();
+        } else {
+            run.PushFlag(false);
+            const auto fromLeft = run.Hit(box.LeftSide().PointAt(337_fx), 0);
+            const auto fromRight = run.Hit(box.RightSide().PointAt(337_fx), 180);
+            if (!fromLeft || !fromRight || CPlace(fromLeft) == CPlace(fromRight))
+                run.PushUndefined();
+            else if (const auto across = Between(fromLeft, fromRight))
+                run.PushRatio(across.ConcavityDepth(-90, Bend::Left), Height(box) - 1_px);
+            else
+                run.PushUndefined();
+        }
+    }
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(3);
+    } else if (const CConnectedContour piece = ContourOf(top);
+               ContourHeight(piece) <= 2_px || ContourHeight(piece) >= Height(box) * 409_fx) {
+        run.PushUndefined(3);
+    } else {
+        const CFixedNumber height = ContourHeight(piece);
+        run.PushRatio(piece.HullDeviation(NoThreshold), pen);
+        run.PushFlag(piece.HasHoles());
+        const CImageRect pieceBox = piece.OuterRect();
+        const CImagePoint aboveMiddle = CImagePoint::Make((pieceBox.left + pieceBox.right) / 2, box.top);
+        const auto downIn = run.Hit(aboveMiddle, 90);
+        const auto downOut = run.Exit(aboveMiddle, 90);
+        if (!downIn.SameContour(downOut)) {
+            run.SecondWins();
+            return false;
+        }
+        const auto leftEnd = piece.ExtremePixel(180);
+        const auto rightEnd = piece.ExtremePixel(0);
+        if (const auto bottomSide = Between(rightEnd, leftEnd))
+            run.PushRatio(bottomSide.MaxConcavityDepth(-90), height);
+        else
+            run.PushUndefined();
+    }
+    return true;
+}
+
+CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run) {
+    const auto top = run.Extreme(-100);
+    const auto topRight = run.Extreme(-80);
+    run.PushRatio(DeltaX(topRight, top), run.Width());
+    if (top.SameContour(run.Extreme(90)))
+        return {};
+    const CConnectedContour piece = ContourOf(top);
+    const int middle = piece.OuterRect().Center().X();
+    run.PushRatio(Pixels(CPlace(topRight).X() - middle), run.PenWidth());
+    run.PushRatio(Pixels(middle - CPlace(top).X()), run.PenWidth());
+    const auto leftEnd = piece.ExtremePixel(175);
+    const auto rightEnd = piece.ExtremePixel(5);
+    run.PushRatio(DeltaY(leftEnd, rightEnd), run.PenWidth());
+    const auto foot = piece.ExtremePixel(90);
+    run.PushRatio(DeltaY(foot, rightEnd), run.PenWidth());
+    return {piece, Between(leftEnd, rightEnd), Between(rightEnd, leftEnd), true};
+}
+
+bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth) {
+    return sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= depth &&
+           sides.lower.MaxConcavityDepth(-90) >= depth && sides.upper.MaxConcavityDepth(90) < 1_px;
+}
+
+void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides) {
+    if (sides.lower)
+        run.PushRatio(sides.lower.MaxConcavityDepth(-90), BoxWidth(sides.lower) + 1_px);
+    else
+        run.PushUndefined();
+}
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "rules/kit/DiffRun.h"
+
+// Measures of a piece that stands above the body of the character, such as a mark or an accent, shared by several
+// rules. Each pushes undefined features where the top and the bottom of the character are one piece.
+
+namespace Draveth::Rules {
+
+/// The lean from the upper left of a mark above the body to a pixel on the mark's right, and how far the mark departs
+/// from its hull, in its heights. Undefined for a mark only two pixels tall.
+void PushMarkLeanAndDent(CDiffRun& run, int rightDirection);
+
+/// For a piece above the body reaching up on the left: the lean from its top down to its foot, and that of its
+/// longest chord; then, whatever the pieces, how far its top lies left of the middle of the character, in widths.
+void PushUpperPieceLeans(CDiffRun& run);
+
+/// For a piece above the body: its diagonals against each other, whether the middle of its box is ink, and, beside
+/// one other piece, its longest chord against its extent across that chord. Then the classifiers in full.
+void PushUpperPieceProportions(CDiffRun& run);
+
+/// For a piece above the body reaching up on the left: a piece far taller than wide is the first reading and one far
+/// wider than tall the second; otherwise its dent from the hull, its proportions and how much lower its right end
+/// lies than its left, in its heights. Then the classifiers in full. False once the pair is settled.
+bool PushUpperPieceShape(CDiffRun& run);
+
+/// For a piece above the body, the lean from its left end to its right end, and the bay from below in its bottom, in
+/// its heights.
+void PushUpperPieceLeanAndBay(CDiffRun& run);
+
+/// Clears the record for a character under ten pixels tall. For one piece, whether it holds a hole in its top third
+/// and, if not, the bay from below between the strokes met from both sides a third of the way down. For a low piece
+/// above the body, its dent from the hull, in pen widths, and whether it has a hole, then the bay from below in its
+/// bottom, in its heights; a ray down through its middle that leaves it for another piece is the second reading.
+/// False once the pair is settled or cleared.
+bool PushTopHoleOrUpperPiece(CDiffRun& run);
+
+/// A piece above the body with its sides between its left and its right end.
+struct CUpperPieceSides {
+    CConnectedContour piece;
+    /// Over the top, from the left end.
+    CSingleContourPart upper;
+    /// Under it, from the right end.
+    CSingleContourPart lower;
+    bool isApart = false;
+};
+
+/// How far the top leans right, in widths; then, unless the top and the bottom of the character are one piece, how far
+/// the ends of the piece at the top lie from its middle, and its left end and its foot below its right end, all in
+/// pen widths.
+CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run);
+
+/// Whether the upper and the lower side both have a bay from below at least that deep, and the upper side no notch
+/// from above of a pixel.
+bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth);
+
+/// The bay from below in the lower side, in the side's widths.
+void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides);
+
+}  // namespace Draveth::Rules
