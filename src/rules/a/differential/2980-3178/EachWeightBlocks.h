@@ -1,0 +1,11 @@
+#pragma once
+
+#include "rules/kit/PairBlock.h"
+
+namespace Draveth::Rules {
+
+/// The pair score, then each reading's omnifont weight and each reading's contour weight.
+inline constexpr CPairBlock ScoreThenEachOmnifontAndContourWeight = {
+    OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
+
+}  // namespace Draveth::Rules
