@@ -83,7 +83,8 @@ void RuleA3092(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -80);
     const auto rightBottom = run.Extreme(run.RightHalf(), 85);
     const CImageRect rect = run.ImageRect();
-    const CImageRect upperBand = CImageRect::FromPoints(rect.LeftSide().PointAt(153_fx), rect.RightSide().PointAt(512_fx));
+    const CImageRect upperBand =
+        CImageRect::FromPoints(rect.LeftSide().PointAt(153_fx), rect.RightSide().PointAt(512_fx));
     if (const auto rightSide = Between(run.Extreme(upperBand, -5), rightBottom))
         run.PushRatio(rightSide.HullDeviation(Bend::Right, NoThreshold), run.Height() - 1_px);
     else
@@ -170,8 +171,8 @@ void RuleA3096(CDiffRun& run) {
         const CConnectedContour rightTopPiece = ContourOf(rightTop);
         const CConnectedContour topLeftPiece = ContourOf(topLeft);
         const CConnectedContour bottomPiece = ContourOf(rightBottom);
-        if (ContourHeight(rightTopPiece) < run.Height() * 307_fx && ContourHeight(topLeftPiece) < run.Height() * 307_fx &&
-            ContourHeight(bottomPiece) > run.Height() * 614_fx)
+        if (ContourHeight(rightTopPiece) < run.Height() * 307_fx &&
+            ContourHeight(topLeftPiece) < run.Height() * 307_fx && ContourHeight(bottomPiece) > run.Height() * 614_fx)
             return run.SecondWins();
     }
     run.PushCount(run.CountContours(2048_fx));
@@ -188,8 +189,8 @@ void RuleA3097(CDiffRun& run) {
     }
     const CConnectedContour piece = run.ContourAt(50);
     const auto hole = piece.LargestChildContourInRect(run.Region(378_fx, 0_fx, 1024_fx, 1024_fx));
-    const bool isRound = hole && ContourHeight(hole) > 1024_fx &&
-                         hole.HullDeviation(NoThreshold) < ContourHeight(hole) * 215_fx;
+    const bool isRound =
+        hole && ContourHeight(hole) > 1024_fx && hole.HullDeviation(NoThreshold) < ContourHeight(hole) * 215_fx;
     if (isRound) {
         const CFixedNumber offMiddle = Abs(DeltaY(run.Center(), hole.BoundingRect().Center())) / ContourHeight(hole);
         run.PushFlag(offMiddle < 215_fx);
@@ -222,7 +223,8 @@ void RuleA3098(CDiffRun& run) {
 void RuleA3099(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     if (run.Height() > 10240_fx) {
-        const CImagePoint topInk = run.InkCentre(CImageRect::FromPoints(run.PointAt(0_fx, 0_fx), run.PointAt(512_fx, 204_fx)));
+        const CImagePoint topInk =
+            run.InkCentre(CImageRect::FromPoints(run.PointAt(0_fx, 0_fx), run.PointAt(512_fx, 204_fx)));
         const CImagePoint bottomInk =
             run.InkCentre(CImageRect::FromPoints(run.PointAt(0_fx, 819_fx), run.PointAt(512_fx, 1024_fx)));
         run.PushRatio(DeltaX(topInk, bottomInk), run.Width());
@@ -303,10 +305,9 @@ void RuleA3102(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3088, RuleA3088, 7},  {3089, RuleA3089, 10}, {3090, RuleA3090, 8}, {3091, RuleA3091, 9},
-    {3092, RuleA3092, 10}, {3093, RuleA3093, 8},  {3094, RuleA3094, 6}, {3095, RuleA3095, 10},
-    {3096, RuleA3096, 6},  {3097, RuleA3097, 8},  {3098, RuleA3098, 8}, {3099, RuleA3099, 9},
-    {3100, RuleA3100, 10}, {3101, RuleA3101, 7},  {3102, RuleA3102, 8},
+    {3088, RuleA3088, 7}, {3089, RuleA3089, 10}, {3090, RuleA3090, 8},  {3091, RuleA3091, 9}, {3092, RuleA3092, 10},
+    {3093, RuleA3093, 8}, {3094, RuleA3094, 6},  {3095, RuleA3095, 10}, {3096, RuleA3096, 6}, {3097, RuleA3097, 8},
+    {3098, RuleA3098, 8}, {3099, RuleA3099, 9},  {3100, RuleA3100, 10}, {3101, RuleA3101, 7}, {3102, RuleA3102, 8},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
