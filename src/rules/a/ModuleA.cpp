@@ -64,6 +64,7 @@ extern const CDiffTables SlotsA3088To3102;
 extern const CDiffTables SlotsA3103To3116;
 extern const CDiffTables SlotsA3117To3134;
 extern const CDiffTables SlotsA3135To3154;
+extern const CDiffTables SlotsA3155To3178;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -95,7 +96,7 @@ CRuleModule& ModuleA() {
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3070To3087, SlotsA3088To3102, SlotsA3103To3116, SlotsA3117To3134, SlotsA3135To3154,
-            SlotsA4029To4045,
+            SlotsA3155To3178, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

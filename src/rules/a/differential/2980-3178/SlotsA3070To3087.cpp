@@ -1,4 +1,4 @@
-#include "rules/a/differential/2980-3178/EachWeightBlocks.h"
+#include "rules/a/differential/2980-3178/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {

@@ -1,11 +1,9 @@
+#include "rules/a/differential/2980-3178/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The omnifont distance, the pair score, then the raster and the contour distance.
-constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
 
 /// Whether the right half's top lies on a low piece and its lower right on a tall other one; no for one piece.
 void PushLowPieceOverTall(CDiffRun& run, const CContourPixel& rightTop, const CContourPixel& lowerRight) {

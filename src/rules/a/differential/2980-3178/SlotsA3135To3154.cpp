@@ -1,13 +1,10 @@
+#include "rules/a/differential/2980-3178/Blocks.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont and contour distances, then the weight differences.
-constexpr CPairBlock TwoDistancesThenWeights = WithoutRaster(Distances) + Weights;
-/// The omnifont distance, the pair score, then the raster and the contour distance.
-constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
 /// The three distances, then the pair score.
 constexpr CPairBlock DistancesThenPairScore = Distances + OmnifontPairScore;
 /// The pair score, the omnifont weight, each reading's contour weight, then the omnifont and contour distances.
