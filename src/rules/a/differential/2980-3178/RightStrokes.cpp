@@ -4,7 +4,11 @@
 
 namespace Draveth::Rules {
 
-bool SettleByRightStrokes(CDiffRun& run, const CContourPixel& lowerRight) {
+bool SettleByRightStrokes(CDiffRun& run, const CContourPixel& upperRight, const CContourPixel& lowerRight) {
+    if (const auto rightSide = Between(upperRight, lowerRight))
+        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.PenWidth());
+    else
+        run.PushUndefined();
     const auto rightTop = run.Extreme(run.RightHalf(), -80);
     const auto topRight = run.Extreme(run.TopHalf(), -30);
     const CFixedNumber innerHeight = run.Height() - 1_px;

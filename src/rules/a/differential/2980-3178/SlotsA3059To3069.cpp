@@ -175,11 +175,7 @@ void RuleA3066(CDiffRun& run) {
         return run.NoScore();
     const auto lowerRight = run.Extreme(45);
     const auto upperRight = run.Extreme(FromTopToLowerRight(run, 614_fx), -45);
-    if (const auto rightSide = Between(upperRight, lowerRight))
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (SettleByRightStrokes(run, lowerRight))
+    if (SettleByRightStrokes(run, upperRight, lowerRight))
         return;
     run.PushPair(DistancesThenWeights);
 }
