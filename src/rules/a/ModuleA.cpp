@@ -59,6 +59,12 @@ extern const CDiffTables SlotsA3019To3032;
 extern const CDiffTables SlotsA3033To3045;
 extern const CDiffTables SlotsA3046To3058;
 extern const CDiffTables SlotsA3059To3069;
+extern const CDiffTables SlotsA3070To3087;
+extern const CDiffTables SlotsA3088To3102;
+extern const CDiffTables SlotsA3103To3116;
+extern const CDiffTables SlotsA3117To3134;
+extern const CDiffTables SlotsA3135To3154;
+extern const CDiffTables SlotsA3155To3178;
 extern const CDiffTables SlotsA3179To3193;
 extern const CDiffTables SlotsA3194To3208;
 extern const CDiffTables SlotsA3209To3234;
@@ -108,7 +114,8 @@ CRuleModule& ModuleA() {
             SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2098To2199, SlotsA2200To2384,
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
-            SlotsA3059To3069, SlotsA3179To3193, SlotsA3194To3208, SlotsA3209To3234, SlotsA3235To3253, SlotsA3254To3269,
+            SlotsA3059To3069, SlotsA3070To3087, SlotsA3088To3102, SlotsA3103To3116, SlotsA3117To3134, SlotsA3135To3154,
+            SlotsA3155To3178, SlotsA3179To3193, SlotsA3194To3208, SlotsA3209To3234, SlotsA3235To3253, SlotsA3254To3269,
             SlotsA3270To3284, SlotsA3285To3312, SlotsA3313To3336, SlotsA3337To3353, SlotsA3354To3371, SlotsA3431To3437,
             SlotsA3438To3441, SlotsA3442To3444, SlotsA3445To3451, SlotsA3452To3458, SlotsA3459To3463, SlotsA3464To3469,
             SlotsA3470To3474, SlotsA3475To3481, SlotsA4029To4045,

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rules/kit/PairBlock.h"
+
+// Blocks of pair measures that several rules of this folder push.
+
+namespace Draveth::Rules {
+
+/// The pair score, then each reading's omnifont weight and each reading's contour weight.
+inline constexpr CPairBlock ScoreThenEachOmnifontAndContourWeight = {
+    OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
+/// The omnifont distance, the pair score, then the raster and the contour distance.
+inline constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance,
+                                                        ContourDistance};
+/// The omnifont and contour distances, then the weight differences.
+inline constexpr CPairBlock TwoDistancesThenWeights = WithoutRaster(Distances) + Weights;
+
+}  // namespace Draveth::Rules
