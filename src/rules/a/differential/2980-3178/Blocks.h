@@ -9,9 +9,6 @@ namespace Draveth::Rules {
 /// The pair score, then each reading's omnifont weight and each reading's contour weight.
 inline constexpr CPairBlock ScoreThenEachOmnifontAndContourWeight = {
     OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
-/// The omnifont distance, the pair score, then the raster and the contour distance.
-inline constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                        ContourDistance};
 /// The omnifont and contour distances, then the weight differences.
 inline constexpr CPairBlock TwoDistancesThenWeights = WithoutRaster(Distances) + Weights;
 
