@@ -1,5 +1,5 @@
 // Differential rules whose ends the sweeps do not pin: verdicts on top pieces, plain upper lefts and upper ends on two
-// pieces, a font that has no score, and a lower right side that is missing.
+// pieces, a font that has no score, and a stretch that is missing.
 
 #include <gmock/gmock.h>
 
@@ -49,13 +49,18 @@ TEST(TopPieceVerdicts, SettleOrDeclineThePairAfterTheirStatedFeatures) {
     }
 }
 
-// A single pixel has no stretch between two different pixels of the lower right: its feature is undefined, and the
-// rule goes on to the rest.
-TEST(MissingLowerRight, IsAnUndefinedFeatureRatherThanAFailedCheck) {
-    const CDiffAnswer answer = AskSlot(3278, {"#"});
-    ASSERT_EQ(answer.end, Rules::RuleEnd::Completed);
-    ASSERT_EQ(answer.features.size(), 11u);
-    EXPECT_EQ(answer.features[8], INT32_MIN);
+// A single pixel has no stretch between two different pixels of its lower right or of its bottom. The rule of the
+// lower right takes the stretch's box before it asks whether there is one, so it gives no score; the rule of the
+// bottom asks first, pushes the undefined feature and goes on.
+TEST(MissingStretch, EndsTheRuleOnlyWhereItIsMeasuredBeforeItIsTested) {
+    const CDiffAnswer boxFirst = AskSlot(3278, {"#"});
+    EXPECT_EQ(boxFirst.end, Rules::RuleEnd::FailedCheck);
+    EXPECT_TRUE(boxFirst.features.empty());
+
+    const CDiffAnswer asksFirst = AskSlot(3279, {"#"});
+    ASSERT_EQ(asksFirst.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(asksFirst.features.size(), 8u);
+    EXPECT_EQ(asksFirst.features[6], INT32_MIN);
 }
 
 }  // namespace

@@ -183,11 +183,11 @@ void RuleA3278(CDiffRun& run) {
     const auto hole = bottom.LargestChildContourInRect(run.Region(102_fx, 153_fx, 921_fx, 768_fx));
     run.PushFlag(hole && ContourHeight(hole) > run.PenWidth());
     const auto lowerRight = Between(run.Extreme(run.Region(0_fx, 307_fx, 1024_fx, 1024_fx), -30), run.Extreme(30));
-    // The stretch's box is taken only once it is known to exist, or the undefined feature for a missing stretch could
-    // never be pushed.
-    if (lowerRight && BoxHeight(lowerRight) > 512_fx * run.Height() &&
+    // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
+    const CImageRect lowerRightBox = lowerRight.BoundingRect();
+    if (lowerRight && Height(lowerRightBox) > 512_fx * run.Height() &&
         lowerRight.ConcavityDepth(180, Bend::Left) > Max(run.PenWidth(), 1_px))
-        run.PushRatio(run.FromInkRight(lowerRight.BoundingRect().TopLeft()), run.Width());
+        run.PushRatio(run.FromInkRight(lowerRightBox.TopLeft()), run.Width());
     else
         run.PushUndefined();
     run.PushRatio(run.Height(), run.Width());
