@@ -340,8 +340,7 @@ void RuleA3618(CDiffRun& run) {
     const auto strokeOut = run.ExitFromLeft(256_fx);
     const auto strokeIn = run.HitFromLeft(256_fx);
     const auto stroke = Between(strokeIn, strokeOut);
-    if (stroke && DeltaX(stroke.ExtremePixel(0), run.Center()) < 0_fx &&
-        stroke.ExtremePixel(90).Y() == strokeOut.Y()) {
+    if (stroke && DeltaX(stroke.ExtremePixel(0), run.Center()) < 0_fx && stroke.ExtremePixel(90).Y() == strokeOut.Y()) {
         const auto upperRight = stroke.ExtremePixel(-60);
         run.PushRatio(DeltaX(upperRight, strokeOut), run.PenWidth());
     } else {
@@ -381,25 +380,16 @@ void RuleA3620(CDiffRun& run) {
         run.PushUndefined();
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 358_fx, 1024_fx), -110);
     run.PushRatio(DeltaY(leftTop, run.Extreme(-70)), run.PenWidth());
-    run.PushFlag(static_cast<bool>(run.ContourAt(70).LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 1024_fx))));
+    run.PushFlag(
+        static_cast<bool>(run.ContourAt(70).LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 1024_fx))));
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3606, RuleA3606, 10},
-    {3607, RuleA3607, 14},
-    {3608, RuleA3608, 12},
-    {3609, RuleA3609, 8},
-    {3610, RuleA3610, 9},
-    {3611, RuleA3611, 8},
-    {3612, RuleA3612, 11},
-    {3613, RuleA3613, 8},
-    {3614, DistancesThenWeightsWithoutContour},
-    {3615, RuleA3615, 14},
-    {3616, RuleA3616, 6},
-    {3617, RuleA3617, 9},
-    {3618, RuleA3618, 8},
-    {3619, RuleA3619, 9},
-    {3620, RuleA3620, 8},
+    {3606, RuleA3606, 10}, {3607, RuleA3607, 14}, {3608, RuleA3608, 12},
+    {3609, RuleA3609, 8},  {3610, RuleA3610, 9},  {3611, RuleA3611, 8},
+    {3612, RuleA3612, 11}, {3613, RuleA3613, 8},  {3614, DistancesThenWeightsWithoutContour},
+    {3615, RuleA3615, 14}, {3616, RuleA3616, 6},  {3617, RuleA3617, 9},
+    {3618, RuleA3618, 8},  {3619, RuleA3619, 9},  {3620, RuleA3620, 8},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
