@@ -167,8 +167,8 @@ void RuleA3667(CDiffRun& run) {
 // The bay from below across the top, how far the top sinks from its chord, whether it is narrow, and how far the
 // upper left lies inside the ink's left.
 void RuleA3668(CDiffRun& run) {
-    run.PushPair({OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, RasterWeight, RasterDistance,
-                  OmnifontDistance});
+    run.PushPair(
+        {OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, RasterWeight, RasterDistance, OmnifontDistance});
     if (const auto top = Between(run.Extreme(-120), run.Extreme(-77))) {
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
         run.PushRatio(top.ChordDeviationPos(), Pixels(top.Length()));
@@ -207,9 +207,9 @@ void RuleA3670(CDiffRun& run) {
     run.PushCount(run.CountContours(3072_fx));
     const CConnectedContour bottomPiece = run.ContourAt(70);
     const auto lowerLeft = Between(bottomPiece.ExtremePixel(175), bottomPiece.ExtremePixel(-155));
-    const auto bayBottom =
-        ContourHeight(bottomPiece) < 890_fx * run.Height() && lowerLeft ? lowerLeft.ConcavityPixel(-85, Bend::Left)
-                                                                         : CContourPixel();
+    const auto bayBottom = ContourHeight(bottomPiece) < 890_fx * run.Height() && lowerLeft
+                               ? lowerLeft.ConcavityPixel(-85, Bend::Left)
+                               : CContourPixel();
     if (ContourHeight(bottomPiece) < 890_fx * run.Height() && lowerLeft && bayBottom)
         run.PushRatio(FromTop(bottomPiece.BoundingRect(), bayBottom), run.PenWidth());
     else
@@ -339,18 +339,10 @@ void RuleA3672(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3661, RuleA3661, 11},
-    {3662, RuleA3662, 9},
-    {3663, RuleA3663, 7},
-    {3664, RuleA3664, 11},
-    {3665, RuleA3665, 5},
-    {3666, RuleA3666, 11},
-    {3667, RuleA3667, 5},
-    {3668, RuleA3668, 10},
-    {3669, RuleA3669, 8},
-    {3670, RuleA3670, 13},
-    {3671, RuleA3671, 10},
-    {3672, RuleA3672, CFeatureCount(13).But(Font::Italic, 12)},
+    {3661, RuleA3661, 11}, {3662, RuleA3662, 9},  {3663, RuleA3663, 7},
+    {3664, RuleA3664, 11}, {3665, RuleA3665, 5},  {3666, RuleA3666, 11},
+    {3667, RuleA3667, 5},  {3668, RuleA3668, 10}, {3669, RuleA3669, 8},
+    {3670, RuleA3670, 13}, {3671, RuleA3671, 10}, {3672, RuleA3672, CFeatureCount(13).But(Font::Italic, 12)},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
