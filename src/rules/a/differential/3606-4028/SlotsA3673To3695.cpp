@@ -421,8 +421,9 @@ constexpr CDiffSlot Rows[] = {
     {3691, RuleA3691, 6},
     {3692, RuleA3668, 10},
     {3693, {OmnifontPairScore, OmnifontWeight, RasterWeight, RasterDistance, OmnifontDistance}},
-    {3694, {OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight, SecondRasterWeight,
-            RasterDistance, OmnifontDistance}},
+    {3694,
+     {OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight, SecondRasterWeight,
+      RasterDistance, OmnifontDistance}},
     {3695, RuleA3695, 12},
 };
 constexpr CDiffTable Table = Rows;
