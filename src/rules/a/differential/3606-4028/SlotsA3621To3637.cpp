@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/TopPiece.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -23,11 +24,6 @@ void PushMarkTilt(CDiffRun& run) {
         }
     }
     run.PushUndefined(2);
-}
-
-/// The length of a rectangle's diagonal.
-CFixedNumber DiagonalOf(CImageRect rect) {
-    return Pixels(rect.Diagonal().Length());
 }
 
 }  // namespace

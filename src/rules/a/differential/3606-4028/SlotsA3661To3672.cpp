@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/TopPiece.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/library/Cuts.h"
 
@@ -17,11 +18,6 @@ bool SettleByAspect(CDiffRun& run, const CConnectedContour& piece) {
         return true;
     }
     return false;
-}
-
-/// The length of a rectangle's diagonal.
-CFixedNumber DiagonalOf(CImageRect rect) {
-    return Pixels(rect.Diagonal().Length());
 }
 
 /// The distances of the omnifont and raster classifiers, the raster pair distance and the weights.

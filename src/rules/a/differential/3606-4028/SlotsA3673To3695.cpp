@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/TopPiece.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -6,11 +7,6 @@ DiffRule RuleA3666;
 DiffRule RuleA3668;
 
 namespace {
-
-/// The length of a rectangle's diagonal.
-CFixedNumber DiagonalOf(CImageRect rect) {
-    return Pixels(rect.Diagonal().Length());
-}
 
 constexpr CPairBlock DistancesAndPairDistanceThenWeights =
     CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;

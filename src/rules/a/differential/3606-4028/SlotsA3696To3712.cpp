@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/TopPiece.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -25,8 +26,8 @@ void RuleA3696(CDiffRun& run) {
 // For a low top piece, where its lower right lies across it and how far right of its top; and how far left of the
 // upper right the bottom of the right side's slanting bay lies.
 void RuleA3697(CDiffRun& run) {
-    run.PushPair({OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, FirstRasterWeight,
-                  SecondRasterWeight});
+    run.PushPair(
+        {OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight});
     const CConnectedContour piece = run.ContourAt(-100);
     if (ContourHeight(piece) >= run.Height() * 358_fx) {
         run.PushUndefined(2);
@@ -47,8 +48,8 @@ void RuleA3697(CDiffRun& run) {
 
 // The bay from the right along the right side of the upper part.
 void RuleA3698(CDiffRun& run) {
-    run.PushPair({OmnifontDistance, RasterDistance, OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight,
-                  RasterWeight});
+    run.PushPair(
+        {OmnifontDistance, RasterDistance, OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, RasterWeight});
     if (const auto rightSide = Between(run.Extreme(-70), run.Extreme(run.Rows(0_fx, 716_fx), 55)))
         run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
     else
@@ -263,8 +264,7 @@ void RuleA3709(CDiffRun& run) {
     if (topRight.SameContour(lowest) || ContourHeight(topPiece) >= run.Height() * 358_fx)
         return run.NoScore();
     const auto flat = Between(bottomPiece.ExtremePixel(-91), bottomPiece.ExtremePixel(-87));
-    if (flat && flat.ChordDeviationNeg() + flat.ChordDeviationPos() == 0_fx &&
-        Pixels(flat.Length()) > run.PenWidth() &&
+    if (flat && flat.ChordDeviationNeg() + flat.ChordDeviationPos() == 0_fx && Pixels(flat.Length()) > run.PenWidth() &&
         DeltaX(topPiece.ExtremePixel(-97), topPiece.ExtremePixel(75)) > 1024_fx)
         return run.FirstWins();
     const auto upperSide = Between(topPiece.ExtremePixel(-175), topPiece.ExtremePixel(-5));
@@ -311,17 +311,7 @@ void RuleA3712(CDiffRun& run) {
     const CConnectedContour piece = run.ContourAt(-85);
     if (ContourHeight(piece) >= run.Height() * 358_fx)
         return run.PushUndefined(8);
-    const auto lowerLeft = piece.ExtremePixel(165);
-    run.PushRatio(FromBottom(piece.BoundingRect(), lowerLeft), run.PenWidth());
-    run.PushRatio(DeltaY(piece.ExtremePixel(35), piece.ExtremePixel(155)), run.PenWidth());
-    if (const auto upperSide = Between(piece.ExtremePixel(-120), piece.ExtremePixel(-15)))
-        run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (const auto lowerSide = Between(piece.ExtremePixel(15), piece.ExtremePixel(150)))
-        run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushTopPieceSides(run, piece);
     run.PushRatio(piece.HullDeviation(NoThreshold), Max(Pixels(piece.Length()), 1024_fx));
     run.PushRatio(piece.ExtentAlong(35), Max(piece.ExtentAlong(-35), 1024_fx));
     const auto leftEnd = piece.ExtremePixel(-175);
@@ -341,23 +331,10 @@ void RuleA3712(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3696, RuleA3696, 13},
-    {3697, RuleA3697, 9},
-    {3698, RuleA3698, 7},
-    {3699, RuleA3699, 9},
-    {3700, RuleA3700, 10},
-    {3701, RuleA3701, 12},
-    {3702, RuleA3702, 8},
-    {3703, RuleA3703, 5},
-    {3704, RuleA3704, 5},
-    {3705, RuleA3705, 5},
-    {3706, RuleA3706, 9},
-    {3707, RuleA3707, 6},
-    {3708, RuleA3690, 8},
-    {3709, RuleA3709, 0},
-    {3710, RuleA3710, 7},
-    {3711, RuleA3711, 7},
-    {3712, RuleA3712, 16},
+    {3696, RuleA3696, 13}, {3697, RuleA3697, 9},  {3698, RuleA3698, 7}, {3699, RuleA3699, 9}, {3700, RuleA3700, 10},
+    {3701, RuleA3701, 12}, {3702, RuleA3702, 8},  {3703, RuleA3703, 5}, {3704, RuleA3704, 5}, {3705, RuleA3705, 5},
+    {3706, RuleA3706, 9},  {3707, RuleA3707, 6},  {3708, RuleA3690, 8}, {3709, RuleA3709, 0}, {3710, RuleA3710, 7},
+    {3711, RuleA3711, 7},  {3712, RuleA3712, 16},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
