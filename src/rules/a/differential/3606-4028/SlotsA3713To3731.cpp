@@ -160,8 +160,8 @@ void RuleA3722(CDiffRun& run) {
     const CConnectedContour upperRightPiece = run.ContourAt(-80);
     const auto rightStroke = run.HitFromRight(153_fx);
     const auto leftStroke = run.HitFromLeft(153_fx);
-    if (ContourHeight(upperRightPiece) < 358_fx * run.Height() &&
-        ContourHeight(upperRightPiece) > 2 * run.PenWidth() && rightStroke && leftStroke)
+    if (ContourHeight(upperRightPiece) < 358_fx * run.Height() && ContourHeight(upperRightPiece) > 2 * run.PenWidth() &&
+        rightStroke && leftStroke)
         run.PushRatio(DeltaX(rightStroke, leftStroke), run.PenWidth());
     else
         run.PushUndefined();
@@ -324,25 +324,11 @@ void RuleA3731(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3713, RuleA3713, 7},
-    {3714, RuleA3714, 7},
-    {3715, RuleA3715, 8},
-    {3716, RuleA3716, 8},
-    {3717, RuleA3717, 13},
-    {3718, DistancesThenWeights},
-    {3719, RuleA3719, 9},
-    {3720, RuleA3720, 12},
-    {3721, RuleA3721, 11},
-    {3722, RuleA3722, 16},
-    {3723, RuleA3723, 11},
-    {3724, RuleA3724, 10},
-    {3725, RuleA3725, 9},
-    {3726, RuleA3726, 11},
-    {3727, RuleA3727, 8},
-    {3728, DistancesThenSecondRaster},
-    {3729, RuleA3729, 7},
-    {3730, RuleA3730, 7},
-    {3731, RuleA3731, 6},
+    {3713, RuleA3713, 7},  {3714, RuleA3714, 7},         {3715, RuleA3715, 8},  {3716, RuleA3716, 8},
+    {3717, RuleA3717, 13}, {3718, DistancesThenWeights}, {3719, RuleA3719, 9},  {3720, RuleA3720, 12},
+    {3721, RuleA3721, 11}, {3722, RuleA3722, 16},        {3723, RuleA3723, 11}, {3724, RuleA3724, 10},
+    {3725, RuleA3725, 9},  {3726, RuleA3726, 11},        {3727, RuleA3727, 8},  {3728, DistancesThenSecondRaster},
+    {3729, RuleA3729, 7},  {3730, RuleA3730, 7},         {3731, RuleA3731, 6},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
