@@ -100,32 +100,8 @@ void RuleA3626(CDiffRun& run) {
 // are the second reading. Whether there are such marks, the aspect of one top piece, whether a low mark at the upper
 // right stands apart from one left piece, and how many pieces there are.
 void RuleA3627(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -110);
-    const auto lowerLeft = run.Extreme(120);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -170);
-    const CConnectedContour rightPiece = ContourOf(upperRight);
-    const CConnectedContour leftPiece = ContourOf(leftTop);
-    const CConnectedContour lowerPiece = ContourOf(lowerLeft);
-    const CFixedNumber rightHeight = ContourHeight(rightPiece);
-    const CFixedNumber leftHeight = ContourHeight(leftPiece);
-    const CFixedNumber lowerHeight = ContourHeight(lowerPiece);
-    const CFixedNumber low = run.Height() * 307_fx;
-    run.PushRatio(DeltaY(upperLeft, leftTop), run.Width() - 1_px);
-    run.PushRatio(DeltaX(leftTop, upperLeft), run.Width() - 1_px);
-    if (!upperRight.SameContour(leftTop) && !upperRight.SameContour(lowerLeft) && !leftTop.SameContour(lowerLeft)) {
-        if (rightHeight < low && leftHeight < low && lowerHeight > run.Height() * 614_fx)
-            return run.SecondWins();
-        run.PushFlag(rightHeight < low && leftHeight < low);
-    } else {
-        run.PushUndefined();
-    }
-    if (upperRight.SameContour(leftTop) && !lowerLeft.SameContour(upperRight))
-        run.PushRatio(rightHeight, ContourWidth(rightPiece));
-    else
-        run.PushUndefined();
-    run.PushFlag(!upperRight.SameContour(leftTop) && !upperRight.SameContour(lowerLeft) &&
-                 leftTop.SameContour(lowerLeft) && rightHeight < low);
+    if (SettleOrPushTopMarks(run))
+        return;
     run.PushPair(Distances);
     run.PushCount(run.CountContours(3_px));
     run.PushPair(Weights);

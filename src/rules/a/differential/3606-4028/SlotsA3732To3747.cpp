@@ -131,7 +131,8 @@ void RuleA3738(CDiffRun& run) {
     run.PushRatio(DeltaY(rightBottom, lowerRight), run.PenWidth());
     run.PushRatio(DeltaX(lowerRight, rightBottom), run.PenWidth());
     const auto rightTop = run.Extreme(run.RightHalf(), -90);
-    if (rightStroke && rightStrokeOut && !rightTop.SameContour(rightBottom) && !rightStroke.SameContour(rightStrokeOut)) {
+    if (rightStroke && rightStrokeOut && !rightTop.SameContour(rightBottom) &&
+        !rightStroke.SameContour(rightStrokeOut)) {
         const CConnectedContour piece = ContourOf(rightStrokeOut);
         const auto below = run.Exit(piece.BoundingRect().Center(), -90);
         if (const auto between = Between(below, rightStroke))
@@ -281,22 +282,10 @@ void RuleA3747(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3732, RuleA3732, 8},
-    {3733, RuleA3733, 9},
-    {3734, DistancesThenWeights},
-    {3735, RuleA3727, 8},
-    {3736, RuleA3736, 9},
-    {3737, RuleA3737, 8},
-    {3738, RuleA3738, 11},
-    {3739, RuleA3727, 8},
-    {3740, RuleA3740, 8},
-    {3741, RuleA3741, 6},
-    {3742, RuleA3742, 15},
-    {3743, RuleA3743, 11},
-    {3744, RuleA3744, 9},
-    {3745, RuleA3727, 8},
-    {3746, RuleA3746, 7},
-    {3747, RuleA3747, 9},
+    {3732, RuleA3732, 8}, {3733, RuleA3733, 9}, {3734, DistancesThenWeights}, {3735, RuleA3727, 8},
+    {3736, RuleA3736, 9}, {3737, RuleA3737, 8}, {3738, RuleA3738, 11},        {3739, RuleA3727, 8},
+    {3740, RuleA3740, 8}, {3741, RuleA3741, 6}, {3742, RuleA3742, 15},        {3743, RuleA3743, 11},
+    {3744, RuleA3744, 9}, {3745, RuleA3727, 8}, {3746, RuleA3746, 7},         {3747, RuleA3747, 9},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

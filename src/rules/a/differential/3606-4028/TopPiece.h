@@ -11,4 +11,10 @@ CFixedNumber DiagonalOf(CImageRect rect);
 /// from below of its upper side and from above of its lower side, in pens.
 void PushTopPieceSides(CDiffRun& run, const CConnectedContour& piece);
 
+/// How far the left half's top lies from the upper half's upper left; two low marks apart at the right and left tops
+/// above a tall lower left piece are the second reading. Then whether there are such marks, the aspect of one top piece
+/// holding both tops, and whether a low mark at the upper right stands apart from one left piece. True when it has
+/// settled the pair.
+bool SettleOrPushTopMarks(CDiffRun& run);
+
 }  // namespace Draveth::Rules
