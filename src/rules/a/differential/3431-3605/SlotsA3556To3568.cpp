@@ -1,4 +1,5 @@
 #include "rules/a/differential/3431-3605/LeftSide.h"
+#include "rules/a/differential/3431-3605/UpperRightMark.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -49,23 +50,7 @@ void RuleA3556(CDiffRun& run) {
 // For a mark at the upper right apart from the lower right and the left half's leftmost pixel: how far its left end
 // lies below its right end, how far its right end lies right of its top, and how far its lower side sinks.
 void RuleA3557(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
-        run.PushUndefined(3);
-    } else {
-        const CConnectedContour mark = ContourOf(upperRight);
-        const auto rightEnd = mark.ExtremePixel(0);
-        const auto leftEnd = mark.ExtremePixel(180);
-        const auto top = mark.ExtremePixel(-90);
-        run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(mark));
-        run.PushRatio(DeltaX(rightEnd, top), ContourWidth(mark));
-        if (const auto lowerSide = Between(rightEnd, leftEnd))
-            run.PushRatio(lowerSide.ChordDeviationPos(), ContourHeight(mark));
-        else
-            run.PushUndefined();
-    }
+    PushUpperRightMark(run, 0_fx, false);
     run.PushPair(Weights);
 }
 

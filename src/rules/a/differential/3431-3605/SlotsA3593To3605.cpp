@@ -1,3 +1,4 @@
+#include "rules/a/differential/3431-3605/UpperRightMark.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -208,45 +209,13 @@ void RuleA3599(CDiffRun& run) {
 // lies below its right end, how far its right end lies right of its top, and how far its lower side sinks in its own
 // height.
 void RuleA3603(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const CConnectedContour mark = ContourOf(upperRight);
-        const auto rightEnd = mark.ExtremePixel(0);
-        const auto leftEnd = mark.ExtremePixel(180);
-        const auto top = mark.ExtremePixel(-90);
-        run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(mark));
-        run.PushRatio(DeltaX(rightEnd, top), ContourWidth(mark));
-        if (const auto lowerSide = Between(rightEnd, leftEnd))
-            run.PushRatio(lowerSide.ChordDeviationPos(), BoxHeight(lowerSide) + 1024_fx);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(3);
-    }
+    PushUpperRightMark(run, 0_fx, true);
     run.PushPair(DistancesThenWeights);
 }
 
 // As the rule of 3603 with a pixel more in the mark's size, and per font the distances or the weights.
 void RuleA3604(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const CConnectedContour mark = ContourOf(upperRight);
-        const auto rightEnd = mark.ExtremePixel(0);
-        const auto leftEnd = mark.ExtremePixel(180);
-        const auto top = mark.ExtremePixel(-90);
-        run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(mark) + 1024_fx);
-        run.PushRatio(DeltaX(rightEnd, top), ContourWidth(mark) + 1024_fx);
-        if (const auto lowerSide = Between(rightEnd, leftEnd))
-            run.PushRatio(lowerSide.ChordDeviationPos(), BoxHeight(lowerSide) + 1024_fx);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(3);
-    }
+    PushUpperRightMark(run, 1024_fx, true);
     if (run.IsNormal() || run.IsItalic())
         run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
     if (run.IsBold())

@@ -274,24 +274,11 @@ void RuleA3765(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3748, RuleA3748, 7},
-    {3749, RuleA3749, 10},
-    {3750, RuleA3727, 8},
-    {3751, RuleA3751, 6},
-    {3752, RuleA3752, 9},
-    {3753, RuleA3753, 8},
-    {3754, RuleA3754, 6},
-    {3755, RuleA3755, 13},
-    {3756, DistancesThenWeights},
-    {3757, RuleA3757, 12},
-    {3758, RuleA3758, 8},
-    {3759, RuleA3759, 8},
-    {3760, RuleA3760, 8},
-    {3761, RuleA3761, 9},
-    {3762, RuleA3762, 5},
-    {3763, RuleA3763, 12},
-    {3764, RuleA3764, 10},
-    {3765, RuleA3765, 9},
+    {3748, RuleA3748, 7},         {3749, RuleA3749, 10}, {3750, RuleA3727, 8}, {3751, RuleA3751, 6},
+    {3752, RuleA3752, 9},         {3753, RuleA3753, 8},  {3754, RuleA3754, 6}, {3755, RuleA3755, 13},
+    {3756, DistancesThenWeights}, {3757, RuleA3757, 12}, {3758, RuleA3758, 8}, {3759, RuleA3759, 8},
+    {3760, RuleA3760, 8},         {3761, RuleA3761, 9},  {3762, RuleA3762, 5}, {3763, RuleA3763, 12},
+    {3764, RuleA3764, 10},        {3765, RuleA3765, 9},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
