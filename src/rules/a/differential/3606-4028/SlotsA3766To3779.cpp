@@ -63,9 +63,9 @@ void RuleA3769(CDiffRun& run) {
         run.PushFlag(topRows.ConcavityDepth(90, Bend::Left) > 1536_fx * run.PenWidth());
     else
         run.PushUndefined();
-    const auto bayBottom =
-        topRows && topRows.ConcavityDepth(90, Bend::Left) > 1_px ? topRows.ConcavityPixel(90, Bend::Left)
-                                                                 : CContourPixel();
+    const auto bayBottom = topRows && topRows.ConcavityDepth(90, Bend::Left) > 1_px
+                               ? topRows.ConcavityPixel(90, Bend::Left)
+                               : CContourPixel();
     if (bayBottom)
         run.PushRatio(DeltaX(bayBottom, run.Center()), run.Width() - 1_px);
     else
@@ -137,8 +137,7 @@ void RuleA3772(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    const auto topCorner =
-        Between(run.Extreme(run.Rows(0_fx, 256_fx), 125), run.Extreme(run.Rows(0_fx, 256_fx), 50));
+    const auto topCorner = Between(run.Extreme(run.Rows(0_fx, 256_fx), 125), run.Extreme(run.Rows(0_fx, 256_fx), 50));
     if (topCorner && topCorner.BoundingRect().top == run.ImageRect().top + 1)
         run.PushRatio(topCorner.DistanceToPoint(topCorner.BoundingRect().BottomLeft()), run.PenWidth());
     else
@@ -227,20 +226,11 @@ void RuleA3779(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3766, RuleA3766, 9},
-    {3767, RuleA3767, 8},
-    {3768, DistancesThenWeights},
-    {3769, RuleA3769, 14},
-    {3770, RuleA3770, 9},
-    {3771, DistancesThenEachWeight},
-    {3772, RuleA3772, 17},
-    {3773, RuleA3773, 9},
-    {3774, RuleA3774, 13},
-    {3775, DistancesThenWeights},
-    {3776, DistancesThenWeights},
-    {3777, RuleA3777, 7},
-    {3778, RuleA3778, 7},
-    {3779, RuleA3779, 11},
+    {3766, RuleA3766, 9},         {3767, RuleA3767, 8},         {3768, DistancesThenWeights},
+    {3769, RuleA3769, 14},        {3770, RuleA3770, 9},         {3771, DistancesThenEachWeight},
+    {3772, RuleA3772, 17},        {3773, RuleA3773, 9},         {3774, RuleA3774, 13},
+    {3775, DistancesThenWeights}, {3776, DistancesThenWeights}, {3777, RuleA3777, 7},
+    {3778, RuleA3778, 7},         {3779, RuleA3779, 11},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
