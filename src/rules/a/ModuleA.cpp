@@ -74,6 +74,7 @@ extern const CDiffTables SlotsA3732To3747;
 extern const CDiffTables SlotsA3748To3765;
 extern const CDiffTables SlotsA3766To3779;
 extern const CDiffTables SlotsA3780To3798;
+extern const CDiffTables SlotsA3799To3818;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -106,7 +107,7 @@ CRuleModule& ModuleA() {
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3556To3568, SlotsA3569To3576, SlotsA3577To3592, SlotsA3593To3605, SlotsA3606To3620,
             SlotsA3621To3637, SlotsA3638To3660, SlotsA3661To3672, SlotsA3673To3695, SlotsA3696To3712, SlotsA3713To3731,
-            SlotsA3732To3747, SlotsA3748To3765, SlotsA3766To3779, SlotsA3780To3798, SlotsA4029To4045,
+            SlotsA3732To3747, SlotsA3748To3765, SlotsA3766To3779, SlotsA3780To3798, SlotsA3799To3818, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

@@ -44,8 +44,7 @@ void RuleA3781(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -87);
     if (hole && rightTop) {
         run.PushRatio(ContourHeight(hole), Max(FromBottom(run.ImageRect(), rightTop), 1024_fx));
-        run.PushRatio(Pixels(run.ImageRect().bottom - hole.BoundingRect().top),
-                      FromBottom(run.ImageRect(), rightTop));
+        run.PushRatio(Pixels(run.ImageRect().bottom - hole.BoundingRect().top), FromBottom(run.ImageRect(), rightTop));
     } else {
         run.PushUndefined(2);
     }
@@ -248,8 +247,8 @@ void RuleA3798(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-constexpr CPairBlock OwnOmnifontWeightsSecondRaster = {OmnifontDistance,     ContourDistance,    OmnifontPairScore,
-                                                       FirstOmnifontWeight,  SecondOmnifontWeight, SecondRasterWeight,
+constexpr CPairBlock OwnOmnifontWeightsSecondRaster = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
+                                                       FirstOmnifontWeight, SecondOmnifontWeight, SecondRasterWeight,
                                                        ContourWeight};
 
 constexpr CDiffSlot Rows[] = {
