@@ -21,29 +21,41 @@ void PushUpperRightStep(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+/// For a piece at the upper right apart from the lower right and the leftmost pixel and at least three pixels high:
+/// its dents in its height, and how far it reaches along the falling diagonal against the rising one. If asked, a
+/// piece whose right and left ends meet is the second reading, and a piece of two fifths of the height or more is left
+/// unmeasured. True when it has settled the pair.
+bool SettleOrPushUpperRightPiece(CDiffRun& run, bool settlesOnMeetingEnds, bool onlyLow) {
+    const auto upperRight = run.Extreme(run.Region(614_fx, 0_fx, 1024_fx, 1024_fx), -50);
+    const auto lowerRight = run.Extreme(60);
+    const auto leftmost = run.Extreme(180);
+    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
+        run.PushUndefined(2);
+        return false;
+    }
+    const CConnectedContour piece = ContourOf(upperRight);
+    const CFixedNumber height = ContourHeight(piece);
+    if (height < 3_px || (onlyLow && !(height < run.Height() * 409_fx))) {
+        run.PushUndefined(2);
+        return false;
+    }
+    run.PushRatio(piece.HullDeviation(NoThreshold), height);
+    if (settlesOnMeetingEnds && piece.ExtremePixel(5).Point() == piece.ExtremePixel(175).Point()) {
+        run.SecondWins();
+        return true;
+    }
+    run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
+    return false;
+}
+
 }  // namespace
 
 // For a piece at the upper right apart from the lower right and the leftmost pixel: its dents in its height and how
 // far it reaches along the falling diagonal against the rising one. Such a piece whose right and left ends meet is the
 // second reading. Then how the right part's top steps from its upper right.
 void RuleA3556(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.Region(614_fx, 0_fx, 1024_fx, 1024_fx), -50);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        const CFixedNumber height = ContourHeight(piece);
-        if (height < 3_px) {
-            run.PushUndefined(2);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), height);
-            if (piece.ExtremePixel(5).Point() == piece.ExtremePixel(175).Point())
-                return run.SecondWins();
-            run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
-        }
-    }
+    if (SettleOrPushUpperRightPiece(run, true, false))
+        return;
     PushUpperRightStep(run);
 }
 
@@ -63,21 +75,7 @@ void RuleA3558(CDiffRun& run) {
 
 // As the rule of 3556 for a piece at the upper right lower than two fifths of the height, and without a verdict.
 void RuleA3559(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.Region(614_fx, 0_fx, 1024_fx, 1024_fx), -50);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        const CFixedNumber height = ContourHeight(piece);
-        if (height < 3_px || !(height < run.Height() * 409_fx)) {
-            run.PushUndefined(2);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), height);
-            run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
-        }
-    }
+    SettleOrPushUpperRightPiece(run, false, true);
     PushUpperRightStep(run);
 }
 

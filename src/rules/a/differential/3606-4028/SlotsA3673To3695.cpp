@@ -306,20 +306,7 @@ void RuleA3687(CDiffRun& run) {
 void RuleA3688(CDiffRun& run) {
     if (run.IsItalic())
         return run.NoScore();
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(2);
-    } else {
-        run.PushCount(run.CountContours(3072_fx));
-        const CConnectedContour piece = ContourOf(top);
-        if (run.CountContours(2048_fx) == 2 && ContourHeight(piece) > 2048_fx)
-            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
-        else
-            run.PushUndefined();
-    }
-    const CImageRect rect = run.ImageRect();
-    run.PushCount(run.RayCrossings({CImagePoint::Make(rect.left, rect.top + 3), 0}));
+    PushTopPieceDentsAndCrossings(run, -90);
     run.PushPair(Weights);
 }
 

@@ -142,20 +142,7 @@ void RuleA3721(CDiffRun& run) {
 // the upper right its ink, its outline against its diagonal, where its bottom lies and its height.
 void RuleA3722(CDiffRun& run) {
     run.PushCount(run.CountContours(3072_fx));
-    const auto top = run.Extreme(-95);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(2);
-    } else {
-        run.PushCount(run.CountContours(3072_fx));
-        const CConnectedContour piece = ContourOf(top);
-        if (run.CountContours(2048_fx) == 2 && ContourHeight(piece) > 2048_fx)
-            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
-        else
-            run.PushUndefined();
-    }
-    const CImageRect rect = run.ImageRect();
-    run.PushCount(run.RayCrossings({CImagePoint::Make(rect.left, rect.top + 3), 0}));
+    PushTopPieceDentsAndCrossings(run, -95);
     run.PushPair(DistancesThenWeights);
     const CConnectedContour upperRightPiece = run.ContourAt(-80);
     const auto rightStroke = run.HitFromRight(153_fx);

@@ -27,8 +27,8 @@ void RuleA3800(CDiffRun& run) {
 
 // Whether the right part's top lies on one piece.
 void RuleA3801(CDiffRun& run) {
-    run.PushPair({OmnifontPairScore, OmnifontWeight, FirstRasterWeight, ContourWeight, OmnifontDistance,
-                  ContourDistance});
+    run.PushPair(
+        {OmnifontPairScore, OmnifontWeight, FirstRasterWeight, ContourWeight, OmnifontDistance, ContourDistance});
     const auto topLeft = run.Extreme(run.Region(460_fx, 0_fx, 1024_fx, 1024_fx), -130);
     const auto topRight = run.Extreme(run.Region(460_fx, 0_fx, 1024_fx, 1024_fx), -70);
     run.PushFlag(topLeft.SameContour(topRight));

@@ -52,4 +52,21 @@ bool SettleOrPushTopMarks(CDiffRun& run) {
     return false;
 }
 
+void PushTopPieceDentsAndCrossings(CDiffRun& run, int topDirection) {
+    const auto top = run.Extreme(topDirection);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(2);
+    } else {
+        run.PushCount(run.CountContours(3072_fx));
+        const CConnectedContour piece = ContourOf(top);
+        if (run.CountContours(2048_fx) == 2 && ContourHeight(piece) > 2048_fx)
+            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
+        else
+            run.PushUndefined();
+    }
+    const CImageRect rect = run.ImageRect();
+    run.PushCount(run.RayCrossings({CImagePoint::Make(rect.left, rect.top + 3), 0}));
+}
+
 }  // namespace Draveth::Rules

@@ -17,4 +17,8 @@ void PushTopPieceSides(CDiffRun& run, const CConnectedContour& piece);
 /// settled the pair.
 bool SettleOrPushTopMarks(CDiffRun& run);
 
+/// For a top piece, found in a direction, apart from the bottom: how many pieces there are, and its dents when there
+/// are two and it is more than two pixels high. Then how many strokes a ray three rows below the top crosses.
+void PushTopPieceDentsAndCrossings(CDiffRun& run, int topDirection);
+
 }  // namespace Draveth::Rules
