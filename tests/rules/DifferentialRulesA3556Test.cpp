@@ -24,18 +24,12 @@ TEST(LowImagesAndFonts, TooLowOrItalicGetsNoScoreAndTheFontSetsTheCount) {
         std::u16string_view font;
         size_t featureCount;
     } cases[] = {
-        {"three rows of ink", 3607, Square(3), u"Normal", 0},
-        {"four rows of ink", 3607, Square(4), u"Normal", 14},
-        {"eight rows of ink", 3706, Square(8), u"Normal", 0},
-        {"nine rows of ink", 3706, Square(9), u"Normal", 9},
-        {"eight rows of ink", 3769, Square(8), u"Normal", 0},
-        {"nine rows of ink", 3769, Square(9), u"Normal", 14},
-        {"eight rows of ink", 3817, Square(8), u"Normal", 0},
-        {"nine rows of ink", 3817, Square(9), u"Normal", 10},
-        {"italic", 3688, Square(12), u"Italic", 0},
-        {"upright", 3688, Square(12), u"Normal", 7},
-        {"italic", 3604, Square(12), u"Italic", 7},
-        {"bold", 3604, Square(12), u"Bold", 7},
+        {"three rows of ink", 3607, Square(3), u"Normal", 0}, {"four rows of ink", 3607, Square(4), u"Normal", 14},
+        {"eight rows of ink", 3706, Square(8), u"Normal", 0}, {"nine rows of ink", 3706, Square(9), u"Normal", 9},
+        {"eight rows of ink", 3769, Square(8), u"Normal", 0}, {"nine rows of ink", 3769, Square(9), u"Normal", 14},
+        {"eight rows of ink", 3817, Square(8), u"Normal", 0}, {"nine rows of ink", 3817, Square(9), u"Normal", 10},
+        {"italic", 3688, Square(12), u"Italic", 0},           {"upright", 3688, Square(12), u"Normal", 7},
+        {"italic", 3604, Square(12), u"Italic", 7},           {"bold", 3604, Square(12), u"Bold", 7},
         {"typewriter", 3604, Square(12), u"Typewriter", 3},
     };
     for (const auto& [name, slot, art, font, featureCount] : cases) {
