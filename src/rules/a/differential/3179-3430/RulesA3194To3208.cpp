@@ -220,7 +220,7 @@ void RuleA3207(CDiffRun& run) {
 // from above, is the first reading, and a notch from above in its top the second. Then how far the deepest bay of the
 // upper band lies from its middle, and the proportions of a low piece at the top.
 void RuleA3208(CDiffRun& run) {
-    if (const CUpperPieceSides sides = PushUpperPieceOffsets(run); !sides.isApart) {
+    if (const CUpperPieceSides sides = PushUpperPieceOffsetsEndsFirst(run); !sides.isApart) {
         run.PushUndefined(6);
     } else {
         const CFixedNumber pen = run.PenWidth();

@@ -1,5 +1,7 @@
 #include "rules/a/differential/3179-3430/UpperPieces.h"
 
+#include <optional>
+
 namespace Draveth::Rules {
 
 void PushMarkLeanAndDent(CDiffRun& run, int rightDirection) {
@@ -163,22 +165,47 @@ bool PushTopHoleOrUpperPiece(CDiffRun& run) {
     return true;
 }
 
-CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run) {
+namespace {
+
+/// How far the top leans right, in widths; then, for a piece above the body, how far the ends of the piece at the top
+/// lie from its middle, in pen widths. No piece where the top and the bottom of the character are one piece.
+std::optional<CConnectedContour> PushTopOffsets(CDiffRun& run) {
     const auto top = run.Extreme(-100);
     const auto topRight = run.Extreme(-80);
     run.PushRatio(DeltaX(topRight, top), run.Width());
     if (top.SameContour(run.Extreme(90)))
-        return {};
+        return std::nullopt;
     const CConnectedContour piece = ContourOf(top);
     const int middle = piece.OuterRect().Center().X();
     run.PushRatio(Pixels(CPlace(topRight).X() - middle), run.PenWidth());
     run.PushRatio(Pixels(middle - CPlace(top).X()), run.PenWidth());
-    const auto leftEnd = piece.ExtremePixel(175);
-    const auto rightEnd = piece.ExtremePixel(5);
+    return piece;
+}
+
+}  // namespace
+
+CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run) {
+    const std::optional<CConnectedContour> piece = PushTopOffsets(run);
+    if (!piece)
+        return {};
+    const auto leftEnd = piece->ExtremePixel(175);
+    const auto rightEnd = piece->ExtremePixel(5);
     run.PushRatio(DeltaY(leftEnd, rightEnd), run.PenWidth());
-    const auto foot = piece.ExtremePixel(90);
+    const auto foot = piece->ExtremePixel(90);
     run.PushRatio(DeltaY(foot, rightEnd), run.PenWidth());
-    return {piece, Between(leftEnd, rightEnd), Between(rightEnd, leftEnd), true};
+    return {*piece, Between(leftEnd, rightEnd), Between(rightEnd, leftEnd), true};
+}
+
+CUpperPieceSides PushUpperPieceOffsetsEndsFirst(CDiffRun& run) {
+    const std::optional<CConnectedContour> piece = PushTopOffsets(run);
+    if (!piece)
+        return {};
+    const auto leftEnd = piece->ExtremePixel(175);
+    const auto rightEnd = piece->ExtremePixel(5);
+    const auto foot = piece->ExtremePixel(90);
+    run.PushRatio(DeltaY(leftEnd, rightEnd), run.PenWidth());
+    run.PushRatio(DeltaY(foot, rightEnd), run.PenWidth());
+    return {*piece, Between(leftEnd, rightEnd), Between(rightEnd, leftEnd), true};
 }
 
 bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth) {

@@ -47,8 +47,10 @@ struct CUpperPieceSides {
 
 /// How far the top leans right, in widths; then, unless the top and the bottom of the character are one piece, how far
 /// the ends of the piece at the top lie from its middle, and its left end and its foot below its right end, all in
-/// pen widths.
+/// pen widths. The foot is found once the level of the left end is pushed.
 CUpperPieceSides PushUpperPieceOffsets(CDiffRun& run);
+/// The same measures, with the ends and the foot all found before their levels are pushed.
+CUpperPieceSides PushUpperPieceOffsetsEndsFirst(CDiffRun& run);
 
 /// Whether the upper and the lower side both have a bay from below at least that deep, and the upper side no notch
 /// from above of a pixel.
