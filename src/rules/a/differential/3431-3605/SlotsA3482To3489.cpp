@@ -96,9 +96,9 @@ void RuleA3483(CDiffRun& run) {
         } else {
             run.PushRatio(topPiece.HullDeviation(NoThreshold), pieceHeight);
             run.PushFlag(topPiece.HasHoles());
-            const auto pieceTop = Between(topPiece.ExtremePixel(0), topPiece.ExtremePixel(180));
-            if (pieceTop)
-                run.PushRatio(pieceTop.MaxConcavityDepth(-90), pieceHeight);
+            const auto pieceBottom = Between(topPiece.ExtremePixel(0), topPiece.ExtremePixel(180));
+            if (pieceBottom)
+                run.PushRatio(pieceBottom.MaxConcavityDepth(-90), pieceHeight);
             else
                 run.PushUndefined();
         }
@@ -137,8 +137,7 @@ void RuleA3485(CDiffRun& run) {
         run.PushUndefined();
 
     const auto piece = ContourOf(rightTop);
-    if (ContourHeight(piece) >= 358_fx * run.Height() || ContourHeight(piece) <= 1_px ||
-        ContourWidth(piece) <= 1_px) {
+    if (ContourHeight(piece) >= 358_fx * run.Height() || ContourHeight(piece) <= 1_px || ContourWidth(piece) <= 1_px) {
         run.PushUndefined(2);
     } else {
         run.PushRatio(ContourWidth(piece), run.Width());
@@ -235,9 +234,9 @@ void RuleA3489(CDiffRun& run) {
         const auto right = piece.ExtremePixel(0);
         const auto left = piece.ExtremePixel(180);
         run.PushRatio(DeltaY(left, right), pieceHeight);
-        const auto pieceTop = Between(right, left);
-        if (pieceTop)
-            run.PushRatio(pieceTop.MaxConcavityDepth(-90), BoxHeight(pieceTop) + 1_px);
+        const auto pieceBottom = Between(right, left);
+        if (pieceBottom)
+            run.PushRatio(pieceBottom.MaxConcavityDepth(-90), BoxHeight(pieceBottom) + 1_px);
         else
             run.PushUndefined();
     }
@@ -246,14 +245,9 @@ void RuleA3489(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3482, RuleA3482, 13},
-    {3483, RuleA3483, 13},
-    {3484, SecondRasterThenDistances},
-    {3485, RuleA3485, 10},
-    {3486, RuleA3486, 11},
-    {3487, RuleA3487, 7},
-    {3488, RuleA3488, 9},
-    {3489, RuleA3489, 9},
+    {3482, RuleA3482, 13}, {3483, RuleA3483, 13}, {3484, SecondRasterThenDistances},
+    {3485, RuleA3485, 10}, {3486, RuleA3486, 11}, {3487, RuleA3487, 7},
+    {3488, RuleA3488, 9},  {3489, RuleA3489, 9},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
