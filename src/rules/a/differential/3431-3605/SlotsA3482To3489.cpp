@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/RightPartCorner.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
@@ -7,8 +7,6 @@ namespace {
 /// The pair score, the omnifont weight, the second reading's own raster weight and the contour weight, then the
 /// omnifont and contour distances.
 constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
-/// The omnifont and raster distances with the pair score between them, then the contour distance.
-constexpr CPairBlock ScoreAmongDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
 
 }  // namespace
 

@@ -1,11 +1,8 @@
-#include "rules/a/differential/3431-3605/RightPartCorner.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The omnifont and raster distances with the pair score between them, then the contour distance.
-constexpr CPairBlock ScoreAmongDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
 
 /// Where the bottom of the stroke that a ray from the right crosses past the middle lies: how much the stretch around
 /// the pixel met upwards from halfway across that stroke climbs, and its bay from above, in its widths.
@@ -160,40 +157,8 @@ void RuleA3495(CDiffRun& run) {
 // reading. Otherwise which of them are one, the dents and the bays of the pieces they make, and where the corner of
 // the upper right quarter lies against the right part's top.
 void RuleA3496(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftmost = run.Extreme(180);
-    const auto top = run.Extreme(run.RightHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -50);
-    const auto bottom = run.Extreme(run.RightHalf(), 90);
-    if (!top.SameContour(upperRight) && !top.SameContour(leftmost) && !upperRight.SameContour(leftmost) &&
-        !top.SameContour(bottom) && !upperRight.SameContour(bottom))
-        return run.FirstWins();
-
-    if (top.SameContour(leftmost) && !upperRight.SameContour(leftmost))
-        run.PushRatio(ContourOf(upperRight).HullDeviation(NoThreshold), pen);
-    else
-        run.PushUndefined();
-    if (top.SameContour(leftmost))
-        run.PushUndefined();
-    else
-        run.PushFlag(!top.SameContour(upperRight));
-
-    if (top.SameContour(upperRight) && !top.SameContour(bottom)) {
-        const auto piece = ContourOf(top);
-        const auto right = piece.ExtremePixel(5);
-        const auto left = piece.ExtremePixel(175);
-        const auto upperSide = Between(left, right);
-        const auto lowerSide = Between(right, left);
-        if (upperSide && lowerSide)
-            run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90),
-                          ContourHeight(piece) + 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-
-    PushUpperRightCorner(run);
+    if (SettleByRightHalfPieces(run))
+        return;
     if (run.IsBold())
         run.PushPair(Weights);
     if (run.IsNormal()) {
@@ -219,15 +184,7 @@ void RuleA3497(CDiffRun& run) {
 // widths, and how far left of the top's right end its left end lies.
 void RuleA3498(CDiffRun& run) {
     run.PushPair(DistancesThenEachWeightWithoutRaster);
-    const auto bottom = run.Extreme(run.Region(512_fx, 819_fx, 1024_fx, 1024_fx), 95);
-    const auto lowerRight = run.Extreme(run.Region(716_fx, 512_fx, 1024_fx, 1024_fx), -15);
-    const auto stretch = Between(lowerRight, bottom);
-    if (stretch) {
-        run.PushRatio(FromRight(stretch.BoundingRect(), stretch.ExtremePixel(87)) - 1_px, run.PenWidth());
-        run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    PushLowerRightStretch(run);
     run.PushRatio(DeltaX(run.Extreme(-97), run.Extreme(-80)), run.Width());
 }
 

@@ -1,0 +1,66 @@
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
+
+#include "rules/a/differential/2980-3178/RightRegions.h"
+
+namespace Draveth::Rules {
+
+void PushUpperRightCorner(CDiffRun& run) {
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
+    const auto corner = run.Extreme(FromTopToRightSide(run, 512_fx, 512_fx), -20);
+    if (!rightTop || !corner)
+        return run.PushUndefined(2);
+    run.PushRatio(DeltaY(corner, rightTop), run.PenWidth());
+    run.PushRatio(DeltaX(corner, rightTop), run.PenWidth());
+}
+
+void PushLowerRightStretch(CDiffRun& run) {
+    const auto bottom = run.Extreme(run.Region(512_fx, 819_fx, 1024_fx, 1024_fx), 95);
+    const auto lowerRight = run.Extreme(run.Region(716_fx, 512_fx, 1024_fx, 1024_fx), -15);
+    const auto stretch = Between(lowerRight, bottom);
+    if (!stretch)
+        return run.PushUndefined(2);
+    run.PushRatio(FromRight(stretch.BoundingRect(), stretch.ExtremePixel(87)) - 1_px, run.PenWidth());
+    run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), run.PenWidth());
+}
+
+bool SettleByRightHalfPieces(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto leftmost = run.Extreme(180);
+    const auto top = run.Extreme(run.RightHalf(), -100);
+    const auto upperRight = run.Extreme(run.RightHalf(), -50);
+    const auto bottom = run.Extreme(run.RightHalf(), 90);
+    if (!top.SameContour(upperRight) && !top.SameContour(leftmost) && !upperRight.SameContour(leftmost) &&
+        !top.SameContour(bottom) && !upperRight.SameContour(bottom)) {
+        run.FirstWins();
+        return true;
+    }
+
+    if (top.SameContour(leftmost) && !upperRight.SameContour(leftmost))
+        run.PushRatio(ContourOf(upperRight).HullDeviation(NoThreshold), pen);
+    else
+        run.PushUndefined();
+    if (top.SameContour(leftmost))
+        run.PushUndefined();
+    else
+        run.PushFlag(!top.SameContour(upperRight));
+
+    if (top.SameContour(upperRight) && !top.SameContour(bottom)) {
+        const auto piece = ContourOf(top);
+        const auto right = piece.ExtremePixel(5);
+        const auto left = piece.ExtremePixel(175);
+        const auto upperSide = Between(left, right);
+        const auto lowerSide = Between(right, left);
+        if (upperSide && lowerSide)
+            run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90),
+                          ContourHeight(piece) + 1_px);
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined();
+    }
+
+    PushUpperRightCorner(run);
+    return false;
+}
+
+}  // namespace Draveth::Rules

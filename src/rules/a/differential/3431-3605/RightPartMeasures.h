@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+/// The omnifont and raster distances with the pair score between them, then the contour distance.
+inline constexpr CPairBlock ScoreAmongDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
+                                                   ContourDistance};
+
+/// How far the corner of the upper right quarter lies below and right of the top of the right part, in pen widths;
+/// undefined where either has no ink.
+void PushUpperRightCorner(CDiffRun& run);
+
+/// How far inside its box's right the bottom of the stretch down the lower right lies, and its bay from above, in pen
+/// widths.
+void PushLowerRightStretch(CDiffRun& run);
+
+/// Lets the first reading win when the top, the upper right and the bottom of the right half and the leftmost pixel
+/// lie on four pieces. Otherwise pushes which of them are one, the dents and the bays of the pieces they make, and the
+/// corner of the upper right quarter. True when the pair is settled.
+bool SettleByRightHalfPieces(CDiffRun& run);
+
+}  // namespace Draveth::Rules
