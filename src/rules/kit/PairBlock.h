@@ -97,9 +97,14 @@ inline constexpr CPairBlock OwnRasterThenDistances = OwnRasterWeights + WithoutR
 inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWeight, SecondRasterWeight,
                                                    ContourWeight};
 inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
+inline constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
 inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
+inline constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
+/// The omnifont distance, the pair score, and the raster and contour distances.
+inline constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance,
+                                                        ContourDistance};
 /// The raster and contour distances, then the pair score: all that several rules of both modules push.
 inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
 /// The omnifont and raster distances with the raster pair distance, then the weights.

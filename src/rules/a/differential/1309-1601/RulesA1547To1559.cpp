@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont distance, the pair score, and the raster and contour distances.
-constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
 /// Each reading's weights, then the omnifont distance and the raster distance twice.
 constexpr CPairBlock EachWeightThenRasterTwice =
     EachWeight + CPairBlock{OmnifontDistance, RasterDistance, RasterDistance};

@@ -5,9 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the omnifont and contour weight differences, then the omnifont and contour distances.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
-
 /// The column halfway across the rectangle, rounded towards zero.
 int MiddleColumn(CImageRect rect) {
     return (rect.left + rect.right) / 2;

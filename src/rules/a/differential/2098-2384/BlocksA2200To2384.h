@@ -11,7 +11,5 @@ inline constexpr CPairBlock ScoreWeightsDistancesWithoutContour = WithoutContour
 /// The pair score, the omnifont and raster weights, the raster and omnifont distances.
 inline constexpr CPairBlock ScoreWeightsRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight,
                                                           RasterDistance, OmnifontDistance};
-/// The weights with the second reading's own raster weight, then the omnifont and contour distances.
-inline constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
 
 }  // namespace Draveth::Rules

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the omnifont and the contour weights, and the omnifont and the contour distances.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
-
 /// How far above the base line the bottom of a bay of the stroke lies, in pens; undefined without a bay.
 void PushBayAboveBase(CDiffRun& run, const CSingleContourPart& stroke, int direction) {
     if (stroke.ConcavityDepth(direction, Bend::Left) > 0_fx)

@@ -9,8 +9,6 @@ namespace {
 constexpr CPairBlock ScoreAndRasterDistance = {OmnifontPairScore, RasterDistance};
 /// The pair score, the omnifont and the raster distances.
 constexpr CPairBlock ScoreAndTwoDistances = {OmnifontPairScore, OmnifontDistance, RasterDistance};
-/// The pair score, the omnifont and the contour weights, and the omnifont and the contour distances.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
 
 /// The largest hole of the contour through a pixel that lies inside a region.
 CConnectedContour HoleIn(const CContourPixel& pixel, CImageRect region) {

@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The weights, then the distances, without the raster classifier.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
 /// The omnifont and contour weights, then their distances.
 constexpr CPairBlock WeightsThenDistancesWithoutScoreOrRaster = {OmnifontWeight, ContourWeight, OmnifontDistance,
                                                                  ContourDistance};

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The weights, then the distances, without the raster classifier.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
-
 /// The largest hole of the right part of the piece of the lower right, and whether it is wider than a pixel.
 CConnectedContour PushRightHole(CDiffRun& run) {
     const auto hole = ContourOf(run.Extreme(30)).LargestChildContourInRect(run.Region(378_fx, 215_fx, 1024_fx, 716_fx));

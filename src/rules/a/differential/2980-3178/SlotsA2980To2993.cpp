@@ -6,8 +6,6 @@ namespace {
 
 /// The three distances and the pair score, without the weights.
 constexpr CPairBlock DistancesThenPairScore = Distances + OmnifontPairScore;
-/// The pair score and the omnifont and contour weights, then those two distances.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
 
 /// The right part of the image from a fraction of its top side down to the bottom right corner.
 CImageRect RightPartFrom(const CDiffRun& run, CFixedNumber fraction) {

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score and the omnifont and contour weights, then those two distances.
-constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);
-
 /// The length of a rectangle's diagonal.
 CFixedNumber Diagonal(CImageRect rect) {
     return Pixels(rect.Diagonal().Length());
