@@ -4,10 +4,6 @@
 
 namespace Draveth::Rules {
 
-/// The omnifont and raster distances with the pair score between them, then the contour distance.
-inline constexpr CPairBlock ScoreAmongDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                   ContourDistance};
-
 /// How far the corner of the upper right quarter lies below and right of the top of the right part, in pen widths;
 /// undefined where either has no ink.
 void PushUpperRightCorner(CDiffRun& run);

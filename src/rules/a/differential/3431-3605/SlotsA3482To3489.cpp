@@ -2,14 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The pair score, the omnifont weight, the second reading's own raster weight and the contour weight, then the
-/// omnifont and contour distances.
-constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
-
-}  // namespace
-
 // The bay under the stroke that runs from the right part's upper left down to where a slanting ray from the top right
 // meets ink, whether the upper left and the top of the right part are one low piece, the shape of the low piece at the
 // top, and how far right the top's right end lies of its left end when the top is right of the left part.
@@ -125,7 +117,7 @@ void RuleA3483(CDiffRun& run) {
 // in from the left, how far in from the left the left part's top lies, and the bay from the top left band to the
 // right part's top.
 void RuleA3485(CDiffRun& run) {
-    run.PushPair(WithoutRaster(WeightsThenDistances));
+    run.PushPair(WeightsThenDistancesWithoutRaster);
     const auto rightTop = run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), -70);
     const auto rightPartTop = run.Extreme(run.Region(440_fx, 0_fx, 1024_fx, 1024_fx), -100);
     const auto top = Between(rightPartTop, rightTop);
@@ -164,7 +156,7 @@ void RuleA3485(CDiffRun& run) {
 // the right and how far in from the right it lies, the bay between the two tops at the right, and how far down the top
 // half's upper right lies.
 void RuleA3486(CDiffRun& run) {
-    run.PushPair(WithoutRaster(WeightsThenDistances));
+    run.PushPair(WeightsThenDistancesWithoutRaster);
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 358_fx, 1024_fx), -100);
     run.PushFlag(leftTop.SameContour(run.Extreme(150)));
     const auto rightPartTop = run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), -110);
@@ -239,7 +231,7 @@ void RuleA3489(CDiffRun& run) {
             run.PushUndefined();
     }
     PushUpperRightCorner(run);
-    run.PushPair(ScoreAmongDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -163,7 +163,7 @@ void RuleA3496(CDiffRun& run) {
         run.PushPair(Weights);
     if (run.IsNormal()) {
         run.PushCount(run.CountContours(2_px));
-        run.PushPair(ScoreAmongDistances);
+        run.PushPair(DistancesAroundPairScore);
     }
 }
 

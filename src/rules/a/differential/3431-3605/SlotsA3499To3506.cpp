@@ -44,7 +44,7 @@ void RuleA3499(CDiffRun& run) {
         return run.FirstWins();
     run.PushCount(ContourOf(bottom).HoleCount(2_px));
     if (run.IsNormal())
-        run.PushPair(ScoreAmongDistances);
+        run.PushPair(DistancesAroundPairScore);
     if (run.IsBold())
         run.PushPair(Weights);
 }
@@ -192,7 +192,7 @@ void RuleA3505(CDiffRun& run) {
     if (SettleByRightHalfPieces(run))
         return;
     run.PushCount(run.CountContours(2_px));
-    run.PushPair(ScoreAmongDistances);
+    run.PushPair(DistancesAroundPairScore);
     const auto rightPartTop = run.Extreme(run.Region(358_fx, 0_fx, 1024_fx, 1024_fx), -110);
     const auto top = run.Extreme(-75);
     run.PushRatio(DeltaX(top, rightPartTop), run.Width());
@@ -214,8 +214,7 @@ void RuleA3506(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto hole =
-        run.ContourAt(50).LargestChildContourInRect(run.Region(440_fx, 153_fx, 1024_fx, 1024_fx));
+    const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(440_fx, 153_fx, 1024_fx, 1024_fx));
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 358_fx, 1024_fx), -110);
     if (hole && ContourHeight(hole) > 215_fx * run.Height() &&
         run.FromInkTop(hole.BoundingRect().TopLeft()) < 409_fx * run.Height())
