@@ -13,6 +13,28 @@ void PushUpperRightCorner(CDiffRun& run) {
     run.PushRatio(DeltaX(corner, rightTop), run.PenWidth());
 }
 
+void PushTopPieceAndCorner(CDiffRun& run) {
+    const auto upperRight = run.Extreme(run.TopHalf(), -20);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
+    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
+    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
+        run.PushUndefined(3);
+    } else {
+        const auto piece = ContourOf(upperRight);
+        const CFixedNumber pieceHeight = ContourHeight(piece) + 1_px;
+        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight);
+        const auto right = piece.ExtremePixel(0);
+        const auto left = piece.ExtremePixel(180);
+        run.PushRatio(DeltaY(left, right), pieceHeight);
+        const auto pieceBottom = Between(right, left);
+        if (pieceBottom)
+            run.PushRatio(pieceBottom.MaxConcavityDepth(-90), BoxHeight(pieceBottom) + 1_px);
+        else
+            run.PushUndefined();
+    }
+    PushUpperRightCorner(run);
+}
+
 void PushLowerRightStretch(CDiffRun& run) {
     const auto bottom = run.Extreme(run.Region(512_fx, 819_fx, 1024_fx, 1024_fx), 95);
     const auto lowerRight = run.Extreme(run.Region(716_fx, 512_fx, 1024_fx, 1024_fx), -15);

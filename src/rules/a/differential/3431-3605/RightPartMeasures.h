@@ -8,6 +8,10 @@ namespace Draveth::Rules {
 /// undefined where either has no ink.
 void PushUpperRightCorner(CDiffRun& run);
 
+/// The dents and the tilt of a piece at the top that stands apart from the right and the left, then the corner of the
+/// upper right quarter.
+void PushTopPieceAndCorner(CDiffRun& run);
+
 /// How far inside its box's right the bottom of the stretch down the lower right lies, and its bay from above, in pen
 /// widths.
 void PushLowerRightStretch(CDiffRun& run);

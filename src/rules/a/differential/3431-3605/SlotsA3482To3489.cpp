@@ -212,25 +212,7 @@ void RuleA3488(CDiffRun& run) {
 // The dents and the tilt of a piece at the top that stands apart from the right and the left, and where the corner of
 // the upper right quarter lies against the right part's top.
 void RuleA3489(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.TopHalf(), -20);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
-        run.PushUndefined(3);
-    } else {
-        const auto piece = ContourOf(upperRight);
-        const CFixedNumber pieceHeight = ContourHeight(piece) + 1_px;
-        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight);
-        const auto right = piece.ExtremePixel(0);
-        const auto left = piece.ExtremePixel(180);
-        run.PushRatio(DeltaY(left, right), pieceHeight);
-        const auto pieceBottom = Between(right, left);
-        if (pieceBottom)
-            run.PushRatio(pieceBottom.MaxConcavityDepth(-90), BoxHeight(pieceBottom) + 1_px);
-        else
-            run.PushUndefined();
-    }
-    PushUpperRightCorner(run);
+    PushTopPieceAndCorner(run);
     run.PushPair(DistancesAroundPairScore);
 }
 
