@@ -35,6 +35,19 @@ void PushTopPieceAndCorner(CDiffRun& run) {
     PushUpperRightCorner(run);
 }
 
+void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumber fromBelowAt) {
+    const auto fromRight = run.HitFromRight(fromRightAt);
+    const auto fromBelow = run.HitFromBottom(fromBelowAt);
+    const auto stretch = Between(fromRight, fromBelow);
+    if (stretch && DeltaY(fromRight, stretch.ExtremePixel(-90)) == 0_fx &&
+        DeltaX(stretch.ExtremePixel(180), fromBelow) == 0_fx) {
+        run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), run.PenWidth());
+        run.PushRatio(stretch.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+}
+
 void PushLowerRightStretch(CDiffRun& run) {
     const auto bottom = run.Extreme(run.Region(512_fx, 819_fx, 1024_fx, 1024_fx), 95);
     const auto lowerRight = run.Extreme(run.Region(716_fx, 512_fx, 1024_fx, 1024_fx), -15);

@@ -12,6 +12,10 @@ void PushUpperRightCorner(CDiffRun& run);
 /// upper right quarter.
 void PushTopPieceAndCorner(CDiffRun& run);
 
+/// The bay from above and the dents of the stretch between where rays from the right and from below, at fractions of
+/// those sides, meet ink, when it begins at its own top and ends at its own left; in pen widths.
+void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumber fromBelowAt);
+
 /// How far inside its box's right the bottom of the stretch down the lower right lies, and its bay from above, in pen
 /// widths.
 void PushLowerRightStretch(CDiffRun& run);

@@ -1,12 +1,10 @@
 #include "rules/a/differential/2980-3178/RightRegions.h"
+#include "rules/a/differential/3431-3605/BlocksA3482To3555.h"
 #include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The pair score, then the distances.
-constexpr CPairBlock ScoreThenDistances = OmnifontPairScore + Distances;
 
 /// The segment from the top of the left half to the lower left of the right half, against which a bowl at the lower
 /// right is measured, and the upper right of the lower half, where the bowl begins.

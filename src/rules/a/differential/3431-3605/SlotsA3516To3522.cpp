@@ -52,16 +52,7 @@ void RuleA3518(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto fromRight = run.HitFromRight(675_fx);
-    const auto fromBelow = run.HitFromBottom(614_fx);
-    const auto stretch = Between(fromRight, fromBelow);
-    if (stretch && DeltaY(fromRight, stretch.ExtremePixel(-90)) == 0_fx &&
-        DeltaX(stretch.ExtremePixel(180), fromBelow) == 0_fx) {
-        run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), pen);
-        run.PushRatio(stretch.HullDeviation(Bend::Right, NoThreshold), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushStretchBetweenRays(run, 675_fx, 614_fx);
     run.PushPair(DistancesThenWeights);
 }
 
@@ -168,12 +159,9 @@ void RuleA3522(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3516, RuleA3516, 10},
-    {3517, SecondRasterThenDistances},
-    {3518, RuleA3518, 12},
-    {3519, RuleA3519, 7},
-    {3520, RuleA3520, 9},
-    {3521, RuleA3521, 15},
+    {3516, RuleA3516, 10}, {3517, SecondRasterThenDistances},
+    {3518, RuleA3518, 12}, {3519, RuleA3519, 7},
+    {3520, RuleA3520, 9},  {3521, RuleA3521, 15},
     {3522, RuleA3522, 15},
 };
 constexpr CDiffTable Table = Rows;
