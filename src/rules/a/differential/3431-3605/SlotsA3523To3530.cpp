@@ -223,14 +223,8 @@ void RuleA3530(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3523, RuleA3523, 8},
-    {3524, RuleA3524, 15},
-    {3525, RuleA3525, 8},
-    {3526, RuleA3526, 8},
-    {3527, RuleA3527, 10},
-    {3528, RuleA3528, 7},
-    {3529, RuleA3529, 8},
-    {3530, RuleA3530, 15},
+    {3523, RuleA3523, 8},  {3524, RuleA3524, 15}, {3525, RuleA3525, 8}, {3526, RuleA3526, 8},
+    {3527, RuleA3527, 10}, {3528, RuleA3528, 7},  {3529, RuleA3529, 8}, {3530, RuleA3530, 15},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
