@@ -181,14 +181,9 @@ void RuleA3538(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3531, OwnRasterThenDistances},
-    {3532, RuleA3532, 7},
-    {3533, RuleA3533, 7},
-    {3534, RuleA3534, 18},
-    {3535, RuleA3535, 7},
-    {3536, SecondRasterThenDistances},
-    {3537, RuleA3537, 8},
-    {3538, RuleA3538, 12},
+    {3531, OwnRasterThenDistances}, {3532, RuleA3532, 7},  {3533, RuleA3533, 7},
+    {3534, RuleA3534, 18},          {3535, RuleA3535, 7},  {3536, SecondRasterThenDistances},
+    {3537, RuleA3537, 8},           {3538, RuleA3538, 12},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
