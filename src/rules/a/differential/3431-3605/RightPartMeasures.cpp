@@ -35,6 +35,41 @@ void PushTopPieceAndCorner(CDiffRun& run) {
     PushUpperRightCorner(run);
 }
 
+bool SettleByRightTopPiece(CDiffRun& run) {
+    const auto top = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
+    const auto lowerRight = run.Extreme(60);
+    const auto leftmost = run.Extreme(180);
+    if (top.SameContour(lowerRight) || top.SameContour(leftmost)) {
+        run.PushUndefined(2);
+        return false;
+    }
+    const auto piece = ContourOf(top);
+    if (ContourHeight(piece) < 3_px) {
+        run.PushUndefined(2);
+        return false;
+    }
+    run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
+    const auto left = piece.ExtremePixel(175);
+    const auto right = piece.ExtremePixel(5);
+    if (left.Point() == right.Point()) {
+        run.SecondWins();
+        return true;
+    }
+    run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
+    return false;
+}
+
+void PushRightTopAndItsRun(CDiffRun& run, int topDirection) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), topDirection);
+    const auto corner = run.Extreme(FromTopToRightSide(run, 512_fx, 307_fx), -10);
+    if (!rightTop || !corner)
+        return run.PushUndefined(3);
+    run.PushRatio(DeltaY(corner, rightTop), pen);
+    run.PushRatio(DeltaX(corner, rightTop), pen);
+    run.PushRatio(DeltaX(rightTop.Next(3), rightTop), pen);
+}
+
 void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumber fromBelowAt) {
     const auto fromRight = run.HitFromRight(fromRightAt);
     const auto fromBelow = run.HitFromBottom(fromBelowAt);

@@ -12,6 +12,15 @@ void PushUpperRightCorner(CDiffRun& run);
 /// upper right quarter.
 void PushTopPieceAndCorner(CDiffRun& run);
 
+/// Of a piece at the top of the right part apart from the lower right and the left, at least three pixels high: pushes
+/// its dents and how it leans, or lets the second reading win where its left and right ends meet. True when the pair
+/// is settled.
+bool SettleByRightTopPiece(CDiffRun& run);
+
+/// Where the upper right corner lies against the top of the right part, the top found in a direction, and how far the
+/// outline runs right over three pixels from that top; in pen widths.
+void PushRightTopAndItsRun(CDiffRun& run, int topDirection);
+
 /// The bay from above and the dents of the stretch between where rays from the right and from below, at fractions of
 /// those sides, meet ink, when it begins at its own top and ends at its own left; in pen widths.
 void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumber fromBelowAt);

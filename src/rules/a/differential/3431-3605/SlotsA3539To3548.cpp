@@ -133,35 +133,9 @@ void RuleA3544(CDiffRun& run) {
 // dents and how it leans; where its two ends meet it is the second reading. Then where the corner of the upper right
 // quarter lies against the right part's top, and how far the outline runs right over three pixels from that top.
 void RuleA3546(CDiffRun& run) {
-    const auto top = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (top.SameContour(lowerRight) || top.SameContour(leftmost)) {
-        run.PushUndefined(2);
-    } else {
-        const auto piece = ContourOf(top);
-        if (ContourHeight(piece) < 3_px) {
-            run.PushUndefined(2);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
-            const auto left = piece.ExtremePixel(175);
-            const auto right = piece.ExtremePixel(5);
-            if (left.Point() == right.Point())
-                return run.SecondWins();
-            run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
-        }
-    }
-
-    const CFixedNumber pen = run.PenWidth();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
-    const auto corner = run.Extreme(FromTopToRightSide(run, 512_fx, 307_fx), -10);
-    if (!rightTop || !corner) {
-        run.PushUndefined(3);
-    } else {
-        run.PushRatio(DeltaY(corner, rightTop), pen);
-        run.PushRatio(DeltaX(corner, rightTop), pen);
-        run.PushRatio(DeltaX(rightTop.Next(3), rightTop), pen);
-    }
+    if (SettleByRightTopPiece(run))
+        return;
+    PushRightTopAndItsRun(run, -70);
     run.PushPair(DistancesThenScore);
 }
 
