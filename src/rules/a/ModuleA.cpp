@@ -67,6 +67,7 @@ extern const CDiffTables SlotsA3516To3522;
 extern const CDiffTables SlotsA3523To3530;
 extern const CDiffTables SlotsA3531To3538;
 extern const CDiffTables SlotsA3539To3548;
+extern const CDiffTables SlotsA3549To3555;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -98,7 +99,7 @@ CRuleModule& ModuleA() {
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3482To3489, SlotsA3490To3498, SlotsA3499To3506, SlotsA3507To3515, SlotsA3516To3522,
-            SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548, SlotsA4029To4045,
+            SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548, SlotsA3549To3555, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,
