@@ -156,12 +156,9 @@ void RuleA3555(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3549, RuleA3549, 11},
-    {3550, SecondRasterThenDistances},
-    {3551, RuleA3551, 9},
-    {3552, RuleA3526, 8},
-    {3553, RuleA3553, 7},
-    {3554, RuleA3554, 11},
+    {3549, RuleA3549, 11}, {3550, SecondRasterThenDistances},
+    {3551, RuleA3551, 9},  {3552, RuleA3526, 8},
+    {3553, RuleA3553, 7},  {3554, RuleA3554, 11},
     {3555, RuleA3555, 14},
 };
 constexpr CDiffTable Table = Rows;
