@@ -59,6 +59,15 @@ extern const CDiffTables SlotsA3019To3032;
 extern const CDiffTables SlotsA3033To3045;
 extern const CDiffTables SlotsA3046To3058;
 extern const CDiffTables SlotsA3059To3069;
+extern const CDiffTables SlotsA3431To3437;
+extern const CDiffTables SlotsA3438To3441;
+extern const CDiffTables SlotsA3442To3444;
+extern const CDiffTables SlotsA3445To3451;
+extern const CDiffTables SlotsA3452To3458;
+extern const CDiffTables SlotsA3459To3463;
+extern const CDiffTables SlotsA3464To3469;
+extern const CDiffTables SlotsA3470To3474;
+extern const CDiffTables SlotsA3475To3481;
 extern const CDiffTables SlotsA3482To3489;
 extern const CDiffTables SlotsA3490To3498;
 extern const CDiffTables SlotsA3499To3506;
@@ -98,8 +107,10 @@ CRuleModule& ModuleA() {
             SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2098To2199, SlotsA2200To2384,
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
-            SlotsA3059To3069, SlotsA3482To3489, SlotsA3490To3498, SlotsA3499To3506, SlotsA3507To3515, SlotsA3516To3522,
-            SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548, SlotsA3549To3555, SlotsA4029To4045,
+            SlotsA3059To3069, SlotsA3431To3437, SlotsA3438To3441, SlotsA3442To3444, SlotsA3445To3451, SlotsA3452To3458,
+            SlotsA3459To3463, SlotsA3464To3469, SlotsA3470To3474, SlotsA3475To3481, SlotsA3482To3489, SlotsA3490To3498,
+            SlotsA3499To3506, SlotsA3507To3515, SlotsA3516To3522, SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548,
+            SlotsA3549To3555, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

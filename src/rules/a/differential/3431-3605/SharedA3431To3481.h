@@ -1,0 +1,41 @@
+#pragma once
+
+#include "rules/a/differential/2980-3178/RightRegions.h"
+#include "rules/kit/DiffRun.h"
+
+// What several rules of these files push or measure alike.
+
+namespace Draveth::Rules {
+
+/// The omnifont distance, the pair score and each reading's own omnifont weight.
+inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore,
+                                                                 FirstOmnifontWeight, SecondOmnifontWeight};
+/// The omnifont and contour distances, the pair score, each reading's omnifont weight and the contour weight.
+inline constexpr CPairBlock DistancesThenEachOmnifont = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
+                                                         FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
+
+/// How far down the right side the band of the upper left reaches: the lower, the more the type leans.
+inline CFixedNumber UpperBandDepth(const CDiffRun& run) {
+    if (run.IsNormal())
+        return 102_fx;
+    if (run.IsItalic())
+        return 153_fx;
+    return 204_fx;
+}
+
+/// The stroke that a ray from high on the left crosses, when it is narrow and hardly bayed on its left: the bay of its
+/// right side and how far its right top reaches past the ray's exit. Gives the stroke.
+CSingleContourPart PushHighLeftStroke(CDiffRun& run);
+
+/// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
+void PushRightShoulder(CDiffRun& run);
+
+/// How far the edge over the large hole of the lower right piece falls a few steps along, in heights; undefined
+/// without a hole taller than two pixels or ink above it.
+void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight);
+
+/// The hull, underside bay and corners of a low piece at the right top that is apart from the lower right and the left,
+/// in the piece's size. Gives the lower right.
+CContourPixel PushRightTopCorners(CDiffRun& run);
+
+}  // namespace Draveth::Rules
