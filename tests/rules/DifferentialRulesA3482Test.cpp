@@ -42,14 +42,10 @@ TEST(RightHalfPieces, FourPiecesApartSettleThePairAndJoinedOnesAreMeasured) {
         DiffVerdict verdict;
         size_t featureCount;
     } cases[] = {
-        {"apart", 3496, false, u"Normal", FirstWins, 0},
-        {"joined", 3496, true, u"Normal", None, 10},
-        {"joined, bold", 3496, true, u"Bold", None, 9},
-        {"joined, italic", 3496, true, u"Italic", None, 5},
-        {"apart", 3505, false, u"Normal", FirstWins, 0},
-        {"joined", 3505, true, u"Italic", None, 11},
-        {"four pieces", 3499, false, u"Normal", FirstWins, 3},
-        {"three pieces", 3499, true, u"Normal", None, 8},
+        {"apart", 3496, false, u"Normal", FirstWins, 0},          {"joined", 3496, true, u"Normal", None, 10},
+        {"joined, bold", 3496, true, u"Bold", None, 9},           {"joined, italic", 3496, true, u"Italic", None, 5},
+        {"apart", 3505, false, u"Normal", FirstWins, 0},          {"joined", 3505, true, u"Italic", None, 11},
+        {"four pieces", 3499, false, u"Normal", FirstWins, 3},    {"three pieces", 3499, true, u"Normal", None, 8},
         {"three pieces, italic", 3499, true, u"Italic", None, 4},
     };
     for (const auto& [name, slot, joined, font, verdict, featureCount] : cases) {

@@ -1,17 +1,6 @@
 #include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
-#include "rules/a/differential/2980-3178/RightRegions.h"
-
 namespace Draveth::Rules {
-
-void PushUpperRightCorner(CDiffRun& run) {
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
-    const auto corner = run.Extreme(FromTopToRightSide(run, 512_fx, 512_fx), -20);
-    if (!rightTop || !corner)
-        return run.PushUndefined(2);
-    run.PushRatio(DeltaY(corner, rightTop), run.PenWidth());
-    run.PushRatio(DeltaX(corner, rightTop), run.PenWidth());
-}
 
 void PushTopPieceAndCorner(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.TopHalf(), -20);
@@ -32,7 +21,7 @@ void PushTopPieceAndCorner(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    PushUpperRightCorner(run);
+    PushRightShoulder(run);
 }
 
 bool SettleByRightTopPiece(CDiffRun& run) {
@@ -129,7 +118,7 @@ bool SettleByRightHalfPieces(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    PushUpperRightCorner(run);
+    PushRightShoulder(run);
     return false;
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
-
-/// How far the corner of the upper right quarter lies below and right of the top of the right part, in pen widths;
-/// undefined where either has no ink.
-void PushUpperRightCorner(CDiffRun& run);
 
 /// The dents and the tilt of a piece at the top that stands apart from the right and the left, then the corner of the
 /// upper right quarter.
@@ -20,10 +16,6 @@ bool SettleByRightTopPiece(CDiffRun& run);
 /// Where the upper right corner lies against the top of the right part, the top found in a direction, and how far the
 /// outline runs right over three pixels from that top; in pen widths.
 void PushRightTopAndItsRun(CDiffRun& run, int topDirection);
-
-/// The bay from above and the dents of the stretch between where rays from the right and from below, at fractions of
-/// those sides, meet ink, when it begins at its own top and ends at its own left; in pen widths.
-void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumber fromBelowAt);
 
 /// How far inside its box's right the bottom of the stretch down the lower right lies, and its bay from above, in pen
 /// widths.

@@ -128,7 +128,7 @@ void RuleA3513(CDiffRun& run) {
     } else {
         run.PushUndefined(3);
     }
-    PushUpperRightCorner(run);
+    PushRightShoulder(run);
     run.PushPair(ScoreThenDistances);
 }
 

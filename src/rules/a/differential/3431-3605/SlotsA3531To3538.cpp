@@ -76,7 +76,7 @@ void RuleA3534(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
-    PushUpperRightCorner(run);
+    PushRightShoulder(run);
     run.PushCount(run.CountContours(2_px));
     run.PushPair(Weights);
 

@@ -117,7 +117,7 @@ void RuleA3544(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    PushUpperRightCorner(run);
+    PushRightShoulder(run);
     run.PushCount(run.CountContours(2_px));
     run.PushPair(DistancesThenWeightsWithoutRaster);
     run.PushRatio(DeltaX(run.Extreme(-75), run.Extreme(-105)), pen);
