@@ -84,6 +84,15 @@ extern const CDiffTables SlotsA3459To3463;
 extern const CDiffTables SlotsA3464To3469;
 extern const CDiffTables SlotsA3470To3474;
 extern const CDiffTables SlotsA3475To3481;
+extern const CDiffTables SlotsA3482To3489;
+extern const CDiffTables SlotsA3490To3498;
+extern const CDiffTables SlotsA3499To3506;
+extern const CDiffTables SlotsA3507To3515;
+extern const CDiffTables SlotsA3516To3522;
+extern const CDiffTables SlotsA3523To3530;
+extern const CDiffTables SlotsA3531To3538;
+extern const CDiffTables SlotsA3539To3548;
+extern const CDiffTables SlotsA3549To3555;
 extern const CDiffTables SlotsA3556To3568;
 extern const CDiffTables SlotsA3569To3576;
 extern const CDiffTables SlotsA3577To3592;
@@ -134,10 +143,11 @@ CRuleModule& ModuleA() {
             SlotsA3155To3178, SlotsA3179To3193, SlotsA3194To3208, SlotsA3209To3234, SlotsA3235To3253, SlotsA3254To3269,
             SlotsA3270To3284, SlotsA3285To3312, SlotsA3313To3336, SlotsA3337To3353, SlotsA3354To3371, SlotsA3431To3437,
             SlotsA3438To3441, SlotsA3442To3444, SlotsA3445To3451, SlotsA3452To3458, SlotsA3459To3463, SlotsA3464To3469,
-            SlotsA3470To3474, SlotsA3475To3481, SlotsA3556To3568, SlotsA3569To3576, SlotsA3577To3592, SlotsA3593To3605,
-            SlotsA3606To3620, SlotsA3621To3637, SlotsA3638To3660, SlotsA3661To3672, SlotsA3673To3695, SlotsA3696To3712,
-            SlotsA3713To3731, SlotsA3732To3747, SlotsA3748To3765, SlotsA3766To3779, SlotsA3780To3798, SlotsA3799To3818,
-            SlotsA4029To4045,
+            SlotsA3470To3474, SlotsA3475To3481, SlotsA3482To3489, SlotsA3490To3498, SlotsA3499To3506, SlotsA3507To3515,
+            SlotsA3516To3522, SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548, SlotsA3549To3555, SlotsA3556To3568,
+            SlotsA3569To3576, SlotsA3577To3592, SlotsA3593To3605, SlotsA3606To3620, SlotsA3621To3637, SlotsA3638To3660,
+            SlotsA3661To3672, SlotsA3673To3695, SlotsA3696To3712, SlotsA3713To3731, SlotsA3732To3747, SlotsA3748To3765,
+            SlotsA3766To3779, SlotsA3780To3798, SlotsA3799To3818, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

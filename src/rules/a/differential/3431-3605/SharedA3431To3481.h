@@ -30,6 +30,10 @@ CSingleContourPart PushHighLeftStroke(CDiffRun& run);
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 
+/// The bay from above and the dents of the stretch between where rays from the right and from below, at fractions of
+/// those sides, meet ink, when it begins at its own top and ends at its own left; in pen widths.
+void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumber fromBelowAt);
+
 /// How far the edge over the large hole of the lower right piece falls a few steps along, in heights; undefined
 /// without a hole taller than two pixels or ink above it.
 void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight);

@@ -10,17 +10,7 @@ void RuleA3431(CDiffRun& run) {
     const auto right = run.Extreme(10);
     run.PushRatio(DeltaX(right, lowerRight), pen);
     run.PushRatio(DeltaY(lowerRight, right), pen);
-    const CImageRect rect = run.ImageRect();
-    const auto fromRight = run.Hit(rect.RightSide().PointAt(614_fx), 180);
-    const auto fromBelow = run.Hit(rect.BottomSide().PointAt(716_fx), -90);
-    const auto stretch = Between(fromRight, fromBelow);
-    if (stretch && CPlace(fromRight).Y() == CPlace(stretch.ExtremePixel(-90)).Y() &&
-        CPlace(stretch.ExtremePixel(180)).X() == CPlace(fromBelow).X()) {
-        run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), pen);
-        run.PushRatio(stretch.HullDeviation(Bend::Right, NoThreshold), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushStretchBetweenRays(run, 614_fx, 716_fx);
     if (run.IsBold()) {
         const auto rightTop = run.Extreme(run.RightHalf(), -80);
         const auto leftTop = run.Extreme(run.RightHalf(), -100);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+
+namespace Draveth::Rules {
+
+/// The dents and the tilt of a piece at the top that stands apart from the right and the left, then the corner of the
+/// upper right quarter.
+void PushTopPieceAndCorner(CDiffRun& run);
+
+/// Of a piece at the top of the right part apart from the lower right and the left, at least three pixels high: pushes
+/// its dents and how it leans, or lets the second reading win where its left and right ends meet. True when the pair
+/// is settled.
+bool SettleByRightTopPiece(CDiffRun& run);
+
+/// Where the upper right corner lies against the top of the right part, the top found in a direction, and how far the
+/// outline runs right over three pixels from that top; in pen widths.
+void PushRightTopAndItsRun(CDiffRun& run, int topDirection);
+
+/// How far inside its box's right the bottom of the stretch down the lower right lies, and its bay from above, in pen
+/// widths.
+void PushLowerRightStretch(CDiffRun& run);
+
+/// Lets the first reading win when the top, the upper right and the bottom of the right half and the leftmost pixel
+/// lie on four pieces. Otherwise pushes which of them are one, the dents and the bays of the pieces they make, and the
+/// corner of the upper right quarter. True when the pair is settled.
+bool SettleByRightHalfPieces(CDiffRun& run);
+
+}  // namespace Draveth::Rules
