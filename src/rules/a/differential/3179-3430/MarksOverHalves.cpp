@@ -10,8 +10,7 @@ void PushMarksOverHalves(CDiffRun& run, const CMarksOverHalves& shape) {
     const auto bottom = run.Extreme(90);
     const auto between = Between(leftTop, rightTop);
     if (between) {
-        if (between.MaxConcavityDepth(90) >= run.PenWidth() * 256_fx &&
-            Pixels(between.MaxConcavityOpening(90)) >= 2_px)
+        if (between.MaxConcavityDepth(90) >= run.PenWidth() * 256_fx && Pixels(between.MaxConcavityOpening(90)) >= 2_px)
             return run.SecondWins();
         run.PushRatio(between.MaxConcavityDepth(90), run.PenWidth());
     } else {

@@ -34,7 +34,8 @@ void RuleA3372(CDiffRun& run) {
 // from below under the upper piece is the first.
 void RuleA3373(CDiffRun& run) {
     PushMarksOverHalves(
-        run, {.leftDirection = -100, .rightDirection = -80, .widthTrim = 0_px, .baysPerHeight = false, .pieceSize = 1_px});
+        run,
+        {.leftDirection = -100, .rightDirection = -80, .widthTrim = 0_px, .baysPerHeight = false, .pieceSize = 1_px});
 }
 
 // Whether the left and the top lie on one piece, the bays between the lower right and the upper right, the bay from
@@ -63,7 +64,8 @@ void RuleA3374(CDiffRun& run) {
         run.PushUndefined();
 
     const auto highest = run.Extreme(-90);
-    const CConnectedContour hole = ContourOf(highest).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 440_fx));
+    const CConnectedContour hole =
+        ContourOf(highest).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 440_fx));
     if (hole && ContourWidth(hole) >= 1_px)
         run.PushRatio(ContourHeight(hole), ContourWidth(hole));
     else
@@ -215,7 +217,7 @@ void RuleA3380(CDiffRun& run) {
 namespace {
 
 constexpr CDiffSlot Rows[] = {
-    {3372, RuleA3372, 11}, {3373, RuleA3373, 12}, {3374, RuleA3374, 11}, {3375, RuleA3375, 9}, {3376, RuleA3376, 11},
+    {3372, RuleA3372, 11}, {3373, RuleA3373, 12}, {3374, RuleA3374, 11}, {3375, RuleA3375, 9},  {3376, RuleA3376, 11},
     {3377, RuleA3377, 6},  {3378, RuleA3378, 11}, {3379, RuleA3379, 12}, {3380, RuleA3380, 12},
 };
 constexpr CDiffTable Table = Rows;
