@@ -7,7 +7,8 @@ namespace Draveth::Rules {
 // columns, the bays of the piece in its heights and only pieces longer than three pixels counted.
 void RuleA3381(CDiffRun& run) {
     PushMarksOverHalves(
-        run, {.leftDirection = -110, .rightDirection = -70, .widthTrim = 1_px, .baysPerHeight = true, .pieceSize = 3_px});
+        run,
+        {.leftDirection = -110, .rightDirection = -70, .widthTrim = 1_px, .baysPerHeight = true, .pieceSize = 3_px});
 }
 
 // Whether there are two pieces; for a low piece at the top, the dip in its top, the bays and sag of its upper side and
@@ -78,8 +79,8 @@ void RuleA3383(CDiffRun& run) {
 
     if (run.CountContours(2_px) == 4) {
         const auto pieceUpperLeft = lowerLeftPiece.ExtremePixel(-135);
-        const auto pieceUpperRight =
-            lowerLeftPiece.ExtremePixelInRect(-45, lowerLeftPiece.BoundingRect().SubRect(716_fx, 0_fx, 1024_fx, 1024_fx));
+        const auto pieceUpperRight = lowerLeftPiece.ExtremePixelInRect(
+            -45, lowerLeftPiece.BoundingRect().SubRect(716_fx, 0_fx, 1024_fx, 1024_fx));
         if (DeltaY(pieceUpperRight, pieceUpperLeft) < height * 153_fx && ContourWidth(lowerLeftPiece) > width * 890_fx)
             return run.SecondWins();
     }
