@@ -4,7 +4,7 @@
 namespace Draveth::Rules {
 
 // How far apart the tops toward the upper left and the upper right lie; for a piece above the lowest one, the slope
-// between its left and right ends and the bay from below between them; for a single piece, the bay from below between
+// between its left and right ends and the dip in its top between them; for a single piece, the bay from below between
 // the two tops.
 void RuleA3372(CDiffRun& run) {
     const auto leftTop = run.Extreme(-100);
@@ -16,8 +16,8 @@ void RuleA3372(CDiffRun& run) {
         const auto pieceLeft = upperPiece.ExtremePixel(175);
         const auto pieceRight = upperPiece.ExtremePixel(5);
         run.PushDirection(pieceLeft, pieceRight);
-        if (const auto underside = Between(pieceLeft, pieceRight))
-            run.PushRatio(underside.MaxConcavityDepth(90), ContourHeight(upperPiece));
+        if (const auto upperSide = Between(pieceLeft, pieceRight))
+            run.PushRatio(upperSide.MaxConcavityDepth(90), ContourHeight(upperPiece));
         else
             run.PushUndefined();
     } else {

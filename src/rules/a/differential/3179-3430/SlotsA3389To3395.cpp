@@ -1,18 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/a/differential/3179-3430/PiecesApart.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// Whether no two of three pixels lie on one contour, tested pair by pair in their order.
-bool OnThreePieces(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third) {
-    return !first.SameContour(second) && !first.SameContour(third) && !second.SameContour(third);
-}
-
-}  // namespace
 
 // Whether there are three pieces. Three pieces at the upper left, the upper right and the bottom, or a straight stretch
 // running leftwards from the right half's lower right to the upper half's, are the first reading.
