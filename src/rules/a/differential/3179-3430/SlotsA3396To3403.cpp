@@ -283,8 +283,8 @@ void RuleA3403(CDiffRun& run) {
             run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), run.PenWidth());
             const auto upperSideDip = upperSide.ConcavityPixel(90, Bend::Left);
             const auto undersideDip = underside.ConcavityPixel(-90, Bend::Left);
-            if (upperSideDip && undersideDip && DeltaY(upperSideDip, undersideDip) == 0_fx &&
-                run.PenWidth() > 2_px && ContourHeight(upperPiece) >= run.PenWidth())
+            if (upperSideDip && undersideDip && DeltaY(upperSideDip, undersideDip) == 0_fx && run.PenWidth() > 2_px &&
+                ContourHeight(upperPiece) >= run.PenWidth())
                 return run.FirstWins();
         } else {
             run.PushUndefined();
@@ -298,9 +298,8 @@ void RuleA3403(CDiffRun& run) {
 namespace {
 
 constexpr CDiffSlot Rows[] = {
-    {3396, RuleA3396, 13}, {3397, RuleA3397, 13}, {3398, RuleA3398, 14},
-    {3399, RuleA3399, 4, Sight::Blind},  {3400, DistancesThenEachWeight}, {3401, RuleA3401, 10},
-    {3402, RuleA3402, 13}, {3403, RuleA3403, 11},
+    {3396, RuleA3396, 13},           {3397, RuleA3397, 13}, {3398, RuleA3398, 14}, {3399, RuleA3399, 4, Sight::Blind},
+    {3400, DistancesThenEachWeight}, {3401, RuleA3401, 10}, {3402, RuleA3402, 13}, {3403, RuleA3403, 11},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
