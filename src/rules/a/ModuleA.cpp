@@ -64,6 +64,7 @@ extern const CDiffTables SlotsA3381To3388;
 extern const CDiffTables SlotsA3389To3395;
 extern const CDiffTables SlotsA3396To3403;
 extern const CDiffTables SlotsA3404To3417;
+extern const CDiffTables SlotsA3418To3430;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -95,7 +96,7 @@ CRuleModule& ModuleA() {
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3372To3380, SlotsA3381To3388, SlotsA3389To3395, SlotsA3396To3403, SlotsA3404To3417,
-            SlotsA4029To4045,
+            SlotsA3418To3430, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

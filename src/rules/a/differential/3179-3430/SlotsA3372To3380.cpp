@@ -99,7 +99,7 @@ void RuleA3375(CDiffRun& run) {
 }
 
 // How far the top toward the upper right lies from the middle column; for a piece above the lowest one, the bay from
-// above across its top and where its right end lies from that top, in its heights.
+// below in its underside and where its right end lies from that top, in its heights.
 void RuleA3376(CDiffRun& run) {
     const auto top = run.Extreme(-80);
     const auto bottom = run.Extreme(90);
@@ -108,9 +108,9 @@ void RuleA3376(CDiffRun& run) {
         const CConnectedContour upperPiece = ContourOf(top);
         const auto pieceLeft = upperPiece.ExtremePixel(180);
         const auto pieceRight = upperPiece.ExtremePixel(0);
-        const auto upperSide = Between(pieceRight, pieceLeft);
-        if (upperSide)
-            run.PushRatio(upperSide.ConcavityDepth(-90, Bend::Left), ContourHeight(upperPiece));
+        const auto underside = Between(pieceRight, pieceLeft);
+        if (underside)
+            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left), ContourHeight(upperPiece));
         else
             run.PushUndefined();
         run.PushRatio(DeltaX(pieceRight, top), ContourHeight(upperPiece));
@@ -127,7 +127,7 @@ void RuleA3377(CDiffRun& run) {
     run.PushCount(run.RayCrossings({run.ImageRect().LeftSide().PointAt(512_fx), 0}));
 }
 
-// For a low piece at the top, the bay from above across it and how low its upper right lies in it; how far the top
+// For a low piece at the top, the bay in its underside and how low its upper right lies in it; how far the top
 // toward the upper right and the rightmost pixel of the top rows lie from the right.
 void RuleA3378(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
@@ -135,10 +135,10 @@ void RuleA3378(CDiffRun& run) {
     const CConnectedContour topPiece = ContourOf(top);
     const auto pieceLeft = topPiece.ExtremePixel(130);
     const auto pieceRight = topPiece.ExtremePixel(10);
-    const auto upperSide = Between(pieceRight, pieceLeft);
+    const auto underside = Between(pieceRight, pieceLeft);
 
-    if (ContourHeight(topPiece) < run.Height() * 358_fx && upperSide) {
-        run.PushRatio(upperSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());
+    if (ContourHeight(topPiece) < run.Height() * 358_fx && underside) {
+        run.PushRatio(underside.ConcavityDepth(-90, Bend::Left), run.PenWidth());
         const auto upperRight = topPiece.ExtremePixel(15);
         run.PushRatio(FromTop(topPiece.BoundingRect(), upperRight), Max(ContourHeight(topPiece), 1_px));
     } else {
@@ -156,7 +156,7 @@ void RuleA3378(CDiffRun& run) {
 }
 
 // How far the upper right top lies from the middle column and from the upper left top; for a wide piece above the
-// lowest one, the bay from above across its top, how low its right end lies and how wide its upper half is.
+// lowest one, the bay in its underside, how low its right end lies and how wide its upper half is.
 void RuleA3379(CDiffRun& run) {
     const auto rightTop = run.Extreme(-70);
     run.PushRatio(DeltaX(rightTop, run.Center()), run.Width());
@@ -172,8 +172,8 @@ void RuleA3379(CDiffRun& run) {
         const auto pieceRight = upperPiece.ExtremePixel(-10);
         const auto shoulderLeft = upperPiece.ExtremePixel(-120);
         const auto shoulderRight = upperPiece.ExtremePixel(-60);
-        if (const auto upperSide = Between(pieceRight, pieceLeft))
-            run.PushRatio(upperSide.MaxConcavityDepth(-90), ContourHeight(upperPiece));
+        if (const auto underside = Between(pieceRight, pieceLeft))
+            run.PushRatio(underside.MaxConcavityDepth(-90), ContourHeight(upperPiece));
         else
             run.PushUndefined();
         const auto pieceTop = upperPiece.ExtremePixel(-90);
@@ -186,8 +186,8 @@ void RuleA3379(CDiffRun& run) {
 }
 
 // How far apart the two tops lie, and the holes of the piece of the upper right one; for a piece above the lowest one,
-// a single hole is the second reading, else its proportions, how low its left end lies and the bay from above across
-// its top.
+// a single hole is the second reading, else its proportions, how low its left end lies and the bay in
+// its underside.
 void RuleA3380(CDiffRun& run) {
     const auto rightTop = run.Extreme(-70);
     const auto leftTop = run.Extreme(-110);
@@ -204,8 +204,8 @@ void RuleA3380(CDiffRun& run) {
         const auto pieceLeft = upperPiece.ExtremePixel(-170);
         const auto pieceRight = upperPiece.ExtremePixel(-10);
         run.PushRatio(DeltaY(pieceLeft, rightTop), ContourHeight(upperPiece));
-        if (const auto upperSide = Between(pieceRight, pieceLeft); upperSide && BoxWidth(upperSide) > 0_fx)
-            run.PushRatio(upperSide.MaxConcavityDepth(-90), BoxWidth(upperSide));
+        if (const auto underside = Between(pieceRight, pieceLeft); underside && BoxWidth(underside) > 0_fx)
+            run.PushRatio(underside.MaxConcavityDepth(-90), BoxWidth(underside));
         else
             run.PushUndefined();
     } else {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "rules/a/differential/3179-3430/PiecesApart.h"
+#include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -115,17 +116,8 @@ void RuleA3393(CDiffRun& run) {
 
         const CConnectedContour upperPiece = ContourOf(rightTop);
         const CFixedNumber pen = run.PenWidthInRect(upperPiece.OuterRect());
-        const CImagePoint topMiddle = run.ImageRect().TopSide().PointAt(512_fx);
-        const auto strokeIn = run.Hit(topMiddle, 90);
-        const auto strokeOut = run.Exit(topMiddle, 90);
-        if (!strokeIn || !strokeOut) {
-            run.PushUndefined();
-        } else {
-            const CFixedNumber stroke = DeltaY(strokeOut, strokeIn) + 1_px;
-            if (stroke < pen * 512_fx)
-                return run.FirstWins();
-            run.PushRatio(stroke, pen);
-        }
+        if (PushStrokeDownFromTop(run, pen))
+            return;
 
         const auto upperLeft = upperPiece.ExtremePixel(-135);
         const auto upperRight = upperPiece.ExtremePixel(-45);

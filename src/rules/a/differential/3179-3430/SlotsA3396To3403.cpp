@@ -140,12 +140,12 @@ void RuleA3398(CDiffRun& run) {
             }
         }
 
-        const auto upperSide = Between(others.ExtremePixel(-150), others.ExtremePixel(150));
-        CContourPixel upperDip;
-        if (upperSide)
-            upperDip = upperSide.ConcavityPixel(90, Bend::Left);
-        if (upperDip)
-            run.PushRatio(Abs(DeltaX(upperDip, run.Center())), run.PenWidth());
+        const auto roundTheRight = Between(others.ExtremePixel(-150), others.ExtremePixel(150));
+        CContourPixel roundDip;
+        if (roundTheRight)
+            roundDip = roundTheRight.ConcavityPixel(90, Bend::Left);
+        if (roundDip)
+            run.PushRatio(Abs(DeltaX(roundDip, run.Center())), run.PenWidth());
         else
             run.PushUndefined();
 

@@ -108,7 +108,8 @@ void RuleA3409(CDiffRun& run) {
     else
         run.PushUndefined();
     const auto upperRight = run.Extreme(-55);
-    run.PushFlag(ContourOf(upperRight).LargestChildContourInRect(run.Region(153_fx, 0_fx, 870_fx, 440_fx)).HasContour());
+    run.PushFlag(
+        ContourOf(upperRight).LargestChildContourInRect(run.Region(153_fx, 0_fx, 870_fx, 440_fx)).HasContour());
 }
 
 // How far apart the ink met from the middle leftwards and from the left rightwards lies, low in the image.
@@ -187,20 +188,13 @@ void RuleA3417(CDiffRun& run) {
 namespace {
 
 constexpr CDiffSlot Rows[] = {
-    {3404, RuleA3404, 7},
-    {3405, DistancesThenWeightsWithoutRaster},
-    {3406, RuleA3406, 9},
-    {3407, RuleA3407, 12},
-    {3408, RuleA3408, 8},
-    {3409, RuleA3409, 8},
-    {3410, RuleA3410, 7},
-    {3411, OwnRasterThenDistances},
-    {3412, RuleA3412, 9},
-    {3413, DistancesThenWeights},
-    {3414, DistancesThenWeights},
-    {3415, RuleA3415, 8},
-    {3416, RuleA3416, 9},
-    {3417, RuleA3417, 9},
+    {3404, RuleA3404, 7},         {3405, DistancesThenWeightsWithoutRaster},
+    {3406, RuleA3406, 9},         {3407, RuleA3407, 12},
+    {3408, RuleA3408, 8},         {3409, RuleA3409, 8},
+    {3410, RuleA3410, 7},         {3411, OwnRasterThenDistances},
+    {3412, RuleA3412, 9},         {3413, DistancesThenWeights},
+    {3414, DistancesThenWeights}, {3415, RuleA3415, 8},
+    {3416, RuleA3416, 9},         {3417, RuleA3417, 9},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
