@@ -1,4 +1,5 @@
 #include "rules/a/differential/3179-3430/MarksOverHalves.h"
+#include "rules/a/differential/3179-3430/TopsJoin.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -111,13 +112,7 @@ void RuleA3383(CDiffRun& run) {
 // below between the first two; for a low piece at the top, how far the dip in its top lies from its middle column and
 // how low its upper right lies; and how far apart two tops lie.
 void RuleA3384(CDiffRun& run) {
-    run.PushPair(DistancesThenWeights);
-    const auto leftTop = run.Extreme(-110);
-    const auto rightTop = run.Extreme(-75);
-    run.PushFlag(leftTop.SameContour(rightTop));
-    const auto nearTopRight = run.Extreme(-87);
-    const auto nearTopLeft = run.Extreme(-95);
-    run.PushFlag(nearTopRight.SameContour(nearTopLeft));
+    const auto [leftTop, rightTop] = PushWhetherTopsJoin(run);
 
     const auto top = run.Extreme(-90);
     const CConnectedContour topPiece = ContourOf(top);

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/a/differential/3179-3430/PiecesApart.h"
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
 
@@ -13,7 +13,7 @@ void RuleA3390(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
-    if (OnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(3_px) == 3)
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(3_px) == 3)
         return run.FirstWins();
     const auto rightLower = run.Extreme(run.RightHalf(), 80);
     const auto upperLower = run.Extreme(run.TopHalf(), 80);
@@ -33,7 +33,7 @@ void RuleA3391(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     run.PushRatio(DeltaX(rightTop, leftTop), run.Width());
 
-    if (OnThreePieces(rightTop, leftTop, bottom)) {
+    if (LieOnThreePieces(rightTop, leftTop, bottom)) {
         const CConnectedContour rightMark = ContourOf(rightTop);
         const CConnectedContour leftMark = ContourOf(leftTop);
         if (ContourHeight(rightMark) < run.Height() * 307_fx && ContourHeight(leftMark) < run.Height() * 307_fx &&

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
-#include "rules/a/differential/3179-3430/PiecesApart.h"
+#include "rules/a/differential/2385-2790/TopPieces.h"
+#include "rules/a/differential/3179-3430/TopsJoin.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -170,8 +171,9 @@ void RuleA3399(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
-    if (OnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(3_px) == 3 &&
-        AreMarksOverTallPiece(run, upperLeft, upperRight, bottom))
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(3_px) == 3 &&
+        run.IsLower(ContourOf(upperLeft), 307_fx) && run.IsLower(ContourOf(upperRight), 307_fx) &&
+        run.IsTaller(ContourOf(bottom), 614_fx))
         return run.FirstWins();
     run.PushPair(Weights);
 }
@@ -185,7 +187,8 @@ void RuleA3401(CDiffRun& run) {
     run.PushRatio(DeltaY(upperLeft, upperRight), run.Width() - 1_px);
 
     if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !bottom.SameContour(upperRight) &&
-        AreMarksOverTallPiece(run, upperLeft, upperRight, bottom))
+        run.IsLower(ContourOf(upperLeft), 307_fx) && run.IsLower(ContourOf(upperRight), 307_fx) &&
+        run.IsTaller(ContourOf(bottom), 614_fx))
         return run.FirstWins();
 
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
@@ -204,13 +207,7 @@ void RuleA3401(CDiffRun& run) {
 // dip between the first two lies from the middle of the top piece and how deep it is; how far the dip in that piece's
 // underside lies from its middle; and how far apart the two dips lie.
 void RuleA3402(CDiffRun& run) {
-    run.PushPair(DistancesThenWeights);
-    const auto leftTop = run.Extreme(-110);
-    const auto rightTop = run.Extreme(-75);
-    run.PushFlag(leftTop.SameContour(rightTop));
-    const auto nearTopRight = run.Extreme(-87);
-    const auto nearTopLeft = run.Extreme(-95);
-    run.PushFlag(nearTopRight.SameContour(nearTopLeft));
+    const auto [leftTop, rightTop] = PushWhetherTopsJoin(run);
 
     const auto top = run.Extreme(-90);
     const CConnectedContour topPiece = ContourOf(top);
@@ -262,7 +259,7 @@ void RuleA3403(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    if (OnThreePieces(rightTop, leftTop, bottom))
+    if (LieOnThreePieces(rightTop, leftTop, bottom))
         return run.FirstWins();
 
     CConnectedContour upperPiece;

@@ -122,8 +122,7 @@ void RuleA3422(CDiffRun& run) {
     const auto top = run.Extreme(-90);
     const CConnectedContour topPiece = ContourOf(top);
     const auto belowTop = Between(topPiece.ExtremePixel(-5), topPiece.ExtremePixel(-175));
-    if (ContourHeight(topPiece) < run.Height() * 358_fx && ContourWidth(topPiece) > run.Width() * 512_fx &&
-        belowTop) {
+    if (ContourHeight(topPiece) < run.Height() * 358_fx && ContourWidth(topPiece) > run.Width() * 512_fx && belowTop) {
         run.PushRatio(belowTop.ConcavityDepth(-90, Bend::Left), Max(ContourHeight(topPiece), 1_px));
         if (belowTop.ConcavityDepth(-90, Bend::Left) > 2_px)
             return run.SecondWins();
@@ -238,8 +237,7 @@ void RuleA3429(CDiffRun& run) {
     run.PushFlag(leftTop.SameContour(rightTop));
     const CConnectedContour rightPiece = ContourOf(rightTop);
     if (const auto top = Between(rightPiece.ExtremePixel(-100), rightPiece.ExtremePixel(-75));
-        ContourHeight(rightPiece) < run.Height() * 358_fx && ContourWidth(rightPiece) > run.PenWidth() * 1280_fx &&
-        top)
+        ContourHeight(rightPiece) < run.Height() * 358_fx && ContourWidth(rightPiece) > run.PenWidth() * 1280_fx && top)
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
@@ -282,18 +280,9 @@ void RuleA3430(CDiffRun& run) {
 namespace {
 
 constexpr CDiffSlot Rows[] = {
-    {3418, RuleA3418, 10},
-    {3419, DistancesThenWeights},
-    {3420, RuleA3420, 6},
-    {3421, RuleA3421, 9},
-    {3422, RuleA3422, 14},
-    {3423, RuleA3423, 9},
-    {3424, RuleA3424, 6},
-    {3425, ScoreDistancesWeights},
-    {3426, RuleA3426, 10},
-    {3427, DistancesThenOwnRaster},
-    {3428, RuleA3428, 13},
-    {3429, RuleA3429, 7},
+    {3418, RuleA3418, 10}, {3419, DistancesThenWeights},   {3420, RuleA3420, 6},  {3421, RuleA3421, 9},
+    {3422, RuleA3422, 14}, {3423, RuleA3423, 9},           {3424, RuleA3424, 6},  {3425, ScoreDistancesWeights},
+    {3426, RuleA3426, 10}, {3427, DistancesThenOwnRaster}, {3428, RuleA3428, 13}, {3429, RuleA3429, 7},
     {3430, RuleA3430, 12},
 };
 constexpr CDiffTable Table = Rows;
