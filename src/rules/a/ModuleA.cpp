@@ -75,6 +75,12 @@ extern const CDiffTables SlotsA3285To3312;
 extern const CDiffTables SlotsA3313To3336;
 extern const CDiffTables SlotsA3337To3353;
 extern const CDiffTables SlotsA3354To3371;
+extern const CDiffTables SlotsA3372To3380;
+extern const CDiffTables SlotsA3381To3388;
+extern const CDiffTables SlotsA3389To3395;
+extern const CDiffTables SlotsA3396To3403;
+extern const CDiffTables SlotsA3404To3417;
+extern const CDiffTables SlotsA3418To3430;
 extern const CDiffTables SlotsA3431To3437;
 extern const CDiffTables SlotsA3438To3441;
 extern const CDiffTables SlotsA3442To3444;
@@ -141,7 +147,8 @@ CRuleModule& ModuleA() {
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3070To3087, SlotsA3088To3102, SlotsA3103To3116, SlotsA3117To3134, SlotsA3135To3154,
             SlotsA3155To3178, SlotsA3179To3193, SlotsA3194To3208, SlotsA3209To3234, SlotsA3235To3253, SlotsA3254To3269,
-            SlotsA3270To3284, SlotsA3285To3312, SlotsA3313To3336, SlotsA3337To3353, SlotsA3354To3371, SlotsA3431To3437,
+            SlotsA3270To3284, SlotsA3285To3312, SlotsA3313To3336, SlotsA3337To3353, SlotsA3354To3371, SlotsA3372To3380,
+            SlotsA3381To3388, SlotsA3389To3395, SlotsA3396To3403, SlotsA3404To3417, SlotsA3418To3430, SlotsA3431To3437,
             SlotsA3438To3441, SlotsA3442To3444, SlotsA3445To3451, SlotsA3452To3458, SlotsA3459To3463, SlotsA3464To3469,
             SlotsA3470To3474, SlotsA3475To3481, SlotsA3482To3489, SlotsA3490To3498, SlotsA3499To3506, SlotsA3507To3515,
             SlotsA3516To3522, SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548, SlotsA3549To3555, SlotsA3556To3568,
