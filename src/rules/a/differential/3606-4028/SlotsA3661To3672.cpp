@@ -20,10 +20,6 @@ bool SettleByAspect(CDiffRun& run, const CConnectedContour& piece) {
     return false;
 }
 
-/// The distances of the omnifont and raster classifiers, the raster pair distance and the weights.
-constexpr CPairBlock DistancesAndPairDistanceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
-
 }  // namespace
 
 // How wide the top is; for a top piece apart from the bottom, settled by its aspect, its deeper dents in its width,
@@ -193,13 +189,13 @@ void RuleA3669(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    run.PushPair(DistancesAndPairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
 }
 
 // How many pieces there are; how far below the bottom piece's top its bay from below lies; how far the bay from the
 // left of the right side lies from the left side and how many bays each side has; whether a low top piece is thin.
 void RuleA3670(CDiffRun& run) {
-    run.PushPair(DistancesAndPairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
     run.PushCount(run.CountContours(3072_fx));
     const CConnectedContour bottomPiece = run.ContourAt(70);
     const auto lowerLeft = Between(bottomPiece.ExtremePixel(175), bottomPiece.ExtremePixel(-155));
@@ -252,7 +248,7 @@ void RuleA3671(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(DistancesAndPairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
     const CConnectedContour bottomPiece = run.ContourAt(70);
     const auto strokeIn = run.Hit(run.PointAt(460_fx, 665_fx), 43);
     const auto stroke = strokeIn ? Between(strokeIn.Prev(3), strokeIn.Next(3)) : CSingleContourPart();

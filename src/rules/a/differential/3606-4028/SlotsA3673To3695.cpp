@@ -8,9 +8,6 @@ DiffRule RuleA3668;
 
 namespace {
 
-constexpr CPairBlock DistancesAndPairDistanceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;
-
 /// For a piece at the top apart from the bottom, neither very low nor tall, the direction from its upper left to its
 /// lower left; then a block.
 void PushTopPieceSlant(CDiffRun& run, const CPairBlock& block) {
@@ -120,7 +117,7 @@ void RuleA3673(CDiffRun& run) {
 
 // The direction in which a top piece apart from the bottom runs from its upper left to its lower left.
 void RuleA3675(CDiffRun& run) {
-    PushTopPieceSlant(run, DistancesAndPairDistanceThenWeights);
+    PushTopPieceSlant(run, DistancesPairDistanceThenWeights);
 }
 
 // For a wide bottom piece, not the whole height, with a shallow bay from above in its top: the bay seen slanting and
@@ -225,7 +222,7 @@ void RuleA3682(CDiffRun& run) {
 void RuleA3683(CDiffRun& run) {
     if (SettleOrMeasureTopPiece(run, -135, true))
         return;
-    run.PushPair(DistancesAndPairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
 }
 
 // As the rule of 3678, with the bays of the piece's lower side.
@@ -266,7 +263,7 @@ void RuleA3686(CDiffRun& run) {
             run.PushRatio(DeltaX(topRight, topLeft), run.Width());
         }
     }
-    run.PushPair(DistancesAndPairDistanceThenWeights);
+    run.PushPair(DistancesPairDistanceThenWeights);
 }
 
 // For a top piece apart from the bottom, a tall one is the first reading and a very wide one the second; one at least
