@@ -173,7 +173,7 @@ void RuleA3790(CDiffRun& run) {
 
 // The height of the lower right piece's hole against the right part's top; a low hole high up is the second reading.
 void RuleA3791(CDiffRun& run) {
-    run.PushPair(Weights + RasterFirstDistances);
+    run.PushPair(WeightsThenDistances);
     const auto hole = run.ContourAt(35).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -87);
     if (hole && rightTop) {

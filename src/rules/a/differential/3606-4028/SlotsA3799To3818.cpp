@@ -97,7 +97,7 @@ void RuleA3803(CDiffRun& run) {
 // How far the top lies from the middle column.
 void RuleA3805(CDiffRun& run) {
     run.PushRatio(Abs(DeltaX(run.Center(), run.Extreme(-90))), run.Width() - 1_px);
-    run.PushPair(Weights + RasterFirstDistances);
+    run.PushPair(WeightsThenDistances);
 }
 
 // How far the right part's top lies below the left part's.
@@ -106,7 +106,7 @@ void RuleA3806(CDiffRun& run) {
     const auto leftTop = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), run.PointAt(409_fx, 1024_fx)), -120);
     const auto rightTop = run.Extreme(CImageRect::FromPoints(run.PointAt(614_fx, 0_fx), rect.BottomRight()), -60);
     run.PushRatio(DeltaY(rightTop, leftTop), run.Height() - 1_px);
-    run.PushPair(Weights + RasterFirstDistances);
+    run.PushPair(WeightsThenDistances);
 }
 
 // The bay from the right of the left side above the left part's lower left.
@@ -249,7 +249,7 @@ constexpr CDiffSlot Rows[] = {
     {3801, RuleA3801, 7},
     {3802, RuleA3802, 14},
     {3803, RuleA3803, 6},
-    {3804, Weights + RasterFirstDistances},
+    {3804, WeightsThenDistances},
     {3805, RuleA3805, 8},
     {3806, RuleA3806, 8},
     {3807, RuleA3807, 8},
