@@ -100,6 +100,8 @@ inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances)
 
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
 inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
+/// The pair score, the omnifont and raster differences, then the omnifont and raster distances.
+inline constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 /// The raster and contour distances, then the pair score: all that several rules of both modules push.
 inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
 /// The omnifont and raster distances with the raster pair distance, then the weights.
