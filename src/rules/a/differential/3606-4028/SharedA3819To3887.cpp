@@ -2,6 +2,11 @@
 
 namespace Draveth::Rules {
 
+CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth) {
+    const CImageRect rect = run.ImageRect();
+    return CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(depth));
+}
+
 void PushLowerRightCorner(CDiffRun& run) {
     const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
     const auto rightBottom = run.Extreme(run.RightHalf(), 80);
@@ -14,6 +19,10 @@ void PushTopSag(CDiffRun& run) {
         run.PushRatio(top.ChordDeviationPos(), BoxWidth(top) + 1_px);
     else
         run.PushUndefined();
+}
+
+void PushReachBelowLine(CDiffRun& run) {
+    run.PushRatio(Pixels(run.ImageRect().bottom - run.BaseRow()), run.Height());
 }
 
 void PushExtentRatio(CDiffRun& run, const CConnectedContour& piece, int along, int across) {

@@ -6,12 +6,18 @@
 
 namespace Draveth::Rules {
 
+/// The strip at the top of the image down to a share of its height, measured along the right side.
+CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth);
+
 /// How far the lowest pixel of the right half lies below the rightmost pixel of the bottom half, and how far the latter
 /// lies right of the former, in the width less a pixel.
 void PushLowerRightCorner(CDiffRun& run);
 
 /// How far the top between its upper left and upper right sinks below its chord, in its width and a pixel.
 void PushTopSag(CDiffRun& run);
+
+/// How far the image reaches below the base line, in its height.
+void PushReachBelowLine(CDiffRun& run);
 
 /// How much longer a piece is along one direction than along another, each extent and a pixel.
 void PushExtentRatio(CDiffRun& run, const CConnectedContour& piece, int along, int across);

@@ -10,9 +10,7 @@ namespace {
 void PushTopPiece(CDiffRun& run, CFixedNumber stripDepth, bool measuresStrip) {
     const auto top = run.Extreme(-95);
     if (measuresStrip) {
-        const CImageRect rect = run.ImageRect();
-        const CImagePoint stripCorner = rect.RightSide().PointAt(stripDepth);
-        const auto stripLeft = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), stripCorner), 175);
+        const auto stripLeft = run.Extreme(TopStrip(run, stripDepth), 175);
         run.PushRatio(DeltaY(stripLeft, top), run.Height());
     } else {
         run.PushUndefined();
@@ -194,12 +192,8 @@ void RuleA3824(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3819, RuleA3819, 13},
-    {3820, RuleA3820, 21},
-    {3821, DistancesThenWeights},
-    {3822, RuleA3822, 13},
-    {3823, RuleA3823, 18},
-    {3824, RuleA3824, 11},
+    {3819, RuleA3819, 13}, {3820, RuleA3820, 21}, {3821, DistancesThenWeights},
+    {3822, RuleA3822, 13}, {3823, RuleA3823, 18}, {3824, RuleA3824, 11},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

@@ -157,8 +157,7 @@ void RuleA3832(CDiffRun& run) {
         run.PushFlag(isInkInMiddle);
         run.PushRatio(ContourHeight(topPiece), ContourWidth(topPiece));
     }
-    const CImageRect rect = run.ImageRect();
-    const CImageRect topStrip = CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx));
+    const CImageRect topStrip = TopStrip(run, 153_fx);
     const auto stripTop = Between(run.Extreme(topStrip, -120), run.Extreme(topStrip, -60));
     if (stripTop && stripTop.MaxConcavityDepth(90) < run.PenWidth())
         run.PushRatio(stripTop.ChordDeviationPos(), run.PenWidth());
@@ -223,16 +222,9 @@ void RuleA3834(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3825, RuleA3825, 9},
-    {3826, RuleA3826, 8},
-    {3827, WeightsThenDistances},
-    {3828, WeightsThenDistances},
-    {3829, RuleA3829, 9},
-    {3830, RuleA3830, 16},
-    {3831, RuleA3831, 0},
-    {3832, RuleA3832, 7},
-    {3833, RuleA3833, 15},
-    {3834, RuleA3834, 12},
+    {3825, RuleA3825, 9},  {3826, RuleA3826, 8},  {3827, WeightsThenDistances}, {3828, WeightsThenDistances},
+    {3829, RuleA3829, 9},  {3830, RuleA3830, 16}, {3831, RuleA3831, 0},         {3832, RuleA3832, 7},
+    {3833, RuleA3833, 15}, {3834, RuleA3834, 12},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

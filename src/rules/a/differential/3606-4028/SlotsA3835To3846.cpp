@@ -137,19 +137,12 @@ void RuleA3845(CDiffRun& run) {
     run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
 }
 
+// 3841 and 3842 run the rule of module B's slot 563.
 constexpr CDiffSlot Rows[] = {
-    {3835, RuleA3835, 11},
-    {3836, RuleA3836, 0},
-    {3837, RuleA3837, 8},
-    {3838, RuleA3838, 6},
-    {3839, RuleA3839, 8},
-    {3840, RuleA3840, 6},
-    {3841, RuleB563, 8},  // the rule of module B's slot 563
-    {3842, RuleB563, 8},
-    {3843, DistancesThenWeightsWithoutContour},
-    {3844, RuleA3844, 10},
-    {3845, RuleA3845, 7},
-    {3846, DistancesThenWeights},
+    {3835, RuleA3835, 11}, {3836, RuleA3836, 0}, {3837, RuleA3837, 8},
+    {3838, RuleA3838, 6},  {3839, RuleA3839, 8}, {3840, RuleA3840, 6},
+    {3841, RuleB563, 8},   {3842, RuleB563, 8},  {3843, DistancesThenWeightsWithoutContour},
+    {3844, RuleA3844, 10}, {3845, RuleA3845, 7}, {3846, DistancesThenWeights},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

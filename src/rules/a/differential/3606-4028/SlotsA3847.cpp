@@ -34,8 +34,7 @@ bool SettlesByMarks(CDiffRun& run, const CConnectedContour& bottomPiece, const C
             ContourHeight(bottomPiece) > 512_fx * run.Height() &&
             ((DeltaY(piece.top, right.bottom) > 0_fx && DeltaY(piece.top, left.bottom) > 0_fx) ||
              (DeltaY(piece.top, right.top) >= 0_fx && DeltaY(piece.top, left.top) >= 0_fx &&
-              DeltaX(piece.right, right.right) > 0_fx && DeltaX(left.left, piece.left) > 0_fx)))
-        {
+              DeltaX(piece.right, right.right) > 0_fx && DeltaX(left.left, piece.left) > 0_fx))) {
             run.SecondWins();
             return true;
         }

@@ -168,12 +168,8 @@ void RuleA3853(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {3848, RuleA3848, 10},
-    {3849, RuleA3849, 11},
-    {3850, RuleA3825, 9},  // the rule of slot 3825
-    {3851, RuleA3851, 13},
-    {3852, RuleA3852, 8},
-    {3853, RuleA3853, 12},
+    {3848, RuleA3848, 10}, {3849, RuleA3849, 11}, {3850, RuleA3825, 9},  // the rule of slot 3825
+    {3851, RuleA3851, 13}, {3852, RuleA3852, 8},  {3853, RuleA3853, 12},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

@@ -19,8 +19,8 @@ bool SettlesByMarksAtTheTop(CDiffRun& run, const CContourPixel& upperRight, cons
     const int middle = (rect.left + rect.right) / 2;
     Check(middle != CImagePoint::UndefinedX);
     if (ContourHeight(rightMark) < 307_fx * run.Height() && ContourHeight(leftMark) < 307_fx * run.Height() &&
-        CPlace(rightMark.ExtremePixel(0)).X() > middle &&
-        middle > CPlace(leftMark.ExtremePixel(180)).X() && run.CountContours(pieceSize) == 3) {
+        CPlace(rightMark.ExtremePixel(0)).X() > middle && middle > CPlace(leftMark.ExtremePixel(180)).X() &&
+        run.CountContours(pieceSize) == 3) {
         run.SecondWins();
         return true;
     }

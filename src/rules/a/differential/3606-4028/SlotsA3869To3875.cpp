@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -117,7 +118,7 @@ void RuleA3875(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    run.PushRatio(Pixels(rect.bottom - run.BaseRow()), run.Height());
+    PushReachBelowLine(run);
     run.PushPair(DistancesThenWeights);
     const CImageRect lower = run.Region(0_fx, 563_fx, 1024_fx, 1024_fx);
     const auto lowerTop = Between(run.Extreme(lower, -50), run.Extreme(lower, -150));
