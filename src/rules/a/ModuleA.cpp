@@ -67,6 +67,8 @@ extern const CDiffTables SlotsA3848To3853;
 extern const CDiffTables SlotsA3854To3863;
 extern const CDiffTables SlotsA3864To3868;
 extern const CDiffTables SlotsA3869To3875;
+extern const CDiffTables SlotsA3876To3882;
+extern const CDiffTables SlotsA3883To3887;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -98,7 +100,7 @@ CRuleModule& ModuleA() {
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
             SlotsA3059To3069, SlotsA3819To3824, SlotsA3825To3834, SlotsA3835To3846, SlotsA3847,       SlotsA3848To3853,
-            SlotsA3854To3863, SlotsA3864To3868, SlotsA3869To3875, SlotsA4029To4045,
+            SlotsA3854To3863, SlotsA3864To3868, SlotsA3869To3875, SlotsA3876To3882, SlotsA3883To3887, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,
