@@ -7,6 +7,18 @@ CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth) {
     return CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(depth));
 }
 
+CUpperCorners UpperCornersOf(const CDiffRun& run) {
+    const auto bottom = run.Extreme(90);
+    const auto left = run.Extreme(-135);
+    const auto right = run.Extreme(-45);
+    return {.bottom = bottom, .left = left, .right = right, .top = Between(left, right)};
+}
+
+void PushPieceSize(CDiffRun& run, const CConnectedContour& piece) {
+    run.PushRatio(ContourHeight(piece), run.PenWidth());
+    run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+}
+
 void PushLowerRightCorner(CDiffRun& run) {
     const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
     const auto rightBottom = run.Extreme(run.RightHalf(), 80);

@@ -9,6 +9,20 @@ namespace Draveth::Rules {
 /// The strip at the top of the image down to a share of its height, measured along the right side.
 CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth);
 
+/// The bottom of the image, its upper left and upper right corners, and the top from the one corner to the other.
+struct CUpperCorners {
+    CContourPixel bottom;
+    CContourPixel left;
+    CContourPixel right;
+    CSingleContourPart top;
+
+    /// Whether one piece holds both corners but not the bottom.
+    bool AreOnUpperPiece() const { return !(bottom.SameContour(left) || !left.SameContour(right)); }
+};
+CUpperCorners UpperCornersOf(const CDiffRun& run);
+/// The height of a piece in pen widths, and its proportions.
+void PushPieceSize(CDiffRun& run, const CConnectedContour& piece);
+
 /// How far the lowest pixel of the right half lies below the rightmost pixel of the bottom half, and how far the latter
 /// lies right of the former, in the width less a pixel.
 void PushLowerRightCorner(CDiffRun& run);

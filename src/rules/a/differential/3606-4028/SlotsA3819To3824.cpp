@@ -78,23 +78,21 @@ void RuleA3819(CDiffRun& run) {
 // than its lower ones, with a bay in its lower or upper side, is the first reading.
 void RuleA3820(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(-135);
-    const auto upperRight = run.Extreme(-45);
-    const auto top = Between(upperLeft, upperRight);
-    if (top) {
-        run.PushRatio(top.MaxConcavityDepth(90), BoxWidth(top) + 1_px);
+    const CUpperCorners corners = UpperCornersOf(run);
+    const auto upperLeft = corners.left;
+    const auto upperRight = corners.right;
+    if (corners.top) {
+        run.PushRatio(corners.top.MaxConcavityDepth(90), BoxWidth(corners.top) + 1_px);
         run.PushRatio(DeltaY(upperLeft, upperRight), pen);
     } else {
         run.PushUndefined(2);
     }
-    if (bottom.SameContour(upperLeft) || !upperLeft.SameContour(upperRight)) {
+    if (!corners.AreOnUpperPiece()) {
         run.PushUndefined(12);
         return run.PushPair(DistancesThenWeights);
     }
     const auto piece = ContourOf(upperLeft);
-    run.PushRatio(ContourHeight(piece), pen);
-    run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+    PushPieceSize(run, piece);
     const auto lowerRightCorner = piece.ExtremePixel(40);
     const auto lowerLeftCorner = piece.ExtremePixel(135);
     const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
@@ -134,23 +132,21 @@ void RuleA3822(CDiffRun& run) {
 // right than the piece's lower corners are the first reading.
 void RuleA3823(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(-135);
-    const auto upperRight = run.Extreme(-45);
-    const auto top = Between(upperLeft, upperRight);
-    if (top) {
-        run.PushRatio(top.MaxConcavityDepth(90), BoxWidth(top));
+    const CUpperCorners corners = UpperCornersOf(run);
+    const auto upperLeft = corners.left;
+    const auto upperRight = corners.right;
+    if (corners.top) {
+        run.PushRatio(corners.top.MaxConcavityDepth(90), BoxWidth(corners.top));
         run.PushRatio(DeltaY(upperLeft, upperRight), pen);
     } else {
         run.PushUndefined(2);
     }
-    if (bottom.SameContour(upperLeft) || !upperLeft.SameContour(upperRight)) {
+    if (!corners.AreOnUpperPiece()) {
         run.PushUndefined(9);
         return run.PushPair(DistancesThenWeights);
     }
     const auto piece = ContourOf(upperLeft);
-    run.PushRatio(ContourHeight(piece), pen);
-    run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+    PushPieceSize(run, piece);
     const auto lowerRightCorner = piece.ExtremePixel(40);
     const auto lowerLeftCorner = piece.ExtremePixel(135);
     const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);

@@ -70,22 +70,21 @@ void RuleA3829(CDiffRun& run) {
 // than its lower ones, with a lower side that sinks below its chord, is the first reading.
 void RuleA3830(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(-135);
-    const auto upperRight = run.Extreme(-45);
-    if (const auto top = Between(upperLeft, upperRight)) {
-        run.PushRatio(top.MaxConcavityDepth(90), pen);
+    const CUpperCorners corners = UpperCornersOf(run);
+    const auto upperLeft = corners.left;
+    const auto upperRight = corners.right;
+    if (corners.top) {
+        run.PushRatio(corners.top.MaxConcavityDepth(90), pen);
         run.PushRatio(DeltaY(upperLeft, upperRight), pen);
     } else {
         run.PushUndefined(2);
     }
-    if (bottom.SameContour(upperLeft) || !upperLeft.SameContour(upperRight)) {
+    if (!corners.AreOnUpperPiece()) {
         run.PushUndefined(7);
         return run.PushPair(DistancesThenWeights);
     }
     const auto piece = ContourOf(upperLeft);
-    run.PushRatio(ContourHeight(piece), pen);
-    run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+    PushPieceSize(run, piece);
     const auto lowerRightCorner = piece.ExtremePixel(40);
     const auto lowerLeftCorner = piece.ExtremePixel(135);
     const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);

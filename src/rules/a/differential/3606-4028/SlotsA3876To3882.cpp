@@ -28,8 +28,7 @@ void PushUpperCorners(CDiffRun& run, const CContourPixel& upperLeft, const CCont
             const auto underside = Between(rightEnd, leftEnd);
             const auto upperSide = Between(leftEnd, rightEnd);
             if (underside && upperSide)
-                run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90),
-                              ContourHeight(piece));
+                run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), ContourHeight(piece));
             else
                 run.PushUndefined();
         }
