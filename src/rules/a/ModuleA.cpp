@@ -115,6 +115,16 @@ extern const CDiffTables SlotsA3748To3765;
 extern const CDiffTables SlotsA3766To3779;
 extern const CDiffTables SlotsA3780To3798;
 extern const CDiffTables SlotsA3799To3818;
+extern const CDiffTables SlotsA3819To3824;
+extern const CDiffTables SlotsA3825To3834;
+extern const CDiffTables SlotsA3835To3846;
+extern const CDiffTables SlotsA3847;
+extern const CDiffTables SlotsA3848To3853;
+extern const CDiffTables SlotsA3854To3863;
+extern const CDiffTables SlotsA3864To3868;
+extern const CDiffTables SlotsA3869To3875;
+extern const CDiffTables SlotsA3876To3882;
+extern const CDiffTables SlotsA3883To3887;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -154,7 +164,9 @@ CRuleModule& ModuleA() {
             SlotsA3516To3522, SlotsA3523To3530, SlotsA3531To3538, SlotsA3539To3548, SlotsA3549To3555, SlotsA3556To3568,
             SlotsA3569To3576, SlotsA3577To3592, SlotsA3593To3605, SlotsA3606To3620, SlotsA3621To3637, SlotsA3638To3660,
             SlotsA3661To3672, SlotsA3673To3695, SlotsA3696To3712, SlotsA3713To3731, SlotsA3732To3747, SlotsA3748To3765,
-            SlotsA3766To3779, SlotsA3780To3798, SlotsA3799To3818, SlotsA4029To4045,
+            SlotsA3766To3779, SlotsA3780To3798, SlotsA3799To3818, SlotsA3819To3824, SlotsA3825To3834, SlotsA3835To3846,
+            SlotsA3847,       SlotsA3848To3853, SlotsA3854To3863, SlotsA3864To3868, SlotsA3869To3875, SlotsA3876To3882,
+            SlotsA3883To3887, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

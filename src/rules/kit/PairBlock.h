@@ -105,6 +105,8 @@ inline constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(We
 /// The omnifont distance, the pair score, and the raster and contour distances.
 inline constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, OmnifontPairScore, RasterDistance,
                                                         ContourDistance};
+/// The pair score, the omnifont and raster differences, then the omnifont and raster distances.
+inline constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 /// The raster and contour distances, then the pair score: all that several rules of both modules push.
 inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
 /// The omnifont and raster distances with the raster pair distance, then the weights.

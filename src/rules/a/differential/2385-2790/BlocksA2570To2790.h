@@ -14,8 +14,6 @@ inline constexpr CPairBlock RasterContourOmnifontThenEachWeight =
 /// The omnifont distance, the pair score, the omnifont difference and the first reading's raster weight.
 inline constexpr CPairBlock OmnifontThenOwnRaster = {OmnifontDistance, OmnifontPairScore, OmnifontWeight,
                                                      FirstRasterWeight};
-/// The pair score, the omnifont and raster differences, then the omnifont and raster distances.
-inline constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 /// The raster and contour distances, then each reading's weights.
 inline constexpr CPairBlock RasterContourThenEachWeight = CPairBlock{RasterDistance, ContourDistance} + EachWeight;
 /// The raster and omnifont distances, then each reading's omnifont and raster weights.

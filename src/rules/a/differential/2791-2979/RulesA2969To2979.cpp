@@ -7,8 +7,6 @@ namespace {
 /// The pair score and the raster and contour weights, then the raster and contour distances.
 constexpr CPairBlock ScoreTwoWeightsThenTwoDistances = {OmnifontPairScore, RasterWeight, ContourWeight, RasterDistance,
                                                         ContourDistance};
-/// The weights and then the distances, without the contour classifier.
-constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 
 /// For one piece with holes: the height of a hole on the right, the mouth of the right side, how many strokes cross
 /// through the hole, and how far below it a ray from the bottom meets ink.
