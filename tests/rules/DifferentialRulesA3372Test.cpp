@@ -62,5 +62,28 @@ TEST(DifferentialRulesA3372, MarksAndFlatTopsSettleThePair) {
     }
 }
 
+/// A solid square over a small piece of its own.
+CTextArt SquareOverPiece(int side) {
+    CTextArt art;
+    AddRows(art, side, std::string(side, '#'));
+    AddRows(art, 3, std::string(side, '.'));
+    const std::string piece = std::string(side / 2 - 4, '.') + std::string(8, '#');
+    AddRows(art, 6, piece + std::string(side - piece.size(), '.'));
+    return art;
+}
+
+TEST(DifferentialRulesA3372, InkDensityOfALargePieceDoesNotOverflow) {
+    // More than two million inked pixels: their count times 1024 leaves 32 bits.
+    const CDiffAnswer large = AskSlot(3395, SquareOverPiece(1460));
+    const CDiffAnswer small = AskSlot(3395, SquareOverPiece(24));
+    ASSERT_EQ(large.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(small.end, Rules::RuleEnd::Completed);
+    ASSERT_EQ(large.features.size(), 12u);
+    ASSERT_EQ(small.features.size(), 12u);
+    // The box around a solid square holds a rim of paper, which weighs less as the square grows.
+    EXPECT_GT(large.features[1], small.features[1]);
+    EXPECT_LE(large.features[1], 1024 << 8);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

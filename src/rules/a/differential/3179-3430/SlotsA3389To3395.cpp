@@ -236,8 +236,10 @@ void RuleA3395(CDiffRun& run) {
         const CConnectedContour upperPiece = ContourOf(rightTop);
         const CImageRect box = upperPiece.OuterRect();
         const int boxArea = (box.bottom - box.top + 1) * (box.right - box.left + 1);
+        // In 64 bits: the ink of a large piece times 1024 would not fit in 32.
         if (boxArea > 0)
-            run.PushNumber(CFixedNumber::FromRaw(run.BlackPixelCount(box) * 1024 / boxArea));
+            run.PushNumber(
+                FixedDivideWide(CFixedNumber::FromRaw(run.BlackPixelCount(box)), CFixedNumber::FromRaw(boxArea)));
         else
             run.PushUndefined();
         run.PushRatio(ContourWidth(upperPiece), ContourHeight(upperPiece));
