@@ -72,6 +72,22 @@ void PushStretchBetweenRays(CDiffRun& run, CFixedNumber fromRightAt, CFixedNumbe
     }
 }
 
+void PushPieceDentsAndSag(CDiffRun& run, const CConnectedContour& piece, CFixedNumber hullExtra,
+                          CFixedNumber levelExtra) {
+    const CFixedNumber pieceHeight = ContourHeight(piece);
+    run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight + hullExtra);
+    run.PushFlag(piece.HasHoles());
+    const auto left = piece.ExtremePixel(170);
+    const auto right = piece.ExtremePixel(10);
+    const auto bottom = piece.ExtremePixel(90);
+    run.PushRatio(DeltaY(bottom, left), pieceHeight + levelExtra);
+    const auto underside = Between(right, left);
+    if (underside && pieceHeight > 1_px)
+        run.PushRatio(underside.ChordDeviationPos(), pieceHeight);
+    else
+        run.PushUndefined();
+}
+
 void PushLowerRightStretch(CDiffRun& run) {
     const auto bottom = run.Extreme(run.Region(512_fx, 819_fx, 1024_fx, 1024_fx), 95);
     const auto lowerRight = run.Extreme(run.Region(716_fx, 512_fx, 1024_fx, 1024_fx), -15);

@@ -17,6 +17,12 @@ bool SettleByRightTopPiece(CDiffRun& run);
 /// outline runs right over three pixels from that top; in pen widths.
 void PushRightTopAndItsRun(CDiffRun& run, int topDirection);
 
+/// Of a piece: its hull's dent, whether it has a hole, how far its bottom lies below its left end, and how far its
+/// underside from its right end to its left sinks from its chord. The first two ratios are in the piece's height with
+/// the extra given, the last in its height alone.
+void PushPieceDentsAndSag(CDiffRun& run, const CConnectedContour& piece, CFixedNumber hullExtra,
+                          CFixedNumber levelExtra);
+
 /// How far inside its box's right the bottom of the stretch down the lower right lies, and its bay from above, in pen
 /// widths.
 void PushLowerRightStretch(CDiffRun& run);

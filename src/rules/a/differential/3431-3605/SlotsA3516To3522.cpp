@@ -100,23 +100,10 @@ void RuleA3522(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -70);
     const auto lowerRight = run.Extreme(run.RightHalf(), 70);
     const auto leftmost = run.Extreme(180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const auto piece = ContourOf(upperRight);
-        const CFixedNumber pieceHeight = ContourHeight(piece);
-        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight + 1_px);
-        run.PushFlag(piece.HasHoles());
-        const auto left = piece.ExtremePixel(170);
-        const auto right = piece.ExtremePixel(10);
-        const auto bottom = piece.ExtremePixel(90);
-        run.PushRatio(DeltaY(bottom, left), pieceHeight + 1_px);
-        const auto bottomSide = Between(right, left);
-        if (bottomSide && pieceHeight > 1_px)
-            run.PushRatio(bottomSide.ChordDeviationPos(), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
+    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost))
+        PushPieceDentsAndSag(run, ContourOf(upperRight), 1_px, 1_px);
+    else
         run.PushUndefined(4);
-    }
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 1024_fx), -95);

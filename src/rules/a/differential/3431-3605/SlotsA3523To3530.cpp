@@ -145,23 +145,10 @@ void RuleA3529(CDiffRun& run) {
     const auto top = run.Extreme(run.RightHalf(), -80);
     const auto bottom = run.Extreme(run.RightHalf(), 70);
     const auto leftmost = run.Extreme(180);
-    if (!top.SameContour(bottom) && !top.SameContour(leftmost)) {
-        const auto piece = ContourOf(top);
-        const CFixedNumber pieceHeight = ContourHeight(piece);
-        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight);
-        run.PushFlag(piece.HasHoles());
-        const auto left = piece.ExtremePixel(170);
-        const auto right = piece.ExtremePixel(10);
-        const auto pieceBottom = piece.ExtremePixel(90);
-        run.PushRatio(DeltaY(pieceBottom, left), pieceHeight + 1_px);
-        const auto bottomSide = Between(right, left);
-        if (bottomSide && pieceHeight > 1_px)
-            run.PushRatio(bottomSide.ChordDeviationPos(), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
+    if (!top.SameContour(bottom) && !top.SameContour(leftmost))
+        PushPieceDentsAndSag(run, ContourOf(top), 0_fx, 1_px);
+    else
         run.PushUndefined(4);
-    }
     run.PushPair(ScoreThenDistances);
 }
 
@@ -178,23 +165,10 @@ void RuleA3530(CDiffRun& run) {
     const auto leftmost = run.Extreme(180);
 
     const bool rightIsOnePiece = upperRight.SameContour(lowerRight);
-    if (!rightIsOnePiece && !upperRight.SameContour(leftmost)) {
-        const auto piece = ContourOf(upperRight);
-        const CFixedNumber pieceHeight = ContourHeight(piece);
-        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight);
-        run.PushFlag(piece.HasHoles());
-        const auto left = piece.ExtremePixel(170);
-        const auto right = piece.ExtremePixel(10);
-        const auto pieceBottom = piece.ExtremePixel(90);
-        run.PushRatio(DeltaY(pieceBottom, left), pieceHeight);
-        const auto bottomSide = Between(right, left);
-        if (bottomSide && pieceHeight > 1_px)
-            run.PushRatio(bottomSide.ChordDeviationPos(), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
+    if (!rightIsOnePiece && !upperRight.SameContour(leftmost))
+        PushPieceDentsAndSag(run, ContourOf(upperRight), 0_fx, 0_fx);
+    else
         run.PushUndefined(4);
-    }
 
     if (rightIsOnePiece) {
         const auto piece = ContourOf(upperRight);
