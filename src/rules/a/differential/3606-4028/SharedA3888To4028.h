@@ -15,4 +15,18 @@ CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth);
 bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CContourPixel& upperLeft,
                           const CContourPixel& upperRight);
 
+/// The height of a piece's largest hole in a region, in the height of the image.
+void PushHoleHeight(CDiffRun& run, const CConnectedContour& piece, CImageRect region);
+
+/// How far right of the upper left the upper right lies, and the deepest bay from below between them, in the width.
+void PushGapAndBayBetween(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight);
+
+/// For the piece of the upper right pixel, when it is 2 pixels high or more: how far its right end lies below that
+/// pixel, and how much deeper the bay in its lower side is than that in its upper side, in its height.
+void PushRightEndOfPiece(CDiffRun& run, const CContourPixel& upperRight);
+
+/// For a top piece lower than a third of the height: the bays and tips of its upper and lower sides, and where the bay
+/// of its top lies from its middle.
+void PushBaysOfLowTopPiece(CDiffRun& run);
+
 }  // namespace Draveth::Rules

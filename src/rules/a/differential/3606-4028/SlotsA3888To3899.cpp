@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -125,11 +126,7 @@ void RuleA3893(CDiffRun& run) {
 void RuleA3894(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
-    run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
-    if (const auto top = Between(upperLeft, upperRight))
-        run.PushRatio(top.MaxConcavityDepth(90), run.Width());
-    else
-        run.PushUndefined();
+    PushGapAndBayBetween(run, upperLeft, upperRight);
     run.PushPair(Weights);
 }
 
@@ -160,27 +157,11 @@ void RuleA3896(CDiffRun& run) {
 void RuleA3897(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-100);
     const auto upperRight = run.Extreme(-80);
-    run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
-    if (const auto top = Between(upperLeft, upperRight))
-        run.PushRatio(top.MaxConcavityDepth(90), run.Width());
-    else
-        run.PushUndefined();
-    if (upperRight.SameContour(run.Extreme(90))) {
+    PushGapAndBayBetween(run, upperLeft, upperRight);
+    if (upperRight.SameContour(run.Extreme(90)))
         run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourHeight(piece) < 2048_fx) {
-            run.PushUndefined(2);
-        } else {
-            run.PushRatio(DeltaY(piece.ExtremePixel(-5), upperRight), ContourHeight(piece));
-            const auto upperSide = BetweenExtremes(piece, -5, -175);
-            const auto lowerSide = BetweenExtremes(piece, -175, -5);
-            if (upperSide && lowerSide)
-                run.PushRatio(upperSide.MaxConcavityDepth(-90) - lowerSide.MaxConcavityDepth(90), ContourHeight(piece));
-            else
-                run.PushUndefined();
-        }
-    }
+    else
+        PushRightEndOfPiece(run, upperRight);
     run.PushPair(DistancesThenWeights);
 }
 
