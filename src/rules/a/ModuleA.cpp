@@ -69,6 +69,7 @@ extern const CDiffTables SlotsA3967To3980;
 extern const CDiffTables SlotsA3981To3999;
 extern const CDiffTables SlotsA4000To4011;
 extern const CDiffTables SlotsA4012To4016;
+extern const CDiffTables SlotsA4017To4028;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -99,7 +100,9 @@ CRuleModule& ModuleA() {
             SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2098To2199, SlotsA2200To2384,
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
-            SlotsA3059To3069, SlotsA3888To3899, SlotsA3900To3916, SlotsA3917To3931, SlotsA3932To3939, SlotsA3940To3950, SlotsA3951To3966, SlotsA3967To3980, SlotsA3981To3999, SlotsA4000To4011, SlotsA4012To4016, SlotsA4029To4045,
+            SlotsA3059To3069, SlotsA3888To3899, SlotsA3900To3916, SlotsA3917To3931, SlotsA3932To3939, SlotsA3940To3950,
+            SlotsA3951To3966, SlotsA3967To3980, SlotsA3981To3999, SlotsA4000To4011, SlotsA4012To4016, SlotsA4017To4028,
+            SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,
