@@ -7,8 +7,12 @@ CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth) {
     return CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(depth));
 }
 
-bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CContourPixel& upperLeft,
-                          const CContourPixel& upperRight) {
+bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CContourPixel& bottommost,
+                          const CContourPixel& upperLeft, const CContourPixel& upperRight) {
+    if (topmost.SameContour(bottommost)) {
+        run.PushUndefined(5);
+        return false;
+    }
     const CConnectedContour topPiece = ContourOf(topmost);
     const CFixedNumber pieceHeight = ContourHeight(topPiece);
     if (pieceHeight < 2048_fx) {
@@ -31,6 +35,14 @@ bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CCo
     }
     run.PushRatio(topPiece.HullDeviation(NoThreshold), pieceHeight);
     return false;
+}
+
+void PushTopOfSinglePiece(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight) {
+    if (const auto top = Between(upperLeft, upperRight))
+        run.PushRatio(top.ChordDeviationPos(), run.Height());
+    else
+        run.PushUndefined();
+    run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
 }
 
 void PushHoleHeight(CDiffRun& run, const CConnectedContour& piece, CImageRect region) {

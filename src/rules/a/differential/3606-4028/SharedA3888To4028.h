@@ -11,9 +11,14 @@ CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth);
 
 /// For a top piece apart from the bottommost one: how far its left end lies below its right end, the breadth of the
 /// top of the image, the direction of the piece, how far its top bulges from the chord and its hull, in its height. A
-/// bulge of more than half that height settles for the first reading, and then it returns true.
-bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CContourPixel& upperLeft,
-                          const CContourPixel& upperRight);
+/// bulge of more than half that height settles for the first reading, and then it returns true. For a single piece,
+/// all five are undefined.
+bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CContourPixel& bottommost,
+                          const CContourPixel& upperLeft, const CContourPixel& upperRight);
+
+/// For a single piece: how far the top between two upper pixels bulges from the chord, in the height, and how far
+/// apart they lie, in the width.
+void PushTopOfSinglePiece(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight);
 
 /// The height of a piece's largest hole in a region, in the height of the image.
 void PushHoleHeight(CDiffRun& run, const CConnectedContour& piece, CImageRect region);

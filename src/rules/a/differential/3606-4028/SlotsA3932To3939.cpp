@@ -89,18 +89,12 @@ void RuleA3936(CDiffRun& run) {
     const auto bottommost = run.Extreme(90);
     const auto upperLeft = run.Extreme(-110);
     const auto upperRight = run.Extreme(-70);
-    if (topmost.SameContour(bottommost))
-        run.PushUndefined(5);
-    else if (PushTopPieceOrSettle(run, topmost, upperLeft, upperRight))
+    if (PushTopPieceOrSettle(run, topmost, bottommost, upperLeft, upperRight))
         return;
     if (!topmost.SameContour(bottommost)) {
         run.PushUndefined(3);
     } else {
-        if (const auto top = Between(upperLeft, upperRight))
-            run.PushRatio(top.ChordDeviationPos(), run.Height());
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
+        PushTopOfSinglePiece(run, upperLeft, upperRight);
         if (run.Height() > 10240_fx) {
             const auto stripLeft = run.Extreme(TopStrip(run, 153_fx), -135);
             const auto stripRight = run.Extreme(TopStrip(run, 153_fx), -45);

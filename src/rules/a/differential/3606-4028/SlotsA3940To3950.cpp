@@ -74,19 +74,12 @@ void RuleA3948(CDiffRun& run) {
     const auto bottommost = run.Extreme(90);
     const auto upperLeft = run.Extreme(-110);
     const auto upperRight = run.Extreme(-70);
-    if (topmost.SameContour(bottommost))
-        run.PushUndefined(5);
-    else if (PushTopPieceOrSettle(run, topmost, upperLeft, upperRight))
+    if (PushTopPieceOrSettle(run, topmost, bottommost, upperLeft, upperRight))
         return;
-    if (!topmost.SameContour(bottommost)) {
+    if (!topmost.SameContour(bottommost))
         run.PushUndefined(2);
-    } else {
-        if (const auto top = Between(upperLeft, upperRight))
-            run.PushRatio(top.ChordDeviationPos(), run.Height());
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
-    }
+    else
+        PushTopOfSinglePiece(run, upperLeft, upperRight);
     run.PushPair(DistancesThenWeights);
 }
 
