@@ -59,6 +59,16 @@ extern const CDiffTables SlotsA3019To3032;
 extern const CDiffTables SlotsA3033To3045;
 extern const CDiffTables SlotsA3046To3058;
 extern const CDiffTables SlotsA3059To3069;
+extern const CDiffTables SlotsA3819To3824;
+extern const CDiffTables SlotsA3825To3834;
+extern const CDiffTables SlotsA3835To3846;
+extern const CDiffTables SlotsA3847;
+extern const CDiffTables SlotsA3848To3853;
+extern const CDiffTables SlotsA3854To3863;
+extern const CDiffTables SlotsA3864To3868;
+extern const CDiffTables SlotsA3869To3875;
+extern const CDiffTables SlotsA3876To3882;
+extern const CDiffTables SlotsA3883To3887;
 extern const CDiffTables SlotsA3888To3899;
 extern const CDiffTables SlotsA3900To3916;
 extern const CDiffTables SlotsA3917To3931;
@@ -100,9 +110,10 @@ CRuleModule& ModuleA() {
             SlotsA1907To1993, SlotsA1994To2047, SlotsA2048To2071, SlotsA2072To2097, SlotsA2098To2199, SlotsA2200To2384,
             SlotsA2385To2569, SlotsA2570To2790, SlotsA2791To2870, SlotsA2871To2979, SlotsA2980To2993, SlotsA2994,
             SlotsA2995To3000, SlotsA3001To3010, SlotsA3011To3018, SlotsA3019To3032, SlotsA3033To3045, SlotsA3046To3058,
-            SlotsA3059To3069, SlotsA3888To3899, SlotsA3900To3916, SlotsA3917To3931, SlotsA3932To3939, SlotsA3940To3950,
-            SlotsA3951To3966, SlotsA3967To3980, SlotsA3981To3999, SlotsA4000To4011, SlotsA4012To4016, SlotsA4017To4028,
-            SlotsA4029To4045,
+            SlotsA3059To3069, SlotsA3819To3824, SlotsA3825To3834, SlotsA3835To3846, SlotsA3847,       SlotsA3848To3853,
+            SlotsA3854To3863, SlotsA3864To3868, SlotsA3869To3875, SlotsA3876To3882, SlotsA3883To3887, SlotsA3888To3899,
+            SlotsA3900To3916, SlotsA3917To3931, SlotsA3932To3939, SlotsA3940To3950, SlotsA3951To3966, SlotsA3967To3980,
+            SlotsA3981To3999, SlotsA4000To4011, SlotsA4012To4016, SlotsA4017To4028, SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,

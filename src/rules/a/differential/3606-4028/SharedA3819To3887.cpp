@@ -1,0 +1,69 @@
+#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
+
+namespace Draveth::Rules {
+
+CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth) {
+    const CImageRect rect = run.ImageRect();
+    return CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(depth));
+}
+
+CUpperCorners UpperCornersOf(const CDiffRun& run) {
+    const auto bottom = run.Extreme(90);
+    const auto left = run.Extreme(-135);
+    const auto right = run.Extreme(-45);
+    return {.bottom = bottom, .left = left, .right = right, .top = Between(left, right)};
+}
+
+void PushPieceSize(CDiffRun& run, const CConnectedContour& piece) {
+    run.PushRatio(ContourHeight(piece), run.PenWidth());
+    run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+}
+
+void PushLowerRightCorner(CDiffRun& run) {
+    const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
+    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
+    run.PushRatio(DeltaY(rightBottom, bottomRight), run.Width() - 1_px);
+    run.PushRatio(DeltaX(bottomRight, rightBottom), run.Width() - 1_px);
+}
+
+void PushTopSag(CDiffRun& run) {
+    if (const auto top = Between(run.Extreme(-120), run.Extreme(-60)))
+        run.PushRatio(top.ChordDeviationPos(), BoxWidth(top) + 1_px);
+    else
+        run.PushUndefined();
+}
+
+void PushReachBelowLine(CDiffRun& run) {
+    run.PushRatio(Pixels(run.ImageRect().bottom - run.BaseRow()), run.Height());
+}
+
+void PushExtentRatio(CDiffRun& run, const CConnectedContour& piece, int along, int across) {
+    run.PushRatio(piece.ExtentAlong(along) + 1_px, piece.ExtentAlong(across) + 1_px);
+}
+
+CPieceSides SidesOf(const CConnectedContour& piece) {
+    const auto left = piece.ExtremePixel(180);
+    const auto right = piece.ExtremePixel(0);
+    return {.upper = Between(left, right), .lower = Between(right, left)};
+}
+
+CPieceEnds EndsOf(const CConnectedContour& piece) {
+    const CImageRect box = piece.BoundingRect();
+    return {
+        .lowerRight = piece.ExtremePixelInRect(60, box.RightHalf()),
+        .lowerLeft = piece.ExtremePixelInRect(120, box.LeftHalf()),
+        .upperRight = piece.ExtremePixelInRect(-60, box.RightHalf()),
+        .upperLeft = piece.ExtremePixelInRect(-120, box.LeftHalf()),
+    };
+}
+
+bool LeansRight(const CPieceEnds& ends) {
+    return DeltaX(ends.upperRight, ends.lowerRight) > 0_fx && DeltaX(ends.upperLeft, ends.lowerLeft) > 0_fx;
+}
+
+void PushLean(CDiffRun& run, const CPieceEnds& ends) {
+    run.PushRatio(DeltaX(ends.upperRight, ends.lowerRight), run.PenWidth());
+    run.PushRatio(DeltaX(ends.upperLeft, ends.lowerLeft), run.PenWidth());
+}
+
+}  // namespace Draveth::Rules

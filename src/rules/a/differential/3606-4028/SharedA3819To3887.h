@@ -1,0 +1,59 @@
+#pragma once
+
+#include "rules/kit/DiffRun.h"
+
+// Steps that several rules of these slots take alike.
+
+namespace Draveth::Rules {
+
+/// The strip at the top of the image down to a share of its height, measured along the right side.
+CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth);
+
+/// The bottom of the image, its upper left and upper right corners, and the top from the one corner to the other.
+struct CUpperCorners {
+    CContourPixel bottom;
+    CContourPixel left;
+    CContourPixel right;
+    CSingleContourPart top;
+
+    /// Whether one piece holds both corners but not the bottom.
+    bool AreOnUpperPiece() const { return !(bottom.SameContour(left) || !left.SameContour(right)); }
+};
+CUpperCorners UpperCornersOf(const CDiffRun& run);
+/// The height of a piece in pen widths, and its proportions.
+void PushPieceSize(CDiffRun& run, const CConnectedContour& piece);
+
+/// How far the lowest pixel of the right half lies below the rightmost pixel of the bottom half, and how far the latter
+/// lies right of the former, in the width less a pixel.
+void PushLowerRightCorner(CDiffRun& run);
+
+/// How far the top between its upper left and upper right sinks below its chord, in its width and a pixel.
+void PushTopSag(CDiffRun& run);
+
+/// How far the image reaches below the base line, in its height.
+void PushReachBelowLine(CDiffRun& run);
+
+/// How much longer a piece is along one direction than along another, each extent and a pixel.
+void PushExtentRatio(CDiffRun& run, const CConnectedContour& piece, int along, int across);
+
+/// The sides of a piece from its leftmost pixel to its rightmost, over the top, and back along the bottom.
+struct CPieceSides {
+    CSingleContourPart upper;
+    CSingleContourPart lower;
+};
+CPieceSides SidesOf(const CConnectedContour& piece);
+
+/// The pixels of a piece that reach farthest down and up at its right and at its left.
+struct CPieceEnds {
+    CContourPixel lowerRight;
+    CContourPixel lowerLeft;
+    CContourPixel upperRight;
+    CContourPixel upperLeft;
+};
+CPieceEnds EndsOf(const CConnectedContour& piece);
+/// Whether the piece's upper ends both lie farther right than its lower ones.
+bool LeansRight(const CPieceEnds& ends);
+/// How far right of its lower ends the upper ends lie, in pen widths.
+void PushLean(CDiffRun& run, const CPieceEnds& ends);
+
+}  // namespace Draveth::Rules
