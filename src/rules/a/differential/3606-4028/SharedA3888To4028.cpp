@@ -2,11 +2,6 @@
 
 namespace Draveth::Rules {
 
-CImageRect TopStrip(const CDiffRun& run, CFixedNumber depth) {
-    const CImageRect rect = run.ImageRect();
-    return CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(depth));
-}
-
 bool PushTopPieceOrSettle(CDiffRun& run, const CContourPixel& topmost, const CContourPixel& bottommost,
                           const CContourPixel& upperLeft, const CContourPixel& upperRight) {
     if (topmost.SameContour(bottommost)) {

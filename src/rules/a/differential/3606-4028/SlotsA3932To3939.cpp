@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
 

@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
 
@@ -108,7 +109,7 @@ void RuleA3950(CDiffRun& run) {
         const auto left = piece.ExtremePixel(170);
         const auto right = piece.ExtremePixel(10);
         run.PushRatio(DeltaY(right, left), ContourHeight(piece) + 1024_fx);
-        run.PushRatio(piece.ExtentAlong(30) + 1024_fx, piece.ExtentAlong(120) + 1024_fx);
+        PushExtentRatio(run, piece, 30, 120);
         const CImageSegment span = piece.ContourDiameter();
         if (span.LengthFixed() > 1024_fx) {
             int across = span.Direction() + 90;

@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
 
@@ -191,7 +192,7 @@ void RuleA3964(CDiffRun& run) {
 // How far the bottom lies below the base line, and the number of pieces.
 void RuleA3965(CDiffRun& run) {
     run.PushPair({OmnifontPairScore, RasterWeight, ContourWeight});
-    run.PushRatio(Pixels(run.ImageRect().bottom - run.BaseRow()), run.Height());
+    PushReachBelowLine(run);
     run.PushCount(run.CountContours(3072_fx));
 }
 
