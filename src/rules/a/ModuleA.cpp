@@ -125,6 +125,17 @@ extern const CDiffTables SlotsA3864To3868;
 extern const CDiffTables SlotsA3869To3875;
 extern const CDiffTables SlotsA3876To3882;
 extern const CDiffTables SlotsA3883To3887;
+extern const CDiffTables SlotsA3888To3899;
+extern const CDiffTables SlotsA3900To3916;
+extern const CDiffTables SlotsA3917To3931;
+extern const CDiffTables SlotsA3932To3939;
+extern const CDiffTables SlotsA3940To3950;
+extern const CDiffTables SlotsA3951To3966;
+extern const CDiffTables SlotsA3967To3980;
+extern const CDiffTables SlotsA3981To3999;
+extern const CDiffTables SlotsA4000To4011;
+extern const CDiffTables SlotsA4012To4016;
+extern const CDiffTables SlotsA4017To4028;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -166,7 +177,9 @@ CRuleModule& ModuleA() {
             SlotsA3661To3672, SlotsA3673To3695, SlotsA3696To3712, SlotsA3713To3731, SlotsA3732To3747, SlotsA3748To3765,
             SlotsA3766To3779, SlotsA3780To3798, SlotsA3799To3818, SlotsA3819To3824, SlotsA3825To3834, SlotsA3835To3846,
             SlotsA3847,       SlotsA3848To3853, SlotsA3854To3863, SlotsA3864To3868, SlotsA3869To3875, SlotsA3876To3882,
-            SlotsA3883To3887, SlotsA4029To4045,
+            SlotsA3883To3887, SlotsA3888To3899, SlotsA3900To3916, SlotsA3917To3931, SlotsA3932To3939, SlotsA3940To3950,
+            SlotsA3951To3966, SlotsA3967To3980, SlotsA3981To3999, SlotsA4000To4011, SlotsA4012To4016, SlotsA4017To4028,
+            SlotsA4029To4045,
         },
         {
             SubFunctionsA2029,
