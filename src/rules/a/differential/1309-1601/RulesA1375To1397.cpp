@@ -144,7 +144,7 @@ void RuleA1387(CDiffRun& run) {
 
 // The bay of the right outline between the upper and lower right extremes in widths, and the width in pens.
 void RuleA1388(CDiffRun& run) {
-    run.PushPair(ScoreTwoWeightsTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const auto rightOutline = Between(run.Extreme(-30), run.Extreme(30));
     if (rightOutline)
         run.PushRatio(rightOutline.ConcavityDepth(180, Bend::Left), run.Width());
@@ -162,7 +162,7 @@ void RuleA1389(CDiffRun& run) {
 // The number of contours, the bay of the left outline from the upper half's lower left extreme up to the top left,
 // and how far the top and bottom extremes lie inside the right, in pens.
 void RuleA1390(CDiffRun& run) {
-    run.PushPair(ScoreTwoWeightsTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushCount(run.CountContours(3_px));
     const auto topLeft = run.Extreme(-100);
     const auto upperHalfLeft = run.Extreme(run.Rows(0_fx, 512_fx), 110);
@@ -191,7 +191,7 @@ void RuleA1391(CDiffRun& run) {
 
 // The bay of the right outline from a ray a little below the middle down to the lower right extreme, in widths.
 void RuleA1392(CDiffRun& run) {
-    run.PushPair(ScoreTwoWeightsTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const CImagePoint side = run.ImageRect().RightSide().PointAt(583_fx);
     const auto hit = run.Hit(side, 180);
     const auto lowerOutline = Between(hit, run.Extreme(77));

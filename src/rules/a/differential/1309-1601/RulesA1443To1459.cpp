@@ -249,7 +249,7 @@ void RuleA1449(CDiffRun& run) {
 
 // How far the upper right extreme lies inside the left, in widths.
 void RuleA1450(CDiffRun& run) {
-    run.PushPair(ScoreTwoWeightsTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushRatio(run.FromInkLeft(run.Extreme(-80)), run.Width());
 }
 

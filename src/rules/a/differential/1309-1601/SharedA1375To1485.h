@@ -6,9 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
-inline constexpr CPairBlock ScoreTwoWeightsTwoDistances = {OmnifontPairScore, OmnifontWeight, RasterWeight,
-                                                           OmnifontDistance, RasterDistance};
 /// The distances, then the pair score.
 inline constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
 

@@ -12,8 +12,5 @@ inline constexpr CPairBlock WeightsThenRasterTwice =
 /// The omnifont and raster distances, then the pair score and the omnifont and raster weights.
 inline constexpr CPairBlock TwoDistancesThenTwoWeights = {OmnifontDistance, RasterDistance, OmnifontPairScore,
                                                           OmnifontWeight, RasterWeight};
-/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
-inline constexpr CPairBlock TwoWeightsThenTwoDistances = {OmnifontPairScore, OmnifontWeight, RasterWeight,
-                                                          OmnifontDistance, RasterDistance};
 
 }  // namespace Draveth::Rules

@@ -14,7 +14,7 @@ int MiddleColumn(CImageRect rect) {
 
 // Pieces larger than half the pen.
 void RuleA1747(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushCount(run.CountContours(run.PenWidth() * 512_fx));
 }
 

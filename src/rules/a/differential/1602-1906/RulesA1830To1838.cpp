@@ -259,9 +259,9 @@ constexpr CDiffSlot Rows[] = {
     {1831, RuleA1831, CFeatureCount(9).But(Font::Normal, 10)},
     {1832, RuleA1832, 10},
     {1833, RuleA1833, CFeatureCount(5).But(Font::Italic, 0)},
-    {1834, TwoWeightsThenTwoDistances},
+    {1834, WeightsThenDistancesWithoutContour},
     {1835, RuleA1835, 6},
-    {1836, TwoWeightsThenTwoDistances},
+    {1836, WeightsThenDistancesWithoutContour},
     {1837, RuleA1837, 7},
     {1838, RuleA1838, 16},
 };

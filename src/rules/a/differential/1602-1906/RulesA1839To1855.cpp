@@ -128,7 +128,7 @@ void RuleA1844(CDiffRun& run) {
 
 // The dents deeper than a pixel in the top piece.
 void RuleA1845(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const auto top = ContourOf(run.Extreme(-90));
     run.PushRatio(top.HullDeviation(1024_fx), run.Height());
 }

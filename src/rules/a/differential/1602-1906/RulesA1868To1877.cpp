@@ -27,7 +27,7 @@ void RuleA1868(CDiffRun& run) {
 
 // The height in letter heights.
 void RuleA1870(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushRatio(run.Height(), run.LetterHeight());
 }
 

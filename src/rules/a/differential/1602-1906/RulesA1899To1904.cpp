@@ -170,7 +170,7 @@ void RuleA1904(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {1899, RuleA1899, CFeatureCount(14).But(Font::Normal, 11)},
     {1900, RuleA1900, 6},
-    {1901, TwoWeightsThenTwoDistances},
+    {1901, WeightsThenDistancesWithoutContour},
     {1902, RuleA1902, CFeatureCount(7).But(Font::Italic, 8)},
     {1903, RuleA1903, CFeatureCount(10).But(Font::Italic, 0)},
     {1904, RuleA1904, 8},

@@ -156,7 +156,7 @@ constexpr CDiffSlot Rows[] = {
     {1607, RuleA1607, 8},
     {1608, WeightsThenRasterTwice},
     {1609, WeightsThenRasterTwice},
-    {1610, TwoWeightsThenTwoDistances},
+    {1610, WeightsThenDistancesWithoutContour},
     {1611, RuleA1611, 9},
     {1612, RuleA1612, 5},
     {1613, RuleA1613, 8},

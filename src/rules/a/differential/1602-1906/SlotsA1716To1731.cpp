@@ -160,7 +160,7 @@ void RuleA1725(CDiffRun& run) {
 
 // How far in from the right the right side's upper half reaches left, and the height of a low top piece.
 void RuleA1726(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     PushUpperRightReach(run);
     const CConnectedContour topPiece = run.ContourAt(-30);
     if (ContourHeight(topPiece) < 768_fx * run.Height())
@@ -171,7 +171,7 @@ void RuleA1726(CDiffRun& run) {
 
 // The notch in the top, and where a tall hole of a piece that takes the whole height begins, in pens.
 void RuleA1727(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const CImageRect rect = run.ImageRect();
     const auto top = run.Outline(-120, -70);
     if (top)
@@ -188,7 +188,7 @@ void RuleA1727(CDiffRun& run) {
 
 // How far in from the right the lower right lies, and how high the lower left lies.
 void RuleA1728(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const CImageRect rect = run.ImageRect();
     run.PushRatio(Pixels(rect.right - 1 - CPlace(run.Extreme(70)).X()), run.Width());
     run.PushRatio(Pixels(rect.bottom - CPlace(run.Extreme(175)).Y()), run.Width());

@@ -294,7 +294,7 @@ void RuleA1743(CDiffRun& run) {
 
 // How far in from the right the right side's upper half reaches left.
 void RuleA1744(CDiffRun& run) {
-    run.PushPair(TwoWeightsThenTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     PushUpperRightReach(run);
 }
 

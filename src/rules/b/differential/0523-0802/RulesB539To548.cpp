@@ -6,10 +6,6 @@ DiffRule RuleA1382, RuleA1391, RuleA1393, RuleA1395;
 
 namespace {
 
-/// The pair score, the omnifont and raster weight differences, then the omnifont and raster distances.
-constexpr CPairBlock ScoreTwoWeightsTwoDistances = {OmnifontPairScore, OmnifontWeight, RasterWeight, OmnifontDistance,
-                                                    RasterDistance};
-
 /// The lower right bow, from the right half's upper right extreme down to the lower left of the lower right
 /// stretch: how far it leaves its hull and its chord and where its rightmost pixel lies, in widths. A deep notch under
 /// it whose upper left lies right of the middle is the first reading; a wide bow without one, reaching far below and
@@ -225,7 +221,7 @@ void RuleB547(CDiffRun& run) {
 // The height against the width, whether the top has one notch deeper than one and a half pixels, and the bay from
 // the left in the right side against the one from the right in the left side.
 void RuleB548(CDiffRun& run) {
-    run.PushPair(ScoreTwoWeightsTwoDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushRatio(run.Height(), run.Width());
 
     const auto topRight = run.Extreme(-75);

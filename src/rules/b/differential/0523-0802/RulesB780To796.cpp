@@ -4,14 +4,6 @@ namespace Draveth::Rules {
 
 DiffRule RuleA1857, RuleA1859, RuleA1868, RuleA1876, RuleA1878, RuleA1879, RuleA1886, RuleA1888, RuleA1894;
 
-namespace {
-
-/// The pair score, the omnifont and raster weight differences, then the omnifont and raster distances.
-constexpr CPairBlock TwoWeightsThenTwoDistancesWithScore = {OmnifontPairScore, OmnifontWeight, RasterWeight,
-                                                            OmnifontDistance, RasterDistance};
-
-}  // namespace
-
 // The holes of the piece at the top longer than three pixels.
 void RuleB785(CDiffRun& run) {
     run.PushCount(run.ContourAt(-90).HoleCount(3072_fx));
@@ -68,9 +60,9 @@ void RuleB792(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {780, TwoWeightsThenTwoDistancesWithScore},
+    {780, WeightsThenDistancesWithoutContour},
     {781, WeightsThenDistances},
-    {782, TwoWeightsThenTwoDistancesWithScore},
+    {782, WeightsThenDistancesWithoutContour},
     {783, RuleA1857, 12},
     {784, RuleA1859, 9},
     {785, RuleB785, 5},
