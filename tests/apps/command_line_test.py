@@ -137,9 +137,13 @@ class CommandLineTest(unittest.TestCase):
         def seconds(count):
             path = self.folder / f"{count}.tif"
             Image.new("1", (1, 1), 1).save(path, save_all=True, append_images=[Image.new("1", (1, 1), 1)] * (count - 1))
-            started = time.monotonic()
-            self.assertEqual(run(path).stdout, "\f" * (count - 1))
-            return time.monotonic() - started
+            # The fastest of a few runs, so that a busy machine does not pass for slow reading.
+            fastest = float("inf")
+            for _ in range(3):
+                started = time.monotonic()
+                self.assertEqual(run(path).stdout, "\f" * (count - 1))
+                fastest = min(fastest, time.monotonic() - started)
+            return fastest
         # Four times the pages took sixteen times as long when each page was found from the first.
         self.assertLess(seconds(2400) / seconds(600), 8)
 
