@@ -53,5 +53,28 @@ TEST(TailPredicates, JoinedClIsRejectedMoreOftenThanD) {
     EXPECT_GT(joinedShare, letterShare);
 }
 
+/// The share of the samples that the predicate answers true for.
+double TrueShare(int slot, const std::vector<CRuleSample>& samples) {
+    int trues = 0;
+    for (const CRuleSample& sample : samples) {
+        auto context = sample.Context();
+        try {
+            trues += PredicateOfSlot(slot)(context) ? 1 : 0;
+        } catch (const Cvx::CAssertionFailure&) {
+        }
+    }
+    return static_cast<double>(trues) / static_cast<double>(samples.size());
+}
+
+TEST(TailPredicates, CommasPassTheCommaCheckMoreOftenThanOtherMarks) {
+    const double commaShare = TrueShare(4047, Drawn(",", 0));
+    std::vector<CRuleSample> others = Drawn(".", 0);
+    for (const char* mark : {"-", "'", "o", "~"})
+        for (CRuleSample& sample : Drawn(mark, 0))
+            others.push_back(sample);
+    const double otherShare = TrueShare(4047, others);
+    EXPECT_GT(commaShare, otherShare);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

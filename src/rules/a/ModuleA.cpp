@@ -60,6 +60,7 @@ extern const CDiffTables SlotsA3033To3045;
 extern const CDiffTables SlotsA3046To3058;
 extern const CDiffTables SlotsA3059To3069;
 extern const CDiffTables SlotsA4029To4045;
+extern const CUnitTable SlotsA4046To4047;
 extern const CUnitTable SlotsA4048To4051;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -95,6 +96,7 @@ CRuleModule& ModuleA() {
         {
             SubFunctionsA2029,
             SubFunctionsA2446,
+            SlotsA4046To4047,
             SlotsA4048To4051,
             SlotsA4131To4145,
         });

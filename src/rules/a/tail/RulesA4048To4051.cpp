@@ -58,7 +58,8 @@ void BridgeLeftGap(CJoinedPair& pair) {
         return;
     if (gap.LengthFixed() >= 215_fx * pair.height)
         return;
-    if (leftUpperRight.SameContour(leftLowerRight) || leftUpperRight.SameContour(lowerRight) || leftLowerRight.SameContour(lowerRight))
+    if (leftUpperRight.SameContour(leftLowerRight) || leftUpperRight.SameContour(lowerRight) ||
+        leftLowerRight.SameContour(lowerRight))
         return;
     if (Pixels(CPlace(lowerRight).X() - upperPiece.BoundingRect().right) <= pair.pen)
         return;
@@ -146,8 +147,8 @@ CAnswer FlatLeftOfUpperRight(const CJoinedPair& pair, const CConnectedContour& u
 /// A wide hole in the middle of the lower left piece, notched at both left corners.
 CAnswer NotchedHole(const CJoinedPair& pair) {
     const CConnectedContour& hole = pair.leftHole;
-    if (pair.run.IsItalic() || !hole || ContourWidth(hole) <= 1740_fx * pair.pen ||
-        ContourHeight(hole) <= pair.pen || pair.pen <= 2048_fx)
+    if (pair.run.IsItalic() || !hole || ContourWidth(hole) <= 1740_fx * pair.pen || ContourHeight(hole) <= pair.pen ||
+        pair.pen <= 2048_fx)
         return GoOn;
     const CImageRect leftPart = hole.BoundingRect().SubRect(0_fx, 0_fx, 768_fx, 1024_fx);
     const CContourPixel upperLeft = hole.ExtremePixelInRect(-70, leftPart);
@@ -205,7 +206,8 @@ CAnswer PiecesAtMidHeight(const CJoinedPair& pair) {
         return false;
     const CConnectedContour rightPiece = ContourOf(pair.rightHit);
     if (ContourHeight(rightPiece) > 512_fx * pair.height && ContourHeight(leftPiece) > 890_fx * pair.height &&
-        BoxHeight(rightPiece) > 1331_fx * BoxWidth(rightPiece) && BoxHeight(leftPiece) > 1126_fx * BoxWidth(leftPiece) &&
+        BoxHeight(rightPiece) > 1331_fx * BoxWidth(rightPiece) &&
+        BoxHeight(leftPiece) > 1126_fx * BoxWidth(leftPiece) &&
         Pixels(rightPiece.BoundingRect().left - leftPiece.BoundingRect().right) >= 0_px &&
         Pixels(rightPiece.BoundingRect().top - leftPiece.BoundingRect().top) > 102_fx * pair.height)
         return false;
@@ -230,8 +232,8 @@ CAnswer NarrowHoleOfWidePiece(const CJoinedPair& pair) {
     return GoOn;
 }
 
-/// The stretch from the bottom of the upper part to the lower right of its left half: a tip low on its right, or a deep bay facing
-/// right with a notch below the top.
+/// The stretch from the bottom of the upper part to the lower right of its left half: a tip low on its right, or a deep
+/// bay facing right with a notch below the top.
 CAnswer UpperStretch(CJoinedPair& pair) {
     const CImageRect& rect = pair.rect;
     pair.upperPartBottom = pair.bridged.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 716_fx), 110);
@@ -378,8 +380,7 @@ bool ThickPenReading(CJoinedPair& pair) {
                 return *answer;
         }
     }
-    pair.leftHole = pair.lowerLeftContour.LargestChildContourInRect(
-        pair.rect.SubRect(102_fx, 215_fx, 921_fx, 921_fx));
+    pair.leftHole = pair.lowerLeftContour.LargestChildContourInRect(pair.rect.SubRect(102_fx, 215_fx, 921_fx, 921_fx));
     for (const auto stage : {NotchedHole, WhiteMiddleAtLeft, PiecesAtMidHeight, NarrowHoleOfWidePiece}) {
         if (const CAnswer answer = stage(pair))
             return *answer;
