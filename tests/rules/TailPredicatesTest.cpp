@@ -76,5 +76,15 @@ TEST(TailPredicates, CommasPassTheCommaCheckMoreOftenThanOtherMarks) {
     EXPECT_GT(commaShare, otherShare);
 }
 
+TEST(TailPredicates, CupsPassTheCupCheckMoreOftenThanTouchingStems) {
+    std::vector<CRuleSample> cups = Drawn("U", 0);
+    for (CRuleSample& sample : Drawn("u", 0))
+        cups.push_back(sample);
+    std::vector<CRuleSample> stems = Drawn("ll", -2);
+    for (CRuleSample& sample : Drawn("li", -2))
+        stems.push_back(sample);
+    EXPECT_GT(TrueShare(4067, cups), TrueShare(4067, stems));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

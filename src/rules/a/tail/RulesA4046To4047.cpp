@@ -27,8 +27,7 @@ bool RuleA4047(CCalligraphAnalyzerContext& context) {
     const CImageSegment chord = mark.ContourDiameter();
     const CFixedNumber length = chord.LengthFixed();
     const CImageRect rect = run.ImageRect();
-    if (run.IsItalic() && length > 1024_fx &&
-        Pixels(rect.bottom - rect.top) - 1024_fx > 307_fx * run.LetterHeight() &&
+    if (run.IsItalic() && length > 1024_fx && Pixels(rect.bottom - rect.top) - 1024_fx > 307_fx * run.LetterHeight() &&
         Pixels(rect.bottom - rect.top) > 1382_fx * Pixels(rect.right - rect.left)) {
         const int slant = chord.OrientAlong(-45).Direction();
         if (slant != UndefinedDirection && AngleInSector(slant, -90, -30)) {
