@@ -82,12 +82,9 @@ void RuleA4066(CCalligraphAnalyzerContext& context) {
 namespace {
 
 constexpr CUnitSlot Rows[] = {
-    {4062, EmptyUnitEntry},
-    {4063, RuleA4063, UnitPlace::Inside},
-    {4064, EmptyUnitEntry},
-    {4065, RuleA4063, UnitPlace::Inside},
-    {4066, RuleA4066},
-    {4067, RuleA4067, UnitPlace::Inside},
+    {4062, EmptyUnitEntry}, {4063, RuleA4063, UnitPlace::Inside},
+    {4064, EmptyUnitEntry}, {4065, RuleA4063, UnitPlace::Inside},
+    {4066, RuleA4066},      {4067, RuleA4067, UnitPlace::Inside},
 };
 
 }  // namespace
