@@ -86,5 +86,12 @@ TEST(TailPredicates, CupsPassTheCupCheckMoreOftenThanTouchingStems) {
     EXPECT_GT(TrueShare(4067, cups), TrueShare(4067, stems));
 }
 
+TEST(TailPredicates, ArchesPassTheArchCheckMoreOftenThanTouchingRAndI) {
+    std::vector<CRuleSample> joined = Drawn("ri", -2);
+    for (CRuleSample& sample : Drawn("rl", -2))
+        joined.push_back(sample);
+    EXPECT_GT(TrueShare(4058, Drawn("n", 0)), TrueShare(4058, joined));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -17,8 +17,8 @@ namespace {
 bool BridgeFromLeftStroke(const CRuleRun& run) {
     const CImageRect rect = run.ImageRect();
     const CFixedNumber pen = run.PenWidth();
-    const CImageRect leftHalf = CImageRect::Make(rect.left, rect.top, rect.left + (rect.right - rect.left) / 2,
-                                                 rect.bottom);
+    const CImageRect leftHalf =
+        CImageRect::Make(rect.left, rect.top, rect.left + (rect.right - rect.left) / 2, rect.bottom);
     const CContourPixel leftTop = run.Extreme(leftHalf, -100);
     if (!leftTop)
         return true;
