@@ -93,5 +93,12 @@ TEST(TailPredicates, ArchesPassTheArchCheckMoreOftenThanTouchingRAndI) {
     EXPECT_GT(TrueShare(4058, Drawn("n", 0)), TrueShare(4058, joined));
 }
 
+TEST(TailPredicates, TouchingRnIsRejectedMoreOftenThanM) {
+    std::vector<CRuleSample> joined = Drawn("rn", -2);
+    for (CRuleSample& sample : Drawn("rn", -3))
+        joined.push_back(sample);
+    EXPECT_GT(FalseShare(4054, joined), FalseShare(4054, Drawn("m", 0)));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

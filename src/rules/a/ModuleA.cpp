@@ -62,6 +62,7 @@ extern const CDiffTables SlotsA3059To3069;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4046To4047;
 extern const CUnitTable SlotsA4048To4051;
+extern const CUnitTable SlotsA4052To4054;
 extern const CUnitTable SlotsA4055To4058;
 extern const CUnitTable SlotsA4059To4061;
 extern const CUnitTable SlotsA4062To4067;
@@ -101,6 +102,7 @@ CRuleModule& ModuleA() {
             SubFunctionsA2446,
             SlotsA4046To4047,
             SlotsA4048To4051,
+            SlotsA4052To4054,
             SlotsA4055To4058,
             SlotsA4059To4061,
             SlotsA4062To4067,
