@@ -29,17 +29,25 @@ std::vector<CRuleSample> Drawn(const std::string& text, int tracking) {
     return samples;
 }
 
-/// The share of the samples that the predicate answers false for; a failed check counts as no answer.
-double FalseShare(int slot, const std::vector<CRuleSample>& samples) {
-    int falses = 0;
+/// The share of the samples for which the predicate gives the answer; a failed check counts as neither answer.
+double Share(int slot, const std::vector<CRuleSample>& samples, bool answer) {
+    int count = 0;
     for (const CRuleSample& sample : samples) {
         auto context = sample.Context();
         try {
-            falses += PredicateOfSlot(slot)(context) ? 0 : 1;
+            count += PredicateOfSlot(slot)(context) == answer ? 1 : 0;
         } catch (const Cvx::CAssertionFailure&) {
         }
     }
-    return static_cast<double>(falses) / static_cast<double>(samples.size());
+    return static_cast<double>(count) / static_cast<double>(samples.size());
+}
+
+double FalseShare(int slot, const std::vector<CRuleSample>& samples) {
+    return Share(slot, samples, false);
+}
+
+double TrueShare(int slot, const std::vector<CRuleSample>& samples) {
+    return Share(slot, samples, true);
 }
 
 TEST(TailPredicates, JoinedClIsRejectedMoreOftenThanD) {
@@ -51,19 +59,6 @@ TEST(TailPredicates, JoinedClIsRejectedMoreOftenThanD) {
     RecordProperty("joined", std::to_string(joinedShare));
     RecordProperty("letter", std::to_string(letterShare));
     EXPECT_GT(joinedShare, letterShare);
-}
-
-/// The share of the samples that the predicate answers true for.
-double TrueShare(int slot, const std::vector<CRuleSample>& samples) {
-    int trues = 0;
-    for (const CRuleSample& sample : samples) {
-        auto context = sample.Context();
-        try {
-            trues += PredicateOfSlot(slot)(context) ? 1 : 0;
-        } catch (const Cvx::CAssertionFailure&) {
-        }
-    }
-    return static_cast<double>(trues) / static_cast<double>(samples.size());
 }
 
 TEST(TailPredicates, CommasPassTheCommaCheckMoreOftenThanOtherMarks) {

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "rules/kit/RuleRun.h"
+#include "rules/a/differential/4029-4045/Joins.h"
 #include "rules/kit/UnitSlot.h"
 
 // A character with three strokes, such as m, that may be two letters run together: r and n, n and l, and the like. A
@@ -35,14 +35,14 @@ struct CThreeStrokes {
     CFixedNumber width;
     CFixedNumber height;
     CFixedNumber pen;
-    CContourPixel firstExit;     ///< where the line leaves the first stroke
-    CContourPixel secondEntry;   ///< enters the second
-    CContourPixel secondExit;    ///< leaves the second
-    CContourPixel thirdEntry;    ///< enters the third
-    CContourPixel thirdExit;     ///< leaves the third
-    CContourPixel firstEntry;    ///< enters the first
-    CContourPixel leftUpperRight;         ///< the extreme up and right in the left part
-    CSingleContourPart secondStrokeTop;   ///< from the second stroke's entry up to the ink below the top
+    CContourPixel firstExit;             ///< where the line leaves the first stroke
+    CContourPixel secondEntry;           ///< enters the second
+    CContourPixel secondExit;            ///< leaves the second
+    CContourPixel thirdEntry;            ///< enters the third
+    CContourPixel thirdExit;             ///< leaves the third
+    CContourPixel firstEntry;            ///< enters the first
+    CContourPixel leftUpperRight;        ///< the extreme up and right in the left part
+    CSingleContourPart secondStrokeTop;  ///< from the second stroke's entry up to the ink below the top
     CConnectedContour secondContour;
     CFixedNumber firstGap;
     CFixedNumber secondGap;
@@ -50,7 +50,6 @@ struct CThreeStrokes {
     int secondEnd = 0;
 
     CFixedNumber AboveInkBottom(int row) const { return Pixels(rect.bottom - 1 - row); }
-    CImagePoint TopAt(int column) const { return CImagePoint::Make(column, rect.top); }
 };
 
 /// The piece at the bottom is small and stands off from the piece at the top.
@@ -84,7 +83,7 @@ CAnswer LowerLeftStroke(CThreeStrokes& s) {
     s.leftUpperRight = run.Extreme(s.rect.SubRect(0_fx, 0_fx, 563_fx, 1024_fx), -70);
     const CContourPixel lowLeftExit = run.Exit(s.rect.PointAtFraction(0_fx, 788_fx), 0);
     const CSingleContourPart lowLeft = Between(run.Extreme(-150), lowLeftExit);
-    const CContourPixel belowTop = run.Hit(s.TopAt(ColumnOf(s.secondExit)), 90);
+    const CContourPixel belowTop = Down(run, ColumnOf(s.secondExit));
     s.secondStrokeTop = Between(s.secondEntry, belowTop);
     s.secondContour = ContourOf(s.secondEntry);
     if (!lowLeft || BoxHeight(lowLeft) <= 358_fx * s.height || BoxWidth(lowLeft) >= 440_fx * s.width)
@@ -110,13 +109,8 @@ CAnswer LowerLeftStroke(CThreeStrokes& s) {
 
 /// The widths of the two gaps, taken beside the crossings, or between the strokes' straight sides when they have them.
 void MeasureGaps(CThreeStrokes& s) {
-    const auto gapAt = [](const CContourPixel& right, const CContourPixel& left) {
-        return Min(PointDistanceFixed(CPlace(right.Next(1)), CPlace(left.Prev(1))),
-                   Min(PointDistanceFixed(CPlace(right), CPlace(left)),
-                       PointDistanceFixed(CPlace(right.Prev(1)), CPlace(left.Next(1)))));
-    };
-    s.firstGap = gapAt(s.secondEntry, s.firstExit);
-    s.secondGap = gapAt(s.thirdEntry, s.secondExit);
+    s.firstGap = GapWidth(s.firstExit, s.secondEntry);
+    s.secondGap = GapWidth(s.secondExit, s.thirdEntry);
     s.secondStart = ColumnOf(s.secondEntry);
     s.secondEnd = ColumnOf(s.secondExit);
     const int thin = s.pen < 215_fx * s.height ? 1 : 0;
@@ -132,8 +126,8 @@ void MeasureGaps(CThreeStrokes& s) {
     const CImageLine firstRightSide = firstRight.VerticalTangent(102_fx);
     const CImageLine thirdLeftSide = thirdLeft.VerticalTangent(102_fx);
     const CImageLine secondRightSide = secondRight.VerticalTangent(102_fx);
-    if (secondLeftSide.origin.IsDefined() && firstRightSide.origin.IsDefined() &&
-        thirdLeftSide.origin.IsDefined() && secondRightSide.origin.IsDefined() &&
+    if (secondLeftSide.origin.IsDefined() && firstRightSide.origin.IsDefined() && thirdLeftSide.origin.IsDefined() &&
+        secondRightSide.origin.IsDefined() &&
         Pixels(secondLeft.BoundingRect().left - firstRight.BoundingRect().right) > 2048_fx) {
         s.firstGap = Pixels(secondLeftSide.origin.X() - firstRightSide.origin.X());
         s.secondGap = Pixels(thirdLeftSide.origin.X() - secondRightSide.origin.X());
@@ -277,7 +271,7 @@ CAnswer UprightSeparateStrokes(const CThreeStrokes& s, const CContourPixel& notc
     const CImagePoint gapMiddle = Segment(s.firstExit, s.secondEntry).Midpoint();
     const CContourPixel aboveGap = run.Hit(gapMiddle, -90);
     if (aboveGap && !aboveGap.SameContour(s.firstExit) && !aboveGap.SameContour(s.secondEntry)) {
-        const CContourPixel belowTop = run.Hit(s.TopAt(ColumnOf(s.secondExit)), 90);
+        const CContourPixel belowTop = Down(run, ColumnOf(s.secondExit));
         const CSingleContourPart secondTop = Between(s.secondEntry, belowTop.Next(1));
         const bool isPlainTop = secondTop && s.pen > 2048_fx && secondTop.ConcavityDepth(-90, Bend::Right) > 1024_fx &&
                                 secondTop.ConcavityDepth(180, Bend::Right) >= 1024_fx &&
@@ -318,8 +312,8 @@ CAnswer UprightSeparateStrokes(const CThreeStrokes& s, const CContourPixel& notc
         return false;
     if (!toNotch) {
         const CSingleContourPart secondToThird = Between(s.secondEntry, s.thirdExit);
-        if (secondToThird && BoxWidth(secondToThird) < 665_fx * s.width &&
-            BoxWidth(secondToThird) > 358_fx * s.width && BoxHeight(secondToThird) < 716_fx * s.height &&
+        if (secondToThird && BoxWidth(secondToThird) < 665_fx * s.width && BoxWidth(secondToThird) > 358_fx * s.width &&
+            BoxHeight(secondToThird) < 716_fx * s.height &&
             secondToThird.HullDeviation(Bend::Right, -1024_fx) < 1024_fx &&
             Pixels(secondToThird.BoundingRect().left - found.firstContour.BoundingRect().right) > 215_fx * s.pen)
             return false;
@@ -341,8 +335,8 @@ bool SeparateStrokesTail(const CThreeStrokes& s, const CSeparateStrokes& found) 
         if (Pixels(ColumnOf(found.firstUpperRight) - ColumnOf(s.firstEntry)) < pen + 1024_fx)
             return false;
     }
-    const CContourPixel secondTopLeft = s.secondContour.ExtremePixelInRect(
-        170, s.secondContour.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 215_fx));
+    const CContourPixel secondTopLeft =
+        s.secondContour.ExtremePixelInRect(170, s.secondContour.BoundingRect().SubRect(0_fx, 0_fx, 1024_fx, 215_fx));
     const auto isFarFromFirst = [&] {
         return found.firstContour.DistanceToPoint(CPlace(secondTopLeft)) - 1024_fx >
                563_fx * (PointDistanceFixed(CPlace(s.secondEntry), CPlace(s.firstExit)) - 1024_fx);
@@ -373,7 +367,8 @@ bool SeparateStrokesTail(const CThreeStrokes& s, const CSeparateStrokes& found) 
         const CContourPixel tip = secondTop.ConcavityPixel(-90, Bend::Right);
         if (!tip)
             return false;
-        if (secondTop.ConcavityDepth(-90, Bend::Right) > 1024_fx && Pixels(ColumnOf(s.secondExit) - ColumnOf(tip)) < pen)
+        if (secondTop.ConcavityDepth(-90, Bend::Right) > 1024_fx &&
+            Pixels(ColumnOf(s.secondExit) - ColumnOf(tip)) < pen)
             return false;
     }
     const CImagePoint gapTopLeft = CImagePoint::Make(firstX + FixedRound(1024_fx), rect.top);
@@ -409,15 +404,14 @@ bool SeparateStrokesTail(const CThreeStrokes& s, const CSeparateStrokes& found) 
 bool SeparateStrokes(const CThreeStrokes& s) {
     const CConnectedContour& second = s.secondContour;
     const CImageRect secondBox = second.BoundingRect();
-    const CContourPixel upperRight =
-        second.ExtremePixelInRect(-77, secondBox.SubRect(512_fx, 0_fx, 1024_fx, 1024_fx));
+    const CContourPixel upperRight = second.ExtremePixelInRect(-77, secondBox.SubRect(512_fx, 0_fx, 1024_fx, 1024_fx));
     const CContourPixel upperLeft = second.ExtremePixelInRect(-120, secondBox.SubRect(0_fx, 0_fx, 512_fx, 1024_fx));
     const CSingleContourPart secondTop = Between(upperLeft, upperRight);
     CContourPixel notch;
     if (secondTop)
         notch = secondTop.ConcavityPixel(90, Bend::Left);
     if (!notch)
-        notch = s.run.Hit(s.TopAt(s.secondEnd + 1), 90);
+        notch = Down(s.run, s.secondEnd + 1);
     if (s.run.IsItalic())
         return ItalicSeparateStrokes(s, secondTop, notch);
     CSeparateStrokes found;
@@ -537,7 +531,7 @@ CAnswer JoinedStrokesOpening(const CThreeStrokes& s, CJoinedStrokes& j) {
     if (!j.between)
         return true;
     const CContourPixel aboveLeft = run.Exit(CPlace(j.leftTop), -90);
-    const CContourPixel belowTopAtRight = run.Hit(s.TopAt(ColumnOf(j.rightTop)), 90);
+    const CContourPixel belowTopAtRight = Down(run, ColumnOf(j.rightTop));
     j.arch = Between(aboveLeft, belowTopAtRight);
     const CSingleContourPart& arch = j.arch;
     if (!arch)
@@ -545,7 +539,7 @@ CAnswer JoinedStrokesOpening(const CThreeStrokes& s, CJoinedStrokes& j) {
     const CContourPixel archTop = arch.ExtremePixel(-87);
     if (SamePoint(archTop, belowTopAtRight)) {
         const CImagePoint middle = Segment(j.rightTop, j.leftTop).Midpoint();
-        j.top = run.Hit(s.TopAt(middle.X()), 90);
+        j.top = Down(run, middle.X());
         if (!j.top)
             j.top = arch.ExtremePixel(-87);
     } else {
@@ -557,7 +551,7 @@ CAnswer JoinedStrokesOpening(const CThreeStrokes& s, CJoinedStrokes& j) {
     j.leftToTop = Between(aboveLeft, j.top);
     if (!j.leftToTop)
         return true;
-    const CContourPixel besideSecond = run.Hit(s.TopAt(secondX + 1), 90);
+    const CContourPixel besideSecond = Down(run, secondX + 1);
     if (!besideSecond)
         return true;
     j.leftToSecond = Between(aboveLeft, besideSecond);
@@ -585,7 +579,8 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
         return !(dip && BoxWidth(j.between) > 563_fx * pen && gapBottom.ConcavityCount(-90, 512_fx, Bend::Left) == 1 &&
                  BoxWidth(gapBottom) > pen && BoxWidth(gapBottom) < 2 * pen &&
                  gapBottom.ConcavityDepth(180, Bend::Left) < 51_fx * s.height &&
-                 Pixels(ColumnOf(dip) - firstX) <= 1024_fx && j.leftToSecond.ConcavityDepth(-90, Bend::Right) >= 1024_fx);
+                 Pixels(ColumnOf(dip) - firstX) <= 1024_fx &&
+                 j.leftToSecond.ConcavityDepth(-90, Bend::Right) >= 1024_fx);
     }
     const CImageSegment bridge = j.between.ArcsBetween(j.topToRight);
     const CFixedNumber bridgeLength = bridge.LengthFixed() - 1024_fx;
@@ -596,32 +591,16 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
         return true;
     if (bridgeX < ColumnOf(j.top))
         return true;
-    const CSingleContourPart underArch = Between(j.rightTop.Next(1), j.leftTop);
-    const bool isWideUnderArch = underArch && underArch.MaxConcavityDepth(90) >= j.unit &&
-                                 Pixels(underArch.MaxConcavityOpening(90)) > 1740_fx * j.unit;
-    if (isWideUnderArch) {
-        const CContourPixel lowRight = underArch.ExtremePixel(70);
-        const bool isThickRight = !SamePoint(lowRight, j.rightTop.Next(1)) &&
-                                  ColumnOf(lowRight) - firstX > secondX - ColumnOf(lowRight) &&
-                                  run.StrokeWidthAt(lowRight) > 819_fx * pen && !run.IsBold();
-        if (isThickRight || underArch.MaxConcavityDepth(80) > 1536_fx)
-            return false;
-        if (2 * bridgeLength < pen)
-            return false;
-    }
+    if (HasDentedCrest(run, j.rightTop, j.leftTop, s.firstExit, s.secondEntry, bridgeLength, j.unit))
+        return false;
 
-    const CContourPixel topAtSecondEnd = run.Hit(s.TopAt(secondExitX), 90);
-    const CContourPixel topAtSecond = run.Hit(s.TopAt(secondX), 90);
-    if (!topAtSecondEnd)
+    CSecondArchEnds ends;
+    if (!FindSecondArchEnds(run, s.secondEntry, s.secondExit, ends))
         return true;
-    if (!topAtSecond)
-        return true;
-    CContourPixel rightOfSecond = run.Hit(s.TopAt(secondExitX + FixedRound(512_fx * pen)), 90);
-    if (!rightOfSecond)
-        rightOfSecond = run.Hit(s.TopAt(secondExitX + 1), 90);
-    if (!rightOfSecond)
-        return true;
-    const CContourPixel leftOfSecond = run.Hit(s.TopAt(secondX - FixedRound(716_fx * pen)), 90);
+    const CContourPixel& topAtSecondEnd = ends.downToThird;
+    const CContourPixel& topAtSecond = ends.downToSecond;
+    const CContourPixel& rightOfSecond = ends.archRight;
+    const CContourPixel leftOfSecond = Down(run, secondX - FixedRound(716_fx * pen));
     if (!leftOfSecond)
         return true;
     const CSingleContourPart overSecond = Between(leftOfSecond, rightOfSecond);
@@ -638,8 +617,8 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
     const CSingleContourPart upperLeft = Between(upperLeftLow, upperLeftRight);
     if (bridgeLength < Max(3072_fx, pen) && overSecond.MaxConcavityDepth(-80) >= 512_fx && overTip &&
         Pixels(secondExitX - ColumnOf(overTip)) >= 0_fx && Pixels(secondExitX - ColumnOf(overTip)) < 2048_fx &&
-        tipBay && Pixels(secondExitX - ColumnOf(tipBay)) > 819_fx * pen && RowOf(topAtSecondEnd) <= RowOf(topAtSecond) &&
-        Pixels(secondX - ColumnOf(tipBay)) >= 1024_fx && upperLeft &&
+        tipBay && Pixels(secondExitX - ColumnOf(tipBay)) > 819_fx * pen &&
+        RowOf(topAtSecondEnd) <= RowOf(topAtSecond) && Pixels(secondX - ColumnOf(tipBay)) >= 1024_fx && upperLeft &&
         upperLeft.ConcavityDepth(180, Bend::Right) < 512_fx * pen)
         return false;
 
@@ -669,8 +648,7 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
     const CContourPixel topLeft = j.topToRight.ExtremePixel(-140);
     if (ColumnOf(topLeft) == ColumnOf(j.rightTop))
         return true;
-    const CContourPixel runTop =
-        ColumnOf(topLeft) > firstX + FixedRound(512_fx * pen) ? topLeft.Prev(1) : topLeft;
+    const CContourPixel runTop = ColumnOf(topLeft) > firstX + FixedRound(512_fx * pen) ? topLeft.Prev(1) : topLeft;
     const int step = FixedRound(Pixels(gapBottom.BoundingRect().Width()) / 10240_fx);
     if (BoxWidth(j.between) <= 440_fx * BoxWidth(gapBottom))
         return true;
@@ -681,7 +659,7 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
     if (aroundBottom && Pixels(RowOf(runTop) - RowOf(runBottom)) > 1024_fx)
         runBottom = aroundBottom.ExtremePixel(90);
     const CFixedNumber inkRun = Pixels(RowOf(runBottom) - RowOf(runTop)) + 1024_fx;
-    const CContourPixel topAtSecondEndAgain = run.Hit(s.TopAt(secondExitX), 90);
+    const CContourPixel topAtSecondEndAgain = Down(run, secondExitX);
     const CSingleContourPart runToTop = Between(runTop, topAtSecondEndAgain);
     if (!runToTop)
         return true;
