@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "rules/a/differential/4029-4045/LeftStroke.h"
 #include "rules/a/tail/RulesA4055To4058.h"
 #include "rules/kit/UnitSlot.h"
 
@@ -11,109 +12,6 @@ namespace Draveth::Rules {
 bool RuleA4060(CCalligraphAnalyzerContext& context);
 
 namespace {
-
-/// The left stroke from the top of the left half, the bridge that joins it to the stroke met from the right, and the
-/// shape of that bridge.
-bool BridgeFromLeftStroke(const CRuleRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CFixedNumber pen = run.PenWidth();
-    const CImageRect leftHalf =
-        CImageRect::Make(rect.left, rect.top, rect.left + (rect.right - rect.left) / 2, rect.bottom);
-    const CContourPixel leftTop = run.Extreme(leftHalf, -100);
-    if (!leftTop)
-        return true;
-    const CFixedNumber letterHeight = run.LetterHeight();
-    if (run.Height() < 1331_fx * letterHeight && Pixels(rect.bottom - CPlace(leftTop).Y()) >= letterHeight)
-        return true;
-    const CContourPixel firstHit = run.Hit(CImagePoint::Make(leftTop.X(), leftTop.Y() - 1), 0);
-    if (!firstHit)
-        return true;
-    CContourPixel strokeTop = firstHit;
-    if (CPlace(firstHit.Next(5)).Y() > CPlace(firstHit).Y())
-        strokeTop = run.Hit(CImagePoint::Make(leftTop.X(), leftTop.Y() - 2), 0);
-    if (!strokeTop)
-        return true;
-    const CContourPixel innerSide = run.Exit(CImagePoint::Make(CPlace(strokeTop).X(), CPlace(strokeTop).Y() + 4), 0);
-    if (!innerSide)
-        return true;
-    if (!innerSide.SameContour(strokeTop))
-        return true;
-    const CContourPixel upperRight = run.Extreme(-40);
-    if (!upperRight.SameContour(strokeTop))
-        return true;
-    const CSingleContourPart inner = Between(upperRight.Next(1), innerSide);
-    if (!inner)
-        return true;
-    const CSingleContourPart outer = Between(strokeTop.Prev(5), upperRight.Prev(3));
-    if (!outer)
-        return true;
-    const CContourPixel lowEntry = run.Hit(rect.PointAtFraction(1024_fx, 819_fx), 180);
-    const CContourPixel highExit = run.Exit(rect.PointAtFraction(1024_fx, 563_fx), 180);
-    const CContourPixel lowExit = run.Exit(rect.PointAtFraction(1024_fx, 819_fx), 180);
-    const CSingleContourPart rightStroke = Between(lowExit, highExit);
-    if (!rightStroke)
-        return true;
-    const CSingleContourPart lowerInner = Between(innerSide, lowEntry);
-    if (!lowerInner)
-        return true;
-    const CPlace lowerInnerLeft = lowerInner.ExtremePixel(180);
-    const CPlace rightStrokeRight = rightStroke.ExtremePixel(0);
-    const CPlace lowerInnerRight = lowerInner.ExtremePixel(0);
-    const CPlace rightStrokeLeft = rightStroke.ExtremePixel(180);
-    const CFixedNumber offset = 512_fx * Pixels(lowerInnerRight.X() - rightStrokeLeft.X()) +
-                                512_fx * Pixels(lowerInnerLeft.X() - rightStrokeRight.X());
-    const CImageSegment gap = outer.ArcsBetween(inner);
-    const CFixedNumber gapLength = gap.LengthFixed() - 1024_fx;
-    if (3 * gapLength < 2 * pen && PointDistanceFixed(gap.start, outer.LastPoint()) > 2048_fx)
-        return true;
-    const CImagePoint cornerOfRight =
-        CImagePoint::Make(rect.right - FixedRound(3 * pen), rect.top + FixedRound(512_fx * pen) + 1);
-    const CImageRect lowerRight = CImageRect::FromPoints(cornerOfRight, rect.PointAtFraction(1024_fx, 1024_fx));
-    if (!lowerRight.IsDefined())
-        return true;
-    const CContourPixel rightTop = outer.ExtremePixelInRect(-100, lowerRight);
-    if (!rightTop)
-        return true;
-    const CContourPixel rightLow = outer.ExtremePixelInRect(75, lowerRight);
-    if (!rightLow)
-        return true;
-    if (!rightTop.SameContour(rightLow))
-        return true;
-    const CSingleContourPart outerRight = Between(rightLow, rightTop);
-    if (!outerRight)
-        return true;
-    const CImageSegment bridgeGap = outerRight.ArcsBetween(inner);
-    if (Pixels(bridgeGap.start.Y() - rect.top) < 512_fx * pen)
-        return true;
-    const CContourPixel outerEnd = outer.NearestPixel(bridgeGap.end);
-    const CContourPixel innerEnd = inner.NearestPixel(bridgeGap.start);
-    if (!outerEnd.SameContour(innerEnd))
-        return true;
-    const CSingleContourPart bridge = Between(outerEnd, innerEnd);
-    if (!bridge)
-        return true;
-    const CFixedNumber bridgeLength = Segment(innerEnd, outerEnd).LengthFixed();
-    const CFixedNumber strokeDrop = Pixels(Abs(CPlace(strokeTop).Y() - rect.top));
-    const int bridgeHeight = bridge.BoundingRect().Height();
-    const int bridgeWidth = bridge.BoundingRect().Width();
-    if (bridgeHeight == 0)
-        return false;
-    if (!run.IsBold()) {
-        if (strokeDrop / Pixels(bridgeHeight) > 1372_fx)
-            return false;
-        if (!(inner.ConcavityDepth(180, Bend::Left) > 0_fx || inner.ConcavityDepth(0, Bend::Right) > 0_fx ||
-              outerRight.ConcavityDepth(0, Bend::Left) > 0_fx || outerRight.ConcavityDepth(180, Bend::Right) > 0_fx))
-            return false;
-        const bool isNearlySquare = Pixels(bridgeWidth) + 1024_fx >= Pixels(bridgeHeight) - 2048_fx &&
-                                    Pixels(bridgeWidth) <= Pixels(bridgeHeight) + 2048_fx;
-        if (!isNearlySquare && Pixels(bridgeWidth) / Pixels(bridgeHeight) < 1536_fx)
-            return false;
-        return !(offset - bridgeLength <= 512_fx);
-    }
-    if (inner.ConcavityDepth(0, Bend::Right) + inner.ConcavityDepth(180, Bend::Left) > 1024_fx)
-        return true;
-    return !(strokeDrop / Pixels(bridgeHeight) >= 2048_fx);
-}
 
 /// The arch across the upper part: flat or shallow below a notch left of the middle, or a short hook at its right
 /// below a small top piece. None when the bridge from the left stroke decides.
@@ -206,7 +104,7 @@ bool RuleA4061(CCalligraphAnalyzerContext& context) {
     }
     if (const std::optional<bool> answer = UpperArch(run))
         return *answer;
-    return BridgeFromLeftStroke(run);
+    return BridgeFromLeftStrokeReadsSecond(run);
 }
 
 namespace {
