@@ -361,13 +361,12 @@ bool SeparateStrokesTail(const CThreeStrokes& s, const CSeparateStrokes& found) 
             return false;
         }
     }
-    const CSingleContourPart& secondTop = s.secondStrokeTop;
-    if (!toNotch && secondTop && RuleA4053(run.Context()) && isFarFromFirst() &&
-        secondTop.ConcavityDepth(180, Bend::Right) < 716_fx * pen) {
-        const CContourPixel tip = secondTop.ConcavityPixel(-90, Bend::Right);
+    if (!toNotch && s.secondStrokeTop && RuleA4053(run.Context()) && isFarFromFirst() &&
+        s.secondStrokeTop.ConcavityDepth(180, Bend::Right) < 716_fx * pen) {
+        const CContourPixel tip = s.secondStrokeTop.ConcavityPixel(-90, Bend::Right);
         if (!tip)
             return false;
-        if (secondTop.ConcavityDepth(-90, Bend::Right) > 1024_fx &&
+        if (s.secondStrokeTop.ConcavityDepth(-90, Bend::Right) > 1024_fx &&
             Pixels(ColumnOf(s.secondExit) - ColumnOf(tip)) < pen)
             return false;
     }
