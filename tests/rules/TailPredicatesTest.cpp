@@ -1,5 +1,5 @@
-// The predicates that callers reach by name, on the joins they are named after: a predicate for a merge answers false
-// more often for the touching pair than for the single letter it resembles.
+// The predicates that callers reach by name, on rendered characters: each takes the shape it stands for, a comma or a
+// single letter, for one character more often than the touching pair or the other mark it is told from.
 
 #include <gtest/gtest.h>
 
