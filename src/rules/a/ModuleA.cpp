@@ -137,6 +137,12 @@ extern const CDiffTables SlotsA4000To4011;
 extern const CDiffTables SlotsA4012To4016;
 extern const CDiffTables SlotsA4017To4028;
 extern const CDiffTables SlotsA4029To4045;
+extern const CUnitTable SlotsA4046To4047;
+extern const CUnitTable SlotsA4048To4051;
+extern const CUnitTable SlotsA4052To4054;
+extern const CUnitTable SlotsA4055To4058;
+extern const CUnitTable SlotsA4059To4061;
+extern const CUnitTable SlotsA4062To4067;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -184,6 +190,12 @@ CRuleModule& ModuleA() {
         {
             SubFunctionsA2029,
             SubFunctionsA2446,
+            SlotsA4046To4047,
+            SlotsA4048To4051,
+            SlotsA4052To4054,
+            SlotsA4055To4058,
+            SlotsA4059To4061,
+            SlotsA4062To4067,
             SlotsA4131To4145,
         });
     return module;

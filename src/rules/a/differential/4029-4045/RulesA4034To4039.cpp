@@ -1,3 +1,4 @@
+#include "rules/a/differential/4029-4045/LeftStroke.h"
 #include "rules/kit/DiffRun.h"
 
 // Letters whose upper right bulges or stands apart, told from the narrow pairs they may be cut into, by a verdict
@@ -264,102 +265,110 @@ void RuleA4034(CDiffRun& run) {
     return run.NoScore();
 }
 
-// The highest ink of the left half and the stroke that runs right from just above it: the narrowest white between
-// that stroke and the one below, and the piece that bridges them.
-void RuleA4035(CDiffRun& run) {
+/// The highest ink of the left half and the stroke that runs right from just above it: the narrowest white between
+/// that stroke and the one below, and the piece that bridges them.
+bool BridgeFromLeftStrokeReadsSecond(const CRuleRun& run) {
     const CImageRect rect = run.ImageRect();
     const auto leftTop = run.Extreme(rect.LeftHalf(), -100);
     if (!leftTop)
-        return run.SecondWins();
+        return true;
     if (Height(rect) < 1331_fx * run.LetterHeight() && Pixels(rect.bottom - leftTop.Y()) >= run.LetterHeight())
-        return run.SecondWins();
+        return true;
     const auto aboveTop = run.Hit(CImagePoint::Make(leftTop.X(), leftTop.Y() - 1), 0);
     if (!aboveTop)
-        return run.SecondWins();
+        return true;
     auto upper = aboveTop;
     if (aboveTop.Next(5).Y() > aboveTop.Y())
         upper = run.Hit(CImagePoint::Make(leftTop.X(), leftTop.Y() - 2), 0);
     if (!upper)
-        return run.SecondWins();
+        return true;
     const auto lower = run.Exit(CImagePoint::Make(upper.X(), upper.Y() + 4), 0);
     if (!lower)
-        return run.SecondWins();
+        return true;
     if (!lower.SameContour(upper))
-        return run.SecondWins();
+        return true;
     const auto upperRight = run.Extreme(-40);
     if (!upperRight.SameContour(upper))
-        return run.SecondWins();
+        return true;
     const auto underside = Between(upperRight.Next(1), lower);
     if (!underside)
-        return run.SecondWins();
+        return true;
     const auto topside = Between(upper.Prev(5), upperRight.Prev(3));
     if (!topside)
-        return run.SecondWins();
+        return true;
     const auto rightLow = run.Hit(rect.PointAtFraction(1024_fx, 819_fx), 180);
     const auto rightMiddleExit = run.Exit(rect.PointAtFraction(1024_fx, 563_fx), 180);
     const auto rightLowExit = run.Exit(rect.PointAtFraction(1024_fx, 819_fx), 180);
     const auto rightStroke = Between(rightLowExit, rightMiddleExit);
     if (!rightStroke)
-        return run.SecondWins();
+        return true;
     const auto lowerStroke = Between(lower, rightLow);
     if (!lowerStroke)
-        return run.SecondWins();
+        return true;
     const CFixedNumber offset = 512_fx * Pixels(lowerStroke.ExtremePixel(180).X() - rightStroke.ExtremePixel(0).X()) +
                                 512_fx * Pixels(lowerStroke.ExtremePixel(0).X() - rightStroke.ExtremePixel(180).X());
     const CFixedNumber pen = run.PenWidth();
     const CImageSegment gap = topside.ArcsBetween(underside);
     if (3 * (gap.LengthFixed() - 1024_fx) < 2 * pen && Distance(gap.start, topside.LastPoint()) > 2048_fx)
-        return run.SecondWins();
+        return true;
     const int halfPen = FixedRound(512_fx * pen);
     const int threePens = FixedRound(3 * pen);
     const CImageRect rightStrip = CImageRect::FromPoints(
         CImagePoint::Make(rect.right - threePens, rect.top + 1 + halfPen), rect.PointAtFraction(1024_fx, 1024_fx));
     const auto stripTop = topside.ExtremePixelInRect(-100, rightStrip);
     if (!stripTop)
-        return run.SecondWins();
+        return true;
     const auto stripBottom = topside.ExtremePixelInRect(75, rightStrip);
     if (!stripBottom)
-        return run.SecondWins();
+        return true;
     if (!stripTop.SameContour(stripBottom))
-        return run.SecondWins();
+        return true;
     const auto end = Between(stripBottom, stripTop);
     if (!end)
-        return run.SecondWins();
+        return true;
     const CImageSegment endGap = end.ArcsBetween(underside);
     if (Pixels(endGap.start.Y() - rect.top) < 512_fx * pen)
-        return run.SecondWins();
+        return true;
     const auto bridgeTop = topside.NearestPixel(endGap.end);
     const auto bridgeBottom = underside.NearestPixel(endGap.start);
     if (!bridgeTop.SameContour(bridgeBottom))
-        return run.SecondWins();
+        return true;
     const auto bridge = Between(bridgeTop, bridgeBottom);
     if (!bridge)
-        return run.SecondWins();
+        return true;
     const CFixedNumber bridgeLength = Distance(bridgeBottom, bridgeTop);
     const CFixedNumber fromTop = Pixels(Abs(upper.Y() - rect.top));
     const CImageRect bridgeBox = bridge.BoundingRect();
     if (bridgeBox.Height() == 0)
-        return run.FirstWins();
+        return false;
     if (!run.IsBold()) {
         if (fromTop / Pixels(bridgeBox.Height()) > 1372_fx)
-            return run.FirstWins();
+            return false;
         if (!(underside.ConcavityDepth(180, Bend::Left) > 0_fx || underside.ConcavityDepth(0, Bend::Right) > 0_fx ||
               end.ConcavityDepth(0, Bend::Left) > 0_fx || end.ConcavityDepth(180, Bend::Right) > 0_fx))
-            return run.FirstWins();
+            return false;
         const CFixedNumber bridgeWidth = Pixels(bridgeBox.Width());
         const CFixedNumber bridgeHeight = Pixels(bridgeBox.Height());
         const bool isSquare = bridgeWidth + 1024_fx >= bridgeHeight - 2048_fx && bridgeWidth <= bridgeHeight + 2048_fx;
         if (!isSquare && bridgeWidth / bridgeHeight < 1536_fx)
-            return run.FirstWins();
+            return false;
         if (offset - bridgeLength <= 512_fx)
-            return run.FirstWins();
-        return run.SecondWins();
+            return false;
+        return true;
     }
     if (underside.ConcavityDepth(180, Bend::Left) + underside.ConcavityDepth(0, Bend::Right) > 1 * 1_px)
-        return run.SecondWins();
+        return true;
     if (fromTop / Pixels(bridgeBox.Height()) >= 2_px)
-        return run.FirstWins();
-    return run.SecondWins();
+        return false;
+    return true;
+}
+
+// The highest ink of the left half and the stroke that runs right from just above it, and the piece that bridges that
+// stroke and the one below.
+void RuleA4035(CDiffRun& run) {
+    if (BridgeFromLeftStrokeReadsSecond(run))
+        return run.SecondWins();
+    return run.FirstWins();
 }
 
 // The pieces at the left and at the upper right, a low stroke between the middle of the sides, small marks above and
