@@ -1,0 +1,85 @@
+// Pair scores on two neighbouring letters cut from one rendered line, as the merge pass hands them over: the context
+// holds the image of both, and each piece keeps its place on the line.
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "RuleSamples.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using namespace Rules;
+
+struct CJoinedPair {
+    std::string name;
+    CRuleSample whole;
+    Cvx::CPtr<CRecognizerImage> first;
+    Cvx::CPtr<CRecognizerImage> second;
+};
+
+Cvx::CPtr<CRecognizerImage> PieceOf(const CRuleSample& whole, const CTextArt& art) {
+    const CRLEImage pixels = ImageFromArt(art);
+    const CMetricImage metric(pixels, {0, 0, pixels.Width(), pixels.Height()}, whole.baseLine, whole.letterHeight,
+                              std::max(1, whole.letterHeight / 8), CMetricImage::AnyTopCut,
+                              CMetricImage::AnyBottomCut, false);
+    return Cvx::MakeObject<CRecognizerImage>(metric);
+}
+
+// The two letters of a text, cut apart halfway between the end of the first letter's ink and the start of the
+// second's.
+CJoinedPair JoinedPair(const std::string& text, const CTypeStyle& style, std::u16string_view fontType) {
+    const CRenderedLine line = RenderLine(text, style);
+    CJoinedPair pair{text + " in " + style.font + " at " + std::to_string(int(style.size)) + " tracking " +
+                         std::to_string(style.tracking),
+                     {text, line.image, line.baseLine, line.xHeight, fontType}};
+    const int cut = (line.letters.at(0).box.right + line.letters.at(1).box.left) / 2;
+    CTextArt left = ArtFromImage(line.image), right = left;
+    for (size_t row = 0; row < left.size(); ++row) {
+        std::fill(left[row].begin() + cut, left[row].end(), '.');
+        std::fill(right[row].begin(), right[row].begin() + cut, '.');
+    }
+    pair.first = PieceOf(pair.whole, left);
+    pair.second = PieceOf(pair.whole, right);
+    return pair;
+}
+
+std::vector<CJoinedPair> JoinedPairs() {
+    std::vector<CJoinedPair> pairs;
+    const std::pair<const char*, std::u16string_view> fonts[] = {
+        {SerifFont, u"Normal"}, {SansFont, u"Normal"}, {SerifBoldFont, u"Bold"}, {SerifItalicFont, u"Italic"},
+        {MonoFont, u"Typewriter"}};
+    for (const auto& [font, fontType] : fonts) {
+        for (const int tracking : {-3, 0, 4}) {
+            for (const char* text : {"rn", "ri", "nn", "in", "cl", "ci", "ll", "rr", "vv", "lo", "io", "c1", "r."})
+                pairs.push_back(JoinedPair(text, {.font = font, .size = 40, .tracking = tracking}, fontType));
+        }
+    }
+    return pairs;
+}
+
+// Each score runs on every pair; only a failed rule check may stop it. Every score completes on some pair and does
+// not answer all pairs alike.
+TEST(PairScores, EveryScoreCompletesOnJoinedLettersAndTellsThemApart) {
+    const std::vector<CJoinedPair> pairs = JoinedPairs();
+    for (const CUnitSlot& row : ModuleA().Units()) {
+        if (row.kind != CUnitSlot::Kind::PairScore)
+            continue;
+        std::set<int> answers;
+        for (const CJoinedPair& pair : pairs) {
+            SCOPED_TRACE(std::to_string(row.slot) + " on " + pair.name);
+            auto context = pair.whole.Context();
+            try {
+                answers.insert(row.pairScore(context, pair.first, pair.second).Raw());
+            } catch (const Cvx::CAssertionFailure&) {
+            }
+        }
+        EXPECT_GE(answers.size(), 2U) << row.slot;
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
