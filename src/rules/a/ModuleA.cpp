@@ -61,6 +61,7 @@ extern const CDiffTables SlotsA3046To3058;
 extern const CDiffTables SlotsA3059To3069;
 extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable GapScoresA4068To4117;
+extern const CUnitTable RulesA4128To4130;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -96,6 +97,7 @@ CRuleModule& ModuleA() {
             SubFunctionsA2029,
             SubFunctionsA2446,
             GapScoresA4068To4117,
+            RulesA4128To4130,
             SlotsA4131To4145,
         });
     return module;
