@@ -24,8 +24,8 @@ struct CJoinedPair {
 Cvx::CPtr<CRecognizerImage> PieceOf(const CRuleSample& whole, const CTextArt& art) {
     const CRLEImage pixels = ImageFromArt(art);
     const CMetricImage metric(pixels, {0, 0, pixels.Width(), pixels.Height()}, whole.baseLine, whole.letterHeight,
-                              std::max(1, whole.letterHeight / 8), CMetricImage::AnyTopCut,
-                              CMetricImage::AnyBottomCut, false);
+                              std::max(1, whole.letterHeight / 8), CMetricImage::AnyTopCut, CMetricImage::AnyBottomCut,
+                              false);
     return Cvx::MakeObject<CRecognizerImage>(metric);
 }
 
@@ -49,9 +49,11 @@ CJoinedPair JoinedPair(const std::string& text, const CTypeStyle& style, std::u1
 
 std::vector<CJoinedPair> JoinedPairs() {
     std::vector<CJoinedPair> pairs;
-    const std::pair<const char*, std::u16string_view> fonts[] = {
-        {SerifFont, u"Normal"}, {SansFont, u"Normal"}, {SerifBoldFont, u"Bold"}, {SerifItalicFont, u"Italic"},
-        {MonoFont, u"Typewriter"}};
+    const std::pair<const char*, std::u16string_view> fonts[] = {{SerifFont, u"Normal"},
+                                                                 {SansFont, u"Normal"},
+                                                                 {SerifBoldFont, u"Bold"},
+                                                                 {SerifItalicFont, u"Italic"},
+                                                                 {MonoFont, u"Typewriter"}};
     for (const auto& [font, fontType] : fonts) {
         for (const int tracking : {-3, 0, 4}) {
             for (const char* text : {"rn", "ri", "nn", "in", "cl", "ci", "ll", "rr", "vv", "lo", "io", "c1", "r."})

@@ -113,8 +113,7 @@ CFixedNumber ThreeStemsAndTops(CCalligraphAnalyzerContext& context, const CPiece
 
     const CImageRect secondFrame = second->Rect();
     if (secondFrame.left < walk.secondExit.X() && secondFrame.top < walk.secondExit.Y()) {
-        const CImageRect besideSecondStem =
-            CImageRect::FromPoints(secondFrame.TopLeft(), walk.secondExit.Point());
+        const CImageRect besideSecondStem = CImageRect::FromPoints(secondFrame.TopLeft(), walk.secondExit.Point());
         const CContourPixel top = run.Extreme(besideSecondStem, -90);
         if (top && walk.secondHit.X() < top.X() && top.X() < walk.secondExit.X())
             base = base - 5120_fx;
