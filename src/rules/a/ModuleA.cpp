@@ -60,6 +60,8 @@ extern const CDiffTables SlotsA3033To3045;
 extern const CDiffTables SlotsA3046To3058;
 extern const CDiffTables SlotsA3059To3069;
 extern const CDiffTables SlotsA4029To4045;
+extern const CUnitTable SlotsA4046To4047;
+extern const CUnitTable SlotsA4048To4051;
 extern const CUnitTable GapScoresA4068To4117;
 extern const CUnitTable RulesA4128To4130;
 extern const CUnitTable SlotsA4131To4145;
@@ -96,6 +98,8 @@ CRuleModule& ModuleA() {
         {
             SubFunctionsA2029,
             SubFunctionsA2446,
+            SlotsA4046To4047,
+            SlotsA4048To4051,
             GapScoresA4068To4117,
             RulesA4128To4130,
             SlotsA4131To4145,
