@@ -83,5 +83,22 @@ TEST(PairScores, EveryScoreCompletesOnJoinedLettersAndTellsThemApart) {
     }
 }
 
+// The unit entries at the end of the module: an empty entry before every score or pair of scores and before the
+// predicate, the selection rule as an entry of its own, and the last unit.
+TEST(PairScores, TheTailOfTheModuleHasItsUnits) {
+    std::vector<uint32_t> expected;
+    for (uint32_t slot = 4068; slot <= 4086; slot += 2)
+        expected.push_back(slot);
+    expected.push_back(4089);
+    for (uint32_t slot = 4092; slot <= 4128; slot += 2)
+        expected.push_back(slot);
+    expected.insert(expected.end(), {4130, 4131, 4146});
+    std::vector<uint32_t> tail;
+    for (const uint32_t start : ModuleA().UnitStarts())
+        if (start >= 4068)
+            tail.push_back(start);
+    EXPECT_EQ(tail, expected);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

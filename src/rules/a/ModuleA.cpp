@@ -63,6 +63,7 @@ extern const CDiffTables SlotsA4029To4045;
 extern const CUnitTable SlotsA4046To4047;
 extern const CUnitTable SlotsA4048To4051;
 extern const CUnitTable GapScoresA4068To4117;
+extern const CUnitTable OutlineScoresA4070To4127;
 extern const CUnitTable RulesA4128To4130;
 extern const CUnitTable SlotsA4131To4145;
 
@@ -101,6 +102,7 @@ CRuleModule& ModuleA() {
             SlotsA4046To4047,
             SlotsA4048To4051,
             GapScoresA4068To4117,
+            OutlineScoresA4070To4127,
             RulesA4128To4130,
             SlotsA4131To4145,
         });
