@@ -43,8 +43,7 @@ bool PredicateA4129(CCalligraphAnalyzerContext& context) {
             reach = Pixels(Abs(stemLeftTangent.origin.x - flagTip.X()));
             const CSingleContourPart stemRight = Between(run.Extreme(-85), run.Extreme(85));
             if (stemRight) {
-                if (const CImageLine stemRightTangent = stemRight.VerticalTangent(512_fx);
-                    stemRightTangent.IsDefined())
+                if (const CImageLine stemRightTangent = stemRight.VerticalTangent(512_fx); stemRightTangent.IsDefined())
                     stem = Pixels(Abs(stemRightTangent.origin.x - stemLeftTangent.origin.x)) + 1024_fx;
             }
         }
@@ -72,8 +71,8 @@ bool PredicateA4129(CCalligraphAnalyzerContext& context) {
 void SelectA4130(CCalligraphAnalyzerContext& context) {
     CRuleRun run(context);
     const CImagePoint middle = run.ImageRect().Center();
-    const CImageStick stick = FindStick(CImageView(context.TouchImage()), {.direction = -65, .dif = 25,
-                                                                            .startPoint = middle});
+    const CImageStick stick =
+        FindStick(CImageView(context.TouchImage()), {.direction = -65, .dif = 25, .startPoint = middle});
     if (stick.IsUndefined())
         return run.MarkSelected();
     const CFixedNumber rasterHeight = Pixels(stick.Source()->Descriptor().Rows());
