@@ -47,6 +47,19 @@ CJoinedPair JoinedPair(const std::string& text, const CTypeStyle& style, std::u1
     return pair;
 }
 
+// A drawing cut into two pieces at a column.
+CJoinedPair DrawnPair(const CTextArt& art, size_t cut) {
+    CJoinedPair pair{"drawing that starts " + art.front(), SampleFromArt(art)};
+    CTextArt left = art, right = art;
+    for (size_t row = 0; row < art.size(); ++row) {
+        std::fill(left[row].begin() + cut, left[row].end(), '.');
+        std::fill(right[row].begin(), right[row].begin() + cut, '.');
+    }
+    pair.first = PieceOf(pair.whole, left);
+    pair.second = PieceOf(pair.whole, right);
+    return pair;
+}
+
 std::vector<CJoinedPair> JoinedPairs() {
     std::vector<CJoinedPair> pairs;
     const std::pair<const char*, std::u16string_view> fonts[] = {{SerifFont, u"Normal"},
@@ -80,6 +93,55 @@ TEST(PairScores, EveryScoreCompletesOnJoinedLettersAndTellsThemApart) {
             }
         }
         EXPECT_GE(answers.size(), 2U) << row.slot;
+    }
+}
+
+struct CDrawnCase {
+    int slot;
+    CTextArt art;
+    size_t cut;
+    int32_t score;  ///< raw, or NotThis for a score that is neither 0 nor one of the fixed ends
+};
+constexpr int32_t NotThis = INT32_MIN;
+
+// The ends that the descriptions single out, on small drawings.
+TEST(PairScores, SingledOutEndsOnDrawings) {
+    const CDrawnCase cases[] = {
+        // Ink on the row of the first piece's lowest pixel, to its right: -25.
+        {4071, {"#......", "#......", "#..####", "#..#..#", "#..#..#"}, 2, -25600},
+        {4119, {"#......", "#......", "#..####", "#..#..#", "#..#..#"}, 2, -25600},
+        // The row is white to the right of the first piece.
+        {4071, {"#..####", "#..#..#", "#..#..#", "#......", "#......"}, 2, 0},
+        // The second piece's lower right and lower left four rows apart: no score at all.
+        {4073,
+         {"#...#............", "#...#............", "#...#............", "#...#............", "#...#############",
+          "#...............#", "#...............#", "#...............#", "#...............#"},
+         2,
+         0},
+        // Three rows apart: the slant counts.
+        {4073,
+         {"#...#............", "#...#............", "#...#............", "#...#............", "#...#############",
+          "#...............#", "#...............#", "#...............#"},
+         2,
+         NotThis},
+        // Lower right and lower left in one column: -15.
+        {4079, {"#...#", "#...#", "#...#", "#...#"}, 2, -15360},
+        // Only two stems on the middle row.
+        {4069, {"#...#", "#...#", "#...#", "#...#"}, 2, 0},
+        {4095, {"#...#", "#...#", "#...#", "#...#"}, 2, 0},
+        // A second stem but no third, after a first stroke wider than three tenths of the pair: -10.
+        {4113, {"######....#", "######....#", "######....#", "######....#"}, 8, -10240},
+        {4113, {"#.........#", "#.........#", "#.........#", "#.........#"}, 5, NotThis},
+    };
+    for (const CDrawnCase& each : cases) {
+        const CJoinedPair pair = DrawnPair(each.art, each.cut);
+        SCOPED_TRACE(std::to_string(each.slot) + " on " + pair.name);
+        auto context = pair.whole.Context();
+        const int32_t score = ModuleA().FindUnitSlot(each.slot)->pairScore(context, pair.first, pair.second).Raw();
+        if (each.score == NotThis)
+            EXPECT_THAT(score, testing::Not(testing::AnyOf(0, -10240, -15360, -25600)));
+        else
+            EXPECT_EQ(score, each.score);
     }
 }
 
