@@ -260,11 +260,16 @@ CFixedNumber ScoreA4113(CCalligraphAnalyzerContext& context, const CPiece& first
 }
 
 constexpr CUnitSlot Rows[] = {
-    {4068, EmptyUnitEntry}, {4069, ScoreA4069}, {4092, EmptyUnitEntry}, {4093, ScoreA4093},
-    {4094, EmptyUnitEntry}, {4095, ScoreA4095}, {4096, EmptyUnitEntry}, {4097, ScoreA4097},
-    {4098, EmptyUnitEntry}, {4099, ScoreA4097}, {4108, EmptyUnitEntry}, {4109, ScoreA4109},
-    {4110, EmptyUnitEntry}, {4111, ScoreA4109}, {4112, EmptyUnitEntry}, {4113, ScoreA4113},
-    {4114, EmptyUnitEntry}, {4115, ScoreA4095}, {4116, EmptyUnitEntry}, {4117, ScoreA4069},
+    {4068, EmptyUnitEntry}, {4069, ScoreA4069},  // stem gaps, two stems in the first piece
+    {4092, EmptyUnitEntry}, {4093, ScoreA4093},  // three stems and the tops
+    {4094, EmptyUnitEntry}, {4095, ScoreA4095},  // stem gaps, two stems in the second piece
+    {4096, EmptyUnitEntry}, {4097, ScoreA4097},  // three stems and the second piece's top
+    {4098, EmptyUnitEntry}, {4099, ScoreA4097},  // likewise
+    {4108, EmptyUnitEntry}, {4109, ScoreA4109},  // width and arcs of the first piece
+    {4110, EmptyUnitEntry}, {4111, ScoreA4109},  // likewise
+    {4112, EmptyUnitEntry}, {4113, ScoreA4113},  // three stems and the tops
+    {4114, EmptyUnitEntry}, {4115, ScoreA4095},  // stem gaps, two stems in the second piece
+    {4116, EmptyUnitEntry}, {4117, ScoreA4069},  // stem gaps, two stems in the first piece
 };
 extern const CUnitTable GapScoresA4068To4117 = Rows;
 

@@ -184,16 +184,25 @@ CFixedNumber ScoreA4091(CCalligraphAnalyzerContext& context, const CPiece& first
 }
 
 constexpr CUnitSlot Rows[] = {
-    {4070, EmptyUnitEntry}, {4071, ScoreA4071}, {4072, EmptyUnitEntry}, {4073, ScoreA4073},
-    {4074, EmptyUnitEntry}, {4075, ScoreA4075}, {4076, EmptyUnitEntry}, {4077, ScoreA4075},
-    {4078, EmptyUnitEntry}, {4079, ScoreA4073}, {4080, EmptyUnitEntry}, {4081, ScoreA4081},
-    {4082, EmptyUnitEntry}, {4083, ScoreA4083}, {4084, EmptyUnitEntry}, {4085, ScoreA4083},
-    {4086, EmptyUnitEntry}, {4087, ScoreA4087}, {4088, ScoreA4088},     {4089, EmptyUnitEntry},
-    {4090, ScoreA4090},     {4091, ScoreA4091}, {4100, EmptyUnitEntry}, {4101, ScoreA4101},
-    {4102, EmptyUnitEntry}, {4103, ScoreA4101}, {4104, EmptyUnitEntry}, {4105, ScoreA4101},
-    {4106, EmptyUnitEntry}, {4107, ScoreA4101}, {4118, EmptyUnitEntry}, {4119, ScoreA4071},
-    {4120, EmptyUnitEntry}, {4121, ScoreA4101}, {4122, EmptyUnitEntry}, {4123, ScoreA4101},
-    {4124, EmptyUnitEntry}, {4125, ScoreA4101}, {4126, EmptyUnitEntry}, {4127, ScoreA4101},
+    {4070, EmptyUnitEntry}, {4071, ScoreA4071},                      // ink beside the first piece's bottom
+    {4072, EmptyUnitEntry}, {4073, ScoreA4073},                      // slant of the second piece
+    {4074, EmptyUnitEntry}, {4075, ScoreA4075},                      // bottoms and tops
+    {4076, EmptyUnitEntry}, {4077, ScoreA4075},                      // likewise
+    {4078, EmptyUnitEntry}, {4079, ScoreA4073},                      // slant of the second piece
+    {4080, EmptyUnitEntry}, {4081, ScoreA4081},                      // notch beside the upper part
+    {4082, EmptyUnitEntry}, {4083, ScoreA4083},                      // notch beside the lower part
+    {4084, EmptyUnitEntry}, {4085, ScoreA4083},                      // likewise
+    {4086, EmptyUnitEntry}, {4087, ScoreA4087}, {4088, ScoreA4088},  // alignment, and the hook on top of it
+    {4089, EmptyUnitEntry}, {4090, ScoreA4090}, {4091, ScoreA4091},  // likewise
+    {4100, EmptyUnitEntry}, {4101, ScoreA4101},                      // gap and tops
+    {4102, EmptyUnitEntry}, {4103, ScoreA4101},                      // likewise
+    {4104, EmptyUnitEntry}, {4105, ScoreA4101},                      // likewise
+    {4106, EmptyUnitEntry}, {4107, ScoreA4101},                      // likewise
+    {4118, EmptyUnitEntry}, {4119, ScoreA4071},                      // ink beside the first piece's bottom
+    {4120, EmptyUnitEntry}, {4121, ScoreA4101},                      // gap and tops
+    {4122, EmptyUnitEntry}, {4123, ScoreA4101},                      // likewise
+    {4124, EmptyUnitEntry}, {4125, ScoreA4101},                      // likewise
+    {4126, EmptyUnitEntry}, {4127, ScoreA4101},                      // likewise
 };
 extern const CUnitTable OutlineScoresA4070To4127 = Rows;
 
