@@ -29,6 +29,17 @@ Cvx::CPtr<CRecognizerImage> PieceOf(const CRuleSample& whole, const CTextArt& ar
     return Cvx::MakeObject<CRecognizerImage>(metric);
 }
 
+// Cuts the pair's image into its two pieces at a column.
+void CutAt(CJoinedPair& pair, size_t cut) {
+    CTextArt left = ArtFromImage(pair.whole.pixels), right = left;
+    for (size_t row = 0; row < left.size(); ++row) {
+        std::fill(left[row].begin() + cut, left[row].end(), '.');
+        std::fill(right[row].begin(), right[row].begin() + cut, '.');
+    }
+    pair.first = PieceOf(pair.whole, left);
+    pair.second = PieceOf(pair.whole, right);
+}
+
 // The two letters of a text, cut apart halfway between the end of the first letter's ink and the start of the
 // second's.
 CJoinedPair JoinedPair(const std::string& text, const CTypeStyle& style, std::u16string_view fontType) {
@@ -36,27 +47,14 @@ CJoinedPair JoinedPair(const std::string& text, const CTypeStyle& style, std::u1
     CJoinedPair pair{text + " in " + style.font + " at " + std::to_string(int(style.size)) + " tracking " +
                          std::to_string(style.tracking),
                      {text, line.image, line.baseLine, line.xHeight, fontType}};
-    const int cut = (line.letters.at(0).box.right + line.letters.at(1).box.left) / 2;
-    CTextArt left = ArtFromImage(line.image), right = left;
-    for (size_t row = 0; row < left.size(); ++row) {
-        std::fill(left[row].begin() + cut, left[row].end(), '.');
-        std::fill(right[row].begin(), right[row].begin() + cut, '.');
-    }
-    pair.first = PieceOf(pair.whole, left);
-    pair.second = PieceOf(pair.whole, right);
+    CutAt(pair, (line.letters.at(0).box.right + line.letters.at(1).box.left) / 2);
     return pair;
 }
 
 // A drawing cut into two pieces at a column.
 CJoinedPair DrawnPair(const CTextArt& art, size_t cut) {
     CJoinedPair pair{"drawing that starts " + art.front(), SampleFromArt(art)};
-    CTextArt left = art, right = art;
-    for (size_t row = 0; row < art.size(); ++row) {
-        std::fill(left[row].begin() + cut, left[row].end(), '.');
-        std::fill(right[row].begin(), right[row].begin() + cut, '.');
-    }
-    pair.first = PieceOf(pair.whole, left);
-    pair.second = PieceOf(pair.whole, right);
+    CutAt(pair, cut);
     return pair;
 }
 
