@@ -55,10 +55,10 @@ int InkMiddleRow(const CRuleRun& run) {
     return top.Y() + FixedRound(512_fx * DeltaY(bottom, top));
 }
 
-// The gaps on the middle row, and how far the tips at the tops of two pairs of neighbouring stems lie apart against
-// the gap each pair spans.
-CFixedNumber StrokeGaps(const CRuleRun& run, CImageRect leftPair, CImageRect leftPairRight, CImageRect rightPair,
-                        CImageRect rightPairRight) {
+// The gaps on the middle row, and how far the upper corners facing each other across each gap lie apart against the
+// gap. Each stem is sought in a region of its own.
+CFixedNumber StrokeGaps(const CRuleRun& run, CImageRect firstLeftStem, CImageRect firstRightStem,
+                        CImageRect secondLeftStem, CImageRect secondRightStem) {
     const CImageRect frame = run.ImageRect();
     const int middleRow = frame.top + FixedRound(512_fx * run.Height());
     CRowWalk walk;
@@ -67,10 +67,10 @@ CFixedNumber StrokeGaps(const CRuleRun& run, CImageRect leftPair, CImageRect lef
     CFixedNumber evenGaps = walk.EvenGaps();
     if (walk.GapsWithinTwoPixels())
         evenGaps = 0_fx;
-    const CContourPixel firstLeftTip = run.Extreme(leftPair, -30);
-    const CContourPixel firstRightTip = run.Extreme(leftPairRight, -150);
-    const CContourPixel secondLeftTip = run.Extreme(rightPair, -30);
-    const CContourPixel secondRightTip = run.Extreme(rightPairRight, -150);
+    const CContourPixel firstLeftTip = run.Extreme(firstLeftStem, -30);
+    const CContourPixel firstRightTip = run.Extreme(firstRightStem, -150);
+    const CContourPixel secondLeftTip = run.Extreme(secondLeftStem, -30);
+    const CContourPixel secondRightTip = run.Extreme(secondRightStem, -150);
     const CFixedNumber firstTips = -30 * ((DeltaX(firstRightTip, firstLeftTip) / walk.FirstGap()) - 512_fx);
     const CFixedNumber secondTips = -30 * ((DeltaX(secondRightTip, secondLeftTip) / walk.SecondGap()) - 512_fx);
     return Min(firstTips, secondTips) + evenGaps;
