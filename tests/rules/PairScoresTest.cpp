@@ -143,6 +143,19 @@ TEST(PairScores, SingledOutEndsOnDrawings) {
     }
 }
 
+// Without ink on both sides of the first piece's bottom column, the hook adds nothing to the alignment but the
+// verdict of the joined-letter predicate.
+TEST(PairScores, AHookWithoutInkBesideItsBottomAddsOnlyTheJoinedLetterTerm) {
+    const CJoinedPair pair =
+        DrawnPair({"#.....####", "#.....#..#", "#.....#..#", "#.....#..#", "#.....#..#", "#.....#..#"}, 3);
+    for (const auto& [score, alignment] : {std::pair{4088, 4087}, {4091, 4090}}) {
+        auto context = pair.whole.Context();
+        const CFixedNumber aligned = ModuleA().FindUnitSlot(alignment)->pairScore(context, pair.first, pair.second);
+        const CFixedNumber hooked = ModuleA().FindUnitSlot(score)->pairScore(context, pair.first, pair.second);
+        EXPECT_THAT((hooked - aligned).Raw(), testing::AnyOf(0, -5120)) << score;
+    }
+}
+
 // The unit entries at the end of the module: an empty entry before every score or pair of scores and before the
 // predicate, the selection rule as an entry of its own, and the last unit.
 TEST(PairScores, TheTailOfTheModuleHasItsUnits) {
