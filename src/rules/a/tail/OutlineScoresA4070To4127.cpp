@@ -16,6 +16,25 @@ bool EitherIsEmpty(const CPiece& first, const CPiece& second) {
     return first->IsEmpty() || second->IsEmpty();
 }
 
+// The tops and bottoms of both pieces, and the second piece's ink height with both end rows.
+struct CPieceEnds {
+    CContourPixel secondTop;
+    CContourPixel secondBottom;
+    CContourPixel firstTop;
+    CContourPixel firstBottom;
+    CFixedNumber secondHeight;
+};
+
+CPieceEnds EndsOfPieces(const CRuleRun& run, const CPiece& first, const CPiece& second) {
+    CPieceEnds ends;
+    ends.secondTop = run.Extreme(second->Rect(), -90);
+    ends.secondBottom = run.Extreme(second->Rect(), 90);
+    ends.firstTop = run.Extreme(first->Rect(), -90);
+    ends.firstBottom = run.Extreme(first->Rect(), 90);
+    ends.secondHeight = DeltaY(ends.secondBottom, ends.secondTop) + 1024_fx;
+    return ends;
+}
+
 // The first piece's top should stand between three and seven tenths of the second piece's ink height above the
 // second piece's bottom; the term weighs how far it lies outside that band.
 CFixedNumber TopAlignment(CPlace firstTop, CPlace secondBottom, CFixedNumber secondHeight, int weight) {
@@ -81,11 +100,7 @@ CFixedNumber ScoreA4075(CCalligraphAnalyzerContext& context, const CPiece& first
     if (EitherIsEmpty(first, second))
         return 0_fx;
     const CRuleRun run(context);
-    const CContourPixel secondTop = run.Extreme(second->Rect(), -90);
-    const CContourPixel secondBottom = run.Extreme(second->Rect(), 90);
-    const CContourPixel firstTop = run.Extreme(first->Rect(), -90);
-    const CContourPixel firstBottom = run.Extreme(first->Rect(), 90);
-    const CFixedNumber secondHeight = DeltaY(secondBottom, secondTop) + 1024_fx;
+    const auto [secondTop, secondBottom, firstTop, firstBottom, secondHeight] = EndsOfPieces(run, first, second);
     const CFixedNumber slack = 102_fx * secondHeight;
     CFixedNumber bottoms = 0_fx;
     if (DeltaY(firstBottom, secondBottom) > slack)
@@ -133,11 +148,7 @@ CFixedNumber ScoreA4083(CCalligraphAnalyzerContext& context, const CPiece& first
 // How the bottoms and the tops of the two pieces line up, a second piece that ends a little lower being welcome.
 CFixedNumber ScoreA4087(CCalligraphAnalyzerContext& context, const CPiece& first, const CPiece& second) {
     const CRuleRun run(context);
-    const CContourPixel secondTop = run.Extreme(second->Rect(), -90);
-    const CContourPixel secondBottom = run.Extreme(second->Rect(), 90);
-    const CContourPixel firstTop = run.Extreme(first->Rect(), -90);
-    const CContourPixel firstBottom = run.Extreme(first->Rect(), 90);
-    const CFixedNumber secondHeight = DeltaY(secondBottom, secondTop) + 1024_fx;
+    const auto [secondTop, secondBottom, firstTop, firstBottom, secondHeight] = EndsOfPieces(run, first, second);
     CFixedNumber bottoms = 0_fx;
     if (DeltaY(firstBottom, secondBottom) > 102_fx * secondHeight)
         bottoms = -30 * (DeltaY(firstBottom, secondBottom) / secondHeight);
