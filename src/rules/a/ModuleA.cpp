@@ -143,6 +143,9 @@ extern const CUnitTable SlotsA4052To4054;
 extern const CUnitTable SlotsA4055To4058;
 extern const CUnitTable SlotsA4059To4061;
 extern const CUnitTable SlotsA4062To4067;
+extern const CUnitTable GapScoresA4068To4117;
+extern const CUnitTable OutlineScoresA4070To4127;
+extern const CUnitTable RulesA4128To4130;
 extern const CUnitTable SlotsA4131To4145;
 
 CRuleModule& ModuleA() {
@@ -196,6 +199,9 @@ CRuleModule& ModuleA() {
             SlotsA4055To4058,
             SlotsA4059To4061,
             SlotsA4062To4067,
+            GapScoresA4068To4117,
+            OutlineScoresA4070To4127,
+            RulesA4128To4130,
             SlotsA4131To4145,
         });
     return module;
