@@ -8,6 +8,7 @@
 
 #include "RuleSamples.h"
 #include "platform/corvix/Errors.h"
+#include "rules/kit/RuleRun.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -124,6 +125,14 @@ TEST(PairScores, SingledOutEndsOnDrawings) {
          NotThis},
         // Lower right and lower left in one column: -15.
         {4079, {"#...#", "#...#", "#...#", "#...#"}, 2, -15360},
+        // Three one-pixel stems, the first two in the first piece. The tips atop each gap lie one gap apart, so each
+        // tip term is -15; gaps of 10 and 12 add -50 x (2/10 - 1/10), truncated to -5100 raw, while 10 and 11 add 0.
+        {4069, {"#.........#...........#", "#.........#...........#", "#.........#...........#"}, 16, -20460},
+        {4069, {"#.........#..........#", "#.........#..........#", "#.........#..........#"}, 16, -15360},
+        {4117, {"#.........#...........#", "#.........#...........#", "#.........#...........#"}, 16, -20460},
+        // The same with the last two stems in the second piece.
+        {4095, {"#.........#...........#", "#.........#...........#", "#.........#...........#"}, 5, -20460},
+        {4115, {"#.........#..........#", "#.........#..........#", "#.........#..........#"}, 5, -15360},
         // Only two stems on the middle row.
         {4069, {"#...#", "#...#", "#...#", "#...#"}, 2, 0},
         {4095, {"#...#", "#...#", "#...#", "#...#"}, 2, 0},
@@ -153,6 +162,21 @@ TEST(PairScores, AHookWithoutInkBesideItsBottomAddsOnlyTheJoinedLetterTerm) {
         const CFixedNumber aligned = ModuleA().FindUnitSlot(alignment)->pairScore(context, pair.first, pair.second);
         const CFixedNumber hooked = ModuleA().FindUnitSlot(score)->pairScore(context, pair.first, pair.second);
         EXPECT_THAT((hooked - aligned).Raw(), testing::AnyOf(0, -5120)) << score;
+    }
+}
+
+// A second piece that reaches below a notch in the lower half of the first piece scores the depth in pen widths and
+// one pen width more. Here the notch's upper right is at row 3 and the second piece ends at row 9, and the pieces stand
+// too close for the sideways term.
+TEST(PairScores, ALowerNotchScoresItsDepthAndOnePenWidthMore) {
+    const CJoinedPair pair =
+        DrawnPair({"#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "....#", "....#", "....#", "....#"}, 3);
+    for (const int slot : {4083, 4085}) {
+        auto context = pair.whole.Context();
+        const CFixedNumber pen = CRuleRun(context).PenWidth();
+        EXPECT_EQ(ModuleA().FindUnitSlot(slot)->pairScore(context, pair.first, pair.second),
+                  -30 * ((6_px / pen) + 1024_fx))
+            << slot;
     }
 }
 
