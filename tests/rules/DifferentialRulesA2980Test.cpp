@@ -32,27 +32,14 @@ CTextArt Square(int rows) {
 
 TEST(RightPieceEnds, TwoHolesSettleThePairAndOneLeavesTheFontsCount) {
     using enum DiffVerdict;
-    const struct {
-        const char* name;
-        int slot;
-        CTextArt art;
-        std::u16string_view font;
-        DiffVerdict verdict;
-        size_t featureCount;
-    } cases[] = {
+    const CEndCase cases[] = {
         {"two holes", 2988, StemAndBox(true), u"Normal", SecondWins, 0},
         {"one hole", 2988, StemAndBox(false), u"Normal", None, 7},
         {"one hole, italic", 2988, StemAndBox(false), u"Italic", None, 10},
         {"six rows of ink", 3010, Square(6), u"Normal", None, 0},
         {"seven rows of ink", 3010, Square(7), u"Normal", None, 6},
     };
-    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
-        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font);
-        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
-        EXPECT_EQ(answer.verdict, verdict);
-        EXPECT_EQ(answer.features.size(), featureCount);
-    }
+    ExpectEnds(cases);
 }
 
 }  // namespace

@@ -59,14 +59,7 @@ CTextArt RingAndStems(int stems) {
 
 TEST(PieceStacking, PiecesApartSettleThePairAndJoinedOnesLeaveItToTheFeatures) {
     using enum DiffVerdict;
-    const struct {
-        const char* name;
-        int slot;
-        CTextArt art;
-        std::u16string_view font;
-        DiffVerdict verdict;
-        size_t featureCount;
-    } cases[] = {
+    const CEndCase cases[] = {
         {"small box apart over a tall stem", 3081, BoxOverStem(false), u"Normal", SecondWins, 0},
         {"small box joined to the stem", 3081, BoxOverStem(true), u"Normal", None, 5},
         {"stem beginning below the box", 3094, BoxOverStem(false), u"Normal", SecondWins, 2},
@@ -81,13 +74,7 @@ TEST(PieceStacking, PiecesApartSettleThePairAndJoinedOnesLeaveItToTheFeatures) {
         {"a ring and one stem", 3126, RingAndStems(1), u"Normal", FirstWins, 3},
         {"a ring and two stems", 3126, RingAndStems(2), u"Normal", None, 10},
     };
-    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
-        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font);
-        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
-        EXPECT_EQ(answer.verdict, verdict);
-        EXPECT_EQ(answer.features.size(), featureCount);
-    }
+    ExpectEnds(cases);
 }
 
 }  // namespace

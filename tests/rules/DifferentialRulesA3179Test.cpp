@@ -42,14 +42,7 @@ TEST(UpperPieceEnds, MarksSettleThePairAndSmallImagesGetNoScore) {
     const CTextArt tallMark = PieceOverBody(
         {".....##.......", ".....##.......", ".....##.......", ".....##.......", ".....##.......", ".....##......."});
     const CTextArt flatMark = PieceOverBody({"..##########..", "..##########.."});
-    const struct {
-        const char* name;
-        int slot;
-        CTextArt art;
-        std::u16string_view font;
-        DiffVerdict verdict;
-        size_t featureCount;
-    } cases[] = {
+    const CEndCase cases[] = {
         {"mark far taller than wide", 3184, tallMark, u"Normal", FirstWins, 0},
         {"mark far wider than tall", 3184, flatMark, u"Normal", SecondWins, 0},
         {"mark far taller than wide, with the step after", 3192, tallMark, u"Normal", FirstWins, 0},
@@ -69,13 +62,7 @@ TEST(UpperPieceEnds, MarksSettleThePairAndSmallImagesGetNoScore) {
         {"italic type", 3199, Block(10), u"Italic", None, 0},
         {"upright type", 3199, Block(10), u"Normal", None, 9},
     };
-    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
-        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font);
-        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
-        EXPECT_EQ(answer.verdict, verdict);
-        EXPECT_EQ(answer.features.size(), featureCount);
-    }
+    ExpectEnds(cases);
 }
 
 }  // namespace

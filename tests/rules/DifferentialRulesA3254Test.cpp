@@ -25,14 +25,7 @@ CTextArt BarAboveStem() {
 
 TEST(TopPieceVerdicts, SettleOrDeclineThePairAfterTheirStatedFeatures) {
     using enum DiffVerdict;
-    const struct {
-        const char* name;
-        int slot;
-        CTextArt art;
-        std::u16string_view font;
-        DiffVerdict verdict;
-        size_t featureCount;
-    } cases[] = {
+    const CEndCase cases[] = {
         {"a plain block has no bay at its upper left", 3255, Block(12, "########"), u"Normal", SecondWins, 3},
         {"a bar twice as wide as high above a stem", 3258, BarAboveStem(), u"Normal", FirstWins, 0},
         {"a bar twice as wide as high above a stem", 3274, BarAboveStem(), u"Normal", FirstWins, 0},
@@ -40,13 +33,7 @@ TEST(TopPieceVerdicts, SettleOrDeclineThePairAfterTheirStatedFeatures) {
         {"bold type has no score", 3329, Block(12, "####..####"), u"Bold", None, 0},
         {"one piece", 3329, Block(12, "########"), u"Italic", None, 8},
     };
-    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
-        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font);
-        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
-        EXPECT_EQ(answer.verdict, verdict);
-        EXPECT_EQ(answer.features.size(), featureCount);
-    }
+    ExpectEnds(cases);
 }
 
 // A single pixel has no stretch between two different pixels of its lower right or of its bottom. The rule of the

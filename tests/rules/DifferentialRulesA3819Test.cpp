@@ -46,25 +46,6 @@ CTextArt RisingMarkOverStem() {
     return art;
 }
 
-struct CEndCase {
-    const char* name;
-    int slot;
-    CTextArt art;
-    std::u16string_view font;
-    DiffVerdict verdict;
-    size_t featureCount;
-};
-
-void ExpectEnds(std::span<const CEndCase> cases) {
-    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
-        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font);
-        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
-        EXPECT_EQ(answer.verdict, verdict);
-        EXPECT_EQ(answer.features.size(), featureCount);
-    }
-}
-
 TEST(DifferentialRulesA3819, VerdictsAndEndsWithoutScore) {
     using enum DiffVerdict;
     const CEndCase cases[] = {

@@ -1,5 +1,7 @@
 #include "RuleSamples.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <sstream>
 
@@ -104,6 +106,16 @@ CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType,
     sample.fontType = fontType;
     auto context = sample.Context();
     return Ask(*module.FindDifferential(slot), context);
+}
+
+void ExpectEnds(std::span<const CEndCase> cases) {
+    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
+        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
+        const CDiffAnswer answer = AskSlot(slot, art, font);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
+        EXPECT_EQ(answer.verdict, verdict);
+        EXPECT_EQ(answer.features.size(), featureCount);
+    }
 }
 
 }  // namespace Draveth::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -61,5 +63,16 @@ CDiffAnswer Ask(const Rules::CDiffSlot& row, CCalligraphAnalyzerContext& context
 /// What the differential rule of a slot makes of a drawn image read in a font type.
 CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType = u"Normal",
                     const Rules::CRuleModule& module = Rules::ModuleA());
+
+/// A drawn image put to a slot, and how its run must end: completed, with this verdict and this many features.
+struct CEndCase {
+    const char* name;
+    int slot;
+    CTextArt art;
+    std::u16string_view font;
+    DiffVerdict verdict;
+    size_t featureCount;
+};
+void ExpectEnds(std::span<const CEndCase> cases);
 
 }  // namespace Draveth::Testing
