@@ -95,5 +95,47 @@ TEST(TailPredicates, TouchingRnIsRejectedMoreOftenThanM) {
     EXPECT_GT(FalseShare(4054, joined), FalseShare(4054, Drawn("m", 0)));
 }
 
+// Each selection rule marks the character exactly when its predicate answers false, with the pair ("Selected", "True")
+// alone; a failed check marks nothing.
+TEST(TailPredicates, SelectionRulesMarkWhatTheirPredicateRejects) {
+    struct CCase {
+        int selection;
+        int predicate;
+        const char* text;
+        int tracking;
+    };
+    const CCase cases[] = {
+        {4048, 4051, "cl", -2}, {4048, 4051, "d", 0},   {4052, 4054, "rn", -2},
+        {4052, 4054, "m", 0},   {4066, 4067, "ll", -2}, {4066, 4067, "U", 0},
+    };
+    for (const CCase& test : cases) {
+        SelectionRule* selection = nullptr;
+        for (const CUnitSlot& row : ModuleA().Units())
+            if (row.slot == test.selection && row.kind == CUnitSlot::Kind::Selection)
+                selection = row.selection;
+        ASSERT_NE(selection, nullptr) << test.selection;
+        int rejected = 0;
+        for (const CRuleSample& sample : Drawn(test.text, test.tracking)) {
+            SCOPED_TRACE(std::to_string(test.selection) + " on " + test.text);
+            auto asked = sample.Context();
+            auto selected = sample.Context();
+            try {
+                const bool answer = PredicateOfSlot(test.predicate)(asked);
+                selection(selected);
+                EXPECT_EQ(!selected.ContextStrings().empty(), !answer);
+                if (!answer)
+                    ++rejected;
+                for (const auto& [name, value] : selected.ContextStrings()) {
+                    EXPECT_EQ(name, u"Selected");
+                    EXPECT_EQ(value, u"True");
+                }
+            } catch (const Cvx::CAssertionFailure&) {
+                EXPECT_TRUE(selected.ContextStrings().empty());
+            }
+        }
+        RecordProperty(std::to_string(test.selection) + test.text, rejected);
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

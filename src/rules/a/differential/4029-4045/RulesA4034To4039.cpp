@@ -315,6 +315,8 @@ bool BridgeFromLeftStrokeReadsSecond(const CRuleRun& run) {
     const int threePens = FixedRound(3 * pen);
     const CImageRect rightStrip = CImageRect::FromPoints(
         CImagePoint::Make(rect.right - threePens, rect.top + 1 + halfPen), rect.PointAtFraction(1024_fx, 1024_fx));
+    if (!rightStrip.IsDefined())
+        return true;
     const auto stripTop = topside.ExtremePixelInRect(-100, rightStrip);
     if (!stripTop)
         return true;
