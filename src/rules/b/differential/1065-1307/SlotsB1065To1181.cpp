@@ -3,9 +3,11 @@
 namespace Draveth::Rules {
 
 extern const CDiffTable RulesB1065To1075;
+extern const CDiffTable RulesB1076To1089;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
+    &RulesB1076To1089,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
