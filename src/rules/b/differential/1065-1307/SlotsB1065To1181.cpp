@@ -5,11 +5,13 @@ namespace Draveth::Rules {
 extern const CDiffTable RulesB1065To1075;
 extern const CDiffTable RulesB1076To1089;
 extern const CDiffTable RulesB1090To1097;
+extern const CDiffTable RulesB1098To1104;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
     &RulesB1076To1089,
     &RulesB1090To1097,
+    &RulesB1098To1104,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
