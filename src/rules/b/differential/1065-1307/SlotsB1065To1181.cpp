@@ -6,12 +6,14 @@ extern const CDiffTable RulesB1065To1075;
 extern const CDiffTable RulesB1076To1089;
 extern const CDiffTable RulesB1090To1097;
 extern const CDiffTable RulesB1098To1104;
+extern const CDiffTable RulesB1105To1113;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
     &RulesB1076To1089,
     &RulesB1090To1097,
     &RulesB1098To1104,
+    &RulesB1105To1113,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
