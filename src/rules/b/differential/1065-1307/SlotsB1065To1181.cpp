@@ -7,6 +7,7 @@ extern const CDiffTable RulesB1076To1089;
 extern const CDiffTable RulesB1090To1097;
 extern const CDiffTable RulesB1098To1104;
 extern const CDiffTable RulesB1105To1113;
+extern const CDiffTable RulesB1114To1123;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -14,6 +15,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1090To1097,
     &RulesB1098To1104,
     &RulesB1105To1113,
+    &RulesB1114To1123,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
