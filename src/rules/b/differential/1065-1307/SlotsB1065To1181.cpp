@@ -8,6 +8,7 @@ extern const CDiffTable RulesB1090To1097;
 extern const CDiffTable RulesB1098To1104;
 extern const CDiffTable RulesB1105To1113;
 extern const CDiffTable RulesB1114To1123;
+extern const CDiffTable RulesB1124To1128;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -16,6 +17,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1098To1104,
     &RulesB1105To1113,
     &RulesB1114To1123,
+    &RulesB1124To1128,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
