@@ -9,6 +9,7 @@ extern const CDiffTable RulesB1098To1104;
 extern const CDiffTable RulesB1105To1113;
 extern const CDiffTable RulesB1114To1123;
 extern const CDiffTable RulesB1124To1128;
+extern const CDiffTable RulesB1129To1137;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -18,6 +19,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1105To1113,
     &RulesB1114To1123,
     &RulesB1124To1128,
+    &RulesB1129To1137,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
