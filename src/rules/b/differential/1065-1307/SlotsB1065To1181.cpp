@@ -10,6 +10,7 @@ extern const CDiffTable RulesB1105To1113;
 extern const CDiffTable RulesB1114To1123;
 extern const CDiffTable RulesB1124To1128;
 extern const CDiffTable RulesB1129To1137;
+extern const CDiffTable RulesB1138;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -20,6 +21,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1114To1123,
     &RulesB1124To1128,
     &RulesB1129To1137,
+    &RulesB1138,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
