@@ -11,6 +11,7 @@ extern const CDiffTable RulesB1114To1123;
 extern const CDiffTable RulesB1124To1128;
 extern const CDiffTable RulesB1129To1137;
 extern const CDiffTable RulesB1138;
+extern const CDiffTable RulesB1139To1145;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -22,6 +23,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1124To1128,
     &RulesB1129To1137,
     &RulesB1138,
+    &RulesB1139To1145,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
