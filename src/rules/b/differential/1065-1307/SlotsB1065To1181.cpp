@@ -12,6 +12,7 @@ extern const CDiffTable RulesB1124To1128;
 extern const CDiffTable RulesB1129To1137;
 extern const CDiffTable RulesB1138;
 extern const CDiffTable RulesB1139To1145;
+extern const CDiffTable RulesB1146To1151;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -24,6 +25,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1129To1137,
     &RulesB1138,
     &RulesB1139To1145,
+    &RulesB1146To1151,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
