@@ -13,6 +13,7 @@ extern const CDiffTable RulesB1129To1137;
 extern const CDiffTable RulesB1138;
 extern const CDiffTable RulesB1139To1145;
 extern const CDiffTable RulesB1146To1151;
+extern const CDiffTable RulesB1152To1157;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -26,6 +27,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1138,
     &RulesB1139To1145,
     &RulesB1146To1151,
+    &RulesB1152To1157,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
