@@ -14,6 +14,7 @@ extern const CDiffTable RulesB1138;
 extern const CDiffTable RulesB1139To1145;
 extern const CDiffTable RulesB1146To1151;
 extern const CDiffTable RulesB1152To1157;
+extern const CDiffTable RulesB1158To1170;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -28,6 +29,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1139To1145,
     &RulesB1146To1151,
     &RulesB1152To1157,
+    &RulesB1158To1170,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
