@@ -15,6 +15,7 @@ extern const CDiffTable RulesB1139To1145;
 extern const CDiffTable RulesB1146To1151;
 extern const CDiffTable RulesB1152To1157;
 extern const CDiffTable RulesB1158To1170;
+extern const CDiffTable RulesB1171To1181;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1065To1075,
@@ -30,6 +31,7 @@ constexpr const CDiffTable* Tables[] = {
     &RulesB1146To1151,
     &RulesB1152To1157,
     &RulesB1158To1170,
+    &RulesB1171To1181,
 };
 
 extern constexpr CDiffTables SlotsB1065To1181 = Tables;
