@@ -76,20 +76,10 @@ void RuleB1083(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1076, RuleB1076, 11},
-    {1077, RuleB1077, 5},
-    {1078, DistancesThenWeights},
-    {1079, RuleA2523, 5},
-    {1080, RuleA2526, 8},
-    {1081, RuleA2536, 9},
-    {1082, RuleA2537, 8},
-    {1083, RuleB1083, 8},
-    {1084, RuleA2540, 7},
-    {1085, RuleA2549, 8},
-    {1086, RuleA2550, 7},
-    {1087, RuleA2552, 5},
-    {1088, RuleA2554, 7},
-    {1089, Weights},
+    {1076, RuleB1076, 11}, {1077, RuleB1077, 5}, {1078, DistancesThenWeights}, {1079, RuleA2523, 5},
+    {1080, RuleA2526, 8},  {1081, RuleA2536, 9}, {1082, RuleA2537, 8},         {1083, RuleB1083, 8},
+    {1084, RuleA2540, 7},  {1085, RuleA2549, 8}, {1086, RuleA2550, 7},         {1087, RuleA2552, 5},
+    {1088, RuleA2554, 7},  {1089, Weights},
 };
 extern constexpr CDiffTable RulesB1076To1089 = Rows;
 

@@ -82,14 +82,10 @@ void RuleB1092(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1090, RuleB1090, 17},
-    {1091, RuleB1091, 6},
-    {1092, RuleB1092, 8},
-    {1093, CPairBlock()},
-    {1094, RuleA2564, 10},
-    {1095, RuleA2566, 7},
-    {1096, RuleA2567, 8},
-    {1097, RuleA2569, CFeatureCount(12).But(Font::Normal, 10)},
+    {1090, RuleB1090, 17}, {1091, RuleB1091, 6},
+    {1092, RuleB1092, 8},  {1093, CPairBlock()},
+    {1094, RuleA2564, 10}, {1095, RuleA2566, 7},
+    {1096, RuleA2567, 8},  {1097, RuleA2569, CFeatureCount(12).But(Font::Normal, 10)},
 };
 extern constexpr CDiffTable RulesB1090To1097 = Rows;
 

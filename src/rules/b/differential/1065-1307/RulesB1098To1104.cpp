@@ -56,12 +56,8 @@ void RuleB1103(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1098, RuleB1098, 7},
-    {1099, RuleA2576, 12},
-    {1100, RuleA2578, 5},
-    {1101, RuleB1101, 6},
-    {1102, RuleA2581, 11},
-    {1103, RuleB1103, CFeatureCount(10).But(Font::Italic, 7)},
+    {1098, RuleB1098, 7}, {1099, RuleA2576, 12}, {1100, RuleA2578, 5},
+    {1101, RuleB1101, 6}, {1102, RuleA2581, 11}, {1103, RuleB1103, CFeatureCount(10).But(Font::Italic, 7)},
     {1104, RuleA2585, 7},
 };
 extern constexpr CDiffTable RulesB1098To1104 = Rows;

@@ -43,16 +43,11 @@ void RuleB1116(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1114, RuleA2610, 5},
-    {1115, CPairBlock()},
-    {1116, RuleB1116, 14},
-    {1117, RuleA2623, CFeatureCount(6).But(Font::Bold, 9)},
-    {1118, RuleA2624, 11},
-    {1119, RuleA2625, 8},
-    {1120, RuleA2634, 5},
-    {1121, RuleA2632, 8},
-    {1122, RuleA2633, 8},
-    {1123, RuleA2634, 5},
+    {1114, RuleA2610, 5},  {1115, CPairBlock()},
+    {1116, RuleB1116, 14}, {1117, RuleA2623, CFeatureCount(6).But(Font::Bold, 9)},
+    {1118, RuleA2624, 11}, {1119, RuleA2625, 8},
+    {1120, RuleA2634, 5},  {1121, RuleA2632, 8},
+    {1122, RuleA2633, 8},  {1123, RuleA2634, 5},
 };
 extern constexpr CDiffTable RulesB1114To1123 = Rows;
 

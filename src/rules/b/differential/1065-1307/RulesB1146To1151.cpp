@@ -22,12 +22,9 @@ void RuleB1147(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1146, RuleB1146, 5},
-    {1147, RuleB1147, 5},
-    {1148, RuleA2731, 5},
-    {1149, RuleA2732, CFeatureCount(6).But(Font::Bold, 0)},
-    {1150, RuleA2739, 12},
-    {1151, RuleA2741, 8},
+    {1146, RuleB1146, 5},  {1147, RuleB1147, 5},
+    {1148, RuleA2731, 5},  {1149, RuleA2732, CFeatureCount(6).But(Font::Bold, 0)},
+    {1150, RuleA2739, 12}, {1151, RuleA2741, 8},
 };
 extern constexpr CDiffTable RulesB1146To1151 = Rows;
 

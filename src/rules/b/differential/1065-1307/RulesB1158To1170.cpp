@@ -43,18 +43,10 @@ void RuleB1170(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1158, RuleA2761, 5},
-    {1159, CPairBlock()},
-    {1160, {OmnifontPairScore, RasterWeight, RasterDistance}},
-    {1161, RuleB1161, 9},
-    {1162, RuleA2771, 8},
-    {1163, RuleA2772, 9},
-    {1164, RuleA2773, 8},
-    {1165, RuleA2774, 8},
-    {1166, RuleA2775, 5},
-    {1167, RuleA2776, 10},
-    {1168, RuleA2777, 8},
-    {1169, RuleA2778, 4},
+    {1158, RuleA2761, 5},  {1159, CPairBlock()}, {1160, {OmnifontPairScore, RasterWeight, RasterDistance}},
+    {1161, RuleB1161, 9},  {1162, RuleA2771, 8}, {1163, RuleA2772, 9},
+    {1164, RuleA2773, 8},  {1165, RuleA2774, 8}, {1166, RuleA2775, 5},
+    {1167, RuleA2776, 10}, {1168, RuleA2777, 8}, {1169, RuleA2778, 4},
     {1170, RuleB1170, 12},
 };
 extern constexpr CDiffTable RulesB1158To1170 = Rows;
