@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "rules/b/differential/1065-1307/LeftStrokeBays.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -114,30 +115,7 @@ void RuleB1179(CDiffRun& run) {
 // pens.
 void RuleB1180(CDiffRun& run) {
     PushTopApart(run);
-    const CImageLine highRay = run.RayFromLeft(204_fx);
-    const CImageLine lowRay = run.RayFromLeft(614_fx);
-    const auto highHit = run.Hit(highRay);
-    const auto lowHit = run.Hit(lowRay);
-    const auto leftSide = Between(lowHit, highHit);
-    if (leftSide && BoxHeight(leftSide) == DeltaY(lowHit, highHit))
-        run.PushRatio(leftSide.MaxConcavityDepth(180), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto highExit = run.Exit(highRay);
-    const auto lowExit = run.Exit(lowRay);
-    const auto innerSide = Between(highExit, lowExit);
-    // The height compared is that of the outer side's stretch, which fails the check where that has no contour.
-    if (innerSide && BoxHeight(leftSide) == DeltaY(lowExit, highExit))
-        run.PushRatio(innerSide.MaxConcavityDepth(0), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto upperLeftSide = Between(lowHit, leftTop);
-    if (upperLeftSide && BoxHeight(upperLeftSide) == DeltaY(lowHit, leftTop))
-        run.PushRatio(upperLeftSide.ConcavityDepth(0, Bend::Left), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushPair(DistancesThenWeights);
+    PushLeftStrokeBays(run);
 }
 
 constexpr CDiffSlot Rows[] = {
