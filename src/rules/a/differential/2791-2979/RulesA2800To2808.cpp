@@ -1,4 +1,4 @@
-#include "rules/b/differential/1065-1307/LeftStrokeBays.h"
+#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {

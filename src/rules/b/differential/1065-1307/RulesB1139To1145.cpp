@@ -1,3 +1,4 @@
+#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -12,20 +13,7 @@ DiffRule RuleA2702;
 // The bay of the bottom, and the gap right of the middle stroke of a tall lower left piece apart from the bottom
 // right, in pens.
 void RuleB1140(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(120);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 100);
-    const CFixedNumber height = run.Height();
-    run.PushNumber(BayRatio(Between(rightBottom, lowerLeft), -90, height));
-    if (!lowerLeft.SameContour(rightBottom) && ContourHeight(ContourOf(lowerLeft)) > height * 819_fx) {
-        const CPlace middleStrokeEnd = run.ExitFromLeft(512_fx);
-        const auto nextStroke = run.Hit(middleStrokeEnd, 0);
-        if (nextStroke)
-            run.PushRatio(DeltaX(nextStroke, middleStrokeEnd), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    PushBottomBayAndMiddleGap(run);
     run.PushPair(Weights);
 }
 

@@ -1,3 +1,4 @@
+#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -26,19 +27,7 @@ void RuleB1161(CDiffRun& run) {
 // The number of tall pieces, the tip of the lower right, the holes of a tall lower right piece, and where the top of
 // the left half lies against the upper left, in pens.
 void RuleB1170(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber height = run.Height();
-    run.PushCount(run.CountContours(height * 512_fx));
-    const auto lowerRight = run.Extreme(run.BottomHalf(), -30);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto lowerRightSide = Between(lowerRight, rightBottom);
-    const auto lowerRightPiece = ContourOf(lowerRight);
-    run.PushNumber(TipRatio(lowerRightSide, -90, pen));
-    run.PushHolesIfTall(lowerRightPiece, 512_fx, 1_px);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -170);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    run.PushRatio(DeltaX(leftTop, upperLeft), pen);
-    run.PushRatio(DeltaY(upperLeft, leftTop), pen);
+    PushLowerRightTipAndUpperLeft(run);
     run.PushPair(DistancesThenWeights);
 }
 
