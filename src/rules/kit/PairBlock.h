@@ -109,6 +109,9 @@ inline constexpr CPairBlock DistancesAroundPairScore = {OmnifontDistance, Omnifo
 inline constexpr CPairBlock WeightsThenDistancesWithoutContour = WithoutContour(WeightsThenDistances);
 /// The raster and contour distances, then the pair score: all that several rules of both modules push.
 inline constexpr CPairBlock RasterAndContourDistancesThenScore = {RasterDistance, ContourDistance, OmnifontPairScore};
+/// The omnifont and contour distances, then the pair score: a whole rule in each module.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenScore = {OmnifontDistance, ContourDistance,
+                                                                    OmnifontPairScore};
 /// The omnifont and raster distances with the raster pair distance, then the weights.
 inline constexpr CPairBlock DistancesPairDistanceThenWeights =
     CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance} + Weights;

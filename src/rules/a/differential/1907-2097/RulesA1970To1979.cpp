@@ -2,13 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The omnifont and contour distances and the pair score. Module B's rule of slot 1074 is this block too.
-constexpr CPairBlock DistancesThenScore = {OmnifontDistance, ContourDistance, OmnifontPairScore};
-
-}  // namespace
-
 // The strokes above where a low ray from the left leaves the ink, how high the upper left lies, a tip in the right
 // side, and how far right the bottom lies.
 void RuleA1970(CDiffRun& run) {
@@ -133,7 +126,7 @@ constexpr CDiffSlot Rows[] = {
     {1971, RuleA1971, 12},
     {1972, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
     // Also the rule of module B's slot 1074.
-    {1973, DistancesThenScore},
+    {1973, OmnifontAndContourDistancesThenScore},
     {1974, RuleA1974, 8},
     {1975, DistancesThenOwnRaster},
     {1976, RuleA1976, 7},

@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA2482;
+DiffRule RuleB1076;
 
 namespace {
 
@@ -105,41 +106,15 @@ void RuleA2503(CDiffRun& run) {
     run.PushFlag(hole.HasContour());
 }
 
-// How the upper left lies against the left end of the top; for a left side in one piece, its bay and the bend of the
-// stroke that rays from the sides meet; the bend of the upper left.
+// The measures of module B's rule of the upper left and the stroke between the sides, then the bend of the upper
+// left.
 void RuleA2505(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber width = run.Width();
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -135);
-    const auto topLeft = run.Extreme(run.TopHalf(), -175);
-    run.PushRatio(DeltaX(upperLeft, topLeft), width);
-    run.PushRatio(DeltaY(topLeft, upperLeft), width);
-    const auto top = run.Extreme(-120);
-    const auto lowLeft = run.Extreme(run.LeftHalf(), 120);
-    if (top.SameContour(lowLeft)) {
-        const auto leftHit = run.HitFromLeft(337_fx);
-        const auto leftSide = Between(lowLeft, leftHit);
-        if (leftSide)
-            run.PushRatio(leftSide.MaxConcavityDepth(0), pen);
-        else
-            run.PushUndefined();
-        const auto rightHit = run.HitFromRight(337_fx);
-        const auto stroke = Between(leftHit, rightHit);
-        const CPlace middle = run.Center();
-        if (stroke && DeltaX(middle, leftHit) > 0_fx && DeltaX(rightHit, middle) > 0_fx &&
-            stroke.MaxConcavityDepth(90) < 1536_fx * pen)
-            run.PushRatio(stroke.HullDeviation(Bend::Right, 1126_fx), width);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(DistancesPairDistanceThenWeights);
+    RuleB1076(run);
     const auto leftEnd = run.Extreme(run.Rows(0_fx, 563_fx), 155);
     const auto upperEnd = run.Extreme(run.Columns(0_fx, 563_fx), -50);
     const auto upperLeftSide = Between(leftEnd, upperEnd);
     if (upperLeftSide)
-        run.PushRatio(upperLeftSide.HullDeviation(Bend::Right), width);
+        run.PushRatio(upperLeftSide.HullDeviation(Bend::Right), run.Width());
     else
         run.PushUndefined();
 }

@@ -1,4 +1,5 @@
 #include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
+#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 
 namespace Draveth::Rules {
 
@@ -45,20 +46,8 @@ void RuleA2687(CDiffRun& run) {
 // The bay of the bottom, the gap right of the middle stroke of a tall lower left piece, and the size and place of
 // the hole of the upper right piece.
 void RuleA2688(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(120);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 100);
+    PushBottomBayAndMiddleGap(run);
     const CFixedNumber height = run.Height();
-    run.PushNumber(BayRatio(Between(rightBottom, lowerLeft), -90, height));
-    if (!lowerLeft.SameContour(rightBottom) && ContourHeight(ContourOf(lowerLeft)) > height * 819_fx) {
-        const CPlace middleStrokeEnd = run.ExitFromLeft(512_fx);
-        const auto nextStroke = run.Hit(middleStrokeEnd, 0);
-        if (nextStroke)
-            run.PushRatio(DeltaX(nextStroke, middleStrokeEnd), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
     run.PushPair(DistancesThenOwnRaster);
     const CImageRect rect = run.ImageRect();
     const auto upperRightPiece = run.ContourAt(-50);

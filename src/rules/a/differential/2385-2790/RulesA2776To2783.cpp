@@ -1,4 +1,5 @@
 #include "rules/a/differential/2385-2790/TopFifth.h"
+#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 
 namespace Draveth::Rules {
 
@@ -120,19 +121,7 @@ void RuleA2781(CDiffRun& run) {
 // left half lies against the upper left, and a hole of the upper right piece against the bay in the right side; a low
 // bay is the second reading.
 void RuleA2782(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber height = run.Height();
-    run.PushCount(run.CountContours(height * 512_fx));
-    const auto lowerRight = run.Extreme(run.BottomHalf(), -30);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto lowerRightSide = Between(lowerRight, rightBottom);
-    const auto lowerRightPiece = ContourOf(lowerRight);
-    run.PushNumber(TipRatio(lowerRightSide, -90, pen));
-    run.PushHolesIfTall(lowerRightPiece, 512_fx, 1_px);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -170);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    run.PushRatio(DeltaX(leftTop, upperLeft), pen);
-    run.PushRatio(DeltaY(upperLeft, leftTop), pen);
+    PushLowerRightTipAndUpperLeft(run);
     run.PushPair(DistancesThenOwnRaster);
 
     const CImageRect rect = run.ImageRect();

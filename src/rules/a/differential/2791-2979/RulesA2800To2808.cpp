@@ -1,3 +1,4 @@
+#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -63,30 +64,7 @@ void RuleA2803(CDiffRun& run) {
 // and where it lies; the opening of a tall narrow left piece and how far its top left lies inside.
 void RuleA2804(CDiffRun& run) {
     PushBottomApart(run);
-    const CImageLine highRay = run.RayFromLeft(204_fx);
-    const CImageLine lowRay = run.RayFromLeft(614_fx);
-    const auto highHit = run.Hit(highRay);
-    const auto lowHit = run.Hit(lowRay);
-    const auto leftSide = Between(lowHit, highHit);
-    if (leftSide && BoxHeight(leftSide) == DeltaY(lowHit, highHit))
-        run.PushRatio(leftSide.MaxConcavityDepth(180), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto highExit = run.Exit(highRay);
-    const auto lowExit = run.Exit(lowRay);
-    const auto innerSide = Between(highExit, lowExit);
-    // The height compared is that of the outer side's stretch, as the rule has always had it.
-    if (innerSide && BoxHeight(leftSide) == DeltaY(lowExit, highExit))
-        run.PushRatio(innerSide.MaxConcavityDepth(0), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto upperLeftSide = Between(lowHit, leftTop);
-    if (upperLeftSide && BoxHeight(upperLeftSide) == DeltaY(lowHit, leftTop))
-        run.PushRatio(upperLeftSide.ConcavityDepth(0, Bend::Left), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushPair(DistancesThenWeights);
+    PushLeftStrokeBays(run);
 
     const auto top = Between(run.Extreme(-110), run.Extreme(-70));
     const bool hasOneNotch = top && top.ConcavityCount(90, 1024_fx, Bend::Left) == 1;

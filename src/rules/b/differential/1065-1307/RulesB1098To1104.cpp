@@ -1,0 +1,65 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA2576;
+DiffRule RuleA2578;
+DiffRule RuleA2581;
+DiffRule RuleA2584;
+DiffRule RuleA2585;
+
+// Where the upper right lies against the strokes that rays from the right and from the top meet, and the levels of
+// the two tops, in pens.
+void RuleB1098(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const CImageRect rect = run.ImageRect();
+    const auto upperRight =
+        run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(0_fx), rect.RightSide().PointAt(409_fx)), -10);
+    const auto rightStroke = run.HitFromRight(512_fx);
+    if (rightStroke)
+        run.PushRatio(DeltaX(upperRight, rightStroke), pen);
+    else
+        run.PushUndefined();
+    const auto topStroke = run.HitFromTop(512_fx);
+    if (topStroke)
+        run.PushRatio(DeltaY(upperRight, topStroke), pen);
+    else
+        run.PushUndefined();
+    const auto rightTop = run.Extreme(run.RightHalf(), -80);
+    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
+    run.PushRatio(DeltaY(leftTop, rightTop), pen);
+    run.PushPair(Weights);
+}
+
+// The four corners on pieces of their own are the second reading; otherwise the dent of the top from the upper left
+// to the upper right, in pens, and the number of pieces.
+void RuleB1101(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto upperRight = run.Extreme(run.RightHalf(), -60);
+    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
+    const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
+    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(lowerRight) &&
+        !upperLeft.SameContour(lowerRight) && !upperRight.SameContour(lowerLeft))
+        return run.SecondWins();
+    run.PushNumber(DentRatio(Between(upperLeft, upperRight), pen));
+    run.PushCount(run.CountContours(3072_fx));
+    run.PushPair(Weights);
+}
+
+// Italic type is left to the classifiers; the shape of the right side as the same rule of the other module measures
+// it otherwise.
+void RuleB1103(CDiffRun& run) {
+    if (run.IsItalic())
+        return run.PushPair(DistancesThenWeights);
+    RuleA2584(run);
+}
+
+constexpr CDiffSlot Rows[] = {
+    {1098, RuleB1098, 7}, {1099, RuleA2576, 12}, {1100, RuleA2578, 5},
+    {1101, RuleB1101, 6}, {1102, RuleA2581, 11}, {1103, RuleB1103, CFeatureCount(10).But(Font::Italic, 7)},
+    {1104, RuleA2585, 7},
+};
+extern constexpr CDiffTable RulesB1098To1104 = Rows;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,54 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA2610;
+DiffRule RuleA2623;
+DiffRule RuleA2624;
+DiffRule RuleA2625;
+DiffRule RuleA2632;
+DiffRule RuleA2633;
+DiffRule RuleA2634;
+
+// In pens: the bottom of the lower right stroke against the base line and, where it has no bay from below, its bay
+// from above; how far the bottom of the left side lies right of the left, across the width; the bays of the lower
+// right and lower left strokes against each other, and how far the bottom of the one lies below that of the other.
+void RuleB1116(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto rightStroke = run.HitFromRight(614_fx);
+    const auto rightBottom = run.HitFromBottom(614_fx);
+    const auto lowerRight = Between(rightStroke, rightBottom);
+    if (lowerRight)
+        run.PushRatio(Pixels(CPlace(lowerRight.ExtremePixel(90)).Y() - run.BaseRow()), pen);
+    else
+        run.PushUndefined();
+    if (lowerRight && lowerRight.MaxConcavityDepth(-90) < pen * 512_fx)
+        run.PushRatio(lowerRight.MaxConcavityDepth(90), pen);
+    else
+        run.PushUndefined();
+    run.PushRatio(FromLeft(run.ImageRect(), run.Extreme(95)), run.Width());
+    const auto leftStroke = run.HitFromLeft(614_fx);
+    const auto leftBottom = run.HitFromBottom(409_fx);
+    const auto lowerLeft = Between(leftBottom, leftStroke);
+    if (lowerRight && lowerRight.MaxConcavityDepth(-90) < pen * 512_fx && lowerLeft &&
+        lowerLeft.MaxConcavityDepth(-90) < pen * 512_fx && lowerLeft.MaxConcavityDepth(0) < pen)
+        run.PushRatio(lowerRight.MaxConcavityDepth(0) - lowerLeft.MaxConcavityDepth(180), pen);
+    else
+        run.PushUndefined();
+    if (lowerRight && lowerLeft)
+        run.PushRatio(DeltaY(lowerRight.ExtremePixel(90), lowerLeft.ExtremePixel(90)), pen);
+    else
+        run.PushUndefined();
+    run.PushPair(DistancesThenWeights + CPairBlock{FirstRasterWeight, SecondRasterWeight});
+}
+
+constexpr CDiffSlot Rows[] = {
+    {1114, RuleA2610, 5},  {1115, CPairBlock()},
+    {1116, RuleB1116, 14}, {1117, RuleA2623, CFeatureCount(6).But(Font::Bold, 9)},
+    {1118, RuleA2624, 11}, {1119, RuleA2625, 8},
+    {1120, RuleA2634, 5},  {1121, RuleA2632, 8},
+    {1122, RuleA2633, 8},  {1123, RuleA2634, 5},
+};
+extern constexpr CDiffTable RulesB1114To1123 = Rows;
+
+}  // namespace Draveth::Rules
