@@ -18,4 +18,8 @@ CUpperRightCorner FindUpperRightCorner(const CDiffRun& run);
 /// Whether the corner lies on a short piece of its own that reaches right of the middle.
 bool IsSmallUpperRightPiece(const CDiffRun& run, const CUpperRightCorner& points);
 
+/// The bays facing each other in the upper right, between the outline from the top and the stroke inside: none at all
+/// in one piece is the first reading, a matched pair of single narrow bays close together the second.
+bool PushFacingBays(CDiffRun& run, const CSingleContourPart& upperRight, int pieces);
+
 }  // namespace Draveth::Rules

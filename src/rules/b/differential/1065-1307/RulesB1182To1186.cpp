@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2791-2979/UpperRightPiece.h"
 
 namespace Draveth::Rules {
 
@@ -14,25 +14,14 @@ void RuleB1182(CDiffRun& run) {
     if (run.Height() < 10240_fx || run.Width() < 10240_fx)
         return run.NoScore();
     const CImageRect rect = run.ImageRect();
-    const CImagePoint rightMiddle = rect.RightSide().PointAt(512_fx);
-    const CImagePoint topRight = rect.TopSide().PointAt(614_fx);
-    const auto upperRight = run.Extreme(CImageRect::FromPoints(topRight, rightMiddle), -50);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto topBottom = run.Extreme(run.TopHalf(), 80);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-
-    if (upperRight && !upperRight.SameContour(rightBottom) && !upperRight.SameContour(leftmost)) {
-        const auto corner = ContourOf(upperRight);
-        const auto cornerLeft = corner.ExtremePixel(180);
-        if (DeltaX(cornerLeft, run.Center()) > 0_fx && ContourHeight(corner) >= 2048_fx &&
-            ContourHeight(corner) < 256_fx * run.Height())
-            return run.SecondWins();
-    }
+    const CUpperRightCorner points = FindUpperRightCorner(run);
+    if (IsSmallUpperRightPiece(run, points))
+        return run.SecondWins();
 
     const int pieces = run.CountContours(1024_fx);
     run.PushCount(pieces);
 
-    const auto inner = Between(upperRight, topBottom);
+    const auto inner = Between(points.corner, points.upperLow);
     const CFixedNumber innerHeight = run.Height() - 1024_fx;
     if (!inner) {
         run.PushUndefined(3);
@@ -60,41 +49,8 @@ void RuleB1182(CDiffRun& run) {
         }
     }
 
-    if (!inner) {
-        run.PushUndefined();
-    } else {
-        const CImagePoint topMiddle = rect.TopSide().PointAt(512_fx);
-        const auto fromTop = run.Exit(topMiddle, 90);
-        const auto fromRight = run.Exit(rightMiddle, 180);
-        const auto innerRight = Between(fromRight, fromTop);
-        if (!innerRight || DeltaY(innerRight.ExtremePixel(90), fromRight) != 0_fx) {
-            run.PushUndefined();
-        } else {
-            const auto innerRightBay = inner.ConcavityPixel(0, Bend::Right);
-            const auto innerLeftBay = inner.ConcavityPixel(180, Bend::Left);
-            const auto facingRightBay = innerRight.ConcavityPixel(0, Bend::Left);
-            const auto facingLeftBay = innerRight.ConcavityPixel(180, Bend::Right);
-            if (!innerRightBay && !innerLeftBay && !facingRightBay && !facingLeftBay && pieces == 1)
-                return run.FirstWins();
-            const int innerBays = inner.ConcavityCount(180, 819_fx * 1024_fx, Bend::Left);
-            const int facingBays = innerRight.ConcavityCount(0, 819_fx * 1024_fx, Bend::Left);
-            const CFixedNumber bayDrop = Max(3072_fx, 1536_fx * run.PenWidth());
-            if (innerLeftBay && facingRightBay && facingLeftBay && Abs(DeltaY(facingRightBay, innerLeftBay)) <= 1024_fx &&
-                Pixels(inner.ConcavityOpening(180, Bend::Left)) > 1024_fx &&
-                Pixels(innerRight.ConcavityOpening(0, Bend::Left)) > 1024_fx &&
-                innerRight.ConcavityOpening(0, Bend::Left) >= inner.ConcavityOpening(180, Bend::Left) &&
-                DeltaY(facingLeftBay, facingRightBay) > 0_fx && DeltaY(facingLeftBay, facingRightBay) < bayDrop &&
-                innerBays == 1 && facingBays == 1 &&
-                inner.DistanceTo(innerRight).LengthFixed() < run.PenWidth() - 1024_fx)
-                return run.SecondWins();
-            if (facingRightBay && facingLeftBay && DeltaY(facingLeftBay, facingRightBay) > 0_fx &&
-                DeltaY(facingLeftBay, facingRightBay) < bayDrop && facingBays == 1)
-                run.PushRatio(innerRight.ConcavityDepth(0, Bend::Left) + innerRight.ConcavityDepth(180, Bend::Right),
-                              run.PenWidth());
-            else
-                run.PushUndefined();
-        }
-    }
+    if (PushFacingBays(run, inner, pieces))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
