@@ -62,4 +62,84 @@ bool PushFacingBays(CDiffRun& run, const CSingleContourPart& upperRight, int pie
     return false;
 }
 
+void PushUpperRightPiece(CDiffRun& run) {
+    const auto upperRight = run.Extreme(run.TopHalf(), -10);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 45);
+    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
+    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
+        const auto piece = ContourOf(upperRight);
+        const CFixedNumber pieceHeight = ContourHeight(piece);
+        if (pieceHeight >= run.Height() * 409_fx || pieceHeight <= 1_px)
+            return run.PushUndefined(3);
+        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight);
+        const auto underside = Between(piece.ExtremePixel(0), piece.ExtremePixel(180));
+        if (underside)
+            run.PushRatio(underside.MaxConcavityDepth(-90), pieceHeight);
+        else
+            run.PushUndefined();
+        return run.PushUndefined();
+    }
+    if (!upperRight.SameContour(leftmost))
+        return run.PushUndefined(3);
+
+    const CImageLine fromRight = run.RayFromRight(614_fx);
+    const auto entry = run.Hit(fromRight);
+    const auto exit = run.Exit(fromRight);
+    if (!entry || !exit || DeltaX(exit, run.Center()) <= 0_fx)
+        return run.PushUndefined(3);
+    const auto below = run.Hit(Segment(entry, exit).PointAt(512_fx), -90);
+    if (!below)
+        return run.PushUndefined(3);
+    const auto top = Between(below.Prev(3), below.Next(3));
+    if (!top)
+        return run.PushUndefined(3);
+    const CFixedNumber topWidth = BoxWidth(top) + 1_px;
+    run.PushRatio(DeltaY(top.ExtremePixel(45), below), topWidth);
+    run.PushRatio(top.MaxConcavityDepth(-90), topWidth);
+    run.PushUndefined();
+}
+
+void PushSmallPieceSlant(CDiffRun& run) {
+    const auto upperRight = run.Extreme(run.RightHalf(), -80);
+    const auto bottomRight = run.Extreme(run.RightHalf(), 90);
+    if (upperRight.SameContour(bottomRight)) {
+        run.PushUndefined(2);
+    } else {
+        const auto piece = ContourOf(upperRight);
+        if (ContourHeight(piece) < 3072_fx || ContourHeight(piece) >= run.Height() * 409_fx) {
+            run.PushUndefined(2);
+        } else {
+            run.PushCount(piece.ContourDiameter().Direction());
+            run.PushRatio(ContourWidth(piece), run.Width());
+        }
+    }
+}
+
+void PushTopRightPieceShape(CDiffRun& run) {
+    const CImageRect top = run.TopHalf();
+    const auto topLeft = run.Extreme(top, -135);
+    const auto topRight = run.Extreme(top, -15);
+    const auto upperRight = run.Extreme(top, -60);
+    const auto rightmost = run.Extreme(top, 5);
+    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
+    run.PushRatio(Distance(upperRight, rightmost), run.PenWidth());
+
+    if (topLeft.SameContour(topRight) || topRight.SameContour(lowerRight)) {
+        run.PushUndefined(4);
+    } else {
+        const auto piece = ContourOf(topRight);
+        if (ContourHeight(piece) < 2048_fx) {
+            run.PushUndefined(4);
+        } else {
+            const CImageSegment diameter = piece.ContourDiameter();
+            const CFixedNumber length = diameter.LengthFixed() + 1024_fx;
+            const int across = NormalizeAngle(diameter.Direction() + 90);
+            run.PushRatio(piece.ExtentAlong(across) + 1024_fx, length);
+            run.PushRatio(piece.ExtentAlong(135) + 1024_fx, piece.ExtentAlong(45) + 1024_fx);
+            run.PushRatio(piece.ExtentAlong(120) + 1024_fx, piece.ExtentAlong(30) + 1024_fx);
+            run.PushCount(CImageSegment{diameter.UpperEnd(), diameter.LowerEnd()}.Direction());
+        }
+    }
+}
+
 }  // namespace Draveth::Rules

@@ -22,4 +22,15 @@ bool IsSmallUpperRightPiece(const CDiffRun& run, const CUpperRightCorner& points
 /// in one piece is the first reading, a matched pair of single narrow bays close together the second.
 bool PushFacingBays(CDiffRun& run, const CSingleContourPart& upperRight, int pieces);
 
+/// A short upper right piece of its own: its dents and the notch under it, in its heights; in one piece with the left,
+/// the stroke that a ray from the right meets in the right half: how its top rises and its notch, in its widths. The
+/// third feature is always undefined.
+void PushUpperRightPiece(CDiffRun& run);
+
+/// The slant and the width of a short upper right piece of its own, when it lies apart from the right half's bottom.
+void PushSmallPieceSlant(CDiffRun& run);
+
+/// The span of the top's upper end, in pens, and the proportions and the slant of an upper right piece of its own.
+void PushTopRightPieceShape(CDiffRun& run);
+
 }  // namespace Draveth::Rules
