@@ -69,11 +69,7 @@ void RuleB1184(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1182, RuleB1182, 12},
-    {1183, RuleA2811, 6},
-    {1184, RuleB1184, 8},
-    {1185, RuleA2818, 8},
-    {1186, RuleA2819, 12},
+    {1182, RuleB1182, 12}, {1183, RuleA2811, 6}, {1184, RuleB1184, 8}, {1185, RuleA2818, 8}, {1186, RuleA2819, 12},
 };
 extern constexpr CDiffTable RulesB1182To1186 = Rows;
 

@@ -84,13 +84,8 @@ void RuleB1192(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1187, RuleA2822, 10},
-    {1188, RuleA2823, 8},
-    {1189, RuleB1189, 6},
-    {1190, RuleB1190, 6},
-    {1191, RuleB1191, 6},
-    {1192, RuleB1192, 10},
-    {1193, RuleA2833, 6},
+    {1187, RuleA2822, 10}, {1188, RuleA2823, 8},  {1189, RuleB1189, 6}, {1190, RuleB1190, 6},
+    {1191, RuleB1191, 6},  {1192, RuleB1192, 10}, {1193, RuleA2833, 6},
 };
 extern constexpr CDiffTable RulesB1187To1193 = Rows;
 

@@ -4,10 +4,14 @@ namespace Draveth::Rules {
 
 extern const CDiffTable RulesB1182To1186;
 extern const CDiffTable RulesB1187To1193;
+extern const CDiffTable RulesB1194To1195;
+extern const CDiffTable RulesB1196To1200;
 
 constexpr const CDiffTable* Tables[] = {
     &RulesB1182To1186,
     &RulesB1187To1193,
+    &RulesB1194To1195,
+    &RulesB1196To1200,
 };
 
 extern constexpr CDiffTables SlotsB1182To1258 = Tables;
