@@ -142,4 +142,33 @@ void PushTopRightPieceShape(CDiffRun& run) {
     }
 }
 
+void PushUpperRightMark(CDiffRun& run) {
+    const auto others = OtherOuterContours(ContourOf(run.Extreme(180)));
+    const auto markTop = others.ExtremePixel(-90);
+    const auto markLow = others.ExtremePixel(80);
+    const auto mark = ContourOf(markTop);
+    const CImageRect markBox = mark.BoundingRect();
+    if ((markTop.SameContour(markLow) && ContourHeight(mark) >= run.Height() * 307_fx) ||
+        DeltaX(markBox.Center(), run.Center()) <= 0_fx || DeltaY(run.Center(), markBox.Center()) <= 0_fx)
+        return run.NoScore();
+    if (ContourHeight(mark) <= 2048_fx)
+        return run.FirstWins();
+    if (ContourWidth(mark) < 2048_fx) {
+        run.PushUndefined(2);
+    } else {
+        const CFixedNumber markPen = run.PenWidthInRect(markBox);
+        const CImageSegment diameter = mark.ContourDiameter();
+        if (diameter.LengthFixed() < markPen)
+            return run.FirstWins();
+        run.PushRatio(diameter.LengthFixed(), markPen);
+        const int direction = diameter.Direction();
+        const CFixedNumber along = mark.ExtentAlong(direction) + 1024_fx;
+        const CFixedNumber across = mark.ExtentAlong(NormalizeAngle(direction + 90)) + 1024_fx;
+        run.PushRatio(across, along);
+        if ((AngleInSector(direction, 5, 60) || AngleInSector(direction, 185, 240)) && along >= 2 * across)
+            return run.SecondWins();
+    }
+    run.PushPair(Weights);
+}
+
 }  // namespace Draveth::Rules

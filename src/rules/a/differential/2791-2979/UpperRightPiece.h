@@ -33,4 +33,9 @@ void PushSmallPieceSlant(CDiffRun& run);
 /// The span of the top's upper end, in pens, and the proportions and the slant of an upper right piece of its own.
 void PushTopRightPieceShape(CDiffRun& run);
 
+/// The mark of its own beside the leftmost piece, which must lie above and right of the middle, else there is no
+/// score: tiny or shorter than its pen is the first reading, a long slanting one the second; otherwise its length and
+/// thickness, and the pair score and weight differences.
+void PushUpperRightMark(CDiffRun& run);
+
 }  // namespace Draveth::Rules
