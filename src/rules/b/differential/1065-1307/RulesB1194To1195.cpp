@@ -45,7 +45,8 @@ void RuleB1194(CDiffRun& run) {
             run.PushUndefined(4);
         } else {
             const CImagePoint rightLow = rect.RightSide().PointAt(768_fx);
-            const auto rightOutline = Between(points.corner, run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rightLow), 80));
+            const auto rightOutline =
+                Between(points.corner, run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rightLow), 80));
             if (!rightOutline) {
                 run.PushUndefined(4);
             } else {

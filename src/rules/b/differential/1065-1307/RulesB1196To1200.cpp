@@ -53,11 +53,7 @@ void RuleB1200(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1196, RuleB1196, 8},
-    {1197, RuleB1197, 6},
-    {1198, RuleA2853, 10},
-    {1199, RuleB1199, 9},
-    {1200, RuleB1200, 12},
+    {1196, RuleB1196, 8}, {1197, RuleB1197, 6}, {1198, RuleA2853, 10}, {1199, RuleB1199, 9}, {1200, RuleB1200, 12},
 };
 extern constexpr CDiffTable RulesB1196To1200 = Rows;
 
