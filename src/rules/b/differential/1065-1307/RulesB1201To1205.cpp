@@ -85,8 +85,8 @@ void RuleB1203(CDiffRun& run) {
         run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), run.Height());
         run.PushRatio(Pixels(rightSide.ConcavityOpening(0, Bend::Right)), run.Height());
         const CImageRect rect = run.ImageRect();
-        const auto rightTop = run.Extreme(
-            CImageRect::FromPoints(rect.TopSide().PointAt(675_fx), rect.RightSide().PointAt(665_fx)), -80);
+        const auto rightTop =
+            run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(675_fx), rect.RightSide().PointAt(665_fx)), -80);
         if (rightTop)
             run.PushRatio(DeltaY(upperRight, rightTop), run.Height());
         else
