@@ -171,4 +171,21 @@ void PushUpperRightMark(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+bool IsSmallUpperRightPiece(const CDiffRun& run, const CContourPixel& upperRight, const CContourPixel& lowerRight,
+                            const CContourPixel& left) {
+    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(left) || left.SameContour(lowerRight))
+        return false;
+    const auto piece = ContourOf(upperRight);
+    return ContourHeight(piece) >= 2_px && ContourWidth(piece) >= 2_px && ContourHeight(piece) < run.Height() * 409_fx;
+}
+
+CConnectedContour TallLowerRightPiece(const CDiffRun& run, const CContourPixel& lowerRight, const CContourPixel& left) {
+    if (lowerRight.SameContour(left))
+        return CConnectedContour();
+    const auto piece = ContourOf(lowerRight);
+    if (ContourHeight(piece) <= run.Height() * 409_fx)
+        return CConnectedContour();
+    return piece;
+}
+
 }  // namespace Draveth::Rules

@@ -38,4 +38,13 @@ void PushTopRightPieceShape(CDiffRun& run);
 /// thickness, and the pair score and weight differences.
 void PushUpperRightMark(CDiffRun& run);
 
+/// Whether the upper right, the lower right and the left lie on three pieces, and the upper right one is a small one,
+/// at least two pixels each way.
+bool IsSmallUpperRightPiece(const CDiffRun& run, const CContourPixel& upperRight, const CContourPixel& lowerRight,
+                            const CContourPixel& left);
+
+/// The piece of the lower right when it lies apart from the left and is taller than two fifths of the character;
+/// undefined otherwise.
+CConnectedContour TallLowerRightPiece(const CDiffRun& run, const CContourPixel& lowerRight, const CContourPixel& left);
+
 }  // namespace Draveth::Rules
