@@ -30,7 +30,8 @@ void RuleB1207(CDiffRun& run) {
             run.PushUndefined();
         const CImageRect rect = run.ImageRect();
         const auto upperRight = run.Extreme(run.TopHalf(), -10);
-        const auto topRight = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.BottomRight()), -70);
+        const auto topRight =
+            run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.BottomRight()), -70);
         run.PushRatio(DeltaX(upperRight, topRight), run.PenWidth());
         run.PushRatio(DeltaY(upperRight, topRight), run.PenWidth());
     }
