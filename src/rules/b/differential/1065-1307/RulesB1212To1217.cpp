@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA2894, RuleA2905;
+DiffRule RuleA2894, RuleA2905, RuleA2914;
 
 // For a right piece apart from the left, large and wide, its dent and how its left lies below its top; and how deep a
 // ray from the upper right reaches, in pens.
@@ -56,7 +56,8 @@ void RuleB1214(CDiffRun& run) {
 // right, and the pieces.
 void RuleB1216(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
-    const auto upperRight = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(409_fx), rect.BottomRight()), -80);
+    const auto upperRight =
+        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(409_fx), rect.BottomRight()), -80);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto left = run.Extreme(180);
     const auto lowTop = run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(716_fx), rect.BottomRight()), -85);
@@ -102,27 +103,9 @@ void RuleB1216(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Two tall pieces, the upper right one with one large hole, are the second reading. Else the holes of the upper right
-// piece, and how far the right half's top lies below the left half's, in heights.
-void RuleB1217(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto piece = ContourOf(upperRight);
-    const int tallPieces = run.CountContours(512_fx * run.Height());
-    if (tallPieces == 2 && piece.HoleCount(3072_fx) == 1)
-        return run.SecondWins();
-    run.PushCount(piece.HoleCount(2048_fx));
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    run.PushRatio(DeltaY(upperRight, upperLeft), run.Height());
-    run.PushPair(DistancesThenWeights);
-}
-
 constexpr CDiffSlot Rows[] = {
-    {1212, RuleA2894, 11},
-    {1213, RuleB1213, 10},
-    {1214, RuleB1214, 7},
-    {1215, RuleA2905, 8},
-    {1216, RuleB1216, 11},
-    {1217, RuleB1217, 9},
+    {1212, RuleA2894, 11}, {1213, RuleB1213, 10}, {1214, RuleB1214, 7},
+    {1215, RuleA2905, 8},  {1216, RuleB1216, 11}, {1217, RuleA2914, 9},
 };
 extern constexpr CDiffTable RulesB1212To1217 = Rows;
 
