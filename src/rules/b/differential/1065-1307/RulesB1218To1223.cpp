@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleA2927, RuleA2932;
+
 // The dent and reach of the short stretch round the lower left, and how the left top lies below the right one, in
 // pens.
 void RuleB1218(CDiffRun& run) {
@@ -19,20 +21,6 @@ void RuleB1218(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -80);
     const auto leftTop = run.Extreme(run.LeftHalf(), -120);
     run.PushRatio(DeltaY(leftTop, rightTop), run.PenWidth());
-    run.PushPair(Weights);
-}
-
-// The deepest bays each way of the right side down to a low ray from the right, in pens.
-void RuleB1219(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto stroke = run.HitFromRight(614_fx);
-    const auto rightSide = Between(rightTop, stroke);
-    if (rightSide) {
-        run.PushRatio(rightSide.MaxConcavityDepth(0), run.PenWidth());
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
     run.PushPair(Weights);
 }
 
@@ -87,25 +75,6 @@ void RuleB1221(CDiffRun& run) {
     PushPairByFont(run, run.IsItalic(), OmnifontPairScore + Distances);
 }
 
-// The bays each way of the right side down to a low ray from the right, and how far that ray's stroke lies right of
-// the right half's top, in pens.
-void RuleB1222(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto stroke = run.HitFromRight(614_fx);
-    const auto rightSide = Between(rightTop, stroke);
-    if (rightSide) {
-        run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    if (stroke)
-        run.PushRatio(DeltaX(stroke, rightTop), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushPair(Weights);
-}
-
 // How the left half's top lies below the right half's and the upper left below it, and the dent and reach of the short
 // stretch round the lower left, in pens.
 void RuleB1223(CDiffRun& run) {
@@ -129,12 +98,8 @@ void RuleB1223(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1218, RuleB1218, 7},
-    {1219, RuleB1219, 6},
-    {1220, RuleB1220, 10},
-    {1221, RuleB1221, 6},
-    {1222, RuleB1222, 7},
-    {1223, RuleB1223, 8},
+    {1218, RuleB1218, 7}, {1219, RuleA2927, 6}, {1220, RuleB1220, 10},
+    {1221, RuleB1221, 6}, {1222, RuleA2932, 7}, {1223, RuleB1223, 8},
 };
 extern constexpr CDiffTable RulesB1218To1223 = Rows;
 
