@@ -1,50 +1,7 @@
 #include "StrokeFromLeft.h"
+#include "UpperRightPiece.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// A short upper right piece of its own: its dents and the notch under it, in its heights; in one piece with the left,
-/// the stroke that a ray from the right meets in the right half: how its top rises and its notch, in its widths. The
-/// third feature is always undefined.
-void PushUpperRightPiece(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 45);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const auto piece = ContourOf(upperRight);
-        const CFixedNumber pieceHeight = ContourHeight(piece);
-        if (pieceHeight >= run.Height() * 409_fx || pieceHeight <= 1_px)
-            return run.PushUndefined(3);
-        run.PushRatio(piece.HullDeviation(NoThreshold), pieceHeight);
-        const auto underside = Between(piece.ExtremePixel(0), piece.ExtremePixel(180));
-        if (underside)
-            run.PushRatio(underside.MaxConcavityDepth(-90), pieceHeight);
-        else
-            run.PushUndefined();
-        return run.PushUndefined();
-    }
-    if (!upperRight.SameContour(leftmost))
-        return run.PushUndefined(3);
-
-    const CImageLine fromRight = run.RayFromRight(614_fx);
-    const auto entry = run.Hit(fromRight);
-    const auto exit = run.Exit(fromRight);
-    if (!entry || !exit || DeltaX(exit, run.Center()) <= 0_fx)
-        return run.PushUndefined(3);
-    const auto below = run.Hit(Segment(entry, exit).PointAt(512_fx), -90);
-    if (!below)
-        return run.PushUndefined(3);
-    const auto top = Between(below.Prev(3), below.Next(3));
-    if (!top)
-        return run.PushUndefined(3);
-    const CFixedNumber topWidth = BoxWidth(top) + 1_px;
-    run.PushRatio(DeltaY(top.ExtremePixel(45), below), topWidth);
-    run.PushRatio(top.MaxConcavityDepth(-90), topWidth);
-    run.PushUndefined();
-}
-
-}  // namespace
 
 // The upper right piece or stroke, how far the upper right reaches out beyond the middle right, and where a short
 // upper right piece turns, with the notch in its top.

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "UpperRightPiece.h"
 
 namespace Draveth::Rules {
 
@@ -17,19 +17,7 @@ void PushStraightLength(CDiffRun& run, const CSingleContourPart& stretch) {
 // The slant and the width of a short upper right piece of its own, how far the upper right lies inside, the bay of the
 // left side, and how the top of a low upper left piece slopes.
 void RuleA2854(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto bottomRight = run.Extreme(run.RightHalf(), 90);
-    if (upperRight.SameContour(bottomRight)) {
-        run.PushUndefined(2);
-    } else {
-        const auto piece = ContourOf(upperRight);
-        if (ContourHeight(piece) < 3072_fx || ContourHeight(piece) >= run.Height() * 409_fx) {
-            run.PushUndefined(2);
-        } else {
-            run.PushCount(piece.ContourDiameter().Direction());
-            run.PushRatio(ContourWidth(piece), run.Width());
-        }
-    }
+    PushSmallPieceSlant(run);
     run.PushPair(DistancesThenSecondRaster);
     run.PushRatio(run.FromInkRight(run.Extreme(-75)), run.PenWidth());
     run.PushRatio(run.FromInkRight(run.Extreme(-95)), run.PenWidth());
@@ -48,30 +36,7 @@ void RuleA2854(CDiffRun& run) {
 // The span of the top's upper end, the proportions and the slant of an upper right piece of its own, the straight
 // stretches around the upper right's bays, and the drop of a deep upper left hook.
 void RuleA2855(CDiffRun& run) {
-    const CImageRect top = run.TopHalf();
-    const auto topLeft = run.Extreme(top, -135);
-    const auto topRight = run.Extreme(top, -15);
-    const auto upperRight = run.Extreme(top, -60);
-    const auto rightmost = run.Extreme(top, 5);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    run.PushRatio(Distance(upperRight, rightmost), run.PenWidth());
-
-    if (topLeft.SameContour(topRight) || topRight.SameContour(lowerRight)) {
-        run.PushUndefined(4);
-    } else {
-        const auto piece = ContourOf(topRight);
-        if (ContourHeight(piece) < 2048_fx) {
-            run.PushUndefined(4);
-        } else {
-            const CImageSegment diameter = piece.ContourDiameter();
-            const CFixedNumber length = diameter.LengthFixed() + 1024_fx;
-            const int across = NormalizeAngle(diameter.Direction() + 90);
-            run.PushRatio(piece.ExtentAlong(across) + 1024_fx, length);
-            run.PushRatio(piece.ExtentAlong(135) + 1024_fx, piece.ExtentAlong(45) + 1024_fx);
-            run.PushRatio(piece.ExtentAlong(120) + 1024_fx, piece.ExtentAlong(30) + 1024_fx);
-            run.PushCount(CImageSegment{diameter.UpperEnd(), diameter.LowerEnd()}.Direction());
-        }
-    }
+    PushTopRightPieceShape(run);
     run.PushPair(DistancesThenEachWeightWithoutRaster);
 
     const auto rightSide = Between(run.Extreme(-30), run.Extreme(run.Rows(0_fx, 716_fx), 70));
@@ -114,33 +79,7 @@ void RuleA2856(CDiffRun& run) {
         return run.SecondWins();
     if (!run.IsNormal() || run.CountContours(1024_fx) < 2)
         return;
-
-    const auto others = OtherOuterContours(ContourOf(run.Extreme(180)));
-    const auto markTop = others.ExtremePixel(-90);
-    const auto markLow = others.ExtremePixel(80);
-    const auto mark = ContourOf(markTop);
-    const CImageRect markBox = mark.BoundingRect();
-    if ((markTop.SameContour(markLow) && ContourHeight(mark) >= run.Height() * 307_fx) ||
-        DeltaX(markBox.Center(), run.Center()) <= 0_fx || DeltaY(run.Center(), markBox.Center()) <= 0_fx)
-        return run.NoScore();
-    if (ContourHeight(mark) <= 2048_fx)
-        return run.FirstWins();
-    if (ContourWidth(mark) < 2048_fx) {
-        run.PushUndefined(2);
-    } else {
-        const CFixedNumber markPen = run.PenWidthInRect(markBox);
-        const CImageSegment diameter = mark.ContourDiameter();
-        if (diameter.LengthFixed() < markPen)
-            return run.FirstWins();
-        run.PushRatio(diameter.LengthFixed(), markPen);
-        const int direction = diameter.Direction();
-        const CFixedNumber along = mark.ExtentAlong(direction) + 1024_fx;
-        const CFixedNumber across = mark.ExtentAlong(NormalizeAngle(direction + 90)) + 1024_fx;
-        run.PushRatio(across, along);
-        if ((AngleInSector(direction, 5, 60) || AngleInSector(direction, 185, 240)) && along >= 2 * across)
-            return run.SecondWins();
-    }
-    run.PushPair(Weights);
+    PushUpperRightMark(run);
 }
 
 // How far the lower right lies inside, and how far right of the middle a hole lies.

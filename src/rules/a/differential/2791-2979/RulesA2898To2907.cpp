@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "UpperRightPiece.h"
 
 namespace Draveth::Rules {
 
@@ -10,27 +10,6 @@ constexpr CPairBlock ScoreTwoDistancesThenWeights =
 /// The distances, then the weights with each reading's raster weight in place of their difference.
 constexpr CPairBlock DistancesThenBothRasterWeights =
     Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight, ContourWeight};
-
-/// Whether the upper right, the lower right and the left lie on three pieces, and the upper right one is a small one,
-/// at least two pixels each way.
-bool IsSmallUpperRightPiece(const CDiffRun& run, const CContourPixel& upperRight, const CContourPixel& lowerRight,
-                            const CContourPixel& left) {
-    if (upperRight.SameContour(lowerRight) || upperRight.SameContour(left) || left.SameContour(lowerRight))
-        return false;
-    const auto piece = ContourOf(upperRight);
-    return ContourHeight(piece) >= 2_px && ContourWidth(piece) >= 2_px && ContourHeight(piece) < run.Height() * 409_fx;
-}
-
-/// The piece of the lower right when it lies apart from the left and is taller than two fifths of the character;
-/// undefined otherwise.
-CConnectedContour TallLowerRightPiece(const CDiffRun& run, const CContourPixel& lowerRight, const CContourPixel& left) {
-    if (lowerRight.SameContour(left))
-        return CConnectedContour();
-    const auto piece = ContourOf(lowerRight);
-    if (ContourHeight(piece) <= run.Height() * 409_fx)
-        return CConnectedContour();
-    return piece;
-}
 
 }  // namespace
 

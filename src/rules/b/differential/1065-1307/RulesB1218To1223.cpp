@@ -1,0 +1,106 @@
+#include "PairByFont.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA2927, RuleA2932;
+
+// The dent and reach of the short stretch round the lower left, and how the left top lies below the right one, in
+// pens.
+void RuleB1218(CDiffRun& run) {
+    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
+    const auto after = lowerLeft.Next(8);
+    const auto before = lowerLeft.Prev(1);
+    const auto corner = Between(before, after);
+    if (corner) {
+        const auto leftmost = corner.ExtremePixel(180);
+        run.PushRatio(corner.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
+        run.PushRatio(DeltaX(after, leftmost), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    const auto rightTop = run.Extreme(run.RightHalf(), -80);
+    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
+    run.PushRatio(DeltaY(leftTop, rightTop), run.PenWidth());
+    run.PushPair(Weights);
+}
+
+// How far the top bulges: of a large upper right piece apart from the upper left, or of the top between them; how far
+// the upper left lies below the left half's top; and where a low stroke met from the left reaches below the middle,
+// how much deeper its bay from the right is than that from the left; all in pens.
+void RuleB1220(CDiffRun& run) {
+    const auto topRight = run.Extreme(run.TopHalf(), -10);
+    const auto topLeft = run.Extreme(run.TopHalf(), -170);
+    if (!topRight.SameContour(topLeft)) {
+        const auto piece = ContourOf(topRight);
+        const auto upperRight = piece.ExtremePixel(-45);
+        const auto lowerRight = piece.ExtremePixel(45);
+        const auto rightSide = Between(lowerRight, upperRight);
+        if (rightSide && ContourHeight(piece) > 256_fx * run.Height() && ContourWidth(piece) > 256_fx * run.Width())
+            run.PushRatio(rightSide.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
+        else
+            run.PushUndefined();
+    } else {
+        const auto top = Between(topLeft, topRight);
+        if (top)
+            run.PushRatio(top.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
+        else
+            run.PushUndefined();
+    }
+    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
+    run.PushRatio(DeltaY(topLeft, leftTop), run.PenWidth());
+
+    const CImagePoint lowLeft = run.ImageRect().LeftSide().PointAt(614_fx);
+    const auto strokeIn = run.Hit(lowLeft, 0);
+    const auto strokeOut = run.Exit(lowLeft, 0);
+    const auto stroke = Between(strokeOut, strokeIn);
+    if (stroke && DeltaY(stroke.ExtremePixel(-90), run.Center()) > 0_fx)
+        run.PushRatio(stroke.MaxConcavityDepth(0) - stroke.MaxConcavityDepth(180), run.PenWidth());
+    else
+        run.PushUndefined();
+    run.PushPair(DistancesThenWeights);
+}
+
+// How far the right half's top lies below the top, and the deepest bay from below between the left and the right
+// half's tops when it is shallow, in pens. Italics weigh the distances, other types the weights.
+void RuleB1221(CDiffRun& run) {
+    const auto rightTop = run.Extreme(run.RightHalf(), -85);
+    const auto topRight = run.Extreme(run.TopHalf(), -5);
+    const auto leftTop = run.Extreme(run.LeftHalf(), -85);
+    run.PushRatio(DeltaY(topRight, rightTop), run.PenWidth());
+    const auto top = Between(leftTop, rightTop);
+    if (top && top.MaxConcavityDepth(90) < 409_fx * run.Height())
+        run.PushRatio(top.MaxConcavityDepth(90), run.PenWidth());
+    else
+        run.PushUndefined();
+    PushPairByFont(run, run.IsItalic(), OmnifontPairScore + Distances);
+}
+
+// How the left half's top lies below the right half's and the upper left below it, and the dent and reach of the short
+// stretch round the lower left, in pens.
+void RuleB1223(CDiffRun& run) {
+    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
+    const auto rightTop = run.Extreme(run.RightHalf(), -85);
+    const auto leftTop = run.Extreme(run.LeftHalf(), -95);
+    const auto upperLeft = run.Extreme(-175);
+    run.PushRatio(DeltaY(leftTop, rightTop), run.PenWidth());
+    run.PushRatio(DeltaY(upperLeft, leftTop), run.PenWidth());
+    const auto after = lowerLeft.Next(8);
+    const auto before = lowerLeft.Prev(1);
+    const auto corner = Between(before, after);
+    if (corner) {
+        const auto leftmostHigh = corner.ExtremePixel(-175);
+        run.PushRatio(corner.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
+        run.PushRatio(DeltaX(after, leftmostHigh), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    run.PushPair(Weights);
+}
+
+constexpr CDiffSlot Rows[] = {
+    {1218, RuleB1218, 7}, {1219, RuleA2927, 6}, {1220, RuleB1220, 10},
+    {1221, RuleB1221, 6}, {1222, RuleA2932, 7}, {1223, RuleB1223, 8},
+};
+extern constexpr CDiffTable RulesB1218To1223 = Rows;
+
+}  // namespace Draveth::Rules
