@@ -30,6 +30,7 @@ extern const CDiffTables SlotsB1265To1273;
 extern const CDiffTables SlotsB1274To1277;
 extern const CDiffTables SlotsB1278To1283;
 extern const CDiffTables SlotsB1284To1296;
+extern const CDiffTables SlotsB1297To1307;
 extern const CDiffTables SlotsB1308To1504;
 
 CRuleModule& ModuleB() {
@@ -45,7 +46,7 @@ CRuleModule& ModuleB() {
             SlotsB430To485,   SlotsB486To522,   SlotsB523To532,   SlotsB533To538,   SlotsB539To548,   SlotsB549To560,
             SlotsB561To578,   SlotsB563,        SlotsB579To591,   SlotsB592To802,   SlotsB706,        SlotsB803To899,
             SlotsB864To865,   SlotsB900To1042,  SlotsB1043,       SlotsB1044To1064, SlotsB1259To1264, SlotsB1265To1273,
-            SlotsB1274To1277, SlotsB1278To1283, SlotsB1284To1296, SlotsB1308To1504,
+            SlotsB1274To1277, SlotsB1278To1283, SlotsB1284To1296, SlotsB1297To1307, SlotsB1308To1504,
         });
     return module;
 }
