@@ -78,9 +78,10 @@ void RuleA3023(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Where a ray from the middle of the left side enters and leaves the first stroke against the top and the upper left,
-// and the bays of that stroke; then how far a top pixel lies right of where a lower ray leaves the first stroke.
-void RuleA3025(CDiffRun& run) {
+// Where a ray from the middle of the left side enters and leaves the first stroke against the top and the upper left
+// of the left half, and the bays of that stroke, in pens, then the classifiers' block. Module B's 1260 is this alone;
+// module A's 3025 goes on from it.
+void PushStrokeFromLeftMiddle(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -80);
     const auto strokeOut = run.ExitFromLeft(512_fx);
     const auto strokeIn = run.HitFromLeft(512_fx);
@@ -98,6 +99,12 @@ void RuleA3025(CDiffRun& run) {
         run.PushUndefined(4);
     }
     run.PushPair(DistancesThenWeights);
+}
+
+// Where a ray from the middle of the left side enters and leaves the first stroke against the top and the upper left,
+// and the bays of that stroke; then how far a top pixel lies right of where a lower ray leaves the first stroke.
+void RuleA3025(CDiffRun& run) {
+    PushStrokeFromLeftMiddle(run);
     const auto top = run.Extreme(run.Rows(0_fx, 153_fx), -30);
     const auto lowerStrokeOut = run.ExitFromLeft(716_fx);
     if (lowerStrokeOut && top && run.FromInkLeft(lowerStrokeOut) < run.Width() * 378_fx &&
@@ -251,12 +258,9 @@ void RuleA3030(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// The piece at the top of the right half: its hull, the bay from above between its sides, where a notch of its top
-// lies in its box, and how wide its lower side is against its upper side, its width and the pen; then how far apart
-// the notch of its top and a bay of the upper outline lie.
-void RuleA3032(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -90);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 90);
+// Where the top and the bottom of the right half lie on different pieces, the hull of the top one and the bay from
+// above between its sides, in pens. Module B's 1264 pushes these too.
+void PushTopPieceHullAndBay(CDiffRun& run, const CContourPixel& rightTop, const CContourPixel& rightBottom) {
     if (!rightTop.SameContour(rightBottom)) {
         const CConnectedContour topPiece = ContourOf(rightTop);
         run.PushRatio(topPiece.HullDeviation(NoThreshold), run.PenWidth());
@@ -267,6 +271,15 @@ void RuleA3032(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+}
+
+// The piece at the top of the right half: its hull, the bay from above between its sides, where a notch of its top
+// lies in its box, and how wide its lower side is against its upper side, its width and the pen; then how far apart
+// the notch of its top and a bay of the upper outline lie.
+void RuleA3032(CDiffRun& run) {
+    const auto rightTop = run.Extreme(run.RightHalf(), -90);
+    const auto rightBottom = run.Extreme(run.RightHalf(), 90);
+    PushTopPieceHullAndBay(run, rightTop, rightBottom);
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const CConnectedContour topPiece = ContourOf(rightTop);
     const auto pieceTop = BetweenExtremes(topPiece, -165, -30);

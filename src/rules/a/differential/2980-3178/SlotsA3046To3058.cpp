@@ -53,11 +53,11 @@ void RuleA3047(CDiffRun& run) {
 
 // The holes of the piece that holds both the leftmost and the rightmost pixel, with the rays through the hole and the
 // bay of the right side; or, when they lie on different pieces, the bay of the rightmost piece, its holes and how its
-// upper right stands over a third piece; then whether the lower right piece has two holes one above the other. In
-// bold type a rightmost piece with a flat left and one hole is the second reading and one with a shallow bay and two
-// holes the first; a large hole, or a third piece well below the rightmost, decides as well, and more than three
-// pieces leave the pair unscored.
-void RuleA3049(CDiffRun& run) {
+// upper right stands over a third piece. In bold type a rightmost piece with a flat left and one hole is the second
+// reading and one with a shallow bay and two holes the first; a large hole, or a third piece well below the
+// rightmost, decides as well, and more than three pieces leave the pair unscored: then it is true. Module B's 1277 is
+// this alone; module A's 3049 goes on from it.
+bool SettlesOrMeasuresEndPieces(CDiffRun& run) {
     const auto leftmost = run.Extreme(180);
     const auto rightmost = run.Extreme(0);
     if (leftmost.SameContour(rightmost)) {
@@ -97,9 +97,9 @@ void RuleA3049(CDiffRun& run) {
         const bool isShallow = rightSide && rightSide.MaxConcavityDepth(180) < run.PenWidth();
         if (isShallow && run.IsBold()) {
             if (rightSide.MaxConcavityDepth(180) == 0_fx && rightPiece.HoleCount(1_px) == 1)
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (rightSide.MaxConcavityDepth(180) > 0_fx && rightPiece.HoleCount(1_px) == 2)
-                return run.FirstWins();
+                return run.FirstWins(), true;
         }
         if (isShallow) {
             run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
@@ -110,7 +110,7 @@ void RuleA3049(CDiffRun& run) {
             if (holes == 1 && hole) {
                 run.PushRatio(ContourHeight(hole), ContourHeight(rightPiece));
                 if (ContourHeight(hole) > ContourHeight(rightPiece) * 716_fx)
-                    return run.SecondWins();
+                    return run.SecondWins(), true;
             } else {
                 run.PushUndefined();
             }
@@ -139,15 +139,27 @@ void RuleA3049(CDiffRun& run) {
                 thirdPiece.ExtremePixelInRect(-45, CImageRect::FromPoints(thirdBox.PointAtFraction(614_fx, 0_fx),
                                                                           thirdBox.PointAtFraction(1024_fx, 1024_fx)));
             if (DeltaY(thirdUpper, rightLower) > Max(3_px, run.PenWidth() + run.PenWidth()))
-                return run.FirstWins();
+                return run.FirstWins(), true;
             run.PushRatio(DeltaY(thirdUpper, rightLower), run.Height());
         } else {
             run.PushUndefined();
         }
         if (run.CountContours(2_px) > 3)
-            return run.NoScore();
+            return run.NoScore(), true;
     }
     run.PushPair(Weights);
+    return false;
+}
+
+// The holes of the piece that holds both the leftmost and the rightmost pixel, with the rays through the hole and the
+// bay of the right side; or, when they lie on different pieces, the bay of the rightmost piece, its holes and how its
+// upper right stands over a third piece; then whether the lower right piece has two holes one above the other. In
+// bold type a rightmost piece with a flat left and one hole is the second reading and one with a shallow bay and two
+// holes the first; a large hole, or a third piece well below the rightmost, decides as well, and more than three
+// pieces leave the pair unscored.
+void RuleA3049(CDiffRun& run) {
+    if (SettlesOrMeasuresEndPieces(run))
+        return;
     const CConnectedContour lowerRightPiece = run.ContourAt(50);
     const auto middleHole = lowerRightPiece.LargestChildContourInRect(run.Region(512_fx, 307_fx, 1024_fx, 716_fx));
     const auto lowerHole = lowerRightPiece.LargestChildContourInRect(run.Region(512_fx, 512_fx, 1024_fx, 1024_fx));

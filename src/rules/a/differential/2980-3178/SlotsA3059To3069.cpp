@@ -38,8 +38,9 @@ void RuleA3059(CDiffRun& run) {
 
 // What rays from the upper right corner and from the lower right come out into, how far the first drops in the lower
 // half's pen widths, and whether the upper right piece has a hole. A small piece under the upper right, level with or
-// below the middle of the right side, is the first reading.
-void RuleA3060(CDiffRun& run) {
+// below the middle of the right side, is the first reading, and then it is true. Module A's 3060 and module B's 1302
+// follow it with blocks of their own.
+bool SettlesOrMeasuresBehindCorner(CDiffRun& run) {
     const auto corner = run.Extreme(FromTopToRightSide(run, 716_fx, 716_fx), -45);
     const auto lowerRight = run.Extreme(45);
     const auto inside = corner ? run.Exit(corner, 135) : CContourPixel();
@@ -52,12 +53,21 @@ void RuleA3060(CDiffRun& run) {
         const CFixedNumber diagonal = Pixels(tucked.OuterRect().Diagonal().Length());
         if (!corner.SameContour(inside) && diagonal > 4_px && diagonal < run.Height() * 409_fx &&
             DeltaY(Segment(corner, lowerRight).PointAt(512_fx), tucked.ExtremePixel(90)) >= 0_fx)
-            return run.FirstWins();
+            return run.FirstWins(), true;
         run.PushRatio(DeltaY(inside, corner), run.PenWidthInRect(run.BottomHalf()));
         run.PushFlag(ContourOf(corner).HasHoleLargerThan(3_px));
     } else {
         run.PushUndefined(3);
     }
+    return false;
+}
+
+// What rays from the upper right corner and from the lower right come out into, how far the first drops in the lower
+// half's pen widths, and whether the upper right piece has a hole. A small piece under the upper right, level with or
+// below the middle of the right side, is the first reading.
+void RuleA3060(CDiffRun& run) {
+    if (SettlesOrMeasuresBehindCorner(run))
+        return;
     if (run.IsBold())
         run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
     else if (run.IsNormal() || run.IsItalic())

@@ -86,23 +86,29 @@ void RuleA3075(CDiffRun& run) {
     run.PushRatio(run.ContourAt(145).DistanceToPoint(run.PointAt(0_fx, 1024_fx)), run.PenWidth());
 }
 
-// Whether the upper and the lower right of the right half lie on one piece, how the stretch between them strays from
-// its hull, and how far the top's left end lies below its right end, in pens.
-void RuleA3076(CDiffRun& run) {
+// Whether the upper and the lower right of the right half lie on one piece and how the stretch between them strays
+// from its hull, then the classifiers' weights. Module B's 1285 is this alone; module A's 3076 goes on from it.
+void PushRightSideJoinAndDent(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -70);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     run.PushFlag(upperRight.SameContour(lowerRight));
     PushRightSideDent(run, upperRight, lowerRight);
     run.PushPair(Weights);
+}
+
+// Whether the upper and the lower right of the right half lie on one piece, how the stretch between them strays from
+// its hull, and how far the top's left end lies below its right end, in pens.
+void RuleA3076(CDiffRun& run) {
+    PushRightSideJoinAndDent(run);
     const auto topLeft = run.Extreme(-120);
     const auto topRight = run.Extreme(-70);
     run.PushRatio(DeltaY(topLeft, topRight), run.PenWidth());
 }
 
 // Whether the upper and the lower right of the right half lie on different pieces, how the stretch between them
-// strays from its hull, the strokes crossed upwards from inside the first stroke met from the lower right side, and
-// how far below the right part's top a tall hole of the lower right begins.
-void RuleA3077(CDiffRun& run) {
+// strays from its hull and the strokes crossed upwards from inside the first stroke met from the lower right side,
+// then the classifiers' weights. Module B's 1286 is this alone; module A's 3077 goes on from it.
+void PushRightSideSplitAndCrossings(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -70);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     run.PushFlag(!upperRight.SameContour(lowerRight));
@@ -118,6 +124,13 @@ void RuleA3077(CDiffRun& run) {
         run.PushUndefined();
     }
     run.PushPair(Weights);
+}
+
+// Whether the upper and the lower right of the right half lie on different pieces, how the stretch between them
+// strays from its hull, the strokes crossed upwards from inside the first stroke met from the lower right side, and
+// how far below the right part's top a tall hole of the lower right begins.
+void RuleA3077(CDiffRun& run) {
+    PushRightSideSplitAndCrossings(run);
     const auto rightTop = run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), -77);
     const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(358_fx, 102_fx, 1024_fx, 1024_fx));
     if (hole && ContourHeight(hole) > run.Height() * 153_fx)
@@ -179,9 +192,8 @@ void RuleA3081(CDiffRun& run) {
 }
 
 // The dents of the two sides of a large right piece between its upper left and lower right, or of the right side of
-// a single piece; whether the lower right piece has two holes and how near its inner hole comes to its upper right;
-// and the dent of a hole of the lower right.
-void RuleA3082(CDiffRun& run) {
+// a single piece, then the classifiers' block. Module B's 1289 is this alone; module A's 3082 goes on from it.
+void PushRightPieceDents(CDiffRun& run) {
     const auto rightmost = run.Extreme(0);
     const auto leftmost = run.Extreme(180);
     const bool onePiece = rightmost.SameContour(leftmost);
@@ -216,6 +228,13 @@ void RuleA3082(CDiffRun& run) {
         run.PushUndefined();
     }
     run.PushPair(DistancesThenWeights);
+}
+
+// The dents of the two sides of a large right piece between its upper left and lower right, or of the right side of
+// a single piece; whether the lower right piece has two holes and how near its inner hole comes to its upper right;
+// and the dent of a hole of the lower right.
+void RuleA3082(CDiffRun& run) {
+    PushRightPieceDents(run);
 
     const auto lowerRight = run.Extreme(35);
     const auto lowerLeft = run.Extreme(135);

@@ -253,9 +253,10 @@ void RuleA3099(CDiffRun& run) {
     }
 }
 
-// The bay from the left of the right side from the upper half to the lower half, how far the right half's bottom lies
-// below the lower half's right end, and how much wider a hole of the lower right is at its top than at its bottom.
-void RuleA3100(CDiffRun& run) {
+// The bay from the left of the right side from the upper half to the lower half and how far the right half's bottom
+// lies below the lower half's right end, in heights, then the classifiers' block. Module B's 1300 is this alone;
+// module A's 3100 goes on from it.
+void PushRightBayAndBottom(CDiffRun& run) {
     if (const auto rightSide = Between(run.Extreme(run.TopHalf(), -45), run.Extreme(run.BottomHalf(), 45)))
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Height());
     else
@@ -264,6 +265,12 @@ void RuleA3100(CDiffRun& run) {
     const auto lowerRightEnd = run.Extreme(run.BottomHalf(), 10);
     run.PushRatio(DeltaY(rightBottom, lowerRightEnd), run.Height());
     run.PushPair(WeightsThenDistances);
+}
+
+// The bay from the left of the right side from the upper half to the lower half, how far the right half's bottom lies
+// below the lower half's right end, and how much wider a hole of the lower right is at its top than at its bottom.
+void RuleA3100(CDiffRun& run) {
+    PushRightBayAndBottom(run);
     const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(307_fx, 307_fx, 1024_fx, 1024_fx));
     if (hole && ContourHeight(hole) > 2048_fx && ContourWidth(hole) > run.PenWidth()) {
         const auto bottomLeft = hole.ExtremePixel(110);

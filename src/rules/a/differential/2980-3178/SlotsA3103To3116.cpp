@@ -161,13 +161,13 @@ void RuleA3112(CDiffRun& run) {
     run.PushRatio(run.ContourAt(45).DistanceToPoint(run.PointAt(1024_fx, 1024_fx)), run.PenWidth());
 }
 
-// Unless the face is italic: the deepest valley from the left of the right side and how wide it opens, the large
-// holes of the piece that a ray from the top meets at three quarters of the width, the deepest valley from the right
-// of the left side, and the dent of a tall hole of the lower right. A tall such piece with a straight right side is
-// the first reading.
-void RuleA3113(CDiffRun& run) {
+// Unless the face is italic: the deepest valley from the left of the right side and how wide it opens, and the large
+// holes of the piece that a ray from the top meets at three quarters of the width, then the classifiers' weights. A
+// tall such piece with a straight right side is the first reading; then, or when the face is italic, it is true.
+// Module B's 1306 is this alone; module A's 3113 goes on from it.
+bool SettlesOrMeasuresRightValley(CDiffRun& run) {
     if (run.IsItalic())
-        return run.NoScore();
+        return run.NoScore(), true;
     const auto rightSide = Between(run.Extreme(-45), run.Extreme(45));
     PushRightValley(run, rightSide);
     const auto topIn = run.HitFromTop(768_fx);
@@ -177,10 +177,20 @@ void RuleA3113(CDiffRun& run) {
     } else {
         const CConnectedContour piece = ContourOf(topIn);
         if (ContourHeight(piece) > run.Height() * 675_fx && rightSide && rightSide.MaxConcavityDepth(180) == 0_fx)
-            return run.FirstWins();
+            return run.FirstWins(), true;
         run.PushCount(piece.HoleCount(run.Height() * 512_fx));
     }
     run.PushPair(Weights);
+    return false;
+}
+
+// Unless the face is italic: the deepest valley from the left of the right side and how wide it opens, the large
+// holes of the piece that a ray from the top meets at three quarters of the width, the deepest valley from the right
+// of the left side, and the dent of a tall hole of the lower right. A tall such piece with a straight right side is
+// the first reading.
+void RuleA3113(CDiffRun& run) {
+    if (SettlesOrMeasuresRightValley(run))
+        return;
     if (const auto leftSide = Between(run.Extreme(150), run.Extreme(-150)))
         run.PushRatio(leftSide.MaxConcavityDepth(0), run.Width());
     else
