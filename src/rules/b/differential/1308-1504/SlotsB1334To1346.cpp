@@ -33,9 +33,9 @@ void RuleB1342(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1334, RuleA3170, 7},  {1335, RuleB1335, 8},  {1336, RuleA3173, 10}, {1337, RuleA3179, 6}, {1338, RuleA3180, 7},
-    {1339, RuleA3182, 6},  {1340, RuleA3183, 10}, {1341, RuleA3184, 10}, {1342, RuleB1342, 10}, {1343, RuleA3188, 9},
-    {1344, RuleA3182, 6},  {1345, RuleA3183, 10}, {1346, RuleA3184, 10},
+    {1334, RuleA3170, 7}, {1335, RuleB1335, 8},  {1336, RuleA3173, 10}, {1337, RuleA3179, 6},  {1338, RuleA3180, 7},
+    {1339, RuleA3182, 6}, {1340, RuleA3183, 10}, {1341, RuleA3184, 10}, {1342, RuleB1342, 10}, {1343, RuleA3188, 9},
+    {1344, RuleA3182, 6}, {1345, RuleA3183, 10}, {1346, RuleA3184, 10},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
