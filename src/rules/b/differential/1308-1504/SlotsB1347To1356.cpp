@@ -61,8 +61,8 @@ void RuleB1354(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1347, RuleA3193, 8},  {1348, RuleA3196, 6},  {1349, RuleA3197, 10}, {1350, RuleA3199, 9}, {1351, RuleB1351, 11},
-    {1352, RuleA3206, 5},  {1353, RuleA3207, 12}, {1354, RuleB1354, 11}, {1355, RuleA3217, 7}, {1356, RuleA3212, 12},
+    {1347, RuleA3193, 8}, {1348, RuleA3196, 6},  {1349, RuleA3197, 10}, {1350, RuleA3199, 9}, {1351, RuleB1351, 11},
+    {1352, RuleA3206, 5}, {1353, RuleA3207, 12}, {1354, RuleB1354, 11}, {1355, RuleA3217, 7}, {1356, RuleA3212, 12},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
