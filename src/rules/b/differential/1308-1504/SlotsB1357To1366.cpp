@@ -108,9 +108,11 @@ void RuleB1366(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1357, RuleA3214, 9},  {1358, RuleA3207, 12}, {1359, RuleB1359, 11}, {1360, RuleA3217, 7}, {1361, RuleA3222, 5},
-    {1362, RuleA3223, 8},  {1363, RuleA3224, 14}, {1364, RuleA3229, 6},  {1365, RuleB1365, 7},
-    {1366, RuleB1366, CFeatureCount(6).But(Font::Bold, 7)},
+    {1357, RuleA3214, 9},  {1358, RuleA3207, 12},
+    {1359, RuleB1359, 11}, {1360, RuleA3217, 7},
+    {1361, RuleA3222, 5},  {1362, RuleA3223, 8},
+    {1363, RuleA3224, 14}, {1364, RuleA3229, 6},
+    {1365, RuleB1365, 7},  {1366, RuleB1366, CFeatureCount(6).But(Font::Bold, 7)},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
