@@ -32,6 +32,7 @@ extern const CDiffTables SlotsB1347To1356;
 extern const CDiffTables SlotsB1357To1366;
 extern const CDiffTables SlotsB1367To1372;
 extern const CDiffTables SlotsB1373To1384;
+extern const CDiffTables SlotsB1385To1396;
 extern const CDiffTables SlotsB1308To1504;
 
 CRuleModule& ModuleB() {
@@ -47,7 +48,8 @@ CRuleModule& ModuleB() {
             SlotsB430To485,   SlotsB486To522,   SlotsB523To532,   SlotsB533To538,   SlotsB539To548,   SlotsB549To560,
             SlotsB561To578,   SlotsB563,        SlotsB579To591,   SlotsB592To802,   SlotsB706,        SlotsB803To899,
             SlotsB864To865,   SlotsB900To1042,  SlotsB1043,       SlotsB1044To1064, SlotsB1308To1319, SlotsB1320To1333,
-            SlotsB1334To1346, SlotsB1347To1356, SlotsB1357To1366, SlotsB1367To1372, SlotsB1373To1384, SlotsB1308To1504,
+            SlotsB1334To1346, SlotsB1347To1356, SlotsB1357To1366, SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396,
+            SlotsB1308To1504,
         });
     return module;
 }

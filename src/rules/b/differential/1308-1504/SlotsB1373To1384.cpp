@@ -2,8 +2,8 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA3243, RuleA3244, RuleA3249, RuleA3255, RuleA3257, RuleA3258, RuleA3259, RuleA3262, RuleA3265,
-    RuleA3266, RuleA3267;
+DiffRule RuleA3243, RuleA3244, RuleA3249, RuleA3255, RuleA3257, RuleA3258, RuleA3259, RuleA3262, RuleA3265, RuleA3266,
+    RuleA3267;
 
 constexpr CDiffSlot Rows[] = {
     {1373, RuleA3243, CFeatureCount(10).But(Font::Bold, 11).But(Font::Italic, 11)},
