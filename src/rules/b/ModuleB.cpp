@@ -34,6 +34,14 @@ extern const CDiffTables SlotsB1278To1283;
 extern const CDiffTables SlotsB1284To1296;
 extern const CDiffTables SlotsB1297To1307;
 extern const CDiffTables SlotsB1308To1504;
+extern const CDiffTables SlotsB1308To1319;
+extern const CDiffTables SlotsB1320To1333;
+extern const CDiffTables SlotsB1334To1346;
+extern const CDiffTables SlotsB1347To1356;
+extern const CDiffTables SlotsB1357To1366;
+extern const CDiffTables SlotsB1367To1372;
+extern const CDiffTables SlotsB1373To1384;
+extern const CDiffTables SlotsB1385To1396;
 extern const CDiffTables SlotsB1724To1725;
 
 CRuleModule& ModuleB() {
@@ -50,7 +58,8 @@ CRuleModule& ModuleB() {
             SlotsB561To578,   SlotsB563,        SlotsB579To591,   SlotsB592To802,   SlotsB706,        SlotsB803To899,
             SlotsB864To865,   SlotsB900To1042,  SlotsB1043,       SlotsB1044To1064, SlotsB1065To1181, SlotsB1182To1258,
             SlotsB1259To1264, SlotsB1265To1273, SlotsB1274To1277, SlotsB1278To1283, SlotsB1284To1296, SlotsB1297To1307,
-            SlotsB1308To1504, SlotsB1724To1725,
+            SlotsB1308To1504, SlotsB1308To1319, SlotsB1320To1333, SlotsB1334To1346, SlotsB1347To1356, SlotsB1357To1366,
+            SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1724To1725,
         });
     return module;
 }
