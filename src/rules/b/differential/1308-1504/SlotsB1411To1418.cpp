@@ -43,14 +43,10 @@ void RuleB1417(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill most of these slots.
 constexpr CDiffSlot Rows[] = {
-    {1411, RuleA3328, 5},
-    {1412, RuleA3329, CFeatureCount(8).But(Font::Bold, 0)},
-    {1413, RuleA3333, 14},
-    {1414, RuleA3334, CFeatureCount(11).But(Font::Italic, 10)},
-    {1415, RuleA3307, 13},
-    {1416, RuleA3336, CFeatureCount(9).But(Font::Italic, 12)},
-    {1417, RuleB1417, 13},
-    {1418, RuleA3338, 9},
+    {1411, RuleA3328, 5},  {1412, RuleA3329, CFeatureCount(8).But(Font::Bold, 0)},
+    {1413, RuleA3333, 14}, {1414, RuleA3334, CFeatureCount(11).But(Font::Italic, 10)},
+    {1415, RuleA3307, 13}, {1416, RuleA3336, CFeatureCount(9).But(Font::Italic, 12)},
+    {1417, RuleB1417, 13}, {1418, RuleA3338, 9},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
