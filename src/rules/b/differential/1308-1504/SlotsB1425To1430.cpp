@@ -1,28 +1,9 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/b/differential/1308-1504/LowPieces.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA3354;
 DiffRule RuleA3355;
-
-namespace {
-
-/// Whether no two of the pixels lie on one piece.
-bool OnThreePieces(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third) {
-    return !first.SameContour(second) && !first.SameContour(third) && !second.SameContour(third);
-}
-
-/// Whether two pieces are lower than three tenths of the height and of like length: their lengths differ by less than
-/// the shorter one.
-bool AreLikeLowPieces(const CDiffRun& run, const CConnectedContour& first, const CConnectedContour& second) {
-    if (!run.IsLower(first, 307_fx) || !run.IsLower(second, 307_fx))
-        return false;
-    const int firstLength = first.Length();
-    const int secondLength = second.Length();
-    return Abs(firstLength - secondLength) < Min(firstLength, secondLength);
-}
-
-}  // namespace
 
 // For one piece through both upper ends and the bottom, how far the bay from above between the upper ends lies right
 // of the middle. Upper ends on different pieces are the first reading. For a piece at the upper right apart from the
@@ -171,12 +152,8 @@ void RuleB1430(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
-    {1425, RuleB1425, 11},
-    {1426, RuleB1426, 12},
-    {1427, RuleB1427, CFeatureCount(9).But(Font::Italic, 0)},
-    {1428, RuleA3354, 11},
-    {1429, RuleA3355, 10},
-    {1430, RuleB1430, 10},
+    {1425, RuleB1425, 11}, {1426, RuleB1426, 12}, {1427, RuleB1427, CFeatureCount(9).But(Font::Italic, 0)},
+    {1428, RuleA3354, 11}, {1429, RuleA3355, 10}, {1430, RuleB1430, 10},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
