@@ -65,13 +65,8 @@ void RuleB1434(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
-    {1431, RuleA3357, 15},
-    {1432, RuleB1432, 0},
-    {1433, RuleA3361, 10},
-    {1434, RuleB1434, 11},
-    {1435, RuleA3364, 14},
-    {1436, RuleA3367, 6},
-    {1437, RuleA3368, 10},
+    {1431, RuleA3357, 15}, {1432, RuleB1432, 0}, {1433, RuleA3361, 10}, {1434, RuleB1434, 11},
+    {1435, RuleA3364, 14}, {1436, RuleA3367, 6}, {1437, RuleA3368, 10},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
