@@ -33,6 +33,7 @@ extern const CDiffTables SlotsB1425To1430;
 extern const CDiffTables SlotsB1431To1437;
 extern const CDiffTables SlotsB1438To1446;
 extern const CDiffTables SlotsB1447To1454;
+extern const CDiffTables SlotsB1455To1462;
 extern const CDiffTables SlotsB1724To1725;
 
 CRuleModule& ModuleB() {
@@ -49,7 +50,7 @@ CRuleModule& ModuleB() {
             SlotsB561To578,   SlotsB563,        SlotsB579To591,   SlotsB592To802,   SlotsB706,        SlotsB803To899,
             SlotsB864To865,   SlotsB900To1042,  SlotsB1043,       SlotsB1044To1064, SlotsB1308To1504, SlotsB1397To1410,
             SlotsB1411To1418, SlotsB1419To1424, SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454,
-            SlotsB1724To1725,
+            SlotsB1455To1462, SlotsB1724To1725,
         });
     return module;
 }

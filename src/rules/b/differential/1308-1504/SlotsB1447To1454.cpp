@@ -13,14 +13,8 @@ DiffRule RuleA3393;
 
 // Every slot here takes the steps of a rule of module A.
 constexpr CDiffSlot Rows[] = {
-    {1447, RuleA3385, 11},
-    {1448, RuleA3386, 12},
-    {1449, RuleA3387, 11},
-    {1450, RuleA3388, 11},
-    {1451, RuleA3390, 8},
-    {1452, RuleA3391, 14},
-    {1453, RuleA3392, 8},
-    {1454, RuleA3393, 15},
+    {1447, RuleA3385, 11}, {1448, RuleA3386, 12}, {1449, RuleA3387, 11}, {1450, RuleA3388, 11},
+    {1451, RuleA3390, 8},  {1452, RuleA3391, 14}, {1453, RuleA3392, 8},  {1454, RuleA3393, 15},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
