@@ -2,10 +2,6 @@
 
 namespace Draveth::Rules {
 
-bool OnThreePieces(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third) {
-    return !first.SameContour(second) && !first.SameContour(third) && !second.SameContour(third);
-}
-
 bool AreLikeLowPieces(const CDiffRun& run, const CConnectedContour& first, const CConnectedContour& second) {
     if (!run.IsLower(first, 307_fx) || !run.IsLower(second, 307_fx))
         return false;

@@ -1,3 +1,5 @@
+#include "rules/a/differential/2385-2790/TopPieces.h"
+#include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/b/differential/1308-1504/LowPieces.h"
 
 namespace Draveth::Rules {
@@ -30,21 +32,14 @@ void RuleB1425(CDiffRun& run) {
         return run.FirstWins();
     if (!bottom.SameContour(upperRight)) {
         const CFixedNumber pen = run.PenWidthInRect(piece.OuterRect());
-        const CImageLine down = run.RayFromTop(512_fx);
-        const auto strokeTop = run.Hit(down);
-        const auto strokeBottom = run.Exit(down);
         const auto pieceUpperLeft = piece.ExtremePixel(-135);
         const auto pieceUpperRight = piece.ExtremePixel(-45);
         const auto pieceLowerRight = piece.ExtremePixel(45);
         const auto pieceLowerLeft = piece.ExtremePixel(135);
         const auto top = Between(pieceUpperLeft, pieceUpperRight);
         const auto underside = Between(pieceLowerRight, pieceLowerLeft);
-        if (strokeTop && strokeBottom && DeltaY(strokeBottom, strokeTop) + 1_px < 512_fx * pen)
-            return run.FirstWins();
-        if (strokeTop && strokeBottom)
-            run.PushRatio(DeltaY(strokeBottom, strokeTop) + 1_px, pen);
-        else
-            run.PushUndefined();
+        if (PushStrokeDownFromTop(run, pen))
+            return;
         run.PushRatio(DeltaY(pieceUpperLeft, pieceUpperRight), pen);
         const CContourPixel bay = top && underside ? top.ConcavityPixel(90, Bend::Left) : CContourPixel();
         const CContourPixel arch = top && underside ? underside.ConcavityPixel(-90, Bend::Left) : CContourPixel();
@@ -138,7 +133,7 @@ void RuleB1430(CDiffRun& run) {
         run.PushCount(leftSide.ConcavityCount(0, 0_fx, Bend::Left));
     else
         run.PushUndefined();
-    if (OnThreePieces(upperLeft, upperRight, bottom) &&
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) &&
         AreLikeLowPieces(run, ContourOf(upperLeft), ContourOf(upperRight)))
         return run.FirstWins();
     const auto top = Between(upperLeft, upperRight);

@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/b/differential/1308-1504/LowPieces.h"
 
 namespace Draveth::Rules {
@@ -19,7 +20,7 @@ void RuleB1432(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto top = Between(upperLeft, upperRight);
     const auto roundBelow = Between(upperRight, upperLeft);
-    if (OnThreePieces(upperRight, upperLeft, bottom) &&
+    if (LieOnThreePieces(upperRight, upperLeft, bottom) &&
         AreLikeLowPieces(run, ContourOf(upperRight), ContourOf(upperLeft)))
         return run.FirstWins();
     if (upperRight.SameContour(upperLeft) && !bottom.SameContour(upperRight) &&

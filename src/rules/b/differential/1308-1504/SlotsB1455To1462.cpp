@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/b/differential/1308-1504/LowPieces.h"
 
 namespace Draveth::Rules {
@@ -99,7 +100,7 @@ void RuleB1462(CDiffRun& run) {
         run.PushRatio(DeltaX(topRight, topLeft), run.Width());
     else
         run.PushUndefined();
-    if (OnThreePieces(upperRight, upperLeft, bottom))
+    if (LieOnThreePieces(upperRight, upperLeft, bottom))
         return run.FirstWins();
     if (upperRight.SameContour(upperLeft) && !bottom.SameContour(upperRight) &&
         ContourWidth(ContourOf(upperRight)) >= 1536_fx * run.PenWidth()) {
@@ -132,14 +133,9 @@ void RuleB1462(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
-    {1455, RuleA3394, 14},
-    {1456, RuleA3395, 12},
-    {1457, RuleB1457, 10},
-    {1458, RuleA3397, 13},
-    {1459, RuleB1459, 11},
-    {1460, RuleA3399, 4, Sight::Blind},
-    {1461, RuleA3401, 10},
-    {1462, RuleB1462, 11},
+    {1455, RuleA3394, 14}, {1456, RuleA3395, 12}, {1457, RuleB1457, 10},
+    {1458, RuleA3397, 13}, {1459, RuleB1459, 11}, {1460, RuleA3399, 4, Sight::Blind},
+    {1461, RuleA3401, 10}, {1462, RuleB1462, 11},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
