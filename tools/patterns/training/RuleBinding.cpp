@@ -224,6 +224,67 @@ CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstL
     return file;
 }
 
+std::vector<CNamedProgram> ReadNamedPrograms(const std::string& fileName) {
+    std::vector<CNamedProgram> programs;
+    std::istringstream lines(Cvx::ReadTextFile(fileName));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        number++;
+        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+        CNamedProgram program;
+        std::string letter;
+        if (!(words >> program.name))
+            continue;
+        const auto fail = [&](const char* what) {
+            return Cvx::CException(Cvx::Format("%s, line %d: %s", fileName.c_str(), number, what));
+        };
+        if (!(words >> letter >> program.entry))
+            throw fail("expected a program name, a module's letter and a slot, then the names of its functions");
+        const auto found = std::ranges::find_if(
+            RuleModules(), [&](const CRuleModuleName& name) { return letter.size() == 1 && name.letter == letter[0]; });
+        if (found == RuleModules().end())
+            throw fail("no module has that letter");
+        program.module = found->module.Id();
+        for (std::string function; words >> function;)
+            program.functions.push_back(function == "-" ? std::u16string() : Cvx::ToUtf16(function));
+
+        // The functions must lie in the unit that holds the entry, for the engine binds them from there on.
+        const Rules::CRuleModule& rules = found->module;
+        const auto unitEnd = std::ranges::upper_bound(rules.UnitStarts(), static_cast<uint32_t>(program.entry));
+        if (program.entry < 0 || program.entry >= rules.SlotCount() || unitEnd == rules.UnitStarts().end() ||
+            program.functions.empty() || program.entry + std::ssize(program.functions) > static_cast<int>(*unitEnd))
+            throw fail("the functions do not lie in one unit of compiled rules");
+        // A sub-function that the unit's own functions call directly has no slot function, and no caller can name it.
+        for (size_t i = 0; i < program.functions.size(); i++) {
+            if (!program.functions[i].empty() && rules.Function(program.entry + static_cast<int>(i)) == nullptr)
+                throw fail("a named function's slot holds no compiled function");
+        }
+        if (std::ranges::all_of(program.functions, &std::u16string::empty))
+            throw fail("the program names none of its functions");
+        if (std::ranges::count(programs, program.name, &CNamedProgram::name) != 0)
+            throw fail("the program is named twice");
+        programs.push_back(std::move(program));
+    }
+    return programs;
+}
+
+void AddNamedPrograms(CStructCodeFile& file, const std::vector<CNamedProgram>& named) {
+    for (const CNamedProgram& program : named) {
+        Qel::CQelProgram added{Cvx::ToUtf16(program.name),
+                               Qel::CQelNativeBinding{program.module, static_cast<uint32_t>(program.entry)},
+                               {},
+                               {}};
+        const Rules::CRuleModule& rules = RuleModuleById(program.module).module;
+        for (size_t i = 0; i < program.functions.size(); i++) {
+            const Qel::INativeFunction* native = rules.Function(program.entry + static_cast<int>(i));
+            added.functions.push_back(Qel::CQelFunction::OfShape(
+                native != nullptr ? native->Shape() : Qel::FunctionShape::Helper, program.functions[i]));
+        }
+        file.modules.push_back(static_cast<int>(file.assembly.programs.size()));
+        file.assembly.programs.push_back(std::move(added));
+    }
+}
+
 std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel,
                                const std::vector<CDiffBinding>& differential) {
     constexpr int RangeWidth = 100;
