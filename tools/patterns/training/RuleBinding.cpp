@@ -62,6 +62,19 @@ std::string Percent(double share) {
     return Cvx::Format("%3.0f%%", 100 * share);
 }
 
+/// Calls `read` with the words of each line of a text file that holds any, and the line's number; # starts a comment.
+template <class Read>
+void ForEachLine(const std::string& fileName, Read read) {
+    std::istringstream lines(Cvx::ReadTextFile(fileName));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        number++;
+        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+        if (words.peek() != std::char_traits<char>::eof())
+            read(words, number);
+    }
+}
+
 }  // namespace
 
 std::span<const CRuleModuleName> RuleModules() {
@@ -78,16 +91,10 @@ const CRuleModuleName& RuleModuleById(uint32_t id) {
 
 std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileName) {
     std::vector<CFirstLevelBinding> bindings;
-    std::istringstream lines(Cvx::ReadTextFile(fileName));
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        number++;
-        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+    ForEachLine(fileName, [&](std::istringstream& words, int number) {
         CFirstLevelBinding binding;
         std::string name, runs;
-        if (!(words >> binding.slot))
-            continue;
-        if (!(words >> name >> runs) || !IsGraphemeName(name) || (runs != "runs" && runs != "waits") ||
+        if (!(words >> binding.slot >> name >> runs) || !IsGraphemeName(name) || (runs != "runs" && runs != "waits") ||
             Rules::ModuleA().FindFirstLevel(binding.slot) == nullptr)
             throw Cvx::CException(
                 Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
@@ -96,7 +103,7 @@ std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileNa
         binding.grapheme = GraphemeByName(name);
         binding.runsByDefault = runs == "runs";
         bindings.push_back(binding);
-    }
+    });
     std::ranges::sort(bindings, {}, &CFirstLevelBinding::grapheme);
     const auto twice = std::ranges::adjacent_find(bindings, {}, &CFirstLevelBinding::grapheme);
     if (twice != bindings.end())
@@ -226,19 +233,13 @@ CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstL
 
 std::vector<CNamedProgram> ReadNamedPrograms(const std::string& fileName) {
     std::vector<CNamedProgram> programs;
-    std::istringstream lines(Cvx::ReadTextFile(fileName));
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        number++;
-        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+    ForEachLine(fileName, [&](std::istringstream& words, int number) {
         CNamedProgram program;
         std::string letter;
-        if (!(words >> program.name))
-            continue;
         const auto fail = [&](const char* what) {
             return Cvx::CException(Cvx::Format("%s, line %d: %s", fileName.c_str(), number, what));
         };
-        if (!(words >> letter >> program.entry))
+        if (!(words >> program.name >> letter >> program.entry))
             throw fail("expected a program name, a module's letter and a slot, then the names of its functions");
         const auto found = std::ranges::find_if(
             RuleModules(), [&](const CRuleModuleName& name) { return letter.size() == 1 && name.letter == letter[0]; });
@@ -264,7 +265,7 @@ std::vector<CNamedProgram> ReadNamedPrograms(const std::string& fileName) {
         if (std::ranges::count(programs, program.name, &CNamedProgram::name) != 0)
             throw fail("the program is named twice");
         programs.push_back(std::move(program));
-    }
+    });
     return programs;
 }
 
