@@ -9,10 +9,12 @@
 
 #include "context/compare/LinearDivisionExpert.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 #include "support/TemporaryFolder.h"
 #include "training/GeometryRanges.h"
 #include "training/RasterModel.h"
 #include "training/Readings.h"
+#include "training/RuleBinding.h"
 
 namespace Draveth::Patterns {
 
@@ -43,6 +45,16 @@ TEST(Trainer, WritesTheSameFilesTwiceAndTheyReadAnotherFont) {
     CTrainer(maker, second.Path(), Manifest, ignored, ignored).Train(normal);
     for (const auto& file : std::filesystem::directory_iterator(first.Path()))
         EXPECT_TRUE(Cvx::ReadFile(file.path()) == Cvx::ReadFile(second.File(file.path().filename()))) << file.path();
+
+    // The rule file holds the programs that callers ask for by name, apart from those that records run.
+    const CStructCodeFile code = ReadStructCodeFile(first.File("Normal.spt"));
+    std::vector<std::u16string> named;
+    for (const int program : code.modules)
+        named.push_back(code.assembly.programs[program].name);
+    std::vector<std::u16string> listed;
+    for (const CNamedProgram& program : ReadNamedPrograms(std::string(Manifest) + "/named-programs.txt"))
+        listed.push_back(Cvx::ToUtf16(program.name));
+    EXPECT_EQ(named, listed);
 
     const CCorpus corpus = maker.Make(normal);
     const auto readings = ReadSamples(corpus.heldOut, corpus.plans, first.Path(), "Normal", AllClassifiers());

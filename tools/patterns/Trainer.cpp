@@ -53,6 +53,7 @@ CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::string ma
     : maker(maker),
       folder(std::move(folder)),
       bindings(manifest + "/first-level-rules.txt"),
+      namedPrograms(manifest + "/named-programs.txt"),
       confusions(manifest + "/confusions.txt"),
       log(log),
       report(report) {
@@ -90,9 +91,14 @@ void CTrainer::Unbind(const CFontType& type) const {
         return;
     const std::string codePath = PatternPath(folder, "Normal", "spt");
     if (type.name == "Normal")
-        WriteStructCodeFile(codePath, {});
+        WriteCodeFile(codePath, {});
     WriteStructDiffFile(PatternPath(folder, type.name, "str"),
                         {ReadStructCodeFile(codePath).assembly.compatibilityWord, {}});
+}
+
+void CTrainer::WriteCodeFile(const std::string& path, CStructCodeFile contents) const {
+    AddNamedPrograms(contents, ReadNamedPrograms(namedPrograms));
+    WriteStructCodeFile(path, contents);
 }
 
 void CTrainer::WriteEmptyCompanions(std::string_view fontType) const {
@@ -101,7 +107,7 @@ void CTrainer::WriteEmptyCompanions(std::string_view fontType) const {
     if (HasOwnFile(PatternKinds::DiffItalic, fontType))
         WriteItalicDiffFile(PatternPath(folder, fontType, "pdi"), {});
     if (HasOwnFile(PatternKinds::StructCode, fontType))
-        WriteStructCodeFile(PatternPath(folder, fontType, "spt"), {});
+        WriteCodeFile(PatternPath(folder, fontType, "spt"), {});
     WriteStructDiffFile(PatternPath(folder, fontType, "str"), {});
 }
 
@@ -152,7 +158,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
     const std::string codePath = PatternPath(folder, "Normal", "spt");
     if (fontType == "Normal") {
         // The choice of rules is made on rules that are not yet bound.
-        WriteStructCodeFile(codePath, {});
+        WriteCodeFile(codePath, {});
         WriteStructDiffFile(PatternPath(folder, fontType, "str"), {});
     }
     log << ", rules" << std::flush;
@@ -179,7 +185,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
         differential = ChooseDiffRules(read, maker);
         code = MakeStructCodeFile(firstLevel, differential.bindings);
         report << DescribeBoundSlots(firstLevel, differential.bindings) << std::flush;
-        WriteStructCodeFile(codePath, code);
+        WriteCodeFile(codePath, code);
         // The models of the other types that share the file belonged to the rules it held before.
         for (const CFontType& other : TrainedFontTypes()) {
             std::u16string sharer = Cvx::ToUtf16(other.name);

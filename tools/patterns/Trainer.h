@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "classify/structural/patterns/StructCodeFile.h"
 #include "samples/SampleMaker.h"
 
 namespace Draveth::Patterns {
@@ -11,7 +12,8 @@ namespace Draveth::Patterns {
 class CTrainer {
 public:
     /// Progress goes to `log`, and the measurements to `report`. The `manifest` folder holds the file that binds
-    /// first-level rules to graphemes, and the confusions of the engine on worn pages.
+    /// first-level rules to graphemes, the rule programs that the engine asks for by name, and the confusions of the
+    /// engine on worn pages.
     CTrainer(const CSampleMaker& maker, std::string folder, std::string manifest, std::ostream& log,
              std::ostream& report);
 
@@ -27,10 +29,13 @@ private:
     const CSampleMaker& maker;
     std::string folder;
     std::string bindings;
+    std::string namedPrograms;
     std::string confusions;
     std::ostream& log;
     std::ostream& report;
 
+    /// Every rule file holds the programs that the engine asks for by name.
+    void WriteCodeFile(const std::string& path, CStructCodeFile contents) const;
     void WriteEmptyCompanions(std::string_view fontType) const;
     void TrainRaster(const CCorpus& corpus, std::string_view fontType) const;
     void TrainOmnifontAndContour(const CCorpus& corpus, std::string_view fontType) const;

@@ -62,6 +62,19 @@ std::string Percent(double share) {
     return Cvx::Format("%3.0f%%", 100 * share);
 }
 
+/// Calls `read` with the words of each line of a text file that holds any, and the line's number; # starts a comment.
+template <class Read>
+void ForEachLine(const std::string& fileName, Read read) {
+    std::istringstream lines(Cvx::ReadTextFile(fileName));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        number++;
+        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+        if (words.peek() != std::char_traits<char>::eof())
+            read(words, number);
+    }
+}
+
 }  // namespace
 
 std::span<const CRuleModuleName> RuleModules() {
@@ -78,16 +91,10 @@ const CRuleModuleName& RuleModuleById(uint32_t id) {
 
 std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileName) {
     std::vector<CFirstLevelBinding> bindings;
-    std::istringstream lines(Cvx::ReadTextFile(fileName));
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        number++;
-        std::istringstream words(std::string(Cvx::Trim(line.substr(0, line.find('#')))));
+    ForEachLine(fileName, [&](std::istringstream& words, int number) {
         CFirstLevelBinding binding;
         std::string name, runs;
-        if (!(words >> binding.slot))
-            continue;
-        if (!(words >> name >> runs) || !IsGraphemeName(name) || (runs != "runs" && runs != "waits") ||
+        if (!(words >> binding.slot >> name >> runs) || !IsGraphemeName(name) || (runs != "runs" && runs != "waits") ||
             Rules::ModuleA().FindFirstLevel(binding.slot) == nullptr)
             throw Cvx::CException(
                 Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
@@ -96,7 +103,7 @@ std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileNa
         binding.grapheme = GraphemeByName(name);
         binding.runsByDefault = runs == "runs";
         bindings.push_back(binding);
-    }
+    });
     std::ranges::sort(bindings, {}, &CFirstLevelBinding::grapheme);
     const auto twice = std::ranges::adjacent_find(bindings, {}, &CFirstLevelBinding::grapheme);
     if (twice != bindings.end())
@@ -222,6 +229,61 @@ CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstL
         word = (word ^ (record.ids.first.grapheme << 16 | record.ids.second.grapheme)) * 0x01000193;
     file.assembly.compatibilityWord = word;
     return file;
+}
+
+std::vector<CNamedProgram> ReadNamedPrograms(const std::string& fileName) {
+    std::vector<CNamedProgram> programs;
+    ForEachLine(fileName, [&](std::istringstream& words, int number) {
+        CNamedProgram program;
+        std::string letter;
+        const auto fail = [&](const char* what) {
+            return Cvx::CException(Cvx::Format("%s, line %d: %s", fileName.c_str(), number, what));
+        };
+        if (!(words >> program.name >> letter >> program.entry))
+            throw fail("expected a program name, a module's letter and a slot, then the names of its functions");
+        const auto found = std::ranges::find_if(
+            RuleModules(), [&](const CRuleModuleName& name) { return letter.size() == 1 && name.letter == letter[0]; });
+        if (found == RuleModules().end())
+            throw fail("no module has that letter");
+        program.module = found->module.Id();
+        for (std::string function; words >> function;)
+            program.functions.push_back(function == "-" ? std::u16string() : Cvx::ToUtf16(function));
+
+        // The functions must lie in the unit that holds the entry, for the engine binds them from there on.
+        const Rules::CRuleModule& rules = found->module;
+        const auto unitEnd = std::ranges::upper_bound(rules.UnitStarts(), static_cast<uint32_t>(program.entry));
+        if (program.entry < 0 || program.entry >= rules.SlotCount() || unitEnd == rules.UnitStarts().end() ||
+            program.functions.empty() || program.entry + std::ssize(program.functions) > static_cast<int>(*unitEnd))
+            throw fail("the functions do not lie in one unit of compiled rules");
+        // A sub-function that the unit's own functions call directly has no slot function, and no caller can name it.
+        for (size_t i = 0; i < program.functions.size(); i++) {
+            if (!program.functions[i].empty() && rules.Function(program.entry + static_cast<int>(i)) == nullptr)
+                throw fail("a named function's slot holds no compiled function");
+        }
+        if (std::ranges::all_of(program.functions, &std::u16string::empty))
+            throw fail("the program names none of its functions");
+        if (std::ranges::count(programs, program.name, &CNamedProgram::name) != 0)
+            throw fail("the program is named twice");
+        programs.push_back(std::move(program));
+    });
+    return programs;
+}
+
+void AddNamedPrograms(CStructCodeFile& file, const std::vector<CNamedProgram>& named) {
+    for (const CNamedProgram& program : named) {
+        Qel::CQelProgram added{Cvx::ToUtf16(program.name),
+                               Qel::CQelNativeBinding{program.module, static_cast<uint32_t>(program.entry)},
+                               {},
+                               {}};
+        const Rules::CRuleModule& rules = RuleModuleById(program.module).module;
+        for (size_t i = 0; i < program.functions.size(); i++) {
+            const Qel::INativeFunction* native = rules.Function(program.entry + static_cast<int>(i));
+            added.functions.push_back(Qel::CQelFunction::OfShape(
+                native != nullptr ? native->Shape() : Qel::FunctionShape::Helper, program.functions[i]));
+        }
+        file.modules.push_back(static_cast<int>(file.assembly.programs.size()));
+        file.assembly.programs.push_back(std::move(added));
+    }
 }
 
 std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel,

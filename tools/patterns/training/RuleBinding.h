@@ -53,4 +53,21 @@ std::string DescribeBoundSlots(const std::vector<CFirstLevelBinding>& firstLevel
 CStructCodeFile MakeStructCodeFile(const std::vector<CFirstLevelBinding>& firstLevel,
                                    const std::vector<CDiffBinding>& differential);
 
+/// A rule program that the engine asks for by name: the compiled functions of one unit from `entry` on, in slot order,
+/// each under the name in `functions` that a caller looks up (empty for one that no caller asks for).
+struct CNamedProgram {
+    std::string name;
+    uint32_t module = RuleModuleAId;
+    int entry = 0;
+    std::vector<std::u16string> functions;
+};
+
+/// Reads the lines "PROGRAM MODULE ENTRY FUNCTION..." of a file of named programs, where MODULE is a module's letter
+/// and "-" leaves a function unnamed; # starts a comment.
+std::vector<CNamedProgram> ReadNamedPrograms(const std::string& fileName);
+
+/// Adds the named programs to a rule file as programs that no record runs. The trained models do not depend on them,
+/// so the file's compatibility word stays as it is.
+void AddNamedPrograms(CStructCodeFile& file, const std::vector<CNamedProgram>& named);
+
 }  // namespace Draveth::Patterns
