@@ -1,5 +1,5 @@
-// Module B rules that settle a pair when a small piece stands above a tall one in the right half, and those that say
-// nothing for some images or font types.
+// Module B rules that settle a pair when a small piece stands above a tall one in the right half or by how the left
+// half's tops lie, and those that say nothing for some images or font types.
 
 #include <gmock/gmock.h>
 
@@ -43,6 +43,40 @@ TEST(ModuleBRightPieces, SmallPieceOverTallOneSettlesByItsGap) {
         EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot << ", " << blankRows << " blank rows";
         EXPECT_EQ(answer.verdict, verdict) << "slot " << slot << ", " << blankRows << " blank rows";
         EXPECT_EQ(answer.features.size(), features) << "slot " << slot << ", " << blankRows << " blank rows";
+    }
+}
+
+/// Three tall stems on a low base, their tops on one row with deep notches between them, or one tall stem at the left
+/// of a low block.
+CTextArt TopsOnBase(bool levelTops) {
+    CTextArt rows(16, levelTops ? "###..###..###................." : "###...........................");
+    while (rows.size() < 24)
+        rows.push_back("##############################");
+    return rows;
+}
+
+TEST(ModuleBLeftTops, SettlesByHowTheLeftHalfsUpperRightLiesAgainstItsTop) {
+    using enum DiffVerdict;
+    const struct {
+        const Rules::CRuleModule& module;
+        int slot;
+        bool levelTops;
+        DiffVerdict verdict;
+        size_t features;
+    } cases[] = {
+        // Module B settles for the second reading when the upper right lies well below the top; module A's near
+        // twin takes that drop the other way round and measures on.
+        {Rules::ModuleB(), 1266, false, SecondWins, 2},
+        {Rules::ModuleA(), 3034, false, None, 7},
+        // Level tops with a notch between them deeper than the pen are the first reading for both.
+        {Rules::ModuleB(), 1266, true, FirstWins, 3},
+        {Rules::ModuleA(), 3034, true, FirstWins, 3},
+    };
+    for (const auto& [module, slot, levelTops, verdict, features] : cases) {
+        const CDiffAnswer answer = AskSlot(slot, TopsOnBase(levelTops), u"Normal", module);
+        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_EQ(answer.verdict, verdict) << "slot " << slot;
+        EXPECT_EQ(answer.features.size(), features) << "slot " << slot;
     }
 }
 
