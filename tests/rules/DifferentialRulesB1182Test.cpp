@@ -19,8 +19,8 @@ TEST(ModuleBRules1182, CharactersUnderTenPixelsHaveNoScore) {
         CTextArt art;
         bool measured;
     } cases[] = {
-        {1182, CTextArt(9, "#########"), true},  {1182, CTextArt(8, "#########"), false},
-        {1182, CTextArt(9, "########"), false},  {1203, CTextArt(9, "###"), true},
+        {1182, CTextArt(9, "#########"), true},     {1182, CTextArt(8, "#########"), false},
+        {1182, CTextArt(9, "########"), false},     {1203, CTextArt(9, "###"), true},
         {1203, CTextArt(8, "############"), false}, {1211, CTextArt(9, "###"), true},
         {1211, CTextArt(8, "############"), false},
     };
@@ -46,7 +46,7 @@ TEST(ModuleBRules1182, FontTypeDecidesWhatIsMeasured) {
         std::u16string_view font;
         size_t features;
     } cases[] = {
-        {1201, u"Normal", 0}, {1201, u"Bold", 9}, {1201, u"Italic", 8},
+        {1201, u"Normal", 0}, {1201, u"Bold", 9},   {1201, u"Italic", 8},
         {1206, u"Bold", 0},   {1206, u"Normal", 5}, {1194, u"Italic", 5},
     };
     for (const auto& c : cases) {
