@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "LowerLeftCorner.h"
 
 namespace Draveth::Rules {
 
@@ -116,20 +116,7 @@ void RuleA2915(CDiffRun& run) {
 // The dent and reach of the stretch round the lower left, how the right top lies below the left one, and for a low
 // top with one bay right of the middle, what the bay of the base tells.
 void RuleA2916(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const auto after = lowerLeft.Next(8);
-    const auto before = lowerLeft.Prev(1);
-    const auto corner = Between(before, after);
-    if (corner) {
-        const auto leftmost = corner.ExtremePixel(180);
-        run.PushRatio(corner.HullDeviation(Bend::Right), run.PenWidth());
-        run.PushRatio(DeltaX(after, leftmost), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
-    run.PushRatio(DeltaY(leftTop, rightTop), run.PenWidth());
+    PushLowerLeftCorner(run);
     run.PushPair(Weights);
 
     const auto top = Between(run.Extreme(run.Region(0_fx, 0_fx, 358_fx, 1024_fx), -100),

@@ -1,4 +1,5 @@
 #include "PairByFont.h"
+#include "rules/a/differential/2791-2979/LowerLeftCorner.h"
 
 namespace Draveth::Rules {
 
@@ -7,20 +8,7 @@ DiffRule RuleA2927, RuleA2932;
 // The dent and reach of the short stretch round the lower left, and how the left top lies below the right one, in
 // pens.
 void RuleB1218(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const auto after = lowerLeft.Next(8);
-    const auto before = lowerLeft.Prev(1);
-    const auto corner = Between(before, after);
-    if (corner) {
-        const auto leftmost = corner.ExtremePixel(180);
-        run.PushRatio(corner.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
-        run.PushRatio(DeltaX(after, leftmost), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
-    run.PushRatio(DeltaY(leftTop, rightTop), run.PenWidth());
+    PushLowerLeftCorner(run);
     run.PushPair(Weights);
 }
 
