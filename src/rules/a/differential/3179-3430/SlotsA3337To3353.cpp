@@ -1,4 +1,5 @@
 #include "geometry/Angle.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -37,28 +38,6 @@ void PushTopPieceSlantAndNotches(CDiffRun& run, const CContourPixel& right, cons
             run.PushUndefined();
     } else {
         run.PushUndefined(2);
-    }
-}
-
-/// For a tall piece with a hole that holds `lowerRight`: the bay between where rays from the middle of the hole leave
-/// the ink downwards, on that piece, and to the right, when the second lies level with the top of the bay.
-void PushBayBetweenRaysFromHole(CDiffRun& run, const CContourPixel& lowerRight, CFixedNumber unit) {
-    const auto piece = ContourOf(lowerRight);
-    const auto hole = piece.LargestChildContourInRect(piece.BoundingRect());
-    if (ContourHeight(piece) <= 512_fx * run.Height() || !hole)
-        return run.PushUndefined(3);
-    const CImagePoint middle = hole.BoundingRect().Center();
-    const auto below = run.Exit(middle, 90);
-    const auto right = run.Exit(middle, 0);
-    if (!below || !right || !lowerRight.SameContour(below))
-        return run.PushUndefined(3);
-    const auto bay = Between(right, below);
-    if (bay && CPlace(right).Y() == CPlace(bay.ExtremePixel(-90)).Y()) {
-        run.PushRatio(bay.ConcavityDepth(90, Bend::Left), unit);
-        run.PushRatio(Pixels(bay.MaxConcavityOpening(90)), unit);
-        run.PushRatio(bay.HullDeviation(Bend::Right), unit);
-    } else {
-        run.PushUndefined(3);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "geometry/Angle.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -7,33 +8,6 @@ DiffRule RuleA3340;
 DiffRule RuleA3343;
 DiffRule RuleA3349;
 DiffRule RuleA3350;
-
-namespace {
-
-/// For a tall piece with a hole that holds `lowerRight`: where rays from the middle of the hole leave the ink
-/// downwards, on that piece, and to the right level with the top of the bay between them, the bay's depth, its opening
-/// and the dent of its hull.
-void PushBayBelowHole(CDiffRun& run, const CContourPixel& lowerRight, CFixedNumber unit) {
-    const auto piece = ContourOf(lowerRight);
-    const auto hole = piece.LargestChildContourInRect(piece.BoundingRect());
-    if (ContourHeight(piece) <= 512_fx * run.Height() || !hole)
-        return run.PushUndefined(3);
-    const CImagePoint middle = hole.BoundingRect().Center();
-    const auto below = run.Exit(middle, 90);
-    const auto right = run.Exit(middle, 0);
-    if (!below || !right || !lowerRight.SameContour(below))
-        return run.PushUndefined(3);
-    const auto bay = Between(right, below);
-    if (bay && CPlace(right).Y() == CPlace(bay.ExtremePixel(-90)).Y()) {
-        run.PushRatio(bay.ConcavityDepth(90, Bend::Left), unit);
-        run.PushRatio(Pixels(bay.MaxConcavityOpening(90)), unit);
-        run.PushRatio(bay.HullDeviation(Bend::Right), unit);
-    } else {
-        run.PushUndefined(3);
-    }
-}
-
-}  // namespace
 
 // How far apart the upper ends lie, and the bay from above between them in pens. Three pieces apart, the two at the
 // top low and the bottom one under three fifths of the height, are the second reading. For bold type, the angle
@@ -81,7 +55,7 @@ void RuleB1422(CDiffRun& run) {
     const CFixedNumber unit = run.Width() - 1_px;
     run.PushRatio(DeltaX(bottomRight, lowerRight), unit);
     run.PushRatio(DeltaY(lowerRight, bottomRight), unit);
-    PushBayBelowHole(run, lowerRight, unit);
+    PushBayBetweenRaysFromHole(run, lowerRight, unit);
     run.PushPair(DistancesThenWeights);
 }
 

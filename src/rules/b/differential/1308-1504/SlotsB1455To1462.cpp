@@ -1,5 +1,4 @@
 #include "rules/a/differential/2385-2790/TopPieces.h"
-#include "rules/b/differential/1308-1504/LowPieces.h"
 
 namespace Draveth::Rules {
 
