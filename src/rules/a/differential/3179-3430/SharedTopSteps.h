@@ -19,4 +19,23 @@ bool AreLikeLowPieces(const CDiffRun& run, const CContourPixel& first, const CCo
 /// them. A top that is also its right end is the second reading, and then true is returned.
 bool SettlesByTallTopPieceOrPushesIt(CDiffRun& run, const CContourPixel& top, const CContourPixel& bottom);
 
+/// How far apart the upper ends lie and the bay from above between them, in pens; three low pieces apart, the bottom
+/// one under three fifths of the height, are the second reading, and then true is returned. For bold type, the angle
+/// between the two sides that fall from the upper ends of one piece apart from the bottom.
+bool SettlesByUpperEndsOrPushesThem(CDiffRun& run);
+
+/// For a low piece holding both upper ends apart from the bottom, its height for its width and how far the bay from
+/// above in its top lies right of the arch in its underside; for a low piece at the upper left alone, its spread along
+/// the two diagonals. Three features.
+void PushLowUpperPiece(CDiffRun& run);
+
+/// The contours among which the upper ends are sought again when there are three pieces.
+using COthersOf = CMultipleContourParts (*)(const COneContourPart& part);
+
+/// How far apart the tops of the upper ends lie; three pieces apart are the first reading. For a wide piece holding
+/// both upper ends apart from the bottom: the sag of its top, the deepest bend of its underside and how much deeper
+/// that is than the deepest bend of its top, in pens; the two bends at one level in a piece not thinner than the pen
+/// are the first reading. Then the pair measures.
+void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf);
+
 }  // namespace Draveth::Rules

@@ -136,10 +136,7 @@ void RuleA3338(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The width of the top and its bay in pens; three low pieces, the lowest not above three fifths of the height, are the
-// second reading. For bold type, the angle between the two sides that fall from the top of one piece; and how far the
-// top piece reaches right of its lower right, in pens.
-void RuleA3339(CDiffRun& run) {
+bool SettlesByUpperEndsOrPushesThem(CDiffRun& run) {
     const auto topLeft = run.Extreme(-120);
     const auto topRight = run.Extreme(-60);
     run.PushRatio(DeltaX(topRight, topLeft), run.Width());
@@ -154,7 +151,7 @@ void RuleA3339(CDiffRun& run) {
         const auto bottomPiece = ContourOf(bottom);
         if (ContourHeight(leftPiece) < 307_fx * run.Height() && ContourHeight(rightPiece) < 307_fx * run.Height() &&
             ContourHeight(bottomPiece) < 614_fx * run.Height())
-            return run.SecondWins();
+            return run.SecondWins(), true;
     }
     if (run.IsBold()) {
         if (topLeft.SameContour(topRight) && !topLeft.SameContour(bottom)) {
@@ -172,6 +169,15 @@ void RuleA3339(CDiffRun& run) {
             run.PushUndefined();
         }
     }
+    return false;
+}
+
+// The width of the top and its bay in pens; three low pieces, the lowest not above three fifths of the height, are the
+// second reading. For bold type, the angle between the two sides that fall from the top of one piece; and how far the
+// top piece reaches right of its lower right, in pens.
+void RuleA3339(CDiffRun& run) {
+    if (SettlesByUpperEndsOrPushesThem(run))
+        return;
     run.PushPair(WeightsThenDistances);
     const auto topPiece = run.ContourAt(-90);
     if (ContourHeight(topPiece) >= 307_fx * run.Height())

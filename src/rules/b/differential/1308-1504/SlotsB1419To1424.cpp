@@ -1,4 +1,3 @@
-#include "geometry/Angle.h"
 #include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/kit/DiffRun.h"
 
@@ -13,37 +12,8 @@ DiffRule RuleA3350;
 // top low and the bottom one under three fifths of the height, are the second reading. For bold type, the angle
 // between the two sides that fall from the upper ends of one piece apart from the bottom.
 void RuleB1419(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    run.PushRatio(DeltaX(upperRight, upperLeft), run.Width());
-    if (upperLeft.Point() != upperRight.Point())
-        run.PushNumber(ConcavityRatio(Between(upperLeft, upperRight), 90, run.PenWidth()));
-    else
-        run.PushUndefined();
-    const auto bottom = run.Extreme(90);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom)) {
-        const auto leftPiece = ContourOf(upperLeft);
-        const auto rightPiece = ContourOf(upperRight);
-        const auto bottomPiece = ContourOf(bottom);
-        if (run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) && run.IsLower(bottomPiece, 614_fx))
-            return run.SecondWins();
-    }
-    if (run.IsBold()) {
-        if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-            const auto piece = ContourOf(upperLeft);
-            const auto lowerLeft = piece.ExtremePixel(150);
-            const auto lowerRight = piece.ExtremePixel(30);
-            if (lowerLeft.Point() == upperLeft.Point() || lowerRight.Point() == upperRight.Point()) {
-                run.PushUndefined();
-            } else {
-                const int leftSide = Direction(upperLeft, lowerLeft);
-                const int rightSide = Direction(upperRight, lowerRight);
-                run.PushAngle(AngleDifference(rightSide, leftSide));
-            }
-        } else {
-            run.PushUndefined();
-        }
-    }
+    if (SettlesByUpperEndsOrPushesThem(run))
+        return;
     run.PushPair(WeightsThenDistances);
 }
 
