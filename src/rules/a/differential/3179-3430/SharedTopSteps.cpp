@@ -61,4 +61,14 @@ bool SettlesByTallTopPieceOrPushesIt(CDiffRun& run, const CContourPixel& top, co
     return false;
 }
 
+void PushLowerRightAndBayBelowHole(CDiffRun& run) {
+    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
+    const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
+    const CFixedNumber unit = run.Width() - 1_px;
+    run.PushRatio(DeltaX(bottomRight, lowerRight), unit);
+    run.PushRatio(DeltaY(lowerRight, bottomRight), unit);
+    PushBayBetweenRaysFromHole(run, lowerRight, unit);
+    run.PushPair(DistancesThenWeights);
+}
+
 }  // namespace Draveth::Rules

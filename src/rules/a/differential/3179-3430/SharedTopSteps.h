@@ -10,6 +10,10 @@ namespace Draveth::Rules {
 /// the ink downwards, on that piece, and to the right, when the second lies level with the top of the bay.
 void PushBayBetweenRaysFromHole(CDiffRun& run, const CContourPixel& lowerRight, CFixedNumber unit);
 
+/// How far the bottom right lies right of and above the lower right, in widths, and the bay below the hole of a tall
+/// piece that holds the lower right; then the pair measures.
+void PushLowerRightAndBayBelowHole(CDiffRun& run);
+
 /// Whether two pieces are lower than three tenths of the height and of like length: their lengths differ by less than
 /// the shorter one.
 bool AreLikeLowPieces(const CDiffRun& run, const CContourPixel& first, const CContourPixel& second);

@@ -275,13 +275,7 @@ void RuleA3343(CDiffRun& run) {
 // between where rays from the hole's middle leave the ink downwards and to the right; and how far the lower right and
 // the lower left lie inside the sides, in pens.
 void RuleA3344(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
-    const CFixedNumber unit = run.Width() - 1_px;
-    run.PushRatio(DeltaX(bottomRight, lowerRight), unit);
-    run.PushRatio(DeltaY(lowerRight, bottomRight), unit);
-    PushBayBetweenRaysFromHole(run, lowerRight, unit);
-    run.PushPair(DistancesThenWeights);
+    PushLowerRightAndBayBelowHole(run);
     run.PushRatio(FromRight(run.ImageRect(), run.Extreme(70)), run.PenWidth());
     run.PushRatio(FromLeft(run.ImageRect(), run.Extreme(110)), run.PenWidth());
 }

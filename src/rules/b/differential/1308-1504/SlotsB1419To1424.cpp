@@ -20,13 +20,7 @@ void RuleB1419(CDiffRun& run) {
 // How far the bottom right lies right of and above the lower right, and the bay below the hole of a tall piece at the
 // lower right, in widths.
 void RuleB1422(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
-    const CFixedNumber unit = run.Width() - 1_px;
-    run.PushRatio(DeltaX(bottomRight, lowerRight), unit);
-    run.PushRatio(DeltaY(lowerRight, bottomRight), unit);
-    PushBayBetweenRaysFromHole(run, lowerRight, unit);
-    run.PushPair(DistancesThenWeights);
+    PushLowerRightAndBayBelowHole(run);
 }
 
 // Module A's rules that take the same steps fill the other slots.
