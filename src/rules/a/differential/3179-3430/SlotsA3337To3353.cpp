@@ -1,4 +1,5 @@
 #include "geometry/Angle.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -37,28 +38,6 @@ void PushTopPieceSlantAndNotches(CDiffRun& run, const CContourPixel& right, cons
             run.PushUndefined();
     } else {
         run.PushUndefined(2);
-    }
-}
-
-/// For a tall piece with a hole that holds `lowerRight`: the bay between where rays from the middle of the hole leave
-/// the ink downwards, on that piece, and to the right, when the second lies level with the top of the bay.
-void PushBayBetweenRaysFromHole(CDiffRun& run, const CContourPixel& lowerRight, CFixedNumber unit) {
-    const auto piece = ContourOf(lowerRight);
-    const auto hole = piece.LargestChildContourInRect(piece.BoundingRect());
-    if (ContourHeight(piece) <= 512_fx * run.Height() || !hole)
-        return run.PushUndefined(3);
-    const CImagePoint middle = hole.BoundingRect().Center();
-    const auto below = run.Exit(middle, 90);
-    const auto right = run.Exit(middle, 0);
-    if (!below || !right || !lowerRight.SameContour(below))
-        return run.PushUndefined(3);
-    const auto bay = Between(right, below);
-    if (bay && CPlace(right).Y() == CPlace(bay.ExtremePixel(-90)).Y()) {
-        run.PushRatio(bay.ConcavityDepth(90, Bend::Left), unit);
-        run.PushRatio(Pixels(bay.MaxConcavityOpening(90)), unit);
-        run.PushRatio(bay.HullDeviation(Bend::Right), unit);
-    } else {
-        run.PushUndefined(3);
     }
 }
 
@@ -157,10 +136,7 @@ void RuleA3338(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The width of the top and its bay in pens; three low pieces, the lowest not above three fifths of the height, are the
-// second reading. For bold type, the angle between the two sides that fall from the top of one piece; and how far the
-// top piece reaches right of its lower right, in pens.
-void RuleA3339(CDiffRun& run) {
+bool SettlesByUpperEndsOrPushesThem(CDiffRun& run) {
     const auto topLeft = run.Extreme(-120);
     const auto topRight = run.Extreme(-60);
     run.PushRatio(DeltaX(topRight, topLeft), run.Width());
@@ -175,7 +151,7 @@ void RuleA3339(CDiffRun& run) {
         const auto bottomPiece = ContourOf(bottom);
         if (ContourHeight(leftPiece) < 307_fx * run.Height() && ContourHeight(rightPiece) < 307_fx * run.Height() &&
             ContourHeight(bottomPiece) < 614_fx * run.Height())
-            return run.SecondWins();
+            return run.SecondWins(), true;
     }
     if (run.IsBold()) {
         if (topLeft.SameContour(topRight) && !topLeft.SameContour(bottom)) {
@@ -193,6 +169,15 @@ void RuleA3339(CDiffRun& run) {
             run.PushUndefined();
         }
     }
+    return false;
+}
+
+// The width of the top and its bay in pens; three low pieces, the lowest not above three fifths of the height, are the
+// second reading. For bold type, the angle between the two sides that fall from the top of one piece; and how far the
+// top piece reaches right of its lower right, in pens.
+void RuleA3339(CDiffRun& run) {
+    if (SettlesByUpperEndsOrPushesThem(run))
+        return;
     run.PushPair(WeightsThenDistances);
     const auto topPiece = run.ContourAt(-90);
     if (ContourHeight(topPiece) >= 307_fx * run.Height())
@@ -290,13 +275,7 @@ void RuleA3343(CDiffRun& run) {
 // between where rays from the hole's middle leave the ink downwards and to the right; and how far the lower right and
 // the lower left lie inside the sides, in pens.
 void RuleA3344(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
-    const CFixedNumber unit = run.Width() - 1_px;
-    run.PushRatio(DeltaX(bottomRight, lowerRight), unit);
-    run.PushRatio(DeltaY(lowerRight, bottomRight), unit);
-    PushBayBetweenRaysFromHole(run, lowerRight, unit);
-    run.PushPair(DistancesThenWeights);
+    PushLowerRightAndBayBelowHole(run);
     run.PushRatio(FromRight(run.ImageRect(), run.Extreme(70)), run.PenWidth());
     run.PushRatio(FromLeft(run.ImageRect(), run.Extreme(110)), run.PenWidth());
 }

@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -7,19 +8,6 @@ namespace {
 /// Whether three pixels lie on three different contours.
 bool AreApart(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third) {
     return !first.SameContour(second) && !first.SameContour(third) && !second.SameContour(third);
-}
-
-/// Whether two pieces are lower than three tenths of the height and of like length: their lengths differ by less than
-/// the shorter one.
-bool AreLikeLowPieces(const CDiffRun& run, const CContourPixel& first, const CContourPixel& second) {
-    const auto firstPiece = ContourOf(first);
-    const auto secondPiece = ContourOf(second);
-    const CFixedNumber limit = 307_fx * run.Height();
-    if (ContourHeight(firstPiece) >= limit || ContourHeight(secondPiece) >= limit)
-        return false;
-    const int firstLength = firstPiece.Length();
-    const int secondLength = secondPiece.Length();
-    return Abs(firstLength - secondLength) < Min(firstLength, secondLength);
 }
 
 /// Whether two low pieces of like length lie beside a third piece taller than half the height.
@@ -73,37 +61,6 @@ bool SettlesByWidePieceOrPushesIt(CDiffRun& run, const CContourPixel& first, con
         run.FirstWins();
         return true;
     }
-    return false;
-}
-
-/// For a piece at the top that is apart from the bottom and at least three pixels high: its dent, how much lower its
-/// left end lies than its right end and how far right of the top, over its height, and the sag of the side between
-/// them. A top that is also its right end is the second reading, and then true is returned.
-bool SettlesByTallTopPieceOrPushesIt(CDiffRun& run, const CContourPixel& top, const CContourPixel& bottom) {
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const auto piece = ContourOf(top);
-    if (ContourHeight(piece) < 3_px) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const CFixedNumber pieceHeight = ContourHeight(piece);
-    run.PushRatio(piece.HullDeviation(), pieceHeight);
-    const auto leftEnd = piece.ExtremePixel(175);
-    const auto rightEnd = piece.ExtremePixel(5);
-    if (rightEnd.Point() == top.Point()) {
-        run.SecondWins();
-        return true;
-    }
-    run.PushRatio(DeltaY(leftEnd, rightEnd), pieceHeight);
-    run.PushRatio(DeltaX(leftEnd, top), pieceHeight);
-    const auto leftSide = Between(rightEnd, leftEnd);
-    if (leftSide)
-        run.PushRatio(leftSide.ChordDeviationPos(), BoxWidth(leftSide) + 1_px);
-    else
-        run.PushUndefined();
     return false;
 }
 

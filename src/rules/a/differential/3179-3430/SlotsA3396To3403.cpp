@@ -1,15 +1,13 @@
 #include <cstdlib>
 
 #include "rules/a/differential/2385-2790/TopPieces.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/a/differential/3179-3430/TopsJoin.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
-// For a low piece holding both upper corners, its proportions and how far the dip in its underside lies from the one
-// in its top; for a low piece at the upper left alone, its lean; then, for a low piece in the top rows, its width
-// below its upper right and how low its right end lies, in pens; and where the top of the left half lies.
-void RuleA3396(CDiffRun& run) {
+void PushLowUpperPiece(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
@@ -40,6 +38,13 @@ void RuleA3396(CDiffRun& run) {
         run.PushRatio(upperPiece.ExtentAlong(-45) + 1_px, upperPiece.ExtentAlong(45) + 1_px);
     else
         run.PushUndefined();
+}
+
+// For a low piece holding both upper corners, its proportions and how far the dip in its underside lies from the one
+// in its top; for a low piece at the upper left alone, its lean; then, for a low piece in the top rows, its width
+// below its upper right and how low its right end lies, in pens; and where the top of the left half lies.
+void RuleA3396(CDiffRun& run) {
+    PushLowUpperPiece(run);
     run.PushPair(DistancesThenWeights);
 
     const auto topRowsRight = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 153_fx), -35);
@@ -238,15 +243,12 @@ void RuleA3402(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// How far apart the two upper tops lie; three pieces apart are the first reading. For a wide upper piece over the
-// lowest one, the sag of its top, the deepest bend of its underside and how much deeper that is than the deepest bend
-// of its top; the two bends at one level in a piece not thinner than the pen are the first reading.
-void RuleA3403(CDiffRun& run) {
+void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf) {
     auto rightTop = run.Extreme(-60);
     auto leftTop = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
     if (run.CountContours(0_px) == 3) {
-        if (const CMultipleContourParts others = OtherOuterContours(ContourOf(bottom))) {
+        if (const CMultipleContourParts others = othersOf(ContourOf(bottom))) {
             rightTop = others.ExtremePixel(-60);
             leftTop = others.ExtremePixel(-120);
         }
@@ -290,6 +292,13 @@ void RuleA3403(CDiffRun& run) {
         run.PushUndefined(3);
     }
     run.PushPair(DistancesThenWeights);
+}
+
+// How far apart the two upper tops lie; three pieces apart are the first reading. For a wide upper piece over the
+// lowest one, the sag of its top, the deepest bend of its underside and how much deeper that is than the deepest bend
+// of its top; the two bends at one level in a piece not thinner than the pen are the first reading.
+void RuleA3403(CDiffRun& run) {
+    PushArchesOfUpperEnds(run, OtherOuterContours);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "rules/a/differential/2385-2790/TopPieces.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
-#include "rules/b/differential/1308-1504/LowPieces.h"
 
 namespace Draveth::Rules {
 
@@ -133,8 +133,7 @@ void RuleB1430(CDiffRun& run) {
         run.PushCount(leftSide.ConcavityCount(0, 0_fx, Bend::Left));
     else
         run.PushUndefined();
-    if (LieOnThreePieces(upperLeft, upperRight, bottom) &&
-        AreLikeLowPieces(run, ContourOf(upperLeft), ContourOf(upperRight)))
+    if (LieOnThreePieces(upperLeft, upperRight, bottom) && AreLikeLowPieces(run, upperLeft, upperRight))
         return run.FirstWins();
     const auto top = Between(upperLeft, upperRight);
     if (top && DeltaY(upperRight, upperLeft) < run.PenWidth())

@@ -1,5 +1,5 @@
 #include "rules/a/differential/2385-2790/TopPieces.h"
-#include "rules/b/differential/1308-1504/LowPieces.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 
 namespace Draveth::Rules {
 
@@ -20,8 +20,7 @@ void RuleB1432(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto top = Between(upperLeft, upperRight);
     const auto roundBelow = Between(upperRight, upperLeft);
-    if (LieOnThreePieces(upperRight, upperLeft, bottom) &&
-        AreLikeLowPieces(run, ContourOf(upperRight), ContourOf(upperLeft)))
+    if (LieOnThreePieces(upperRight, upperLeft, bottom) && AreLikeLowPieces(run, upperRight, upperLeft))
         return run.FirstWins();
     if (upperRight.SameContour(upperLeft) && !bottom.SameContour(upperRight) &&
         ContourWidth(ContourOf(upperRight)) > run.PenWidth() && top && roundBelow) {
@@ -45,22 +44,8 @@ void RuleB1432(CDiffRun& run) {
 void RuleB1434(CDiffRun& run) {
     const auto top = run.Extreme(-95);
     const auto bottom = run.Extreme(90);
-    const CConnectedContour piece = ContourOf(top);
-    const auto leftEnd = piece.ExtremePixel(175);
-    const auto rightEnd = piece.ExtremePixel(5);
-    if (!bottom.SameContour(top) && ContourHeight(piece) >= 3_px) {
-        run.PushRatio(piece.HullDeviation(), ContourHeight(piece));
-        if (rightEnd.Point() == top.Point())
-            return run.SecondWins();
-        run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(piece));
-        run.PushRatio(DeltaX(leftEnd, top), ContourHeight(piece));
-        if (const auto underside = Between(rightEnd, leftEnd))
-            run.PushRatio(underside.ChordDeviationPos(), BoxWidth(underside) + 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(4);
-    }
+    if (SettlesByTallTopPieceOrPushesIt(run, top, bottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

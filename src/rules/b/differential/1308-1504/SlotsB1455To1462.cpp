@@ -1,5 +1,4 @@
-#include "rules/a/differential/2385-2790/TopPieces.h"
-#include "rules/b/differential/1308-1504/LowPieces.h"
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 
 namespace Draveth::Rules {
 
@@ -13,31 +12,7 @@ DiffRule RuleA3401;
 // arch from below in its underside the bay from above in its top lies, in its widths; for a low piece at the upper
 // left on its own, its spread along the two diagonals.
 void RuleB1457(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto bottom = run.Extreme(90);
-    const CConnectedContour piece = ContourOf(upperLeft);
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && ContourHeight(piece) > 1_px &&
-        ContourWidth(piece) > 1_px && run.IsLower(piece, 337_fx)) {
-        run.PushRatio(ContourHeight(piece), ContourWidth(piece));
-        const auto leftEnd = piece.ExtremePixel(180);
-        const auto rightEnd = piece.ExtremePixel(0);
-        const auto upperSide = Between(leftEnd, rightEnd);
-        const auto underside = Between(rightEnd, leftEnd);
-        if (upperSide && underside && upperSide.ConcavityDepth(90, Bend::Left) > 0_fx &&
-            underside.ConcavityDepth(-90, Bend::Left) > 0_fx)
-            run.PushRatio(DeltaX(upperSide.ConcavityPixel(90, Bend::Left), underside.ConcavityPixel(-90, Bend::Left)),
-                          ContourWidth(piece));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && ContourHeight(piece) > 1_px &&
-        run.IsLower(piece, 337_fx))
-        run.PushRatio(piece.ExtentAlong(-45) + 1_px, piece.ExtentAlong(45) + 1_px);
-    else
-        run.PushUndefined();
+    PushLowUpperPiece(run);
     run.PushPair(DistancesThenWeights);
 }
 
@@ -85,50 +60,7 @@ void RuleB1459(CDiffRun& run) {
 // deeper that is than the bay of the top; a bay level with the arch, in a pen wider than two pixels and no taller
 // than the piece, is the first reading.
 void RuleB1462(CDiffRun& run) {
-    auto upperRight = run.Extreme(-60);
-    auto upperLeft = run.Extreme(-120);
-    const auto bottom = run.Extreme(90);
-    const auto topRight = run.Extreme(-80);
-    const auto topLeft = run.Extreme(-100);
-    if (run.CountContours(0_px) == 3) {
-        if (const CMultipleContourParts others = ContoursWithoutContourOf(ContourOf(bottom))) {
-            upperRight = others.ExtremePixel(-60);
-            upperLeft = others.ExtremePixel(-120);
-        }
-    }
-    if (const auto top = Between(topLeft, topRight); top && BoxWidth(top) > 0_fx)
-        run.PushRatio(DeltaX(topRight, topLeft), run.Width());
-    else
-        run.PushUndefined();
-    if (LieOnThreePieces(upperRight, upperLeft, bottom))
-        return run.FirstWins();
-    if (upperRight.SameContour(upperLeft) && !bottom.SameContour(upperRight) &&
-        ContourWidth(ContourOf(upperRight)) >= 1536_fx * run.PenWidth()) {
-        const CConnectedContour piece = ContourOf(upperRight);
-        const auto upperSide = Between(upperLeft, upperRight);
-        const auto underside = Between(upperRight, upperLeft);
-        if (upperSide)
-            run.PushRatio(upperSide.ChordDeviationPos(), run.PenWidth());
-        else
-            run.PushUndefined();
-        if (underside)
-            run.PushRatio(underside.MaxConcavityDepth(-90), run.PenWidth());
-        else
-            run.PushUndefined();
-        if (upperSide && underside) {
-            run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), run.PenWidth());
-            const auto bay = upperSide.ConcavityPixel(90, Bend::Left);
-            const auto arch = underside.ConcavityPixel(-90, Bend::Left);
-            if (bay && arch && DeltaY(bay, arch) == 0_fx && run.PenWidth() > 2_px &&
-                ContourHeight(piece) >= run.PenWidth())
-                return run.FirstWins();
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-    run.PushPair(DistancesThenWeights);
+    PushArchesOfUpperEnds(run, ContoursWithoutContourOf);
 }
 
 // Module A's rules that take the same steps fill the other slots.
