@@ -394,34 +394,8 @@ void RuleA3229(CDiffRun& run) {
 // number of pieces and, for two, how a low piece above the body slopes, in its heights; and how wide the top band's
 // top is, in pen widths.
 void RuleA3233(CDiffRun& run) {
-    const CImageRect box = run.ImageRect();
-    if (Height(box) < 8_px)
-        return run.NoScore();
-    const auto upperLeft =
-        run.Extreme(CImageRect::FromPoints(box.TopLeft(), box.PointAtFraction(665_fx, 256_fx)), -170);
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(box.TopSide().PointAt(358_fx), box.RightSide().PointAt(256_fx)), -10);
-    if (!upperLeft || !upperRight)
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaY(upperRight, upperLeft), run.PenWidth());
-    run.PushCount(run.CountContours(2_px));
-    if (run.CountContours(2_px) == 2) {
-        const auto top = run.Extreme(-90);
-        const auto bottom = run.Extreme(90);
-        if (top.SameContour(bottom)) {
-            run.PushUndefined();
-        } else if (const CConnectedContour piece = ContourOf(top);
-                   ContourHeight(piece) <= 2_px || ContourHeight(piece) >= Height(box) * 409_fx) {
-            run.PushUndefined();
-        } else {
-            const auto leftEnd = piece.ExtremePixel(170);
-            const auto rightEnd = piece.ExtremePixel(10);
-            run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(piece));
-        }
-    } else {
-        run.PushUndefined();
-    }
+    if (!PushTopEndsAndLowPieceSlope(run))
+        return;
     run.PushPair(Weights);
     const CImageRect topBand = run.Region(0_fx, 0_fx, 1024_fx, 256_fx);
     const int left = CPlace(run.Extreme(topBand, -110)).X();

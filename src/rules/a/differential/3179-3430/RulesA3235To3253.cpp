@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -10,32 +11,6 @@ constexpr CPairBlock OmnifontScoreThenEachWeight =
     CPairBlock{FirstRasterWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
 constexpr CPairBlock DistancesThenScoreAndEachWeight = Distances + EachWeight;
 constexpr CPairBlock ContourDistanceThenWeights = ContourDistance + WeightDifferences;
-
-/// How far the top leans right between its upper left and upper right, in widths, where the top has some width.
-void PushTopLean(CDiffRun& run) {
-    const auto topRight = run.Extreme(-80);
-    const auto topLeft = run.Extreme(-100);
-    const auto top = Between(topLeft, topRight);
-    if (top && BoxWidth(top) > 0_fx)
-        run.PushRatio(DeltaX(topRight, topLeft), run.Width());
-    else
-        run.PushUndefined();
-}
-
-/// Whether the upper left, the upper right and the bottom lie on three pieces, the two upper ones low and wholly
-/// above a body taller than half the height.
-bool AreLowPiecesAboveBody(const CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
-                           const CContourPixel& bottom) {
-    if (upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom) || upperRight.SameContour(bottom))
-        return false;
-    const CConnectedContour leftPiece = ContourOf(upperLeft);
-    const CConnectedContour rightPiece = ContourOf(upperRight);
-    const CConnectedContour body = ContourOf(bottom);
-    const CFixedNumber height = run.Height();
-    return ContourHeight(leftPiece) < height * 307_fx && ContourHeight(rightPiece) < height * 307_fx &&
-           ContourHeight(body) > height * 512_fx && DeltaY(body.ExtremePixel(-90), leftPiece.ExtremePixel(90)) > 0_fx &&
-           DeltaY(body.ExtremePixel(-90), rightPiece.ExtremePixel(90)) > 0_fx;
-}
 
 }  // namespace
 

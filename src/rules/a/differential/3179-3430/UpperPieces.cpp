@@ -220,4 +220,114 @@ void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides) {
         run.PushUndefined();
 }
 
+void PushTopLean(CDiffRun& run) {
+    const auto topRight = run.Extreme(-80);
+    const auto topLeft = run.Extreme(-100);
+    const auto top = Between(topLeft, topRight);
+    if (top && BoxWidth(top) > 0_fx)
+        run.PushRatio(DeltaX(topRight, topLeft), run.Width());
+    else
+        run.PushUndefined();
+}
+
+bool AreLowPiecesAboveBody(const CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                           const CContourPixel& bottom) {
+    if (upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom) || upperRight.SameContour(bottom))
+        return false;
+    const CConnectedContour leftPiece = ContourOf(upperLeft);
+    const CConnectedContour rightPiece = ContourOf(upperRight);
+    const CConnectedContour body = ContourOf(bottom);
+    const CFixedNumber height = run.Height();
+    return ContourHeight(leftPiece) < height * 307_fx && ContourHeight(rightPiece) < height * 307_fx &&
+           ContourHeight(body) > height * 512_fx && DeltaY(body.ExtremePixel(-90), leftPiece.ExtremePixel(90)) > 0_fx &&
+           DeltaY(body.ExtremePixel(-90), rightPiece.ExtremePixel(90)) > 0_fx;
+}
+
+bool PushUpperPieceDentAndEnds(CDiffRun& run) {
+    const auto top = run.Extreme(-95);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined(3);
+    } else if (const CConnectedContour piece = ContourOf(top); ContourHeight(piece) < 3_px) {
+        run.PushUndefined(3);
+    } else {
+        const CFixedNumber height = ContourHeight(piece);
+        run.PushRatio(piece.HullDeviation(NoThreshold), height);
+        const auto leftEnd = piece.ExtremePixel(175);
+        const auto rightEnd = piece.ExtremePixel(5);
+        if (CPlace(rightEnd) == CPlace(top))
+            return run.FirstWins(), false;
+        run.PushRatio(DeltaY(leftEnd, rightEnd), height);
+        run.PushRatio(DeltaX(leftEnd, top), ContourWidth(piece));
+    }
+    return true;
+}
+
+bool PushTopNotchAndPieceBays(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto upperLeft = run.Extreme(-120);
+    const auto upperRight = run.Extreme(-60);
+    const auto top = run.Extreme(-100);
+    const auto topRight = run.Extreme(-80);
+    run.PushRatio(DeltaX(topRight, top), run.Width());
+    const auto bottom = run.Extreme(90);
+    if (const auto between = Between(upperLeft, upperRight)) {
+        if (between.MaxConcavityDepth(90) >= pen * 256_fx && Pixels(between.MaxConcavityOpening(90)) >= 2_px)
+            return run.SecondWins(), false;
+        run.PushRatio(between.MaxConcavityDepth(90), pen);
+    } else {
+        run.PushUndefined();
+    }
+    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom))
+        return run.SecondWins(), false;
+    if (!upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom)) {
+        run.PushUndefined();
+    } else {
+        const CConnectedContour piece = ContourOf(upperLeft);
+        const auto leftEnd = piece.ExtremePixel(135);
+        const auto rightEnd = piece.ExtremePixel(45);
+        const auto lower = Between(rightEnd, leftEnd);
+        const auto upper = Between(leftEnd, rightEnd);
+        if (lower && upper)
+            run.PushRatio(lower.ConcavityDepth(90, Bend::Left) + lower.ConcavityDepth(-90, Bend::Left),
+                          ContourHeight(piece) + 1_px);
+        else
+            run.PushUndefined();
+    }
+    run.PushCount(run.CountContours(2_px));
+    return true;
+}
+
+bool PushTopEndsAndLowPieceSlope(CDiffRun& run) {
+    const CImageRect box = run.ImageRect();
+    if (Height(box) < 8_px)
+        return run.NoScore(), false;
+    const auto upperLeft =
+        run.Extreme(CImageRect::FromPoints(box.TopLeft(), box.PointAtFraction(665_fx, 256_fx)), -170);
+    const auto upperRight =
+        run.Extreme(CImageRect::FromPoints(box.TopSide().PointAt(358_fx), box.RightSide().PointAt(256_fx)), -10);
+    if (!upperLeft || !upperRight)
+        run.PushUndefined();
+    else
+        run.PushRatio(DeltaY(upperRight, upperLeft), run.PenWidth());
+    run.PushCount(run.CountContours(2_px));
+    if (run.CountContours(2_px) == 2) {
+        const auto top = run.Extreme(-90);
+        const auto bottom = run.Extreme(90);
+        if (top.SameContour(bottom)) {
+            run.PushUndefined();
+        } else if (const CConnectedContour piece = ContourOf(top);
+                   ContourHeight(piece) <= 2_px || ContourHeight(piece) >= Height(box) * 409_fx) {
+            run.PushUndefined();
+        } else {
+            const auto leftEnd = piece.ExtremePixel(170);
+            const auto rightEnd = piece.ExtremePixel(10);
+            run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(piece));
+        }
+    } else {
+        run.PushUndefined();
+    }
+    return true;
+}
+
 }  // namespace Draveth::Rules

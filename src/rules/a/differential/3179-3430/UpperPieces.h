@@ -59,4 +59,28 @@ bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth);
 /// The bay from below in the lower side, in the side's widths.
 void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides);
 
+/// How far the top leans right between its upper left and upper right, in widths, where the top has some width.
+void PushTopLean(CDiffRun& run);
+
+/// Whether the upper left, the upper right and the bottom lie on three pieces, the two upper ones low and wholly
+/// above a body taller than half the height.
+bool AreLowPiecesAboveBody(const CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                           const CContourPixel& bottom);
+
+/// For a piece above the body apart from the bottom and three pixels tall: its dent from the hull, in its heights;
+/// then, unless its right end is its top, which is the first reading, how its left end lies against its right end, in
+/// its heights, and against its top, in its widths. False once the pair is settled.
+bool PushUpperPieceDentAndEnds(CDiffRun& run);
+
+/// How far the top leans right, in widths, and the notch from above between the upper left and the upper right, in
+/// pens, a wide, deep one being the second reading; tops on two pieces apart from the bottom are the second reading as
+/// well. Then, for one piece holding both tops, the bays from above and below in its underside, in its heights, and the
+/// number of pieces. False once the pair is settled.
+bool PushTopNotchAndPieceBays(CDiffRun& run);
+
+/// Under eight pixels tall, unscored (false). How much lower the upper right lies than the upper left, in pen widths;
+/// the number of pieces and, for two, how much lower the left end of a low piece above the body lies than its right
+/// end, in its heights.
+bool PushTopEndsAndLowPieceSlope(CDiffRun& run);
+
 }  // namespace Draveth::Rules

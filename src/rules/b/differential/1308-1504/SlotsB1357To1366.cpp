@@ -26,35 +26,8 @@ void RuleB1359(CDiffRun& run) {
 // the pieces, and for two pieces, of which a low one stands above the body, how much lower its left end lies than its
 // right end, in its heights.
 void RuleB1365(CDiffRun& run) {
-    const CImageRect box = run.ImageRect();
-    if (Height(box) < 8_px)
-        return run.NoScore();
-    const auto upperLeft =
-        run.Extreme(CImageRect::FromPoints(box.TopLeft(), box.PointAtFraction(665_fx, 256_fx)), -170);
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(box.TopSide().PointAt(358_fx), box.RightSide().PointAt(256_fx)), -10);
-    if (!upperLeft || !upperRight)
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaY(upperRight, upperLeft), run.PenWidth());
-    run.PushCount(run.CountContours(2_px));
-    if (run.CountContours(2_px) == 2) {
-        const auto top = run.Extreme(-90);
-        const auto bottom = run.Extreme(90);
-        if (top.SameContour(bottom)) {
-            run.PushUndefined();
-        } else if (const CConnectedContour piece = ContourOf(top);
-                   ContourHeight(piece) <= 2_px || ContourHeight(piece) >= Height(box) * 409_fx) {
-            run.PushUndefined();
-        } else {
-            const auto leftEnd = piece.ExtremePixel(170);
-            const auto rightEnd = piece.ExtremePixel(10);
-            run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(piece));
-        }
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(Weights);
+    if (PushTopEndsAndLowPieceSlope(run))
+        run.PushPair(Weights);
 }
 
 // In bold type, the notch from above between the upper left and the upper right, in pens. Two small, round pieces of

@@ -1,27 +1,9 @@
+#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA3235, RuleA3242;
-
-namespace {
-
-/// Whether the upper left, the upper right and the bottom lie on three pieces, the two upper ones low and wholly
-/// above a body taller than half the height.
-bool AreLowPiecesAboveBody(const CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
-                           const CContourPixel& bottom) {
-    if (upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom) || upperRight.SameContour(bottom))
-        return false;
-    const CConnectedContour leftPiece = ContourOf(upperLeft);
-    const CConnectedContour rightPiece = ContourOf(upperRight);
-    const CConnectedContour body = ContourOf(bottom);
-    const CFixedNumber height = run.Height();
-    return ContourHeight(leftPiece) < height * 307_fx && ContourHeight(rightPiece) < height * 307_fx &&
-           ContourHeight(body) > height * 512_fx && DeltaY(body.ExtremePixel(-90), leftPiece.ExtremePixel(90)) > 0_fx &&
-           DeltaY(body.ExtremePixel(-90), rightPiece.ExtremePixel(90)) > 0_fx;
-}
-
-}  // namespace
 
 // In bold type, how far the top leans right. Three pieces holding the upper right, the upper left and the bottom are
 // the first reading. For one piece wider than two pens holding both tops, the sag of its top and the bay from below
@@ -30,15 +12,8 @@ void RuleB1368(CDiffRun& run) {
     const auto upperRight = run.Extreme(-60);
     const auto upperLeft = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
-    if (run.IsBold()) {
-        const auto topRight = run.Extreme(-80);
-        const auto topLeft = run.Extreme(-100);
-        const auto top = Between(topLeft, topRight);
-        if (top && BoxWidth(top) > 0_fx)
-            run.PushRatio(DeltaX(topRight, topLeft), run.Width());
-        else
-            run.PushUndefined();
-    }
+    if (run.IsBold())
+        PushTopLean(run);
     if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(bottom))
         return run.FirstWins();
     if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
