@@ -330,4 +330,24 @@ bool PushTopEndsAndLowPieceSlope(CDiffRun& run) {
     return true;
 }
 
+bool PushUpperRightPieceLean(CDiffRun& run) {
+    const auto upperRight = run.Extreme(-70);
+    if (!upperRight.SameContour(run.Extreme(90))) {
+        const CConnectedContour piece = ContourOf(upperRight);
+        if (ContourHeight(piece) <= 3_px) {
+            run.PushUndefined();
+        } else {
+            if (piece.ContourWidth() >= 2 * piece.ContourHeight())
+                return run.FirstWins(), false;
+            run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
+        }
+    } else {
+        run.PushUndefined();
+        const auto topRight = Between(upperRight, run.Extreme(run.TopHalf(), -5));
+        if (topRight && topRight.MaxConcavityDepth(180) >= run.PenWidth())
+            return run.FirstWins(), false;
+    }
+    return true;
+}
+
 }  // namespace Draveth::Rules

@@ -83,4 +83,9 @@ bool PushTopNotchAndPieceBays(CDiffRun& run);
 /// end, in its heights.
 bool PushTopEndsAndLowPieceSlope(CDiffRun& run);
 
+/// How a piece at the upper right apart from the bottom leans, its extent along the falling diagonal against that
+/// along the rising one, where it is over three pixels tall. Such a piece at least twice as wide as high, or a single
+/// piece with a bay from the right of a pen or more in its top right, is the first reading (false).
+bool PushUpperRightPieceLean(CDiffRun& run);
+
 }  // namespace Draveth::Rules
