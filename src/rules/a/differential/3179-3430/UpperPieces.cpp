@@ -350,4 +350,66 @@ bool PushUpperRightPieceLean(CDiffRun& run) {
     return true;
 }
 
+bool PushLowTopPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                          const CContourPixel& bottom) {
+    const CImageRect box = run.ImageRect();
+    if (AreLowPiecesAboveBody(run, upperLeft, upperRight, bottom))
+        return run.FirstWins(), false;
+    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
+        const CConnectedContour piece = ContourOf(upperLeft);
+        const CConnectedContour body = ContourOf(bottom);
+        const CFixedNumber height = Height(box);
+        if (ContourHeight(piece) < height * 307_fx && ContourHeight(body) > height * 512_fx) {
+            const auto leftEnd = piece.ExtremePixel(-160);
+            const auto rightEnd = piece.ExtremePixel(-20);
+            if (DeltaY(leftEnd, rightEnd) <= 0_fx && ContourWidth(piece) >= 2 * ContourHeight(piece))
+                return run.FirstWins(), false;
+            run.PushRatio(DeltaY(leftEnd, rightEnd), ContourWidth(piece));
+            run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+            run.PushRatio(piece.HullDeviation(1126_fx), ContourHeight(piece));
+        } else {
+            run.PushUndefined(3);
+        }
+    } else {
+        run.PushUndefined(3);
+    }
+    return true;
+}
+
+bool PushTopMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                              const CContourPixel& bottom) {
+    const CFixedNumber height = run.Height();
+    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom)) {
+        const CConnectedContour leftPiece = ContourOf(upperLeft);
+        const CConnectedContour rightPiece = ContourOf(upperRight);
+        const CConnectedContour body = ContourOf(bottom);
+        const CFixedNumber markPen = run.PenWidthInRect(leftPiece.OuterRect());
+        run.PushRatio(leftPiece.HullDeviation(NoThreshold) + rightPiece.HullDeviation(NoThreshold), markPen);
+        const CFixedNumber leftHeight = ContourHeight(leftPiece);
+        const CFixedNumber rightHeight = ContourHeight(rightPiece);
+        if (ContourHeight(body) > height * 512_fx && leftHeight < height * 337_fx && rightHeight < height * 337_fx &&
+            Pixels(Abs(leftPiece.BoundingRect().Diagonal().Length() - rightPiece.BoundingRect().Diagonal().Length())) <
+                Min(rightHeight, leftHeight) * 768_fx &&
+            Abs(leftHeight - ContourWidth(leftPiece)) < Min(leftHeight, ContourWidth(leftPiece)) * 768_fx &&
+            Abs(rightHeight - ContourWidth(rightPiece)) < Min(rightHeight, ContourWidth(rightPiece)) * 768_fx)
+            return run.FirstWins(), false;
+    } else {
+        run.PushUndefined();
+    }
+    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
+        const CConnectedContour piece = ContourOf(upperLeft);
+        const CConnectedContour body = ContourOf(bottom);
+        if (ContourHeight(body) > height * 512_fx && ContourHeight(piece) < height * 337_fx &&
+            piece.HasHoleLargerThan(1_px))
+            return run.SecondWins(), false;
+        if (run.IsBlackAt(piece.BoundingRect().Center()) && (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
+                                                             DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
+            return run.FirstWins(), false;
+        run.PushRatio(ContourHeight(piece), ContourWidth(piece));
+    } else {
+        run.PushUndefined();
+    }
+    return true;
+}
+
 }  // namespace Draveth::Rules

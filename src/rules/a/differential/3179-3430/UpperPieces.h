@@ -88,4 +88,17 @@ bool PushTopEndsAndLowPieceSlope(CDiffRun& run);
 /// piece with a bay from the right of a pen or more in its top right, is the first reading (false).
 bool PushUpperRightPieceLean(CDiffRun& run);
 
+/// Two low pieces above a body are the first reading. For one low piece holding both tops above a tall body, a flat
+/// wide one is the first reading, otherwise its slope and proportions, in its widths, and its dent from the hull, in
+/// its heights. False once the pair is settled.
+bool PushLowTopPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                          const CContourPixel& bottom);
+
+/// For three pieces, the dents of the two upper ones from their hulls against their pen; two small, nearly square ones
+/// of like size above a tall body are the first reading. For one low piece holding both tops above a tall body, a hole
+/// is the second reading, an inked middle with the piece wholly to one side of the middle the first, otherwise its
+/// height against its width. False once the pair is settled.
+bool PushTopMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                              const CContourPixel& bottom);
+
 }  // namespace Draveth::Rules
