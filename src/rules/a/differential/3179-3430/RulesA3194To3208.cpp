@@ -191,17 +191,8 @@ void RuleA3207(CDiffRun& run) {
 // from above, is the first reading, and a notch from above in its top the second. Then how far the deepest bay of the
 // upper band lies from its middle, and the proportions of a low piece at the top.
 void RuleA3208(CDiffRun& run) {
-    if (const CUpperPieceSides sides = PushUpperPieceOffsetsEndsFirst(run); !sides.isApart) {
-        run.PushUndefined(6);
-    } else {
-        const CFixedNumber pen = run.PenWidth();
-        if (AreHollowedFromBelow(sides, pen * 614_fx))
-            return run.FirstWins();
-        if (sides.upper && sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)
-            return run.SecondWins();
-        run.PushUndefined();
-        PushLowerSideBay(run, sides);
-    }
+    if (!PushUpperPieceEndsOrSettle(run))
+        return;
     run.PushPair(Weights);
     const auto bandTop = UpperBandTop(run);
     const auto bayBottom = bandTop ? bandTop.ConcavityPixel(-90, Bend::Right) : CContourPixel();

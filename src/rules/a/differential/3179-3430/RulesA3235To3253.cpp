@@ -82,31 +82,8 @@ void RuleA3235(CDiffRun& run) {
 // in its bottom, in pen widths. Each reading's weights, and where the tip of the bottom of a low piece at the upper
 // right lies from its middle.
 void RuleA3236(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-60);
-    const auto upperLeft = run.Extreme(-120);
-    const auto bottom = run.Extreme(90);
-    if (run.IsBold())
-        PushTopLean(run);
-    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(bottom))
-        return run.FirstWins();
-    if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
-        const CFixedNumber pen = run.PenWidth();
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourWidth(piece) > pen + pen) {
-            if (const auto top = Between(upperLeft, upperRight))
-                run.PushRatio(top.ChordDeviationPos(), pen);
-            else
-                run.PushUndefined();
-            if (const auto under = Between(upperRight, upperLeft))
-                run.PushRatio(under.MaxConcavityDepth(-90), pen);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(2);
-    }
+    if (!PushTopPieceSagAndBay(run))
+        return;
     run.PushPair(OmnifontScoreThenEachWeight);
     const CConnectedContour upperRightPiece = ContourOf(run.Extreme(-70));
     const auto leftEnd = upperRightPiece.ExtremePixel(165);

@@ -201,18 +201,8 @@ void RuleA3281(CDiffRun& run) {
 // either side of the top, and how long the top piece is across. Such a piece much shorter along the rising diagonal
 // than along the falling one is the first reading, one no longer along the falling diagonal the second.
 void RuleA3282(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-80);
-    if (upperRight.SameContour(run.Extreme(90))) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (piece.ExtentAlong(35) < 512_fx * piece.ExtentAlong(125))
-            return run.FirstWins();
-        if (piece.ExtentAlong(35) >= piece.ExtentAlong(125))
-            return run.SecondWins();
-        run.PushCount(piece.ContourDiameter().Direction());
-        run.PushRatio(piece.ExtentAlong(35) + 1_px, piece.ExtentAlong(125) + 1_px);
-    }
+    if (!PushUpperRightPieceTurn(run))
+        return;
     run.PushPair(DistancesThenWeightsWithoutContour);
 
     const CImageRect upperPart = run.Region(0_fx, 0_fx, 1024_fx, 440_fx);

@@ -412,4 +412,64 @@ bool PushTopMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, con
     return true;
 }
 
+bool PushTopPieceSagAndBay(CDiffRun& run) {
+    const auto upperRight = run.Extreme(-60);
+    const auto upperLeft = run.Extreme(-120);
+    const auto bottom = run.Extreme(90);
+    if (run.IsBold())
+        PushTopLean(run);
+    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(bottom))
+        return run.FirstWins(), false;
+    if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
+        const CFixedNumber pen = run.PenWidth();
+        const CConnectedContour piece = ContourOf(upperRight);
+        if (ContourWidth(piece) > pen + pen) {
+            if (const auto top = Between(upperLeft, upperRight))
+                run.PushRatio(top.ChordDeviationPos(), pen);
+            else
+                run.PushUndefined();
+            if (const auto under = Between(upperRight, upperLeft))
+                run.PushRatio(under.MaxConcavityDepth(-90), pen);
+            else
+                run.PushUndefined();
+        } else {
+            run.PushUndefined(2);
+        }
+    } else {
+        run.PushUndefined(2);
+    }
+    return true;
+}
+
+bool PushUpperPieceEndsOrSettle(CDiffRun& run) {
+    if (const CUpperPieceSides sides = PushUpperPieceOffsetsEndsFirst(run); !sides.isApart) {
+        run.PushUndefined(6);
+    } else {
+        const CFixedNumber pen = run.PenWidth();
+        if (AreHollowedFromBelow(sides, pen * 614_fx))
+            return run.FirstWins(), false;
+        if (sides.upper && sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)
+            return run.SecondWins(), false;
+        run.PushUndefined();
+        PushLowerSideBay(run, sides);
+    }
+    return true;
+}
+
+bool PushUpperRightPieceTurn(CDiffRun& run) {
+    const auto upperRight = run.Extreme(-80);
+    if (upperRight.SameContour(run.Extreme(90))) {
+        run.PushUndefined(2);
+    } else {
+        const CConnectedContour piece = ContourOf(upperRight);
+        if (piece.ExtentAlong(35) < 512_fx * piece.ExtentAlong(125))
+            return run.FirstWins(), false;
+        if (piece.ExtentAlong(35) >= piece.ExtentAlong(125))
+            return run.SecondWins(), false;
+        run.PushCount(piece.ContourDiameter().Direction());
+        run.PushRatio(piece.ExtentAlong(35) + 1_px, piece.ExtentAlong(125) + 1_px);
+    }
+    return true;
+}
+
 }  // namespace Draveth::Rules

@@ -101,4 +101,19 @@ bool PushLowTopPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const C
 bool PushTopMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
                               const CContourPixel& bottom);
 
+/// In bold type, how far the top leans right. Three pieces holding the upper right, the upper left and the bottom are
+/// the first reading (false). For one piece wider than two pens holding both tops, the sag of its top and the bay from
+/// below in its bottom, in pen widths.
+bool PushTopPieceSagAndBay(CDiffRun& run);
+
+/// How far the top leans right and where the ends of a piece above the body lie, found before they are pushed: its top
+/// and bottom both hollowed from below, its top without a notch from above, is the first reading, and a notch from
+/// above in its top the second (false). Otherwise an undefined feature and the bay from below in its bottom.
+bool PushUpperPieceEndsOrSettle(CDiffRun& run);
+
+/// How a piece at the upper right apart from the bottom is turned and leans. Such a piece much shorter along the
+/// rising diagonal than along the falling one is the first reading, one no longer along the falling diagonal the
+/// second (false).
+bool PushUpperRightPieceTurn(CDiffRun& run);
+
 }  // namespace Draveth::Rules

@@ -16,18 +16,8 @@ void RuleB1351(CDiffRun& run) {
 // from above, is the first reading, and a notch from above in its top the second. Otherwise the bay from below in its
 // bottom.
 void RuleB1354(CDiffRun& run) {
-    if (const CUpperPieceSides sides = PushUpperPieceOffsetsEndsFirst(run); !sides.isApart) {
-        run.PushUndefined(6);
-    } else {
-        const CFixedNumber pen = run.PenWidth();
-        if (AreHollowedFromBelow(sides, pen * 614_fx))
-            return run.FirstWins();
-        if (sides.upper && sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)
-            return run.SecondWins();
-        run.PushUndefined();
-        PushLowerSideBay(run, sides);
-    }
-    run.PushPair(Weights);
+    if (PushUpperPieceEndsOrSettle(run))
+        run.PushPair(Weights);
 }
 
 constexpr CDiffSlot Rows[] = {

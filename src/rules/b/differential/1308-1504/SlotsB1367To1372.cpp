@@ -9,32 +9,8 @@ DiffRule RuleA3235, RuleA3242;
 // the first reading. For one piece wider than two pens holding both tops, the sag of its top and the bay from below
 // in its bottom, in pen widths.
 void RuleB1368(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-60);
-    const auto upperLeft = run.Extreme(-120);
-    const auto bottom = run.Extreme(90);
-    if (run.IsBold())
-        PushTopLean(run);
-    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(bottom))
-        return run.FirstWins();
-    if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
-        const CFixedNumber pen = run.PenWidth();
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourWidth(piece) > pen + pen) {
-            if (const auto top = Between(upperLeft, upperRight))
-                run.PushRatio(top.ChordDeviationPos(), pen);
-            else
-                run.PushUndefined();
-            if (const auto under = Between(upperRight, upperLeft))
-                run.PushRatio(under.MaxConcavityDepth(-90), pen);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(DistancesAroundPairScore);
+    if (PushTopPieceSagAndBay(run))
+        run.PushPair(DistancesAroundPairScore);
 }
 
 // The notch from above in the top, in heights, and for one piece holding both tops above the body, the bay from below

@@ -15,19 +15,8 @@ void RuleB1387(CDiffRun& run) {
 // How a piece at the upper right apart from the bottom is turned and leans. Such a piece much shorter along the rising
 // diagonal than along the falling one is the first reading, one no longer along the falling diagonal the second.
 void RuleB1388(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-80);
-    if (upperRight.SameContour(run.Extreme(90))) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (piece.ExtentAlong(35) < 512_fx * piece.ExtentAlong(125))
-            return run.FirstWins();
-        if (piece.ExtentAlong(35) >= piece.ExtentAlong(125))
-            return run.SecondWins();
-        run.PushCount(piece.ContourDiameter().Direction());
-        run.PushRatio(piece.ExtentAlong(35) + 1_px, piece.ExtentAlong(125) + 1_px);
-    }
-    run.PushPair(Weights);
+    if (PushUpperRightPieceTurn(run))
+        run.PushPair(Weights);
 }
 
 constexpr CDiffSlot Rows[] = {
