@@ -116,4 +116,10 @@ bool PushUpperPieceEndsOrSettle(CDiffRun& run);
 /// second (false).
 bool PushUpperRightPieceTurn(CDiffRun& run);
 
+/// Two small, round pieces of like size above a tall body are the first reading; one low piece holding both tops above
+/// a tall body is the second reading when it has a hole, the first when its middle is ink and it lies to one side of
+/// the middle (false); otherwise its height against its width. Then the number of pieces.
+bool PushRoundMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                                const CContourPixel& bottom);
+
 }  // namespace Draveth::Rules

@@ -38,42 +38,14 @@ void RuleB1366(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
-    const CFixedNumber height = run.Height();
     if (run.IsBold()) {
         if (const auto between = Between(upperLeft, upperRight))
             run.PushRatio(between.MaxConcavityDepth(90), run.PenWidth());
         else
             run.PushUndefined();
     }
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom)) {
-        const CConnectedContour leftPiece = ContourOf(upperLeft);
-        const CConnectedContour rightPiece = ContourOf(upperRight);
-        const CConnectedContour body = ContourOf(bottom);
-        if (ContourHeight(leftPiece) >= 2_px && ContourHeight(rightPiece) >= 2_px &&
-            ContourHeight(body) > height * 512_fx && ContourHeight(leftPiece) < height * 337_fx &&
-            ContourHeight(rightPiece) < height * 337_fx &&
-            Pixels(Abs(leftPiece.OuterRect().Diagonal().Length() - rightPiece.OuterRect().Diagonal().Length())) <
-                Min(ContourHeight(leftPiece), ContourHeight(rightPiece)) * 768_fx &&
-            Abs(ContourHeight(leftPiece) - ContourWidth(leftPiece)) <
-                Min(ContourWidth(leftPiece), ContourHeight(leftPiece)) * 768_fx &&
-            Abs(ContourHeight(rightPiece) - ContourWidth(rightPiece)) <
-                Min(ContourWidth(rightPiece), ContourHeight(rightPiece)) * 768_fx)
-            return run.FirstWins();
-    }
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const CConnectedContour piece = ContourOf(upperLeft);
-        const CConnectedContour body = ContourOf(bottom);
-        if (ContourHeight(piece) > 2_px && ContourHeight(body) > height * 512_fx &&
-            ContourHeight(piece) < height * 337_fx && piece.HasHoleLargerThan(3_px))
-            return run.SecondWins();
-        if (run.IsBlackAt(piece.OuterRect().Center()) && (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
-                                                          DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
-            return run.FirstWins();
-        run.PushRatio(ContourHeight(piece) + 1_px, ContourWidth(piece) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(2_px));
+    if (!PushRoundMarksOrPieceShape(run, upperLeft, upperRight, bottom))
+        return;
     if (run.IsNormal())
         run.PushPair(Weights);
     else
