@@ -53,7 +53,11 @@ TEST(ModuleBTops, ImagesUnderEightPixelsTallSayNothing) {
     const CTextArt low(6, "############");
     const CTextArt high(7, "############");
     for (const int slot : {1365, 1370}) {
-        EXPECT_TRUE(AskSlot(slot, low, u"Normal", Rules::ModuleB()).features.empty()) << "slot " << slot;
+        // Cleared without a verdict, not ended by a failed check.
+        const CDiffAnswer cleared = AskSlot(slot, low, u"Normal", Rules::ModuleB());
+        EXPECT_EQ(cleared.end, Rules::RuleEnd::Completed) << "slot " << slot;
+        EXPECT_EQ(cleared.verdict, DiffVerdict::None) << "slot " << slot;
+        EXPECT_TRUE(cleared.features.empty()) << "slot " << slot;
         const CDiffAnswer answer = AskSlot(slot, high, u"Normal", Rules::ModuleB());
         EXPECT_EQ(answer.verdict, DiffVerdict::None) << "slot " << slot;
         EXPECT_FALSE(answer.features.empty()) << "slot " << slot;

@@ -98,22 +98,8 @@ void RuleA3185(CDiffRun& run) {
 // its left end lies against its right end and its top. Then, where the left side up from the upper part's lower left
 // has a bay from the left deeper than a pen width, its bay from below, in pen widths.
 void RuleA3187(CDiffRun& run) {
-    const auto top = run.Extreme(-95);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(3);
-    } else if (const CConnectedContour piece = ContourOf(top); ContourHeight(piece) < 3_px) {
-        run.PushUndefined(3);
-    } else {
-        const CFixedNumber height = ContourHeight(piece);
-        run.PushRatio(piece.HullDeviation(NoThreshold), height);
-        const auto leftEnd = piece.ExtremePixel(175);
-        const auto rightEnd = piece.ExtremePixel(5);
-        if (CPlace(rightEnd) == CPlace(top))
-            return run.FirstWins();
-        run.PushRatio(DeltaY(leftEnd, rightEnd), height);
-        run.PushRatio(DeltaX(leftEnd, top), ContourWidth(piece));
-    }
+    if (!PushUpperPieceDentAndEnds(run))
+        return;
     run.PushPair(DistancesThenWeights);
     const auto upperLowLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 358_fx), 110);
     if (const auto leftSide = Between(upperLowLeft, run.Extreme(-110))) {

@@ -165,37 +165,8 @@ void RuleA3204(CDiffRun& run) {
 // far the top leans right, the notch, the bays of the piece holding both tops, the number of pieces, and how far the
 // top of the upper band swells above its chord.
 void RuleA3205(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto top = run.Extreme(-100);
-    const auto topRight = run.Extreme(-80);
-    run.PushRatio(DeltaX(topRight, top), run.Width());
-    const auto bottom = run.Extreme(90);
-    if (const auto between = Between(upperLeft, upperRight)) {
-        if (between.MaxConcavityDepth(90) >= pen * 256_fx && Pixels(between.MaxConcavityOpening(90)) >= 2_px)
-            return run.SecondWins();
-        run.PushRatio(between.MaxConcavityDepth(90), pen);
-    } else {
-        run.PushUndefined();
-    }
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom))
-        return run.SecondWins();
-    if (!upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom)) {
-        run.PushUndefined();
-    } else {
-        const CConnectedContour piece = ContourOf(upperLeft);
-        const auto leftEnd = piece.ExtremePixel(135);
-        const auto rightEnd = piece.ExtremePixel(45);
-        const auto lower = Between(rightEnd, leftEnd);
-        const auto upper = Between(leftEnd, rightEnd);
-        if (lower && upper)
-            run.PushRatio(lower.ConcavityDepth(90, Bend::Left) + lower.ConcavityDepth(-90, Bend::Left),
-                          ContourHeight(piece) + 1_px);
-        else
-            run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(2_px));
+    if (!PushTopNotchAndPieceBays(run))
+        return;
     run.PushPair(DistancesThenWeights);
     if (const auto bandTop = UpperBandTop(run))
         run.PushRatio(bandTop.ChordDeviationNeg(), run.PenWidth());
@@ -220,17 +191,8 @@ void RuleA3207(CDiffRun& run) {
 // from above, is the first reading, and a notch from above in its top the second. Then how far the deepest bay of the
 // upper band lies from its middle, and the proportions of a low piece at the top.
 void RuleA3208(CDiffRun& run) {
-    if (const CUpperPieceSides sides = PushUpperPieceOffsetsEndsFirst(run); !sides.isApart) {
-        run.PushUndefined(6);
-    } else {
-        const CFixedNumber pen = run.PenWidth();
-        if (AreHollowedFromBelow(sides, pen * 614_fx))
-            return run.FirstWins();
-        if (sides.upper && sides.upper.MaxConcavityDepth(90) >= pen * 256_fx)
-            return run.SecondWins();
-        run.PushUndefined();
-        PushLowerSideBay(run, sides);
-    }
+    if (!PushUpperPieceEndsOrSettle(run))
+        return;
     run.PushPair(Weights);
     const auto bandTop = UpperBandTop(run);
     const auto bayBottom = bandTop ? bandTop.ConcavityPixel(-90, Bend::Right) : CContourPixel();

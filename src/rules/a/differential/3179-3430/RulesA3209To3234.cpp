@@ -394,34 +394,8 @@ void RuleA3229(CDiffRun& run) {
 // number of pieces and, for two, how a low piece above the body slopes, in its heights; and how wide the top band's
 // top is, in pen widths.
 void RuleA3233(CDiffRun& run) {
-    const CImageRect box = run.ImageRect();
-    if (Height(box) < 8_px)
-        return run.NoScore();
-    const auto upperLeft =
-        run.Extreme(CImageRect::FromPoints(box.TopLeft(), box.PointAtFraction(665_fx, 256_fx)), -170);
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(box.TopSide().PointAt(358_fx), box.RightSide().PointAt(256_fx)), -10);
-    if (!upperLeft || !upperRight)
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaY(upperRight, upperLeft), run.PenWidth());
-    run.PushCount(run.CountContours(2_px));
-    if (run.CountContours(2_px) == 2) {
-        const auto top = run.Extreme(-90);
-        const auto bottom = run.Extreme(90);
-        if (top.SameContour(bottom)) {
-            run.PushUndefined();
-        } else if (const CConnectedContour piece = ContourOf(top);
-                   ContourHeight(piece) <= 2_px || ContourHeight(piece) >= Height(box) * 409_fx) {
-            run.PushUndefined();
-        } else {
-            const auto leftEnd = piece.ExtremePixel(170);
-            const auto rightEnd = piece.ExtremePixel(10);
-            run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(piece));
-        }
-    } else {
-        run.PushUndefined();
-    }
+    if (!PushTopEndsAndLowPieceSlope(run))
+        return;
     run.PushPair(Weights);
     const CImageRect topBand = run.Region(0_fx, 0_fx, 1024_fx, 256_fx);
     const int left = CPlace(run.Extreme(topBand, -110)).X();
@@ -436,36 +410,8 @@ void RuleA3234(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto upperRight = run.Extreme(-60);
     const auto bottom = run.Extreme(90);
-    const CFixedNumber height = run.Height();
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom)) {
-        const CConnectedContour leftPiece = ContourOf(upperLeft);
-        const CConnectedContour rightPiece = ContourOf(upperRight);
-        const CConnectedContour body = ContourOf(bottom);
-        if (ContourHeight(leftPiece) >= 2_px && ContourHeight(rightPiece) >= 2_px &&
-            ContourHeight(body) > height * 512_fx && ContourHeight(leftPiece) < height * 337_fx &&
-            ContourHeight(rightPiece) < height * 337_fx &&
-            Pixels(Abs(leftPiece.OuterRect().Diagonal().Length() - rightPiece.OuterRect().Diagonal().Length())) <
-                Min(ContourHeight(leftPiece), ContourHeight(rightPiece)) * 768_fx &&
-            Abs(ContourHeight(leftPiece) - ContourWidth(leftPiece)) <
-                Min(ContourWidth(leftPiece), ContourHeight(leftPiece)) * 768_fx &&
-            Abs(ContourHeight(rightPiece) - ContourWidth(rightPiece)) <
-                Min(ContourWidth(rightPiece), ContourHeight(rightPiece)) * 768_fx)
-            return run.FirstWins();
-    }
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const CConnectedContour piece = ContourOf(upperLeft);
-        const CConnectedContour body = ContourOf(bottom);
-        if (ContourHeight(piece) > 2_px && ContourHeight(body) > height * 512_fx &&
-            ContourHeight(piece) < height * 337_fx && piece.HasHoleLargerThan(3_px))
-            return run.SecondWins();
-        if (run.IsBlackAt(piece.OuterRect().Center()) && (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
-                                                          DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
-            return run.FirstWins();
-        run.PushRatio(ContourHeight(piece) + 1_px, ContourWidth(piece) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(2_px));
+    if (!PushRoundMarksOrPieceShape(run, upperLeft, upperRight, bottom))
+        return;
     run.PushPair(DistancesThenEachOmnifontAndContourWeight);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/a/differential/3179-3430/TopPieceSlant.h"
+#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -116,22 +117,8 @@ void RuleA3273(CDiffRun& run) {
 // least twice as wide as high, or a single piece with a bay from the right of a pen or more in its top right, is the
 // first reading.
 void RuleA3274(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-70);
-    if (!upperRight.SameContour(run.Extreme(90))) {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourHeight(piece) <= 3_px) {
-            run.PushUndefined();
-        } else {
-            if (piece.ContourWidth() >= 2 * piece.ContourHeight())
-                return run.FirstWins();
-            run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
-        }
-    } else {
-        run.PushUndefined();
-        const auto topRight = Between(upperRight, run.Extreme(run.TopHalf(), -5));
-        if (topRight && topRight.MaxConcavityDepth(180) >= run.PenWidth())
-            return run.FirstWins();
-    }
+    if (!PushUpperRightPieceLean(run))
+        return;
     run.PushPair(DistancesThenWeights);
     PushTopPieceElongation(run, 440_fx, 1);
 }
@@ -214,18 +201,8 @@ void RuleA3281(CDiffRun& run) {
 // either side of the top, and how long the top piece is across. Such a piece much shorter along the rising diagonal
 // than along the falling one is the first reading, one no longer along the falling diagonal the second.
 void RuleA3282(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-80);
-    if (upperRight.SameContour(run.Extreme(90))) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (piece.ExtentAlong(35) < 512_fx * piece.ExtentAlong(125))
-            return run.FirstWins();
-        if (piece.ExtentAlong(35) >= piece.ExtentAlong(125))
-            return run.SecondWins();
-        run.PushCount(piece.ContourDiameter().Direction());
-        run.PushRatio(piece.ExtentAlong(35) + 1_px, piece.ExtentAlong(125) + 1_px);
-    }
+    if (!PushUpperRightPieceTurn(run))
+        return;
     run.PushPair(DistancesThenWeightsWithoutContour);
 
     const CImageRect upperPart = run.Region(0_fx, 0_fx, 1024_fx, 440_fx);

@@ -59,4 +59,67 @@ bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth);
 /// The bay from below in the lower side, in the side's widths.
 void PushLowerSideBay(CDiffRun& run, const CUpperPieceSides& sides);
 
+/// How far the top leans right between its upper left and upper right, in widths, where the top has some width.
+void PushTopLean(CDiffRun& run);
+
+/// Whether the upper left, the upper right and the bottom lie on three pieces, the two upper ones low and wholly
+/// above a body taller than half the height.
+bool AreLowPiecesAboveBody(const CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                           const CContourPixel& bottom);
+
+/// For a piece above the body apart from the bottom and three pixels tall: its dent from the hull, in its heights;
+/// then, unless its right end is its top, which is the first reading, how its left end lies against its right end, in
+/// its heights, and against its top, in its widths. False once the pair is settled.
+bool PushUpperPieceDentAndEnds(CDiffRun& run);
+
+/// How far the top leans right, in widths, and the notch from above between the upper left and the upper right, in
+/// pens, a wide, deep one being the second reading; tops on two pieces apart from the bottom are the second reading as
+/// well. Then, for one piece holding both tops, the bays from above and below in its underside, in its heights, and the
+/// number of pieces. False once the pair is settled.
+bool PushTopNotchAndPieceBays(CDiffRun& run);
+
+/// Under eight pixels tall, unscored (false). How much lower the upper right lies than the upper left, in pen widths;
+/// the number of pieces and, for two, how much lower the left end of a low piece above the body lies than its right
+/// end, in its heights.
+bool PushTopEndsAndLowPieceSlope(CDiffRun& run);
+
+/// How a piece at the upper right apart from the bottom leans, its extent along the falling diagonal against that
+/// along the rising one, where it is over three pixels tall. Such a piece at least twice as wide as high, or a single
+/// piece with a bay from the right of a pen or more in its top right, is the first reading (false).
+bool PushUpperRightPieceLean(CDiffRun& run);
+
+/// Two low pieces above a body are the first reading. For one low piece holding both tops above a tall body, a flat
+/// wide one is the first reading, otherwise its slope and proportions, in its widths, and its dent from the hull, in
+/// its heights. False once the pair is settled.
+bool PushLowTopPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                          const CContourPixel& bottom);
+
+/// For three pieces, the dents of the two upper ones from their hulls against their pen; two small, nearly square ones
+/// of like size above a tall body are the first reading. For one low piece holding both tops above a tall body, a hole
+/// is the second reading, an inked middle with the piece wholly to one side of the middle the first, otherwise its
+/// height against its width. False once the pair is settled.
+bool PushTopMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                              const CContourPixel& bottom);
+
+/// In bold type, how far the top leans right. Three pieces holding the upper right, the upper left and the bottom are
+/// the first reading (false). For one piece wider than two pens holding both tops, the sag of its top and the bay from
+/// below in its bottom, in pen widths.
+bool PushTopPieceSagAndBay(CDiffRun& run);
+
+/// How far the top leans right and where the ends of a piece above the body lie, found before they are pushed: its top
+/// and bottom both hollowed from below, its top without a notch from above, is the first reading, and a notch from
+/// above in its top the second (false). Otherwise an undefined feature and the bay from below in its bottom.
+bool PushUpperPieceEndsOrSettle(CDiffRun& run);
+
+/// How a piece at the upper right apart from the bottom is turned and leans. Such a piece much shorter along the
+/// rising diagonal than along the falling one is the first reading, one no longer along the falling diagonal the
+/// second (false).
+bool PushUpperRightPieceTurn(CDiffRun& run);
+
+/// Two small, round pieces of like size above a tall body are the first reading; one low piece holding both tops above
+/// a tall body is the second reading when it has a hole, the first when its middle is ink and it lies to one side of
+/// the middle (false); otherwise its height against its width. Then the number of pieces.
+bool PushRoundMarksOrPieceShape(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                                const CContourPixel& bottom);
+
 }  // namespace Draveth::Rules

@@ -1,3 +1,4 @@
+#include "rules/a/differential/2980-3178/LeftBays.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -75,30 +76,7 @@ void RuleB1325(CDiffRun& run) {
 // For a single piece, the bay from the right between two rays from the left; for a tall upper left piece, the same
 // between rays at its own height, and the bay from the left of its right side in its widths.
 void RuleB1326(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-135);
-    const auto rightmost = run.Extreme(0);
-    const bool onePiece = upperLeft.SameContour(rightmost);
-    const CFixedNumber innerHeight = run.Height() - 1_px;
-    if (!onePiece)
-        run.PushUndefined();
-    else if (const auto leftSide = Between(run.HitFromLeft(716_fx), run.HitFromLeft(256_fx)))
-        run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), innerHeight);
-    else
-        run.PushUndefined();
-    const CConnectedContour piece = onePiece ? CConnectedContour() : ContourOf(upperLeft);
-    if (!onePiece && ContourHeight(piece) > run.Height() * 512_fx) {
-        const CImageSegment pieceLeft = piece.OuterRect().LeftSide();
-        if (const auto leftSide = Between(run.Hit(pieceLeft.PointAt(716_fx), 0), run.Hit(pieceLeft.PointAt(256_fx), 0)))
-            run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), innerHeight);
-        else
-            run.PushUndefined();
-        if (const auto rightSide = BetweenExtremes(piece, -45, 45))
-            run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), ContourWidth(piece));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
+    PushLeftBaysOfPieces(run);
     run.PushPair(DistancesThenWeights);
 }
 

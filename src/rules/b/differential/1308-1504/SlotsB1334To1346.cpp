@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -13,23 +14,8 @@ void RuleB1335(CDiffRun& run) {
 // For a piece above the body, its dent from the hull, and how its left end lies against its right end and its top, in
 // its heights and widths. A piece whose right end is its top is the first reading.
 void RuleB1342(CDiffRun& run) {
-    const auto top = run.Extreme(-95);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(3);
-    } else if (const CConnectedContour piece = ContourOf(top); ContourHeight(piece) < 3_px) {
-        run.PushUndefined(3);
-    } else {
-        const CFixedNumber height = ContourHeight(piece);
-        run.PushRatio(piece.HullDeviation(NoThreshold), height);
-        const auto leftEnd = piece.ExtremePixel(175);
-        const auto rightEnd = piece.ExtremePixel(5);
-        if (CPlace(rightEnd) == CPlace(top))
-            return run.FirstWins();
-        run.PushRatio(DeltaY(leftEnd, rightEnd), height);
-        run.PushRatio(DeltaX(leftEnd, top), ContourWidth(piece));
-    }
-    run.PushPair(DistancesThenWeights);
+    if (PushUpperPieceDentAndEnds(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {

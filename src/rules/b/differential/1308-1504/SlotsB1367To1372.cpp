@@ -1,65 +1,16 @@
+#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA3235, RuleA3242;
 
-namespace {
-
-/// Whether the upper left, the upper right and the bottom lie on three pieces, the two upper ones low and wholly
-/// above a body taller than half the height.
-bool AreLowPiecesAboveBody(const CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
-                           const CContourPixel& bottom) {
-    if (upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom) || upperRight.SameContour(bottom))
-        return false;
-    const CConnectedContour leftPiece = ContourOf(upperLeft);
-    const CConnectedContour rightPiece = ContourOf(upperRight);
-    const CConnectedContour body = ContourOf(bottom);
-    const CFixedNumber height = run.Height();
-    return ContourHeight(leftPiece) < height * 307_fx && ContourHeight(rightPiece) < height * 307_fx &&
-           ContourHeight(body) > height * 512_fx && DeltaY(body.ExtremePixel(-90), leftPiece.ExtremePixel(90)) > 0_fx &&
-           DeltaY(body.ExtremePixel(-90), rightPiece.ExtremePixel(90)) > 0_fx;
-}
-
-}  // namespace
-
 // In bold type, how far the top leans right. Three pieces holding the upper right, the upper left and the bottom are
 // the first reading. For one piece wider than two pens holding both tops, the sag of its top and the bay from below
 // in its bottom, in pen widths.
 void RuleB1368(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-60);
-    const auto upperLeft = run.Extreme(-120);
-    const auto bottom = run.Extreme(90);
-    if (run.IsBold()) {
-        const auto topRight = run.Extreme(-80);
-        const auto topLeft = run.Extreme(-100);
-        const auto top = Between(topLeft, topRight);
-        if (top && BoxWidth(top) > 0_fx)
-            run.PushRatio(DeltaX(topRight, topLeft), run.Width());
-        else
-            run.PushUndefined();
-    }
-    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(bottom))
-        return run.FirstWins();
-    if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
-        const CFixedNumber pen = run.PenWidth();
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourWidth(piece) > pen + pen) {
-            if (const auto top = Between(upperLeft, upperRight))
-                run.PushRatio(top.ChordDeviationPos(), pen);
-            else
-                run.PushUndefined();
-            if (const auto under = Between(upperRight, upperLeft))
-                run.PushRatio(under.MaxConcavityDepth(-90), pen);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(DistancesAroundPairScore);
+    if (PushTopPieceSagAndBay(run))
+        run.PushPair(DistancesAroundPairScore);
 }
 
 // The notch from above in the top, in heights, and for one piece holding both tops above the body, the bay from below
@@ -100,26 +51,8 @@ void RuleB1370(CDiffRun& run) {
         (upperLeft.SameContour(bottom) || upperRight.SameContour(bottom)))
         return run.FirstWins();
     run.PushRatio(DeltaY(upperLeft, upperRight), pen);
-    if (AreLowPiecesAboveBody(run, upperLeft, upperRight, bottom))
-        return run.FirstWins();
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const CConnectedContour piece = ContourOf(upperLeft);
-        const CConnectedContour body = ContourOf(bottom);
-        const CFixedNumber height = Height(box);
-        if (ContourHeight(piece) < height * 307_fx && ContourHeight(body) > height * 512_fx) {
-            const auto leftEnd = piece.ExtremePixel(-160);
-            const auto rightEnd = piece.ExtremePixel(-20);
-            if (DeltaY(leftEnd, rightEnd) <= 0_fx && ContourWidth(piece) >= 2 * ContourHeight(piece))
-                return run.FirstWins();
-            run.PushRatio(DeltaY(leftEnd, rightEnd), ContourWidth(piece));
-            run.PushRatio(ContourHeight(piece), ContourWidth(piece));
-            run.PushRatio(piece.HullDeviation(1126_fx), ContourHeight(piece));
-        } else {
-            run.PushUndefined(3);
-        }
-    } else {
-        run.PushUndefined(3);
-    }
+    if (!PushLowTopPieceShape(run, upperLeft, upperRight, bottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
@@ -136,37 +69,8 @@ void RuleB1371(CDiffRun& run) {
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.Width() - 1_px);
     else
         run.PushUndefined();
-    const CFixedNumber height = run.Height();
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom)) {
-        const CConnectedContour leftPiece = ContourOf(upperLeft);
-        const CConnectedContour rightPiece = ContourOf(upperRight);
-        const CConnectedContour body = ContourOf(bottom);
-        const CFixedNumber markPen = run.PenWidthInRect(leftPiece.OuterRect());
-        run.PushRatio(leftPiece.HullDeviation(NoThreshold) + rightPiece.HullDeviation(NoThreshold), markPen);
-        const CFixedNumber leftHeight = ContourHeight(leftPiece);
-        const CFixedNumber rightHeight = ContourHeight(rightPiece);
-        if (ContourHeight(body) > height * 512_fx && leftHeight < height * 337_fx && rightHeight < height * 337_fx &&
-            Pixels(Abs(leftPiece.BoundingRect().Diagonal().Length() - rightPiece.BoundingRect().Diagonal().Length())) <
-                Min(rightHeight, leftHeight) * 768_fx &&
-            Abs(leftHeight - ContourWidth(leftPiece)) < Min(leftHeight, ContourWidth(leftPiece)) * 768_fx &&
-            Abs(rightHeight - ContourWidth(rightPiece)) < Min(rightHeight, ContourWidth(rightPiece)) * 768_fx)
-            return run.FirstWins();
-    } else {
-        run.PushUndefined();
-    }
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const CConnectedContour piece = ContourOf(upperLeft);
-        const CConnectedContour body = ContourOf(bottom);
-        if (ContourHeight(body) > height * 512_fx && ContourHeight(piece) < height * 337_fx &&
-            piece.HasHoleLargerThan(1_px))
-            return run.SecondWins();
-        if (run.IsBlackAt(piece.BoundingRect().Center()) && (DeltaX(piece.ExtremePixel(180), run.Center()) > 0_fx ||
-                                                             DeltaX(run.Center(), piece.ExtremePixel(0)) > 0_fx))
-            return run.FirstWins();
-        run.PushRatio(ContourHeight(piece), ContourWidth(piece));
-    } else {
-        run.PushUndefined();
-    }
+    if (!PushTopMarksOrPieceShape(run, upperLeft, upperRight, bottom))
+        return;
     run.PushCount(run.CountContours(1_px));
     run.PushPair(DistancesThenWeights);
 }

@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -7,41 +8,15 @@ DiffRule RuleA3270, RuleA3273, RuleA3283, RuleA3291, RuleA3292, RuleA3294, RuleA
 // How a piece at the upper right apart from the bottom leans. Such a piece at least twice as wide as high, or a single
 // piece with a bay from the right of a pen or more in its top right, is the first reading.
 void RuleB1387(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-70);
-    if (!upperRight.SameContour(run.Extreme(90))) {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourHeight(piece) <= 3_px) {
-            run.PushUndefined();
-        } else {
-            if (piece.ContourWidth() >= 2 * piece.ContourHeight())
-                return run.FirstWins();
-            run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
-        }
-    } else {
-        run.PushUndefined();
-        const auto topRight = Between(upperRight, run.Extreme(run.TopHalf(), -5));
-        if (topRight && topRight.MaxConcavityDepth(180) >= run.PenWidth())
-            return run.FirstWins();
-    }
-    run.PushPair(Weights);
+    if (PushUpperRightPieceLean(run))
+        run.PushPair(Weights);
 }
 
 // How a piece at the upper right apart from the bottom is turned and leans. Such a piece much shorter along the rising
 // diagonal than along the falling one is the first reading, one no longer along the falling diagonal the second.
 void RuleB1388(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-80);
-    if (upperRight.SameContour(run.Extreme(90))) {
-        run.PushUndefined(2);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (piece.ExtentAlong(35) < 512_fx * piece.ExtentAlong(125))
-            return run.FirstWins();
-        if (piece.ExtentAlong(35) >= piece.ExtentAlong(125))
-            return run.SecondWins();
-        run.PushCount(piece.ContourDiameter().Direction());
-        run.PushRatio(piece.ExtentAlong(35) + 1_px, piece.ExtentAlong(125) + 1_px);
-    }
-    run.PushPair(Weights);
+    if (PushUpperRightPieceTurn(run))
+        run.PushPair(Weights);
 }
 
 constexpr CDiffSlot Rows[] = {
