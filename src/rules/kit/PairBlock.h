@@ -99,6 +99,9 @@ inline constexpr CPairBlock SecondRasterWeights = {OmnifontPairScore, OmnifontWe
 inline constexpr CPairBlock DistancesThenSecondRaster = WithoutRaster(Distances) + SecondRasterWeights;
 inline constexpr CPairBlock SecondRasterThenDistances = SecondRasterWeights + WithoutRaster(Distances);
 
+/// The distances, then the pair score, and the other way round.
+inline constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
+inline constexpr CPairBlock ScoreThenDistances = OmnifontPairScore + Distances;
 inline constexpr CPairBlock DistancesThenWeightsWithoutContour = WithoutContour(DistancesThenWeights);
 inline constexpr CPairBlock DistancesThenWeightsWithoutRaster = WithoutRaster(DistancesThenWeights);
 inline constexpr CPairBlock WeightsThenDistancesWithoutRaster = WithoutRaster(WeightsThenDistances);

@@ -4,7 +4,8 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock DistancesThenScore = {OmnifontDistance, ContourDistance, RasterDistance, OmnifontPairScore};
+constexpr CPairBlock OmnifontContourRasterThenScore = {OmnifontDistance, ContourDistance, RasterDistance,
+                                                       OmnifontPairScore};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void RuleA835(CDiffRun& run) {
 // italic and bold type deep dents of the left side.
 void RuleA836(CDiffRun& run) {
     const CFixedNumber width = run.Width();
-    run.PushPair(DistancesThenScore);
+    run.PushPair(OmnifontContourRasterThenScore);
     run.PushRatio(run.FromInkRight(run.Extreme(77)), width);
     run.PushRatio(run.FromInkLeft(run.Extreme(110)), width);
     const auto lowerRight = Between(run.Extreme(run.Rows(440_fx, 1024_fx), 5), run.Extreme(70));

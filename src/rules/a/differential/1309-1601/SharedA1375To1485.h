@@ -6,9 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The distances, then the pair score.
-inline constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
-
 /// How far the top of the left half lies below the leftmost point of the top half, and how far left of it, both in
 /// heights less a pixel.
 void PushUpperLeftOffsets(CDiffRun& run);

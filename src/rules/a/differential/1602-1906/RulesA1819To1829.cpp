@@ -88,7 +88,7 @@ void RuleA1819(CDiffRun& run) {
 
 // Where the lower right pixel lies, and whether the top band has a bay from the right.
 void RuleA1820(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const CImageRect rect = run.ImageRect();
     run.PushRatio(FromRight(rect, run.Extreme(80)), run.Width());
 

@@ -113,7 +113,7 @@ void RuleA1842(CDiffRun& run) {
 
 // The pieces taller than a fifth of the height.
 void RuleA1843(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     run.PushCount(run.CountContours(run.Height() * 215_fx));
 }
 

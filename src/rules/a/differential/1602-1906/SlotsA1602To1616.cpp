@@ -98,7 +98,7 @@ void RuleA1613(CDiffRun& run) {
 
 // How far in from the right the top lies, in pens.
 void RuleA1614(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const CImageRect rect = run.ImageRect();
     run.PushRatio(Pixels(rect.right - 1 - CPlace(run.Extreme(-77)).X()), run.PenWidth());
 }

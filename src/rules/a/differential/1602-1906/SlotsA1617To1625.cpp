@@ -5,7 +5,7 @@ namespace Draveth::Rules {
 
 // How far in the tops lie from the sides, and the bays from the right and from the left in the middle band.
 void RuleA1617(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const CImageRect rect = run.ImageRect();
     run.PushRatio(Pixels(rect.right - 1 - CPlace(run.Extreme(-80)).X()), run.Width());
     run.PushRatio(Pixels(CPlace(run.Extreme(-105)).X() - rect.left - 1), run.PenWidth());

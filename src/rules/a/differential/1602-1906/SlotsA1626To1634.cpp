@@ -89,7 +89,7 @@ void RuleA1630(CDiffRun& run) {
 
 // The bay from the left in the right side.
 void RuleA1632(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const auto rightSide = Between(run.Extreme(-35), run.Extreme(55));
     if (rightSide)
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width());

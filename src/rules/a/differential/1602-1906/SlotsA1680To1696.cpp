@@ -95,7 +95,7 @@ void RuleA1684(CDiffRun& run) {
 // Below a deep bay from the right in the left side: how low the far left lies, and the bay from the left in the right
 // side.
 void RuleA1685(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const auto leftSide = run.Outline(155, -155);
     const auto rightSide = run.Outline(-35, 55);
     if (leftSide && leftSide.ConcavityDepth(0, Bend::Left) > 358_fx * run.Width() && rightSide) {
@@ -109,7 +109,7 @@ void RuleA1685(CDiffRun& run) {
 
 // Whether both sides have bays deeper than a pixel, and how far in the top left and the bottom right lie.
 void RuleA1686(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const CImageRect rect = run.ImageRect();
     const auto leftSide = run.Outline(155, -165);
     const auto rightSide = run.Outline(-35, 35);

@@ -57,7 +57,7 @@ void RuleA1710(CDiffRun& run) {
 
 // The bays inside the upper left and beside it, and how wide the top of the stroke met high on the left is.
 void RuleA1711(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenTwoWeights);
+    run.PushPair(DistancesThenWeightsWithoutContour);
     const CImageRect rect = run.ImageRect();
     const auto inside = Between(run.ExitFromTop(768_fx), run.ExitFromLeft(768_fx));
     if (inside)
@@ -194,7 +194,7 @@ void RuleA1715(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1710, RuleA1710, 7},  {1711, RuleA1711, 8}, {1712, RuleA1712, 16}, {1714, TwoDistancesThenTwoWeights},
+    {1710, RuleA1710, 7},  {1711, RuleA1711, 8}, {1712, RuleA1712, 16}, {1714, DistancesThenWeightsWithoutContour},
     {1715, RuleA1715, 19},
 };
 

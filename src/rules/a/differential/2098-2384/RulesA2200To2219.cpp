@@ -10,8 +10,6 @@ namespace {
 
 /// The omnifont distance, the pair score, and the raster and contour distances.
 constexpr CPairBlock DistanceScoreDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
-/// The pair score, then the distances.
-constexpr CPairBlock ScoreThenDistances = OmnifontPairScore + Distances;
 /// The pair score, the omnifont and contour weights, then the omnifont and contour distances.
 constexpr CPairBlock WithoutRasterScoreWeightsDistances = WithoutRaster(Weights) + WithoutRaster(Distances);
 

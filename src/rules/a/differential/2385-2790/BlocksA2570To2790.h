@@ -6,8 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The distances, then the pair score.
-inline constexpr CPairBlock DistancesThenScore = Distances + OmnifontPairScore;
 /// The raster, contour and omnifont distances, then each reading's weights.
 inline constexpr CPairBlock RasterContourOmnifontThenEachWeight =
     CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + EachWeight;

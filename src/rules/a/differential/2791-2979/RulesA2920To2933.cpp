@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score and the distances, which italic takes in place of the weights.
-constexpr CPairBlock ScoreThenDistances = OmnifontPairScore + Distances;
-
 /// Whether the piece through an extreme pixel has a hole in a region that is taller, or wider, than a pixel.
 bool HasTallHoleIn(CDiffRun& run, int direction, CImageRect region) {
     const auto hole = run.ContourAt(direction).LargestChildContourInRect(region);

@@ -1,6 +1,6 @@
 #include "rules/a/differential/2980-3178/RightRegions.h"
-#include "rules/a/differential/3431-3605/BlocksA3482To3555.h"
 #include "rules/a/differential/3431-3605/RightPartMeasures.h"
+#include "rules/kit/PairBlock.h"
 
 namespace Draveth::Rules {
 
