@@ -58,9 +58,6 @@ void RuleB1683(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-
-
-
 constexpr CDiffSlot Rows[] = {
     {1680, RuleB1680, CFeatureCount(8).But(Font::Italic, 7)},
     {1681, RuleA3884, 8},
