@@ -55,6 +55,8 @@ extern const CDiffTables SlotsB1690To1700;
 extern const CDiffTables SlotsB1701To1712;
 extern const CDiffTables SlotsB1713To1723;
 extern const CDiffTables SlotsB1724To1725;
+extern const CUnitTable EntriesB1726To1742;
+extern const CUnitTable PredicatesB1737To1743;
 
 CRuleModule& ModuleB() {
     constexpr int SlotCount = 1744;
@@ -74,6 +76,10 @@ CRuleModule& ModuleB() {
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,
             SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1680To1689,
             SlotsB1690To1700, SlotsB1701To1712, SlotsB1713To1723, SlotsB1724To1725,
+        },
+        {
+            EntriesB1726To1742,
+            PredicatesB1737To1743,
         });
     return module;
 }
