@@ -35,7 +35,8 @@ const std::vector<CRuleSample>& Letters() {
         for (const char* font : {SerifFont, SansFont, SerifBoldFont})
             for (const double size : {30.0, 48.0})
                 for (const CRuleSample& sample :
-                     RenderSamples("a b c d e f g h i j k l m n o p q r s t u v w x y z , ; 1 7", {.font = font, .size = size}))
+                     RenderSamples("a b c d e f g h i j k l m n o p q r s t u v w x y z , ; 1 7 rn rm",
+                                   {.font = font, .size = size}))
                     all.push_back(sample);
         return all;
     }();
@@ -53,11 +54,26 @@ TEST(ModuleBPredicates, EachGivesBothAnswers) {
     }
 }
 
+/// The share of the samples of a text for which the predicate says yes.
+double YesShare(int slot, const std::string& text) {
+    int count = 0;
+    int total = 0;
+    for (const char* font : {SerifFont, SansFont, SerifBoldFont, WideSerifFont})
+        for (const double size : {30.0, 48.0, 64.0}) {
+            count += Answer(slot, RenderSample(text, {.font = font, .size = size})) == "yes" ? 1 : 0;
+            ++total;
+        }
+    return static_cast<double>(count) / total;
+}
+
+TEST(ModuleBPredicates, TheRowThroughThreeStrokesTellsMFromTouchingRn) {
+    EXPECT_GT(YesShare(1727, "m"), YesShare(1727, "rn"));
+    EXPECT_GT(YesShare(1727, "m"), YesShare(1727, "rm"));
+}
+
 TEST(ModuleBPredicates, UnjudgedFontTypesAnswerYes) {
     const std::pair<int, std::u16string_view> cases[] = {
-        {1741, u"Typewriter"},
-        {1741, u"Printer"},
-        {1743, u"Italic"},
+        {1727, u"Typewriter"}, {1727, u"Printer"}, {1741, u"Typewriter"}, {1741, u"Printer"}, {1743, u"Italic"},
     };
     for (const auto& [slot, fontType] : cases) {
         for (const CRuleSample& sample : Letters())

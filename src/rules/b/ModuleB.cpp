@@ -56,6 +56,7 @@ extern const CDiffTables SlotsB1701To1712;
 extern const CDiffTables SlotsB1713To1723;
 extern const CDiffTables SlotsB1724To1725;
 extern const CUnitTable EntriesB1726To1742;
+extern const CUnitTable PredicateB1727;
 extern const CUnitTable PredicatesB1737To1743;
 
 CRuleModule& ModuleB() {
@@ -79,6 +80,7 @@ CRuleModule& ModuleB() {
         },
         {
             EntriesB1726To1742,
+            PredicateB1727,
             PredicatesB1737To1743,
         });
     return module;

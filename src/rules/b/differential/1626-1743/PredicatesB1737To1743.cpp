@@ -1,3 +1,4 @@
+#include "rules/b/differential/1626-1743/RowStrokes.h"
 #include "rules/kit/RuleRun.h"
 #include "rules/kit/UnitSlot.h"
 
@@ -6,15 +7,6 @@
 // right side lie.
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// How far apart two columns lie, as a length.
-CFixedNumber ColumnGap(int first, int second) {
-    return Pixels(Abs(first - second));
-}
-
-}  // namespace
 
 // Whether the piece at the upper left is slender: tall for its width in the line's units, bent from its chord, with a
 // bay in its left side, or long across its thickness. A separate lower left piece of some height says no at once.
@@ -108,38 +100,6 @@ bool RuleB1739(CCalligraphAnalyzerContext& context) {
 }
 
 namespace {
-
-/// The row at two thirds of the height from the left: where it leaves the first stroke and enters the second.
-struct CFirstGap {
-    const CRuleRun& run;
-    CImageRect rect;
-    CContourPixel firstExit;
-    CContourPixel secondEntry;
-
-    int FirstX() const { return firstExit.X(); }
-    int SecondX() const { return secondEntry.X(); }
-};
-
-/// Italic strokes on two pieces: no when the gap between the pieces is short, lies far right and low enough, and the
-/// second piece starts near the top.
-bool ItalicGapBetweenPieces(const CFirstGap& gap) {
-    const CRuleRun& run = gap.run;
-    const CImageSegment shortest = ContourOf(gap.secondEntry).DistanceToWholeContour(ContourOf(gap.firstExit));
-    if (!shortest.start.IsDefined() || !shortest.end.IsDefined())
-        return true;
-    const CFixedNumber reach = Pixels(shortest.end.X() - gap.FirstX());
-    if (shortest.LengthFixed() >= 2 * ColumnGap(gap.SecondX(), gap.FirstX()))
-        return true;
-    if (reach <= run.PenWidth())
-        return true;
-    const CImagePoint middle = shortest.Midpoint();
-    if (Pixels(middle.X() - gap.FirstX()) <= 2560_fx * Pixels(gap.SecondX() - middle.X()))
-        return true;
-    if (reach <= 307_fx * run.Height())
-        return true;
-    const CContourPixel secondTop = ContourOf(gap.secondEntry).ExtremePixel(-150);
-    return !(secondTop.Y() - gap.rect.top < 3);
-}
 
 /// Upright strokes on two pieces: no when the first piece's top reaches across the gap less than the gap and the
 /// second piece's top leans back little, unless the character is wide.
@@ -284,7 +244,8 @@ bool RuleB1743(CCalligraphAnalyzerContext& context) {
     const CSingleContourPart lowerRight = Between(middle, low);
     if (upperRight && lowerRight) {
         const CImageLine tangent = lowerRight.VerticalTangent(512_fx);
-        if (tangent.IsDefined() && ColumnGap(upperRight.ExtremePixel(0).X(), tangent.origin.X()) > 716_fx * run.PenWidth())
+        if (tangent.IsDefined() &&
+            ColumnGap(upperRight.ExtremePixel(0).X(), tangent.origin.X()) > 716_fx * run.PenWidth())
             return false;
     }
     return true;
