@@ -57,6 +57,7 @@ extern const CDiffTables SlotsB1713To1723;
 extern const CDiffTables SlotsB1724To1725;
 extern const CUnitTable EntriesB1726To1742;
 extern const CUnitTable PredicateB1727;
+extern const CUnitTable PredicatesB1729To1735;
 extern const CUnitTable PredicatesB1737To1743;
 
 CRuleModule& ModuleB() {
@@ -81,6 +82,7 @@ CRuleModule& ModuleB() {
         {
             EntriesB1726To1742,
             PredicateB1727,
+            PredicatesB1729To1735,
             PredicatesB1737To1743,
         });
     return module;

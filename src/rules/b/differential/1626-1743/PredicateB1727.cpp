@@ -169,8 +169,8 @@ CAnswer CrownOfArch(const CThreeStrokes& s, CArch& a) {
     const CSingleContourPart leftToPeak = Between(crownTop, peak);
     if (!leftToPeak)
         return true;
-    if (a.peakToRight.ExtremePixel(95).Point() == peak.Point() && leftToPeak.ExtremePixel(-85).Point() == peak.Point() &&
-        a.crown.MaxConcavityDepth(100) < 512_fx)
+    if (a.peakToRight.ExtremePixel(95).Point() == peak.Point() &&
+        leftToPeak.ExtremePixel(-85).Point() == peak.Point() && a.crown.MaxConcavityDepth(100) < 512_fx)
         return true;
     const CImageSegment bridge = a.crown.ArcsBetween(a.peakToRight);
     a.bridgeLength = bridge.LengthFixed() - 1_px;
@@ -190,8 +190,7 @@ CAnswer BayUnderCrown(const CThreeStrokes& s, const CArch& a) {
     const CRuleRun& run = s.run;
     const CContourPixel afterCrown = a.crownRight.Next(1);
     const CSingleContourPart bay = Between(afterCrown, a.crownLeft);
-    if (!bay || bay.MaxConcavityDepth(90) < a.least ||
-        !(Pixels(bay.MaxConcavityOpening(90)) > 1740_fx * a.least))
+    if (!bay || bay.MaxConcavityDepth(90) < a.least || !(Pixels(bay.MaxConcavityOpening(90)) > 1740_fx * a.least))
         return GoOn;
     const CContourPixel bayRight = bay.ExtremePixel(70);
     if (bayRight.Point() != afterCrown.Point() && bayRight.X() - s.FirstX() > s.SecondX() - bayRight.X() &&
