@@ -287,20 +287,12 @@ bool StrokesOnOneContour(CThreeStrokes& s) {
 // type are not judged.
 bool RuleB1727(CCalligraphAnalyzerContext& context) {
     const CRuleRun run(context);
-    if (run.IsTypewriter() || run.IsPrinter())
+    const std::optional<CFirstGap> gap = FirstGapOfRow(run);
+    if (!gap)
         return true;
-    const CImageRect rect = run.ImageRect();
-    const CContourPixel firstExit = run.Exit(rect.LeftSide().PointAt(675_fx), 0);
-    if (!firstExit)
-        return true;
-    const CContourPixel secondEntry = run.Hit(firstExit, 0);
-    if (!secondEntry)
-        return true;
-    if (!firstExit.SameContour(secondEntry)) {
-        const CFirstGap gap{run, rect, firstExit, secondEntry};
-        return run.IsItalic() ? ItalicGapBetweenPieces(gap) : UprightStrokesOnTwoPieces(gap);
-    }
-    CThreeStrokes strokes{{run, rect, firstExit, secondEntry}, run.PenWidth()};
+    if (!gap->firstExit.SameContour(gap->secondEntry))
+        return run.IsItalic() ? ItalicGapBetweenPieces(*gap) : UprightStrokesOnTwoPieces(*gap);
+    CThreeStrokes strokes{*gap, run.PenWidth()};
     return StrokesOnOneContour(strokes);
 }
 

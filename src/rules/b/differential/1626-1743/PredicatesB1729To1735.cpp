@@ -134,8 +134,9 @@ bool RuleB1729(CCalligraphAnalyzerContext& context) {
     }
     if (entryDepth / neckHeight > 1372_fx)
         return false;
-    if (!(stroke.underside.ConcavityDepth(180, Bend::Left) > 0_fx || stroke.underside.ConcavityDepth(0, Bend::Right) > 0_fx ||
-          neck.corner.ConcavityDepth(0, Bend::Left) > 0_fx || neck.corner.ConcavityDepth(180, Bend::Right) > 0_fx))
+    if (!(stroke.underside.ConcavityDepth(180, Bend::Left) > 0_fx ||
+          stroke.underside.ConcavityDepth(0, Bend::Right) > 0_fx || neck.corner.ConcavityDepth(0, Bend::Left) > 0_fx ||
+          neck.corner.ConcavityDepth(180, Bend::Right) > 0_fx))
         return false;
     if (!(neckHeight - 3_px <= neckLength && neckLength <= neckHeight + 2_px) && !(neckLength / neckHeight >= 1536_fx))
         return false;
@@ -254,7 +255,8 @@ bool CornersOnOnePiece(const CRuleRun& run) {
     const CFixedNumber rise = Pixels(bottomTop.Y() - inkEdge.Y());
     if (!rightStem.IsDefined() || Pixels(rightStem.origin.X() - leftStem.origin.X()) < 1536_fx * pen)
         return true;
-    if (ColumnGap(rightStem.origin.X(), bottomTop.X()) < 2_px && rise < 819_fx * pen && inkEdge.Y() > inkEdge.Prev(2).Y())
+    if (ColumnGap(rightStem.origin.X(), bottomTop.X()) < 2_px && rise < 819_fx * pen &&
+        inkEdge.Y() > inkEdge.Prev(2).Y())
         return false;
     return true;
 }

@@ -192,21 +192,14 @@ bool ArchBetweenStrokes(const CFirstGap& gap) {
 // by the gap between them; on one, by the arch that joins them. Typewriter and printer type are not judged.
 bool RuleB1741(CCalligraphAnalyzerContext& context) {
     const CRuleRun run(context);
-    if (run.IsTypewriter() || run.IsPrinter())
+    const std::optional<CFirstGap> gap = FirstGapOfRow(run);
+    if (!gap)
         return true;
-    const CImageRect rect = run.ImageRect();
-    const CContourPixel firstExit = run.Exit(rect.LeftSide().PointAt(675_fx), 0);
-    if (!firstExit)
-        return true;
-    const CContourPixel secondEntry = run.Hit(firstExit, 0);
-    if (!secondEntry)
-        return true;
-    const CFirstGap gap{run, rect, firstExit, secondEntry};
-    if (firstExit.SameContour(secondEntry))
-        return ArchBetweenStrokes(gap);
+    if (gap->firstExit.SameContour(gap->secondEntry))
+        return ArchBetweenStrokes(*gap);
     if (run.IsItalic())
-        return ItalicGapBetweenPieces(gap);
-    return UprightGapBetweenPieces(gap);
+        return ItalicGapBetweenPieces(*gap);
+    return UprightGapBetweenPieces(*gap);
 }
 
 // Whether the middle row and the right side lie as in one letter: a wide lower left piece apart from the upper right,

@@ -2,6 +2,19 @@
 
 namespace Draveth::Rules {
 
+std::optional<CFirstGap> FirstGapOfRow(const CRuleRun& run) {
+    if (run.IsTypewriter() || run.IsPrinter())
+        return std::nullopt;
+    const CImageRect rect = run.ImageRect();
+    const CContourPixel firstExit = run.Exit(rect.LeftSide().PointAt(675_fx), 0);
+    if (!firstExit)
+        return std::nullopt;
+    const CContourPixel secondEntry = run.Hit(firstExit, 0);
+    if (!secondEntry)
+        return std::nullopt;
+    return CFirstGap{run, rect, firstExit, secondEntry};
+}
+
 bool ItalicGapBetweenPieces(const CFirstGap& gap) {
     const CRuleRun& run = gap.run;
     const CImageSegment shortest = ContourOf(gap.secondEntry).DistanceToWholeContour(ContourOf(gap.firstExit));

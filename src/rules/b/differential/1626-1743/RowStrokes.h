@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/kit/RuleRun.h"
 
 // Steps that the questions about the row at two thirds of the height take alike.
@@ -21,6 +23,10 @@ struct CFirstGap {
     int FirstX() const { return firstExit.X(); }
     int SecondX() const { return secondEntry.X(); }
 };
+
+/// The row's first gap. None when the type is one that the questions leave unjudged, or the row crosses fewer than
+/// two strokes: the answer is then yes.
+std::optional<CFirstGap> FirstGapOfRow(const CRuleRun& run);
 
 /// Italic strokes on two pieces: no when the gap between the pieces is short, lies far right and low enough, and the
 /// second piece starts near the top.
