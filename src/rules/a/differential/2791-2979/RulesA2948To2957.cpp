@@ -271,9 +271,9 @@ void RuleA2955(CDiffRun& run) {
     }
 }
 
-// How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
-// the left, or for one piece that of the right side; whether the lower right is high, and in bold a hole on the right.
-void RuleA2957(CDiffRun& run) {
+/// How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
+/// the left, or for one piece that of the right side.
+void PushMiddleStrokeAndRightDents(CDiffRun& run) {
     const auto middleRight = run.HitFromRight(512_fx);
     if (!middleRight) {
         run.PushUndefined();
@@ -304,6 +304,12 @@ void RuleA2957(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+}
+
+// How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
+// the left, or for one piece that of the right side; whether the lower right is high, and in bold a hole on the right.
+void RuleA2957(CDiffRun& run) {
+    PushMiddleStrokeAndRightDents(run);
     run.PushPair(Weights);
     run.PushFlag(run.FromInkBottom(run.Extreme(15)) / run.Height() > 204_fx);
     const auto hole = run.ContourAt(0).LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 1024_fx));
