@@ -8,6 +8,8 @@ namespace {
 constexpr CPairBlock ScoreTwoWeightsThenTwoDistances = {OmnifontPairScore, RasterWeight, ContourWeight, RasterDistance,
                                                         ContourDistance};
 
+}  // namespace
+
 /// For one piece with holes: the height of a hole on the right, the mouth of the right side, how many strokes cross
 /// through the hole, and how far below it a ray from the bottom meets ink.
 void PushHoleOfOnePiece(CDiffRun& run) {
@@ -37,6 +39,8 @@ void PushHoleOfOnePiece(CDiffRun& run) {
     else
         run.PushRatio(DeltaY(bottomStroke, hole.ExtremePixel(90)), run.PenWidth());
 }
+
+namespace {
 
 /// For a right piece apart from the left: the bay of its right side, where a flat side with one hole, or a bowed one
 /// with two in bold, settles the pair, and so does a large hole; the mouth of the side and the hole; a low piece on the
@@ -135,6 +139,8 @@ void PushRightHoleInBold(CDiffRun& run) {
     }
 }
 
+}  // namespace
+
 /// Where a stroke on the right lies from the piece of the right side: how near, how far from its middle row, and, from
 /// a white middle, how wide the next stroke to the right is.
 void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
@@ -162,7 +168,6 @@ void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
     }
 }
 
-}  // namespace
 
 // The bend of the right side.
 void RuleA2969(CDiffRun& run) {
