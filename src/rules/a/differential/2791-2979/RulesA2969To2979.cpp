@@ -168,7 +168,6 @@ void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
     }
 }
 
-
 // The bend of the right side.
 void RuleA2969(CDiffRun& run) {
     const auto rightSide = Between(run.Extreme(run.TopHalf(), -60), run.Extreme(run.BottomHalf(), 60));

@@ -214,7 +214,6 @@ bool MeasureSeparateRight(CDiffRun& run, const CContourPixel& upperRight) {
     return false;
 }
 
-
 // Rays down through the upper right and the holes and bays of the right side, where strokes and pieces below a top
 // stroke settle the pair for the first reading; then the hole of the lower right against the right side's top, the
 // lower right's hook, a small hole in the middle and the bay of the right side's tip.

@@ -146,10 +146,8 @@ void RuleB1228(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1224, RuleB1224, 7},
-    {1225, RuleB1225, 9},
-    {1226, RuleA2953, 12},
-    {1227, RuleB1227, CFeatureCount(14).But(Font::Bold, 12)},
+    {1224, RuleB1224, 7},  {1225, RuleB1225, 9},
+    {1226, RuleA2953, 12}, {1227, RuleB1227, CFeatureCount(14).But(Font::Bold, 12)},
     {1228, RuleB1228, 10},
 };
 constexpr CDiffTable Table = Rows;

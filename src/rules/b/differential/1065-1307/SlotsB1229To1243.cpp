@@ -19,8 +19,7 @@ void RuleB1229(CDiffRun& run) {
 void RuleB1230(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     const auto lowTop = run.Extreme(run.BottomHalf(), -80);
-    const auto lowerLeft =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), 135);
+    const auto lowerLeft = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), 135);
     const auto bottom = Between(lowTop, lowerLeft);
     if (bottom && bottom.MaxConcavityDepth(-90) < run.Height() * 512_fx) {
         run.PushRatio(bottom.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
@@ -92,7 +91,7 @@ constexpr CDiffSlot Rows[] = {
     {1233, CPairBlock{ContourDistance, OmnifontPairScore}},
     {1234, RuleA2962, 6},
     {1235, RuleA2964, 8},
-    {1236, RasterAndPairScore},  // module B's 48 and 148, module A's 2974 and 4027
+    {1236, RasterAndPairScore},                 // module B's 48 and 148, module A's 2974 and 4027
     {1237, {RasterDistance, ContourDistance}},  // module B's 943
     {1238, RuleA2967, 9},
     {1239, RuleA2968, 9},

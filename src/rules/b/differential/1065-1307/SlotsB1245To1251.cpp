@@ -90,12 +90,8 @@ void RuleB1248(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1245, RuleB1245, 11},
-    {1246, RuleB1246, 8},
-    {1247, RuleB1247, 12},
-    {1248, RuleB1248, 12},
-    {1249, RuleA2987, 10},
-    {1250, RuleA2988, CFeatureCount(7).But(Font::Italic, 10)},
+    {1245, RuleB1245, 11}, {1246, RuleB1246, 8},  {1247, RuleB1247, 12},
+    {1248, RuleB1248, 12}, {1249, RuleA2987, 10}, {1250, RuleA2988, CFeatureCount(7).But(Font::Italic, 10)},
     {1251, RuleA2990, 6},
 };
 constexpr CDiffTable Table = Rows;
