@@ -3,6 +3,8 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA2953;
+void PushPiecesUnderTopAndAcross(CDiffRun& run);
+void PushTallLeftPiece(CDiffRun& run, const CContourPixel& upperLeft, CFixedNumber pen);
 
 namespace {
 
@@ -21,12 +23,6 @@ CContourPixel PushUpperRightBay(CDiffRun& run) {
     else
         run.PushUndefined();
     return upperRight;
-}
-
-/// How high a piece is against the height, but not in bold.
-void PushHeightUnlessBold(CDiffRun& run, const CConnectedContour& piece) {
-    if (!run.IsBold())
-        run.PushRatio(ContourHeight(piece), run.Height());
 }
 
 }  // namespace
@@ -58,42 +54,10 @@ void RuleB1225(CDiffRun& run) {
     run.PushPair(ScoreTwoDistancesThenWeights);
 }
 
-// Where the piece under a ray from the top lies and how tall it is, the bay and mouth of the right side, whether a
-// stroke met from the lower right toward the upper left is near, and where the piece it leads into lies and how tall.
+// Where the piece under a ray from the top lies and how tall it is, the bend and mouth of the right side, and a piece
+// reached from the lower right toward the upper left: the opening of module A's 2954.
 void RuleB1227(CDiffRun& run) {
-    const auto below = run.ExitFromTop(768_fx);
-    const auto above = run.HitFromTop(768_fx);
-    if (!below || !above || below.SameContour(above)) {
-        run.PushUndefined();
-        if (!run.IsBold())
-            run.PushUndefined();
-    } else {
-        const CConnectedContour piece = ContourOf(below);
-        const CImagePoint pieceMiddle = piece.OuterRect().Center();
-        run.PushRatio(DeltaY(run.Center(), pieceMiddle), run.Height());
-        PushHeightUnlessBold(run, piece);
-    }
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto upperRight = run.Extreme(run.TopHalf(), 80);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (rightSide) {
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
-        run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto across = run.Exit(lowerRight, -135);
-    run.PushFlag(across && lowerRight.SameContour(across) && DeltaY(lowerRight, across) < run.Height() * 256_fx);
-    if (!across || lowerRight.SameContour(across)) {
-        run.PushUndefined();
-        if (!run.IsBold())
-            run.PushUndefined();
-    } else {
-        const CConnectedContour piece = ContourOf(across);
-        const CImagePoint pieceMiddle = piece.OuterRect().Center();
-        run.PushRatio(DeltaY(pieceMiddle, run.Center()), run.Height());
-        PushHeightUnlessBold(run, piece);
-    }
+    PushPiecesUnderTopAndAcross(run);
     run.PushPair(DistancesThenWeights);
 }
 
@@ -101,36 +65,13 @@ void RuleB1227(CDiffRun& run) {
 // corners lie from the low top and the lower left, and the dip of its top; for one piece, how far the upper left
 // reaches against the gap behind the next stroke from the left.
 void RuleB1228(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
     const auto upperRight = run.Extreme(run.RightHalf(), -35);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -150);
-    if (upperRight.SameContour(upperLeft)) {
+    if (upperRight.SameContour(upperLeft))
         run.PushUndefined(5);
-    } else if (const CConnectedContour piece = ContourOf(upperLeft); ContourHeight(piece) <= run.Height() * 768_fx) {
-        run.PushUndefined(5);
-    } else {
-        const CImageRect box = piece.OuterRect();
-        const CImagePoint upperInk = run.InkCentre(box.TopHalf());
-        const CImagePoint lowerInk = run.InkCentre(box.BottomHalf());
-        run.PushRatio(DeltaX(upperInk, lowerInk), run.PenWidth());
-        const auto topLeft = piece.ExtremePixel(-135);
-        const auto topRight = piece.ExtremePixel(-60);
-        const auto lowerRight = piece.ExtremePixel(60);
-        const auto lowerLeft = run.Extreme(150);
-        const auto lowTop = run.Extreme(run.BottomHalf(), -95);
-        run.PushRatio(DeltaX(lowTop, lowerLeft), run.PenWidth());
-        run.PushRatio(Segment(lowTop, lowerRight).AbsDeltaXFixed() - run.PenWidth(), run.PenWidth());
-        const CFixedNumber halfPen = run.PenWidth() * 512_fx;
-        if (Segment(topRight, lowTop).AbsDeltaXFixed() - halfPen > 0_fx)
-            run.PushRatio(halfPen + Segment(topLeft, lowTop).AbsDeltaXFixed(),
-                          Segment(topRight, lowTop).AbsDeltaXFixed() - halfPen);
-        else
-            run.PushUndefined();
-        const auto top = Between(topLeft, topRight);
-        if (top)
-            run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
-        else
-            run.PushUndefined();
-    }
+    else
+        PushTallLeftPiece(run, upperLeft, pen);
     if (upperRight.SameContour(upperLeft)) {
         const auto left = run.Extreme(run.TopHalf(), 100);
         const auto strokeEnd = run.Exit(left, 0);

@@ -1,9 +1,10 @@
-#include "rules/a/differential/2980-3178/RightPieces.h"
+#include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA3010, RuleA3011;
 bool SettlesOrPushesRightPieceBays(CDiffRun& run);
+bool SettlesOrPushesLowerPieceHull(CDiffRun& run);
 bool SettlesOrPushesUpperRightRays(CDiffRun& run, CFixedNumber lowerPen);
 void PushLeftStrokeGap(CDiffRun& run, CFixedNumber unit);
 
@@ -50,26 +51,11 @@ void RuleB1254(CDiffRun& run) {
     run.PushPair(RasterAndContourThenWeights);
 }
 
-// How high the right part's upper right lies against the left half's top, which settles the pair where the lower
-// right runs into the left side beside other pieces or a short upper right piece stands apart; for two pieces apart,
-// the hull of the top of the lower right piece, in pens; then the count of pieces between two pair scores.
+// How high the right part's upper right lies against the left top, which settles the pair for pieces apart at the
+// right; the hull of a lower right piece, and the count of pieces between two pair scores: the opening of module A's
+// 3009.
 void RuleB1255(CDiffRun& run) {
-    CRightPieces found;
-    if (SettleByRightPieces(run, found))
-        return;
-    if (!found.leftmost.SameContour(found.lowerRight) && !found.leftTop.SameContour(found.upperRight) &&
-        found.pieces == 2) {
-        const auto lowerTop = Between(found.lowerPiece.ExtremePixel(-150), found.lowerPiece.ExtremePixel(-30));
-        if (lowerTop)
-            run.PushRatio(lowerTop.HullDeviation(Bend::Right), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair({OmnifontDistance, OmnifontPairScore});
-    run.PushCount(run.CountContours(2_px));
-    run.PushPair(Weights);
+    SettlesOrPushesLowerPieceHull(run);
 }
 
 // What rays from the upper right, or down through the top of the rightmost piece, come out into, where a small piece
