@@ -27,6 +27,12 @@ extern const CDiffTables SlotsB1043;
 extern const CDiffTables SlotsB1044To1064;
 extern const CDiffTables SlotsB1065To1181;
 extern const CDiffTables SlotsB1182To1258;
+extern const CDiffTables SlotsB1224To1228;
+extern const CDiffTables SlotsB1229To1243;
+extern const CDiffTables SlotsB1244;
+extern const CDiffTables SlotsB1245To1251;
+extern const CDiffTables SlotsB1252;
+extern const CDiffTables SlotsB1253To1258;
 extern const CDiffTables SlotsB1259To1264;
 extern const CDiffTables SlotsB1265To1273;
 extern const CDiffTables SlotsB1274To1277;
@@ -73,6 +79,7 @@ CRuleModule& ModuleB() {
             SlotsB430To485,   SlotsB486To522,   SlotsB523To532,   SlotsB533To538,   SlotsB539To548,   SlotsB549To560,
             SlotsB561To578,   SlotsB563,        SlotsB579To591,   SlotsB592To802,   SlotsB706,        SlotsB803To899,
             SlotsB864To865,   SlotsB900To1042,  SlotsB1043,       SlotsB1044To1064, SlotsB1065To1181, SlotsB1182To1258,
+            SlotsB1224To1228, SlotsB1229To1243, SlotsB1244,       SlotsB1245To1251, SlotsB1252,       SlotsB1253To1258,
             SlotsB1259To1264, SlotsB1265To1273, SlotsB1274To1277, SlotsB1278To1283, SlotsB1284To1296, SlotsB1297To1307,
             SlotsB1308To1504, SlotsB1308To1319, SlotsB1320To1333, SlotsB1334To1346, SlotsB1347To1356, SlotsB1357To1366,
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,

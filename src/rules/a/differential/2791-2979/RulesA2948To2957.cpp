@@ -26,6 +26,8 @@ void PushHeightUnlessBold(CDiffRun& run, const CConnectedContour& piece) {
         run.PushRatio(ContourHeight(piece), run.Height());
 }
 
+}  // namespace
+
 /// For an upper left piece apart from the right and nearly as tall as the character: how its ink leans, how its parts
 /// lie from the lower left and from one another, and the dip of its top.
 void PushTallLeftPiece(CDiffRun& run, const CContourPixel& upperLeft, const CFixedNumber pen) {
@@ -54,8 +56,6 @@ void PushTallLeftPiece(CDiffRun& run, const CContourPixel& upperLeft, const CFix
     else
         run.PushUndefined();
 }
-
-}  // namespace
 
 // Whether the piece of the lower right has a hole wider than a pixel, and how high the lower right lies.
 void RuleA2948(CDiffRun& run) {
@@ -156,9 +156,9 @@ void RuleA2953(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Where the piece under a ray from the top lies and how tall it is, the bend and mouth of the right side, a piece
-// reached from the lower right toward the upper left, where a hole lies, and the dents of the upper right piece.
-void RuleA2954(CDiffRun& run) {
+/// Where the piece under a ray from the top lies and how tall it is, the bend and mouth of the right side, and a piece
+/// reached from the lower right toward the upper left; the heights are left out in bold.
+void PushPiecesUnderTopAndAcross(CDiffRun& run) {
     const auto below = run.ExitFromTop(768_fx);
     const auto above = run.HitFromTop(768_fx);
     if (!below || !above || below.SameContour(above)) {
@@ -192,6 +192,12 @@ void RuleA2954(CDiffRun& run) {
         run.PushRatio(DeltaY(pieceMiddle, run.Center()), run.Height());
         PushHeightUnlessBold(run, piece);
     }
+}
+
+// Where the piece under a ray from the top lies and how tall it is, the bend and mouth of the right side, a piece
+// reached from the lower right toward the upper left, where a hole lies, and the dents of the upper right piece.
+void RuleA2954(CDiffRun& run) {
+    PushPiecesUnderTopAndAcross(run);
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto upperPiece = run.ContourAt(-30);
@@ -271,9 +277,9 @@ void RuleA2955(CDiffRun& run) {
     }
 }
 
-// How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
-// the left, or for one piece that of the right side; whether the lower right is high, and in bold a hole on the right.
-void RuleA2957(CDiffRun& run) {
+/// How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
+/// the left, or for one piece that of the right side.
+void PushMiddleStrokeAndRightDents(CDiffRun& run) {
     const auto middleRight = run.HitFromRight(512_fx);
     if (!middleRight) {
         run.PushUndefined();
@@ -304,6 +310,12 @@ void RuleA2957(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+}
+
+// How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
+// the left, or for one piece that of the right side; whether the lower right is high, and in bold a hole on the right.
+void RuleA2957(CDiffRun& run) {
+    PushMiddleStrokeAndRightDents(run);
     run.PushPair(Weights);
     run.PushFlag(run.FromInkBottom(run.Extreme(15)) / run.Height() > 204_fx);
     const auto hole = run.ContourAt(0).LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 1024_fx));

@@ -185,18 +185,26 @@ void RuleA2960(CDiffRun& run) {
     }
 }
 
-// A right piece apart from the left may settle the pair by its shape; else the dents of its sides, or for one piece a
-// piece across the lower right; then how near the top right comes to its corner and the holes of the lower right.
-void RuleA2961(CDiffRun& run) {
+/// A right piece apart from the left may settle the pair by its shape; else the dents of its sides, or for one piece a
+/// piece across the lower right. True when the pair is settled.
+bool SettlesOrPushesSidesOrPieceAcross(CDiffRun& run) {
     if (run.Extreme(0).SameContour(run.Extreme(180))) {
         run.PushUndefined(3);
     } else if (SettlesOrPushesRightPieceSides(run)) {
-        return;
+        return true;
     }
     if (!run.Extreme(0).SameContour(run.Extreme(180)))
         run.PushUndefined(2);
     else
         PushPieceAcrossLowerRight(run);
+    return false;
+}
+
+// A right piece apart from the left may settle the pair by its shape; else the dents of its sides, or for one piece a
+// piece across the lower right; then how near the top right comes to its corner and the holes of the lower right.
+void RuleA2961(CDiffRun& run) {
+    if (SettlesOrPushesSidesOrPieceAcross(run))
+        return;
     run.PushPair(ScoreDistancesThenEachWeight);
 
     run.PushRatio(run.ContourAt(-50).DistanceToPoint(run.PointAt(1024_fx, 0_fx)), run.PenWidth());

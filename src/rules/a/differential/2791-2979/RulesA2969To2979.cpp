@@ -8,6 +8,8 @@ namespace {
 constexpr CPairBlock ScoreTwoWeightsThenTwoDistances = {OmnifontPairScore, RasterWeight, ContourWeight, RasterDistance,
                                                         ContourDistance};
 
+}  // namespace
+
 /// For one piece with holes: the height of a hole on the right, the mouth of the right side, how many strokes cross
 /// through the hole, and how far below it a ray from the bottom meets ink.
 void PushHoleOfOnePiece(CDiffRun& run) {
@@ -38,19 +40,17 @@ void PushHoleOfOnePiece(CDiffRun& run) {
         run.PushRatio(DeltaY(bottomStroke, hole.ExtremePixel(90)), run.PenWidth());
 }
 
-/// For a right piece apart from the left: the bay of its right side, where a flat side with one hole, or a bowed one
-/// with two in bold, settles the pair, and so does a large hole; the mouth of the side and the hole; a low piece on the
-/// right of three may settle the pair as well. True when the pair is settled or not judged.
-bool EndsOrPushesRightPiece(CDiffRun& run) {
-    const auto piece = run.ContourAt(0);
-    const auto upperRight = piece.ExtremePixel(-45);
-    const auto lowerRight = piece.ExtremePixel(45);
-    const auto rightSide = Between(upperRight, lowerRight);
+/// The bay of a right piece's side, where in bold a flat side with one hole longer than `flatHoleSize` settles the
+/// pair for the first reading and a bowed one with two longer than three pixels for the second, as a hole taller than
+/// seven tenths of the piece does for the first; then the mouth of the side and the holes. True when the pair is
+/// settled.
+bool SettlesOrPushesRightSideHoles(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& rightSide,
+                                   CFixedNumber flatHoleSize) {
     const CFixedNumber bay = rightSide ? rightSide.MaxConcavityDepth(180) : 0_fx;
     const CFixedNumber pen = run.PenWidth();
     if (rightSide && bay < pen) {
         if (run.IsBold()) {
-            if (bay == 0_fx && piece.HoleCount(2_px) == 1) {
+            if (bay == 0_fx && piece.HoleCount(flatHoleSize) == 1) {
                 run.FirstWins();
                 return true;
             }
@@ -95,6 +95,21 @@ bool EndsOrPushesRightPiece(CDiffRun& run) {
     } else {
         run.PushUndefined(3);
     }
+    return false;
+}
+
+namespace {
+
+/// For a right piece apart from the left: the bay of its right side, where a flat side with one hole, or a bowed one
+/// with two in bold, settles the pair, and so does a large hole; the mouth of the side and the hole; a low piece on the
+/// right of three may settle the pair as well. True when the pair is settled or not judged.
+bool EndsOrPushesRightPiece(CDiffRun& run) {
+    const auto piece = run.ContourAt(0);
+    const auto upperRight = piece.ExtremePixel(-45);
+    const auto lowerRight = piece.ExtremePixel(45);
+    if (SettlesOrPushesRightSideHoles(run, piece, Between(upperRight, lowerRight), 2_px))
+        return true;
+    const CFixedNumber pen = run.PenWidth();
     if (!upperRight.SameContour(lowerRight) && run.CountContours(2_px) == 3) {
         const auto lowerPiece = ContourOf(lowerRight);
         const CImageRect lowerBox = lowerPiece.OuterRect();
@@ -135,6 +150,8 @@ void PushRightHoleInBold(CDiffRun& run) {
     }
 }
 
+}  // namespace
+
 /// Where a stroke on the right lies from the piece of the right side: how near, how far from its middle row, and, from
 /// a white middle, how wide the next stroke to the right is.
 void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
@@ -161,8 +178,6 @@ void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
             run.PushRatio(Distance(nextStrokeEnd, nextStrokeStart), run.PenWidth());
     }
 }
-
-}  // namespace
 
 // The bend of the right side.
 void RuleA2969(CDiffRun& run) {

@@ -15,10 +15,9 @@ CImageRect RightPartFrom(const CDiffRun& run, CFixedNumber fraction) {
 
 }  // namespace
 
-// The hull and the bay of the upper right arc, how high the right part's upper left lies, the bulge of the right
-// half, how far in from the right a ray meets ink, and a hole of the lower right, which within a pen width of the
-// upper right corner is the first reading.
-void RuleA2980(CDiffRun& run) {
+/// The hull of the upper right arc where its bay is shallow, how high the right part's upper left lies, the bulge of
+/// the right half, and how far in from the right a ray meets ink. Gives the arc.
+CSingleContourPart PushUpperRightArcAndSide(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto upperRight = run.Extreme(45);
     const auto rightPartLeft = run.Extreme(RightPartFrom(run, 614_fx), 135);
@@ -44,7 +43,15 @@ void RuleA2980(CDiffRun& run) {
         run.PushUndefined();
     else
         run.PushRatio(DeltaX(hit, halfBottom), run.Width());
+    return upperArc;
+}
 
+// The hull and the bay of the upper right arc, how high the right part's upper left lies, the bulge of the right
+// half, how far in from the right a ray meets ink, and a hole of the lower right, which within a pen width of the
+// upper right corner is the first reading.
+void RuleA2980(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto upperArc = PushUpperRightArcAndSide(run);
     run.PushPair(DistancesThenPairScore);
 
     const auto piece = run.ContourAt(0);
@@ -156,15 +163,10 @@ void RuleA2983(CDiffRun& run) {
         run.PushRatio(run.FromInkLeft(topLeft), run.Width());
 }
 
-// How high the right part's upper right lies against the left half's top, a right piece against the left one, the
-// count of pieces and a hole of the lower right. A right piece apart from the left one, or a short one of them, is
-// the second reading.
-void RuleA2984(CDiffRun& run) {
+/// For two pieces, the right part's lower right apart from the leftmost: where the lower piece's middle lies from
+/// the left piece's rightmost, and the hull and the bay of the lower piece's top, in pens; then the count of pieces.
+void PushRightPiecesApart(CDiffRun& run, const CRightPieces& found) {
     const CFixedNumber pen = run.PenWidth();
-    CRightPieces found;
-    if (SettleByRightPieces(run, found))
-        return;
-
     if (!found.leftmost.SameContour(found.lowerRight) && found.pieces == 2) {
         const auto leftPiece = ContourOf(found.leftmost);
         const auto& lowerPiece = found.lowerPiece;
@@ -180,6 +182,17 @@ void RuleA2984(CDiffRun& run) {
         run.PushUndefined(3);
     }
     run.PushCount(run.CountContours(1_px));
+}
+
+// How high the right part's upper right lies against the left half's top, a right piece against the left one, the
+// count of pieces and a hole of the lower right. A right piece apart from the left one, or a short one of them, is
+// the second reading.
+void RuleA2984(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    CRightPieces found;
+    if (SettleByRightPieces(run, found))
+        return;
+    PushRightPiecesApart(run, found);
     run.PushPair(WeightsThenDistances);
 
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -90);

@@ -21,25 +21,25 @@ CFixedNumber MiddleColumn(const CConnectedContour& piece) {
     return Pixels(CPlace(piece.OuterRect().Center()).X());
 }
 
-/// The rays from the top and from the upper right, when the upper right stroke runs on into the left side. A piece
-/// below the stroke that a ray from the top crosses, or a small one under the upper right, is the first reading.
-/// True when the pair is settled.
-bool MeasureJoinedRight(CDiffRun& run, const CContourPixel& upperRight) {
-    const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
-    const auto hit = run.HitFromTop(768_fx);
-    const auto exit = run.ExitFromTop(768_fx);
+}  // namespace
+
+/// A piece below the stroke that a ray from the top crosses, low enough and centred under where the ray comes out,
+/// is the first reading. True when the pair is settled.
+bool SettlesByPieceUnderTopStroke(CDiffRun& run, const CContourPixel& hit, const CContourPixel& exit,
+                                  CFixedNumber lowerPen) {
     if (hit && exit && !hit.SameContour(exit)) {
         const auto below = ContourOf(exit);
         if (DeltaY(run.BottomHalf().Center(), below.ExtremePixel(90)) >= 0_fx &&
             Abs(MiddleColumn(below) - Pixels(CPlace(exit).X())) < lowerPen && IsLargeEnough(run, below))
             return run.FirstWins(), true;
     }
-    if (hit && exit && hit.SameContour(exit)) {
-        run.PushRatio(DeltaY(exit, hit) + 1_px, lowerPen);
-    } else {
-        run.PushUndefined();
-    }
+    return false;
+}
 
+/// The rays from the upper right corner and from the upper right: whether they come out on one piece, how far in the
+/// corner's stroke goes, and whether the corner's piece has a hole. A small piece tucked under the upper right is the
+/// first reading. True when the pair is settled.
+bool SettlesOrPushesCornerRays(CDiffRun& run, const CContourPixel& upperRight, CFixedNumber lowerPen) {
     const CImageRect rect = run.ImageRect();
     const CImageRect corner = CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.RightSide().PointAt(716_fx));
     const auto cornerTop = run.Extreme(corner, -45);
@@ -69,6 +69,27 @@ bool MeasureJoinedRight(CDiffRun& run, const CContourPixel& upperRight) {
     run.PushFlag(ContourOf(cornerTop).HasHoleLargerThan(3_px));
     return false;
 }
+
+namespace {
+
+/// The rays from the top and from the upper right, when the upper right stroke runs on into the left side. A piece
+/// below the stroke that a ray from the top crosses, or a small one under the upper right, is the first reading.
+/// True when the pair is settled.
+bool MeasureJoinedRight(CDiffRun& run, const CContourPixel& upperRight) {
+    const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
+    const auto hit = run.HitFromTop(768_fx);
+    const auto exit = run.ExitFromTop(768_fx);
+    if (SettlesByPieceUnderTopStroke(run, hit, exit, lowerPen))
+        return true;
+    if (hit && exit && hit.SameContour(exit)) {
+        run.PushRatio(DeltaY(exit, hit) + 1_px, lowerPen);
+    } else {
+        run.PushUndefined();
+    }
+    return SettlesOrPushesCornerRays(run, upperRight, lowerPen);
+}
+
+}  // namespace
 
 /// The inside of a right piece apart from the left side: pieces that rays from its top and sides meet below them
 /// settle the pair for the first reading; then the bays down its middle, or those of its left side and of the piece
@@ -192,8 +213,6 @@ bool MeasureSeparateRight(CDiffRun& run, const CContourPixel& upperRight) {
     }
     return false;
 }
-
-}  // namespace
 
 // Rays down through the upper right and the holes and bays of the right side, where strokes and pieces below a top
 // stroke settle the pair for the first reading; then the hole of the lower right against the right side's top, the

@@ -167,10 +167,10 @@ void RuleA2999(CDiffRun& run) {
     }
 }
 
-// How high the right top lies against the left top; a small piece at the upper right, a bay in the left side of a
-// right piece with a hole, or a left bay in a single piece settle the pair. Then the bays of the right piece, how far
-// ink reaches right above an upper hole, the height of an upper left hole and the width of a stroke near the top.
-void RuleA3000(CDiffRun& run) {
+/// How high the right top lies against the left top; a small piece at the upper right, a bay in the left side of a
+/// right piece with a hole, or a left bay in a single piece settle the pair; else the bays of the right piece and how
+/// far apart the pieces lie, or the bay under the top of a single piece. True when the pair is settled.
+bool SettlesOrPushesRightPieceBays(CDiffRun& run) {
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     const CImageRect rect = run.ImageRect();
     const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.BottomRight()), -80);
@@ -184,7 +184,7 @@ void RuleA3000(CDiffRun& run) {
         if (others && BoxHeight(others) < run.Height() * 409_fx &&
             DeltaX(others.BoundingRect().Center(), run.Center()) > 0_fx &&
             DeltaY(run.Center(), others.BoundingRect().Center()) > 0_fx)
-            return run.SecondWins();
+            return run.SecondWins(), true;
     }
     if (!leftmost.SameContour(upperRight) && pieces == 3) {
         const auto others = OtherOuterContours(ContourOf(leftmost));
@@ -200,7 +200,7 @@ void RuleA3000(CDiffRun& run) {
                 DeltaY(run.Center(), topPiece.BoundingRect().Center()) > 0_fx &&
                 DeltaX(topPieceLow, othersTop) > 0_fx && DeltaY(bottomPieceTop, topPieceLow) > 0_fx &&
                 bottomPiece.HasHoleLargerThan(1_px))
-                return run.SecondWins();
+                return run.SecondWins(), true;
         }
     }
 
@@ -210,7 +210,7 @@ void RuleA3000(CDiffRun& run) {
             const auto leftSide = Between(rightPiece.ExtremePixel(135), rightPiece.ExtremePixel(-135));
             const CFixedNumber deepBay = Max(2_px, run.PenWidth() * 512_fx);
             if (leftSide && leftSide.ConcavityDepth(0, Bend::Left) > deepBay && rightPiece.HasHoleLargerThan(1_px))
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (leftSide)
                 run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), run.PenWidth());
             else
@@ -220,7 +220,7 @@ void RuleA3000(CDiffRun& run) {
             const auto leftTopSide = Between(leftTop, leftPiece.ExtremePixel(45));
             if (leftTopSide && leftSide && leftSide.ConcavityDepth(0, Bend::Left) == 0_fx &&
                 leftTopSide.ConcavityDepth(-90, Bend::Left) <= 1_px)
-                return run.FirstWins();
+                return run.FirstWins(), true;
         } else {
             run.PushUndefined(2);
         }
@@ -238,9 +238,9 @@ void RuleA3000(CDiffRun& run) {
             if (topSide && topSide.ConcavityDepth(180, Bend::Left) > deepBay &&
                 topSide.ConcavityDepth(0, Bend::Left) == 0_fx && topSide.ConcavityDepth(-90, Bend::Left) <= 1_px &&
                 DeltaX(run.Center(), leftBay) > 0_fx)
-                return run.FirstWins();
+                return run.FirstWins(), true;
             if (topSide && topSide.ConcavityDepth(0, Bend::Left) > deepDent && upperRightPiece.HasHoleLargerThan(3_px))
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (topSide && topSide.ConcavityDepth(0, Bend::Left) == 0_fx &&
                 topSide.ConcavityDepth(180, Bend::Left) >= deepBay && DeltaX(run.Center(), leftBay) > 0_fx)
                 run.PushRatio(topSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());
@@ -250,8 +250,18 @@ void RuleA3000(CDiffRun& run) {
             run.PushUndefined();
         }
     }
+    return false;
+}
 
+// How high the right top lies against the left top; a small piece at the upper right, a bay in the left side of a
+// right piece with a hole, or a left bay in a single piece settle the pair. Then the bays of the right piece, how far
+// ink reaches right above an upper hole, the height of an upper left hole and the width of a stroke near the top.
+void RuleA3000(CDiffRun& run) {
+    if (SettlesOrPushesRightPieceBays(run))
+        return;
     run.PushPair(DistancesThenWeightsWithoutRaster);
+
+    const CImageRect rect = run.ImageRect();
 
     const auto upperHole = run.ContourAt(-10).LargestChildContourInRect(run.Region(358_fx, 0_fx, 1024_fx, 665_fx));
     if (upperHole && Pixels(upperHole.BoundingRect().Diagonal().Length()) > 3_px) {

@@ -176,13 +176,13 @@ void RuleA3008(CDiffRun& run) {
     }
 }
 
-// How high the right part's upper right lies against the left top, which settles the pair for pieces apart at the
-// right; the hull of a lower right piece, and a hole under the right top, which far below it is the second reading
-// and close under it the first; then the bay between the right top and the top.
-void RuleA3009(CDiffRun& run) {
+/// How high the right part's upper right lies against the left top, which settles the pair for pieces apart at the
+/// right; the hull of a lower right piece, and the count of pieces between two pair scores. True when the pair is
+/// settled.
+bool SettlesOrPushesLowerPieceHull(CDiffRun& run) {
     CRightPieces found;
     if (SettleByRightPieces(run, found))
-        return;
+        return true;
     if (!found.leftmost.SameContour(found.lowerRight) && !found.leftTop.SameContour(found.upperRight) &&
         found.pieces == 2) {
         const auto lowerTop = Between(found.lowerPiece.ExtremePixel(-150), found.lowerPiece.ExtremePixel(-30));
@@ -196,6 +196,15 @@ void RuleA3009(CDiffRun& run) {
     run.PushPair({OmnifontDistance, OmnifontPairScore});
     run.PushCount(run.CountContours(2_px));
     run.PushPair(Weights);
+    return false;
+}
+
+// How high the right part's upper right lies against the left top, which settles the pair for pieces apart at the
+// right; the hull of a lower right piece, and a hole under the right top, which far below it is the second reading
+// and close under it the first; then the bay between the right top and the top.
+void RuleA3009(CDiffRun& run) {
+    if (SettlesOrPushesLowerPieceHull(run))
+        return;
 
     const auto rightTop = run.Extreme(run.Region(747_fx, 0_fx, 1024_fx, 1024_fx), -77);
     const auto lowerRight = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 1024_fx), 77);

@@ -53,12 +53,9 @@ void RuleA3013(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// What rays from the upper right, or down through the top of the rightmost piece, come out into, and a horizontal
-// stroke that a ray from the left cuts out, with its bays; then the bay of the lower left and, in italic type, the bay
-// and lean of the right side. A small piece tucked under the upper right, a wide hole at the right, a narrow stroke
-// with deep bays at the left or a right side leaning far is the second reading.
-void RuleA3014(CDiffRun& run) {
-    const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
+/// What rays from the upper right, or down through the top of the rightmost piece, come out into, in the lower half's
+/// pens. A small piece tucked under the upper right is the second reading. True when the pair is settled.
+bool SettlesOrPushesUpperRightRays(CDiffRun& run, CFixedNumber lowerPen) {
     const auto rightmost = run.Extreme(0);
     const auto leftmost = run.Extreme(180);
     const auto lowerRight = run.Extreme(45);
@@ -78,7 +75,7 @@ void RuleA3014(CDiffRun& run) {
                 Pixels(tucked.OuterRect().Diagonal().Length()) > 4_px &&
                 ContourHeight(tucked) < run.Height() * 512_fx &&
                 DeltaY(Segment(corner, lowerRight).PointAt(614_fx), tucked.ExtremePixel(90)) >= 0_fx)
-                return run.SecondWins();
+                return run.SecondWins(), true;
             run.PushRatio(DeltaY(inside, corner), lowerPen);
             run.PushFlag(ContourOf(corner).HasHoleLargerThan(3_px));
         }
@@ -99,15 +96,26 @@ void RuleA3014(CDiffRun& run) {
                  rightPiece.DistanceToWholeContour(below).LengthFixed() >= Distance(downIn, downOut)) &&
                 Pixels(below.OuterRect().Diagonal().Length()) > 4_px && ContourHeight(below) < run.Height() * 512_fx &&
                 DeltaY(rightPiece.OuterRect().PointAtFraction(512_fx, 614_fx), below.ExtremePixel(90)) >= 0_fx)
-                return run.SecondWins();
+                return run.SecondWins(), true;
             run.PushRatio(Distance(downIn, downOut), lowerPen);
             run.PushFlag(rightPiece.HasHoleLargerThan(3_px));
         } else {
             run.PushUndefined(3);
         }
     }
+    return false;
+}
 
-    const auto hole = ContourOf(rightmost).LargestChildContourInRect(run.Region(358_fx, 102_fx, 1024_fx, 716_fx));
+// What rays from the upper right, or down through the top of the rightmost piece, come out into, and a horizontal
+// stroke that a ray from the left cuts out, with its bays; then the bay of the lower left and, in italic type, the bay
+// and lean of the right side. A small piece tucked under the upper right, a wide hole at the right, a narrow stroke
+// with deep bays at the left or a right side leaning far is the second reading.
+void RuleA3014(CDiffRun& run) {
+    const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
+    if (SettlesOrPushesUpperRightRays(run, lowerPen))
+        return;
+
+    const auto hole = ContourOf(run.Extreme(0)).LargestChildContourInRect(run.Region(358_fx, 102_fx, 1024_fx, 716_fx));
     if (hole && ContourHeight(hole) >= 3_px && ContourWidth(hole) > run.PenWidth() &&
         run.FromInkLeft(hole.BoundingRect().TopRight()) > run.Width() * 665_fx)
         return run.SecondWins();
