@@ -19,6 +19,29 @@ void PushPieceSize(CDiffRun& run, const CConnectedContour& piece) {
     run.PushRatio(ContourHeight(piece), ContourWidth(piece));
 }
 
+void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
+                          const CSingleContourPart& upperSide) {
+    if (!lowerSide || !upperSide)
+        return run.PushUndefined(3);
+    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
+    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
+    const CImageRect box = piece.BoundingRect();
+    const int middle = (box.left + box.right) / 2;
+    Check(middle != CImagePoint::UndefinedX);
+    if (lowerBay)
+        run.PushRatio(Pixels(middle - CPlace(lowerBay).X()), ContourWidth(piece));
+    else
+        run.PushUndefined();
+    if (upperBay)
+        run.PushRatio(Pixels(CPlace(upperBay).X() - middle), ContourWidth(piece));
+    else
+        run.PushUndefined();
+    if (lowerBay && upperBay)
+        run.PushRatio(DeltaX(upperBay, lowerBay), ContourWidth(piece));
+    else
+        run.PushUndefined();
+}
+
 void PushLowerRightCorner(CDiffRun& run) {
     const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
     const auto rightBottom = run.Extreme(run.RightHalf(), 80);

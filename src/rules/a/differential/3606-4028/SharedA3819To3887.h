@@ -23,6 +23,11 @@ CUpperCorners UpperCornersOf(const CDiffRun& run);
 /// The height of a piece in pen widths, and its proportions.
 void PushPieceSize(CDiffRun& run, const CConnectedContour& piece);
 
+/// How far the bottom of the bay in the lower side of a piece lies left of its middle, that of the upper side's bay
+/// right of it, and how far apart the two lie.
+void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
+                          const CSingleContourPart& upperSide);
+
 /// How far the lowest pixel of the right half lies below the rightmost pixel of the bottom half, and how far the latter
 /// lies right of the former, in the width less a pixel.
 void PushLowerRightCorner(CDiffRun& run);

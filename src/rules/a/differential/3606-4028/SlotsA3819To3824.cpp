@@ -40,31 +40,6 @@ void PushTopPiece(CDiffRun& run, CFixedNumber stripDepth, bool measuresStrip) {
         run.PushUndefined();
 }
 
-/// How far the bottom of the bay in the lower side of a piece lies left of its middle, that of the upper side's bay
-/// right of it, and how far apart the two lie.
-void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
-                          const CSingleContourPart& upperSide) {
-    if (!lowerSide || !upperSide)
-        return run.PushUndefined(3);
-    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
-    const CImageRect box = piece.BoundingRect();
-    const int middle = (box.left + box.right) / 2;
-    Check(middle != CImagePoint::UndefinedX);
-    if (lowerBay)
-        run.PushRatio(Pixels(middle - CPlace(lowerBay).X()), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (upperBay)
-        run.PushRatio(Pixels(CPlace(upperBay).X() - middle), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (lowerBay && upperBay)
-        run.PushRatio(DeltaX(upperBay, lowerBay), ContourWidth(piece));
-    else
-        run.PushUndefined();
-}
-
 }  // namespace
 
 // How low the left end of the top strip lies, and the shape of a top piece apart from the bottom one.
