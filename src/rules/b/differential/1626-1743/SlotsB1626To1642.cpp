@@ -2,37 +2,8 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA3773, RuleA3777, RuleA3778, RuleA3784, RuleA3790, RuleA3797, RuleA3798, RuleA3800, RuleA3805,
-    RuleA3806, RuleA3808, RuleA3816, RuleA3817;
-
-namespace {
-
-/// How far the piece's left end lies below its right end and its left end right of its bottom, how far its upper side
-/// sinks and its lower side swells, and how much deeper its upper side's bay from below is than its lower side's bay
-/// from above.
-void PushTopPiece(CDiffRun& run, const CConnectedContour& piece) {
-    const auto leftEnd = piece.ExtremePixel(180);
-    const auto rightEnd = piece.ExtremePixel(0);
-    const auto pieceBottom = piece.ExtremePixel(90);
-    const auto upperSide = Between(leftEnd, rightEnd);
-    const auto lowerSide = Between(rightEnd, leftEnd);
-    run.PushRatio(DeltaY(rightEnd, leftEnd), ContourHeight(piece) + 1_px);
-    run.PushRatio(DeltaX(leftEnd, pieceBottom), ContourWidth(piece) + 1_px);
-    if (upperSide)
-        run.PushRatio(upperSide.ChordDeviationPos(), BoxHeight(upperSide) + 1_px);
-    else
-        run.PushUndefined();
-    if (lowerSide)
-        run.PushRatio(lowerSide.ChordDeviationNeg(), BoxHeight(lowerSide) + 1_px);
-    else
-        run.PushUndefined();
-    if (upperSide && lowerSide)
-        run.PushRatio(upperSide.MaxConcavityDepth(90) - lowerSide.MaxConcavityDepth(-90), ContourHeight(piece) + 1_px);
-    else
-        run.PushUndefined();
-}
-
-}  // namespace
+DiffRule RuleA3773, RuleA3777, RuleA3778, RuleA3784, RuleA3790, RuleA3797, RuleA3798, RuleA3800, RuleA3805, RuleA3806,
+    RuleA3808, RuleA3816, RuleA3817, RuleA3819;
 
 // How far the left half's top lies right of where a low ray leaves a stroke in the left half, a pen or more being the
 // first reading but in italic type; for a tall leftmost piece apart from the rightmost, how far its top lies right of
@@ -47,9 +18,10 @@ void RuleB1635(CDiffRun& run) {
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     const bool isTall = run.Height() > 6_px;
     const auto upperLeft =
-        isTall ? run.Extreme(CImageRect::FromPoints(run.ImageRect().TopLeft(), run.ImageRect().RightSide().PointAt(204_fx)),
-                             -170)
-               : CContourPixel();
+        isTall
+            ? run.Extreme(
+                  CImageRect::FromPoints(run.ImageRect().TopLeft(), run.ImageRect().RightSide().PointAt(204_fx)), -170)
+            : CContourPixel();
     const auto topIn = run.HitFromTop(512_fx);
     const auto leftSide = Between(leftTop, topIn);
     const bool leavesLeftOfMiddle = lowOut && middle > lowOut.X();
@@ -108,34 +80,11 @@ void RuleB1639(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// For images over ten pixels, how far the upper left of the top rows lies below the top; then the shape of a top piece
-// apart from the bottom.
-void RuleB1642(CDiffRun& run) {
-    const auto top = run.Extreme(-95);
-    const bool isTall = run.Height() > 10_px;
-    const auto upperLeft =
-        isTall ? run.Extreme(CImageRect::FromPoints(run.ImageRect().TopLeft(), run.ImageRect().RightSide().PointAt(153_fx)),
-                             175)
-               : CContourPixel();
-    const auto bottom = run.Extreme(90);
-    const bool topApart = !top.SameContour(bottom);
-    if (isTall)
-        run.PushRatio(DeltaY(upperLeft, top), run.Height());
-    else
-        run.PushUndefined();
-    if (topApart)
-        PushTopPiece(run, ContourOf(top));
-    else
-        run.PushUndefined(5);
-    run.PushPair(DistancesThenWeights);
-}
-
 constexpr CDiffSlot Rows[] = {
-    {1626, RuleA3773, 9},  {1627, RuleA3777, 7},  {1628, RuleA3778, 7},  {1629, RuleA3784, 5},
-    {1630, RuleA3790, 0},  {1631, CPairBlock()},  {1632, RuleA3797, 12}, {1633, RuleA3798, 6},
-    {1634, RuleA3800, 7},  {1635, RuleB1635, 12}, {1636, RuleA3805, 8},  {1637, RuleA3806, 8},
-    {1638, RuleA3808, 9},  {1639, RuleB1639, 11}, {1640, RuleA3816, 5},  {1641, RuleA3817, 10},
-    {1642, RuleB1642, 13},
+    {1626, RuleA3773, 9},  {1627, RuleA3777, 7},  {1628, RuleA3778, 7}, {1629, RuleA3784, 5},  {1630, RuleA3790, 0},
+    {1631, CPairBlock()},  {1632, RuleA3797, 12}, {1633, RuleA3798, 6}, {1634, RuleA3800, 7},  {1635, RuleB1635, 12},
+    {1636, RuleA3805, 8},  {1637, RuleA3806, 8},  {1638, RuleA3808, 9}, {1639, RuleB1639, 11}, {1640, RuleA3816, 5},
+    {1641, RuleA3817, 10}, {1642, RuleA3819, 13},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
