@@ -137,15 +137,9 @@ void RuleB1651(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1643, RuleB1643, 21},
-    {1644, RuleA3822, 13},
-    {1645, RuleA3823, 18},
-    {1646, RuleA3824, 11},
-    {1647, RuleA3826, 8},
-    {1648, RuleB1648, 16},
-    {1649, RuleB1649, 0},
-    {1650, RuleA3832, 7},
-    {1651, RuleB1651, CFeatureCount(4).But(Font::Italic, 5)},
+    {1643, RuleB1643, 21}, {1644, RuleA3822, 13}, {1645, RuleA3823, 18},
+    {1646, RuleA3824, 11}, {1647, RuleA3826, 8},  {1648, RuleB1648, 16},
+    {1649, RuleB1649, 0},  {1650, RuleA3832, 7},  {1651, RuleB1651, CFeatureCount(4).But(Font::Italic, 5)},
     {1652, RuleA3834, 12},
 };
 constexpr CDiffTable Table = Rows;

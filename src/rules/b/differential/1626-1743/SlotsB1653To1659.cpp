@@ -37,7 +37,7 @@ void RuleB1653(CDiffRun& run) {
 
 // 1656 and 1657 run the rule of slot 563.
 constexpr CDiffSlot Rows[] = {
-    {1653, RuleB1653, 0}, {1654, RuleA3838, 6}, {1655, RuleA3839, 8},       {1656, RuleB563, 8},
+    {1653, RuleB1653, 0}, {1654, RuleA3838, 6},       {1655, RuleA3839, 8}, {1656, RuleB563, 8},
     {1657, RuleB563, 8},  {1658, RasterAndPairScore}, {1659, RuleA3845, 7},
 };
 constexpr CDiffTable Table = Rows;
