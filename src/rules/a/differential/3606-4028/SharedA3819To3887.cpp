@@ -60,6 +60,44 @@ void PushReachBelowLine(CDiffRun& run) {
     run.PushRatio(Pixels(run.ImageRect().bottom - run.BaseRow()), run.Height());
 }
 
+bool SettlesByBottomPieceSides(CDiffRun& run, CBottomPieceSides& sides) {
+    const auto bottomPiece = ContourOf(run.Extreme(90));
+    const CImageRect outer = bottomPiece.OuterRect();
+    const auto upperLeftHit = run.Hit(outer.LeftSide().PointAt(256_fx), 0);
+    const auto upperRightHit = run.Hit(outer.RightSide().PointAt(256_fx), 180);
+    const auto lowerLeftHit = run.Hit(outer.LeftSide().PointAt(921_fx), 0);
+    const auto lowerRightHit = run.Hit(outer.RightSide().PointAt(921_fx), 180);
+    const auto leftSide = Between(lowerLeftHit, upperLeftHit);
+    const auto rightSide = Between(upperRightHit, lowerRightHit);
+    sides = {.left = leftSide, .right = rightSide};
+    const CImageRect rect = run.ImageRect();
+    if (leftSide && rightSide && rightSide.ConcavityDepth(180, Bend::Left) < 512_fx * run.Width() &&
+        leftSide.ConcavityDepth(0, Bend::Left) < 512_fx * run.Width() &&
+        FromLeft(rect, leftSide.ExtremePixel(180)) < run.PenWidth() &&
+        FromRight(rect, rightSide.ExtremePixel(0)) < run.PenWidth()) {
+        if (rightSide.ChordDeviationPos() == 0_fx) {
+            run.SecondWins();
+            return true;
+        }
+        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
+    } else {
+        run.PushUndefined();
+    }
+    const auto pieceTop = Between(bottomPiece.ExtremePixelInRect(-120, outer.LeftHalf()),
+                                  bottomPiece.ExtremePixelInRect(-60, outer.RightHalf()));
+    if (pieceTop) {
+        const auto topBottom = pieceTop.ExtremePixel(90);
+        const CImagePoint baseMiddle = Segment(bottomPiece.ExtremePixelInRect(100, outer.BottomHalf()),
+                                               bottomPiece.ExtremePixelInRect(80, outer.BottomHalf()))
+                                           .PointAt(512_fx);
+        run.PushRatio(DeltaX(topBottom, baseMiddle), run.PenWidth());
+    } else {
+        run.PushUndefined();
+    }
+    PushReachBelowLine(run);
+    return false;
+}
+
 void PushExtentRatio(CDiffRun& run, const CConnectedContour& piece, int along, int across) {
     run.PushRatio(piece.ExtentAlong(along) + 1_px, piece.ExtentAlong(across) + 1_px);
 }

@@ -38,6 +38,17 @@ void PushTopSag(CDiffRun& run);
 /// How far the image reaches below the base line, in its height.
 void PushReachBelowLine(CDiffRun& run);
 
+/// The left and right sides of the bottom piece, between rays from the sides of its box at a quarter and at nine
+/// tenths of its height.
+struct CBottomPieceSides {
+    CSingleContourPart left;
+    CSingleContourPart right;
+};
+/// How the bottom piece's sides bend, where the bottom of its top lies against the middle of its base, and how low the
+/// image reaches below the line. Straight sides near the image's edges with a plain right side are the second reading:
+/// true when they settle the pair. The sides are kept for further measures.
+bool SettlesByBottomPieceSides(CDiffRun& run, CBottomPieceSides& sides);
+
 /// How much longer a piece is along one direction than along another, each extent and a pixel.
 void PushExtentRatio(CDiffRun& run, const CConnectedContour& piece, int along, int across);
 
