@@ -17,22 +17,14 @@ void RuleB1677(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1663, RuleA3855, 5},
-    {1664, RuleA3856, 9},
-    {1665, RuleA3857, 5},
-    {1666, CPairBlock{OmnifontDistance, OmnifontPairScore, RasterDistance, RasterPairDistance}},
-    {1667, RuleA3859, 5},
-    {1668, RuleA3860, 9},
-    {1669, RuleA3863, 5},
-    {1670, RuleA3864, 13},
-    {1671, RuleA3865, 11},
-    {1672, RuleA3867, 11},
-    {1673, RuleA3868, 8},
-    {1674, RuleA3870, 5},
-    {1675, RuleA3872, 11},
-    {1676, RuleA3873, 9},
-    {1677, RuleB1677, 10},
-    {1678, RuleA3876, 11},
+    {1663, RuleA3855, 5},  {1664, RuleA3856, 9},
+    {1665, RuleA3857, 5},  {1666, CPairBlock{OmnifontDistance, OmnifontPairScore, RasterDistance, RasterPairDistance}},
+    {1667, RuleA3859, 5},  {1668, RuleA3860, 9},
+    {1669, RuleA3863, 5},  {1670, RuleA3864, 13},
+    {1671, RuleA3865, 11}, {1672, RuleA3867, 11},
+    {1673, RuleA3868, 8},  {1674, RuleA3870, 5},
+    {1675, RuleA3872, 11}, {1676, RuleA3873, 9},
+    {1677, RuleB1677, 10}, {1678, RuleA3876, 11},
     {1679, RuleA3879, 11},
 };
 constexpr CDiffTable Table = Rows;
