@@ -42,6 +42,114 @@ void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const C
         run.PushUndefined();
 }
 
+void PushUpperPieceWithBothSides(CDiffRun& run, bool leanAloneSettles) {
+    const CFixedNumber pen = run.PenWidth();
+    const CUpperCorners corners = UpperCornersOf(run);
+    const auto upperLeft = corners.left;
+    const auto upperRight = corners.right;
+    if (corners.top) {
+        run.PushRatio(corners.top.MaxConcavityDepth(90), BoxWidth(corners.top) + 1_px);
+        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
+    } else {
+        run.PushUndefined(2);
+    }
+    if (!corners.AreOnUpperPiece()) {
+        run.PushUndefined(12);
+        return run.PushPair(DistancesThenWeights);
+    }
+    const auto piece = ContourOf(upperLeft);
+    PushPieceSize(run, piece);
+    const auto lowerRightCorner = piece.ExtremePixel(40);
+    const auto lowerLeftCorner = piece.ExtremePixel(135);
+    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
+    if (lowerSide) {
+        run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), ContourHeight(piece));
+        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
+    } else {
+        run.PushUndefined(2);
+    }
+    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
+    const auto upperSide = Between(lowerLeftCorner, lowerRightCorner);
+    if (upperSide) {
+        run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left), ContourHeight(piece));
+        run.PushRatio(upperSide.HullDeviation(Bend::Right), ContourWidth(piece));
+    } else {
+        run.PushUndefined(2);
+    }
+    PushBaysAroundMiddle(run, piece, lowerSide, upperSide);
+    const CPieceEnds ends = EndsOf(piece);
+    const auto betweenLowerEnds = Between(ends.lowerRight, ends.lowerLeft);
+    const auto betweenUpperEnds = Between(ends.upperLeft, ends.upperRight);
+    if (LeansRight(ends) &&
+        (leanAloneSettles || (betweenLowerEnds && betweenLowerEnds.ConcavityDepth(-90, Bend::Left) > 0_fx) ||
+         (betweenUpperEnds && betweenUpperEnds.ConcavityDepth(90, Bend::Left) > 0_fx)))
+        return run.FirstWins();
+    PushLean(run, ends);
+    run.PushPair(DistancesThenWeights);
+}
+
+void PushUpperPieceWithLowerSide(CDiffRun& run, bool leanAloneSettles) {
+    const CFixedNumber pen = run.PenWidth();
+    const CUpperCorners corners = UpperCornersOf(run);
+    const auto upperLeft = corners.left;
+    const auto upperRight = corners.right;
+    if (corners.top) {
+        run.PushRatio(corners.top.MaxConcavityDepth(90), pen);
+        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
+    } else {
+        run.PushUndefined(2);
+    }
+    if (!corners.AreOnUpperPiece()) {
+        run.PushUndefined(7);
+        return run.PushPair(DistancesThenWeights);
+    }
+    const auto piece = ContourOf(upperLeft);
+    PushPieceSize(run, piece);
+    const auto lowerRightCorner = piece.ExtremePixel(40);
+    const auto lowerLeftCorner = piece.ExtremePixel(135);
+    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
+    if (lowerSide)
+        run.PushRatio(lowerSide.MaxConcavityDepth(-90), ContourWidth(piece));
+    else
+        run.PushUndefined();
+    if (lowerSide)
+        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
+    else
+        run.PushUndefined();
+    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
+    const CPieceEnds ends = EndsOf(piece);
+    if (LeansRight(ends) && (leanAloneSettles || (lowerSide && lowerSide.ChordDeviationPos() > 0_fx)))
+        return run.FirstWins();
+    PushLean(run, ends);
+    run.PushPair(DistancesThenWeights);
+}
+
+bool SettlesByTopPieceBays(CDiffRun& run, const CConnectedContour& topPiece) {
+    const auto left = topPiece.ExtremePixel(180);
+    const auto right = topPiece.ExtremePixel(0);
+    const auto upperSide = Between(left, right);
+    const auto lowerSide = Between(right, left);
+    if (!upperSide || !lowerSide)
+        return false;
+    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
+    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
+    if (upperBay && lowerBay && upperSide.ConcavityDepth(90, Bend::Left) > 1_px &&
+        lowerSide.ConcavityDepth(-90, Bend::Left) > 1_px && DeltaX(upperBay, lowerBay) > 1_px) {
+        run.FirstWins();
+        return true;
+    }
+    if (upperSide.ConcavityDepth(90, Bend::Left) > 2_px && lowerSide.ConcavityDepth(-90, Bend::Left) == 0_fx) {
+        const CImageRect box = topPiece.BoundingRect();
+        const int middle = (box.left + box.right) / 2;
+        Check(middle != CImagePoint::UndefinedX);
+        if (Pixels(CPlace(upperBay).X() - middle) <= 2_px) {
+            run.SecondWins();
+            return true;
+        }
+    }
+    return false;
+}
+
 void PushLowerRightCorner(CDiffRun& run) {
     const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
     const auto rightBottom = run.Extreme(run.RightHalf(), 80);

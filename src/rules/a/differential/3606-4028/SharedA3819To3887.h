@@ -28,6 +28,20 @@ void PushPieceSize(CDiffRun& run, const CConnectedContour& piece);
 void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
                           const CSingleContourPart& upperSide);
 
+/// The bay in the top and how the upper corners differ in height; for a piece that holds both upper corners but not
+/// the bottom, its proportions and the bays and dents of its sides. A piece whose upper ends both lie farther right
+/// than its lower ones, with a bay in its lower or upper side or, if asked, with none, is the first reading; otherwise
+/// how far they lean. Then the distances and weights.
+void PushUpperPieceWithBothSides(CDiffRun& run, bool leanAloneSettles);
+/// As that, with only the bay and dent of the lower side; the side must sink below its chord unless the lean alone is
+/// asked to settle.
+void PushUpperPieceWithLowerSide(CDiffRun& run, bool leanAloneSettles);
+
+/// Of a low top piece: deep bays from above and below with the upper one more than a pixel right of the lower one are
+/// the first reading; a deep bay from above only, near or left of the piece's middle, the second. True when they
+/// settle the pair.
+bool SettlesByTopPieceBays(CDiffRun& run, const CConnectedContour& topPiece);
+
 /// How far the lowest pixel of the right half lies below the rightmost pixel of the bottom half, and how far the latter
 /// lies right of the former, in the width less a pixel.
 void PushLowerRightCorner(CDiffRun& run);

@@ -69,39 +69,7 @@ void RuleA3829(CDiffRun& run) {
 // the bottom, its proportions and the bay and dent of its lower side. A piece whose upper ends both lie farther right
 // than its lower ones, with a lower side that sinks below its chord, is the first reading.
 void RuleA3830(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CUpperCorners corners = UpperCornersOf(run);
-    const auto upperLeft = corners.left;
-    const auto upperRight = corners.right;
-    if (corners.top) {
-        run.PushRatio(corners.top.MaxConcavityDepth(90), pen);
-        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!corners.AreOnUpperPiece()) {
-        run.PushUndefined(7);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
-    if (lowerSide)
-        run.PushRatio(lowerSide.MaxConcavityDepth(-90), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (lowerSide)
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
-    const CPieceEnds ends = EndsOf(piece);
-    if (LeansRight(ends) && lowerSide && lowerSide.ChordDeviationPos() > 0_fx)
-        return run.FirstWins();
-    PushLean(run, ends);
-    run.PushPair(DistancesThenWeights);
+    PushUpperPieceWithLowerSide(run, false);
 }
 
 // Settles the pair without features. Three pieces, with the upper left on neither the upper right nor the bottom one,

@@ -9,84 +9,14 @@ DiffRule RuleA3822, RuleA3823, RuleA3824, RuleA3826, RuleA3832, RuleA3834;
 // the bottom, its proportions and the bays and dents of its sides. A piece whose upper ends both lie farther right
 // than its lower ones is the first reading; otherwise how far they lean.
 void RuleB1643(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CUpperCorners corners = UpperCornersOf(run);
-    const auto upperLeft = corners.left;
-    const auto upperRight = corners.right;
-    if (corners.top) {
-        run.PushRatio(corners.top.MaxConcavityDepth(90), BoxWidth(corners.top) + 1_px);
-        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!corners.AreOnUpperPiece()) {
-        run.PushUndefined(12);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
-    if (lowerSide) {
-        run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), ContourHeight(piece));
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
-    const auto upperSide = Between(lowerLeftCorner, lowerRightCorner);
-    if (upperSide) {
-        run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left), ContourHeight(piece));
-        run.PushRatio(upperSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    } else {
-        run.PushUndefined(2);
-    }
-    PushBaysAroundMiddle(run, piece, lowerSide, upperSide);
-    const CPieceEnds ends = EndsOf(piece);
-    if (LeansRight(ends))
-        return run.FirstWins();
-    PushLean(run, ends);
-    run.PushPair(DistancesThenWeights);
+    PushUpperPieceWithBothSides(run, true);
 }
 
 // The bay in the top and how the upper corners differ in height, in pen widths; for a piece that holds both upper
 // corners but not the bottom, its proportions and the bay and dents of its lower side. A piece whose upper ends both
 // lie farther right than its lower ones is the first reading; otherwise how far they lean.
 void RuleB1648(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CUpperCorners corners = UpperCornersOf(run);
-    const auto upperLeft = corners.left;
-    const auto upperRight = corners.right;
-    if (corners.top) {
-        run.PushRatio(corners.top.MaxConcavityDepth(90), pen);
-        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!corners.AreOnUpperPiece()) {
-        run.PushUndefined(7);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
-    if (lowerSide)
-        run.PushRatio(lowerSide.MaxConcavityDepth(-90), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (lowerSide)
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
-    const CPieceEnds ends = EndsOf(piece);
-    if (LeansRight(ends))
-        return run.FirstWins();
-    PushLean(run, ends);
-    run.PushPair(DistancesThenWeights);
+    PushUpperPieceWithLowerSide(run, true);
 }
 
 // Settles the pair without features. Three pieces, with the left half's top on neither the right half's top nor the

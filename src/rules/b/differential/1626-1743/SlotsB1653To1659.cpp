@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -15,24 +16,7 @@ void RuleB1653(CDiffRun& run) {
     const auto topPiece = ContourOf(top);
     if (!(ContourHeight(topPiece) < 337_fx * run.Height()))
         return;
-    const auto left = topPiece.ExtremePixel(180);
-    const auto right = topPiece.ExtremePixel(0);
-    const auto upperSide = Between(left, right);
-    const auto lowerSide = Between(right, left);
-    if (!upperSide || !lowerSide)
-        return;
-    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
-    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-    if (upperBay && lowerBay && upperSide.ConcavityDepth(90, Bend::Left) > 1_px &&
-        lowerSide.ConcavityDepth(-90, Bend::Left) > 1_px && DeltaX(upperBay, lowerBay) > 1_px)
-        return run.FirstWins();
-    if (upperSide.ConcavityDepth(90, Bend::Left) > 2_px && lowerSide.ConcavityDepth(-90, Bend::Left) == 0_fx) {
-        const CImageRect box = topPiece.BoundingRect();
-        const int middle = (box.left + box.right) / 2;
-        Check(middle != CImagePoint::UndefinedX);
-        if (Pixels(CPlace(upperBay).X() - middle) <= 2_px)
-            return run.SecondWins();
-    }
+    SettlesByTopPieceBays(run, topPiece);
 }
 
 // 1656 and 1657 run the rule of slot 563.
