@@ -124,6 +124,40 @@ void PushUpperPieceWithLowerSide(CDiffRun& run, bool leanAloneSettles) {
     run.PushPair(DistancesThenWeights);
 }
 
+void SettleByUpperPieceBays(CDiffRun& run, bool emptiesWithoutUpperPiece) {
+    const auto bottom = run.Extreme(90);
+    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
+    const auto upperRight = run.Extreme(run.RightHalf(), -60);
+    const int pieces = run.CountContours(2_px);
+    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && pieces == 3)
+        return run.SecondWins();
+    if (!upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom) || pieces != 2) {
+        if (emptiesWithoutUpperPiece)
+            run.NoScore();
+        return;
+    }
+    const int boldness = run.IsBold() ? 2 : 1;
+    const auto upperPiece = ContourOf(upperLeft);
+    const auto left = upperPiece.ExtremePixel(170);
+    const auto right = upperPiece.ExtremePixel(-10);
+    const auto upperSide = Between(left, right);
+    const auto lowerSide = Between(right, left);
+    if (!upperSide || !lowerSide)
+        return;
+    if (upperSide.ConcavityDepth(0, Bend::Right) > Pixels(boldness) ||
+        lowerSide.ConcavityDepth(180, Bend::Right) > Pixels(boldness))
+        return run.SecondWins();
+    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
+    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
+    if (!upperBay)
+        return;
+    if (lowerBay && DeltaX(upperBay, lowerBay) > run.PenWidth() &&
+        ContourWidth(upperPiece) > 2560_fx * ContourHeight(upperPiece))
+        return run.FirstWins();
+    if (lowerBay && DeltaY(upperBay, lowerBay) > 1_px)
+        return run.FirstWins();
+}
+
 bool SettlesByTopPieceBays(CDiffRun& run, const CConnectedContour& topPiece) {
     const auto left = topPiece.ExtremePixel(180);
     const auto right = topPiece.ExtremePixel(0);

@@ -37,6 +37,12 @@ void PushUpperPieceWithBothSides(CDiffRun& run, bool leanAloneSettles);
 /// asked to settle.
 void PushUpperPieceWithLowerSide(CDiffRun& run, bool leanAloneSettles);
 
+/// Settles the pair without features. Three pieces, with the left half's top on neither the right half's top nor the
+/// bottom one, are the second reading, and so is one upper piece with a deep bay from the left or the right. An upper
+/// piece whose bays from below and above lie apart in a wide piece, or one above the other, is the first reading.
+/// Without one upper piece beside one other the features are emptied if asked.
+void SettleByUpperPieceBays(CDiffRun& run, bool emptiesWithoutUpperPiece);
+
 /// Of a low top piece: deep bays from above and below with the upper one more than a pixel right of the lower one are
 /// the first reading; a deep bay from above only, near or left of the piece's middle, the second. True when they
 /// settle the pair.

@@ -24,33 +24,7 @@ void RuleB1648(CDiffRun& run) {
 // piece whose bays from below and above lie apart in a wide piece, or one above the other, is the first reading.
 // Anything else leaves the record as it was.
 void RuleB1649(CDiffRun& run) {
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && run.CountContours(2_px) == 3)
-        return run.SecondWins();
-    if (!(upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && run.CountContours(2_px) == 2))
-        return;
-    const CFixedNumber depthLimit = Pixels(run.IsBold() ? 2 : 1);
-    const CConnectedContour upperPiece = ContourOf(upperLeft);
-    const auto left = upperPiece.ExtremePixel(170);
-    const auto right = upperPiece.ExtremePixel(-10);
-    const auto upperSide = Between(left, right);
-    const auto lowerSide = Between(right, left);
-    if (!upperSide || !lowerSide)
-        return;
-    if (upperSide.ConcavityDepth(0, Bend::Right) > depthLimit)
-        return run.SecondWins();
-    if (lowerSide.ConcavityDepth(180, Bend::Right) > depthLimit)
-        return run.SecondWins();
-    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
-    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-    if (!upperBay || !lowerBay)
-        return;
-    if (DeltaX(upperBay, lowerBay) > run.PenWidth() && ContourWidth(upperPiece) > ContourHeight(upperPiece) * 2560_fx)
-        return run.FirstWins();
-    if (DeltaY(upperBay, lowerBay) > 1_px)
-        return run.FirstWins();
+    SettleByUpperPieceBays(run, false);
 }
 
 // A top and a lowest pixel of the upper half on two pieces are the first reading but in italic type, where whether
