@@ -40,31 +40,6 @@ void PushTopPiece(CDiffRun& run, CFixedNumber stripDepth, bool measuresStrip) {
         run.PushUndefined();
 }
 
-/// How far the bottom of the bay in the lower side of a piece lies left of its middle, that of the upper side's bay
-/// right of it, and how far apart the two lie.
-void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
-                          const CSingleContourPart& upperSide) {
-    if (!lowerSide || !upperSide)
-        return run.PushUndefined(3);
-    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
-    const CImageRect box = piece.BoundingRect();
-    const int middle = (box.left + box.right) / 2;
-    Check(middle != CImagePoint::UndefinedX);
-    if (lowerBay)
-        run.PushRatio(Pixels(middle - CPlace(lowerBay).X()), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (upperBay)
-        run.PushRatio(Pixels(CPlace(upperBay).X() - middle), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (lowerBay && upperBay)
-        run.PushRatio(DeltaX(upperBay, lowerBay), ContourWidth(piece));
-    else
-        run.PushUndefined();
-}
-
 }  // namespace
 
 // How low the left end of the top strip lies, and the shape of a top piece apart from the bottom one.
@@ -77,48 +52,7 @@ void RuleA3819(CDiffRun& run) {
 // the bottom, its proportions and the bays and dents of its sides. A piece whose upper ends both lie farther right
 // than its lower ones, with a bay in its lower or upper side, is the first reading.
 void RuleA3820(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CUpperCorners corners = UpperCornersOf(run);
-    const auto upperLeft = corners.left;
-    const auto upperRight = corners.right;
-    if (corners.top) {
-        run.PushRatio(corners.top.MaxConcavityDepth(90), BoxWidth(corners.top) + 1_px);
-        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!corners.AreOnUpperPiece()) {
-        run.PushUndefined(12);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
-    if (lowerSide) {
-        run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), ContourHeight(piece));
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
-    const auto upperSide = Between(lowerLeftCorner, lowerRightCorner);
-    if (upperSide) {
-        run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left), ContourHeight(piece));
-        run.PushRatio(upperSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    } else {
-        run.PushUndefined(2);
-    }
-    PushBaysAroundMiddle(run, piece, lowerSide, upperSide);
-    const CPieceEnds ends = EndsOf(piece);
-    const auto betweenLowerEnds = Between(ends.lowerRight, ends.lowerLeft);
-    const auto betweenUpperEnds = Between(ends.upperLeft, ends.upperRight);
-    if (LeansRight(ends) && ((betweenLowerEnds && betweenLowerEnds.ConcavityDepth(-90, Bend::Left) > 0_fx) ||
-                             (betweenUpperEnds && betweenUpperEnds.ConcavityDepth(90, Bend::Left) > 0_fx)))
-        return run.FirstWins();
-    PushLean(run, ends);
-    run.PushPair(DistancesThenWeights);
+    PushUpperPieceWithBothSides(run, false);
 }
 
 // How low the left end of the upper quarter lies, and the shape of a top piece apart from the bottom one.

@@ -69,73 +69,14 @@ void RuleA3829(CDiffRun& run) {
 // the bottom, its proportions and the bay and dent of its lower side. A piece whose upper ends both lie farther right
 // than its lower ones, with a lower side that sinks below its chord, is the first reading.
 void RuleA3830(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CUpperCorners corners = UpperCornersOf(run);
-    const auto upperLeft = corners.left;
-    const auto upperRight = corners.right;
-    if (corners.top) {
-        run.PushRatio(corners.top.MaxConcavityDepth(90), pen);
-        run.PushRatio(DeltaY(upperLeft, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!corners.AreOnUpperPiece()) {
-        run.PushUndefined(7);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
-    if (lowerSide)
-        run.PushRatio(lowerSide.MaxConcavityDepth(-90), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    if (lowerSide)
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
-    else
-        run.PushUndefined();
-    run.PushRatio(DeltaY(upperLeft, lowerRightCorner), pen);
-    const CPieceEnds ends = EndsOf(piece);
-    if (LeansRight(ends) && lowerSide && lowerSide.ChordDeviationPos() > 0_fx)
-        return run.FirstWins();
-    PushLean(run, ends);
-    run.PushPair(DistancesThenWeights);
+    PushUpperPieceWithLowerSide(run, false);
 }
 
 // Settles the pair without features. Three pieces, with the upper left on neither the upper right nor the bottom one,
 // are the second reading, and so is one upper piece with a deep bay from the left or the right. An upper piece whose
 // bays from below and above lie apart, or one above the other, is the first reading. Anything else gives no score.
 void RuleA3831(CDiffRun& run) {
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const int pieces = run.CountContours(2_px);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && pieces == 3)
-        return run.SecondWins();
-    if (!upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom) || pieces != 2)
-        return run.NoScore();
-    const int boldness = run.IsBold() ? 2 : 1;
-    const auto upperPiece = ContourOf(upperLeft);
-    const auto left = upperPiece.ExtremePixel(170);
-    const auto right = upperPiece.ExtremePixel(-10);
-    const auto upperSide = Between(left, right);
-    const auto lowerSide = Between(right, left);
-    if (!upperSide || !lowerSide)
-        return;
-    if (upperSide.ConcavityDepth(0, Bend::Right) > Pixels(boldness) ||
-        lowerSide.ConcavityDepth(180, Bend::Right) > Pixels(boldness))
-        return run.SecondWins();
-    const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
-    const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-    if (!upperBay)
-        return;
-    if (lowerBay && DeltaX(upperBay, lowerBay) > run.PenWidth() &&
-        ContourWidth(upperPiece) > 2560_fx * ContourHeight(upperPiece))
-        return run.FirstWins();
-    if (lowerBay && DeltaY(upperBay, lowerBay) > 1_px)
-        return run.FirstWins();
+    SettleByUpperPieceBays(run, true);
 }
 
 // Whether the middle of a top piece apart from the bottom one is ink, and its proportions, and how far the top strip

@@ -32,24 +32,8 @@ void RuleA3836(CDiffRun& run) {
     const auto topPiece = ContourOf(top);
     if (ContourHeight(topPiece) >= 337_fx * run.Height())
         return;
-    const auto left = topPiece.ExtremePixel(180);
-    const auto right = topPiece.ExtremePixel(0);
-    const auto upperSide = Between(left, right);
-    const auto lowerSide = Between(right, left);
-    if (upperSide && lowerSide) {
-        const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
-        const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-        if (upperBay && lowerBay && upperSide.ConcavityDepth(90, Bend::Left) > 1_px &&
-            lowerSide.ConcavityDepth(-90, Bend::Left) > 1_px && DeltaX(upperBay, lowerBay) > 1_px)
-            return run.FirstWins();
-        if (upperSide.ConcavityDepth(90, Bend::Left) > 2_px && lowerSide.ConcavityDepth(-90, Bend::Left) == 0_fx) {
-            const CImageRect box = topPiece.BoundingRect();
-            const int middle = (box.left + box.right) / 2;
-            Check(middle != CImagePoint::UndefinedX);
-            if (Pixels(CPlace(upperBay).X() - middle) <= 2_px)
-                return run.SecondWins();
-        }
-    }
+    if (SettlesByTopPieceBays(run, topPiece))
+        return;
     const CFixedNumber fromUpperLeft = DistanceToBoxPoint(topPiece, 0_fx, 0_fx);
     const CFixedNumber fromLowerLeft = DistanceToBoxPoint(topPiece, 0_fx, 1024_fx);
     if (fromLowerLeft < fromUpperLeft)

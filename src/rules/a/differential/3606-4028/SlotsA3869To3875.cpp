@@ -88,52 +88,24 @@ void RuleA3874(CDiffRun& run) {
 // reaches below the line; and where a bay from above in the lower part lies. Straight sides near the image's edges
 // with a plain right side are the second reading.
 void RuleA3875(CDiffRun& run) {
-    const auto bottomPiece = ContourOf(run.Extreme(90));
-    const CImageRect outer = bottomPiece.OuterRect();
-    const auto upperLeftHit = run.Hit(outer.LeftSide().PointAt(256_fx), 0);
-    const auto upperRightHit = run.Hit(outer.RightSide().PointAt(256_fx), 180);
-    const auto lowerLeftHit = run.Hit(outer.LeftSide().PointAt(921_fx), 0);
-    const auto lowerRightHit = run.Hit(outer.RightSide().PointAt(921_fx), 180);
-    const auto leftSide = Between(lowerLeftHit, upperLeftHit);
-    const auto rightSide = Between(upperRightHit, lowerRightHit);
-    const CImageRect rect = run.ImageRect();
-    if (leftSide && rightSide && rightSide.ConcavityDepth(180, Bend::Left) < 512_fx * run.Width() &&
-        leftSide.ConcavityDepth(0, Bend::Left) < 512_fx * run.Width() &&
-        FromLeft(rect, leftSide.ExtremePixel(180)) < run.PenWidth() &&
-        FromRight(rect, rightSide.ExtremePixel(0)) < run.PenWidth()) {
-        if (rightSide.ChordDeviationPos() == 0_fx)
-            return run.SecondWins();
-        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
-    } else {
-        run.PushUndefined();
-    }
-    const auto pieceTop = Between(bottomPiece.ExtremePixelInRect(-120, outer.LeftHalf()),
-                                  bottomPiece.ExtremePixelInRect(-60, outer.RightHalf()));
-    if (pieceTop) {
-        const auto topBottom = pieceTop.ExtremePixel(90);
-        const CImagePoint baseMiddle = Segment(bottomPiece.ExtremePixelInRect(100, outer.BottomHalf()),
-                                               bottomPiece.ExtremePixelInRect(80, outer.BottomHalf()))
-                                           .PointAt(512_fx);
-        run.PushRatio(DeltaX(topBottom, baseMiddle), run.PenWidth());
-    } else {
-        run.PushUndefined();
-    }
-    PushReachBelowLine(run);
+    CBottomPieceSides sides;
+    if (SettlesByBottomPieceSides(run, sides))
+        return;
     run.PushPair(DistancesThenWeights);
     const CImageRect lower = run.Region(0_fx, 563_fx, 1024_fx, 1024_fx);
     const auto lowerTop = Between(run.Extreme(lower, -50), run.Extreme(lower, -150));
     const auto lowerBay = lowerTop ? lowerTop.ConcavityPixel(90, Bend::Right) : CContourPixel();
     if (lowerBay)
-        run.PushRatio(FromLeft(rect, lowerBay), run.Width());
+        run.PushRatio(FromLeft(run.ImageRect(), lowerBay), run.Width());
     else
         run.PushUndefined();
-    if (leftSide)
-        run.PushRatio(leftSide.ConcavityDepth(-35, Bend::Left), run.PenWidth());
+    if (sides.left)
+        run.PushRatio(sides.left.ConcavityDepth(-35, Bend::Left), run.PenWidth());
     else
         run.PushUndefined();
-    if (rightSide) {
-        run.PushRatio(rightSide.ConcavityDepth(-143, Bend::Left), run.PenWidth());
-        run.PushFlag(rightSide.ChordDeviationPos() < 61_fx * Pixels(rightSide.Length()));
+    if (sides.right) {
+        run.PushRatio(sides.right.ConcavityDepth(-143, Bend::Left), run.PenWidth());
+        run.PushFlag(sides.right.ChordDeviationPos() < 61_fx * Pixels(sides.right.Length()));
     } else {
         run.PushUndefined(2);
     }
