@@ -131,8 +131,8 @@ void RuleB1471(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
-    {1463, RuleA3404, 7},  {1464, RuleB1464, 6}, {1465, RuleA3412, 9}, {1466, RuleA3416, 9},  {1467, RuleA3418, 10},
-    {1468, RuleA3420, 6},  {1469, RuleB1469, 9}, {1470, RuleB1470, 13}, {1471, RuleB1471, 11},
+    {1463, RuleA3404, 7}, {1464, RuleB1464, 6}, {1465, RuleA3412, 9},  {1466, RuleA3416, 9},  {1467, RuleA3418, 10},
+    {1468, RuleA3420, 6}, {1469, RuleB1469, 9}, {1470, RuleB1470, 13}, {1471, RuleB1471, 11},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
