@@ -209,14 +209,10 @@ void RuleB1487(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
-    {1481, RuleA3455, 10},
-    {1482, RuleB1482, 11},
-    {1483, RuleA3460, 9},
-    {1484, RuleB1484, 14},
-    {1485, RuleB1485, 10},
-    {1486, RuleB1486, 14},
-    {1487, RuleB1487, 12},
-    {1488, RuleA3474, CFeatureCount(9).But(Font::Bold, 8)},
+    {1481, RuleA3455, 10}, {1482, RuleB1482, 11},
+    {1483, RuleA3460, 9},  {1484, RuleB1484, 14},
+    {1485, RuleB1485, 10}, {1486, RuleB1486, 14},
+    {1487, RuleB1487, 12}, {1488, RuleA3474, CFeatureCount(9).But(Font::Bold, 8)},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};

@@ -89,14 +89,10 @@ void RuleB1494(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
-    {1489, RuleA3477, 13},
-    {1490, RuleA3479, 6},
-    {1491, RuleB1491, 11},
-    {1492, RuleA3483, 13},
-    {1493, RuleA3489, 9},
-    {1494, RuleB1494, 8},
-    {1495, RuleA3494, 12},
-    {1496, RuleA3496, CFeatureCount(5).But(Font::Bold, 9).But(Font::Normal, 10)},
+    {1489, RuleA3477, 13}, {1490, RuleA3479, 6},
+    {1491, RuleB1491, 11}, {1492, RuleA3483, 13},
+    {1493, RuleA3489, 9},  {1494, RuleB1494, 8},
+    {1495, RuleA3494, 12}, {1496, RuleA3496, CFeatureCount(5).But(Font::Bold, 9).But(Font::Normal, 10)},
 };
 constexpr CDiffTable Table = Rows;
 constexpr const CDiffTable* Tables[] = {&Table};
