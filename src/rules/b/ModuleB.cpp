@@ -50,6 +50,7 @@ extern const CDiffTables SlotsB1431To1437;
 extern const CDiffTables SlotsB1438To1446;
 extern const CDiffTables SlotsB1447To1454;
 extern const CDiffTables SlotsB1455To1462;
+extern const CDiffTables SlotsB1533To1542;
 extern const CDiffTables SlotsB1724To1725;
 
 CRuleModule& ModuleB() {
@@ -68,7 +69,8 @@ CRuleModule& ModuleB() {
             SlotsB1259To1264, SlotsB1265To1273, SlotsB1274To1277, SlotsB1278To1283, SlotsB1284To1296, SlotsB1297To1307,
             SlotsB1308To1504, SlotsB1308To1319, SlotsB1320To1333, SlotsB1334To1346, SlotsB1347To1356, SlotsB1357To1366,
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,
-            SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1724To1725,
+            SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1533To1542,
+            SlotsB1724To1725,
         });
     return module;
 }
