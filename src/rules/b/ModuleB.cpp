@@ -57,6 +57,7 @@ extern const CDiffTables SlotsB1489To1496;
 extern const CDiffTables SlotsB1497To1504;
 extern const CDiffTables SlotsB1505To1514;
 extern const CDiffTables SlotsB1515To1523;
+extern const CDiffTables SlotsB1524To1532;
 extern const CDiffTables SlotsB1533To1542;
 extern const CDiffTables SlotsB1724To1725;
 
@@ -78,7 +79,7 @@ CRuleModule& ModuleB() {
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,
             SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1463To1471,
             SlotsB1472To1480, SlotsB1481To1488, SlotsB1489To1496, SlotsB1497To1504, SlotsB1505To1514, SlotsB1515To1523,
-            SlotsB1533To1542, SlotsB1724To1725,
+            SlotsB1524To1532, SlotsB1533To1542, SlotsB1724To1725,
         });
     return module;
 }
