@@ -1,0 +1,142 @@
+#include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3404;
+DiffRule RuleA3412;
+DiffRule RuleA3416;
+DiffRule RuleA3418;
+DiffRule RuleA3420;
+
+// A deep and open bay from the right in the left side is the second reading; else its depth in pens and the strokes a
+// ray down from a quarter of the top crosses.
+void RuleB1464(CDiffRun& run) {
+    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
+    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
+    const auto leftSide = Between(lowerLeft, upperLeft);
+    if (leftSide && leftSide.MaxConcavityDepth(0) > 256_fx * run.Width() &&
+        Pixels(leftSide.MaxConcavityOpening(0)) > run.PenWidth())
+        return run.SecondWins();
+    if (leftSide)
+        run.PushRatio(leftSide.MaxConcavityDepth(0), run.PenWidth());
+    else
+        run.PushUndefined();
+    run.PushCount(run.RayCrossings({run.ImageRect().TopSide().PointAt(256_fx), 90}));
+    run.PushPair(Weights);
+}
+
+// Two like marks over the halves of a tall body are the second reading. For a piece holding both tops over the
+// lowest one, its dip in the top against its bay in the underside, in pens; and the number of pieces.
+void RuleB1469(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
+    const auto rightTop = run.Extreme(run.RightHalf(), -80);
+    const auto bottom = run.Extreme(90);
+    if (AreTwinMarks(leftTop, rightTop, bottom, run.Height()))
+        return run.SecondWins();
+    if (leftTop.SameContour(rightTop) && !leftTop.SameContour(bottom)) {
+        const CConnectedContour upperPiece = ContourOf(leftTop);
+        const auto pieceLeft = upperPiece.ExtremePixel(175);
+        const auto pieceRight = upperPiece.ExtremePixel(5);
+        const auto upperSide = Between(pieceLeft, pieceRight);
+        const auto underside = Between(pieceRight, pieceLeft);
+        if (upperSide && underside)
+            run.PushRatio(upperSide.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), pen);
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined();
+    }
+    run.PushCount(run.CountContours(3_px));
+    run.PushPair(ScoreDistancesWeights);
+}
+
+// Outside italic type, two upper pieces apart are the first reading. A single upper piece over the lowest one gives
+// the stroke down from the middle of the top, a thin one being the first reading, how far apart its dips lie and the
+// slopes and insets of its ends, in its width.
+void RuleB1470(CDiffRun& run) {
+    const auto rightTop = run.Extreme(-60);
+    const auto leftTop = run.Extreme(-120);
+    const auto bottom = run.Extreme(90);
+    if (!run.IsItalic() && !rightTop.SameContour(leftTop))
+        return run.FirstWins();
+
+    if (rightTop.SameContour(leftTop) && !rightTop.SameContour(bottom)) {
+        const CConnectedContour upperPiece = ContourOf(rightTop);
+        const CFixedNumber stroke = run.PenWidthInRect(upperPiece.OuterRect());
+        if (PushStrokeDownFromTop(run, stroke))
+            return;
+
+        const auto pieceLeft = upperPiece.ExtremePixel(180);
+        const auto pieceRight = upperPiece.ExtremePixel(0);
+        const auto upperSide = Between(pieceLeft, pieceRight);
+        const auto underside = Between(pieceRight, pieceLeft);
+        CContourPixel upperDip;
+        CContourPixel lowerDip;
+        if (upperSide && underside) {
+            upperDip = upperSide.ConcavityPixel(90, Bend::Left);
+            lowerDip = underside.ConcavityPixel(-90, Bend::Left);
+        }
+        const CFixedNumber width = ContourWidth(upperPiece);
+        if (upperSide && underside && upperDip && lowerDip)
+            run.PushRatio(DeltaX(upperDip, lowerDip), width);
+        else
+            run.PushUndefined();
+
+        const auto upperLeft = upperPiece.ExtremePixel(-170);
+        const auto upperRight = upperPiece.ExtremePixel(-10);
+        const auto lowerRight = upperPiece.ExtremePixel(10);
+        const auto lowerLeft = upperPiece.ExtremePixel(170);
+        const auto bottomRight = upperPiece.ExtremePixel(80);
+        const auto topLeft = upperPiece.ExtremePixel(-100);
+        run.PushRatio(DeltaY(upperLeft, upperRight), width);
+        run.PushRatio(DeltaY(lowerLeft, lowerRight), width);
+        run.PushRatio(DeltaX(lowerRight, bottomRight), width);
+        run.PushRatio(DeltaX(topLeft, upperLeft), width);
+    } else {
+        run.PushUndefined(6);
+    }
+    run.PushPair(DistancesThenWeights);
+}
+
+// The large holes of the piece of the left half's lower left; for a tall one that holds neither top of the right half
+// nor of the left, how its upper left falls off to its left end and the dip in its top.
+void RuleB1471(CDiffRun& run) {
+    const auto leftBottom = run.Extreme(run.LeftHalf(), 100);
+    const auto leftTop = run.Extreme(run.LeftHalf(), -110);
+    const auto rightTop = run.Extreme(run.RightHalf(), -70);
+    const CConnectedContour piece = ContourOf(leftBottom);
+    const CFixedNumber pieceHeight = ContourHeight(piece);
+    const CFixedNumber pieceWidth = ContourWidth(piece);
+    run.PushCount(piece.HoleCount(3_px));
+
+    if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) && pieceHeight > 512_fx * run.Height()) {
+        const CImageRect box = piece.BoundingRect();
+        const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
+        const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
+        const auto topLeft = piece.ExtremePixel(-135);
+        const auto topRight = piece.ExtremePixel(-45);
+        run.PushRatio(DeltaY(pieceLeft, upperLeft), pieceHeight);
+        run.PushRatio(DeltaX(upperLeft, pieceLeft), pieceWidth);
+        if (const auto top = Between(topLeft, topRight))
+            run.PushRatio(top.MaxConcavityDepth(90), pieceHeight);
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined(3);
+    }
+    run.PushPair(DistancesThenWeights);
+}
+
+// Module A's rules that take the same steps fill the other slots.
+constexpr CDiffSlot Rows[] = {
+    {1463, RuleA3404, 7}, {1464, RuleB1464, 6}, {1465, RuleA3412, 9},  {1466, RuleA3416, 9},  {1467, RuleA3418, 10},
+    {1468, RuleA3420, 6}, {1469, RuleB1469, 9}, {1470, RuleB1470, 13}, {1471, RuleB1471, 11},
+};
+constexpr CDiffTable Table = Rows;
+constexpr const CDiffTable* Tables[] = {&Table};
+
+extern constexpr CDiffTables SlotsB1463To1471 = Tables;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,102 @@
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3477;
+DiffRule RuleA3479;
+DiffRule RuleA3483;
+DiffRule RuleA3489;
+DiffRule RuleA3494;
+DiffRule RuleA3496;
+
+namespace {
+
+/// Where the bottom of the stroke that a ray from the right crosses past the middle lies: how much the stretch around
+/// the pixel met upwards from halfway across that stroke climbs, and its bay from above, in its widths.
+void PushFootOfRightStroke(CDiffRun& run) {
+    const CImagePoint origin = run.ImageRect().RightSide().PointAt(614_fx);
+    const auto strokeRight = run.Hit(origin, 180);
+    const auto strokeLeft = run.Exit(origin, 180);
+    if (!strokeRight || !strokeLeft || DeltaX(strokeLeft, run.Center()) <= 0_fx)
+        return run.PushUndefined(2);
+    const auto above = run.Hit(Segment(strokeRight, strokeLeft).PointAt(512_fx), -90);
+    if (!above)
+        return run.PushUndefined(2);
+    const int stepsOn = run.IsBold() || run.IsItalic() ? 3 : 4;
+    const auto before = above.Prev(3);
+    const auto after = above.Next(stepsOn);
+    const auto around = Between(before, after);
+    if (!around)
+        return run.PushUndefined(2);
+    run.PushRatio(DeltaY(before, after), BoxWidth(around) + 1_px);
+    run.PushRatio(around.MaxConcavityDepth(-90), BoxWidth(around) + 1_px);
+}
+
+}  // namespace
+
+// The hull of the right top's piece apart from the left and the lower right, and how much deeper the dip in its top
+// is than the bay in its underside; then the corner of the upper right quarter.
+void RuleB1491(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto left = run.Extreme(180);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -60);
+    const auto lowRight = run.Extreme(run.BottomHalf(), 0);
+    if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
+        const auto piece = ContourOf(rightTop);
+        const auto pieceLeft = piece.ExtremePixel(180);
+        const auto pieceRight = piece.ExtremePixel(0);
+        run.PushRatio(piece.HullDeviation(NoThreshold), pen);
+        const auto top = Between(pieceLeft, pieceRight);
+        const auto underside = Between(pieceRight, pieceLeft);
+        if (top && underside)
+            run.PushRatio(top.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), ContourHeight(piece) + 1_px);
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined(2);
+    }
+    PushRightShoulder(run);
+    run.PushPair(DistancesThenWeights);
+}
+
+// The dents and the bottom bay of a low piece at the top apart from the right and the left, or where it joins the
+// left, the foot under the stroke that a ray from the right crosses.
+void RuleB1494(CDiffRun& run) {
+    const auto top = run.Extreme(run.TopHalf(), -10);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 45);
+    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
+    if (!top.SameContour(lowerRight) && !top.SameContour(leftmost)) {
+        const auto piece = ContourOf(top);
+        if (ContourHeight(piece) < 409_fx * run.Height() && ContourHeight(piece) > 1_px) {
+            const auto right = piece.ExtremePixel(0);
+            const auto left = piece.ExtremePixel(180);
+            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
+            if (const auto pieceBottom = Between(right, left))
+                run.PushRatio(pieceBottom.MaxConcavityDepth(-90), ContourHeight(piece));
+            else
+                run.PushUndefined();
+        } else {
+            run.PushUndefined(2);
+        }
+    } else if (!top.SameContour(leftmost)) {
+        run.PushUndefined(2);
+    } else {
+        PushFootOfRightStroke(run);
+    }
+    run.PushUndefined();
+    run.PushPair(DistancesThenWeightsWithoutRaster);
+}
+
+// Module A's rules that take the same steps fill the other slots.
+constexpr CDiffSlot Rows[] = {
+    {1489, RuleA3477, 13}, {1490, RuleA3479, 6},
+    {1491, RuleB1491, 11}, {1492, RuleA3483, 13},
+    {1493, RuleA3489, 9},  {1494, RuleB1494, 8},
+    {1495, RuleA3494, 12}, {1496, RuleA3496, CFeatureCount(5).But(Font::Bold, 9).But(Font::Normal, 10)},
+};
+constexpr CDiffTable Table = Rows;
+constexpr const CDiffTable* Tables[] = {&Table};
+
+extern constexpr CDiffTables SlotsB1489To1496 = Tables;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,108 @@
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3516;
+DiffRule RuleA3518;
+DiffRule RuleA3529;
+DiffRule RuleA3530;
+DiffRule RuleA3532;
+DiffRule RuleA3537;
+
+// The dents and the tilt of a piece at the top that stands apart from the right and the left, and where the corner of
+// the upper right quarter lies against the right part's top.
+void RuleB1507(CDiffRun& run) {
+    PushTopPieceAndCorner(run);
+    run.PushPair(DistancesThenWeights);
+}
+
+// Of a piece at the upper right of the right half apart from its lower right and from the left: its dents, whether it
+// has a hole, how its bottom lies against its left end and how far its underside sinks from its chord.
+void RuleB1508(CDiffRun& run) {
+    const auto upperRight = run.Extreme(run.RightHalf(), -70);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 70);
+    const auto leftmost = run.Extreme(180);
+    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost))
+        PushPieceDentsAndSag(run, ContourOf(upperRight), 1_px, 1_px);
+    else
+        run.PushUndefined(4);
+    run.PushPair(Weights);
+}
+
+// Where the lower right lies against the right; where the upper right of a tall lower right piece apart from the top
+// lies against its top; and the stretch between two rays.
+void RuleB1509(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto lowerRight = run.Extreme(70);
+    const auto right = run.Extreme(10);
+    run.PushRatio(DeltaX(right, lowerRight), pen);
+    run.PushRatio(DeltaY(lowerRight, right), pen);
+
+    const auto topRight = run.Extreme(-70);
+    if (lowerRight.SameContour(topRight)) {
+        run.PushUndefined(2);
+    } else {
+        const auto piece = ContourOf(lowerRight);
+        if (ContourHeight(piece) > 512_fx * run.Height()) {
+            const auto pieceTop = piece.ExtremePixel(-80);
+            const auto upperRight = piece.ExtremePixelInRect(-10, piece.BoundingRect().TopHalf());
+            run.PushRatio(DeltaX(upperRight, pieceTop), pen);
+            run.PushRatio(DeltaY(upperRight, pieceTop), pen);
+        } else {
+            run.PushUndefined(2);
+        }
+    }
+    PushStretchBetweenRays(run, 614_fx, 716_fx);
+    run.PushPair(DistancesThenWeights);
+}
+
+// Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays of
+// the pieces they make, the corner of the upper right quarter and the count of pieces.
+void RuleB1513(CDiffRun& run) {
+    const auto leftmost = run.Extreme(180);
+    const auto top = run.Extreme(run.RightHalf(), -100);
+    const auto upperRight = run.Extreme(run.RightHalf(), -50);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(leftmost) && !upperRight.SameContour(leftmost) && !upperRight.SameContour(bottom)) {
+        const auto piece = ContourOf(upperRight);
+        run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece) + 1_px);
+    } else {
+        run.PushUndefined();
+    }
+    if (top.SameContour(leftmost))
+        run.PushUndefined();
+    else
+        run.PushFlag(!top.SameContour(upperRight));
+
+    if (top.SameContour(upperRight) && !top.SameContour(leftmost) && !top.SameContour(bottom)) {
+        const auto piece = ContourOf(top);
+        const auto left = piece.ExtremePixel(170);
+        const auto right = piece.ExtremePixel(10);
+        const auto pieceBottom = piece.ExtremePixel(90);
+        const CFixedNumber pieceHeight = ContourHeight(piece) + 1_px;
+        run.PushRatio(DeltaY(pieceBottom, left), pieceHeight);
+        const auto upperSide = Between(left, right);
+        const auto lowerSide = Between(right, left);
+        if (upperSide && lowerSide)
+            run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), pieceHeight);
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined(2);
+    }
+    PushRightShoulder(run);
+    run.PushCount(run.CountContours(2_px));
+    run.PushPair(Weights);
+}
+
+// Module A's rules that take the same steps fill the other slots.
+constexpr CDiffSlot Rows[] = {
+    {1505, RuleA3516, 10}, {1506, RuleA3518, 12}, {1507, RuleB1507, 12}, {1508, RuleB1508, 8},  {1509, RuleB1509, 13},
+    {1510, RuleA3529, 8},  {1511, RuleA3530, 15}, {1512, RuleA3532, 7},  {1513, RuleB1513, 11}, {1514, RuleA3537, 8},
+};
+constexpr CDiffTable Table = Rows;
+constexpr const CDiffTable* Tables[] = {&Table};
+
+extern constexpr CDiffTables SlotsB1505To1514 = Tables;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,66 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3496;
+DiffRule RuleA3560;
+DiffRule RuleA3573;
+DiffRule RuleA3574;
+DiffRule RuleA3575;
+DiffRule RuleA3576;
+DiffRule RuleA3584;
+
+// Three pieces apart at the top of the right half and at the bottom are the first reading. The level of the ends of a
+// piece holding the right half's tops apart from the bottom and the leftmost pixel.
+void RuleB1525(CDiffRun& run) {
+    const auto rightTopLeft = run.Extreme(run.RightHalf(), -100);
+    const auto rightTopRight = run.Extreme(run.RightHalf(), -80);
+    const auto bottom = run.Extreme(90);
+    const auto leftmost = run.Extreme(180);
+    if (!rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom) &&
+        !rightTopRight.SameContour(bottom))
+        return run.FirstWins();
+    if (rightTopLeft.SameContour(rightTopRight) && !rightTopRight.SameContour(bottom) &&
+        !rightTopRight.SameContour(leftmost)) {
+        const CConnectedContour piece = ContourOf(rightTopRight);
+        run.PushRatio(DeltaY(piece.ExtremePixel(5), piece.ExtremePixel(175)), ContourHeight(piece) + 1_px);
+    } else {
+        run.PushUndefined();
+    }
+    run.PushPair(Weights);
+}
+
+// The bay from the left between the upper half's bottom and the lower half's lower right with its opening, and whether
+// a short stroke rises to the left from that lower right.
+void RuleB1531(CDiffRun& run) {
+    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
+    const auto upperBottom = run.Extreme(run.TopHalf(), 80);
+    if (const auto rightSide = Between(upperBottom, lowerRight)) {
+        run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
+        run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    const auto strokeOut = run.Exit(lowerRight, -135);
+    run.PushFlag(lowerRight.SameContour(strokeOut) && DeltaY(lowerRight, strokeOut) < 256_fx * run.Height());
+    run.PushPair(DistancesThenWeights);
+}
+
+// Module A's rules that take the same steps fill the other slots.
+constexpr CDiffSlot Rows[] = {
+    {1524, RuleA3560, 8},
+    {1525, RuleB1525, 5},
+    {1526, RuleA3496, CFeatureCount(5).But(Font::Bold, 9).But(Font::Normal, 10)},
+    {1527, RuleA3573, 7},
+    {1528, RuleA3574, 13},
+    {1529, RuleA3575, 10},
+    {1530, RuleA3576, 11},
+    {1531, RuleB1531, 10},
+    {1532, RuleA3584, 10},
+};
+constexpr CDiffTable Table = Rows;
+constexpr const CDiffTable* Tables[] = {&Table};
+
+extern constexpr CDiffTables SlotsB1524To1532 = Tables;
+
+}  // namespace Draveth::Rules
