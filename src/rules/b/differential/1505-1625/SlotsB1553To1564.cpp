@@ -1,0 +1,113 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3640, RuleA3652, RuleA3653, RuleA3656, RuleA3658, RuleA3661;
+
+// How many pieces there are.
+void RuleB1553(CDiffRun& run) {
+    run.PushCount(run.CountContours(2_px));
+    run.PushPair(Weights);
+}
+
+// For a small piece at the right, the strokes a ray from its middle crosses to the left and its aspect (seven strokes
+// and six pieces are the second reading); how far a middle stroke lies from a small left piece, in the lower half's
+// pen; and how wide the right piece is against a third one at the right half's upper left. The weights only in
+// italic type.
+void RuleB1554(CDiffRun& run) {
+    const auto rightUpper = run.Extreme(run.RightHalf(), -45);
+    const auto rightLower = run.Extreme(run.RightHalf(), 45);
+    const CConnectedContour rightPiece = ContourOf(rightUpper);
+    const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
+    if (!rightUpper.SameContour(rightLower) &&
+        Pixels(rightPiece.OuterRect().Diagonal().Length()) < 409_fx * run.Height()) {
+        const int crossings = run.RayCrossings({rightPiece.OuterRect().Center(), 180});
+        if (crossings == 7 && run.CountContours(3_px) == 6)
+            return run.SecondWins();
+        run.PushCount(crossings);
+        run.PushRatio(ContourWidth(rightPiece) + 1_px, ContourHeight(rightPiece) + 1_px);
+    } else {
+        run.PushUndefined(2);
+    }
+    const auto leftUpper = run.Extreme(run.LeftHalf(), -135);
+    const auto leftLower = run.Extreme(run.LeftHalf(), 135);
+    const CConnectedContour leftPiece = ContourOf(leftUpper);
+    if (!leftUpper.SameContour(leftLower) &&
+        Pixels(leftPiece.OuterRect().Diagonal().Length()) < 409_fx * run.Height()) {
+        const CImageLine middleRay = {run.ImageRect().LeftSide().PointAt(512_fx), 0};
+        const auto strokeIn = run.Hit(middleRay);
+        if (strokeIn) {
+            const auto strokeOut = run.Exit(middleRay);
+            const CImagePoint strokeMiddle = Segment(strokeIn, strokeOut).PointAt(512_fx);
+            if (strokeIn.SameContour(leftLower))
+                run.PushRatio(DeltaX(strokeMiddle, leftPiece.OuterRect().Center()), lowerPen);
+            else
+                run.PushUndefined();
+        } else {
+            run.PushUndefined();
+        }
+    } else {
+        run.PushUndefined();
+    }
+    const auto rightUpperLeft = run.Extreme(run.RightHalf(), -135);
+    if (!rightUpper.SameContour(rightLower) && !leftUpper.SameContour(leftLower) &&
+        !rightUpperLeft.SameContour(rightLower) && !rightUpperLeft.SameContour(leftLower) &&
+        !rightUpperLeft.SameContour(rightUpper) && !rightUpperLeft.SameContour(leftUpper))
+        run.PushRatio(Width(rightPiece.OuterRect()), Width(ContourOf(rightUpperLeft).OuterRect()));
+    else
+        run.PushUndefined();
+    run.PushPair(DistancesThenScore);
+    if (run.IsItalic())
+        run.PushPair(WeightDifferences);
+}
+
+// How many pieces there are; a low piece across both halves' tops, apart from their bottoms, is the first reading.
+// How far a low piece at the upper right reaches along two diagonals.
+void RuleB1555(CDiffRun& run) {
+    run.PushCount(run.CountContours(2_px));
+    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
+    const auto rightTop = run.Extreme(run.RightHalf(), -45);
+    const auto leftBottom = run.Extreme(run.LeftHalf(), 135);
+    const auto rightBottom = run.Extreme(run.RightHalf(), 45);
+    if (leftTop.SameContour(rightTop) && !leftTop.SameContour(leftBottom) && !rightTop.SameContour(rightBottom) &&
+        ContourHeight(ContourOf(leftTop)) < 307_fx * run.Height())
+        return run.FirstWins();
+    if (leftTop.SameContour(rightTop) || rightTop.SameContour(rightBottom)) {
+        run.PushUndefined();
+    } else {
+        const CConnectedContour piece = ContourOf(rightTop);
+        if (ContourHeight(piece) < 307_fx * run.Height() && ContourHeight(piece) > 1_px &&
+            piece.ExtentAlong(135) > 0_fx)
+            run.PushRatio(piece.ExtentAlong(60), piece.ExtentAlong(150));
+        else
+            run.PushUndefined();
+    }
+    run.PushPair(DistancesThenWeights);
+}
+
+// Whether the middle of the box of a top piece apart from the bottom is ink.
+void RuleB1563(CDiffRun& run) {
+    const auto top = run.Extreme(-90);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom))
+        run.PushUndefined();
+    else
+        run.PushFlag(run.IsBlackAt(ContourOf(top).OuterRect().Center()));
+    run.PushPair(DistancesAroundPairScore);
+}
+
+// Slots that are a block alone, and those that take the steps of a rule of module A.
+constexpr CDiffSlot Rows[] = {
+    {1553, RuleB1553, 5},  {1554, RuleB1554, CFeatureCount(8).But(Font::Italic, 11)},
+    {1555, RuleB1555, 9},  {1556, RuleA3640, CFeatureCount(10).But(Font::Italic, 9)},
+    {1557, RuleA3652, 6},  {1558, RuleA3653, 9},
+    {1559, RuleA3656, 5},  {1560, {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight}},
+    {1561, RuleA3658, 11}, {1562, RasterAndPairScore},
+    {1563, RuleB1563, 5},  {1564, RuleA3661, 11},
+};
+constexpr CDiffTable Table = Rows;
+constexpr const CDiffTable* Tables[] = {&Table};
+
+extern constexpr CDiffTables SlotsB1553To1564 = Tables;
+
+}  // namespace Draveth::Rules
