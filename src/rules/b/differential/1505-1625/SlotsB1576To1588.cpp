@@ -1,0 +1,45 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3678, RuleA3682, RuleA3683, RuleA3685, RuleA3686, RuleA3687, RuleA3688, RuleA3689, RuleA3690, RuleA3691,
+    RuleA3699, RuleA3701;
+
+// For a low top piece apart from the bottom, how far it reaches along a steep diagonal against across it.
+void RuleB1587(CDiffRun& run) {
+    const auto top = run.Extreme(-80);
+    const auto bottom = run.Extreme(90);
+    if (top.SameContour(bottom)) {
+        run.PushUndefined();
+    } else {
+        const CConnectedContour piece = ContourOf(top);
+        if (ContourHeight(piece) >= 2048_fx && ContourHeight(piece) < run.Height() * 337_fx)
+            run.PushRatio(piece.ExtentAlong(30) + 1024_fx, piece.ExtentAlong(120) + 1024_fx);
+        else
+            run.PushUndefined();
+    }
+    run.PushPair(DistancesThenScore);
+}
+
+// All but one slot here take the steps of a rule of module A.
+constexpr CDiffSlot Rows[] = {
+    {1576, RuleA3682, 7},
+    {1577, RuleA3683, 9},
+    {1578, RuleA3678, 9},
+    {1579, RuleA3685, 4, Sight::Blind},
+    {1580, RuleA3686, CFeatureCount(9).But(Font::Bold, 10)},
+    {1581, RuleA3687, 9},
+    {1582, RuleA3688, CFeatureCount(7).But(Font::Italic, 0)},
+    {1583, RuleA3689, 6},
+    {1584, RuleA3690, 8},
+    {1585, RuleA3691, 6},
+    {1586, RuleA3699, 9},
+    {1587, RuleB1587, 5},
+    {1588, RuleA3701, 12},
+};
+constexpr CDiffTable Table = Rows;
+constexpr const CDiffTable* Tables[] = {&Table};
+
+extern constexpr CDiffTables SlotsB1576To1588 = Tables;
+
+}  // namespace Draveth::Rules
