@@ -56,6 +56,7 @@ extern const CDiffTables SlotsB1553To1564;
 extern const CDiffTables SlotsB1565To1575;
 extern const CDiffTables SlotsB1576To1588;
 extern const CDiffTables SlotsB1589To1602;
+extern const CDiffTables SlotsB1603To1614;
 extern const CDiffTables SlotsB1724To1725;
 
 CRuleModule& ModuleB() {
@@ -75,7 +76,8 @@ CRuleModule& ModuleB() {
             SlotsB1308To1504, SlotsB1308To1319, SlotsB1320To1333, SlotsB1334To1346, SlotsB1347To1356, SlotsB1357To1366,
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,
             SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1533To1542,
-            SlotsB1543To1552, SlotsB1553To1564, SlotsB1565To1575, SlotsB1576To1588, SlotsB1589To1602, SlotsB1724To1725,
+            SlotsB1543To1552, SlotsB1553To1564, SlotsB1565To1575, SlotsB1576To1588, SlotsB1589To1602, SlotsB1603To1614,
+            SlotsB1724To1725,
         });
     return module;
 }
