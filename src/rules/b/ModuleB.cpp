@@ -57,6 +57,7 @@ extern const CDiffTables SlotsB1565To1575;
 extern const CDiffTables SlotsB1576To1588;
 extern const CDiffTables SlotsB1589To1602;
 extern const CDiffTables SlotsB1603To1614;
+extern const CDiffTables SlotsB1615To1625;
 extern const CDiffTables SlotsB1724To1725;
 
 CRuleModule& ModuleB() {
@@ -77,7 +78,7 @@ CRuleModule& ModuleB() {
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,
             SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1533To1542,
             SlotsB1543To1552, SlotsB1553To1564, SlotsB1565To1575, SlotsB1576To1588, SlotsB1589To1602, SlotsB1603To1614,
-            SlotsB1724To1725,
+            SlotsB1615To1625, SlotsB1724To1725,
         });
     return module;
 }
