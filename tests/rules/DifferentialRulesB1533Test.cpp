@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "RuleSamples.h"
 #include "rules/b/ModuleB.h"
 
