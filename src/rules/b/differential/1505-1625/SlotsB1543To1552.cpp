@@ -3,20 +3,12 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA3615, RuleA3618, RuleA3619, RuleA3622, RuleA3623, RuleA3624, RuleA3625, RuleA3627;
+void PushMarkEndsLevel(CDiffRun& run);
 
-// How far the left end of a mark at the upper right lies below its right end, in its height.
+// How far the left end of a mark at the upper right lies below its right end, in its height: the opening of module
+// A's 3616.
 void RuleB1544(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const CConnectedContour mark = ContourOf(upperRight);
-        const auto rightEnd = mark.ExtremePixel(0);
-        const auto leftEnd = mark.ExtremePixel(180);
-        run.PushRatio(DeltaY(leftEnd, rightEnd), ContourHeight(mark));
-    } else {
-        run.PushUndefined();
-    }
+    PushMarkEndsLevel(run);
     run.PushPair(Weights);
 }
 

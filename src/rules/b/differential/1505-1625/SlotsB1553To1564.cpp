@@ -3,6 +3,14 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA3640, RuleA3652, RuleA3653, RuleA3656, RuleA3658, RuleA3661;
+bool SettleOrPushSmallRightPiece(CDiffRun& run, const CContourPixel& rightUpper, const CContourPixel& rightLower,
+                                 const CConnectedContour& rightPiece);
+void PushMiddleStrokeFromSmallLeftPiece(CDiffRun& run, const CContourPixel& leftUpper, const CContourPixel& leftLower,
+                                        const CConnectedContour& leftPiece, CFixedNumber pen);
+void PushRightPieceAgainstThird(CDiffRun& run, const CContourPixel& rightUpper, const CContourPixel& rightLower,
+                                const CContourPixel& leftUpper, const CContourPixel& leftLower,
+                                const CContourPixel& rightUpperLeft, const CConnectedContour& rightPiece);
+bool SettleOrPushLowTopAcross(CDiffRun& run);
 
 // How many pieces there are.
 void RuleB1553(CDiffRun& run) {
@@ -13,75 +21,30 @@ void RuleB1553(CDiffRun& run) {
 // For a small piece at the right, the strokes a ray from its middle crosses to the left and its aspect (seven strokes
 // and six pieces are the second reading); how far a middle stroke lies from a small left piece, in the lower half's
 // pen; and how wide the right piece is against a third one at the right half's upper left. The weights only in
-// italic type.
+// italic type. These are module A's 3637's steps, but the left half's pixels are found only after the verdict.
 void RuleB1554(CDiffRun& run) {
     const auto rightUpper = run.Extreme(run.RightHalf(), -45);
     const auto rightLower = run.Extreme(run.RightHalf(), 45);
     const CConnectedContour rightPiece = ContourOf(rightUpper);
     const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
-    if (!rightUpper.SameContour(rightLower) &&
-        Pixels(rightPiece.OuterRect().Diagonal().Length()) < 409_fx * run.Height()) {
-        const int crossings = run.RayCrossings({rightPiece.OuterRect().Center(), 180});
-        if (crossings == 7 && run.CountContours(3_px) == 6)
-            return run.SecondWins();
-        run.PushCount(crossings);
-        run.PushRatio(ContourWidth(rightPiece) + 1_px, ContourHeight(rightPiece) + 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
+    if (SettleOrPushSmallRightPiece(run, rightUpper, rightLower, rightPiece))
+        return;
     const auto leftUpper = run.Extreme(run.LeftHalf(), -135);
     const auto leftLower = run.Extreme(run.LeftHalf(), 135);
     const CConnectedContour leftPiece = ContourOf(leftUpper);
-    if (!leftUpper.SameContour(leftLower) &&
-        Pixels(leftPiece.OuterRect().Diagonal().Length()) < 409_fx * run.Height()) {
-        const CImageLine middleRay = {run.ImageRect().LeftSide().PointAt(512_fx), 0};
-        const auto strokeIn = run.Hit(middleRay);
-        if (strokeIn) {
-            const auto strokeOut = run.Exit(middleRay);
-            const CImagePoint strokeMiddle = Segment(strokeIn, strokeOut).PointAt(512_fx);
-            if (strokeIn.SameContour(leftLower))
-                run.PushRatio(DeltaX(strokeMiddle, leftPiece.OuterRect().Center()), lowerPen);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined();
-    }
+    PushMiddleStrokeFromSmallLeftPiece(run, leftUpper, leftLower, leftPiece, lowerPen);
     const auto rightUpperLeft = run.Extreme(run.RightHalf(), -135);
-    if (!rightUpper.SameContour(rightLower) && !leftUpper.SameContour(leftLower) &&
-        !rightUpperLeft.SameContour(rightLower) && !rightUpperLeft.SameContour(leftLower) &&
-        !rightUpperLeft.SameContour(rightUpper) && !rightUpperLeft.SameContour(leftUpper))
-        run.PushRatio(Width(rightPiece.OuterRect()), Width(ContourOf(rightUpperLeft).OuterRect()));
-    else
-        run.PushUndefined();
+    PushRightPieceAgainstThird(run, rightUpper, rightLower, leftUpper, leftLower, rightUpperLeft, rightPiece);
     run.PushPair(DistancesThenScore);
     if (run.IsItalic())
         run.PushPair(WeightDifferences);
 }
 
 // How many pieces there are; a low piece across both halves' tops, apart from their bottoms, is the first reading.
-// How far a low piece at the upper right reaches along two diagonals.
+// How far a low piece at the upper right reaches along two diagonals: the opening of module A's 3638.
 void RuleB1555(CDiffRun& run) {
-    run.PushCount(run.CountContours(2_px));
-    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
-    const auto rightTop = run.Extreme(run.RightHalf(), -45);
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 135);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 45);
-    if (leftTop.SameContour(rightTop) && !leftTop.SameContour(leftBottom) && !rightTop.SameContour(rightBottom) &&
-        ContourHeight(ContourOf(leftTop)) < 307_fx * run.Height())
-        return run.FirstWins();
-    if (leftTop.SameContour(rightTop) || rightTop.SameContour(rightBottom)) {
-        run.PushUndefined();
-    } else {
-        const CConnectedContour piece = ContourOf(rightTop);
-        if (ContourHeight(piece) < 307_fx * run.Height() && ContourHeight(piece) > 1_px &&
-            piece.ExtentAlong(135) > 0_fx)
-            run.PushRatio(piece.ExtentAlong(60), piece.ExtentAlong(150));
-        else
-            run.PushUndefined();
-    }
+    if (SettleOrPushLowTopAcross(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

@@ -3,34 +3,12 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA3662, RuleA3665, RuleA3666, RuleA3667, RuleA3669, RuleA3675, RuleA3677, RuleA3678, RuleA3679;
+void PushBottomPieceShallowBays(CDiffRun& run);
 
 // For a bottom piece apart from the top, its shallow bays from below on its upper side and from above on its lower
-// side, in pens.
+// side, in pens: the opening of module A's 3671.
 void RuleB1570(CDiffRun& run) {
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined(2);
-    } else {
-        const CFixedNumber pen = run.PenWidth();
-        const CConnectedContour piece = ContourOf(bottom);
-        const auto upperLeft = piece.ExtremePixel(-135);
-        const auto upperRight = piece.ExtremePixel(-45);
-        const auto lowerRight = piece.ExtremePixel(45);
-        const auto lowerLeft = piece.ExtremePixel(135);
-        const auto upperSide = Between(upperLeft, upperRight);
-        const CFixedNumber upperDepth = upperSide ? upperSide.ConcavityDepth(90, Bend::Left) : CFixedNumber();
-        if (upperSide && upperDepth < 1536_fx * pen)
-            run.PushRatio(upperDepth, pen);
-        else
-            run.PushUndefined();
-        const auto lowerSide = Between(lowerRight, lowerLeft);
-        const CFixedNumber lowerDepth = lowerSide ? lowerSide.ConcavityDepth(-90, Bend::Left) : CFixedNumber();
-        if (lowerSide && lowerDepth < 1536_fx * pen)
-            run.PushRatio(lowerDepth, pen);
-        else
-            run.PushUndefined();
-    }
+    PushBottomPieceShallowBays(run);
     run.PushPair(DistancesPairDistanceThenWeights);
 }
 

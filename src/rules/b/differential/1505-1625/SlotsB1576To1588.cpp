@@ -4,20 +4,12 @@ namespace Draveth::Rules {
 
 DiffRule RuleA3678, RuleA3682, RuleA3683, RuleA3685, RuleA3686, RuleA3687, RuleA3688, RuleA3689, RuleA3690, RuleA3691,
     RuleA3699, RuleA3701;
+void PushLowTopPieceReach(CDiffRun& run);
 
-// For a low top piece apart from the bottom, how far it reaches along a steep diagonal against across it.
+// For a low top piece apart from the bottom, how far it reaches along a steep diagonal against across it: the opening
+// of module A's 3700, with the distances and the pair score alone.
 void RuleB1587(CDiffRun& run) {
-    const auto top = run.Extreme(-80);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(bottom)) {
-        run.PushUndefined();
-    } else {
-        const CConnectedContour piece = ContourOf(top);
-        if (ContourHeight(piece) >= 2048_fx && ContourHeight(piece) < run.Height() * 337_fx)
-            run.PushRatio(piece.ExtentAlong(30) + 1024_fx, piece.ExtentAlong(120) + 1024_fx);
-        else
-            run.PushUndefined();
-    }
+    PushLowTopPieceReach(run);
     run.PushPair(DistancesThenScore);
 }
 

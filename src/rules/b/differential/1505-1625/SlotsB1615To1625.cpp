@@ -3,6 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA3727, RuleA3746, RuleA3755, RuleA3760, RuleA3762, RuleA3764, RuleA3765, RuleA3769, RuleA3770;
+bool SettleOrPushLowStrokeAndLeftPiece(CDiffRun& run);
 
 // How the upper half's upper left lies against the left half's top, and how far that top lies below the left half's
 // upper right: well below on one piece with the left half's bottom is the second reading, level with a deep bay from
@@ -28,30 +29,10 @@ void RuleB1616(CDiffRun& run) {
 
 // How far the left part's top lies right of where a low ray leaves a stroke in the left half, a pen or more being the
 // second reading but in italic type; and for a tall leftmost piece apart from the rightmost, how far its top lies
-// right of its bottom.
+// right of its bottom: the opening of module A's 3752, with all the distances.
 void RuleB1618(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftmost = run.Extreme(180);
-    const auto rightmost = run.Extreme(0);
-    const CImageRect rect = run.ImageRect();
-    const auto leftTop = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rect.BottomSide().PointAt(409_fx)), -80);
-    const auto lowOut = run.Exit(rect.LeftSide().PointAt(768_fx), 0);
-    if (lowOut && lowOut.X() < run.Center().X()) {
-        if (!run.IsItalic() && DeltaX(leftTop, lowOut) >= pen)
-            return run.SecondWins();
-        run.PushRatio(DeltaX(leftTop, lowOut), pen);
-    } else {
-        run.PushUndefined();
-    }
-    if (!leftmost.SameContour(rightmost)) {
-        const CConnectedContour piece = ContourOf(leftmost);
-        if (ContourHeight(piece) > 512_fx * run.Height() && ContourWidth(piece) > 1_px)
-            run.PushRatio(DeltaX(piece.ExtremePixel(-85), piece.ExtremePixel(85)), ContourWidth(piece));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    if (SettleOrPushLowStrokeAndLeftPiece(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
