@@ -3,6 +3,8 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA3690, RuleA3725, RuleA3727, RuleA3732, RuleA3740, RuleA3741, RuleA3742;
+void PushLowerRightAndBelowCrossedPiece(CDiffRun& run, const CContourPixel& rightStroke,
+                                        const CContourPixel& rightStrokeOut);
 
 // In normal type only: the dents of the stretch from where a middle ray from the right meets ink down to where a ray
 // from the bottom does, and the deeper dents of a tall bottom piece apart from the top, in pens.
@@ -32,33 +34,18 @@ void RuleB1608(CDiffRun& run) {
 
 // The dents of the stretch from where a middle ray from the right meets ink down to where a ray from the bottom does;
 // how the right half's bottom lies against the lower half's right; and the dents below a separate piece that the
-// middle ray crosses; in pens.
+// middle ray crosses; in pens. The last three are module A's 3738's steps.
 void RuleB1609(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageLine middleRay = run.RayFromRight(512_fx);
     const auto rightStroke = run.Hit(middleRay);
     const auto rightStrokeOut = run.Exit(middleRay);
     const auto bottomStroke = run.HitFromBottom(512_fx);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 10);
-    const auto rightTop = run.Extreme(run.RightHalf(), -90);
     if (const auto stretch = Between(rightStroke, bottomStroke))
         run.PushRatio(stretch.HullDeviation(Bend::Right, NoThreshold), pen);
     else
         run.PushUndefined();
-    run.PushRatio(DeltaY(rightBottom, lowerRight), pen);
-    run.PushRatio(DeltaX(lowerRight, rightBottom), pen);
-    if (rightStroke && rightStrokeOut && !rightTop.SameContour(rightBottom) &&
-        !rightStroke.SameContour(rightStrokeOut)) {
-        const CConnectedContour piece = ContourOf(rightStrokeOut);
-        const auto below = run.Exit(piece.BoundingRect().Center(), -90);
-        if (const auto between = Between(below, rightStroke))
-            run.PushRatio(between.HullDeviation(Bend::Right, NoThreshold), pen);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    PushLowerRightAndBelowCrossedPiece(run, rightStroke, rightStrokeOut);
     run.PushPair(Weights);
 }
 
