@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA3640, RuleA3652, RuleA3653, RuleA3656, RuleA3658, RuleA3661;
+DiffRule RuleA3631, RuleA3640, RuleA3652, RuleA3653, RuleA3656, RuleA3658, RuleA3661;
 bool SettleOrPushSmallRightPiece(CDiffRun& run, const CContourPixel& rightUpper, const CContourPixel& rightLower,
                                  const CConnectedContour& rightPiece);
 void PushMiddleStrokeFromSmallLeftPiece(CDiffRun& run, const CContourPixel& leftUpper, const CContourPixel& leftLower,
@@ -11,12 +11,6 @@ void PushRightPieceAgainstThird(CDiffRun& run, const CContourPixel& rightUpper, 
                                 const CContourPixel& leftUpper, const CContourPixel& leftLower,
                                 const CContourPixel& rightUpperLeft, const CConnectedContour& rightPiece);
 bool SettleOrPushLowTopAcross(CDiffRun& run);
-
-// How many pieces there are.
-void RuleB1553(CDiffRun& run) {
-    run.PushCount(run.CountContours(2_px));
-    run.PushPair(Weights);
-}
 
 // For a small piece at the right, the strokes a ray from its middle crosses to the left and its aspect (seven strokes
 // and six pieces are the second reading); how far a middle stroke lies from a small left piece, in the lower half's
@@ -61,7 +55,7 @@ void RuleB1563(CDiffRun& run) {
 
 // Slots that are a block alone, and those that take the steps of a rule of module A.
 constexpr CDiffSlot Rows[] = {
-    {1553, RuleB1553, 5},  {1554, RuleB1554, CFeatureCount(8).But(Font::Italic, 11)},
+    {1553, RuleA3631, 5},  {1554, RuleB1554, CFeatureCount(8).But(Font::Italic, 11)},
     {1555, RuleB1555, 9},  {1556, RuleA3640, CFeatureCount(10).But(Font::Italic, 9)},
     {1557, RuleA3652, 6},  {1558, RuleA3653, 9},
     {1559, RuleA3656, 5},  {1560, {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight}},
