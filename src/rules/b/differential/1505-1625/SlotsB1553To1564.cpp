@@ -53,7 +53,7 @@ void RuleB1563(CDiffRun& run) {
     run.PushPair(DistancesAroundPairScore);
 }
 
-// Slots that are a block alone, and those that take the steps of a rule of module A.
+// Two slots are a block alone, and all but three of the others take the steps of a rule of module A.
 constexpr CDiffSlot Rows[] = {
     {1553, RuleA3631, 5},  {1554, RuleB1554, CFeatureCount(8).But(Font::Italic, 11)},
     {1555, RuleB1555, 9},  {1556, RuleA3640, CFeatureCount(10).But(Font::Italic, 9)},
