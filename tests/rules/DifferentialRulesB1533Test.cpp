@@ -53,14 +53,7 @@ CTextArt TopRightOfLowStroke() {
 
 TEST(ModuleBEnds, LowImagesTheLeftTopsAndTheFontDecideTheEnd) {
     using enum DiffVerdict;
-    const struct {
-        const char* name;
-        int slot;
-        CTextArt art;
-        std::u16string_view font;
-        DiffVerdict verdict;
-        size_t featureCount;
-    } cases[] = {
+    const CEndCase cases[] = {
         // The image rectangle keeps a white row on each side, so three rows of ink make it four high.
         {"three rows of ink", 1538, Square(3), u"Normal", None, 0},
         {"four rows of ink", 1538, Square(4), u"Normal", None, 8},
@@ -72,13 +65,7 @@ TEST(ModuleBEnds, LowImagesTheLeftTopsAndTheFontDecideTheEnd) {
         {"top right of a low stroke", 1618, TopRightOfLowStroke(), u"Normal", SecondWins, 0},
         {"top right of a low stroke, italic", 1618, TopRightOfLowStroke(), u"Italic", None, 9},
     };
-    for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
-        SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font, Rules::ModuleB());
-        EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
-        EXPECT_EQ(answer.verdict, verdict);
-        EXPECT_EQ(answer.features.size(), featureCount);
-    }
+    ExpectEnds(cases, Rules::ModuleB());
     EXPECT_EQ(AskSlot(3749, RisingBar()).verdict, None);
 }
 
