@@ -108,10 +108,10 @@ CDiffAnswer AskSlot(int slot, const CTextArt& art, std::u16string_view fontType,
     return Ask(*module.FindDifferential(slot), context);
 }
 
-void ExpectEnds(std::span<const CEndCase> cases) {
+void ExpectEnds(std::span<const CEndCase> cases, const Rules::CRuleModule& module) {
     for (const auto& [name, slot, art, font, verdict, featureCount] : cases) {
         SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
-        const CDiffAnswer answer = AskSlot(slot, art, font);
+        const CDiffAnswer answer = AskSlot(slot, art, font, module);
         EXPECT_EQ(answer.end, Rules::RuleEnd::Completed);
         EXPECT_EQ(answer.verdict, verdict);
         EXPECT_EQ(answer.features.size(), featureCount);

@@ -73,6 +73,6 @@ struct CEndCase {
     DiffVerdict verdict;
     size_t featureCount;
 };
-void ExpectEnds(std::span<const CEndCase> cases);
+void ExpectEnds(std::span<const CEndCase> cases, const Rules::CRuleModule& module = Rules::ModuleA());
 
 }  // namespace Draveth::Testing

@@ -65,6 +65,13 @@ extern const CDiffTables SlotsB1505To1514;
 extern const CDiffTables SlotsB1515To1523;
 extern const CDiffTables SlotsB1524To1532;
 extern const CDiffTables SlotsB1533To1542;
+extern const CDiffTables SlotsB1543To1552;
+extern const CDiffTables SlotsB1553To1564;
+extern const CDiffTables SlotsB1565To1575;
+extern const CDiffTables SlotsB1576To1588;
+extern const CDiffTables SlotsB1589To1602;
+extern const CDiffTables SlotsB1603To1614;
+extern const CDiffTables SlotsB1615To1625;
 extern const CDiffTables SlotsB1626To1642;
 extern const CDiffTables SlotsB1643To1652;
 extern const CDiffTables SlotsB1653To1659;
@@ -99,8 +106,10 @@ CRuleModule& ModuleB() {
             SlotsB1367To1372, SlotsB1373To1384, SlotsB1385To1396, SlotsB1397To1410, SlotsB1411To1418, SlotsB1419To1424,
             SlotsB1425To1430, SlotsB1431To1437, SlotsB1438To1446, SlotsB1447To1454, SlotsB1455To1462, SlotsB1463To1471,
             SlotsB1472To1480, SlotsB1481To1488, SlotsB1489To1496, SlotsB1497To1504, SlotsB1505To1514, SlotsB1515To1523,
-            SlotsB1524To1532, SlotsB1533To1542, SlotsB1626To1642, SlotsB1643To1652, SlotsB1653To1659, SlotsB1660To1662,
-            SlotsB1663To1679, SlotsB1680To1689, SlotsB1690To1700, SlotsB1701To1712, SlotsB1713To1723, SlotsB1724To1725,
+            SlotsB1524To1532, SlotsB1533To1542, SlotsB1543To1552, SlotsB1553To1564, SlotsB1565To1575, SlotsB1576To1588,
+            SlotsB1589To1602, SlotsB1603To1614, SlotsB1615To1625, SlotsB1626To1642, SlotsB1643To1652, SlotsB1653To1659,
+            SlotsB1660To1662, SlotsB1663To1679, SlotsB1680To1689, SlotsB1690To1700, SlotsB1701To1712, SlotsB1713To1723,
+            SlotsB1724To1725,
         },
         {
             EntriesB1726To1742,

@@ -302,9 +302,9 @@ void RuleA3615(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// How far the left end of a mark at the upper right lies below its right end, and how far the right part's top lies
-// right of the middle of the lower right piece's hole.
-void RuleA3616(CDiffRun& run) {
+/// How far the left end of a mark at the upper right lies below its right end, in its height; undefined unless the mark
+/// stands apart from the right half's lower right and the left half's leftmost pixel.
+void PushMarkEndsLevel(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -70);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto leftmost = run.Extreme(run.LeftHalf(), 180);
@@ -316,6 +316,12 @@ void RuleA3616(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+}
+
+// How far the left end of a mark at the upper right lies below its right end, and how far the right part's top lies
+// right of the middle of the lower right piece's hole.
+void RuleA3616(CDiffRun& run) {
+    PushMarkEndsLevel(run);
     run.PushPair(Weights);
     const auto rightTop = run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), -95);
     const auto hole = run.ContourAt(70).LargestChildContourInRect(run.Region(358_fx, 153_fx, 1024_fx, 1024_fx));

@@ -201,6 +201,58 @@ void RuleA3634(CDiffRun& run) {
         return run.SecondWins();
 }
 
+/// For a small piece at the right apart from the right half's lower right: how many strokes a ray from its middle
+/// crosses to the left, seven among six pieces being the second reading, and its aspect. True when it has settled.
+bool SettleOrPushSmallRightPiece(CDiffRun& run, const CContourPixel& rightUpper, const CContourPixel& rightLower,
+                                 const CConnectedContour& rightPiece) {
+    if (!rightUpper.SameContour(rightLower) && DiagonalOf(rightPiece.OuterRect()) < run.Height() * 409_fx) {
+        const int crossings = run.RayCrossings({rightPiece.OuterRect().Center(), 180});
+        if (crossings == 7 && run.CountContours(3_px) == 6) {
+            run.SecondWins();
+            return true;
+        }
+        run.PushCount(crossings);
+        run.PushRatio(ContourWidth(rightPiece) + 1_px, ContourHeight(rightPiece) + 1_px);
+    } else {
+        run.PushUndefined(2);
+    }
+    return false;
+}
+
+/// For a small piece at the left apart from the left half's lower left, how far the middle of the stroke that a middle
+/// ray from the left crosses first lies right of the piece's middle, when that stroke is the lower left's.
+void PushMiddleStrokeFromSmallLeftPiece(CDiffRun& run, const CContourPixel& leftUpper, const CContourPixel& leftLower,
+                                        const CConnectedContour& leftPiece, CFixedNumber pen) {
+    if (!leftUpper.SameContour(leftLower) && DiagonalOf(leftPiece.OuterRect()) < run.Height() * 409_fx) {
+        const auto strokeIn = run.HitFromLeft(512_fx);
+        if (strokeIn) {
+            const auto strokeOut = run.ExitFromLeft(512_fx);
+            const CImagePoint strokeMiddle = Segment(strokeIn, strokeOut).PointAt(512_fx);
+            if (strokeIn.SameContour(leftLower))
+                run.PushRatio(DeltaX(strokeMiddle, leftPiece.OuterRect().Center()), pen);
+            else
+                run.PushUndefined();
+        } else {
+            run.PushUndefined();
+        }
+    } else {
+        run.PushUndefined();
+    }
+}
+
+/// How wide the right piece is against the piece of the right half's upper left, when the five pixels lie on four
+/// pieces: the right half's upper and lower pixels apart, the left half's apart, and the upper left on none of them.
+void PushRightPieceAgainstThird(CDiffRun& run, const CContourPixel& rightUpper, const CContourPixel& rightLower,
+                                const CContourPixel& leftUpper, const CContourPixel& leftLower,
+                                const CContourPixel& rightUpperLeft, const CConnectedContour& rightPiece) {
+    if (!rightUpper.SameContour(rightLower) && !leftUpper.SameContour(leftLower) &&
+        !rightUpperLeft.SameContour(rightLower) && !rightUpperLeft.SameContour(leftLower) &&
+        !rightUpperLeft.SameContour(rightUpper) && !rightUpperLeft.SameContour(leftUpper))
+        run.PushRatio(Width(rightPiece.OuterRect()), Width(ContourOf(rightUpperLeft).OuterRect()));
+    else
+        run.PushUndefined();
+}
+
 // For a small piece at the right, the strokes a ray from its middle crosses to the left and its aspect (seven strokes
 // and six pieces are the second reading); how far a middle stroke lies from a small left piece, how wide the right
 // piece is against a third; then where the left and right ends of the top, middle and lower rows lie, whether a bay
@@ -214,36 +266,10 @@ void RuleA3637(CDiffRun& run) {
     const CConnectedContour leftPiece = ContourOf(leftUpper);
     const auto rightUpperLeft = run.Extreme(run.RightHalf(), -135);
     const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
-    if (!rightUpper.SameContour(rightLower) && DiagonalOf(rightPiece.OuterRect()) < run.Height() * 409_fx) {
-        const int crossings = run.RayCrossings({rightPiece.OuterRect().Center(), 180});
-        if (crossings == 7 && run.CountContours(3_px) == 6)
-            return run.SecondWins();
-        run.PushCount(crossings);
-        run.PushRatio(ContourWidth(rightPiece) + 1_px, ContourHeight(rightPiece) + 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!leftUpper.SameContour(leftLower) && DiagonalOf(leftPiece.OuterRect()) < run.Height() * 409_fx) {
-        const auto strokeIn = run.HitFromLeft(512_fx);
-        if (strokeIn) {
-            const auto strokeOut = run.ExitFromLeft(512_fx);
-            const CImagePoint strokeMiddle = Segment(strokeIn, strokeOut).PointAt(512_fx);
-            if (strokeIn.SameContour(leftLower))
-                run.PushRatio(DeltaX(strokeMiddle, leftPiece.OuterRect().Center()), lowerPen);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined();
-    }
-    if (!rightUpper.SameContour(rightLower) && !leftUpper.SameContour(leftLower) &&
-        !rightUpperLeft.SameContour(rightLower) && !rightUpperLeft.SameContour(leftLower) &&
-        !rightUpperLeft.SameContour(rightUpper) && !rightUpperLeft.SameContour(leftUpper))
-        run.PushRatio(Width(rightPiece.OuterRect()), Width(ContourOf(rightUpperLeft).OuterRect()));
-    else
-        run.PushUndefined();
+    if (SettleOrPushSmallRightPiece(run, rightUpper, rightLower, rightPiece))
+        return;
+    PushMiddleStrokeFromSmallLeftPiece(run, leftUpper, leftLower, leftPiece, lowerPen);
+    PushRightPieceAgainstThird(run, rightUpper, rightLower, leftUpper, leftLower, rightUpperLeft, rightPiece);
     run.PushPair(DistancesThenWeights);
     const auto lowerLeft = run.Extreme(run.Region(0_fx, 665_fx, 512_fx, 768_fx), 180);
     const auto middleOut = run.ExitFromLeft(563_fx);

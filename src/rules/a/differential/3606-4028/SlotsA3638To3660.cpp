@@ -27,18 +27,19 @@ void PushPiecesAndLowerLeftBay(CDiffRun& run) {
 
 }  // namespace
 
-// How many pieces there are; a low piece across both halves' tops, apart from their bottoms, is the first reading. How
-// far a low piece at the upper right reaches along two diagonals, and the bay from the left at the upper left with its
-// level.
-void RuleA3638(CDiffRun& run) {
+/// How many pieces there are; a low piece across both halves' tops, apart from their bottoms, is the first reading.
+/// Then how far a low piece at the upper right reaches along two diagonals. True when it has settled the pair.
+bool SettleOrPushLowTopAcross(CDiffRun& run) {
     run.PushCount(run.CountContours(2048_fx));
     const auto leftTop = run.Extreme(run.LeftHalf(), -120);
     const auto rightTop = run.Extreme(run.RightHalf(), -45);
     const auto leftBottom = run.Extreme(run.LeftHalf(), 135);
     const auto rightBottom = run.Extreme(run.RightHalf(), 45);
     if (leftTop.SameContour(rightTop) && !leftTop.SameContour(leftBottom) && !rightTop.SameContour(rightBottom) &&
-        ContourHeight(ContourOf(leftTop)) < 307_fx * run.Height())
-        return run.FirstWins();
+        ContourHeight(ContourOf(leftTop)) < 307_fx * run.Height()) {
+        run.FirstWins();
+        return true;
+    }
     if (leftTop.SameContour(rightTop) || rightTop.SameContour(rightBottom)) {
         run.PushUndefined();
     } else {
@@ -49,6 +50,15 @@ void RuleA3638(CDiffRun& run) {
         else
             run.PushUndefined();
     }
+    return false;
+}
+
+// How many pieces there are; a low piece across both halves' tops, apart from their bottoms, is the first reading. How
+// far a low piece at the upper right reaches along two diagonals, and the bay from the left at the upper left with its
+// level.
+void RuleA3638(CDiffRun& run) {
+    if (SettleOrPushLowTopAcross(run))
+        return;
     run.PushPair(DistancesThenWeights);
     const auto leftSide = Between(run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 665_fx), 130),
                                   run.Extreme(run.Region(0_fx, 0_fx, 563_fx, 1024_fx), -100));

@@ -226,9 +226,9 @@ void RuleA3670(CDiffRun& run) {
     }
 }
 
-// For a bottom piece apart from the top, its shallow bays from below on its upper side and from above on its lower
-// side; and how far the stroke that a rising ray from the lower middle meets lies from the bottom piece's lower right.
-void RuleA3671(CDiffRun& run) {
+/// For a bottom piece apart from the top, its shallow bays from below on its upper side and from above on its lower
+/// side, in pens.
+void PushBottomPieceShallowBays(CDiffRun& run) {
     const auto top = run.Extreme(-90);
     const auto bottom = run.Extreme(90);
     if (top.SameContour(bottom)) {
@@ -248,6 +248,12 @@ void RuleA3671(CDiffRun& run) {
         else
             run.PushUndefined();
     }
+}
+
+// For a bottom piece apart from the top, its shallow bays from below on its upper side and from above on its lower
+// side; and how far the stroke that a rising ray from the lower middle meets lies from the bottom piece's lower right.
+void RuleA3671(CDiffRun& run) {
+    PushBottomPieceShallowBays(run);
     run.PushPair(DistancesPairDistanceThenWeights);
     const CConnectedContour bottomPiece = run.ContourAt(70);
     const auto strokeIn = run.Hit(run.PointAt(460_fx, 665_fx), 43);

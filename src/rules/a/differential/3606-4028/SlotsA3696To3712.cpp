@@ -74,9 +74,8 @@ void RuleA3699(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// For a low top piece apart from the bottom, how far it reaches along a steep diagonal against across it; how far the
-// top lies inside the ink's left, and how far a low top piece's left end lies below the ink's top.
-void RuleA3700(CDiffRun& run) {
+/// For a low top piece apart from the bottom, how far it reaches along a steep diagonal against across it.
+void PushLowTopPieceReach(CDiffRun& run) {
     const auto top = run.Extreme(-80);
     const auto bottom = run.Extreme(90);
     if (top.SameContour(bottom)) {
@@ -88,6 +87,12 @@ void RuleA3700(CDiffRun& run) {
         else
             run.PushRatio(piece.ExtentAlong(30) + 1024_fx, piece.ExtentAlong(120) + 1024_fx);
     }
+}
+
+// For a low top piece apart from the bottom, how far it reaches along a steep diagonal against across it; how far the
+// top lies inside the ink's left, and how far a low top piece's left end lies below the ink's top.
+void RuleA3700(CDiffRun& run) {
+    PushLowTopPieceReach(run);
     run.PushPair(DistancesThenWeights);
     run.PushRatio(run.FromInkLeft(run.Extreme(-95)), run.Width());
     const CConnectedContour topPiece = run.ContourAt(-90);

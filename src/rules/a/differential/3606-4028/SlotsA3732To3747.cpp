@@ -112,20 +112,11 @@ void RuleA3737(CDiffRun& run) {
     run.PushRatio(lowerRightPiece.DistanceToPoint(run.PointAt(1024_fx, 1024_fx)), run.Height());
 }
 
-// For a shallow stretch from where a middle ray from the right meets ink down to where a ray from the bottom does,
-// its dents and bay from above; how the right half's bottom lies against the lower half's right; the dents below a
-// separate piece that the middle ray crosses; and whether the stretch lies one pixel from its box's lower right.
-void RuleA3738(CDiffRun& run) {
-    const auto rightStroke = run.HitFromRight(512_fx);
-    const auto rightStrokeOut = run.ExitFromRight(512_fx);
-    const auto bottomStroke = run.HitFromBottom(512_fx);
-    const auto stretch = Between(rightStroke, bottomStroke);
-    if (stretch && stretch.ConcavityDepth(-90, Bend::Left) < 256_fx * run.Height()) {
-        run.PushRatio(stretch.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
-        run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+/// How the right half's bottom lies against the lower half's right, and for a separate piece that a middle ray from the
+/// right crosses, with the right half's top apart from its bottom, the dents from below that piece to where the ray
+/// meets ink; in pens.
+void PushLowerRightAndBelowCrossedPiece(CDiffRun& run, const CContourPixel& rightStroke,
+                                        const CContourPixel& rightStrokeOut) {
     const auto rightBottom = run.Extreme(run.RightHalf(), 80);
     const auto lowerRight = run.Extreme(run.BottomHalf(), 10);
     run.PushRatio(DeltaY(rightBottom, lowerRight), run.PenWidth());
@@ -142,6 +133,23 @@ void RuleA3738(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+}
+
+// For a shallow stretch from where a middle ray from the right meets ink down to where a ray from the bottom does,
+// its dents and bay from above; how the right half's bottom lies against the lower half's right; the dents below a
+// separate piece that the middle ray crosses; and whether the stretch lies one pixel from its box's lower right.
+void RuleA3738(CDiffRun& run) {
+    const auto rightStroke = run.HitFromRight(512_fx);
+    const auto rightStrokeOut = run.ExitFromRight(512_fx);
+    const auto bottomStroke = run.HitFromBottom(512_fx);
+    const auto stretch = Between(rightStroke, bottomStroke);
+    if (stretch && stretch.ConcavityDepth(-90, Bend::Left) < 256_fx * run.Height()) {
+        run.PushRatio(stretch.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
+        run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    PushLowerRightAndBelowCrossedPiece(run, rightStroke, rightStrokeOut);
     run.PushPair(WithoutRaster(WeightsThenDistances));
     if (stretch)
         run.PushFlag(DistanceToBoxPoint(stretch, 1024_fx, 1024_fx) == 1024_fx);

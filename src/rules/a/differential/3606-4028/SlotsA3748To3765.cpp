@@ -48,17 +48,19 @@ void RuleA3751(CDiffRun& run) {
     }
 }
 
-// How far the left part's top lies right of where a low ray leaves a stroke in the left half, a pen or more being the
-// second reading but in italic type; for a tall leftmost piece apart from the rightmost, how far its top lies right
-// of its bottom; and the bays from the right below the upper left and the top.
-void RuleA3752(CDiffRun& run) {
+/// How far the left part's top lies right of where a low ray leaves a stroke in the left half, a pen or more being the
+/// second reading but in italic type; and for a tall leftmost piece apart from the rightmost, how far its top lies
+/// right of its bottom. True when it has settled the pair.
+bool SettleOrPushLowStrokeAndLeftPiece(CDiffRun& run) {
     const auto leftmost = run.Extreme(180);
     const auto rightmost = run.Extreme(0);
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 409_fx, 1024_fx), -80);
     const auto lowOut = run.Exit(run.PointAt(0_fx, 768_fx), 0);
     if (lowOut && lowOut.X() < run.ImageRect().Center().x) {
-        if (!run.IsItalic() && DeltaX(leftTop, lowOut) >= run.PenWidth())
-            return run.SecondWins();
+        if (!run.IsItalic() && DeltaX(leftTop, lowOut) >= run.PenWidth()) {
+            run.SecondWins();
+            return true;
+        }
         run.PushRatio(DeltaX(leftTop, lowOut), run.PenWidth());
     } else {
         run.PushUndefined();
@@ -72,6 +74,15 @@ void RuleA3752(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    return false;
+}
+
+// How far the left part's top lies right of where a low ray leaves a stroke in the left half, a pen or more being the
+// second reading but in italic type; for a tall leftmost piece apart from the rightmost, how far its top lies right
+// of its bottom; and the bays from the right below the upper left and the top.
+void RuleA3752(CDiffRun& run) {
+    if (SettleOrPushLowStrokeAndLeftPiece(run))
+        return;
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto highOut = run.Exit(run.PointAt(0_fx, 256_fx), 0);
     if (const auto upperLeft = Between(run.Extreme(-170), highOut))
