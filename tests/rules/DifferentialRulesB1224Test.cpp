@@ -1,5 +1,6 @@
 // Module B rules that share most of their steps with module-A rules and part from them in one step: what a ray from
-// the top measures of a ring, and how long a single hole must be to settle a flat right piece in bold.
+// the top measures of a ring, how long a single hole must be to settle a flat right piece in bold, and where a small
+// upper right piece of three is looked for.
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,30 @@ TEST(ModuleBRightPieceHoles, OnlyAHoleLongerThanThreePixelsSettlesAFlatSideInBol
         EXPECT_EQ(answer.end, Rules::RuleEnd::Completed) << "slot " << slot << ", hole " << holeSide;
         EXPECT_EQ(answer.verdict, verdict) << "slot " << slot << ", hole " << holeSide;
     }
+}
+
+/// An L whose foot reaches the lower right, a small square at the upper right and below it a ring.
+CTextArt FootWithSquareAboveRing() {
+    CTextArt rows(30, std::string(30, '.'));
+    for (int row = 0; row < 30; ++row)
+        rows[row].replace(0, 3, "###");
+    for (int row = 27; row < 30; ++row)
+        rows[row] = std::string(30, '#');
+    for (int row = 2; row < 6; ++row)
+        rows[row].replace(22, 6, "######");
+    for (int row = 10; row < 21; ++row)
+        rows[row].replace(12, 13, row >= 13 && row < 18 ? "####.....####" : "#############");
+    return rows;
+}
+
+TEST(ModuleBRightPieceBays, ASmallUpperRightPieceOverARingSettlesWhereTheLeftRunsIntoTheLowerRight) {
+    // Module A's near twin looks for that piece only where the leftmost and the lower right lie apart.
+    const CDiffAnswer second = AskSlot(1254, FootWithSquareAboveRing(), u"Normal", Rules::ModuleB());
+    const CDiffAnswer first = AskSlot(3000, FootWithSquareAboveRing(), u"Normal", Rules::ModuleA());
+    EXPECT_EQ(second.end, Rules::RuleEnd::Completed);
+    EXPECT_EQ(second.verdict, DiffVerdict::SecondWins);
+    EXPECT_EQ(first.end, Rules::RuleEnd::Completed);
+    EXPECT_EQ(first.verdict, DiffVerdict::None);
 }
 
 }  // namespace

@@ -107,6 +107,25 @@ void PushPieceAcrossLowerRight(CDiffRun& run) {
 
 }  // namespace
 
+/// The bulge of the right half, in pens; how far a ray from the right meets ink inside the lower right, and how the
+/// right half's top lies from the top's right end, in heights.
+void PushRightHalfBulgeAndStrokes(CDiffRun& run) {
+    const auto rightSide = Between(run.Extreme(run.RightHalf(), -70), run.Extreme(run.RightHalf(), 70));
+    if (rightSide)
+        run.PushRatio(rightSide.ChordDeviationNeg(), run.PenWidth());
+    else
+        run.PushUndefined();
+    const auto stroke = run.HitFromRight(614_fx);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
+    if (!stroke)
+        run.PushUndefined();
+    else
+        run.PushRatio(DeltaX(stroke, lowerRight), run.Height());
+    const auto rightTop = run.Extreme(run.RightHalf(), -80);
+    const auto upperRight = run.Extreme(run.TopHalf(), -10);
+    run.PushRatio(DeltaX(upperRight, rightTop), run.Height());
+}
+
 // Whether a low top lies near the left side, and how far the lower left and the lower right lie inside the sides.
 void RuleA2958(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
@@ -131,20 +150,7 @@ void RuleA2959(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    const auto rightSide = Between(run.Extreme(run.RightHalf(), -70), run.Extreme(run.RightHalf(), 70));
-    if (rightSide)
-        run.PushRatio(rightSide.ChordDeviationNeg(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto stroke = run.HitFromRight(614_fx);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    if (!stroke)
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaX(stroke, lowerRight), run.Height());
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(upperRight, rightTop), run.Height());
+    PushRightHalfBulgeAndStrokes(run);
     run.PushPair(DistancesThenWeights);
 
     const auto hole = run.ContourAt(-50).LargestChildContourInRect(run.Region(307_fx, 0_fx, 1024_fx, 1024_fx));

@@ -169,8 +169,10 @@ void RuleA2999(CDiffRun& run) {
 
 /// How high the right top lies against the left top; a small piece at the upper right, a bay in the left side of a
 /// right piece with a hole, or a left bay in a single piece settle the pair; else the bays of the right piece and how
-/// far apart the pieces lie, or the bay under the top of a single piece. True when the pair is settled.
-bool SettlesOrPushesRightPieceBays(CDiffRun& run) {
+/// far apart the pieces lie, or the bay under the top of a single piece. Of three pieces, the small upper right one is
+/// looked for among those apart from the leftmost's piece when `leftJoinsUpperRight` matches whether the leftmost lies
+/// on the upper right's piece. True when the pair is settled.
+bool SettlesOrPushesRightPieceBays(CDiffRun& run, bool leftJoinsUpperRight) {
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     const CImageRect rect = run.ImageRect();
     const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.BottomRight()), -80);
@@ -186,7 +188,7 @@ bool SettlesOrPushesRightPieceBays(CDiffRun& run) {
             DeltaY(run.Center(), others.BoundingRect().Center()) > 0_fx)
             return run.SecondWins(), true;
     }
-    if (!leftmost.SameContour(upperRight) && pieces == 3) {
+    if (leftmost.SameContour(upperRight) == leftJoinsUpperRight && pieces == 3) {
         const auto others = OtherOuterContours(ContourOf(leftmost));
         if (others) {
             const auto othersTop = others.ExtremePixel(-100);
@@ -257,7 +259,7 @@ bool SettlesOrPushesRightPieceBays(CDiffRun& run) {
 // right piece with a hole, or a left bay in a single piece settle the pair. Then the bays of the right piece, how far
 // ink reaches right above an upper hole, the height of an upper left hole and the width of a stroke near the top.
 void RuleA3000(CDiffRun& run) {
-    if (SettlesOrPushesRightPieceBays(run))
+    if (SettlesOrPushesRightPieceBays(run, false))
         return;
     run.PushPair(DistancesThenWeightsWithoutRaster);
 

@@ -5,6 +5,7 @@ namespace Draveth::Rules {
 DiffRule RuleA2962, RuleA2964, RuleA2967, RuleA2968, RuleA2969, RuleA2972;
 void PushMiddleStrokeAndRightDents(CDiffRun& run);
 bool SettlesOrPushesSidesOrPieceAcross(CDiffRun& run);
+void PushRightHalfBulgeAndStrokes(CDiffRun& run);
 
 // How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
 // the left, or for one piece that of the right side: the opening of module A's 2957.
@@ -27,20 +28,7 @@ void RuleB1230(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    const auto rightSide = Between(run.Extreme(run.RightHalf(), -70), run.Extreme(run.RightHalf(), 70));
-    if (rightSide)
-        run.PushRatio(rightSide.ChordDeviationNeg(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto stroke = run.HitFromRight(614_fx);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    if (!stroke)
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaX(stroke, lowerRight), run.Height());
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(upperRight, rightTop), run.Height());
+    PushRightHalfBulgeAndStrokes(run);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -3,7 +3,7 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA3010, RuleA3011;
-bool SettlesOrPushesRightPieceBays(CDiffRun& run);
+bool SettlesOrPushesRightPieceBays(CDiffRun& run, bool leftJoinsUpperRight);
 bool SettlesOrPushesLowerPieceHull(CDiffRun& run);
 bool SettlesOrPushesUpperRightRays(CDiffRun& run, CFixedNumber lowerPen);
 void PushLeftStrokeGap(CDiffRun& run, CFixedNumber unit);
@@ -44,9 +44,10 @@ void RuleB1253(CDiffRun& run) {
 
 // How high the right top lies against the left top; a small piece at the upper right, a bay in the left side of a
 // right piece with a hole, or a left bay in a single piece settle the pair; else the bays of the right piece and how
-// far apart the pieces lie, or the bay under the top of a single piece: the opening of module A's 3000.
+// far apart the pieces lie, or the bay under the top of a single piece: the opening of module A's 3000, except that of
+// three pieces the small upper right one is looked for where the leftmost runs on into the upper right.
 void RuleB1254(CDiffRun& run) {
-    if (SettlesOrPushesRightPieceBays(run))
+    if (SettlesOrPushesRightPieceBays(run, true))
         return;
     run.PushPair(RasterAndContourThenWeights);
 }
