@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleB546;
+
 namespace {
 
 /// The pair score and the omnifont and contour weight differences.
@@ -167,33 +169,11 @@ void RuleA1399(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(70)), run.Width());
 }
 
-// The bays of the right and left outlines between rays near the top and the bottom, the bay of the left outline
-// between two inner rays, and whether the bay of the upper left lies under the top's left end.
+// What module B's 546 measures: the bays of the right and left outlines between rays near the top and the bottom and
+// the bay of the left outline between two inner rays; then whether the bay of the upper left lies under the top's
+// left end.
 void RuleA1400(CDiffRun& run) {
-    const auto rightUpper = run.HitFromRight(102_fx);
-    const auto rightLower = run.HitFromRight(921_fx);
-    const auto leftUpper = run.HitFromLeft(102_fx);
-    const auto leftLower = run.HitFromLeft(921_fx);
-    const auto rightOutline = Between(rightUpper, rightLower);
-    const auto leftOutline = Between(leftLower, leftUpper);
-    if (rightOutline && leftOutline)
-        run.PushRatio(rightOutline.ConcavityDepth(180, Bend::Left) - leftOutline.ConcavityDepth(0, Bend::Left),
-                      run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    const bool isSteady = run.IsPrinter() || run.IsItalic() || run.IsBold();
-    const CFixedNumber upperFraction = isSteady ? 256_fx : 204_fx;
-    const CFixedNumber lowerFraction = isSteady ? 768_fx : 819_fx;
-    const auto innerUpper = run.HitFromLeft(upperFraction);
-    const auto innerLower = run.HitFromLeft(lowerFraction);
-    const auto innerOutline = Between(innerLower, innerUpper);
-    if (innerOutline)
-        run.PushRatio(innerOutline.ConcavityDepth(0, Bend::Left), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    run.PushPair(DistancesThenWeights);
+    RuleB546(run);
 
     const auto upperLeft = run.Extreme(-150);
     const auto lowerLeft = run.Extreme(150);

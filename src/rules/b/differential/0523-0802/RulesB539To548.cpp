@@ -162,7 +162,7 @@ void RuleB545(CDiffRun& run) {
 }
 
 // The bays of the left and right outlines between rays high and low, and the bay from the right between two rays
-// whose places follow the font.
+// whose places follow the font. Module A's 1400 goes on from it.
 void RuleB546(CDiffRun& run) {
     const auto rightUpper = run.HitFromRight(102_fx);
     const auto rightLower = run.HitFromRight(921_fx);
