@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1309-1601/RightArm.h"
 
 namespace Draveth::Rules {
 
@@ -8,52 +8,6 @@ namespace {
 
 /// The pair score and the omnifont and contour weight differences.
 constexpr CPairBlock ScoreOmnifontContour = {OmnifontPairScore, OmnifontWeight, ContourWeight};
-
-/// The arm that runs down the right half from its upper right extreme, as far as the left of its lower part: how far
-/// it leaves its hull and swells beyond its chord, and how far its right end lies from the upper right corner of the
-/// top. A hook that rises to the right of the middle is the first reading; a long swelling arm that reaches the
-/// corner's column, or a bay beside it, is the second. rightPen is the pen width of the right half's ink. Pushes
-/// four features or settles.
-bool SettlesOnRightArm(CDiffRun& run, const CSingleContourPart& top, const CSingleContourPart& rightOutline,
-                       const CContourPixel& armTop, const CContourPixel& corner, CFixedNumber rightPen) {
-    if (!top) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const auto topBay = top.ConcavityPixel(180, Bend::Right);
-    if (!rightOutline) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const CImageRect box = rightOutline.BoundingRect();
-    const CImagePoint boxSide = box.LeftSide().PointAt(256_fx);
-    const auto armEnd = rightOutline.ExtremePixelInRect(175, CImageRect::FromPoints(boxSide, box.BottomRight()));
-    const auto arm = Between(armTop, armEnd);
-    if (!arm) {
-        run.PushUndefined(4);
-        return false;
-    }
-
-    run.PushRatio(arm.HullDeviation(Bend::Right, -1024_fx), run.Width() - 1_px);
-    run.PushRatio(arm.ChordDeviationNeg(), run.Width() - 1_px);
-    const auto armRight = arm.ExtremePixel(10);
-    run.PushRatio(Distance(corner, armRight), run.Width() - 1_px);
-    run.PushRatio(DeltaX(armRight, corner), run.Width() - 1_px);
-
-    if (arm.ConcavityDepth(-90, Bend::Left) >= rightPen && CPlace(arm.ExtremePixel(-135)).X() > run.Center().X()) {
-        run.FirstWins();
-        return true;
-    }
-    if (arm.ChordDeviationNeg() > Max(2_px, rightPen) && arm.ConcavityDepth(-90, Bend::Left) < 1_px &&
-        Distance(corner, armRight) > Max(4_px, 1536_fx * rightPen) && DeltaY(armRight, corner) > Max(2_px, rightPen) &&
-        (CPlace(armEnd).X() >= CPlace(corner).X() ||
-         (topBay && DeltaY(topBay, corner) <= 2_px &&
-          (CPlace(armEnd).X() > CPlace(topBay).X() || top.ConcavityDepth(180, Bend::Right) > Max(4_px, rightPen))))) {
-        run.SecondWins();
-        return true;
-    }
-    return false;
-}
 
 /// Whether the right outline of the top right opens a wide bay to the right, narrower than the character, with its
 /// upper rim well below the top.
