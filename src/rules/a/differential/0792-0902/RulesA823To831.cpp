@@ -7,8 +7,6 @@ namespace {
 /// The items that leave out the omnifont distance and weight.
 constexpr CPairBlock WeightsWithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
                                                ContourWeight};
-constexpr CPairBlock ScoreThenDistancesThenWeights =
-    CPairBlock(OmnifontPairScore) + Distances + CPairBlock{OmnifontWeight, RasterWeight, ContourWeight};
 
 /// The number of holes longer than a size, when the piece is tall and has fewer than three.
 void PushFewHolesIfTall(CDiffRun& run, const CConnectedContour& piece, CFixedNumber holeSize) {
@@ -167,7 +165,7 @@ void RuleA830(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
-    run.PushPair(ScoreThenDistancesThenWeights);
+    run.PushPair(ScoreDistancesWeights);
     run.PushRatio(run.FromInkTop(run.Extreme(-175)), pen);
     run.PushRatio(run.FromInkTop(run.Extreme(-15)), pen);
     const auto hole = run.ContourAt(90).LargestChildContourInRect(run.Rows(358_fx, 1024_fx));

@@ -6,8 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The pair score, the omnifont and raster weights, then the omnifont and raster distances.
-inline constexpr CPairBlock ScoreWeightsDistancesWithoutContour = WithoutContour(Weights) + WithoutContour(Distances);
 /// The pair score, the omnifont and raster weights, the raster and omnifont distances.
 inline constexpr CPairBlock ScoreWeightsRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight,
                                                           RasterDistance, OmnifontDistance};

@@ -6,7 +6,7 @@ namespace Draveth::Rules {
 // The pieces longer than two pixels.
 void RuleA2221(CDiffRun& run) {
     const int pieces = run.CountContours(2_px);
-    run.PushPair(ScoreWeightsDistancesWithoutContour);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushCount(pieces);
 }
 

@@ -107,7 +107,7 @@ void RuleA2282(CDiffRun& run) {
 
 // The holes of the lower right piece longer than three pixels.
 void RuleA2283(CDiffRun& run) {
-    run.PushPair(ScoreWeightsDistancesWithoutContour);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushCount(run.ContourAt(50).HoleCount(3_px));
 }
 

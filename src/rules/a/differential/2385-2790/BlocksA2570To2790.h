@@ -33,9 +33,6 @@ inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 inline constexpr CPairBlock RasterContourThenOwnWeights = {RasterDistance,     ContourDistance,    OmnifontPairScore,
                                                            FirstRasterWeight,  SecondRasterWeight, FirstContourWeight,
                                                            SecondContourWeight};
-/// The omnifont distance, the pair score, then the raster and contour distances.
-inline constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                          ContourDistance};
 /// The pair score and the omnifont and contour differences.
 inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 

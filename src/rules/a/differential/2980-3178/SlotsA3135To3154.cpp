@@ -6,8 +6,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The three distances, then the pair score.
-constexpr CPairBlock DistancesThenPairScore = Distances + OmnifontPairScore;
 /// The pair score, the omnifont weight, each reading's contour weight, then the omnifont and contour distances.
 constexpr CPairBlock ScoreWeightEachContourWeightThenDistances = {
     OmnifontPairScore, OmnifontWeight, FirstContourWeight, SecondContourWeight, OmnifontDistance, ContourDistance};
@@ -162,7 +160,7 @@ void RuleA3145(CDiffRun& run) {
 void RuleA3146(CDiffRun& run) {
     PushUpperRightDent(run);
     PushLowerRightDrop(run);
-    run.PushPair(DistancesThenPairScore);
+    run.PushPair(DistancesThenScore);
 }
 
 // Where a low ray from the left meets ink against the left ends of the upper and the lower half, in pens.

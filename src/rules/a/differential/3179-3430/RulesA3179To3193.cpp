@@ -9,8 +9,6 @@ namespace {
 
 constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 constexpr CPairBlock RasterAndContourThenWeights = CPairBlock{RasterDistance, ContourDistance} + Weights;
-constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                   ContourDistance};
 
 }  // namespace
 
@@ -193,7 +191,7 @@ void RuleA3193(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 constexpr CDiffSlot Rows[] = {

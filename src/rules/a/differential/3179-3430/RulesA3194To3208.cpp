@@ -6,8 +6,6 @@ namespace Draveth::Rules {
 namespace {
 
 constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
-constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                   ContourDistance};
 constexpr CPairBlock OmnifontScoreThenRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
 
 /// The top of the upper band, from the pixel nearest its upper left to the one nearest its upper right.
@@ -38,7 +36,7 @@ void RuleA3195(CDiffRun& run) {
 // The lean of the top of a mark above the body to its rightmost pixel, and its dent from the hull.
 void RuleA3196(CDiffRun& run) {
     PushMarkLeanAndDent(run, 0);
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // The leans of a piece above the body reaching up on the left, and where its top lies, with the classifiers in full.
