@@ -133,4 +133,7 @@ inline constexpr CPairBlock DistancesThenEachWeightWithoutRaster =
     WithoutRaster(Distances) +
     CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
 
+/// The weights, then the distances with the raster one first.
+inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistances;
+
 }  // namespace Draveth::Rules

@@ -8,9 +8,6 @@ namespace {
 
 /// The raster, contour and omnifont distances, the pair score, then the weight differences.
 constexpr CPairBlock DistancesScoreWeights = DistancesThenPairScore + WeightDifferences;
-/// The weights, then the raster distance before the omnifont and contour ones.
-constexpr CPairBlock WeightsThenRasterDistanceFirst =
-    Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance};
 /// The omnifont and raster distances, then the pair score and the omnifont and contour weights.
 constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {
     OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, ContourWeight};
@@ -239,7 +236,7 @@ void RuleA2377(CDiffRun& run) {
 void RuleA2378(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-165);
     const auto topPiece = run.ContourAt(-90);
-    run.PushPair(WeightsThenRasterDistanceFirst);
+    run.PushPair(WeightsThenRasterFirst);
     run.PushRatio(run.FromInkTop(upperLeft), run.PenWidth());
     if (ContourWidth(topPiece) > run.Width() * 788_fx)
         run.PushRatio(ContourHeight(topPiece), run.Height());
@@ -296,7 +293,7 @@ constexpr CDiffSlot Rows[] = {
     {2361, RuleA2361, 7},
     {2362, RuleA2362, 8},
     {2363, RuleA2363, 13},
-    {2364, WeightsThenRasterDistanceFirst},
+    {2364, WeightsThenRasterFirst},
     {2365, RuleA2365, 7},
     {2366, RuleA2366, 8},
     {2367, RuleA2367, 8},
