@@ -136,4 +136,8 @@ inline constexpr CPairBlock DistancesThenEachWeightWithoutRaster =
 /// The weights, then the distances with the raster one first.
 inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistances;
 
+/// The weights, then the omnifont distance twice and the contour distance.
+inline constexpr CPairBlock WeightsThenOmnifontTwice =
+    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
+
 }  // namespace Draveth::Rules

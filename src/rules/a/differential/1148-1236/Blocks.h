@@ -16,8 +16,5 @@ inline constexpr CPairBlock OwnRasterWeightsThenDistances = {OmnifontPairScore, 
 /// The raster pair distance in place of the contour distance.
 inline constexpr CPairBlock WeightsThenRasterComparison =
     Weights + CPairBlock{RasterDistance, RasterPairDistance, OmnifontDistance};
-/// The omnifont distance twice.
-inline constexpr CPairBlock WeightsThenOmnifontTwice =
-    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
 
 }  // namespace Draveth::Rules
