@@ -140,4 +140,7 @@ inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistan
 inline constexpr CPairBlock WeightsThenOmnifontTwice =
     Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
 
+/// The raster and contour distances, then the weights with the first reading's own raster weight.
+inline constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistance, ContourDistance} + OwnRasterWeights;
+
 }  // namespace Draveth::Rules

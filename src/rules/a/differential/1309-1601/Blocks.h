@@ -6,8 +6,6 @@
 
 namespace Draveth::Rules {
 
-/// The raster and contour distances, then the weights with the first reading's own raster weight.
-inline constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistance, ContourDistance} + OwnRasterWeights;
 /// The pair score, the omnifont and contour distances, then the weights with the first reading's own raster weight.
 inline constexpr CPairBlock ScoreDistancesOwnRaster =
     CPairBlock{OmnifontPairScore, OmnifontDistance, ContourDistance, OmnifontWeight, FirstRasterWeight, ContourWeight};
