@@ -143,4 +143,9 @@ inline constexpr CPairBlock WeightsThenOmnifontTwice =
 /// The raster and contour distances, then the weights with the first reading's own raster weight.
 inline constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistance, ContourDistance} + OwnRasterWeights;
 
+/// The pair score, the omnifont and contour distances, then the omnifont weight difference, the first reading's own
+/// raster weight and the contour difference.
+inline constexpr CPairBlock ScoreDistancesOwnRaster =
+    OmnifontPairScore + WithoutRaster(Distances) + CPairBlock{OmnifontWeight, FirstRasterWeight, ContourWeight};
+
 }  // namespace Draveth::Rules
