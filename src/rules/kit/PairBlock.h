@@ -148,4 +148,7 @@ inline constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistan
 inline constexpr CPairBlock ScoreDistancesOwnRaster =
     OmnifontPairScore + WithoutRaster(Distances) + CPairBlock{OmnifontWeight, FirstRasterWeight, ContourWeight};
 
+/// The omnifont and raster distances, then the weights.
+inline constexpr CPairBlock OmnifontAndRasterDistancesThenWeights = WithoutContour(Distances) + Weights;
+
 }  // namespace Draveth::Rules

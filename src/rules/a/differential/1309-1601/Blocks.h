@@ -4,9 +4,4 @@
 
 // The orders of classifier measures that recur among these rules.
 
-namespace Draveth::Rules {
-
-/// The omnifont and raster distances, then the weights.
-inline constexpr CPairBlock TwoDistancesThenWeights = CPairBlock{OmnifontDistance, RasterDistance} + Weights;
-
-}  // namespace Draveth::Rules
+namespace Draveth::Rules {}  // namespace Draveth::Rules

@@ -184,11 +184,11 @@ void NormalRightSide(CDiffRun& run) {
     }
     if (Ends(run, TestLowerLeft(run, side)))
         return;
-    run.PushPair(TwoDistancesThenWeights);
+    run.PushPair(OmnifontAndRasterDistancesThenWeights);
 }
 
 void OtherRightSide(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenWeights);
+    run.PushPair(OmnifontAndRasterDistancesThenWeights);
     CRightSide side;
     PushUpperExtremes(run, side);
     const CFixedNumber level = run.IsPrinter() || run.PenWidth() >= 10_px ? 307_fx : 256_fx;

@@ -7,8 +7,6 @@ namespace {
 /// The raster distance, the contour distance, the pair score, the raster and the contour weight.
 constexpr CPairBlock WithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
                                         ContourWeight};
-/// The omnifont and the raster distance, then the weights.
-constexpr CPairBlock TwoDistancesThenWeights = WithoutContour(Distances) + Weights;
 /// The omnifont distance, the pair score, the raster distance.
 constexpr CPairBlock OmnifontScoreRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
 
@@ -159,7 +157,7 @@ void RuleA2120(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(TwoDistancesThenWeights);
+    run.PushPair(OmnifontAndRasterDistancesThenWeights);
 }
 
 // A top left corner well below the top, in a wide letter, over a steep left side settles the pair; else where the
