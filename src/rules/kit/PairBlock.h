@@ -151,4 +151,7 @@ inline constexpr CPairBlock ScoreDistancesOwnRaster =
 /// The omnifont and raster distances, then the weights.
 inline constexpr CPairBlock OmnifontAndRasterDistancesThenWeights = WithoutContour(Distances) + Weights;
 
+/// The omnifont and contour distances, then the weights.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenWeights = WithoutRaster(Distances) + Weights;
+
 }  // namespace Draveth::Rules

@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances without the raster one, then the weights.
-constexpr CPairBlock DistancesWithoutRasterThenWeights = WithoutRaster(Distances) + Weights;
 /// The raster distance, then the weights.
 constexpr CPairBlock RasterDistanceThenWeights = RasterDistance + Weights;
 /// The weight differences, the pair score, then the distances.
@@ -90,7 +88,7 @@ void RuleA2091(CDiffRun& run) {
         run.PushRatio(middle.HullDeviation(Bend::Right), run.Width() - 1_px);
     else
         run.PushUndefined();
-    run.PushPair(DistancesWithoutRasterThenWeights);
+    run.PushPair(OmnifontAndContourDistancesThenWeights);
 
     const CImageRect box = piece.BoundingRect();
     const CFixedNumber topStroke = run.PenWidthInRect(box.SubRect(0_fx, 0_fx, 1024_fx, 307_fx));

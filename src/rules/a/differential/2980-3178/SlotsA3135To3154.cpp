@@ -324,7 +324,7 @@ void RuleA3154(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {3135, WeightsThenDistances},
     {3136, RuleA3136, 5},
-    {3137, TwoDistancesThenWeights},
+    {3137, OmnifontAndContourDistancesThenWeights},
     {3138, DistancesThenWeightsWithoutRaster},
     {3139, RuleA3139, 10},
     {3140, RuleA3140, 10},
