@@ -154,4 +154,8 @@ inline constexpr CPairBlock OmnifontAndRasterDistancesThenWeights = WithoutConto
 /// The omnifont and contour distances, then the weights.
 inline constexpr CPairBlock OmnifontAndContourDistancesThenWeights = WithoutRaster(Distances) + Weights;
 
+/// The pair score, the raster and contour distances, then the weights, which repeat the score.
+inline constexpr CPairBlock ScoreRasterAndContourDistancesThenWeights =
+    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
+
 }  // namespace Draveth::Rules

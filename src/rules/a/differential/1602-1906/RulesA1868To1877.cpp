@@ -158,7 +158,7 @@ constexpr CDiffSlot Rows[] = {
     {1874, RuleA1874, CFeatureCount(14).But(Font::Italic, 17)},
     {1875, WeightsThenDistances},
     {1876, RuleA1876, 10},
-    {1877, ScoreTwoDistancesThenWeights},
+    {1877, ScoreRasterAndContourDistancesThenWeights},
 };
 extern constexpr CDiffTable RulesA1868To1877 = Rows;
 

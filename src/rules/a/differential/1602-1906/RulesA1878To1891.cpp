@@ -195,7 +195,7 @@ void RuleA1890(CDiffRun& run) {
 
 // The bay from above in the lower right, and the aspect.
 void RuleA1891(CDiffRun& run) {
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
     const auto lowerRight = Between(run.Extreme(50), run.Extreme(100));
     if (lowerRight)
         run.PushRatio(lowerRight.ConcavityDepth(-90, Bend::Left), run.Height());

@@ -19,7 +19,7 @@ constexpr CPairBlock TwoWeightsTwoDistancesThenScore = {OmnifontWeight, RasterWe
 
 // The heights of the bottom of a low top piece and of the top of a lower left piece, in pens.
 void RuleA1893(CDiffRun& run) {
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
     const auto top = ContourOf(run.Extreme(-90));
     if (ContourHeight(top) < run.Height() * 358_fx)
         run.PushRatio(Abs(DeltaY(top.ExtremePixel(70), top.ExtremePixel(110))), run.PenWidth());

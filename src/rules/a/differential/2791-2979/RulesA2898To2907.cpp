@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights =
-    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 /// The distances, then the weights with each reading's raster weight in place of their difference.
 constexpr CPairBlock DistancesThenBothRasterWeights =
     Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight, ContourWeight};
@@ -27,7 +24,7 @@ void RuleA2899(CDiffRun& run) {
 
 // Whether the piece of the lower right has a hole on the right.
 void RuleA2900(CDiffRun& run) {
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
     const auto hole = run.ContourAt(70).LargestChildContourInRect(run.Region(512_fx, 215_fx, 1024_fx, 890_fx));
     run.PushFlag(hole.HasContour());
 }
