@@ -158,4 +158,8 @@ inline constexpr CPairBlock OmnifontAndContourDistancesThenWeights = WithoutRast
 inline constexpr CPairBlock ScoreRasterAndContourDistancesThenWeights =
     OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 
+/// The pair score and the omnifont and raster differences, then the raster and omnifont distances.
+inline constexpr CPairBlock WeightsWithoutContourThenRasterFirst =
+    WithoutContour(Weights) + CPairBlock{RasterDistance, OmnifontDistance};
+
 }  // namespace Draveth::Rules

@@ -67,7 +67,7 @@ void RuleA2307(CDiffRun& run) {
 // How the top piece departs from its hull, in pens.
 void RuleA2308(CDiffRun& run) {
     const auto topPiece = run.ContourAt(-90);
-    run.PushPair(ScoreWeightsRasterOmnifont);
+    run.PushPair(WeightsWithoutContourThenRasterFirst);
     run.PushRatio(topPiece.HullDeviation(1_px), run.PenWidth());
 }
 
@@ -259,7 +259,7 @@ constexpr CDiffSlot Rows[] = {
     {2303, WeightsThenDistances},  // the rule of several other slots
     {2304, WeightsThenDistances},
     {2305, RuleA2305, 8},
-    {2306, ScoreWeightsRasterOmnifont},
+    {2306, WeightsWithoutContourThenRasterFirst},
     {2307, RuleA2307, 9},
     {2308, RuleA2308, 6},
     {2309, {OmnifontPairScore, ContourDistance, OmnifontDistance}},

@@ -148,7 +148,7 @@ void RuleA2368(CDiffRun& run) {
 void RuleA2369(CDiffRun& run) {
     if (run.IsPrinter())
         return;
-    run.PushPair(ScoreWeightsRasterOmnifont);
+    run.PushPair(WeightsWithoutContourThenRasterFirst);
 }
 
 // With the first reading's own raster weight: the right bay of the left side and how far the top of the right part
