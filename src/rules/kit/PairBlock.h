@@ -162,4 +162,7 @@ inline constexpr CPairBlock ScoreRasterAndContourDistancesThenWeights =
 inline constexpr CPairBlock WeightsWithoutContourThenRasterFirst =
     WithoutContour(Weights) + CPairBlock{RasterDistance, OmnifontDistance};
 
+/// The pair score and the omnifont and raster weight differences.
+inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
+
 }  // namespace Draveth::Rules

@@ -27,8 +27,6 @@ inline constexpr CPairBlock DistancesThenEachWeightButSecondRaster = {
 inline constexpr CPairBlock DistancesThenEachWeightButFirstRaster = {
     OmnifontDistance,     ContourDistance,    OmnifontPairScore,  FirstOmnifontWeight,
     SecondOmnifontWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
-/// The pair score and the omnifont and raster differences.
-inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 /// The raster and contour distances, the pair score, then each reading's raster and contour weights.
 inline constexpr CPairBlock RasterContourThenOwnWeights = {RasterDistance,     ContourDistance,    OmnifontPairScore,
                                                            FirstRasterWeight,  SecondRasterWeight, FirstContourWeight,

@@ -7,7 +7,6 @@ DiffRule RuleA624;
 
 namespace {
 
-constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 constexpr CPairBlock RasterAndContourThenWeights = CPairBlock{RasterDistance, ContourDistance} + Weights;
 
 }  // namespace

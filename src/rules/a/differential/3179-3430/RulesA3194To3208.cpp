@@ -5,7 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 constexpr CPairBlock OmnifontScoreThenRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
 
 /// The top of the upper band, from the pixel nearest its upper left to the one nearest its upper right.
