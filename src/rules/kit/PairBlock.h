@@ -165,4 +165,7 @@ inline constexpr CPairBlock WeightsWithoutContourThenRasterFirst =
 /// The pair score and the omnifont and raster weight differences.
 inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 
+/// The pair score and the omnifont and contour weight differences.
+inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
+
 }  // namespace Draveth::Rules

@@ -6,9 +6,6 @@ DiffRule RuleB546;
 
 namespace {
 
-/// The pair score and the omnifont and contour weight differences.
-constexpr CPairBlock ScoreOmnifontContour = {OmnifontPairScore, OmnifontWeight, ContourWeight};
-
 /// Whether the right outline of the top right opens a wide bay to the right, narrower than the character, with its
 /// upper rim well below the top.
 bool IsOpenToTheRight(const CDiffRun& run, const CSingleContourPart& outline) {
@@ -294,7 +291,7 @@ void RuleA1415(CDiffRun& run) {
 
 // The height of the bottom between the lower extremes, where it is more than three tenths of the height.
 void RuleA1416(CDiffRun& run) {
-    run.PushPair(ScoreOmnifontContour);
+    run.PushPair(WeightsWithoutRaster);
     const auto bottom = Between(run.Extreme(70), run.Extreme(110));
     if (bottom && BoxHeight(bottom) > 307_fx * run.Height())
         run.PushRatio(BoxHeight(bottom), run.Height());

@@ -31,7 +31,5 @@ inline constexpr CPairBlock DistancesThenEachWeightButFirstRaster = {
 inline constexpr CPairBlock RasterContourThenOwnWeights = {RasterDistance,     ContourDistance,    OmnifontPairScore,
                                                            FirstRasterWeight,  SecondRasterWeight, FirstContourWeight,
                                                            SecondContourWeight};
-/// The pair score and the omnifont and contour differences.
-inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 
 }  // namespace Draveth::Rules

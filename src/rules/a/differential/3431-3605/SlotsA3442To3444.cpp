@@ -2,13 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The pair score with the omnifont and contour weights.
-constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
-
-}  // namespace
-
 void PushRightShoulder(CDiffRun& run) {
     const auto upperRight = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
     const auto rightShoulder = run.Extreme(FromTopToRightSide(run, 512_fx, 512_fx), -20);
