@@ -168,4 +168,7 @@ inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 /// The pair score and the omnifont and contour weight differences.
 inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 
+/// Each reading's weights, then the distances.
+inline constexpr CPairBlock EachWeightThenDistances = EachWeight + Distances;
+
 }  // namespace Draveth::Rules
