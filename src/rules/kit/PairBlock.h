@@ -171,4 +171,8 @@ inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 /// Each reading's weights, then the distances.
 inline constexpr CPairBlock EachWeightThenDistances = EachWeight + Distances;
 
+/// The omnifont distance, the pair score, then each reading's omnifont weight.
+inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore,
+                                                                 FirstOmnifontWeight, SecondOmnifontWeight};
+
 }  // namespace Draveth::Rules

@@ -7,9 +7,6 @@
 
 namespace Draveth::Rules {
 
-/// The omnifont distance, the pair score and each reading's own omnifont weight.
-inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore,
-                                                                 FirstOmnifontWeight, SecondOmnifontWeight};
 /// The omnifont and contour distances, the pair score, each reading's omnifont weight and the contour weight.
 inline constexpr CPairBlock DistancesThenEachOmnifont = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
                                                          FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
