@@ -175,4 +175,8 @@ inline constexpr CPairBlock EachWeightThenDistances = EachWeight + Distances;
 inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore,
                                                                  FirstOmnifontWeight, SecondOmnifontWeight};
 
+/// The omnifont and contour distances, the pair score, each reading's omnifont weight, then the contour difference.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenEachOmnifont =
+    WithoutRaster(Distances) + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
+
 }  // namespace Draveth::Rules

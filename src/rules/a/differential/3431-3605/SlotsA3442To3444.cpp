@@ -168,7 +168,7 @@ void RuleA3444(CDiffRun& run) {
         run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
     }
     run.PushFlag(run.CountContours(3_px) >= 4);
-    run.PushPair(DistancesThenEachOmnifont);
+    run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     const auto piece = ContourOf(rightTop);
     const auto leftPiece = ContourOf(left);
     const auto leftward = run.Hit(piece.BoundingRect().Center(), 180);
