@@ -179,4 +179,8 @@ inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistanc
 inline constexpr CPairBlock OmnifontAndContourDistancesThenEachOmnifont =
     WithoutRaster(Distances) + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
 
+/// The raster and contour distances, the pair score, then the raster and contour weight differences.
+inline constexpr CPairBlock RasterAndContourDistancesThenTheirWeights = {
+    RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight};
+
 }  // namespace Draveth::Rules

@@ -4,10 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The items that leave out the omnifont distance and weight.
-constexpr CPairBlock WeightsWithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
-                                               ContourWeight};
-
 /// The number of holes longer than a size, when the piece is tall and has fewer than three.
 void PushFewHolesIfTall(CDiffRun& run, const CConnectedContour& piece, CFixedNumber holeSize) {
     if (!run.IsTaller(piece, 716_fx))
@@ -209,9 +205,11 @@ void RuleA831(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {823, RuleA823, 5},  {824, WeightsWithoutOmnifont}, {825, RuleA825, 8},
-    {826, RuleA826, 9},  {827, DistancesThenWeights},   {828, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
-    {829, RuleA829, 10}, {830, RuleA830, 17},           {831, RuleA831, 11},
+    {823, RuleA823, 5},          {824, RasterAndContourDistancesThenTheirWeights},
+    {825, RuleA825, 8},          {826, RuleA826, 9},
+    {827, DistancesThenWeights}, {828, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
+    {829, RuleA829, 10},         {830, RuleA830, 17},
+    {831, RuleA831, 11},
 };
 
 extern constexpr CDiffTable RulesA823To831 = Rows;

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The raster distance, the contour distance, the pair score, the raster and the contour weight.
-constexpr CPairBlock WithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
-                                        ContourWeight};
 /// The omnifont distance, the pair score, the raster distance.
 constexpr CPairBlock OmnifontScoreRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
 
@@ -104,7 +101,7 @@ void RuleA2118(CDiffRun& run) {
                       run.PenWidth());
     else
         run.PushUndefined();
-    run.PushPair(WithoutOmnifont);
+    run.PushPair(RasterAndContourDistancesThenTheirWeights);
     run.PushRatio(run.FromInkBottom(run.Extreme(run.Rows(563_fx, 1024_fx), 160)), run.PenWidth());
     run.PushRatio(run.FromInkBottom(run.Extreme(15)), run.PenWidth());
 }
