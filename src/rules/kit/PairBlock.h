@@ -183,4 +183,7 @@ inline constexpr CPairBlock OmnifontAndContourDistancesThenEachOmnifont =
 inline constexpr CPairBlock RasterAndContourDistancesThenTheirWeights = {
     RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight};
 
+/// The omnifont and raster distances, then the weights with the first reading's own raster weight.
+inline constexpr CPairBlock OmnifontAndRasterDistancesThenOwnRaster = WithoutContour(Distances) + OwnRasterWeights;
+
 }  // namespace Draveth::Rules

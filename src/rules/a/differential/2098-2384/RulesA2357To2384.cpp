@@ -14,8 +14,6 @@ constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {
 /// The omnifont distance, the raster distance twice, then the weights.
 constexpr CPairBlock RasterDistanceTwiceThenWeights =
     CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
-/// The omnifont and raster distances, then the weights with the first reading's own raster weight.
-constexpr CPairBlock DistancesThenOwnRasterWithoutContourDistance = WithoutContour(Distances) + OwnRasterWeights;
 
 }  // namespace
 
@@ -157,7 +155,7 @@ void RuleA2370(CDiffRun& run) {
     const auto leftSide = Between(run.Extreme(130), run.Extreme(-130));
     const auto leftTop = run.Extreme(run.Columns(0_fx, 358_fx), -90);
     const auto rightTop = run.Extreme(run.Columns(665_fx, 1024_fx), -90);
-    run.PushPair(DistancesThenOwnRasterWithoutContourDistance);
+    run.PushPair(OmnifontAndRasterDistancesThenOwnRaster);
     if (leftSide)
         run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), run.Width());
     else
