@@ -186,4 +186,7 @@ inline constexpr CPairBlock RasterAndContourDistancesThenTheirWeights = {
 /// The omnifont and raster distances, then the weights with the first reading's own raster weight.
 inline constexpr CPairBlock OmnifontAndRasterDistancesThenOwnRaster = WithoutContour(Distances) + OwnRasterWeights;
 
+/// The weights, then the omnifont and raster distances.
+inline constexpr CPairBlock WeightsThenOmnifontAndRasterDistances = Weights + WithoutContour(Distances);
+
 }  // namespace Draveth::Rules
