@@ -189,4 +189,8 @@ inline constexpr CPairBlock OmnifontAndRasterDistancesThenOwnRaster = WithoutCon
 /// The weights, then the omnifont and raster distances.
 inline constexpr CPairBlock WeightsThenOmnifontAndRasterDistances = Weights + WithoutContour(Distances);
 
+/// The omnifont distance, the raster distance twice, then the weights.
+inline constexpr CPairBlock RasterDistanceTwiceThenWeights =
+    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
+
 }  // namespace Draveth::Rules

@@ -8,9 +8,6 @@ namespace {
 
 /// The omnifont and raster distances, the pair score and the contour weight difference.
 constexpr CPairBlock TwoDistancesScoreContour = {OmnifontDistance, RasterDistance, OmnifontPairScore, ContourWeight};
-/// The omnifont distance, the raster one twice, then the weights.
-constexpr CPairBlock RasterDistanceTwiceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
 
 }  // namespace
 

@@ -11,9 +11,6 @@ constexpr CPairBlock DistancesScoreWeights = DistancesThenPairScore + WeightDiff
 /// The omnifont and raster distances, then the pair score and the omnifont and contour weights.
 constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {
     OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, ContourWeight};
-/// The omnifont distance, the raster distance twice, then the weights.
-constexpr CPairBlock RasterDistanceTwiceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
 
 }  // namespace
 
