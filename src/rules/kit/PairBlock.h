@@ -193,4 +193,10 @@ inline constexpr CPairBlock WeightsThenOmnifontAndRasterDistances = Weights + Wi
 inline constexpr CPairBlock RasterDistanceTwiceThenWeights =
     CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
 
+/// The omnifont and contour distances, the pair score, the omnifont difference, the first reading's raster weight and
+/// each reading's contour weight.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenOwnWeights =
+    WithoutRaster(Distances) +
+    CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, FirstContourWeight, SecondContourWeight};
+
 }  // namespace Draveth::Rules

@@ -3,16 +3,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The omnifont and contour distances, the pair score, the omnifont weight difference, the first reading's own
-/// raster weight and each reading's contour weight.
-constexpr CPairBlock TwoDistancesThenOwnWeights = {OmnifontDistance,   ContourDistance,   OmnifontPairScore,
-                                                   OmnifontWeight,     FirstRasterWeight, FirstContourWeight,
-                                                   SecondContourWeight};
-
-}  // namespace
-
 // The deepest bay of the right side, and for a piece with one hole beside a second piece at the left, their
 // distance, the bow and the dent of that piece's right side, in strokes of the left half; the pieces. Two wide pieces
 // at the top, or in normal type many strokes down the middle, are the second reading.
@@ -138,7 +128,7 @@ void RuleA1886(CDiffRun& run) {
 
 // How far the upper left pixel lies below the top.
 void RuleA1887(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenOwnWeights);
+    run.PushPair(OmnifontAndContourDistancesThenOwnWeights);
     run.PushRatio(run.FromInkTop(run.Extreme(-170)), run.Height());
 }
 
