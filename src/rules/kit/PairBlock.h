@@ -199,4 +199,8 @@ inline constexpr CPairBlock OmnifontAndContourDistancesThenOwnWeights =
     WithoutRaster(Distances) +
     CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, FirstContourWeight, SecondContourWeight};
 
+/// The weights, then the raster, contour and omnifont distances.
+inline constexpr CPairBlock WeightsThenRasterContourOmnifont =
+    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
+
 }  // namespace Draveth::Rules

@@ -5,10 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The weights, then the raster distance before the contour and omnifont ones.
-constexpr CPairBlock WeightsThenRasterFirstDistances =
-    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
-
 /// The deepest bays of a stretch seen from two directions, against its box height and a pixel; undefined without it.
 void PushBaysAgainstHeight(CDiffRun& run, const CSingleContourPart& stretch, int first, int second) {
     if (stretch) {
@@ -51,7 +47,7 @@ void RuleA2302(CDiffRun& run) {
 
 // The height inside the margins, in pens.
 void RuleA2305(CDiffRun& run) {
-    run.PushPair(WeightsThenRasterFirstDistances);
+    run.PushPair(WeightsThenRasterContourOmnifont);
     run.PushRatio(run.Height() - 1_px, run.PenWidth());
 }
 
@@ -59,7 +55,7 @@ void RuleA2305(CDiffRun& run) {
 void RuleA2307(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.Rows(512_fx, 1024_fx), -77);
     const auto topLeft = run.Extreme(-110);
-    run.PushPair(WeightsThenRasterFirstDistances);
+    run.PushPair(WeightsThenRasterContourOmnifont);
     run.PushRatio(run.FromInkRight(lowerRight), run.Width());
     run.PushRatio(run.FromInkLeft(topLeft), run.Width());
 }
