@@ -203,4 +203,7 @@ inline constexpr CPairBlock OmnifontAndContourDistancesThenOwnWeights =
 inline constexpr CPairBlock WeightsThenRasterContourOmnifont =
     Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
 
+/// The omnifont distance, the pair score and the raster distance.
+inline constexpr CPairBlock OmnifontDistanceScoreRasterDistance = {OmnifontDistance, OmnifontPairScore, RasterDistance};
+
 }  // namespace Draveth::Rules

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont distance, the pair score, the raster distance.
-constexpr CPairBlock OmnifontScoreRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
-
 /// Whether a stroke that a ray crosses is cut off flat on the side that faces the given end.
 bool EndsLevelWith(const CSingleContourPart& stroke, int direction, const CContourPixel& end) {
     return DeltaY(stroke.ExtremePixel(direction), end) == 0_fx;
@@ -225,7 +222,7 @@ void RuleA2123(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushCount(run.CountContours(3_px));
-    run.PushPair(OmnifontScoreRaster);
+    run.PushPair(OmnifontDistanceScoreRasterDistance);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -5,8 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock OmnifontScoreThenRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
-
 /// The top of the upper band, from the pixel nearest its upper left to the one nearest its upper right.
 CSingleContourPart UpperBandTop(const CDiffRun& run) {
     const auto upperRight = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 307_fx), -25);
@@ -175,7 +173,7 @@ void RuleA3205(CDiffRun& run) {
 // its heights.
 void RuleA3206(CDiffRun& run) {
     PushUpperPieceLeanAndBay(run);
-    run.PushPair(OmnifontScoreThenRaster);
+    run.PushPair(OmnifontDistanceScoreRasterDistance);
 }
 
 // The hole or the bay at the top of one piece, or the shape of a low piece above the body.
