@@ -206,4 +206,7 @@ inline constexpr CPairBlock WeightsThenRasterContourOmnifont =
 /// The omnifont distance, the pair score and the raster distance.
 inline constexpr CPairBlock OmnifontDistanceScoreRasterDistance = {OmnifontDistance, OmnifontPairScore, RasterDistance};
 
+/// The weight differences, the pair score, then the distances.
+inline constexpr CPairBlock WeightsScoreDistances = WeightDifferences + OmnifontPairScore + Distances;
+
 }  // namespace Draveth::Rules

@@ -6,8 +6,6 @@ namespace {
 
 /// The raster distance, then the weights.
 constexpr CPairBlock RasterDistanceThenWeights = RasterDistance + Weights;
-/// The weight differences, the pair score, then the distances.
-constexpr CPairBlock WeightsScoreDistances = WeightDifferences + OmnifontPairScore + Distances;
 
 /// The height of the top piece against that of the piece of the lower left, when just these two are longer than a
 /// pixel.
