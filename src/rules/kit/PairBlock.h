@@ -209,4 +209,8 @@ inline constexpr CPairBlock OmnifontDistanceScoreRasterDistance = {OmnifontDista
 /// The weight differences, the pair score, then the distances.
 inline constexpr CPairBlock WeightsScoreDistances = WeightDifferences + OmnifontPairScore + Distances;
 
+/// The raster, contour and omnifont distances, then the weights.
+inline constexpr CPairBlock RasterContourOmnifontThenWeights =
+    CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + Weights;
+
 }  // namespace Draveth::Rules

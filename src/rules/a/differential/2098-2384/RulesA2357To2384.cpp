@@ -6,8 +6,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The raster, contour and omnifont distances, the pair score, then the weight differences.
-constexpr CPairBlock DistancesScoreWeights = DistancesThenPairScore + WeightDifferences;
 /// The omnifont and raster distances, then the pair score and the omnifont and contour weights.
 constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {
     OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, ContourWeight};
@@ -29,7 +27,7 @@ void RuleA2357(CDiffRun& run) {
 void RuleA2358(CDiffRun& run) {
     const auto rightSide =
         Between(run.Extreme(run.Rows(0_fx, 215_fx), -30), run.Extreme(run.Rows(788_fx, 1024_fx), 30));
-    run.PushPair(DistancesScoreWeights);
+    run.PushPair(RasterContourOmnifontThenWeights);
     if (rightSide && BoxHeight(rightSide) < run.Height() * 716_fx && BoxWidth(rightSide) < run.Width() * 512_fx)
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width());
     else
@@ -39,7 +37,7 @@ void RuleA2358(CDiffRun& run) {
 // How far the lower right lies inside the right side.
 void RuleA2360(CDiffRun& run) {
     const auto lowerRight = run.Extreme(65);
-    run.PushPair(DistancesScoreWeights);
+    run.PushPair(RasterContourOmnifontThenWeights);
     run.PushRatio(run.FromInkRight(lowerRight), run.Width());
 }
 
@@ -57,7 +55,7 @@ void RuleA2361(CDiffRun& run) {
 // In bold, how far the bay of the left side lies from the middle.
 void RuleA2362(CDiffRun& run) {
     const auto leftSide = Between(run.Extreme(150), run.Extreme(-150));
-    run.PushPair(DistancesScoreWeights);
+    run.PushPair(RasterContourOmnifontThenWeights);
     const auto bay = run.IsBold() && leftSide ? leftSide.ConcavityPixel(0, Bend::Left) : CContourPixel();
     if (bay)
         run.PushRatio(Abs(DeltaY(bay, run.Center())), run.Height());
@@ -283,7 +281,7 @@ void RuleA2382(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {2357, RuleA2357, 5},
     {2358, RuleA2358, 8},
-    {2359, DistancesScoreWeights},
+    {2359, RasterContourOmnifontThenWeights},
     {2360, RuleA2360, 8},
     {2361, RuleA2361, 7},
     {2362, RuleA2362, 8},

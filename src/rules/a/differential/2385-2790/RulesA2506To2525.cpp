@@ -8,9 +8,6 @@ namespace {
 
 /// The raster and omnifont distances, then the weights with the first reading's own raster weight.
 constexpr CPairBlock RasterFirstThenOwnRaster = CPairBlock{RasterDistance, OmnifontDistance} + OwnRasterWeights;
-/// The raster, contour and omnifont distances, then the weights.
-constexpr CPairBlock RasterContourOmnifontThenWeights =
-    CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + Weights;
 
 }  // namespace
 
