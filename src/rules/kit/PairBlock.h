@@ -213,4 +213,8 @@ inline constexpr CPairBlock WeightsScoreDistances = WeightDifferences + Omnifont
 inline constexpr CPairBlock RasterContourOmnifontThenWeights =
     CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + Weights;
 
+/// The raster and contour distances, then the weights.
+inline constexpr CPairBlock RasterAndContourDistancesThenWeights =
+    CPairBlock{RasterDistance, ContourDistance} + Weights;
+
 }  // namespace Draveth::Rules

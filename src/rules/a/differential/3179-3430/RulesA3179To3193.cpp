@@ -5,12 +5,6 @@ namespace Draveth::Rules {
 
 DiffRule RuleA624;
 
-namespace {
-
-constexpr CPairBlock RasterAndContourThenWeights = CPairBlock{RasterDistance, ContourDistance} + Weights;
-
-}  // namespace
-
 // The lean of the top of a mark above the body and its dent from the hull.
 void RuleA3179(CDiffRun& run) {
     PushMarkLeanAndDent(run, -10);
@@ -78,7 +72,7 @@ void RuleA3184(CDiffRun& run) {
 // For a low piece at the top, how far its upper right lies below its top, in its heights, and the notch from above in
 // its top, in pen widths.
 void RuleA3185(CDiffRun& run) {
-    run.PushPair(RasterAndContourThenWeights);
+    run.PushPair(RasterAndContourDistancesThenWeights);
     const CConnectedContour topPiece = ContourOf(run.Extreme(-90));
     const CFixedNumber height = ContourHeight(topPiece);
     if (height >= run.Height() * 512_fx || height <= 1_px)
