@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "rules/a/differential/1309-1601/Blocks.h"
 #include "rules/a/differential/1309-1601/Strips.h"
 #include "rules/kit/DiffRun.h"
 

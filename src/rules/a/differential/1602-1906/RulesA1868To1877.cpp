@@ -1,5 +1,4 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
-#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"

@@ -1,4 +1,3 @@
-#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
