@@ -1,4 +1,5 @@
 #include "UpperRightPiece.h"
+#include "rules/a/differential/2791-2979/HalvesJoined.h"
 
 namespace Draveth::Rules {
 
@@ -56,9 +57,7 @@ void RuleA2903(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(-77)), run.Width());
 }
 
-// Whether the right half and the lower half are in one piece, the bend of the upper right, the height of a hole of the
-// top, and the bays of the upper left and of the upper right.
-void RuleA2904(CDiffRun& run) {
+void PushHalvesJoinedAndUpperRightBay(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -90);
     const auto rightBottom = run.Extreme(run.RightHalf(), 90);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
@@ -70,6 +69,12 @@ void RuleA2904(CDiffRun& run) {
         run.PushRatio(upperRight.MaxConcavityDepth(0), run.PenWidth());
     else
         run.PushUndefined();
+}
+
+// Whether the right half and the lower half are in one piece, the bend of the upper right, the height of a hole of the
+// top, and the bays of the upper left and of the upper right.
+void RuleA2904(CDiffRun& run) {
+    PushHalvesJoinedAndUpperRightBay(run);
     run.PushPair(DistancesThenBothRasterWeights);
 
     const auto hole = run.ContourAt(-90).LargestChildContourInRect(run.Rows(0_fx, 512_fx));
