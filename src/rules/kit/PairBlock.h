@@ -133,4 +133,88 @@ inline constexpr CPairBlock DistancesThenEachWeightWithoutRaster =
     WithoutRaster(Distances) +
     CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
 
+/// The weights, then the distances with the raster one first.
+inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistances;
+
+/// The weights, then the omnifont distance twice and the contour distance.
+inline constexpr CPairBlock WeightsThenOmnifontTwice =
+    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
+
+/// The raster and contour distances, then the weights with the first reading's own raster weight.
+inline constexpr CPairBlock RasterContourThenOwnRaster = CPairBlock{RasterDistance, ContourDistance} + OwnRasterWeights;
+
+/// The pair score, the omnifont and contour distances, then the omnifont weight difference, the first reading's own
+/// raster weight and the contour difference.
+inline constexpr CPairBlock ScoreDistancesOwnRaster =
+    OmnifontPairScore + WithoutRaster(Distances) + CPairBlock{OmnifontWeight, FirstRasterWeight, ContourWeight};
+
+/// The omnifont and raster distances, then the weights.
+inline constexpr CPairBlock OmnifontAndRasterDistancesThenWeights = WithoutContour(Distances) + Weights;
+
+/// The omnifont and contour distances, then the weights.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenWeights = WithoutRaster(Distances) + Weights;
+
+/// The pair score, the raster and contour distances, then the weights, which repeat the score.
+inline constexpr CPairBlock ScoreRasterAndContourDistancesThenWeights =
+    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
+
+/// The pair score and the omnifont and raster differences, then the raster and omnifont distances.
+inline constexpr CPairBlock WeightsWithoutContourThenRasterFirst =
+    WithoutContour(Weights) + CPairBlock{RasterDistance, OmnifontDistance};
+
+/// The pair score and the omnifont and raster weight differences.
+inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
+
+/// The pair score and the omnifont and contour weight differences.
+inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
+
+/// Each reading's weights, then the distances.
+inline constexpr CPairBlock EachWeightThenDistances = EachWeight + Distances;
+
+/// The omnifont distance, the pair score, then each reading's omnifont weight.
+inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore,
+                                                                 FirstOmnifontWeight, SecondOmnifontWeight};
+
+/// The omnifont and contour distances, the pair score, each reading's omnifont weight, then the contour difference.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenEachOmnifont =
+    WithoutRaster(Distances) + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
+
+/// The raster and contour distances, the pair score, then the raster and contour weight differences.
+inline constexpr CPairBlock RasterAndContourDistancesThenTheirWeights = {
+    RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight};
+
+/// The omnifont and raster distances, then the weights with the first reading's own raster weight.
+inline constexpr CPairBlock OmnifontAndRasterDistancesThenOwnRaster = WithoutContour(Distances) + OwnRasterWeights;
+
+/// The weights, then the omnifont and raster distances.
+inline constexpr CPairBlock WeightsThenOmnifontAndRasterDistances = Weights + WithoutContour(Distances);
+
+/// The omnifont distance, the raster distance twice, then the weights.
+inline constexpr CPairBlock RasterDistanceTwiceThenWeights =
+    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
+
+/// The omnifont and contour distances, the pair score, the omnifont difference, the first reading's raster weight and
+/// each reading's contour weight.
+inline constexpr CPairBlock OmnifontAndContourDistancesThenOwnWeights =
+    WithoutRaster(Distances) +
+    CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, FirstContourWeight, SecondContourWeight};
+
+/// The weights, then the raster, contour and omnifont distances.
+inline constexpr CPairBlock WeightsThenRasterContourOmnifont =
+    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
+
+/// The omnifont distance, the pair score and the raster distance.
+inline constexpr CPairBlock OmnifontDistanceScoreRasterDistance = {OmnifontDistance, OmnifontPairScore, RasterDistance};
+
+/// The weight differences, the pair score, then the distances.
+inline constexpr CPairBlock WeightsScoreDistances = WeightDifferences + OmnifontPairScore + Distances;
+
+/// The raster, contour and omnifont distances, then the weights.
+inline constexpr CPairBlock RasterContourOmnifontThenWeights =
+    CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + Weights;
+
+/// The raster and contour distances, then the weights.
+inline constexpr CPairBlock RasterAndContourDistancesThenWeights =
+    CPairBlock{RasterDistance, ContourDistance} + Weights;
+
 }  // namespace Draveth::Rules

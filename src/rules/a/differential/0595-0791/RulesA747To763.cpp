@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/0595-0791/UpperRightPieceHoles.h"
 
 namespace Draveth::Rules {
 
@@ -116,10 +116,7 @@ void RuleA751(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// The holes of the upper right piece, dents at the left, the gap to a piece below the top and a bay in the upper right;
-// in italics dents in the base, and whether the classifiers agree. In normal type one hole and a plain outline
-// crossed four times down the middle is the first reading. Then the level of a wide lower hole.
-void RuleA752(CDiffRun& run) {
+std::optional<CConnectedContour> PushUpperRightPieceOrSettle(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto topRight = run.Extreme(-45);
     const auto piece = ContourOf(topRight);
@@ -156,14 +153,24 @@ void RuleA752(CDiffRun& run) {
         if (piece.HoleCount(3_px) == 1 && piece.HullDeviation() < 512_fx * pen) {
             const int crossings = run.RayCrossings(run.RayFromTop(512_fx));
             if (crossings == 4)
-                return run.FirstWins();
+                return run.FirstWins(), std::nullopt;
             run.PushCount(crossings);
         } else {
             run.PushUndefined();
         }
     }
+    return piece;
+}
+
+// The holes of the upper right piece, dents at the left, the gap to a piece below the top and a bay in the upper right;
+// in italics dents in the base, and whether the classifiers agree. In normal type one hole and a plain outline
+// crossed four times down the middle is the first reading. Then the level of a wide lower hole.
+void RuleA752(CDiffRun& run) {
+    const auto piece = PushUpperRightPieceOrSettle(run);
+    if (!piece)
+        return;
     run.PushPair(WeightsThenDistances);
-    run.PushNumber(LevelOfLowerHole(run, piece));
+    run.PushNumber(LevelOfLowerHole(run, *piece));
 }
 
 // The gap between two pieces one over the other, found across the upper left or down the middle; they overlap in the

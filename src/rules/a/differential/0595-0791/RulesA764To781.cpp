@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleB197;
+
 namespace {
 
 /// The number of holes of the piece at an extreme pixel, and the number of tall pieces.
@@ -138,31 +140,11 @@ void RuleA773(CDiffRun& run) {
     run.PushFlag(HasHoleTallerThan(run.ContourAt(-90), run.Region(102_fx, 215_fx, 921_fx, 788_fx), 1_px));
 }
 
-// In a tall piece with one hole: the dents of the hole and of both sides. Then how far left a lower hole reaches.
+// What module B's 197 measures: in a tall piece with one hole, the dents of the hole and of both sides. Then how far
+// left a lower hole reaches.
 void RuleA774(CDiffRun& run) {
+    RuleB197(run);
     const CFixedNumber pen = run.PenWidth();
-    const auto topLeft = run.Extreme(-135);
-    const auto lowerRight = run.Extreme(45);
-    const auto piece = ContourOf(topLeft);
-    if (piece.HoleCountAll() == 1 && run.IsTaller(piece, 768_fx)) {
-        const auto exit = run.Exit(topLeft, 45);
-        if (topLeft.SameContour(exit)) {
-            run.PushUndefined(3);
-        } else {
-            run.PushRatio(ContourOf(exit).HullDeviation(), pen);
-            const auto rightSide = Between(topLeft, lowerRight);
-            const auto leftSide = Between(lowerRight, topLeft);
-            if (rightSide && leftSide) {
-                run.PushNumber(DentRatio(rightSide, pen));
-                run.PushNumber(DentRatio(leftSide, pen));
-            } else {
-                run.PushUndefined(2);
-            }
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-    run.PushPair(Weights);
     if (const auto hole = run.ContourAt(90).LargestChildContourInRect(run.Rows(440_fx, 1024_fx)))
         run.PushRatio(DeltaX(hole.ExtremePixel(-100), hole.BoundingRect().Center()), pen);
     else

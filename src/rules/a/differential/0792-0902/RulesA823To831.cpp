@@ -4,12 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The items that leave out the omnifont distance and weight.
-constexpr CPairBlock WeightsWithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
-                                               ContourWeight};
-constexpr CPairBlock ScoreThenDistancesThenWeights =
-    CPairBlock(OmnifontPairScore) + Distances + CPairBlock{OmnifontWeight, RasterWeight, ContourWeight};
-
 /// The number of holes longer than a size, when the piece is tall and has fewer than three.
 void PushFewHolesIfTall(CDiffRun& run, const CConnectedContour& piece, CFixedNumber holeSize) {
     if (!run.IsTaller(piece, 716_fx))
@@ -167,7 +161,7 @@ void RuleA830(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
-    run.PushPair(ScoreThenDistancesThenWeights);
+    run.PushPair(ScoreDistancesWeights);
     run.PushRatio(run.FromInkTop(run.Extreme(-175)), pen);
     run.PushRatio(run.FromInkTop(run.Extreme(-15)), pen);
     const auto hole = run.ContourAt(90).LargestChildContourInRect(run.Rows(358_fx, 1024_fx));
@@ -211,9 +205,11 @@ void RuleA831(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {823, RuleA823, 5},  {824, WeightsWithoutOmnifont}, {825, RuleA825, 8},
-    {826, RuleA826, 9},  {827, DistancesThenWeights},   {828, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
-    {829, RuleA829, 10}, {830, RuleA830, 17},           {831, RuleA831, 11},
+    {823, RuleA823, 5},          {824, RasterAndContourDistancesThenTheirWeights},
+    {825, RuleA825, 8},          {826, RuleA826, 9},
+    {827, DistancesThenWeights}, {828, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
+    {829, RuleA829, 10},         {830, RuleA830, 17},
+    {831, RuleA831, 11},
 };
 
 extern constexpr CDiffTable RulesA823To831 = Rows;

@@ -4,12 +4,6 @@ namespace Draveth::Rules {
 
 DiffRule RuleA613;
 
-namespace {
-
-constexpr CPairBlock WeightsThenRasterFirst = Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance};
-
-}  // namespace
-
 // The number of pieces, and the dents of the left side of the upper right piece.
 void RuleA895(CDiffRun& run) {
     run.PushCount(run.CountContours(2_px));

@@ -2,14 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// With the first reading's own raster weight, and the omnifont and contour distances among the weights.
-constexpr CPairBlock ScoreDistancesOwnRaster = {OmnifontPairScore, OmnifontDistance,  ContourDistance,
-                                                OmnifontWeight,    FirstRasterWeight, ContourWeight};
-
-}  // namespace
-
 // Whether the left side is nearly free of dents, whether there are two pieces, and a tip in the lower right below
 // where a ray from the upper left leaves the ink.
 void RuleA916(CDiffRun& run) {

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock DistancesWithoutOmnifontThenWeightsWithoutOmnifont = {
-    RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight};
-
 /// How much longer the corner span of the lower contour is than that of the upper one, in the upper one's rise.
 void PushUnderlinedSpans(CDiffRun& run) {
     const auto upper = ContourOf(run.Extreme(-50));
@@ -114,7 +111,7 @@ void RuleA1009(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(DistancesWithoutOmnifontThenWeightsWithoutOmnifont);
+    run.PushPair(RasterAndContourDistancesThenTheirWeights);
     if (run.IsUnderline())
         PushUnderlinedSpans(run);
 }

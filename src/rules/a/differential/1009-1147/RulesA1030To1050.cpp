@@ -4,14 +4,6 @@ namespace Draveth::Rules {
 
 DiffRule RuleB343;
 
-namespace {
-
-/// The first reading's own raster weight between the omnifont measures and the contour weight.
-constexpr CPairBlock TwoDistancesThenOwnRaster = {OmnifontDistance, ContourDistance,   OmnifontPairScore,
-                                                  OmnifontWeight,   FirstRasterWeight, ContourWeight};
-
-}  // namespace
-
 int CrossingsAtThreeHeights(const CDiffRun& run) {
     int crossings = 0;
     for (const CFixedNumber height : {675_fx, 337_fx, 512_fx})
@@ -197,7 +189,7 @@ void RuleA1040(CDiffRun& run) {
 
 // Where the lower left lies from the left and from the lower right, and the dents of the right side.
 void RuleA1042(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenOwnRaster);
+    run.PushPair(DistancesThenOwnRaster);
     const CPlace lowerLeft = run.Extreme(110);
     run.PushRatio(run.FromInkLeft(lowerLeft), run.Width());
     const CPlace lowerRight = run.Extreme(70);

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/UpperCornersAndBays.h"
 
 namespace Draveth::Rules {
 
@@ -260,16 +260,12 @@ bool HasStackedHoles(CDiffRun& run, const CContourPixel& top, const CConnectedCo
 
 }  // namespace
 
-// How far apart the upper corners lie, how far the upper right lies below the top, and the notches of the top's two
-// sides. A small top piece with one hole is the second reading, as are stacked holes in a top piece; a top without
-// notches in a piece with one hole is the first. Then whether there is an upper hole, and whether the top left is
-// flat.
-void RuleA1129(CDiffRun& run) {
+std::optional<CConnectedContour> PushUpperCornersAndBaysOrSettle(CDiffRun& run) {
     const auto top = run.Extreme(-90);
     const auto upper = ContourOf(top);
     const int holeCount = upper.HoleCount(0_fx);
     if (ContourHeight(upper) < run.Height() * 337_fx && holeCount == 1)
-        return run.SecondWins();
+        return run.SecondWins(), std::nullopt;
     const auto upperLeft = run.Extreme(run.TopHalf(), -120);
     const auto upperRight = run.Extreme(run.TopHalf(), -60);
     const CPlace upperLeftPlace = upperLeft;
@@ -293,13 +289,25 @@ void RuleA1129(CDiffRun& run) {
             else
                 run.PushUndefined();
             if (!leftNotch && !rightNotch && holeCount == 1)
-                return run.FirstWins();
+                return run.FirstWins(), std::nullopt;
         } else {
             run.PushUndefined();
         }
         if (HasStackedHoles(run, top, upper))
-            return run.SecondWins();
+            return run.SecondWins(), std::nullopt;
     }
+    return upper;
+}
+
+// How far apart the upper corners lie, how far the upper right lies below the top, and the notches of the top's two
+// sides. A small top piece with one hole is the second reading, as are stacked holes in a top piece; a top without
+// notches in a piece with one hole is the first. Then whether there is an upper hole, and whether the top left is
+// flat.
+void RuleA1129(CDiffRun& run) {
+    const auto upperPiece = PushUpperCornersAndBaysOrSettle(run);
+    if (!upperPiece)
+        return;
+    const CConnectedContour& upper = *upperPiece;
     run.PushPair(DistancesThenWeights);
     const auto upperHole = upper.LargestChildContourInRect(run.Region(215_fx, 0_fx, 788_fx, 358_fx));
     run.PushFlag(static_cast<bool>(upperHole));

@@ -6,8 +6,6 @@
 
 namespace Draveth::Rules {
 
-inline constexpr CPairBlock WeightsThenRasterFirst = Weights + RasterFirstDistances;
-
 /// The distances, the raster's first and the omnifont's last, and the pair score: all that slot 1180 says, and slot
 /// 2343 and module B's slot 565 with it.
 inline constexpr CPairBlock DistancesThenPairScore = {RasterDistance, ContourDistance, OmnifontDistance,
@@ -18,8 +16,5 @@ inline constexpr CPairBlock OwnRasterWeightsThenDistances = {OmnifontPairScore, 
 /// The raster pair distance in place of the contour distance.
 inline constexpr CPairBlock WeightsThenRasterComparison =
     Weights + CPairBlock{RasterDistance, RasterPairDistance, OmnifontDistance};
-/// The omnifont distance twice.
-inline constexpr CPairBlock WeightsThenOmnifontTwice =
-    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
 
 }  // namespace Draveth::Rules

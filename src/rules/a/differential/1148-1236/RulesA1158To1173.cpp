@@ -3,14 +3,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// With the first reading's own raster weight, and no raster distance.
-constexpr CPairBlock OwnRasterAfterDistances = {RasterDistance, ContourDistance,   OmnifontPairScore,
-                                                OmnifontWeight, FirstRasterWeight, ContourWeight};
-
-}  // namespace
-
 // The holes of a large top piece, and the upper right against the top, in pens.
 void RuleA1158(CDiffRun& run) {
     const auto top = run.Extreme(-90);
@@ -55,7 +47,7 @@ void RuleA1161(CDiffRun& run) {
 
 // A tip in the lower right side, and the level of the upper right, in pens.
 void RuleA1163(CDiffRun& run) {
-    run.PushPair(OwnRasterAfterDistances);
+    run.PushPair(RasterContourThenOwnRaster);
     const auto lowerRight = Between(run.Extreme(run.Region(0_fx, 665_fx, 1024_fx, 1024_fx), -70), run.Extreme(100));
     const bool isLow = lowerRight && BoxHeight(lowerRight) < 512_fx * run.Height();
     run.PushNumber(isLow ? lowerRight.ConcavityDepth(0, Bend::Right) / run.PenWidth() : Unmeasured);
@@ -205,7 +197,7 @@ constexpr CDiffSlot Rows[] = {
     {1159, Weights},
     {1160, RuleA1160, CFeatureCount(5).But(Font::Italic, 0)},
     {1161, RuleA1161, CFeatureCount(12).But(Font::Italic, 14).But(Font::Bold, 14)},
-    {1162, OwnRasterAfterDistances},
+    {1162, RasterContourThenOwnRaster},
     {1163, RuleA1163, 8},
     {1164, RuleA1164, 10},
     {1165, RuleA1165, 7},

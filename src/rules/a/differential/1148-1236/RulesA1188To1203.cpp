@@ -5,10 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// With the first reading's own raster weight, after the first two distances.
-constexpr CPairBlock DistancesThenOwnRasterWeights = {OmnifontDistance, RasterDistance,    OmnifontPairScore,
-                                                      OmnifontWeight,   FirstRasterWeight, ContourWeight};
-
 /// Whether the bottom of a cup lies much farther above the bottom than the top of an arch lies below the top, the top
 /// and bottom taken in the left two thirds.
 bool IsCupHigh(const CDiffRun& run, const CContourPixel& cup, const CContourPixel& arch) {
@@ -167,11 +163,11 @@ constexpr CDiffSlot Rows[] = {
     {1189, RuleA1189, 10},
     {1190, RuleA1190, 9},
     {1191, RuleA1191, 6},
-    {1192, DistancesThenOwnRasterWeights},
+    {1192, OmnifontAndRasterDistancesThenOwnRaster},
     {1193, RuleA1193, CFeatureCount(9).But(Font::Italic, 11)},
     {1194, Weights},
     {1195, RuleA1195, 8},
-    {1196, DistancesThenOwnRasterWeights},
+    {1196, OmnifontAndRasterDistancesThenOwnRaster},
     {1197, RuleA1197, 7},
     {1198, RuleA1198, 10},
     {1199, RuleA1199, 7},

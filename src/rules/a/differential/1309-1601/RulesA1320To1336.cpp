@@ -1,4 +1,3 @@
-#include "rules/a/differential/1309-1601/Blocks.h"
 #include "rules/a/differential/1309-1601/Strips.h"
 #include "rules/kit/DiffRun.h"
 

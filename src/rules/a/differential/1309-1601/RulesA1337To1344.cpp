@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "rules/a/differential/1309-1601/Blocks.h"
 #include "rules/a/differential/1309-1601/Strips.h"
 #include "rules/kit/DiffRun.h"
 
@@ -184,11 +183,11 @@ void NormalRightSide(CDiffRun& run) {
     }
     if (Ends(run, TestLowerLeft(run, side)))
         return;
-    run.PushPair(TwoDistancesThenWeights);
+    run.PushPair(OmnifontAndRasterDistancesThenWeights);
 }
 
 void OtherRightSide(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenWeights);
+    run.PushPair(OmnifontAndRasterDistancesThenWeights);
     CRightSide side;
     PushUpperExtremes(run, side);
     const CFixedNumber level = run.IsPrinter() || run.PenWidth() >= 10_px ? 307_fx : 256_fx;

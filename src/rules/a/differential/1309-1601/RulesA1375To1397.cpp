@@ -4,13 +4,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The weights, then the omnifont and raster distances.
-constexpr CPairBlock WeightsThenTwoDistances = Weights + CPairBlock{OmnifontDistance, RasterDistance};
-
-}  // namespace
-
 // How deep the notch in the top between the upper left and upper right extremes is, in heights.
 void RuleA1375(CDiffRun& run) {
     const auto top = Between(run.Extreme(-120), run.Extreme(-60));
@@ -353,7 +346,7 @@ constexpr CDiffSlot Rows[] = {
     {1378, Weights},
     {1379, Weights},
     {1380, RuleA1380, 10},
-    {1381, WeightsThenTwoDistances},
+    {1381, WeightsThenOmnifontAndRasterDistances},
     {1382, RuleA1382, 9},
     {1383, OwnRasterThenDistances},
     {1384, OwnRasterThenDistances},

@@ -1,57 +1,10 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1309-1601/RightArm.h"
 
 namespace Draveth::Rules {
 
+DiffRule RuleB546;
+
 namespace {
-
-/// The pair score and the omnifont and contour weight differences.
-constexpr CPairBlock ScoreOmnifontContour = {OmnifontPairScore, OmnifontWeight, ContourWeight};
-
-/// The arm that runs down the right half from its upper right extreme, as far as the left of its lower part: how far
-/// it leaves its hull and swells beyond its chord, and how far its right end lies from the upper right corner of the
-/// top. A hook that rises to the right of the middle is the first reading; a long swelling arm that reaches the
-/// corner's column, or a bay beside it, is the second. rightPen is the pen width of the right half's ink. Pushes
-/// four features or settles.
-bool SettlesOnRightArm(CDiffRun& run, const CSingleContourPart& top, const CSingleContourPart& rightOutline,
-                       const CContourPixel& armTop, const CContourPixel& corner, CFixedNumber rightPen) {
-    if (!top) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const auto topBay = top.ConcavityPixel(180, Bend::Right);
-    if (!rightOutline) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const CImageRect box = rightOutline.BoundingRect();
-    const CImagePoint boxSide = box.LeftSide().PointAt(256_fx);
-    const auto armEnd = rightOutline.ExtremePixelInRect(175, CImageRect::FromPoints(boxSide, box.BottomRight()));
-    const auto arm = Between(armTop, armEnd);
-    if (!arm) {
-        run.PushUndefined(4);
-        return false;
-    }
-
-    run.PushRatio(arm.HullDeviation(Bend::Right, -1024_fx), run.Width() - 1_px);
-    run.PushRatio(arm.ChordDeviationNeg(), run.Width() - 1_px);
-    const auto armRight = arm.ExtremePixel(10);
-    run.PushRatio(Distance(corner, armRight), run.Width() - 1_px);
-    run.PushRatio(DeltaX(armRight, corner), run.Width() - 1_px);
-
-    if (arm.ConcavityDepth(-90, Bend::Left) >= rightPen && CPlace(arm.ExtremePixel(-135)).X() > run.Center().X()) {
-        run.FirstWins();
-        return true;
-    }
-    if (arm.ChordDeviationNeg() > Max(2_px, rightPen) && arm.ConcavityDepth(-90, Bend::Left) < 1_px &&
-        Distance(corner, armRight) > Max(4_px, 1536_fx * rightPen) && DeltaY(armRight, corner) > Max(2_px, rightPen) &&
-        (CPlace(armEnd).X() >= CPlace(corner).X() ||
-         (topBay && DeltaY(topBay, corner) <= 2_px &&
-          (CPlace(armEnd).X() > CPlace(topBay).X() || top.ConcavityDepth(180, Bend::Right) > Max(4_px, rightPen))))) {
-        run.SecondWins();
-        return true;
-    }
-    return false;
-}
 
 /// Whether the right outline of the top right opens a wide bay to the right, narrower than the character, with its
 /// upper rim well below the top.
@@ -167,33 +120,11 @@ void RuleA1399(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(70)), run.Width());
 }
 
-// The bays of the right and left outlines between rays near the top and the bottom, the bay of the left outline
-// between two inner rays, and whether the bay of the upper left lies under the top's left end.
+// What module B's 546 measures: the bays of the right and left outlines between rays near the top and the bottom and
+// the bay of the left outline between two inner rays; then whether the bay of the upper left lies under the top's
+// left end.
 void RuleA1400(CDiffRun& run) {
-    const auto rightUpper = run.HitFromRight(102_fx);
-    const auto rightLower = run.HitFromRight(921_fx);
-    const auto leftUpper = run.HitFromLeft(102_fx);
-    const auto leftLower = run.HitFromLeft(921_fx);
-    const auto rightOutline = Between(rightUpper, rightLower);
-    const auto leftOutline = Between(leftLower, leftUpper);
-    if (rightOutline && leftOutline)
-        run.PushRatio(rightOutline.ConcavityDepth(180, Bend::Left) - leftOutline.ConcavityDepth(0, Bend::Left),
-                      run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    const bool isSteady = run.IsPrinter() || run.IsItalic() || run.IsBold();
-    const CFixedNumber upperFraction = isSteady ? 256_fx : 204_fx;
-    const CFixedNumber lowerFraction = isSteady ? 768_fx : 819_fx;
-    const auto innerUpper = run.HitFromLeft(upperFraction);
-    const auto innerLower = run.HitFromLeft(lowerFraction);
-    const auto innerOutline = Between(innerLower, innerUpper);
-    if (innerOutline)
-        run.PushRatio(innerOutline.ConcavityDepth(0, Bend::Left), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    run.PushPair(DistancesThenWeights);
+    RuleB546(run);
 
     const auto upperLeft = run.Extreme(-150);
     const auto lowerLeft = run.Extreme(150);
@@ -360,7 +291,7 @@ void RuleA1415(CDiffRun& run) {
 
 // The height of the bottom between the lower extremes, where it is more than three tenths of the height.
 void RuleA1416(CDiffRun& run) {
-    run.PushPair(ScoreOmnifontContour);
+    run.PushPair(WeightsWithoutRaster);
     const auto bottom = Between(run.Extreme(70), run.Extreme(110));
     if (bottom && BoxHeight(bottom) > 307_fx * run.Height())
         run.PushRatio(BoxHeight(bottom), run.Height());

@@ -38,9 +38,7 @@ void RuleA1460(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// The notches from below of the bottom and the top between the halves, in widths, where the top's lowest point lies
-// against the middle, and without a top the difference of the side margins of the upper extremes.
-void RuleA1461(CDiffRun& run) {
+CSingleContourPart PushBottomAndTopNotches(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto leftLow = run.Extreme(run.LeftHalf(), 120);
     const auto rightLow = run.Extreme(run.RightHalf(), 60);
@@ -59,6 +57,13 @@ void RuleA1461(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+    return top;
+}
+
+// The notches from below of the bottom and the top between the halves, in widths, where the top's lowest point lies
+// against the middle, and without a top the difference of the side margins of the upper extremes.
+void RuleA1461(CDiffRun& run) {
+    const auto top = PushBottomAndTopNotches(run);
     run.PushPair(Weights);
 
     if (!top) {

@@ -2,6 +2,8 @@
 
 namespace Draveth::Rules {
 
+DiffRule RuleB594;
+
 namespace {
 
 /// How far the stretch from the top to the bottom on the right swells out of its chord, in widths.
@@ -38,25 +40,12 @@ void RuleA1517(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// How the top between the halves' upper extremes strays from its chord and hull in pens, how far the bottom of the
-// left half lies right of the lower half's top, the gap between the two legs, and how far the upper right arc and
-// the right leg reach right of their lower ends. Legs whose gap is all the room between the low ray's exits are the
-// second reading; an arc or an italic leg reaching far right is the first.
+// What module B's 594 measures: how the top between the halves' upper extremes strays from its chord and hull in
+// pens and how far the bottom of the left half lies right of the lower half's top; then the gap between the two legs,
+// and how far the upper right arc and the right leg reach right of their lower ends. Legs whose gap is all the room
+// between the low ray's exits are the second reading; an arc or an italic leg reaching far right is the first.
 void RuleA1518(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto top = Between(upperLeft, upperRight);
-    if (top) {
-        run.PushRatio(top.ChordDeviationNeg(), run.PenWidth());
-        run.PushRatio(top.ChordDeviationPos(), run.PenWidth());
-        run.PushRatio(top.HullDeviation(Bend::Right), run.PenWidth());
-    } else {
-        run.PushUndefined(3);
-    }
-    const auto lowerTop = run.Extreme(run.BottomHalf(), -100);
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 100);
-    run.PushRatio(DeltaX(leftBottom, lowerTop), run.Width());
-    run.PushPair(DistancesThenWeights);
+    RuleB594(run);
 
     const auto leftFoot = run.Extreme(run.Region(0_fx, 0_fx, 440_fx, 1024_fx), 110);
     const auto rightFoot = run.Extreme(run.Region(563_fx, 0_fx, 1024_fx, 1024_fx), 77);

@@ -2,13 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// Each reading's weights, then the distances.
-constexpr CPairBlock EachWeightThenDistances = EachWeight + Distances;
-
-}  // namespace
-
 // The bay, seen from the upper left, of the top between the left and right extremes, in pens. A shallow one is the
 // first reading.
 void RuleA1576(CDiffRun& run) {

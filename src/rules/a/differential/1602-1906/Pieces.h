@@ -54,4 +54,9 @@ inline bool PushGapUnderUpperLeft(CDiffRun& run, const CConnectedContour& low, c
     return false;
 }
 
+/// The deepest bay from below between a stroke low on the left and the top of the left half, in pens, the pieces
+/// longer than three pixels, and the contour distance, the pair score and the omnifont and raster differences. A small
+/// mark above the middle beside a tall body is the second reading, and the answer is true.
+bool SettlesOnMarkBesideBodyOrMeasures(CDiffRun& run);
+
 }  // namespace Draveth::Rules

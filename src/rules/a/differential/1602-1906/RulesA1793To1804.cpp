@@ -5,10 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The weights, then the omnifont distance twice and the contour distance.
-constexpr CPairBlock WeightsThenOmnifontTwice =
-    Weights + CPairBlock{OmnifontDistance, OmnifontDistance, ContourDistance};
-
 /// In pens: how far the upper corners of the right half and the lower corners of the left half lie apart across,
 /// and how the upper left corner of the top half and the lower right one of the bottom half lie against its leftmost
 /// and lowest pixels.

@@ -43,10 +43,7 @@ void RuleA1806(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The deepest bay from below between a stroke low on the left and the top of the left half, the pieces longer than
-// three pixels, and the drop from the upper left to the upper right pixel in pens. A small mark above the middle
-// beside a tall body is the second reading.
-void RuleA1807(CDiffRun& run) {
+bool SettlesOnMarkBesideBodyOrMeasures(CDiffRun& run) {
     const auto lowest = run.Extreme(90);
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     if (!lowest.SameContour(leftTop)) {
@@ -54,7 +51,7 @@ void RuleA1807(CDiffRun& run) {
         const auto mark = ContourOf(leftTop);
         if (ContourHeight(mark) > 2_px && ContourHeight(mark) < run.Height() * 256_fx &&
             CPlace(mark.ExtremePixel(90)).Y() < CPlace(run.Center()).Y() && ContourHeight(body) > run.Height() * 512_fx)
-            return run.SecondWins();
+            return run.SecondWins(), true;
     }
 
     if (lowest.SameContour(leftTop)) {
@@ -69,6 +66,15 @@ void RuleA1807(CDiffRun& run) {
     }
     run.PushCount(run.CountContours(3072_fx));
     run.PushPair(ContourDistanceThenWeightsWithoutContour);
+    return false;
+}
+
+// The deepest bay from below between a stroke low on the left and the top of the left half, the pieces longer than
+// three pixels, and the drop from the upper left to the upper right pixel in pens. A small mark above the middle
+// beside a tall body is the second reading.
+void RuleA1807(CDiffRun& run) {
+    if (SettlesOnMarkBesideBodyOrMeasures(run))
+        return;
     run.PushRatio(DeltaY(run.Extreme(-70), run.Extreme(-100)), run.PenWidth());
 }
 

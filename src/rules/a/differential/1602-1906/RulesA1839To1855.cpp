@@ -8,11 +8,6 @@ namespace {
 
 /// The omnifont and raster distances, the pair score and the contour weight difference.
 constexpr CPairBlock TwoDistancesScoreContour = {OmnifontDistance, RasterDistance, OmnifontPairScore, ContourWeight};
-/// The omnifont distance, the raster one twice, then the weights.
-constexpr CPairBlock RasterDistanceTwiceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
-/// The pair score and the omnifont and raster weight differences.
-constexpr CPairBlock ScoreOmnifontRaster = {OmnifontPairScore, OmnifontWeight, RasterWeight};
 
 }  // namespace
 
@@ -164,7 +159,7 @@ void RuleA1847(CDiffRun& run) {
         DeltaX(run.Center(), top) > run.Width() * 256_fx)
         return run.FirstWins();
     run.PushRatio(DeltaX(run.Center(), top), run.Width());
-    run.PushPair(ScoreOmnifontRaster);
+    run.PushPair(WeightsWithoutContour);
 
     const CImageRect rect = run.ImageRect();
     const auto topBandRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 215_fx), -10);

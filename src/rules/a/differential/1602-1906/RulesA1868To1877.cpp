@@ -1,5 +1,4 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
-#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"
@@ -158,7 +157,7 @@ constexpr CDiffSlot Rows[] = {
     {1874, RuleA1874, CFeatureCount(14).But(Font::Italic, 17)},
     {1875, WeightsThenDistances},
     {1876, RuleA1876, 10},
-    {1877, ScoreTwoDistancesThenWeights},
+    {1877, ScoreRasterAndContourDistancesThenWeights},
 };
 extern constexpr CDiffTable RulesA1868To1877 = Rows;
 

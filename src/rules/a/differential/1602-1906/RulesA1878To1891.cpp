@@ -1,17 +1,6 @@
-#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The omnifont and contour distances, the pair score, the omnifont weight difference, the first reading's own
-/// raster weight and each reading's contour weight.
-constexpr CPairBlock TwoDistancesThenOwnWeights = {OmnifontDistance,   ContourDistance,   OmnifontPairScore,
-                                                   OmnifontWeight,     FirstRasterWeight, FirstContourWeight,
-                                                   SecondContourWeight};
-
-}  // namespace
 
 // The deepest bay of the right side, and for a piece with one hole beside a second piece at the left, their
 // distance, the bow and the dent of that piece's right side, in strokes of the left half; the pieces. Two wide pieces
@@ -138,7 +127,7 @@ void RuleA1886(CDiffRun& run) {
 
 // How far the upper left pixel lies below the top.
 void RuleA1887(CDiffRun& run) {
-    run.PushPair(TwoDistancesThenOwnWeights);
+    run.PushPair(OmnifontAndContourDistancesThenOwnWeights);
     run.PushRatio(run.FromInkTop(run.Extreme(-170)), run.Height());
 }
 
@@ -195,7 +184,7 @@ void RuleA1890(CDiffRun& run) {
 
 // The bay from above in the lower right, and the aspect.
 void RuleA1891(CDiffRun& run) {
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
     const auto lowerRight = Between(run.Extreme(50), run.Extreme(100));
     if (lowerRight)
         run.PushRatio(lowerRight.ConcavityDepth(-90, Bend::Left), run.Height());

@@ -1,4 +1,3 @@
-#include "rules/a/differential/1602-1906/BlocksA1747To1906.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -19,7 +18,7 @@ constexpr CPairBlock TwoWeightsTwoDistancesThenScore = {OmnifontWeight, RasterWe
 
 // The heights of the bottom of a low top piece and of the top of a lower left piece, in pens.
 void RuleA1893(CDiffRun& run) {
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
     const auto top = ContourOf(run.Extreme(-90));
     if (ContourHeight(top) < run.Height() * 358_fx)
         run.PushRatio(Abs(DeltaY(top.ExtremePixel(70), top.ExtremePixel(110))), run.PenWidth());

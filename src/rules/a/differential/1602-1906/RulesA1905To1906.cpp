@@ -5,9 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The weights, then the omnifont and raster distances.
-constexpr CPairBlock WeightsThenTwoDistances = Weights + CPairBlock{OmnifontDistance, RasterDistance};
-
 /// Neither italic nor bold.
 bool IsRegular(const CDiffRun& run) {
     return !run.IsItalic() && !run.IsBold();
@@ -111,7 +108,7 @@ bool MeasureRightAndBottom(CDiffRun& run) {
     const auto rightLow = run.Extreme(run.RightHalf(), 80);
     run.PushRatio(DeltaX(lowerRight, rightLow), run.PenWidth());
     run.PushRatio(DeltaY(rightLow, lowerRight), run.PenWidth());
-    run.PushPair(WeightsThenTwoDistances);
+    run.PushPair(WeightsThenOmnifontAndRasterDistances);
 
     const CImageRect rect = run.ImageRect();
     const auto lowest = run.Extreme(rect.SubRect(440_fx, 0_fx, 1024_fx, 1024_fx), 90);

@@ -8,9 +8,6 @@
 
 namespace Draveth::Rules {
 
-/// The pair score, each reading's weights one after the other, then the distances. Two slots far apart push it.
-inline constexpr CPairBlock EachWeightThenDistances = EachWeight + Distances;
-
 /// Distances then weights; distances then weights with the first reading's own raster weight, twice.
 extern const CDiffTable SharedA1660To1662;
 /// Nothing to say.

@@ -173,12 +173,12 @@ void RuleA1706(CDiffRun& run) {
 
 // Nothing for a very low image. The proportions; where a tall piece at the top makes the ink of the upper band a
 // share of that of the lower band, and how its top is wider than its bottom; a plain first stroke in a narrow enough
-// image is the first reading, and a flat mark over a tall body the second; otherwise the pieces, the width in pens
-// and the notch in the right side.
-void RuleA1707(CDiffRun& run) {
+// image is the first reading, and a flat mark over a tall body the second; true when it ended the rule so. Module B's
+// 697 is this and its block; module A's 1707 goes on from it.
+bool SettlesOnTopPieceOrMeasures(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     if (rect.Height() < 5)
-        return run.NoScore();
+        return run.NoScore(), true;
     run.PushRatio(run.Height() - 1_px, run.Width() - 1_px);
 
     const CImagePoint leftMiddle = rect.LeftSide().PointAt(512_fx);
@@ -192,7 +192,7 @@ void RuleA1707(CDiffRun& run) {
         run.PushRatio(DeltaX(upperRight, upperLeft) + 1_px, DeltaX(lowerRight, lowerLeft) + 1_px);
         if (stroke && stroke.ConcavityDepth(0, Bend::Right) + stroke.ConcavityDepth(180, Bend::Right) < 2048_fx &&
             (run.Height() - 1_px) / (run.Width() - 1_px) < 2560_fx)
-            return run.FirstWins();
+            return run.FirstWins(), true;
         const CImageRect upperBand = CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(153_fx));
         const CImageRect lowerBand =
             CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), CImagePoint{rect.right, rect.bottom});
@@ -207,8 +207,18 @@ void RuleA1707(CDiffRun& run) {
         if (ContourWidth(top) > 3_px && ContourHeight(top) < 256_fx * run.Height() &&
             ContourHeight(body) > 512_fx * run.Height() && ContourHeight(top) < 512_fx * ContourWidth(top) &&
             ContourHeight(top) > 512_fx * run.PenWidth())
-            return run.SecondWins();
+            return run.SecondWins(), true;
     }
+    return false;
+}
+
+// Nothing for a very low image. The proportions; where a tall piece at the top makes the ink of the upper band a
+// share of that of the lower band, and how its top is wider than its bottom; a plain first stroke in a narrow enough
+// image is the first reading, and a flat mark over a tall body the second; otherwise the pieces, the width in pens
+// and the notch in the right side.
+void RuleA1707(CDiffRun& run) {
+    if (SettlesOnTopPieceOrMeasures(run))
+        return;
 
     run.PushCount(run.CountContours(3072_fx));
     run.PushRatio(run.Width(), run.PenWidth());

@@ -81,7 +81,7 @@ void RuleA1722(CDiffRun& run) {
 }
 
 // The width of the bottom, the gap between the two left strokes and the notch between the tops of one piece, and
-// which extremes lie on one piece.
+// which extremes lie on one piece. Module B's 708 goes on from it.
 void RuleA1723(CDiffRun& run) {
     const auto leftTop = run.Extreme(run.LeftHalf(), -60);
     const auto rightTop = run.Extreme(run.RightHalf(), -95);

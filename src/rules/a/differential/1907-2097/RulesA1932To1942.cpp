@@ -4,12 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances of the omnifont and contour classifiers, the pair score, the omnifont weight difference, and the
-/// first reading's raster weight and each reading's contour weight.
-constexpr CPairBlock DistancesThenOwnWeights = {OmnifontDistance,   ContourDistance,   OmnifontPairScore,
-                                                OmnifontWeight,     FirstRasterWeight, FirstContourWeight,
-                                                SecondContourWeight};
-
 /// The stretch across the waist between where rays from both sides leave the ink two thirds down, and the right side
 /// between the top's right end and the upper right corner.
 struct CWaistAndRightSide {
@@ -98,7 +92,7 @@ void RuleA1936(CDiffRun& run) {
 
 // A tip in the upper left outline.
 void RuleA1937(CDiffRun& run) {
-    run.PushPair(DistancesThenOwnWeights);
+    run.PushPair(OmnifontAndContourDistancesThenOwnWeights);
     const auto topLeft = run.Extreme(run.Columns(0_fx, 256_fx), -70);
     const auto upperLeft = run.Extreme(run.Rows(0_fx, 716_fx), 130);
     if (const auto leftSide = Between(upperLeft, topLeft))
@@ -133,7 +127,7 @@ void RuleA1940(CDiffRun& run) {
 
 // A bay in the left side.
 void RuleA1941(CDiffRun& run) {
-    run.PushPair(DistancesThenOwnWeights);
+    run.PushPair(OmnifontAndContourDistancesThenOwnWeights);
     if (const auto leftSide = Between(run.Extreme(170), run.Extreme(-170)))
         run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), run.PenWidth());
     else

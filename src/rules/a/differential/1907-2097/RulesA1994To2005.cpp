@@ -112,10 +112,6 @@ void RuleA2005(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-/// The weights, then the raster, contour and omnifont distances.
-constexpr CPairBlock WeightsThenOtherDistances =
-    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
-
 constexpr CDiffSlot Rows[] = {
     {1994, RuleA1994, 6},
     {1995, RuleA1995, 6},
@@ -125,8 +121,8 @@ constexpr CDiffSlot Rows[] = {
     {1999, RuleA1999, 8},
     {2000, DistancesThenWeights},
     {2001, RuleA2001, 6},
-    {2002, WeightsThenOtherDistances},
-    {2003, WeightsThenOtherDistances},
+    {2002, WeightsThenRasterContourOmnifont},
+    {2003, WeightsThenRasterContourOmnifont},
     {2004, OwnRasterWeights + CPairBlock{RasterDistance, OmnifontDistance}},
     {2005, RuleA2005, 6},
 };

@@ -2,13 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The omnifont distance, the pair score and the raster distance.
-constexpr CPairBlock OmnifontScoreRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
-
-}  // namespace
-
 // A short piece above a tall one is the first reading, a tall one above a short one the second. Then how far the
 // bottom lies below the base line.
 void RuleA2078(CDiffRun& run) {
@@ -142,7 +135,7 @@ void RuleA2082(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(120);
     if (top.SameContour(lowerLeft)) {
         run.PushUndefined(6);
-        run.PushPair(OmnifontScoreRaster);
+        run.PushPair(OmnifontDistanceScoreRasterDistance);
         return;
     }
     const auto upperPiece = ContourOf(top);
@@ -172,7 +165,7 @@ void RuleA2082(CDiffRun& run) {
     run.PushRatio(Pixels(upperPiece.BoundingRect().bottom - leftEnd.Y()), Max(pieceHeight, 1_px));
     run.PushRatio(Pixels(upperPiece.ContourWidth()), Max(pieceHeight, 1_px));
     run.PushRatio(pieceHeight, run.Width());
-    run.PushPair(OmnifontScoreRaster);
+    run.PushPair(OmnifontDistanceScoreRasterDistance);
 }
 
 // The heights of the upper and the lower piece against each other and against the height.

@@ -4,12 +4,8 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The distances without the raster one, then the weights.
-constexpr CPairBlock DistancesWithoutRasterThenWeights = WithoutRaster(Distances) + Weights;
 /// The raster distance, then the weights.
 constexpr CPairBlock RasterDistanceThenWeights = RasterDistance + Weights;
-/// The weight differences, the pair score, then the distances.
-constexpr CPairBlock WeightsScoreDistances = WeightDifferences + OmnifontPairScore + Distances;
 
 /// The height of the top piece against that of the piece of the lower left, when just these two are longer than a
 /// pixel.
@@ -90,7 +86,7 @@ void RuleA2091(CDiffRun& run) {
         run.PushRatio(middle.HullDeviation(Bend::Right), run.Width() - 1_px);
     else
         run.PushUndefined();
-    run.PushPair(DistancesWithoutRasterThenWeights);
+    run.PushPair(OmnifontAndContourDistancesThenWeights);
 
     const CImageRect box = piece.BoundingRect();
     const CFixedNumber topStroke = run.PenWidthInRect(box.SubRect(0_fx, 0_fx, 1024_fx, 307_fx));

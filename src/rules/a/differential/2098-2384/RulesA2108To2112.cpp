@@ -21,9 +21,6 @@ CFixedNumber DeepBayLimit(const CDiffRun& run) {
     return Max(2_px, 512_fx * run.PenWidth());
 }
 
-/// The weight differences, the pair score, the distances.
-constexpr CPairBlock WeightsScoreDistances = WeightDifferences + OmnifontPairScore + Distances;
-
 }  // namespace
 
 // The shape of the top of a two-armed letter and the tips on the middle strokes of its sides. A shallow right arm, a

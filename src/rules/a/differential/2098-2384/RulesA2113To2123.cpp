@@ -4,14 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The raster distance, the contour distance, the pair score, the raster and the contour weight.
-constexpr CPairBlock WithoutOmnifont = {RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight,
-                                        ContourWeight};
-/// The omnifont and the raster distance, then the weights.
-constexpr CPairBlock TwoDistancesThenWeights = WithoutContour(Distances) + Weights;
-/// The omnifont distance, the pair score, the raster distance.
-constexpr CPairBlock OmnifontScoreRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
-
 /// Whether a stroke that a ray crosses is cut off flat on the side that faces the given end.
 bool EndsLevelWith(const CSingleContourPart& stroke, int direction, const CContourPixel& end) {
     return DeltaY(stroke.ExtremePixel(direction), end) == 0_fx;
@@ -106,7 +98,7 @@ void RuleA2118(CDiffRun& run) {
                       run.PenWidth());
     else
         run.PushUndefined();
-    run.PushPair(WithoutOmnifont);
+    run.PushPair(RasterAndContourDistancesThenTheirWeights);
     run.PushRatio(run.FromInkBottom(run.Extreme(run.Rows(563_fx, 1024_fx), 160)), run.PenWidth());
     run.PushRatio(run.FromInkBottom(run.Extreme(15)), run.PenWidth());
 }
@@ -159,7 +151,7 @@ void RuleA2120(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(TwoDistancesThenWeights);
+    run.PushPair(OmnifontAndRasterDistancesThenWeights);
 }
 
 // A top left corner well below the top, in a wide letter, over a steep left side settles the pair; else where the
@@ -230,7 +222,7 @@ void RuleA2123(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushCount(run.CountContours(3_px));
-    run.PushPair(OmnifontScoreRaster);
+    run.PushPair(OmnifontDistanceScoreRasterDistance);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -4,8 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont and the contour distances, then the pair score.
-constexpr CPairBlock DistancesWithoutRasterThenScore = WithoutRaster(Distances) + OmnifontPairScore;
 /// The omnifont weight, the first reading's own raster weight and the contour weight.
 constexpr CPairBlock OwnRasterWeightDifferences = {OmnifontWeight, FirstRasterWeight, ContourWeight};
 
@@ -188,7 +186,7 @@ void RuleA2139(CDiffRun& run) {
 // In italic how much lower the right top lies than the left; then the place and the tip of the lower left stroke, a
 // deep tip on the stroke behind the left side, a hole at the right and the inset of the top.
 void RuleA2140(CDiffRun& run) {
-    run.PushPair(DistancesWithoutRasterThenScore);
+    run.PushPair(OmnifontAndContourDistancesThenScore);
     if (run.IsItalic()) {
         run.PushPair(OwnRasterWeightDifferences);
         const auto leftTop = run.Extreme(run.Columns(0_fx, 512_fx), -100);

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The omnifont and the raster distances, the raster pair distance, then the weights.
-constexpr CPairBlock DistancesPairDistanceWeights = WithoutContour(Distances) + RasterPairDistance + Weights;
-
 /// Whether a ray from the right comes out of its first stroke into a hole where one from the left at the same height
 /// comes out into the open; undefined when a ray finds no stroke or the left one meets a hole itself.
 void PushHoleOnlyFromRight(CDiffRun& run, CFixedNumber fraction) {
@@ -173,7 +170,7 @@ void RuleA2149(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {2141, RuleA2141, 7},
     {2142, RuleA2142, 6},
-    {2143, DistancesPairDistanceWeights},
+    {2143, DistancesPairDistanceThenWeights},
     {2144, RuleA2144, 7},
     {2145, RuleA2145, CFeatureCount(6).But(Font::Bold, 7)},
     {2146, DistancesThenOwnRaster},

@@ -7,10 +7,6 @@ namespace {
 /// The omnifont and the contour distances, the pair score, the omnifont weight, the first reading's own raster
 /// weight, the contour weight, and the pair score once more.
 constexpr CPairBlock DistancesThenOwnRasterAndScore = DistancesThenOwnRaster + OmnifontPairScore;
-/// The pair score, the omnifont and the contour distances, the omnifont weight, the first reading's own raster
-/// weight and the contour weight.
-constexpr CPairBlock ScoreDistancesOwnRasterWeights = {OmnifontPairScore, OmnifontDistance,  ContourDistance,
-                                                       OmnifontWeight,    FirstRasterWeight, ContourWeight};
 
 /// The largest hole of the contour through a pixel that lies inside a region.
 CConnectedContour HoleIn(const CContourPixel& pixel, CImageRect region) {
@@ -143,7 +139,7 @@ void RuleA2163(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    run.PushPair(ScoreDistancesOwnRasterWeights);
+    run.PushPair(ScoreDistancesOwnRaster);
 }
 
 // The height of a hole in the right part, and how far inside the right the lower right lies.
@@ -198,13 +194,8 @@ void RuleA2166(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {2160, RuleA2160, 11},
-    {2161, RuleA2161, 9},
-    {2162, RuleA2162, 11},
-    {2163, RuleA2163, 8},
-    {2164, ScoreDistancesOwnRasterWeights},
-    {2165, RuleA2165, 8},
-    {2166, RuleA2166, 0},
+    {2160, RuleA2160, 11},           {2161, RuleA2161, 9}, {2162, RuleA2162, 11}, {2163, RuleA2163, 8},
+    {2164, ScoreDistancesOwnRaster}, {2165, RuleA2165, 8}, {2166, RuleA2166, 0},
 };
 extern constexpr CDiffTable RulesA2160To2166 = Rows;
 

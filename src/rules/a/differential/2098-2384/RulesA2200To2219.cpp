@@ -1,19 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// The omnifont distance, the pair score, and the raster and contour distances.
-constexpr CPairBlock DistanceScoreDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance};
-/// The pair score, the omnifont and contour weights, then the omnifont and contour distances.
-constexpr CPairBlock WithoutRasterScoreWeightsDistances = WithoutRaster(Weights) + WithoutRaster(Distances);
-
-}  // namespace
 
 // How far the top of the left half lies below that of the right half.
 void RuleA2200(CDiffRun& run) {
@@ -21,7 +11,7 @@ void RuleA2200(CDiffRun& run) {
     const auto leftTop = run.Extreme(run.LeftHalf(), -90);
     const auto rightTop = run.Extreme(run.RightHalf(), -90);
     run.PushRatio(DeltaY(leftTop, rightTop), pen);
-    run.PushPair(DistanceScoreDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // The height in pens.
@@ -47,7 +37,7 @@ void RuleA2204(CDiffRun& run) {
 
 // How far the upper right lies inside the right side.
 void RuleA2206(CDiffRun& run) {
-    run.PushPair(WithoutRasterScoreWeightsDistances);
+    run.PushPair(WeightsThenDistancesWithoutRaster);
     const auto upperRight = run.Extreme(-77);
     run.PushRatio(run.FromInkRight(upperRight), run.Width());
 }
@@ -218,7 +208,7 @@ void RuleA2218(CDiffRun& run) {
 // Whether the lower right lies half a pen inside the right side, the bays of the lower right and of the left side,
 // how far right the upper right of the lower left side lies, and the left bay when the piece has no low hole.
 void RuleA2219(CDiffRun& run) {
-    run.PushPair(ScoreWeightsDistancesWithoutContour);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const CImageRect rect = run.ImageRect();
     const auto lowerRight = run.Extreme(run.Rows(563_fx, 1024_fx), -30);
     run.PushFlag(run.FromInkRight(lowerRight) > 512_fx * run.PenWidth());
@@ -252,7 +242,7 @@ constexpr CDiffSlot Rows[] = {
     {2202, CPairBlock()},  // the features are taken back
     {2203, CPairBlock()},
     {2204, RuleA2204, 6},
-    {2205, WithoutRasterScoreWeightsDistances},
+    {2205, WeightsThenDistancesWithoutRaster},
     {2206, RuleA2206, 6},
     {2207, WeightsThenDistances},
     {2208, RuleA2208, 10},

@@ -1,4 +1,3 @@
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -6,7 +5,7 @@ namespace Draveth::Rules {
 // The pieces longer than two pixels.
 void RuleA2221(CDiffRun& run) {
     const int pieces = run.CountContours(2_px);
-    run.PushPair(ScoreWeightsDistancesWithoutContour);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushCount(pieces);
 }
 

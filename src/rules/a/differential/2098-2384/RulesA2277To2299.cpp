@@ -1,4 +1,3 @@
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -107,7 +106,7 @@ void RuleA2282(CDiffRun& run) {
 
 // The holes of the lower right piece longer than three pixels.
 void RuleA2283(CDiffRun& run) {
-    run.PushPair(ScoreWeightsDistancesWithoutContour);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     run.PushCount(run.ContourAt(50).HoleCount(3_px));
 }
 

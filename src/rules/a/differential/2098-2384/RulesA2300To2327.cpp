@@ -1,13 +1,8 @@
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
-
-/// The weights, then the raster distance before the contour and omnifont ones.
-constexpr CPairBlock WeightsThenRasterFirstDistances =
-    Weights + CPairBlock{RasterDistance, ContourDistance, OmnifontDistance};
 
 /// The deepest bays of a stretch seen from two directions, against its box height and a pixel; undefined without it.
 void PushBaysAgainstHeight(CDiffRun& run, const CSingleContourPart& stretch, int first, int second) {
@@ -51,7 +46,7 @@ void RuleA2302(CDiffRun& run) {
 
 // The height inside the margins, in pens.
 void RuleA2305(CDiffRun& run) {
-    run.PushPair(WeightsThenRasterFirstDistances);
+    run.PushPair(WeightsThenRasterContourOmnifont);
     run.PushRatio(run.Height() - 1_px, run.PenWidth());
 }
 
@@ -59,7 +54,7 @@ void RuleA2305(CDiffRun& run) {
 void RuleA2307(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.Rows(512_fx, 1024_fx), -77);
     const auto topLeft = run.Extreme(-110);
-    run.PushPair(WeightsThenRasterFirstDistances);
+    run.PushPair(WeightsThenRasterContourOmnifont);
     run.PushRatio(run.FromInkRight(lowerRight), run.Width());
     run.PushRatio(run.FromInkLeft(topLeft), run.Width());
 }
@@ -67,7 +62,7 @@ void RuleA2307(CDiffRun& run) {
 // How the top piece departs from its hull, in pens.
 void RuleA2308(CDiffRun& run) {
     const auto topPiece = run.ContourAt(-90);
-    run.PushPair(ScoreWeightsRasterOmnifont);
+    run.PushPair(WeightsWithoutContourThenRasterFirst);
     run.PushRatio(topPiece.HullDeviation(1_px), run.PenWidth());
 }
 
@@ -259,7 +254,7 @@ constexpr CDiffSlot Rows[] = {
     {2303, WeightsThenDistances},  // the rule of several other slots
     {2304, WeightsThenDistances},
     {2305, RuleA2305, 8},
-    {2306, ScoreWeightsRasterOmnifont},
+    {2306, WeightsWithoutContourThenRasterFirst},
     {2307, RuleA2307, 9},
     {2308, RuleA2308, 6},
     {2309, {OmnifontPairScore, ContourDistance, OmnifontDistance}},

@@ -1,5 +1,4 @@
 #include "rules/a/differential/1148-1236/Blocks.h"
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {

@@ -1,24 +1,13 @@
 #include "rules/a/differential/1148-1236/Blocks.h"
-#include "rules/a/differential/2098-2384/BlocksA2200To2384.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The raster, contour and omnifont distances, the pair score, then the weight differences.
-constexpr CPairBlock DistancesScoreWeights = DistancesThenPairScore + WeightDifferences;
-/// The weights, then the raster distance before the omnifont and contour ones.
-constexpr CPairBlock WeightsThenRasterDistanceFirst =
-    Weights + CPairBlock{RasterDistance, OmnifontDistance, ContourDistance};
 /// The omnifont and raster distances, then the pair score and the omnifont and contour weights.
 constexpr CPairBlock DistancesWithoutContourThenWeightsWithoutRaster = {
     OmnifontDistance, RasterDistance, OmnifontPairScore, OmnifontWeight, ContourWeight};
-/// The omnifont distance, the raster distance twice, then the weights.
-constexpr CPairBlock RasterDistanceTwiceThenWeights =
-    CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
-/// The omnifont and raster distances, then the weights with the first reading's own raster weight.
-constexpr CPairBlock DistancesThenOwnRasterWithoutContourDistance = WithoutContour(Distances) + OwnRasterWeights;
 
 }  // namespace
 
@@ -37,7 +26,7 @@ void RuleA2357(CDiffRun& run) {
 void RuleA2358(CDiffRun& run) {
     const auto rightSide =
         Between(run.Extreme(run.Rows(0_fx, 215_fx), -30), run.Extreme(run.Rows(788_fx, 1024_fx), 30));
-    run.PushPair(DistancesScoreWeights);
+    run.PushPair(RasterContourOmnifontThenWeights);
     if (rightSide && BoxHeight(rightSide) < run.Height() * 716_fx && BoxWidth(rightSide) < run.Width() * 512_fx)
         run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width());
     else
@@ -47,7 +36,7 @@ void RuleA2358(CDiffRun& run) {
 // How far the lower right lies inside the right side.
 void RuleA2360(CDiffRun& run) {
     const auto lowerRight = run.Extreme(65);
-    run.PushPair(DistancesScoreWeights);
+    run.PushPair(RasterContourOmnifontThenWeights);
     run.PushRatio(run.FromInkRight(lowerRight), run.Width());
 }
 
@@ -65,7 +54,7 @@ void RuleA2361(CDiffRun& run) {
 // In bold, how far the bay of the left side lies from the middle.
 void RuleA2362(CDiffRun& run) {
     const auto leftSide = Between(run.Extreme(150), run.Extreme(-150));
-    run.PushPair(DistancesScoreWeights);
+    run.PushPair(RasterContourOmnifontThenWeights);
     const auto bay = run.IsBold() && leftSide ? leftSide.ConcavityPixel(0, Bend::Left) : CContourPixel();
     if (bay)
         run.PushRatio(Abs(DeltaY(bay, run.Center())), run.Height());
@@ -151,7 +140,7 @@ void RuleA2368(CDiffRun& run) {
 void RuleA2369(CDiffRun& run) {
     if (run.IsPrinter())
         return;
-    run.PushPair(ScoreWeightsRasterOmnifont);
+    run.PushPair(WeightsWithoutContourThenRasterFirst);
 }
 
 // With the first reading's own raster weight: the right bay of the left side and how far the top of the right part
@@ -160,7 +149,7 @@ void RuleA2370(CDiffRun& run) {
     const auto leftSide = Between(run.Extreme(130), run.Extreme(-130));
     const auto leftTop = run.Extreme(run.Columns(0_fx, 358_fx), -90);
     const auto rightTop = run.Extreme(run.Columns(665_fx, 1024_fx), -90);
-    run.PushPair(DistancesThenOwnRasterWithoutContourDistance);
+    run.PushPair(OmnifontAndRasterDistancesThenOwnRaster);
     if (leftSide)
         run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), run.Width());
     else
@@ -239,7 +228,7 @@ void RuleA2377(CDiffRun& run) {
 void RuleA2378(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-165);
     const auto topPiece = run.ContourAt(-90);
-    run.PushPair(WeightsThenRasterDistanceFirst);
+    run.PushPair(WeightsThenRasterFirst);
     run.PushRatio(run.FromInkTop(upperLeft), run.PenWidth());
     if (ContourWidth(topPiece) > run.Width() * 788_fx)
         run.PushRatio(ContourHeight(topPiece), run.Height());
@@ -291,12 +280,12 @@ void RuleA2382(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {2357, RuleA2357, 5},
     {2358, RuleA2358, 8},
-    {2359, DistancesScoreWeights},
+    {2359, RasterContourOmnifontThenWeights},
     {2360, RuleA2360, 8},
     {2361, RuleA2361, 7},
     {2362, RuleA2362, 8},
     {2363, RuleA2363, 13},
-    {2364, WeightsThenRasterDistanceFirst},
+    {2364, WeightsThenRasterFirst},
     {2365, RuleA2365, 7},
     {2366, RuleA2366, 8},
     {2367, RuleA2367, 8},

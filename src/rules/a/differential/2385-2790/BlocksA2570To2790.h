@@ -27,16 +27,9 @@ inline constexpr CPairBlock DistancesThenEachWeightButSecondRaster = {
 inline constexpr CPairBlock DistancesThenEachWeightButFirstRaster = {
     OmnifontDistance,     ContourDistance,    OmnifontPairScore,  FirstOmnifontWeight,
     SecondOmnifontWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
-/// The pair score and the omnifont and raster differences.
-inline constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
 /// The raster and contour distances, the pair score, then each reading's raster and contour weights.
 inline constexpr CPairBlock RasterContourThenOwnWeights = {RasterDistance,     ContourDistance,    OmnifontPairScore,
                                                            FirstRasterWeight,  SecondRasterWeight, FirstContourWeight,
                                                            SecondContourWeight};
-/// The omnifont distance, the pair score, then the raster and contour distances.
-inline constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                          ContourDistance};
-/// The pair score and the omnifont and contour differences.
-inline constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
 
 }  // namespace Draveth::Rules

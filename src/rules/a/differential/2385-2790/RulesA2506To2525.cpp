@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/LowerLeftSideBay.h"
 #include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
@@ -7,9 +8,6 @@ namespace {
 
 /// The raster and omnifont distances, then the weights with the first reading's own raster weight.
 constexpr CPairBlock RasterFirstThenOwnRaster = CPairBlock{RasterDistance, OmnifontDistance} + OwnRasterWeights;
-/// The raster, contour and omnifont distances, then the weights.
-constexpr CPairBlock RasterContourOmnifontThenWeights =
-    CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + Weights;
 
 }  // namespace
 
@@ -73,8 +71,7 @@ void RuleA2509(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// The bay of the lower left side, and the bend of the upper left side.
-void RuleA2510(CDiffRun& run) {
+CContourPixel PushLowerLeftSideBay(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
     const auto lowLeft = run.Extreme(120);
     const auto leftSide = Between(lowLeft, upperLeft);
@@ -82,6 +79,12 @@ void RuleA2510(CDiffRun& run) {
         run.PushRatio(leftSide.MaxConcavityDepth(180), run.Height() - 1_px);
     else
         run.PushUndefined();
+    return upperLeft;
+}
+
+// The bay of the lower left side, and the bend of the upper left side.
+void RuleA2510(CDiffRun& run) {
+    const auto upperLeft = PushLowerLeftSideBay(run);
     run.PushPair(OwnRasterThenDistances);
     const auto upperLeftSide = Between(run.Extreme(run.Rows(0_fx, 358_fx), 100), upperLeft);
     if (upperLeftSide)

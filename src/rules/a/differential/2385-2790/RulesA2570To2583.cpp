@@ -1,4 +1,5 @@
 #include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
+#include "rules/a/differential/2385-2790/UpperRightAgainstStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -19,9 +20,7 @@ void RuleA2570(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(77)), run.Width());
 }
 
-// Where the upper right lies against the strokes that rays from the right and from the top meet, the levels of the
-// two tops, the bays of two narrow low strokes and the bay between the upper right and the top.
-void RuleA2572(CDiffRun& run) {
+CContourPixel PushUpperRightAgainstStrokes(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImageRect rect = run.ImageRect();
     const auto upperRight =
@@ -39,6 +38,14 @@ void RuleA2572(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -80);
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     run.PushRatio(DeltaY(leftTop, rightTop), pen);
+    return topStroke;
+}
+
+// Where the upper right lies against the strokes that rays from the right and from the top meet, the levels of the
+// two tops, the bays of two narrow low strokes and the bay between the upper right and the top.
+void RuleA2572(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto topStroke = PushUpperRightAgainstStrokes(run);
     run.PushPair(OwnRasterThenDistances);
 
     const CFixedNumber width = run.Width();

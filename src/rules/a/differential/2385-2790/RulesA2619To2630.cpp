@@ -1,11 +1,10 @@
 #include "rules/a/differential/2385-2790/LowerLeftPiece.h"
+#include "rules/a/differential/2385-2790/LowerStrokes.h"
 #include "rules/a/differential/2385-2790/TopFifth.h"
 
 namespace Draveth::Rules {
 
-// The bottom of the lower right stroke against the base line, its bays and those of the lower left stroke, and how
-// far the bottom right lies above the bottom left.
-void RuleA2622(CDiffRun& run) {
+CSingleContourPart PushLowerRightStroke(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto rightStroke = run.HitFromRight(614_fx);
     const auto rightBottom = run.HitFromBottom(614_fx);
@@ -18,6 +17,11 @@ void RuleA2622(CDiffRun& run) {
         run.PushRatio(lowerRight.MaxConcavityDepth(90), pen);
     else
         run.PushUndefined();
+    return lowerRight;
+}
+
+void PushLowerStrokesCompared(CDiffRun& run, const CSingleContourPart& lowerRight) {
+    const CFixedNumber pen = run.PenWidth();
     const auto leftStroke = run.HitFromLeft(614_fx);
     const auto leftBottom = run.HitFromBottom(409_fx);
     const auto lowerLeft = Between(leftBottom, leftStroke);
@@ -30,6 +34,14 @@ void RuleA2622(CDiffRun& run) {
         run.PushRatio(DeltaY(lowerRight.ExtremePixel(90), lowerLeft.ExtremePixel(90)), pen);
     else
         run.PushUndefined();
+}
+
+// The bottom of the lower right stroke against the base line, its bays and those of the lower left stroke, and how
+// far the bottom right lies above the bottom left.
+void RuleA2622(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const CSingleContourPart lowerRight = PushLowerRightStroke(run);
+    PushLowerStrokesCompared(run, lowerRight);
     run.PushPair(DistancesThenWeights);
     run.PushRatio(DeltaY(run.Extreme(75), run.Extreme(125)), pen);
 }

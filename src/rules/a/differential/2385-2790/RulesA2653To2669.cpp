@@ -131,7 +131,7 @@ void RuleA2662(CDiffRun& run) {
         run.PushRatio(upper.InsetDifference(), pen);
     else
         run.PushUndefined();
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // The strokes down through the middle of the top, and the holes of the leftmost piece.

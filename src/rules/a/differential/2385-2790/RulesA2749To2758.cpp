@@ -2,17 +2,9 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The omnifont distance, the pair score and each reading's omnifont weight.
-constexpr CPairBlock OmnifontDistanceThenEachWeight = {OmnifontDistance, OmnifontPairScore, FirstOmnifontWeight,
-                                                       SecondOmnifontWeight};
-
-}  // namespace
-
 // The aspect ratio, and where the top and the bottom lie against the base line, in letters.
 void RuleA2749(CDiffRun& run) {
-    run.PushPair(OmnifontDistanceThenEachWeight);
+    run.PushPair(OmnifontDistanceScoreEachOmnifont);
     const CImageRect rect = run.ImageRect();
     const CFixedNumber letterHeight = run.LetterHeight();
     run.PushRatio(run.Width() - 1_px, run.Height());

@@ -7,9 +7,6 @@ namespace {
 
 /// The omnifont and raster distances, then the pair score.
 constexpr CPairBlock OmnifontRasterThenScore = {OmnifontDistance, RasterDistance, OmnifontPairScore};
-/// The pair score, the omnifont and raster differences, then the raster and omnifont distances.
-constexpr CPairBlock WeightsThenRasterOmnifont = {OmnifontPairScore, OmnifontWeight, RasterWeight, RasterDistance,
-                                                  OmnifontDistance};
 
 /// Low images have no score, and a piece at the top right with a hole is the first reading. Otherwise pushes the bay
 /// of the right side from the top right down to the lower right, and gives false.
@@ -100,7 +97,7 @@ void RuleA2779(CDiffRun& run) {
 // Whether the ink reaches more than the pen below the base line, and how far the bottom keeps from its lower left
 // corner.
 void RuleA2780(CDiffRun& run) {
-    run.PushPair(WeightsThenRasterOmnifont);
+    run.PushPair(WeightsWithoutContourThenRasterFirst);
     run.PushFlag(Pixels(run.ImageRect().bottom - run.BaseRow()) > run.PenWidth());
     const auto bottom = Between(run.Extreme(70), run.Extreme(run.Region(0_fx, 512_fx, 1024_fx, 1024_fx), 170));
     if (bottom)

@@ -1,12 +1,10 @@
 #include "UpperRightPiece.h"
+#include "rules/a/differential/2791-2979/HalvesJoined.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights =
-    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 /// The distances, then the weights with each reading's raster weight in place of their difference.
 constexpr CPairBlock DistancesThenBothRasterWeights =
     Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight, ContourWeight};
@@ -27,7 +25,7 @@ void RuleA2899(CDiffRun& run) {
 
 // Whether the piece of the lower right has a hole on the right.
 void RuleA2900(CDiffRun& run) {
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
     const auto hole = run.ContourAt(70).LargestChildContourInRect(run.Region(512_fx, 215_fx, 1024_fx, 890_fx));
     run.PushFlag(hole.HasContour());
 }
@@ -59,9 +57,7 @@ void RuleA2903(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(run.Extreme(-77)), run.Width());
 }
 
-// Whether the right half and the lower half are in one piece, the bend of the upper right, the height of a hole of the
-// top, and the bays of the upper left and of the upper right.
-void RuleA2904(CDiffRun& run) {
+void PushHalvesJoinedAndUpperRightBay(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -90);
     const auto rightBottom = run.Extreme(run.RightHalf(), 90);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
@@ -73,6 +69,12 @@ void RuleA2904(CDiffRun& run) {
         run.PushRatio(upperRight.MaxConcavityDepth(0), run.PenWidth());
     else
         run.PushUndefined();
+}
+
+// Whether the right half and the lower half are in one piece, the bend of the upper right, the height of a hole of the
+// top, and the bays of the upper left and of the upper right.
+void RuleA2904(CDiffRun& run) {
+    PushHalvesJoinedAndUpperRightBay(run);
     run.PushPair(DistancesThenBothRasterWeights);
 
     const auto hole = run.ContourAt(-90).LargestChildContourInRect(run.Rows(0_fx, 512_fx));

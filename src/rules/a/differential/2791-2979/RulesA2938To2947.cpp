@@ -9,9 +9,6 @@ namespace {
 constexpr CPairBlock RasterFirstThenEachWeightButFirstRaster = {
     RasterDistance,       ContourDistance,    OmnifontDistance,   OmnifontPairScore,  FirstOmnifontWeight,
     SecondOmnifontWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
-/// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights =
-    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 
 /// Whether the piece of the upper right is a small one of its own, above the piece of the lower right and about
 /// over the low top of the left.
@@ -178,7 +175,7 @@ void RuleA2947(CDiffRun& run) {
     else
         run.PushUndefined();
     run.PushCount(run.CountContours(2_px));
-    run.PushPair(ScoreTwoDistancesThenWeights);
+    run.PushPair(ScoreRasterAndContourDistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {

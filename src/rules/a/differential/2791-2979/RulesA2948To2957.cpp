@@ -10,9 +10,6 @@ constexpr CPairBlock ScoreContourThenWeightsWithoutRaster =
 /// The same with the second reading's raster weight.
 constexpr CPairBlock ScoreContourThenSecondRaster =
     CPairBlock{OmnifontPairScore, ContourDistance} + SecondRasterWeights;
-/// The pair score, the raster and contour distances, then the weights with the pair score once more.
-constexpr CPairBlock ScoreTwoDistancesThenWeights =
-    OmnifontPairScore + CPairBlock{RasterDistance, ContourDistance} + Weights;
 /// The pair score, the distances without the raster one.
 constexpr CPairBlock ScoreThenTwoDistances = OmnifontPairScore + WithoutRaster(Distances);
 /// The pair score and the contour distance, then each reading's omnifont and contour weights.
@@ -332,7 +329,7 @@ constexpr CDiffSlot Rows[] = {
     {2949, RuleA2949, 7},
     {2950, RuleA2950, 11},
     {2951, RuleA2951, 10},
-    {2952, ScoreTwoDistancesThenWeights},
+    {2952, ScoreRasterAndContourDistancesThenWeights},
     {2953, RuleA2953, 12},
     {2954, RuleA2954, CFeatureCount(14).But(Font::Bold, 12)},
     {2955, RuleA2955, 16},

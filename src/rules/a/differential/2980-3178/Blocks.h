@@ -9,7 +9,5 @@ namespace Draveth::Rules {
 /// The pair score, then each reading's omnifont weight and each reading's contour weight.
 inline constexpr CPairBlock ScoreThenEachOmnifontAndContourWeight = {
     OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight, FirstContourWeight, SecondContourWeight};
-/// The omnifont and contour distances, then the weight differences.
-inline constexpr CPairBlock TwoDistancesThenWeights = WithoutRaster(Distances) + Weights;
 
 }  // namespace Draveth::Rules

@@ -4,9 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The three distances and the pair score, without the weights.
-constexpr CPairBlock DistancesThenPairScore = Distances + OmnifontPairScore;
-
 /// The right part of the image from a fraction of its top side down to the bottom right corner.
 CImageRect RightPartFrom(const CDiffRun& run, CFixedNumber fraction) {
     const CImageRect rect = run.ImageRect();
@@ -52,7 +49,7 @@ CSingleContourPart PushUpperRightArcAndSide(CDiffRun& run) {
 void RuleA2980(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto upperArc = PushUpperRightArcAndSide(run);
-    run.PushPair(DistancesThenPairScore);
+    run.PushPair(DistancesThenScore);
 
     const auto piece = run.ContourAt(0);
     const auto hole = piece.LargestChildContourInRect(run.Region(358_fx, 307_fx, 1024_fx, 1024_fx));

@@ -6,14 +6,9 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The three distances, then the pair score.
-constexpr CPairBlock DistancesThenPairScore = Distances + OmnifontPairScore;
 /// The pair score, the omnifont weight, each reading's contour weight, then the omnifont and contour distances.
 constexpr CPairBlock ScoreWeightEachContourWeightThenDistances = {
     OmnifontPairScore, OmnifontWeight, FirstContourWeight, SecondContourWeight, OmnifontDistance, ContourDistance};
-/// The omnifont and contour distances, the pair score, each reading's omnifont weight and the contour weight.
-constexpr CPairBlock DistancesThenEachOmnifontWeight = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
-                                                        FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
 
 /// The deepest bay of the right side from the upper right down to the right half's bottom left, in pens.
 void PushUpperRightDent(CDiffRun& run) {
@@ -162,7 +157,7 @@ void RuleA3145(CDiffRun& run) {
 void RuleA3146(CDiffRun& run) {
     PushUpperRightDent(run);
     PushLowerRightDrop(run);
-    run.PushPair(DistancesThenPairScore);
+    run.PushPair(DistancesThenScore);
 }
 
 // Where a low ray from the left meets ink against the left ends of the upper and the lower half, in pens.
@@ -202,7 +197,7 @@ void RuleA3149(CDiffRun& run) {
 
 // The bay from the right of the left side, in widths.
 void RuleA3150(CDiffRun& run) {
-    run.PushPair(DistancesThenEachOmnifontWeight);
+    run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     if (const auto leftSide = Between(run.Extreme(130), run.Extreme(-130)))
         run.PushRatio(leftSide.ConcavityDepth(0, Bend::Left), run.Width());
     else
@@ -241,7 +236,7 @@ void RuleA3151(CDiffRun& run) {
     }
     if (!isLowPieceMeasured)
         run.PushUndefined(2);
-    run.PushPair(DistancesThenEachOmnifontWeight);
+    run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     run.PushRatio(run.Width(), run.PenWidth());
 
     const auto top = Between(run.Extreme(-110), run.Extreme(-70));
@@ -326,7 +321,7 @@ void RuleA3154(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {3135, WeightsThenDistances},
     {3136, RuleA3136, 5},
-    {3137, TwoDistancesThenWeights},
+    {3137, OmnifontAndContourDistancesThenWeights},
     {3138, DistancesThenWeightsWithoutRaster},
     {3139, RuleA3139, 10},
     {3140, RuleA3140, 10},

@@ -328,7 +328,7 @@ constexpr CDiffSlot Rows[] = {
     {3165, RuleA3165, 8},
     {3166, RuleA3166, 7},
     {3167, RuleA3167, 7},
-    {3168, TwoDistancesThenWeights},
+    {3168, OmnifontAndContourDistancesThenWeights},
     {3169, RuleA3169, 10},
     {3170, RuleA3170, 7},
     {3171, RuleA3171, 6},

@@ -5,15 +5,6 @@ namespace Draveth::Rules {
 
 DiffRule RuleA624;
 
-namespace {
-
-constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
-constexpr CPairBlock RasterAndContourThenWeights = CPairBlock{RasterDistance, ContourDistance} + Weights;
-constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                   ContourDistance};
-
-}  // namespace
-
 // The lean of the top of a mark above the body and its dent from the hull.
 void RuleA3179(CDiffRun& run) {
     PushMarkLeanAndDent(run, -10);
@@ -81,7 +72,7 @@ void RuleA3184(CDiffRun& run) {
 // For a low piece at the top, how far its upper right lies below its top, in its heights, and the notch from above in
 // its top, in pen widths.
 void RuleA3185(CDiffRun& run) {
-    run.PushPair(RasterAndContourThenWeights);
+    run.PushPair(RasterAndContourDistancesThenWeights);
     const CConnectedContour topPiece = ContourOf(run.Extreme(-90));
     const CFixedNumber height = ContourHeight(topPiece);
     if (height >= run.Height() * 512_fx || height <= 1_px)
@@ -193,7 +184,7 @@ void RuleA3193(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -5,11 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock WeightsWithoutContour = WithoutContour(Weights);
-constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                   ContourDistance};
-constexpr CPairBlock OmnifontScoreThenRaster = {OmnifontDistance, OmnifontPairScore, RasterDistance};
-
 /// The top of the upper band, from the pixel nearest its upper left to the one nearest its upper right.
 CSingleContourPart UpperBandTop(const CDiffRun& run) {
     const auto upperRight = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 307_fx), -25);
@@ -38,7 +33,7 @@ void RuleA3195(CDiffRun& run) {
 // The lean of the top of a mark above the body to its rightmost pixel, and its dent from the hull.
 void RuleA3196(CDiffRun& run) {
     PushMarkLeanAndDent(run, 0);
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // The leans of a piece above the body reaching up on the left, and where its top lies, with the classifiers in full.
@@ -178,7 +173,7 @@ void RuleA3205(CDiffRun& run) {
 // its heights.
 void RuleA3206(CDiffRun& run) {
     PushUpperPieceLeanAndBay(run);
-    run.PushPair(OmnifontScoreThenRaster);
+    run.PushPair(OmnifontDistanceScoreRasterDistance);
 }
 
 // The hole or the bay at the top of one piece, or the shape of a low piece above the body.

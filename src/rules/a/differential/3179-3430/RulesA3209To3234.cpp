@@ -5,9 +5,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-constexpr CPairBlock OmnifontScoreThenDistances = {OmnifontDistance, OmnifontPairScore, RasterDistance,
-                                                   ContourDistance};
-constexpr CPairBlock WeightsWithoutContourThenDistances = WithoutContour(WeightsThenDistances);
 constexpr CPairBlock ContourDistanceTwiceThenWeights = Distances + ContourDistance + Weights;
 constexpr CPairBlock DistancesThenEachOmnifontAndContourWeight =
     Distances + CPairBlock{OmnifontPairScore, FirstOmnifontWeight, SecondOmnifontWeight,
@@ -49,7 +46,7 @@ CContourPixel PushTopLeanAndUpperPieceBays(CDiffRun& run) {
 // upper right is, and its notch from above, in pen widths; whether the topmost piece holds a hole near the top.
 void RuleA3209(CDiffRun& run) {
     const auto highest = PushTopLeanAndUpperPieceBays(run);
-    run.PushPair(OmnifontScoreThenDistances + Weights);
+    run.PushPair(DistancesAroundPairScore + Weights);
     if (const auto top = Between(run.Extreme(-110), run.Extreme(-70))) {
         run.PushRatio(BoxWidth(top), run.Width());
         run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.PenWidth());
@@ -187,7 +184,7 @@ void RuleA3212(CDiffRun& run) {
 
 // How far the upper left of a lower piece short of the full height lies inside the ink's left, in widths.
 void RuleA3213(CDiffRun& run) {
-    run.PushPair(WeightsWithoutContourThenDistances);
+    run.PushPair(WeightsThenDistancesWithoutContour);
     const CConnectedContour lowerPiece = ContourOf(run.Extreme(90));
     if (ContourHeight(lowerPiece) < run.Height() * 890_fx)
         run.PushRatio(run.FromInkLeft(lowerPiece.ExtremePixel(-110)), run.Width());
@@ -256,7 +253,7 @@ void RuleA3216(CDiffRun& run) {
 // How far the top leans right and the bays of a piece above the body.
 void RuleA3217(CDiffRun& run) {
     PushTopLeanAndUpperPieceBays(run);
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // How near the lower right comes to the lower right corner, how far the lower right piece departs from its hull, how
@@ -314,7 +311,7 @@ void RuleA3222(CDiffRun& run) {
     } else {
         run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
     }
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // The holes of the topmost piece. Above the body and more than two pixels each way, one hole longer than three pixels
@@ -340,7 +337,7 @@ void RuleA3223(CDiffRun& run) {
         else
             run.PushUndefined();
     }
-    run.PushPair(OmnifontScoreThenDistances);
+    run.PushPair(DistancesAroundPairScore);
 }
 
 // Where the ends of a piece above the body lie: a top and a bottom both hollowed from below, the top without a notch
@@ -425,7 +422,7 @@ constexpr CDiffSlot Rows[] = {
     {3215, RuleA3215, 16},
     {3216, RuleA3216, 12},
     {3217, RuleA3217, 7},
-    {3218, OmnifontScoreThenDistances},
+    {3218, DistancesAroundPairScore},
     {3219, RuleA3219, 12},
     {3220, RuleA3220, 9},
     {3221, RuleA3221, 9},

@@ -9,7 +9,6 @@ constexpr CPairBlock OmnifontScoreThenEachWeight =
     CPairBlock{OmnifontDistance, OmnifontPairScore,   RasterDistance,
                ContourDistance,  FirstOmnifontWeight, SecondOmnifontWeight} +
     CPairBlock{FirstRasterWeight, SecondRasterWeight, FirstContourWeight, SecondContourWeight};
-constexpr CPairBlock DistancesThenScoreAndEachWeight = Distances + EachWeight;
 constexpr CPairBlock ContourDistanceThenWeights = ContourDistance + WeightDifferences;
 
 }  // namespace
@@ -152,7 +151,7 @@ void RuleA3237(CDiffRun& run) {
 // proportions of the upper left piece. Where the left side bends more than a pixel and there is no such hole, a bend
 // lying less than one and a half pens below the ink's top is the first reading; otherwise how far below it lies.
 void RuleA3238(CDiffRun& run) {
-    run.PushPair(DistancesThenScoreAndEachWeight);
+    run.PushPair(DistancesThenEachWeight);
     const CImageRect box = run.ImageRect();
     const auto hole = ContourOf(run.Extreme(75)).LargestChildContourInRect(box.SubRect(0_fx, 0_fx, 1024_fx, 358_fx));
     run.PushFlag(hole.HasContour());

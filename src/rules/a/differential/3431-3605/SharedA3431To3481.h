@@ -7,13 +7,6 @@
 
 namespace Draveth::Rules {
 
-/// The omnifont distance, the pair score and each reading's own omnifont weight.
-inline constexpr CPairBlock OmnifontDistanceScoreEachOmnifont = {OmnifontDistance, OmnifontPairScore,
-                                                                 FirstOmnifontWeight, SecondOmnifontWeight};
-/// The omnifont and contour distances, the pair score, each reading's omnifont weight and the contour weight.
-inline constexpr CPairBlock DistancesThenEachOmnifont = {OmnifontDistance,    ContourDistance,      OmnifontPairScore,
-                                                         FirstOmnifontWeight, SecondOmnifontWeight, ContourWeight};
-
 /// How far down the right side the band of the upper left reaches: the lower, the more the type leans.
 inline CFixedNumber UpperBandDepth(const CDiffRun& run) {
     if (run.IsNormal())

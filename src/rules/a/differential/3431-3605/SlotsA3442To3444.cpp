@@ -2,13 +2,6 @@
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The pair score with the omnifont and contour weights.
-constexpr CPairBlock WeightsWithoutRaster = WithoutRaster(Weights);
-
-}  // namespace
-
 void PushRightShoulder(CDiffRun& run) {
     const auto upperRight = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
     const auto rightShoulder = run.Extreme(FromTopToRightSide(run, 512_fx, 512_fx), -20);
@@ -175,7 +168,7 @@ void RuleA3444(CDiffRun& run) {
         run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
     }
     run.PushFlag(run.CountContours(3_px) >= 4);
-    run.PushPair(DistancesThenEachOmnifont);
+    run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     const auto piece = ContourOf(rightTop);
     const auto leftPiece = ContourOf(left);
     const auto leftward = run.Hit(piece.BoundingRect().Center(), 180);

@@ -124,7 +124,7 @@ void RuleA3453(CDiffRun& run) {
             run.PushUndefined(3);
         }
     }
-    run.PushPair(DistancesThenEachOmnifont);
+    run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     PushHighLeftStroke(run);
 }
 
@@ -210,7 +210,7 @@ void RuleA3456(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {3452, RuleA3452, 14},
     {3453, RuleA3453, 13},
-    {3454, DistancesThenEachOmnifont},
+    {3454, OmnifontAndContourDistancesThenEachOmnifont},
     {3455, RuleA3455, 10},
     {3456, RuleA3456, 18},
     {3457, DistancesThenSecondRaster},

@@ -4,10 +4,6 @@ namespace Draveth::Rules {
 
 namespace {
 
-/// The raster, contour and omnifont distances, then the weights.
-constexpr CPairBlock RasterContourOmnifontThenWeights =
-    CPairBlock{RasterDistance, ContourDistance, OmnifontDistance} + Weights;
-
 /// A ray from the left across the image at a row.
 CImageLine RayAcrossAt(const CDiffRun& run, int row) {
     return {CImagePoint::Make(run.ImageRect().LeftSide().start.x, row), 0};

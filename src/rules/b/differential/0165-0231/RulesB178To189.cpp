@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/0595-0791/UpperRightPieceHoles.h"
 
 namespace Draveth::Rules {
 
@@ -6,53 +6,10 @@ DiffRule RuleA747, RuleA748, RuleA749, RuleA750, RuleA751, RuleA753, RuleA755, R
 
 // The holes of the upper right piece, dents at the left, the gap to a piece below the top and a bay in the upper
 // right; in italics dents in the base, and whether the classifiers agree. In normal type one hole and a plain outline
-// crossed four times down the middle is the first reading.
+// crossed four times down the middle is the first reading: the opening of module A's 752.
 void RuleB183(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto topRight = run.Extreme(-45);
-    const auto piece = ContourOf(topRight);
-    run.PushCount(piece.HoleCount(2_px));
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), -135);
-    run.PushNumber(DentRatio(Between(lowerLeft, topRight), pen));
-
-    const CImageRect rect = run.ImageRect();
-    const auto lowerRight = run.Extreme(run.RightHalf(), 45);
-    const CImageRect band = CImageRect::FromPoints(rect.LeftSide().PointAt(102_fx), rect.RightSide().PointAt(409_fx));
-    const auto upperRight = run.Extreme(band, -45);
-    const auto inner = run.ExitFromTop(512_fx);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (!inner)
-        run.PushUndefined();
-    else if (rightSide && !upperRight.SameContour(inner))
-        run.PushRatio(rightSide.DistanceToContourOf(ContourOf(inner)).LengthFixed(), pen);
-    else
-        run.PushUndefined();
-    if (rightSide) {
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.Width());
-        if (rightSide.MaxConcavityDepth(180) > pen) {
-            run.PushRatio(rightSide.MaxConcavityDepth(-90), pen);
-            run.PushNumber(OpeningRatio(rightSide, 180, pen));
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-
-    if (run.IsItalic())
-        run.PushNumber(DentRatio(Between(lowerRight, lowerLeft), pen));
-    run.PushAgreement();
-    if (run.IsNormal()) {
-        if (piece.HoleCount(3_px) == 1 && piece.HullDeviation() < 512_fx * pen) {
-            const int crossings = run.RayCrossings(run.RayFromTop(512_fx));
-            if (crossings == 4)
-                return run.FirstWins();
-            run.PushCount(crossings);
-        } else {
-            run.PushUndefined();
-        }
-    }
-    run.PushPair(WeightsThenDistances);
+    if (PushUpperRightPieceOrSettle(run))
+        run.PushPair(WeightsThenDistances);
 }
 
 // The holes of the upper left piece: the height of one hole, the slants of two, the number of large ones; dents at

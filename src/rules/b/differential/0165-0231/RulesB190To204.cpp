@@ -5,7 +5,7 @@ namespace Draveth::Rules {
 DiffRule RuleA750, RuleA764, RuleA768, RuleA769, RuleA770, RuleA771, RuleA772, RuleA775, RuleA782, RuleA785, RuleA786,
     RuleA787, RuleA789;
 
-// In a tall piece with one hole: the dents of the hole and of both sides.
+// In a tall piece with one hole: the dents of the hole and of both sides. Module A's 774 goes on from it.
 void RuleB197(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto topLeft = run.Extreme(-135);

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1009-1147/UpperCornersAndBays.h"
 
 namespace Draveth::Rules {
 
@@ -27,51 +27,10 @@ void RuleB385(CDiffRun& run) {
 
 // A low top piece with one hole is the second reading. Then how the upper corners lie, and the bays that face each
 // other across the top piece's upper half, where a piece with neither and one hole is the first reading; two holes
-// one above the other over a thin middle are the second reading.
+// one above the other over a thin middle are the second reading: the opening of module A's 1129.
 void RuleB388(CDiffRun& run) {
-    const auto top = run.Extreme(-90);
-    const auto topPiece = ContourOf(top);
-    const int holes = topPiece.HoleCount(0_fx);
-    if (ContourHeight(topPiece) < run.Height() * 337_fx && holes == 1)
-        return run.SecondWins();
-    const CPlace upperLeft = run.Extreme(run.TopHalf(), -120);
-    const CPlace upperRight = run.Extreme(run.TopHalf(), -60);
-    run.PushRatio(DeltaX(upperRight, upperLeft), run.Width() - 1_px);
-    const CPlace rightTop = run.Extreme(run.TopHalf(), -45);
-    run.PushRatio(DeltaY(rightTop, top), run.Width() - 1_px);
-
-    const auto middleLeft = run.Extreme(run.TopHalf(), 120);
-    const auto middleRight = run.Extreme(run.TopHalf(), 60);
-    const auto middle = Between(middleLeft, middleRight);
-    if (!top.SameContour(middleLeft)) {
-        run.PushUndefined();
-    } else {
-        if (middle) {
-            const auto rightBay = middle.ConcavityPixel(0, Bend::Left);
-            const auto leftBay = middle.ConcavityPixel(180, Bend::Left);
-            if (rightBay && leftBay)
-                run.PushRatio(Distance(rightBay, leftBay), run.Height() - 1_px);
-            else
-                run.PushUndefined();
-            if (!rightBay && !leftBay && holes == 1)
-                return run.FirstWins();
-        } else {
-            run.PushUndefined();
-        }
-        const int largeHoles = topPiece.HoleCount(2_px);
-        const auto hit = run.HitFromTop(512_fx);
-        const auto exit = run.ExitFromTop(512_fx);
-        const auto isTwoHolesOverThinMiddle = [&] {
-            if (!(hit && exit && largeHoles == 2 && DeltaY(exit, hit) <= run.PenWidth() && !hit.SameContour(exit)))
-                return false;
-            const CPlace holeMiddle = ContourOf(exit).BoundingRect().Center();
-            const auto below = run.Exit(holeMiddle, 90);
-            return !below.SameContour(exit) && !below.SameContour(top);
-        };
-        if (isTwoHolesOverThinMiddle())
-            return run.SecondWins();
-    }
-    run.PushPair(DistancesThenWeights);
+    if (PushUpperCornersAndBaysOrSettle(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 // A small separate upper left mark over a tall piece is the second reading; in bold type how far the upper right lies

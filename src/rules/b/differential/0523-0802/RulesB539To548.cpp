@@ -1,69 +1,8 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1309-1601/RightArm.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA1382, RuleA1391, RuleA1393, RuleA1395;
-
-namespace {
-
-/// The lower right bow, from the right half's upper right extreme down to the lower left of the lower right
-/// stretch: how far it leaves its hull and its chord and where its rightmost pixel lies, in widths. A deep notch under
-/// it whose upper left lies right of the middle is the first reading; a wide bow without one, reaching far below and
-/// beyond the upper right, the second. True when it settled the pair.
-bool SettlesByLowerRightBow(CDiffRun& run, const CSingleContourPart& upperLeftSide, const CSingleContourPart& rightSide,
-                            const CContourPixel& upperRightCorner, const CContourPixel& upperRight, CImagePoint centre,
-                            CFixedNumber rightPen) {
-    if (!upperLeftSide) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const auto leftBay = upperLeftSide.ConcavityPixel(180, Bend::Right);
-    if (!rightSide) {
-        run.PushUndefined(4);
-        return false;
-    }
-    const CImageRect box = rightSide.BoundingRect();
-    const auto lowerLeftOfSide =
-        rightSide.ExtremePixelInRect(175, CImageRect::FromPoints(box.LeftSide().PointAt(256_fx), box.BottomRight()));
-    const auto bow = Between(upperRightCorner, lowerLeftOfSide);
-    if (!bow) {
-        run.PushUndefined(4);
-        return false;
-    }
-
-    run.PushRatio(bow.HullDeviation(Bend::Right, NoThreshold), run.Width() - 1_px);
-    run.PushRatio(bow.ChordDeviationNeg(), run.Width() - 1_px);
-    const auto bowRight = bow.ExtremePixel(10);
-    run.PushRatio(Distance(upperRight, bowRight), run.Width() - 1_px);
-    run.PushRatio(DeltaX(bowRight, upperRight), run.Width() - 1_px);
-
-    if (bow.ConcavityDepth(-90, Bend::Left) >= rightPen) {
-        const auto notchLeft = bow.ExtremePixel(-135);
-        if (CPlace(notchLeft).X() > centre.X()) {
-            run.FirstWins();
-            return true;
-        }
-    }
-
-    if (bow.ChordDeviationNeg() > Max(2_px, rightPen) && bow.ConcavityDepth(-90, Bend::Left) < 1_px &&
-        Distance(upperRight, bowRight) > Max(4_px, 1536_fx * rightPen) &&
-        DeltaY(bowRight, upperRight) > Max(2_px, rightPen)) {
-        if (CPlace(lowerLeftOfSide).X() >= CPlace(upperRight).X()) {
-            run.SecondWins();
-            return true;
-        }
-        if (leftBay && DeltaY(leftBay, upperRight) <= 2_px) {
-            if (CPlace(lowerLeftOfSide).X() > CPlace(leftBay).X() ||
-                upperLeftSide.ConcavityDepth(180, Bend::Right) > Max(4_px, rightPen)) {
-                run.SecondWins();
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 // How many notches from below, deeper than a pixel, the bottom has between the lower right and lower left extremes.
 void RuleB543(CDiffRun& run) {
@@ -156,13 +95,13 @@ void RuleB545(CDiffRun& run) {
         run.PushUndefined();
     }
 
-    if (SettlesByLowerRightBow(run, upperLeftSide, rightSide, upperRightCorner, upperRight, centre, rightPen))
+    if (SettlesOnRightArm(run, upperLeftSide, rightSide, upperRightCorner, upperRight, rightPen))
         return;
     run.PushPair(WeightsThenDistances);
 }
 
 // The bays of the left and right outlines between rays high and low, and the bay from the right between two rays
-// whose places follow the font.
+// whose places follow the font. Module A's 1400 goes on from it.
 void RuleB546(CDiffRun& run) {
     const auto rightUpper = run.HitFromRight(102_fx);
     const auto rightLower = run.HitFromRight(921_fx);

@@ -1,4 +1,5 @@
 #include "geometry/Angle.h"
+#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -57,26 +58,7 @@ void RuleB566(CDiffRun& run) {
 // the notch from above in the top between their upper extremes, with where its lowest pixel lies against the middle,
 // in widths less a pixel.
 void RuleB569(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftLow = run.Extreme(run.LeftHalf(), 120);
-    const auto rightLow = run.Extreme(run.RightHalf(), 60);
-    const auto bottom = Between(rightLow, leftLow);
-    if (bottom && BoxHeight(bottom) > pen)
-        run.PushRatio(bottom.ConcavityDepth(90, Bend::Right), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
-    const auto rightTop = run.Extreme(run.RightHalf(), -60);
-    const auto top = Between(leftTop, rightTop);
-    if (top) {
-        run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.Width() - 1_px);
-        const auto lowest = top.ExtremePixel(90);
-        const int middle = run.Center().X();
-        run.PushRatio(Pixels(CPlace(lowest).X() - middle), run.Width() - 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushBottomAndTopNotches(run);
     run.PushPair(Weights);
 }
 

@@ -53,7 +53,7 @@ void RuleB592(CDiffRun& run) {
 }
 
 // How the top between the halves' upper extremes strays from its chord and hull in pens, and how far the bottom of
-// the left half lies right of the lower half's top, in widths.
+// the left half lies right of the lower half's top, in widths. Module A's 1518 goes on from it.
 void RuleB594(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);

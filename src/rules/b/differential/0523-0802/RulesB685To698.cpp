@@ -4,6 +4,7 @@ namespace Draveth::Rules {
 
 DiffRule RuleA1684, RuleA1687, RuleA1690, RuleA1693, RuleA1697, RuleA1699, RuleA1706;
 bool SettlesPiecesOverBodyOrMeasures(CDiffRun& run);
+bool SettlesOnTopPieceOrMeasures(CDiffRun& run);
 
 // How far the ink of the top half lies right of that of the bottom half, how the bays on the two sides of the first
 // stroke met at mid-height differ, and the deepest notch in the top, in widths.
@@ -51,40 +52,10 @@ void RuleB695(CDiffRun& run) {
 
 // Nothing for a very low image. The proportions; where a tall piece at the top makes the top wider than the bottom
 // and the ink of the upper band a share of that of the lower band; a plain first stroke in a narrow enough image is
-// the first reading, and a flat mark over a tall body the second.
+// the first reading, and a flat mark over a tall body the second: the opening of module A's 1707.
 void RuleB697(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    if (rect.Height() < 5)
-        return run.NoScore();
-    run.PushRatio(run.Height() - 1_px, run.Width() - 1_px);
-    const CImagePoint leftMiddle = rect.LeftSide().PointAt(512_fx);
-    const auto stroke = Between(run.Exit(leftMiddle, 0), run.Hit(leftMiddle, 0));
-    const auto topPixel = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    const CConnectedContour top = ContourOf(topPixel);
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -170);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 10);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
-    if (ContourHeight(top) > 512_fx * run.Height()) {
-        run.PushRatio(DeltaX(upperRight, upperLeft) + 1_px, DeltaX(lowerRight, lowerLeft) + 1_px);
-        if (stroke && stroke.ConcavityDepth(0, Bend::Right) + stroke.ConcavityDepth(180, Bend::Right) < 2048_fx &&
-            (run.Height() - 1_px) / (run.Width() - 1_px) < 2560_fx)
-            return run.FirstWins();
-        const CImageRect upperBand = CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(153_fx));
-        const CImageRect lowerBand =
-            CImageRect::FromPoints(rect.LeftSide().PointAt(870_fx), CImagePoint{rect.right, rect.bottom});
-        run.PushNumber(run.InkRatio(upperBand, lowerBand));
-    } else {
-        run.PushUndefined(2);
-    }
-    if (!topPixel.SameContour(bottom)) {
-        const CConnectedContour body = ContourOf(bottom);
-        if (ContourWidth(top) > 3_px && ContourHeight(top) < 256_fx * run.Height() &&
-            ContourHeight(body) > 512_fx * run.Height() && ContourHeight(top) < 512_fx * ContourWidth(top) &&
-            ContourHeight(top) > 512_fx * run.PenWidth())
-            return run.SecondWins();
-    }
+    if (SettlesOnTopPieceOrMeasures(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA1717, RuleA1718, RuleA1719, RuleA1722, RuleA1724, RuleA1729, RuleA1730, RuleA1732;
+DiffRule RuleA1717, RuleA1718, RuleA1719, RuleA1722, RuleA1723, RuleA1724, RuleA1729, RuleA1730, RuleA1732;
 
 // The height in pens, and the direction from the upper left of the top band to its upper right.
 void RuleB700(CDiffRun& run) {
@@ -58,37 +58,11 @@ void RuleB702(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// The width of the bottom, the gap between the two left strokes and the notch between the tops of one piece, which
-// extremes lie on one piece, the pieces of some size, the width in pens, and how far apart the upper inner corners lie
-// against the stroke met a little below the middle.
+// What module A's 1723 measures: the width of the bottom, the gap between the two left strokes and the notch between
+// the tops of one piece, which extremes lie on one piece; then the pieces of some size, the width in pens, and how far
+// apart the upper inner corners lie against the stroke met a little below the middle.
 void RuleB708(CDiffRun& run) {
-    const auto leftTop = run.Extreme(run.LeftHalf(), -60);
-    const auto rightTop = run.Extreme(run.RightHalf(), -95);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 45);
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 135);
-    run.PushRatio(DeltaX(rightBottom, leftBottom), run.Width() - 1_px);
-    if (leftTop.Point() != rightTop.Point() && leftTop.SameContour(rightTop)) {
-        const auto leftOfLeftTop = run.Extreme(run.LeftHalf(), -120);
-        const auto behindBottom = run.Exit(CPlace(leftBottom), -45);
-        const auto outer = Between(leftBottom, leftOfLeftTop);
-        const auto inner = Between(leftTop, behindBottom);
-        if (outer && inner)
-            run.PushRatio(outer.DistanceTo(inner).LengthFixed(), run.PenWidthInRect(run.LeftHalf()));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    if (leftTop.Point() != rightTop.Point() && leftTop.SameContour(rightTop)) {
-        const auto top = Between(leftTop, rightTop);
-        run.PushRatio(top.MaxConcavityDepth(90), BoxHeight(top) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
-    run.PushFlag(leftTop.SameContour(rightTop));
-    run.PushFlag(leftTop.SameContour(leftBottom));
-    run.PushFlag(rightTop.SameContour(rightBottom));
-    run.PushPair(DistancesThenWeights);
+    RuleA1723(run);
 
     run.PushCount(run.CountContours(153_fx * run.Height()));
     run.PushRatio(run.Width(), run.PenWidth());

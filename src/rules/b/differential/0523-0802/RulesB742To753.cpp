@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/1602-1906/Pieces.h"
 
 namespace Draveth::Rules {
 
@@ -74,29 +74,10 @@ void RuleB748(CDiffRun& run) {
 }
 
 // The deepest bay from below between a stroke low on the left and the top of the left half, and the pieces longer
-// than three pixels. A small mark above the middle beside a tall body is the second reading.
+// than three pixels. A small mark above the middle beside a tall body is the second reading. Module A's 1807 goes on
+// from it.
 void RuleB752(CDiffRun& run) {
-    const auto lowest = run.Extreme(90);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    if (!lowest.SameContour(leftTop)) {
-        const auto body = ContourOf(lowest);
-        const auto mark = ContourOf(leftTop);
-        if (ContourHeight(mark) > 2_px && ContourHeight(mark) < run.Height() * 256_fx &&
-            CPlace(mark.ExtremePixel(90)).Y() < CPlace(run.Center()).Y() && ContourHeight(body) > run.Height() * 512_fx)
-            return run.SecondWins();
-    }
-    if (lowest.SameContour(leftTop)) {
-        const auto lowHit = run.Hit(run.ImageRect().LeftSide().PointAt(716_fx), 0);
-        const auto leftSide = Between(lowHit, leftTop);
-        if (leftSide)
-            run.PushRatio(leftSide.MaxConcavityDepth(90), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(3072_fx));
-    run.PushPair({ContourDistance, OmnifontPairScore, OmnifontWeight, RasterWeight});
+    SettlesOnMarkBesideBodyOrMeasures(run);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -50,15 +50,12 @@ void RuleB1015(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-/// The omnifont and the raster distances, the raster one twice, then the weights.
-constexpr CPairBlock RasterTwiceThenWeights = CPairBlock{OmnifontDistance, RasterDistance, RasterDistance} + Weights;
-
 // The deepest bay from the right of the left side, in heights.
 void RuleB1016(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-120);
     const auto lowerLeft = run.Extreme(120);
     run.PushNumber(ConcavityRatio(Between(lowerLeft, upperLeft), 0, run.Height()));
-    run.PushPair(RasterTwiceThenWeights);
+    run.PushPair(RasterDistanceTwiceThenWeights);
 }
 
 // The deepest bay from the right of the left side, and from above of the bottom, in heights.
@@ -85,7 +82,7 @@ void RuleB1018(CDiffRun& run) {
         run.PushUndefined();
     const auto upperRight = run.Extreme(-5);
     run.PushRatio(Pixels(CPlace(run.Center()).Y() - CPlace(upperRight).Y()), run.Height());
-    run.PushPair(RasterTwiceThenWeights);
+    run.PushPair(RasterDistanceTwiceThenWeights);
 }
 
 // The holes of the piece at the top of the bottom half's right, the bay from the left of the right side below it, in

@@ -77,9 +77,6 @@ void RuleB959(CDiffRun& run) {
 
 namespace {
 
-/// The raster and contour distances, then the weights.
-constexpr CPairBlock RasterAndContourThenWeights = CPairBlock{RasterDistance, ContourDistance} + Weights;
-
 /// Outside italics: the corners of the top, and the tips of the stem crossed from the left about the middle, which
 /// may settle the pair.
 void MeasureUprightTop(CDiffRun& run) {
@@ -108,7 +105,7 @@ void MeasureUprightTop(CDiffRun& run) {
     const auto stem = Between(hit, exit);
     if (!stem) {
         run.PushUndefined(6);
-        return run.PushPair(RasterAndContourThenWeights);
+        return run.PushPair(RasterAndContourDistancesThenWeights);
     }
     const CFixedNumber leftTip = stem.ConcavityDepth(180, Bend::Right);
     const CFixedNumber rightTip = stem.ConcavityDepth(0, Bend::Right);
@@ -153,14 +150,14 @@ void MeasureUprightTop(CDiffRun& run) {
     }
     run.PushRatio(rightTip + leftTip, run.Width() - 1_px);
     run.PushRatio(leftTip - rightTip, run.Width() - 1_px);
-    run.PushPair(RasterAndContourThenWeights);
+    run.PushPair(RasterAndContourDistancesThenWeights);
 }
 
 /// In italics: the classifiers first, then the corners of the top, the dents of the top, and the tips of the slanted
 /// stem crossed from the left at the middle, which may settle the pair; last how far the bottom's right end lies
 /// above the bottom.
 void MeasureItalicTop(CDiffRun& run) {
-    run.PushPair(RasterAndContourThenWeights);
+    run.PushPair(RasterAndContourDistancesThenWeights);
     const CFixedNumber pen = run.PenWidth();
     const auto upperRight = run.Extreme(-80);
     const auto rightOfTop = run.Extreme(run.TopHalf(), -5);

@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/LowerLeftSideBay.h"
 
 namespace Draveth::Rules {
 
@@ -46,13 +46,7 @@ void RuleB1076(CDiffRun& run) {
 
 // The bay from the left in the lower left side.
 void RuleB1077(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto lowLeft = run.Extreme(120);
-    const auto leftSide = Between(lowLeft, upperLeft);
-    if (leftSide)
-        run.PushRatio(leftSide.MaxConcavityDepth(180), run.Height() - 1_px);
-    else
-        run.PushUndefined();
+    PushLowerLeftSideBay(run);
     run.PushPair(Weights);
 }
 

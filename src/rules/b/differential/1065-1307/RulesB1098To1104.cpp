@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/UpperRightAgainstStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -11,23 +11,7 @@ DiffRule RuleA2585;
 // Where the upper right lies against the strokes that rays from the right and from the top meet, and the levels of
 // the two tops, in pens.
 void RuleB1098(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CImageRect rect = run.ImageRect();
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(0_fx), rect.RightSide().PointAt(409_fx)), -10);
-    const auto rightStroke = run.HitFromRight(512_fx);
-    if (rightStroke)
-        run.PushRatio(DeltaX(upperRight, rightStroke), pen);
-    else
-        run.PushUndefined();
-    const auto topStroke = run.HitFromTop(512_fx);
-    if (topStroke)
-        run.PushRatio(DeltaY(upperRight, topStroke), pen);
-    else
-        run.PushUndefined();
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    run.PushRatio(DeltaY(leftTop, rightTop), pen);
+    PushUpperRightAgainstStrokes(run);
     run.PushPair(Weights);
 }
 

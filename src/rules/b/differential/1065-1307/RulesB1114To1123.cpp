@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/2385-2790/LowerStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -14,31 +14,9 @@ DiffRule RuleA2634;
 // from above; how far the bottom of the left side lies right of the left, across the width; the bays of the lower
 // right and lower left strokes against each other, and how far the bottom of the one lies below that of the other.
 void RuleB1116(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto rightStroke = run.HitFromRight(614_fx);
-    const auto rightBottom = run.HitFromBottom(614_fx);
-    const auto lowerRight = Between(rightStroke, rightBottom);
-    if (lowerRight)
-        run.PushRatio(Pixels(CPlace(lowerRight.ExtremePixel(90)).Y() - run.BaseRow()), pen);
-    else
-        run.PushUndefined();
-    if (lowerRight && lowerRight.MaxConcavityDepth(-90) < pen * 512_fx)
-        run.PushRatio(lowerRight.MaxConcavityDepth(90), pen);
-    else
-        run.PushUndefined();
+    const CSingleContourPart lowerRight = PushLowerRightStroke(run);
     run.PushRatio(FromLeft(run.ImageRect(), run.Extreme(95)), run.Width());
-    const auto leftStroke = run.HitFromLeft(614_fx);
-    const auto leftBottom = run.HitFromBottom(409_fx);
-    const auto lowerLeft = Between(leftBottom, leftStroke);
-    if (lowerRight && lowerRight.MaxConcavityDepth(-90) < pen * 512_fx && lowerLeft &&
-        lowerLeft.MaxConcavityDepth(-90) < pen * 512_fx && lowerLeft.MaxConcavityDepth(0) < pen)
-        run.PushRatio(lowerRight.MaxConcavityDepth(0) - lowerLeft.MaxConcavityDepth(180), pen);
-    else
-        run.PushUndefined();
-    if (lowerRight && lowerLeft)
-        run.PushRatio(DeltaY(lowerRight.ExtremePixel(90), lowerLeft.ExtremePixel(90)), pen);
-    else
-        run.PushUndefined();
+    PushLowerStrokesCompared(run, lowerRight);
     run.PushPair(DistancesThenWeights + CPairBlock{FirstRasterWeight, SecondRasterWeight});
 }
 

@@ -1,3 +1,4 @@
+#include "rules/a/differential/2791-2979/HalvesJoined.h"
 #include "rules/a/differential/2791-2979/UpperRightPiece.h"
 
 namespace Draveth::Rules {
@@ -37,17 +38,7 @@ void RuleB1213(CDiffRun& run) {
 // Whether the right half and the lower half are each in one piece, and the deepest bay from the right in the top half,
 // in pens.
 void RuleB1214(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -90);
-    const auto rightBottom = run.Extreme(run.RightHalf(), 90);
-    const auto lowRight = run.Extreme(run.BottomHalf(), 0);
-    const auto lowLeft = run.Extreme(run.BottomHalf(), 180);
-    run.PushFlag(rightTop.SameContour(rightBottom));
-    run.PushFlag(lowRight.SameContour(lowLeft));
-    const auto upperRight = Between(run.Extreme(run.TopHalf(), -80), run.Extreme(run.TopHalf(), 80));
-    if (upperRight)
-        run.PushRatio(upperRight.MaxConcavityDepth(0), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushHalvesJoinedAndUpperRightBay(run);
     run.PushPair(Weights);
 }
 
