@@ -38,11 +38,23 @@ CTextArt LeaningSlabAboveBlock() {
     };
 }
 
+/// A bar notched from above near its right end and from below near its left, over a stem of some height.
+CTextArt NotchedBarOverStem(int stemRows) {
+    CTextArt rows(3, "##########...###");
+    rows.insert(rows.end(), 2, "################");
+    rows.insert(rows.end(), 3, "###...##########");
+    rows.insert(rows.end(), 2, "................");
+    rows.insert(rows.end(), stemRows, "......####......");
+    return rows;
+}
+
 TEST(ModuleBUpperShapes, VerdictsFollowTheFontAndKeepWhatWasPushed) {
     using enum DiffVerdict;
     const CTextArt stemBesideLowStroke = StemBesideLowStroke();
     const CTextArt markAboveBar = MarkAboveBar();
     const CTextArt leaningSlab = LeaningSlabAboveBlock();
+    const CTextArt notchedBarOverTallStem = NotchedBarOverStem(20);
+    const CTextArt notchedBarOverShortStem = NotchedBarOverStem(4);
     const struct {
         const char* name;
         int slot;
@@ -60,6 +72,10 @@ TEST(ModuleBUpperShapes, VerdictsFollowTheFontAndKeepWhatWasPushed) {
         // An upper piece that leans right is the first reading, and the features measured before stay.
         {"leaning slab", 1643, leaningSlab, u"Normal", FirstWins, 12},
         {"leaning slab", 1648, leaningSlab, u"Normal", FirstWins, 7},
+        // A low top piece with bays from above and below, the upper one right of the lower, is the first reading; over
+        // a short stem the piece is no longer low, and the record is left as it was.
+        {"notched bar over a tall stem", 1653, notchedBarOverTallStem, u"Normal", FirstWins, 0},
+        {"notched bar over a short stem", 1653, notchedBarOverShortStem, u"Normal", None, 0},
     };
     for (const auto& [name, slot, art, font, verdict, features] : cases) {
         SCOPED_TRACE(std::string(name) + ", slot " + std::to_string(slot));
