@@ -434,10 +434,28 @@ struct CAllRules {
     std::vector<const CRuleModuleName*> modules;
 };
 
+/// What decides the features of a row: its function, or its block when it has none, and its counts.
+std::vector<intptr_t> StepsOf(const Rules::CDiffSlot& row) {
+    std::vector<intptr_t> steps{reinterpret_cast<intptr_t>(row.rule)};
+    for (int font = 0; font < Rules::FontCount; ++font)
+        steps.push_back(row.featureCount.For(static_cast<Rules::Font>(font)));
+    if (!row.rule) {
+        for (const Rules::PairMeasure measure : row.block)
+            steps.push_back(static_cast<intptr_t>(measure));
+    }
+    return steps;
+}
+
+/// Many slots share a body, within a module and between the two; such a row gives the same features as the first
+/// slot with that body for every sample, so only the first is asked. Asked again, the copies would fill the places
+/// of the screening and the trials with one rule under several names.
 CAllRules AllRules() {
     CAllRules all;
+    std::set<std::vector<intptr_t>> seen;
     for (const CRuleModuleName& name : RuleModules()) {
         for (const Rules::CDiffSlot& row : name.module.Differential()) {
+            if (!seen.insert(StepsOf(row)).second)
+                continue;
             all.rows.push_back(&row);
             all.modules.push_back(&name);
         }
