@@ -32,4 +32,8 @@ void PushLowerRightStretch(CDiffRun& run);
 /// corner of the upper right quarter. True when the pair is settled.
 bool SettleByRightHalfPieces(CDiffRun& run);
 
+/// Where the lower right lies against the right, where the upper right of a tall lower right piece apart from the
+/// top lies against its top, and the stretch between rays from the right and from below; in pen widths.
+void PushLowerRightAndStretch(CDiffRun& run);
+
 }  // namespace Draveth::Rules

@@ -32,27 +32,7 @@ void RuleB1508(CDiffRun& run) {
 // Where the lower right lies against the right; where the upper right of a tall lower right piece apart from the top
 // lies against its top; and the stretch between two rays.
 void RuleB1509(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto lowerRight = run.Extreme(70);
-    const auto right = run.Extreme(10);
-    run.PushRatio(DeltaX(right, lowerRight), pen);
-    run.PushRatio(DeltaY(lowerRight, right), pen);
-
-    const auto topRight = run.Extreme(-70);
-    if (lowerRight.SameContour(topRight)) {
-        run.PushUndefined(2);
-    } else {
-        const auto piece = ContourOf(lowerRight);
-        if (ContourHeight(piece) > 512_fx * run.Height()) {
-            const auto pieceTop = piece.ExtremePixel(-80);
-            const auto upperRight = piece.ExtremePixelInRect(-10, piece.BoundingRect().TopHalf());
-            run.PushRatio(DeltaX(upperRight, pieceTop), pen);
-            run.PushRatio(DeltaY(upperRight, pieceTop), pen);
-        } else {
-            run.PushUndefined(2);
-        }
-    }
-    PushStretchBetweenRays(run, 614_fx, 716_fx);
+    PushLowerRightAndStretch(run);
     run.PushPair(DistancesThenWeights);
 }
 
