@@ -36,4 +36,15 @@ bool SettleByRightHalfPieces(CDiffRun& run);
 /// top lies against its top, and the stretch between rays from the right and from below; in pen widths.
 void PushLowerRightAndStretch(CDiffRun& run);
 
+/// The top and the upper right of the right half.
+struct CRightHalfTops {
+    CContourPixel top;
+    CContourPixel upperRight;
+};
+
+/// Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays
+/// of the pieces they make, the corner of the upper right quarter and the count of pieces.
+/// Gives the right half's top and upper right.
+CRightHalfTops PushRightHalfPiecesAndCorner(CDiffRun& run);
+
 }  // namespace Draveth::Rules

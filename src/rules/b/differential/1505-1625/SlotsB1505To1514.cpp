@@ -39,39 +39,7 @@ void RuleB1509(CDiffRun& run) {
 // Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays of
 // the pieces they make, the corner of the upper right quarter and the count of pieces.
 void RuleB1513(CDiffRun& run) {
-    const auto leftmost = run.Extreme(180);
-    const auto top = run.Extreme(run.RightHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -50);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(leftmost) && !upperRight.SameContour(leftmost) && !upperRight.SameContour(bottom)) {
-        const auto piece = ContourOf(upperRight);
-        run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
-    if (top.SameContour(leftmost))
-        run.PushUndefined();
-    else
-        run.PushFlag(!top.SameContour(upperRight));
-
-    if (top.SameContour(upperRight) && !top.SameContour(leftmost) && !top.SameContour(bottom)) {
-        const auto piece = ContourOf(top);
-        const auto left = piece.ExtremePixel(170);
-        const auto right = piece.ExtremePixel(10);
-        const auto pieceBottom = piece.ExtremePixel(90);
-        const CFixedNumber pieceHeight = ContourHeight(piece) + 1_px;
-        run.PushRatio(DeltaY(pieceBottom, left), pieceHeight);
-        const auto upperSide = Between(left, right);
-        const auto lowerSide = Between(right, left);
-        if (upperSide && lowerSide)
-            run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    PushRightShoulder(run);
-    run.PushCount(run.CountContours(2_px));
+    PushRightHalfPiecesAndCorner(run);
     run.PushPair(Weights);
 }
 
