@@ -47,4 +47,9 @@ struct CRightHalfTops {
 /// Gives the right half's top and upper right.
 CRightHalfTops PushRightHalfPiecesAndCorner(CDiffRun& run);
 
+/// Lets the first reading win when the two tops of the right half and the bottom lie on three pieces. Otherwise
+/// pushes how the ends of a piece holding both tops, apart from the bottom and the leftmost pixel, lie level. False
+/// when the pair is settled.
+bool PushRightTopPieceLevelOrSettle(CDiffRun& run);
+
 }  // namespace Draveth::Rules
