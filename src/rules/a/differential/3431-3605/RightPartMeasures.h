@@ -52,4 +52,8 @@ CRightHalfTops PushRightHalfPiecesAndCorner(CDiffRun& run);
 /// when the pair is settled.
 bool PushRightTopPieceLevelOrSettle(CDiffRun& run);
 
+/// The bay from the left between the upper half's bottom and the lower half's lower right with its opening, in pen
+/// widths, and whether a short stroke rises to the left from that lower right.
+void PushRightBayAndShortStroke(CDiffRun& run);
+
 }  // namespace Draveth::Rules

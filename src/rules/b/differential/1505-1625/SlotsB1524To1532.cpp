@@ -21,16 +21,7 @@ void RuleB1525(CDiffRun& run) {
 // The bay from the left between the upper half's bottom and the lower half's lower right with its opening, and whether
 // a short stroke rises to the left from that lower right.
 void RuleB1531(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto upperBottom = run.Extreme(run.TopHalf(), 80);
-    if (const auto rightSide = Between(upperBottom, lowerRight)) {
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
-        run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto strokeOut = run.Exit(lowerRight, -135);
-    run.PushFlag(lowerRight.SameContour(strokeOut) && DeltaY(lowerRight, strokeOut) < 256_fx * run.Height());
+    PushRightBayAndShortStroke(run);
     run.PushPair(DistancesThenWeights);
 }
 
