@@ -56,4 +56,8 @@ bool PushRightTopPieceLevelOrSettle(CDiffRun& run);
 /// widths, and whether a short stroke rises to the left from that lower right.
 void PushRightBayAndShortStroke(CDiffRun& run);
 
+/// The dents and the bottom bay of a low piece at the top apart from the right and the left or, where it joins the
+/// left, the foot under the stroke that a ray from the right crosses; then a feature left undefined.
+void PushTopPieceOrFootOfRightStroke(CDiffRun& run);
+
 }  // namespace Draveth::Rules
