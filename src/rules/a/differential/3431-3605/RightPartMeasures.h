@@ -60,4 +60,7 @@ void PushRightBayAndShortStroke(CDiffRun& run);
 /// left, the foot under the stroke that a ray from the right crosses; then a feature left undefined.
 void PushTopPieceOrFootOfRightStroke(CDiffRun& run);
 
+/// The hull of a piece, how far its left side lies below its right and the bay of its underside, in its height.
+void PushPieceShape(CDiffRun& run, const CConnectedContour& piece);
+
 }  // namespace Draveth::Rules

@@ -1,10 +1,7 @@
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
-namespace {
-
-/// The hull of a piece, how far its left side lies below its right and the bay of its underside, in its height.
 void PushPieceShape(CDiffRun& run, const CConnectedContour& piece) {
     const CFixedNumber height = ContourHeight(piece);
     run.PushRatio(piece.HullDeviation(NoThreshold), height);
@@ -16,8 +13,6 @@ void PushPieceShape(CDiffRun& run, const CConnectedContour& piece) {
     else
         run.PushUndefined();
 }
-
-}  // namespace
 
 CContourPixel PushRightTopCorners(CDiffRun& run) {
     const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
