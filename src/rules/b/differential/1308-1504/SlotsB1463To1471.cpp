@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/LeftSideBay.h"
 #include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
 
@@ -12,17 +13,8 @@ DiffRule RuleA3420;
 // A deep and open bay from the right in the left side is the second reading; else its depth in pens and the strokes a
 // ray down from a quarter of the top crosses.
 void RuleB1464(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (leftSide && leftSide.MaxConcavityDepth(0) > 256_fx * run.Width() &&
-        Pixels(leftSide.MaxConcavityOpening(0)) > run.PenWidth())
-        return run.SecondWins();
-    if (leftSide)
-        run.PushRatio(leftSide.MaxConcavityDepth(0), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushCount(run.RayCrossings({run.ImageRect().TopSide().PointAt(256_fx), 90}));
+    if (!PushLeftBayAndTopRayOrSettle(run))
+        return;
     run.PushPair(Weights);
 }
 
