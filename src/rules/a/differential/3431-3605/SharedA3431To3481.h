@@ -42,4 +42,9 @@ void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight);
 /// in the piece's size. Gives the lower right.
 CContourPixel PushRightTopCorners(CDiffRun& run);
 
+/// Of the piece of the right top, apart from the lower right and the left and at least three pixels high: its hull,
+/// underside bay and corners in its size, letting the second reading win where its lower corners meet; then the step
+/// of the edge over a large right hole. False when the pair is settled.
+bool PushRightTopPieceAndStepOrSettle(CDiffRun& run);
+
 }  // namespace Draveth::Rules

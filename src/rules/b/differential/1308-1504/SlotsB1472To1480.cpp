@@ -223,29 +223,8 @@ void RuleB1478(CDiffRun& run) {
 void RuleB1479(CDiffRun& run) {
     if (run.Height() < 10_px)
         return run.NoScore();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -47);
-    const auto lowerRight = run.Extreme(60);
-    const auto left = run.Extreme(180);
-    if (rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
-        run.PushUndefined(4);
-    } else if (const auto piece = ContourOf(rightTop); ContourHeight(piece) < 3_px) {
-        run.PushUndefined(4);
-    } else {
-        const CFixedNumber height = ContourHeight(piece);
-        const auto pieceLeft = piece.ExtremePixel(175);
-        const auto pieceRight = piece.ExtremePixel(5);
-        const auto pieceTop = piece.ExtremePixel(-90);
-        run.PushRatio(piece.HullDeviation(NoThreshold), height);
-        if (pieceLeft.Point() == pieceRight.Point())
-            return run.SecondWins();
-        if (const auto underside = Between(pieceRight, pieceLeft))
-            run.PushRatio(underside.MaxConcavityDepth(-90), height);
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaY(pieceLeft, pieceRight) + 1_px, height);
-        run.PushRatio(DeltaX(pieceTop, pieceLeft) + 1_px, ContourWidth(piece));
-    }
-    PushStepOverHole(run, lowerRight);
+    if (!PushRightTopPieceAndStepOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
