@@ -47,4 +47,9 @@ CContourPixel PushRightTopCorners(CDiffRun& run);
 /// of the edge over a large right hole. False when the pair is settled.
 bool PushRightTopPieceAndStepOrSettle(CDiffRun& run);
 
+/// The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
+/// from the left crosses, letting a reading win when only one side has one; and the top and bays of a tall left piece;
+/// in pen widths. False when the pair is settled.
+bool PushLeftBandsAndStrokeOrSettle(CDiffRun& run);
+
 }  // namespace Draveth::Rules

@@ -42,52 +42,8 @@ void RuleB1473(CDiffRun& run) {
 // The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
 // from the left crosses, which settle the pair when only one side has one; and the top and bays of a tall left piece.
 void RuleB1474(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber bandDepth = UpperBandDepth(run);
-    const CFixedNumber least = Max(3_px, pen);
-    const CImageRect rect = run.ImageRect();
-    const CImageRect leftBand = CImageRect::FromPoints(rect.LeftSide().start, rect.BottomSide().PointAt(307_fx));
-    const CImageRect upperBand = CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(bandDepth));
-    const auto leftTop = run.Extreme(leftBand, -100);
-    const auto upperLeft = run.Extreme(upperBand, -170);
-    if (leftTop && upperLeft) {
-        run.PushRatio(DeltaX(leftTop, upperLeft), pen);
-        run.PushRatio(DeltaY(upperLeft, leftTop), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    const CImageLine lowRay = run.RayFromLeft(716_fx);
-    const auto stroke = Between(run.Exit(lowRay), run.Hit(lowRay));
-    if (stroke && DeltaX(rect.Center(), stroke.ExtremePixel(0)) > 0_fx) {
-        if (stroke.ConcavityDepth(180, Bend::Right) == 0_fx && stroke.ConcavityDepth(0, Bend::Right) > least)
-            return run.SecondWins();
-        if (stroke.ConcavityDepth(0, Bend::Right) == 0_fx && stroke.ConcavityDepth(180, Bend::Right) > least)
-            return run.FirstWins();
-        run.PushRatio(stroke.ConcavityDepth(180, Bend::Right), pen);
-    } else {
-        run.PushUndefined();
-    }
-    const auto left = run.Extreme(180);
-    const auto right = run.Extreme(0);
-    if (left.SameContour(right)) {
-        run.PushUndefined(4);
-    } else if (const auto piece = ContourOf(left); ContourHeight(piece) <= 716_fx * run.Height()) {
-        run.PushUndefined(4);
-    } else {
-        const CImageRect box = piece.BoundingRect();
-        const auto pieceLeftTop = piece.ExtremePixel(-100);
-        const auto pieceRightTop = piece.ExtremePixel(-60);
-        const auto pieceLowTop =
-            piece.ExtremePixelInRect(-80, CImageRect::FromPoints(box.LeftSide().PointAt(614_fx), box.BottomRight()));
-        run.PushRatio(DeltaX(pieceRightTop, pieceLowTop), pen);
-        if (const auto side = Between(pieceLeftTop, pieceLowTop)) {
-            run.PushCount(side.ConcavityCount(0, 1_px, Bend::Right));
-            run.PushRatio(side.ConcavityDepth(180, Bend::Left), pen);
-            run.PushRatio(side.ConcavityDepth(-90, Bend::Left), pen);
-        } else {
-            run.PushUndefined(3);
-        }
-    }
+    if (!PushLeftBandsAndStrokeOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
