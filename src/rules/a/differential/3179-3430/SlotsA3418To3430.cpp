@@ -181,22 +181,13 @@ void RuleA3426(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Outside italic type, two upper pieces apart are the first reading. A single upper piece over the lowest one gives the
-// stroke down from the middle of the top, a thin one being the first reading, how far apart its dips lie and the
-// slopes and insets of its ends.
-void RuleA3428(CDiffRun& run) {
-    const auto rightTop = run.Extreme(-60);
-    const auto leftTop = run.Extreme(-120);
-    const auto bottom = run.Extreme(90);
-    if (!run.IsItalic() && !rightTop.SameContour(leftTop) &&
-        (!rightTop.SameContour(bottom) || !leftTop.SameContour(bottom)))
-        return run.FirstWins();
-
+bool PushUpperPieceStrokeAndEnds(CDiffRun& run, const CContourPixel& rightTop, const CContourPixel& leftTop,
+                                 const CContourPixel& bottom) {
     if (rightTop.SameContour(leftTop) && !rightTop.SameContour(bottom)) {
         const CConnectedContour upperPiece = ContourOf(rightTop);
         const CFixedNumber pen = run.PenWidthInRect(upperPiece.OuterRect());
         if (PushStrokeDownFromTop(run, pen))
-            return;
+            return false;
 
         const auto pieceLeft = upperPiece.ExtremePixel(180);
         const auto pieceRight = upperPiece.ExtremePixel(0);
@@ -226,6 +217,22 @@ void RuleA3428(CDiffRun& run) {
     } else {
         run.PushUndefined(6);
     }
+    return true;
+}
+
+// Outside italic type, two upper pieces apart are the first reading. A single upper piece over the lowest one gives the
+// stroke down from the middle of the top, a thin one being the first reading, how far apart its dips lie and the
+// slopes and insets of its ends.
+void RuleA3428(CDiffRun& run) {
+    const auto rightTop = run.Extreme(-60);
+    const auto leftTop = run.Extreme(-120);
+    const auto bottom = run.Extreme(90);
+    if (!run.IsItalic() && !rightTop.SameContour(leftTop) &&
+        (!rightTop.SameContour(bottom) || !leftTop.SameContour(bottom)))
+        return run.FirstWins();
+
+    if (!PushUpperPieceStrokeAndEnds(run, rightTop, leftTop, bottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

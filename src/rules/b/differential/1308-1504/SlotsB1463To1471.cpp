@@ -53,42 +53,8 @@ void RuleB1470(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     if (!run.IsItalic() && !rightTop.SameContour(leftTop))
         return run.FirstWins();
-
-    if (rightTop.SameContour(leftTop) && !rightTop.SameContour(bottom)) {
-        const CConnectedContour upperPiece = ContourOf(rightTop);
-        const CFixedNumber stroke = run.PenWidthInRect(upperPiece.OuterRect());
-        if (PushStrokeDownFromTop(run, stroke))
-            return;
-
-        const auto pieceLeft = upperPiece.ExtremePixel(180);
-        const auto pieceRight = upperPiece.ExtremePixel(0);
-        const auto upperSide = Between(pieceLeft, pieceRight);
-        const auto underside = Between(pieceRight, pieceLeft);
-        CContourPixel upperDip;
-        CContourPixel lowerDip;
-        if (upperSide && underside) {
-            upperDip = upperSide.ConcavityPixel(90, Bend::Left);
-            lowerDip = underside.ConcavityPixel(-90, Bend::Left);
-        }
-        const CFixedNumber width = ContourWidth(upperPiece);
-        if (upperSide && underside && upperDip && lowerDip)
-            run.PushRatio(DeltaX(upperDip, lowerDip), width);
-        else
-            run.PushUndefined();
-
-        const auto upperLeft = upperPiece.ExtremePixel(-170);
-        const auto upperRight = upperPiece.ExtremePixel(-10);
-        const auto lowerRight = upperPiece.ExtremePixel(10);
-        const auto lowerLeft = upperPiece.ExtremePixel(170);
-        const auto bottomRight = upperPiece.ExtremePixel(80);
-        const auto topLeft = upperPiece.ExtremePixel(-100);
-        run.PushRatio(DeltaY(upperLeft, upperRight), width);
-        run.PushRatio(DeltaY(lowerLeft, lowerRight), width);
-        run.PushRatio(DeltaX(lowerRight, bottomRight), width);
-        run.PushRatio(DeltaX(topLeft, upperLeft), width);
-    } else {
-        run.PushUndefined(6);
-    }
+    if (!PushUpperPieceStrokeAndEnds(run, rightTop, leftTop, bottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
