@@ -10,4 +10,8 @@ namespace Draveth::Rules {
 /// settled.
 bool PushLeftBayAndTopRayOrSettle(CDiffRun& run);
 
+/// How a piece's upper left falls off to its left end, in its height and its width, and the dip in its top in its
+/// height; the corners are sought in halves of the given box of the piece.
+void PushPieceFallAndTopDip(CDiffRun& run, const CConnectedContour& piece, const CImageRect& box);
+
 }  // namespace Draveth::Rules

@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/LeftSideBay.h"
 #include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
 
@@ -250,6 +251,17 @@ void RuleA3429(CDiffRun& run) {
         run.PushUndefined();
 }
 
+void PushPieceFallAndTopDip(CDiffRun& run, const CConnectedContour& piece, const CImageRect& box) {
+    const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
+    const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
+    run.PushRatio(DeltaY(pieceLeft, upperLeft), ContourHeight(piece));
+    run.PushRatio(DeltaX(upperLeft, pieceLeft), ContourWidth(piece));
+    if (const auto top = Between(piece.ExtremePixel(-135), piece.ExtremePixel(-45)))
+        run.PushRatio(top.MaxConcavityDepth(90), ContourHeight(piece));
+    else
+        run.PushUndefined();
+}
+
 // The large holes of the piece of the left half's lower left; for a tall one that holds neither top of the right half
 // nor of the left, how its upper left falls off to its left end, the dip in its top and the bay from the right in its
 // upper left.
@@ -263,14 +275,7 @@ void RuleA3430(CDiffRun& run) {
     if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) &&
         ContourHeight(piece) > run.Height() * 512_fx) {
         const CImageRect box = piece.BoundingRect();
-        const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
-        const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
-        run.PushRatio(DeltaY(pieceLeft, upperLeft), ContourHeight(piece));
-        run.PushRatio(DeltaX(upperLeft, pieceLeft), ContourWidth(piece));
-        if (const auto top = Between(piece.ExtremePixel(-135), piece.ExtremePixel(-45)))
-            run.PushRatio(top.MaxConcavityDepth(90), ContourHeight(piece));
-        else
-            run.PushUndefined();
+        PushPieceFallAndTopDip(run, piece, box);
         const auto leftColumnsTop = piece.ExtremePixelInRect(-100, box.SubRect(0_fx, 0_fx, 512_fx, 1024_fx));
         const auto leftColumnsBottom = piece.ExtremePixelInRect(110, box.SubRect(0_fx, 0_fx, 512_fx, 563_fx));
         if (const auto leftSide = Between(leftColumnsBottom, leftColumnsTop);

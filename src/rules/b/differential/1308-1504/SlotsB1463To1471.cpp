@@ -66,24 +66,12 @@ void RuleB1471(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -70);
     const CConnectedContour piece = ContourOf(leftBottom);
     const CFixedNumber pieceHeight = ContourHeight(piece);
-    const CFixedNumber pieceWidth = ContourWidth(piece);
     run.PushCount(piece.HoleCount(3_px));
 
-    if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) && pieceHeight > 512_fx * run.Height()) {
-        const CImageRect box = piece.BoundingRect();
-        const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
-        const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
-        const auto topLeft = piece.ExtremePixel(-135);
-        const auto topRight = piece.ExtremePixel(-45);
-        run.PushRatio(DeltaY(pieceLeft, upperLeft), pieceHeight);
-        run.PushRatio(DeltaX(upperLeft, pieceLeft), pieceWidth);
-        if (const auto top = Between(topLeft, topRight))
-            run.PushRatio(top.MaxConcavityDepth(90), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
+    if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) && pieceHeight > 512_fx * run.Height())
+        PushPieceFallAndTopDip(run, piece, piece.BoundingRect());
+    else
         run.PushUndefined(3);
-    }
     run.PushPair(DistancesThenWeights);
 }
 
