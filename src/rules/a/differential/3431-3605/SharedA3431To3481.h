@@ -52,4 +52,9 @@ bool PushRightTopPieceAndStepOrSettle(CDiffRun& run);
 /// in pen widths. False when the pair is settled.
 bool PushLeftBandsAndStrokeOrSettle(CDiffRun& run);
 
+/// The left band's top against the upper band's left; the bays on both sides of the stroke that a low ray from the
+/// left crosses, letting a reading win when only one side has one; and the bays of a tall left piece's top, in its
+/// width. False when the pair is settled.
+bool PushBandTopStrokeAndPieceBaysOrSettle(CDiffRun& run);
+
 }  // namespace Draveth::Rules

@@ -80,12 +80,7 @@ void RuleA3452(CDiffRun& run) {
     }
 }
 
-// The left band's top against the upper band's left; the bays on both sides of the stroke that a low ray from the
-// left crosses, which settle the pair when only one side has one; the bays of a tall left piece's top; and the stroke
-// that a high ray from the left crosses.
-void RuleA3453(CDiffRun& run) {
-    if (run.Width() < 10_px)
-        return run.NoScore();
+bool PushBandTopStrokeAndPieceBaysOrSettle(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CFixedNumber bandDepth = UpperBandDepth(run);
     const CImageRect rect = run.ImageRect();
@@ -104,9 +99,9 @@ void RuleA3453(CDiffRun& run) {
         const CFixedNumber leftBay = stroke.ConcavityDepth(180, Bend::Right);
         const CFixedNumber least = Max(3_px, pen);
         if (leftBay == 0_fx && rightBay > least)
-            return run.SecondWins();
+            return run.SecondWins(), false;
         if (rightBay == 0_fx && leftBay > least)
-            return run.FirstWins();
+            return run.FirstWins(), false;
         run.PushRatio(leftBay - rightBay, pen);
     } else {
         run.PushUndefined();
@@ -130,6 +125,17 @@ void RuleA3453(CDiffRun& run) {
             run.PushUndefined(3);
         }
     }
+    return true;
+}
+
+// The left band's top against the upper band's left; the bays on both sides of the stroke that a low ray from the
+// left crosses, which settle the pair when only one side has one; the bays of a tall left piece's top; and the stroke
+// that a high ray from the left crosses.
+void RuleA3453(CDiffRun& run) {
+    if (run.Width() < 10_px)
+        return run.NoScore();
+    if (!PushBandTopStrokeAndPieceBaysOrSettle(run))
+        return;
     run.PushPair(DistancesThenEachOmnifont);
     PushHighLeftStroke(run);
 }

@@ -190,50 +190,8 @@ void RuleB1479(CDiffRun& run) {
 void RuleB1480(CDiffRun& run) {
     if (run.Width() < 10_px)
         return run.NoScore();
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber bandDepth = UpperBandDepth(run);
-    const CFixedNumber least = Max(3_px, pen);
-    const CImageRect rect = run.ImageRect();
-    const auto leftTop =
-        run.Extreme(CImageRect::FromPoints(rect.LeftSide().start, rect.BottomSide().PointAt(358_fx)), -100);
-    const auto upperLeft =
-        run.Extreme(CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(bandDepth)), -170);
-    if (leftTop && upperLeft)
-        run.PushRatio(DeltaX(leftTop, upperLeft), pen);
-    else
-        run.PushUndefined();
-    const CImageLine lowRay = run.RayFromLeft(716_fx);
-    const auto stroke = Between(run.Exit(lowRay), run.Hit(lowRay));
-    if (stroke && DeltaX(rect.Center(), stroke.ExtremePixel(0)) > 0_fx) {
-        const CFixedNumber rightBay = stroke.ConcavityDepth(0, Bend::Right);
-        const CFixedNumber leftBay = stroke.ConcavityDepth(180, Bend::Right);
-        if (leftBay == 0_fx && rightBay > least)
-            return run.SecondWins();
-        if (rightBay == 0_fx && leftBay > least)
-            return run.FirstWins();
-        run.PushRatio(leftBay - rightBay, pen);
-    } else {
-        run.PushUndefined();
-    }
-    const auto left = run.Extreme(180);
-    const auto right = run.Extreme(0);
-    if (left.SameContour(right)) {
-        run.PushUndefined(3);
-    } else if (const auto piece = ContourOf(left); ContourHeight(piece) <= 716_fx * run.Height()) {
-        run.PushUndefined(3);
-    } else {
-        const auto pieceLeftTop = piece.ExtremePixel(-100);
-        const CImageRect box = piece.BoundingRect();
-        const auto pieceLowTop =
-            piece.ExtremePixelInRect(-80, CImageRect::FromPoints(box.LeftSide().PointAt(614_fx), box.BottomRight()));
-        if (const auto side = Between(pieceLeftTop, pieceLowTop)) {
-            run.PushCount(side.ConcavityCount(0, 1_px, Bend::Right));
-            run.PushRatio(side.ConcavityDepth(180, Bend::Left), ContourWidth(piece));
-            run.PushRatio(side.ConcavityDepth(-90, Bend::Left), ContourWidth(piece));
-        } else {
-            run.PushUndefined(3);
-        }
-    }
+    if (!PushBandTopStrokeAndPieceBaysOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
