@@ -63,4 +63,8 @@ void PushTopPieceOrFootOfRightStroke(CDiffRun& run);
 /// The hull of a piece, how far its left side lies below its right and the bay of its underside, in its height.
 void PushPieceShape(CDiffRun& run, const CConnectedContour& piece);
 
+/// Of a piece at the upper right of the right half apart from its lower right and from the left: its dents, whether
+/// it has a hole, how its bottom lies against its left end and how far its underside sinks from its chord.
+void PushUpperRightPieceDentsAndSag(CDiffRun& run);
+
 }  // namespace Draveth::Rules

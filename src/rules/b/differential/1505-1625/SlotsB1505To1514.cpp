@@ -19,13 +19,7 @@ void RuleB1507(CDiffRun& run) {
 // Of a piece at the upper right of the right half apart from its lower right and from the left: its dents, whether it
 // has a hole, how its bottom lies against its left end and how far its underside sinks from its chord.
 void RuleB1508(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 70);
-    const auto leftmost = run.Extreme(180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost))
-        PushPieceDentsAndSag(run, ContourOf(upperRight), 1_px, 1_px);
-    else
-        run.PushUndefined(4);
+    PushUpperRightPieceDentsAndSag(run);
     run.PushPair(Weights);
 }
 
