@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
@@ -60,11 +61,13 @@ void PushRightBayAndShortStroke(CDiffRun& run);
 /// left, the foot under the stroke that a ray from the right crosses; then a feature left undefined.
 void PushTopPieceOrFootOfRightStroke(CDiffRun& run);
 
-/// The hull of a piece, how far its left side lies below its right and the bay of its underside, in its height.
-void PushPieceShape(CDiffRun& run, const CConnectedContour& piece);
-
 /// Of a piece at the upper right of the right half apart from its lower right and from the left: its dents, whether
 /// it has a hole, how its bottom lies against its left end and how far its underside sinks from its chord.
 void PushUpperRightPieceDentsAndSag(CDiffRun& run);
+
+/// The shape of the upper right piece when it stands apart; with three pieces the shape of the top of the other pieces
+/// than the left one, sought among the contours that othersOf gives; with fewer, how far the contour runs on from the
+/// right top.
+void PushUpperRightAndOtherPieces(CDiffRun& run, COthersOf othersOf);
 
 }  // namespace Draveth::Rules

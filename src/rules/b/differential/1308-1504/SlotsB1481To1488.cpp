@@ -148,35 +148,8 @@ void RuleB1485(CDiffRun& run) {
 // The shape of the upper right piece when it stands apart; with three pieces the shape of the top of the contours
 // other than the left one, holes included; with fewer, how far the contour runs on from the right top.
 void RuleB1486(CDiffRun& run) {
-    const int pieces = run.CountContours(3_px);
-    const auto upperRight = run.Extreme(run.TopHalf(), -45);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(run.LeftHalf(), 180);
-    const bool joined = upperRight.SameContour(lowerRight) || upperRight.SameContour(left);
-    if (joined)
-        run.PushUndefined(3);
-    else
-        PushPieceShape(run, ContourOf(upperRight));
-    if (pieces == 3 && joined) {
-        const CMultipleContourParts others = ContoursWithoutContourOf(ContourOf(left));
-        if (!others) {
-            run.PushUndefined(3);
-        } else if (const auto otherTop = others.ExtremePixel(-80); otherTop.SameContour(lowerRight)) {
-            run.PushUndefined(3);
-        } else {
-            PushPieceShape(run, ContourOf(otherTop));
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-    if (pieces < 3 && joined) {
-        const CFixedNumber pen = run.PenWidth();
-        const auto rightTop = run.Extreme(run.RightHalf(), -60);
-        const int steps = pen < 5_px ? 5 : 8;
-        run.PushRatio(DeltaX(rightTop.Next(steps), rightTop), pen);
-    } else {
-        run.PushUndefined();
-    }
+    // The other contours keep their holes here: nothing takes them out.
+    PushUpperRightAndOtherPieces(run, ContoursWithoutContourOf);
     run.PushPair(DistancesThenWeights);
 }
 
