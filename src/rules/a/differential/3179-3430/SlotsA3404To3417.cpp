@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3179-3430/LeftSideBay.h"
 
 namespace Draveth::Rules {
 
@@ -57,21 +57,27 @@ void RuleA3406(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// A deep and open bay from the right in the left side is the second reading; else its depth in pens, the strokes a ray
-// down from a quarter of the top crosses, and whether the underside and the top each have two notches.
-void RuleA3407(CDiffRun& run) {
+bool PushLeftBayAndTopRayOrSettle(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.TopHalf(), -150);
     const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
     const auto leftSide = Between(lowerLeft, upperLeft);
     if (leftSide && leftSide.MaxConcavityDepth(0) > run.Width() * 256_fx &&
         Pixels(leftSide.MaxConcavityOpening(0)) > run.PenWidth())
-        return run.SecondWins();
+        return run.SecondWins(), false;
     if (leftSide)
         run.PushRatio(leftSide.MaxConcavityDepth(0), run.PenWidth());
     else
         run.PushUndefined();
 
     run.PushCount(run.RayCrossings({run.ImageRect().TopSide().PointAt(256_fx), 90}));
+    return true;
+}
+
+// A deep and open bay from the right in the left side is the second reading; else its depth in pens, the strokes a ray
+// down from a quarter of the top crosses, and whether the underside and the top each have two notches.
+void RuleA3407(CDiffRun& run) {
+    if (!PushLeftBayAndTopRayOrSettle(run))
+        return;
 
     const auto underside = Between(run.Extreme(70), run.Extreme(110));
     const auto top = Between(run.Extreme(-110), run.Extreme(-70));

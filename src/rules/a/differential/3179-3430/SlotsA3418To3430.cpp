@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/LeftSideBay.h"
 #include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
 
@@ -181,22 +182,13 @@ void RuleA3426(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Outside italic type, two upper pieces apart are the first reading. A single upper piece over the lowest one gives the
-// stroke down from the middle of the top, a thin one being the first reading, how far apart its dips lie and the
-// slopes and insets of its ends.
-void RuleA3428(CDiffRun& run) {
-    const auto rightTop = run.Extreme(-60);
-    const auto leftTop = run.Extreme(-120);
-    const auto bottom = run.Extreme(90);
-    if (!run.IsItalic() && !rightTop.SameContour(leftTop) &&
-        (!rightTop.SameContour(bottom) || !leftTop.SameContour(bottom)))
-        return run.FirstWins();
-
+bool PushUpperPieceStrokeAndEnds(CDiffRun& run, const CContourPixel& rightTop, const CContourPixel& leftTop,
+                                 const CContourPixel& bottom) {
     if (rightTop.SameContour(leftTop) && !rightTop.SameContour(bottom)) {
         const CConnectedContour upperPiece = ContourOf(rightTop);
         const CFixedNumber pen = run.PenWidthInRect(upperPiece.OuterRect());
         if (PushStrokeDownFromTop(run, pen))
-            return;
+            return false;
 
         const auto pieceLeft = upperPiece.ExtremePixel(180);
         const auto pieceRight = upperPiece.ExtremePixel(0);
@@ -226,6 +218,22 @@ void RuleA3428(CDiffRun& run) {
     } else {
         run.PushUndefined(6);
     }
+    return true;
+}
+
+// Outside italic type, two upper pieces apart are the first reading. A single upper piece over the lowest one gives the
+// stroke down from the middle of the top, a thin one being the first reading, how far apart its dips lie and the
+// slopes and insets of its ends.
+void RuleA3428(CDiffRun& run) {
+    const auto rightTop = run.Extreme(-60);
+    const auto leftTop = run.Extreme(-120);
+    const auto bottom = run.Extreme(90);
+    if (!run.IsItalic() && !rightTop.SameContour(leftTop) &&
+        (!rightTop.SameContour(bottom) || !leftTop.SameContour(bottom)))
+        return run.FirstWins();
+
+    if (!PushUpperPieceStrokeAndEnds(run, rightTop, leftTop, bottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
@@ -243,6 +251,17 @@ void RuleA3429(CDiffRun& run) {
         run.PushUndefined();
 }
 
+void PushPieceFallAndTopDip(CDiffRun& run, const CConnectedContour& piece, const CImageRect& box) {
+    const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
+    const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
+    run.PushRatio(DeltaY(pieceLeft, upperLeft), ContourHeight(piece));
+    run.PushRatio(DeltaX(upperLeft, pieceLeft), ContourWidth(piece));
+    if (const auto top = Between(piece.ExtremePixel(-135), piece.ExtremePixel(-45)))
+        run.PushRatio(top.MaxConcavityDepth(90), ContourHeight(piece));
+    else
+        run.PushUndefined();
+}
+
 // The large holes of the piece of the left half's lower left; for a tall one that holds neither top of the right half
 // nor of the left, how its upper left falls off to its left end, the dip in its top and the bay from the right in its
 // upper left.
@@ -256,14 +275,7 @@ void RuleA3430(CDiffRun& run) {
     if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) &&
         ContourHeight(piece) > run.Height() * 512_fx) {
         const CImageRect box = piece.BoundingRect();
-        const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
-        const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
-        run.PushRatio(DeltaY(pieceLeft, upperLeft), ContourHeight(piece));
-        run.PushRatio(DeltaX(upperLeft, pieceLeft), ContourWidth(piece));
-        if (const auto top = Between(piece.ExtremePixel(-135), piece.ExtremePixel(-45)))
-            run.PushRatio(top.MaxConcavityDepth(90), ContourHeight(piece));
-        else
-            run.PushUndefined();
+        PushPieceFallAndTopDip(run, piece, box);
         const auto leftColumnsTop = piece.ExtremePixelInRect(-100, box.SubRect(0_fx, 0_fx, 512_fx, 1024_fx));
         const auto leftColumnsBottom = piece.ExtremePixelInRect(110, box.SubRect(0_fx, 0_fx, 512_fx, 563_fx));
         if (const auto leftSide = Between(leftColumnsBottom, leftColumnsTop);

@@ -9,4 +9,10 @@ namespace Draveth::Rules {
 /// is settled so.
 bool PushStrokeDownFromTop(CDiffRun& run, CFixedNumber pen);
 
+/// For a single upper piece, holding both upper ends, over the lowest one: the stroke down from the middle of the top
+/// in the pen of the piece's box, a thin one being the first reading; how far apart the dips of its top and underside
+/// lie, and the slopes and insets of its ends, in its width. Undefined otherwise. False when the pair is settled.
+bool PushUpperPieceStrokeAndEnds(CDiffRun& run, const CContourPixel& rightTop, const CContourPixel& leftTop,
+                                 const CContourPixel& bottom);
+
 }  // namespace Draveth::Rules

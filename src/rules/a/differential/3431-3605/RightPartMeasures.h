@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
@@ -31,5 +32,42 @@ void PushLowerRightStretch(CDiffRun& run);
 /// lie on four pieces. Otherwise pushes which of them are one, the dents and the bays of the pieces they make, and the
 /// corner of the upper right quarter. True when the pair is settled.
 bool SettleByRightHalfPieces(CDiffRun& run);
+
+/// Where the lower right lies against the right, where the upper right of a tall lower right piece apart from the
+/// top lies against its top, and the stretch between rays from the right and from below; in pen widths.
+void PushLowerRightAndStretch(CDiffRun& run);
+
+/// The top and the upper right of the right half.
+struct CRightHalfTops {
+    CContourPixel top;
+    CContourPixel upperRight;
+};
+
+/// Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays
+/// of the pieces they make, the corner of the upper right quarter and the count of pieces.
+/// Gives the right half's top and upper right.
+CRightHalfTops PushRightHalfPiecesAndCorner(CDiffRun& run);
+
+/// Lets the first reading win when the two tops of the right half and the bottom lie on three pieces. Otherwise
+/// pushes how the ends of a piece holding both tops, apart from the bottom and the leftmost pixel, lie level. False
+/// when the pair is settled.
+bool PushRightTopPieceLevelOrSettle(CDiffRun& run);
+
+/// The bay from the left between the upper half's bottom and the lower half's lower right with its opening, in pen
+/// widths, and whether a short stroke rises to the left from that lower right.
+void PushRightBayAndShortStroke(CDiffRun& run);
+
+/// The dents and the bottom bay of a low piece at the top apart from the right and the left or, where it joins the
+/// left, the foot under the stroke that a ray from the right crosses; then a feature left undefined.
+void PushTopPieceOrFootOfRightStroke(CDiffRun& run);
+
+/// Of a piece at the upper right of the right half apart from its lower right and from the left: its dents, whether
+/// it has a hole, how its bottom lies against its left end and how far its underside sinks from its chord.
+void PushUpperRightPieceDentsAndSag(CDiffRun& run);
+
+/// The shape of the upper right piece when it stands apart; with three pieces the shape of the top of the other pieces
+/// than the left one, sought among the contours that othersOf gives; with fewer, how far the contour runs on from the
+/// right top.
+void PushUpperRightAndOtherPieces(CDiffRun& run, COthersOf othersOf);
 
 }  // namespace Draveth::Rules

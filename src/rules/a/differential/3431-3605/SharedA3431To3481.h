@@ -35,4 +35,19 @@ void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight);
 /// in the piece's size. Gives the lower right.
 CContourPixel PushRightTopCorners(CDiffRun& run);
 
+/// Of the piece of the right top, apart from the lower right and the left and at least three pixels high: its hull,
+/// underside bay and corners in its size, letting the second reading win where its lower corners meet; then the step
+/// of the edge over a large right hole. False when the pair is settled.
+bool PushRightTopPieceAndStepOrSettle(CDiffRun& run);
+
+/// The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
+/// from the left crosses, letting a reading win when only one side has one; and the top and bays of a tall left piece;
+/// in pen widths. False when the pair is settled.
+bool PushLeftBandsAndStrokeOrSettle(CDiffRun& run);
+
+/// The left band's top against the upper band's left; the bays on both sides of the stroke that a low ray from the
+/// left crosses, letting a reading win when only one side has one; and the bays of a tall left piece's top, in its
+/// width. False when the pair is settled.
+bool PushBandTopStrokeAndPieceBaysOrSettle(CDiffRun& run);
+
 }  // namespace Draveth::Rules

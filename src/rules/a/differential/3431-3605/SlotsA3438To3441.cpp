@@ -2,10 +2,7 @@
 
 namespace Draveth::Rules {
 
-// The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
-// from the left crosses, which settle the pair when only one side has one; the top and bays of a tall left piece;
-// three pairs of extremes of bands; and the bay and reach of a tall left piece that misses the right top.
-void RuleA3438(CDiffRun& run) {
+bool PushLeftBandsAndStrokeOrSettle(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CFixedNumber bandDepth = UpperBandDepth(run);
     const CImageRect rect = run.ImageRect();
@@ -24,9 +21,9 @@ void RuleA3438(CDiffRun& run) {
     if (stroke && DeltaX(rect.Center(), stroke.ExtremePixel(0)) > 0_fx) {
         const CFixedNumber least = Max(3_px, pen);
         if (stroke.ConcavityDepth(180, Bend::Right) == 0_fx && stroke.ConcavityDepth(0, Bend::Right) > least)
-            return run.SecondWins();
+            return run.SecondWins(), false;
         if (stroke.ConcavityDepth(0, Bend::Right) == 0_fx && stroke.ConcavityDepth(180, Bend::Right) > least)
-            return run.FirstWins();
+            return run.FirstWins(), false;
         run.PushRatio(stroke.ConcavityDepth(180, Bend::Right), pen);
     } else {
         run.PushUndefined();
@@ -52,7 +49,17 @@ void RuleA3438(CDiffRun& run) {
             run.PushUndefined(3);
         }
     }
+    return true;
+}
+
+// The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
+// from the left crosses, which settle the pair when only one side has one; the top and bays of a tall left piece;
+// three pairs of extremes of bands; and the bay and reach of a tall left piece that misses the right top.
+void RuleA3438(CDiffRun& run) {
+    if (!PushLeftBandsAndStrokeOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeightsWithoutRaster);
+    const CFixedNumber pen = run.PenWidth();
     const auto bottomLeft = run.Extreme(run.Region(0_fx, 716_fx, 1024_fx, 1024_fx), -110);
     const auto leftHalfLow = run.Extreme(run.Region(0_fx, 0_fx, 512_fx, 1024_fx), 110);
     run.PushRatio(DeltaX(leftHalfLow, bottomLeft), run.Width());

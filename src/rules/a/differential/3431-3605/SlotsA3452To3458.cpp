@@ -33,12 +33,7 @@ void PushStepOverHole(CDiffRun& run, const CContourPixel& lowerRight) {
     }
 }
 
-// The hull, underside bay and corners of the right top's piece, apart from the lower right and the left, whose lower
-// corners meeting makes the second reading win; the step of the edge over a large right hole; and the bays of the top.
-void RuleA3452(CDiffRun& run) {
-    if (run.Height() < 10_px)
-        return run.NoScore();
-    const CImageRect rect = run.ImageRect();
+bool PushRightTopPieceAndStepOrSettle(CDiffRun& run) {
     const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -47);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
@@ -53,7 +48,7 @@ void RuleA3452(CDiffRun& run) {
         const auto pieceRight = piece.ExtremePixel(5);
         const auto pieceTop = piece.ExtremePixel(-90);
         if (pieceLeft.Point() == pieceRight.Point())
-            return run.SecondWins();
+            return run.SecondWins(), false;
         if (const auto underside = Between(pieceRight, pieceLeft))
             run.PushRatio(underside.MaxConcavityDepth(-90), height);
         else
@@ -62,6 +57,17 @@ void RuleA3452(CDiffRun& run) {
         run.PushRatio(DeltaX(pieceTop, pieceLeft) + 1_px, ContourWidth(piece));
     }
     PushStepOverHole(run, lowerRight);
+    return true;
+}
+
+// The hull, underside bay and corners of the right top's piece, apart from the lower right and the left, whose lower
+// corners meeting makes the second reading win; the step of the edge over a large right hole; and the bays of the top.
+void RuleA3452(CDiffRun& run) {
+    if (run.Height() < 10_px)
+        return run.NoScore();
+    const CImageRect rect = run.ImageRect();
+    if (!PushRightTopPieceAndStepOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 1024_fx), -120);
     const auto farRightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -70);
@@ -74,12 +80,7 @@ void RuleA3452(CDiffRun& run) {
     }
 }
 
-// The left band's top against the upper band's left; the bays on both sides of the stroke that a low ray from the
-// left crosses, which settle the pair when only one side has one; the bays of a tall left piece's top; and the stroke
-// that a high ray from the left crosses.
-void RuleA3453(CDiffRun& run) {
-    if (run.Width() < 10_px)
-        return run.NoScore();
+bool PushBandTopStrokeAndPieceBaysOrSettle(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CFixedNumber bandDepth = UpperBandDepth(run);
     const CImageRect rect = run.ImageRect();
@@ -98,9 +99,9 @@ void RuleA3453(CDiffRun& run) {
         const CFixedNumber leftBay = stroke.ConcavityDepth(180, Bend::Right);
         const CFixedNumber least = Max(3_px, pen);
         if (leftBay == 0_fx && rightBay > least)
-            return run.SecondWins();
+            return run.SecondWins(), false;
         if (rightBay == 0_fx && leftBay > least)
-            return run.FirstWins();
+            return run.FirstWins(), false;
         run.PushRatio(leftBay - rightBay, pen);
     } else {
         run.PushUndefined();
@@ -124,6 +125,17 @@ void RuleA3453(CDiffRun& run) {
             run.PushUndefined(3);
         }
     }
+    return true;
+}
+
+// The left band's top against the upper band's left; the bays on both sides of the stroke that a low ray from the
+// left crosses, which settle the pair when only one side has one; the bays of a tall left piece's top; and the stroke
+// that a high ray from the left crosses.
+void RuleA3453(CDiffRun& run) {
+    if (run.Width() < 10_px)
+        return run.NoScore();
+    if (!PushBandTopStrokeAndPieceBaysOrSettle(run))
+        return;
     run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     PushHighLeftStroke(run);
 }

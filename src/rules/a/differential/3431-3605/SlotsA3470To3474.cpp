@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
@@ -47,9 +47,7 @@ CContourPixel PushRightTopCorners(CDiffRun& run) {
     return lowerRight;
 }
 
-// The shape of the upper right piece when it stands apart; with three pieces the shape of the other piece's top; with
-// fewer, how far the contour runs on from the right top.
-void RuleA3470(CDiffRun& run) {
+void PushUpperRightAndOtherPieces(CDiffRun& run, COthersOf othersOf) {
     const int pieces = run.CountContours(3_px);
     const auto upperRight = run.Extreme(run.TopHalf(), -45);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
@@ -60,7 +58,7 @@ void RuleA3470(CDiffRun& run) {
     else
         PushPieceShape(run, ContourOf(upperRight));
     if (pieces == 3 && joined) {
-        const auto others = OtherOuterContours(ContourOf(left));
+        const auto others = othersOf(ContourOf(left));
         if (!others) {
             run.PushUndefined(3);
         } else if (const auto otherTop = others.ExtremePixel(-80); otherTop.SameContour(lowerRight)) {
@@ -78,6 +76,12 @@ void RuleA3470(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+}
+
+// The shape of the upper right piece when it stands apart; with three pieces the shape of the other piece's top; with
+// fewer, how far the contour runs on from the right top.
+void RuleA3470(CDiffRun& run) {
+    PushUpperRightAndOtherPieces(run, OtherOuterContours);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -29,10 +29,7 @@ void PushFootUnderRightStroke(CDiffRun& run) {
 
 }  // namespace
 
-// The dents and the bottom bay of a low piece at the top apart from the right and the left, or where it joins the left,
-// the foot under the stroke that a ray from the right crosses; then the bay from the right of a wide upper right
-// corner, and the shape of a small piece at the top of the right part.
-void RuleA3490(CDiffRun& run) {
+void PushTopPieceOrFootOfRightStroke(CDiffRun& run) {
     const auto top = run.Extreme(run.TopHalf(), -10);
     const auto lowerRight = run.Extreme(run.RightHalf(), 45);
     const auto leftmost = run.Extreme(run.LeftHalf(), 180);
@@ -54,6 +51,13 @@ void RuleA3490(CDiffRun& run) {
         PushFootUnderRightStroke(run);
     }
     run.PushUndefined();
+}
+
+// The dents and the bottom bay of a low piece at the top apart from the right and the left, or where it joins the left,
+// the foot under the stroke that a ray from the right crosses; then the bay from the right of a wide upper right
+// corner, and the shape of a small piece at the top of the right part.
+void RuleA3490(CDiffRun& run) {
+    PushTopPieceOrFootOfRightStroke(run);
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto cornerLow = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 440_fx), 75);

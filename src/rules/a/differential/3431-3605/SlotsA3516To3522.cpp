@@ -92,11 +92,7 @@ void RuleA3521(CDiffRun& run) {
     run.PushPair(DistancesThenEachWeight);
 }
 
-// Of a piece at the right apart from the bottom and the left: its dents, whether it has a hole, how its bottom lies
-// against its left end and how far its bottom sinks from its chord; how far down the left part's top lies in a single
-// piece, a hole at the upper right, the middle of a low top piece, how low a bay of the right side lies, and how far
-// the left part's top lies below the lower right piece's top, which when it is well below is the second reading.
-void RuleA3522(CDiffRun& run) {
+void PushUpperRightPieceDentsAndSag(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -70);
     const auto lowerRight = run.Extreme(run.RightHalf(), 70);
     const auto leftmost = run.Extreme(180);
@@ -104,6 +100,14 @@ void RuleA3522(CDiffRun& run) {
         PushPieceDentsAndSag(run, ContourOf(upperRight), 1_px, 1_px);
     else
         run.PushUndefined(4);
+}
+
+// Of a piece at the right apart from the bottom and the left: its dents, whether it has a hole, how its bottom lies
+// against its left end and how far its bottom sinks from its chord; how far down the left part's top lies in a single
+// piece, a hole at the upper right, the middle of a low top piece, how low a bay of the right side lies, and how far
+// the left part's top lies below the lower right piece's top, which when it is well below is the second reading.
+void RuleA3522(CDiffRun& run) {
+    PushUpperRightPieceDentsAndSag(run);
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 307_fx, 1024_fx), -95);

@@ -34,10 +34,7 @@ void RuleA3523(CDiffRun& run) {
     run.PushFlag(hole.HasContour());
 }
 
-// Where the lower right lies against the right; where the upper right of a tall lower right piece apart from the top
-// lies against its top; the stretch between two rays; how high the lower half's right lies; and how far the lower
-// right piece keeps from its box's two lower corners.
-void RuleA3524(CDiffRun& run) {
+void PushLowerRightAndStretch(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto lowerRight = run.Extreme(70);
     const auto right = run.Extreme(10);
@@ -60,6 +57,13 @@ void RuleA3524(CDiffRun& run) {
     }
 
     PushStretchBetweenRays(run, 614_fx, 716_fx);
+}
+
+// Where the lower right lies against the right; where the upper right of a tall lower right piece apart from the top
+// lies against its top; the stretch between two rays; how high the lower half's right lies; and how far the lower
+// right piece keeps from its box's two lower corners.
+void RuleA3524(CDiffRun& run) {
+    PushLowerRightAndStretch(run);
     run.PushPair(DistancesThenWeights);
     run.PushRatio(run.FromInkBottom(run.Extreme(run.BottomHalf(), 3)), run.Height());
 

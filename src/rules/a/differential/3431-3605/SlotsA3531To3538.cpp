@@ -39,11 +39,7 @@ void RuleA3533(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays of
-// the pieces they make, the corner of the upper right quarter, the count of pieces, the width and the bay of the top
-// band at the right, the levels of a low piece there, and whether its top and upper right are one low piece.
-void RuleA3534(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
+CRightHalfTops PushRightHalfPiecesAndCorner(CDiffRun& run) {
     const auto leftmost = run.Extreme(180);
     const auto top = run.Extreme(run.RightHalf(), -100);
     const auto upperRight = run.Extreme(run.RightHalf(), -50);
@@ -78,6 +74,15 @@ void RuleA3534(CDiffRun& run) {
 
     PushRightShoulder(run);
     run.PushCount(run.CountContours(2_px));
+    return {top, upperRight};
+}
+
+// Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays of
+// the pieces they make, the corner of the upper right quarter, the count of pieces, the width and the bay of the top
+// band at the right, the levels of a low piece there, and whether its top and upper right are one low piece.
+void RuleA3534(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto [top, upperRight] = PushRightHalfPiecesAndCorner(run);
     run.PushPair(Weights);
 
     const auto bandLeft = run.Extreme(run.Region(307_fx, 0_fx, 1024_fx, 215_fx), -105);

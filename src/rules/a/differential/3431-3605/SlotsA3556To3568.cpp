@@ -1,4 +1,5 @@
 #include "rules/a/differential/3431-3605/LeftSide.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/a/differential/3431-3605/UpperRightMark.h"
 #include "rules/kit/DiffRun.h"
 
@@ -173,17 +174,14 @@ void RuleA3563(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(upperRight), run.Width());
 }
 
-// Three pieces apart at the top of the right half, at the bottom and where it holds them are the first reading. The
-// level of a piece's ends holding the right half's tops apart from the bottom and the leftmost pixel, and the bay from
-// below at the upper right with the width of its stretch where its ends lie level.
-void RuleA3564(CDiffRun& run) {
+bool PushRightTopPieceLevelOrSettle(CDiffRun& run) {
     const auto rightTopLeft = run.Extreme(run.RightHalf(), -100);
     const auto rightTopRight = run.Extreme(run.RightHalf(), -80);
     const auto bottom = run.Extreme(90);
     const auto leftmost = run.Extreme(180);
     if (!rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom) &&
         !rightTopRight.SameContour(bottom))
-        return run.FirstWins();
+        return run.FirstWins(), false;
     if (rightTopLeft.SameContour(rightTopRight) && !rightTopRight.SameContour(bottom) &&
         !rightTopRight.SameContour(leftmost)) {
         const CConnectedContour piece = ContourOf(rightTopRight);
@@ -191,6 +189,15 @@ void RuleA3564(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    return true;
+}
+
+// Three pieces apart at the top of the right half, at the bottom and where it holds them are the first reading. The
+// level of a piece's ends holding the right half's tops apart from the bottom and the leftmost pixel, and the bay from
+// below at the upper right with the width of its stretch where its ends lie level.
+void RuleA3564(CDiffRun& run) {
+    if (!PushRightTopPieceLevelOrSettle(run))
+        return;
     run.PushPair(Weights);
     const auto upperLeft = run.Extreme(run.Region(440_fx, 0_fx, 1024_fx, 1024_fx), -120);
     const auto upperRight = run.Extreme(run.Region(542_fx, 0_fx, 1024_fx, 358_fx), -55);

@@ -1,4 +1,5 @@
 #include "rules/a/differential/3431-3605/LeftSide.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -45,10 +46,7 @@ void RuleA3577(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// The bay from the left between the upper half's bottom and the lower half's lower right with its opening, whether a
-// short stroke rises to the left from that lower right, whether the lower right piece has a wide hole in the middle,
-// and the height of its hole lower down against how far the bottom lies below the right part's top.
-void RuleA3578(CDiffRun& run) {
+void PushRightBayAndShortStroke(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
     const auto upperBottom = run.Extreme(run.TopHalf(), 80);
     if (const auto rightSide = Between(upperBottom, lowerRight)) {
@@ -58,6 +56,13 @@ void RuleA3578(CDiffRun& run) {
         run.PushUndefined(2);
     }
     PushShortStrokeUpLeft(run, lowerRight);
+}
+
+// The bay from the left between the upper half's bottom and the lower half's lower right with its opening, whether a
+// short stroke rises to the left from that lower right, whether the lower right piece has a wide hole in the middle,
+// and the height of its hole lower down against how far the bottom lies below the right part's top.
+void RuleA3578(CDiffRun& run) {
+    PushRightBayAndShortStroke(run);
     run.PushPair(DistancesThenWeights);
     const CConnectedContour lowerRightPiece = run.ContourAt(50);
     const auto middleHole = lowerRightPiece.LargestChildContourInRect(run.Region(378_fx, 194_fx, 1024_fx, 716_fx));

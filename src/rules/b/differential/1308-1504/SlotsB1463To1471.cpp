@@ -1,3 +1,4 @@
+#include "rules/a/differential/3179-3430/LeftSideBay.h"
 #include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
 
@@ -12,17 +13,8 @@ DiffRule RuleA3420;
 // A deep and open bay from the right in the left side is the second reading; else its depth in pens and the strokes a
 // ray down from a quarter of the top crosses.
 void RuleB1464(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (leftSide && leftSide.MaxConcavityDepth(0) > 256_fx * run.Width() &&
-        Pixels(leftSide.MaxConcavityOpening(0)) > run.PenWidth())
-        return run.SecondWins();
-    if (leftSide)
-        run.PushRatio(leftSide.MaxConcavityDepth(0), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushCount(run.RayCrossings({run.ImageRect().TopSide().PointAt(256_fx), 90}));
+    if (!PushLeftBayAndTopRayOrSettle(run))
+        return;
     run.PushPair(Weights);
 }
 
@@ -61,42 +53,8 @@ void RuleB1470(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     if (!run.IsItalic() && !rightTop.SameContour(leftTop))
         return run.FirstWins();
-
-    if (rightTop.SameContour(leftTop) && !rightTop.SameContour(bottom)) {
-        const CConnectedContour upperPiece = ContourOf(rightTop);
-        const CFixedNumber stroke = run.PenWidthInRect(upperPiece.OuterRect());
-        if (PushStrokeDownFromTop(run, stroke))
-            return;
-
-        const auto pieceLeft = upperPiece.ExtremePixel(180);
-        const auto pieceRight = upperPiece.ExtremePixel(0);
-        const auto upperSide = Between(pieceLeft, pieceRight);
-        const auto underside = Between(pieceRight, pieceLeft);
-        CContourPixel upperDip;
-        CContourPixel lowerDip;
-        if (upperSide && underside) {
-            upperDip = upperSide.ConcavityPixel(90, Bend::Left);
-            lowerDip = underside.ConcavityPixel(-90, Bend::Left);
-        }
-        const CFixedNumber width = ContourWidth(upperPiece);
-        if (upperSide && underside && upperDip && lowerDip)
-            run.PushRatio(DeltaX(upperDip, lowerDip), width);
-        else
-            run.PushUndefined();
-
-        const auto upperLeft = upperPiece.ExtremePixel(-170);
-        const auto upperRight = upperPiece.ExtremePixel(-10);
-        const auto lowerRight = upperPiece.ExtremePixel(10);
-        const auto lowerLeft = upperPiece.ExtremePixel(170);
-        const auto bottomRight = upperPiece.ExtremePixel(80);
-        const auto topLeft = upperPiece.ExtremePixel(-100);
-        run.PushRatio(DeltaY(upperLeft, upperRight), width);
-        run.PushRatio(DeltaY(lowerLeft, lowerRight), width);
-        run.PushRatio(DeltaX(lowerRight, bottomRight), width);
-        run.PushRatio(DeltaX(topLeft, upperLeft), width);
-    } else {
-        run.PushUndefined(6);
-    }
+    if (!PushUpperPieceStrokeAndEnds(run, rightTop, leftTop, bottom))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
@@ -108,24 +66,12 @@ void RuleB1471(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -70);
     const CConnectedContour piece = ContourOf(leftBottom);
     const CFixedNumber pieceHeight = ContourHeight(piece);
-    const CFixedNumber pieceWidth = ContourWidth(piece);
     run.PushCount(piece.HoleCount(3_px));
 
-    if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) && pieceHeight > 512_fx * run.Height()) {
-        const CImageRect box = piece.BoundingRect();
-        const auto upperLeft = piece.ExtremePixelInRect(-110, box.LeftHalf());
-        const auto pieceLeft = piece.ExtremePixelInRect(-170, box.TopHalf());
-        const auto topLeft = piece.ExtremePixel(-135);
-        const auto topRight = piece.ExtremePixel(-45);
-        run.PushRatio(DeltaY(pieceLeft, upperLeft), pieceHeight);
-        run.PushRatio(DeltaX(upperLeft, pieceLeft), pieceWidth);
-        if (const auto top = Between(topLeft, topRight))
-            run.PushRatio(top.MaxConcavityDepth(90), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
+    if (!leftBottom.SameContour(rightTop) && !leftTop.SameContour(rightTop) && pieceHeight > 512_fx * run.Height())
+        PushPieceFallAndTopDip(run, piece, piece.BoundingRect());
+    else
         run.PushUndefined(3);
-    }
     run.PushPair(DistancesThenWeights);
 }
 

@@ -42,52 +42,8 @@ void RuleB1473(CDiffRun& run) {
 // The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
 // from the left crosses, which settle the pair when only one side has one; and the top and bays of a tall left piece.
 void RuleB1474(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber bandDepth = UpperBandDepth(run);
-    const CFixedNumber least = Max(3_px, pen);
-    const CImageRect rect = run.ImageRect();
-    const CImageRect leftBand = CImageRect::FromPoints(rect.LeftSide().start, rect.BottomSide().PointAt(307_fx));
-    const CImageRect upperBand = CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(bandDepth));
-    const auto leftTop = run.Extreme(leftBand, -100);
-    const auto upperLeft = run.Extreme(upperBand, -170);
-    if (leftTop && upperLeft) {
-        run.PushRatio(DeltaX(leftTop, upperLeft), pen);
-        run.PushRatio(DeltaY(upperLeft, leftTop), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    const CImageLine lowRay = run.RayFromLeft(716_fx);
-    const auto stroke = Between(run.Exit(lowRay), run.Hit(lowRay));
-    if (stroke && DeltaX(rect.Center(), stroke.ExtremePixel(0)) > 0_fx) {
-        if (stroke.ConcavityDepth(180, Bend::Right) == 0_fx && stroke.ConcavityDepth(0, Bend::Right) > least)
-            return run.SecondWins();
-        if (stroke.ConcavityDepth(0, Bend::Right) == 0_fx && stroke.ConcavityDepth(180, Bend::Right) > least)
-            return run.FirstWins();
-        run.PushRatio(stroke.ConcavityDepth(180, Bend::Right), pen);
-    } else {
-        run.PushUndefined();
-    }
-    const auto left = run.Extreme(180);
-    const auto right = run.Extreme(0);
-    if (left.SameContour(right)) {
-        run.PushUndefined(4);
-    } else if (const auto piece = ContourOf(left); ContourHeight(piece) <= 716_fx * run.Height()) {
-        run.PushUndefined(4);
-    } else {
-        const CImageRect box = piece.BoundingRect();
-        const auto pieceLeftTop = piece.ExtremePixel(-100);
-        const auto pieceRightTop = piece.ExtremePixel(-60);
-        const auto pieceLowTop =
-            piece.ExtremePixelInRect(-80, CImageRect::FromPoints(box.LeftSide().PointAt(614_fx), box.BottomRight()));
-        run.PushRatio(DeltaX(pieceRightTop, pieceLowTop), pen);
-        if (const auto side = Between(pieceLeftTop, pieceLowTop)) {
-            run.PushCount(side.ConcavityCount(0, 1_px, Bend::Right));
-            run.PushRatio(side.ConcavityDepth(180, Bend::Left), pen);
-            run.PushRatio(side.ConcavityDepth(-90, Bend::Left), pen);
-        } else {
-            run.PushUndefined(3);
-        }
-    }
+    if (!PushLeftBandsAndStrokeOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
@@ -223,29 +179,8 @@ void RuleB1478(CDiffRun& run) {
 void RuleB1479(CDiffRun& run) {
     if (run.Height() < 10_px)
         return run.NoScore();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -47);
-    const auto lowerRight = run.Extreme(60);
-    const auto left = run.Extreme(180);
-    if (rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
-        run.PushUndefined(4);
-    } else if (const auto piece = ContourOf(rightTop); ContourHeight(piece) < 3_px) {
-        run.PushUndefined(4);
-    } else {
-        const CFixedNumber height = ContourHeight(piece);
-        const auto pieceLeft = piece.ExtremePixel(175);
-        const auto pieceRight = piece.ExtremePixel(5);
-        const auto pieceTop = piece.ExtremePixel(-90);
-        run.PushRatio(piece.HullDeviation(NoThreshold), height);
-        if (pieceLeft.Point() == pieceRight.Point())
-            return run.SecondWins();
-        if (const auto underside = Between(pieceRight, pieceLeft))
-            run.PushRatio(underside.MaxConcavityDepth(-90), height);
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaY(pieceLeft, pieceRight) + 1_px, height);
-        run.PushRatio(DeltaX(pieceTop, pieceLeft) + 1_px, ContourWidth(piece));
-    }
-    PushStepOverHole(run, lowerRight);
+    if (!PushRightTopPieceAndStepOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
@@ -255,50 +190,8 @@ void RuleB1479(CDiffRun& run) {
 void RuleB1480(CDiffRun& run) {
     if (run.Width() < 10_px)
         return run.NoScore();
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber bandDepth = UpperBandDepth(run);
-    const CFixedNumber least = Max(3_px, pen);
-    const CImageRect rect = run.ImageRect();
-    const auto leftTop =
-        run.Extreme(CImageRect::FromPoints(rect.LeftSide().start, rect.BottomSide().PointAt(358_fx)), -100);
-    const auto upperLeft =
-        run.Extreme(CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(bandDepth)), -170);
-    if (leftTop && upperLeft)
-        run.PushRatio(DeltaX(leftTop, upperLeft), pen);
-    else
-        run.PushUndefined();
-    const CImageLine lowRay = run.RayFromLeft(716_fx);
-    const auto stroke = Between(run.Exit(lowRay), run.Hit(lowRay));
-    if (stroke && DeltaX(rect.Center(), stroke.ExtremePixel(0)) > 0_fx) {
-        const CFixedNumber rightBay = stroke.ConcavityDepth(0, Bend::Right);
-        const CFixedNumber leftBay = stroke.ConcavityDepth(180, Bend::Right);
-        if (leftBay == 0_fx && rightBay > least)
-            return run.SecondWins();
-        if (rightBay == 0_fx && leftBay > least)
-            return run.FirstWins();
-        run.PushRatio(leftBay - rightBay, pen);
-    } else {
-        run.PushUndefined();
-    }
-    const auto left = run.Extreme(180);
-    const auto right = run.Extreme(0);
-    if (left.SameContour(right)) {
-        run.PushUndefined(3);
-    } else if (const auto piece = ContourOf(left); ContourHeight(piece) <= 716_fx * run.Height()) {
-        run.PushUndefined(3);
-    } else {
-        const auto pieceLeftTop = piece.ExtremePixel(-100);
-        const CImageRect box = piece.BoundingRect();
-        const auto pieceLowTop =
-            piece.ExtremePixelInRect(-80, CImageRect::FromPoints(box.LeftSide().PointAt(614_fx), box.BottomRight()));
-        if (const auto side = Between(pieceLeftTop, pieceLowTop)) {
-            run.PushCount(side.ConcavityCount(0, 1_px, Bend::Right));
-            run.PushRatio(side.ConcavityDepth(180, Bend::Left), ContourWidth(piece));
-            run.PushRatio(side.ConcavityDepth(-90, Bend::Left), ContourWidth(piece));
-        } else {
-            run.PushUndefined(3);
-        }
-    }
+    if (!PushBandTopStrokeAndPieceBaysOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

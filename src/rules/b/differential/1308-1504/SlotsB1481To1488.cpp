@@ -1,28 +1,10 @@
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA3455;
 DiffRule RuleA3460;
 DiffRule RuleA3474;
-
-namespace {
-
-/// The hull of a piece, how far its left end lies below its right end and the bay of its underside, each in its
-/// height.
-void PushPieceHullAndUnderside(CDiffRun& run, const CConnectedContour& piece) {
-    const CFixedNumber height = ContourHeight(piece);
-    const auto right = piece.ExtremePixel(0);
-    const auto left = piece.ExtremePixel(180);
-    run.PushRatio(piece.HullDeviation(NoThreshold), height);
-    run.PushRatio(DeltaY(left, right), height + 1_px);
-    if (const auto underside = Between(right, left))
-        run.PushRatio(underside.MaxConcavityDepth(-90), BoxHeight(underside) + 1_px);
-    else
-        run.PushUndefined();
-}
-
-}  // namespace
 
 // Two right tops on separate pieces of like size and level make the second reading win; else the tilt and shape of
 // the single piece that holds both, and the pieces. Beside a tall left piece the tops are sought on the other outer
@@ -166,35 +148,8 @@ void RuleB1485(CDiffRun& run) {
 // The shape of the upper right piece when it stands apart; with three pieces the shape of the top of the contours
 // other than the left one, holes included; with fewer, how far the contour runs on from the right top.
 void RuleB1486(CDiffRun& run) {
-    const int pieces = run.CountContours(3_px);
-    const auto upperRight = run.Extreme(run.TopHalf(), -45);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(run.LeftHalf(), 180);
-    const bool joined = upperRight.SameContour(lowerRight) || upperRight.SameContour(left);
-    if (joined)
-        run.PushUndefined(3);
-    else
-        PushPieceHullAndUnderside(run, ContourOf(upperRight));
-    if (pieces == 3 && joined) {
-        const CMultipleContourParts others = ContoursWithoutContourOf(ContourOf(left));
-        if (!others) {
-            run.PushUndefined(3);
-        } else if (const auto otherTop = others.ExtremePixel(-80); otherTop.SameContour(lowerRight)) {
-            run.PushUndefined(3);
-        } else {
-            PushPieceHullAndUnderside(run, ContourOf(otherTop));
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-    if (pieces < 3 && joined) {
-        const CFixedNumber pen = run.PenWidth();
-        const auto rightTop = run.Extreme(run.RightHalf(), -60);
-        const int steps = pen < 5_px ? 5 : 8;
-        run.PushRatio(DeltaX(rightTop.Next(steps), rightTop), pen);
-    } else {
-        run.PushUndefined();
-    }
+    // The other contours keep their holes here: nothing takes them out.
+    PushUpperRightAndOtherPieces(run, ContoursWithoutContourOf);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
@@ -8,31 +8,6 @@ DiffRule RuleA3483;
 DiffRule RuleA3489;
 DiffRule RuleA3494;
 DiffRule RuleA3496;
-
-namespace {
-
-/// Where the bottom of the stroke that a ray from the right crosses past the middle lies: how much the stretch around
-/// the pixel met upwards from halfway across that stroke climbs, and its bay from above, in its widths.
-void PushFootOfRightStroke(CDiffRun& run) {
-    const CImagePoint origin = run.ImageRect().RightSide().PointAt(614_fx);
-    const auto strokeRight = run.Hit(origin, 180);
-    const auto strokeLeft = run.Exit(origin, 180);
-    if (!strokeRight || !strokeLeft || DeltaX(strokeLeft, run.Center()) <= 0_fx)
-        return run.PushUndefined(2);
-    const auto above = run.Hit(Segment(strokeRight, strokeLeft).PointAt(512_fx), -90);
-    if (!above)
-        return run.PushUndefined(2);
-    const int stepsOn = run.IsBold() || run.IsItalic() ? 3 : 4;
-    const auto before = above.Prev(3);
-    const auto after = above.Next(stepsOn);
-    const auto around = Between(before, after);
-    if (!around)
-        return run.PushUndefined(2);
-    run.PushRatio(DeltaY(before, after), BoxWidth(around) + 1_px);
-    run.PushRatio(around.MaxConcavityDepth(-90), BoxWidth(around) + 1_px);
-}
-
-}  // namespace
 
 // The hull of the right top's piece apart from the left and the lower right, and how much deeper the dip in its top
 // is than the bay in its underside; then the corner of the upper right quarter.
@@ -62,28 +37,7 @@ void RuleB1491(CDiffRun& run) {
 // The dents and the bottom bay of a low piece at the top apart from the right and the left, or where it joins the
 // left, the foot under the stroke that a ray from the right crosses.
 void RuleB1494(CDiffRun& run) {
-    const auto top = run.Extreme(run.TopHalf(), -10);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 45);
-    const auto leftmost = run.Extreme(run.LeftHalf(), 180);
-    if (!top.SameContour(lowerRight) && !top.SameContour(leftmost)) {
-        const auto piece = ContourOf(top);
-        if (ContourHeight(piece) < 409_fx * run.Height() && ContourHeight(piece) > 1_px) {
-            const auto right = piece.ExtremePixel(0);
-            const auto left = piece.ExtremePixel(180);
-            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
-            if (const auto pieceBottom = Between(right, left))
-                run.PushRatio(pieceBottom.MaxConcavityDepth(-90), ContourHeight(piece));
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined(2);
-        }
-    } else if (!top.SameContour(leftmost)) {
-        run.PushUndefined(2);
-    } else {
-        PushFootOfRightStroke(run);
-    }
-    run.PushUndefined();
+    PushTopPieceOrFootOfRightStroke(run);
     run.PushPair(DistancesThenWeightsWithoutRaster);
 }
 

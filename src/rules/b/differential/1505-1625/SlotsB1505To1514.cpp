@@ -19,79 +19,21 @@ void RuleB1507(CDiffRun& run) {
 // Of a piece at the upper right of the right half apart from its lower right and from the left: its dents, whether it
 // has a hole, how its bottom lies against its left end and how far its underside sinks from its chord.
 void RuleB1508(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 70);
-    const auto leftmost = run.Extreme(180);
-    if (!upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost))
-        PushPieceDentsAndSag(run, ContourOf(upperRight), 1_px, 1_px);
-    else
-        run.PushUndefined(4);
+    PushUpperRightPieceDentsAndSag(run);
     run.PushPair(Weights);
 }
 
 // Where the lower right lies against the right; where the upper right of a tall lower right piece apart from the top
 // lies against its top; and the stretch between two rays.
 void RuleB1509(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto lowerRight = run.Extreme(70);
-    const auto right = run.Extreme(10);
-    run.PushRatio(DeltaX(right, lowerRight), pen);
-    run.PushRatio(DeltaY(lowerRight, right), pen);
-
-    const auto topRight = run.Extreme(-70);
-    if (lowerRight.SameContour(topRight)) {
-        run.PushUndefined(2);
-    } else {
-        const auto piece = ContourOf(lowerRight);
-        if (ContourHeight(piece) > 512_fx * run.Height()) {
-            const auto pieceTop = piece.ExtremePixel(-80);
-            const auto upperRight = piece.ExtremePixelInRect(-10, piece.BoundingRect().TopHalf());
-            run.PushRatio(DeltaX(upperRight, pieceTop), pen);
-            run.PushRatio(DeltaY(upperRight, pieceTop), pen);
-        } else {
-            run.PushUndefined(2);
-        }
-    }
-    PushStretchBetweenRays(run, 614_fx, 716_fx);
+    PushLowerRightAndStretch(run);
     run.PushPair(DistancesThenWeights);
 }
 
 // Which of the right half's top and upper right, the leftmost and the bottom are one piece, the dents and the bays of
 // the pieces they make, the corner of the upper right quarter and the count of pieces.
 void RuleB1513(CDiffRun& run) {
-    const auto leftmost = run.Extreme(180);
-    const auto top = run.Extreme(run.RightHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -50);
-    const auto bottom = run.Extreme(90);
-    if (top.SameContour(leftmost) && !upperRight.SameContour(leftmost) && !upperRight.SameContour(bottom)) {
-        const auto piece = ContourOf(upperRight);
-        run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
-    if (top.SameContour(leftmost))
-        run.PushUndefined();
-    else
-        run.PushFlag(!top.SameContour(upperRight));
-
-    if (top.SameContour(upperRight) && !top.SameContour(leftmost) && !top.SameContour(bottom)) {
-        const auto piece = ContourOf(top);
-        const auto left = piece.ExtremePixel(170);
-        const auto right = piece.ExtremePixel(10);
-        const auto pieceBottom = piece.ExtremePixel(90);
-        const CFixedNumber pieceHeight = ContourHeight(piece) + 1_px;
-        run.PushRatio(DeltaY(pieceBottom, left), pieceHeight);
-        const auto upperSide = Between(left, right);
-        const auto lowerSide = Between(right, left);
-        if (upperSide && lowerSide)
-            run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), pieceHeight);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    PushRightShoulder(run);
-    run.PushCount(run.CountContours(2_px));
+    PushRightHalfPiecesAndCorner(run);
     run.PushPair(Weights);
 }
 

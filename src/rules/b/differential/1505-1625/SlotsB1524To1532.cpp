@@ -1,4 +1,4 @@
-#include "rules/kit/DiffRun.h"
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 
@@ -13,36 +13,15 @@ DiffRule RuleA3584;
 // Three pieces apart at the top of the right half and at the bottom are the first reading. The level of the ends of a
 // piece holding the right half's tops apart from the bottom and the leftmost pixel.
 void RuleB1525(CDiffRun& run) {
-    const auto rightTopLeft = run.Extreme(run.RightHalf(), -100);
-    const auto rightTopRight = run.Extreme(run.RightHalf(), -80);
-    const auto bottom = run.Extreme(90);
-    const auto leftmost = run.Extreme(180);
-    if (!rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom) &&
-        !rightTopRight.SameContour(bottom))
-        return run.FirstWins();
-    if (rightTopLeft.SameContour(rightTopRight) && !rightTopRight.SameContour(bottom) &&
-        !rightTopRight.SameContour(leftmost)) {
-        const CConnectedContour piece = ContourOf(rightTopRight);
-        run.PushRatio(DeltaY(piece.ExtremePixel(5), piece.ExtremePixel(175)), ContourHeight(piece) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
+    if (!PushRightTopPieceLevelOrSettle(run))
+        return;
     run.PushPair(Weights);
 }
 
 // The bay from the left between the upper half's bottom and the lower half's lower right with its opening, and whether
 // a short stroke rises to the left from that lower right.
 void RuleB1531(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto upperBottom = run.Extreme(run.TopHalf(), 80);
-    if (const auto rightSide = Between(upperBottom, lowerRight)) {
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
-        run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto strokeOut = run.Exit(lowerRight, -135);
-    run.PushFlag(lowerRight.SameContour(strokeOut) && DeltaY(lowerRight, strokeOut) < 256_fx * run.Height());
+    PushRightBayAndShortStroke(run);
     run.PushPair(DistancesThenWeights);
 }
 
