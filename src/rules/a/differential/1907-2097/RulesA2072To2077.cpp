@@ -23,9 +23,12 @@ void PushCornerDistances(CDiffRun& run) {
     }
 }
 
-/// The roman and other upright types: where the top lies against the middle, the shape of the upper piece along and
-/// across its diameter, which may settle the pair, and for a character in one piece the bays of a ray from the left.
-void RuleA2072Upright(CDiffRun& run) {
+}  // namespace
+
+/// How the upright types see the upper piece: where the top lies against the middle, the piece's slant, its shape
+/// along and across its diameter, and for a character in one piece the bays of a ray from the left. A thin piece
+/// leaning like a slash is the second reading, a wide one leaning the other way the first: then the answer is true.
+bool SettlesOnUpperPieceOrMeasuresUpright(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto top = run.Extreme(-100);
     const auto bottom = run.Extreme(90);
@@ -49,9 +52,9 @@ void RuleA2072Upright(CDiffRun& run) {
             const int across = NormalizeAngle(direction + 90);
             if (upperPiece.ExtentAlong(across) < 512_fx * upperPiece.ExtentAlong(direction) &&
                 LeansLikeSlash(direction))
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (upperPiece.ExtentAlong(30) > upperPiece.ExtentAlong(120) && !LeansLikeSlash(direction))
-                return run.FirstWins();
+                return run.FirstWins(), true;
             const CFixedNumber piecePen = run.PenWidthInRect(upperPiece.BoundingRect());
             run.PushRatio(length, piecePen);
             run.PushRatio(1_px + upperPiece.ExtentAlong(across), 1_px + upperPiece.ExtentAlong(direction));
@@ -73,6 +76,15 @@ void RuleA2072Upright(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    return false;
+}
+
+namespace {
+
+/// The roman and other upright types: the upper piece, which may settle the pair, then the corners of the top piece.
+void RuleA2072Upright(CDiffRun& run) {
+    if (SettlesOnUpperPieceOrMeasuresUpright(run))
+        return;
     PushCornerDistances(run);
     run.PushPair(DistancesThenWeights);
     run.PushUndefined(2);
