@@ -151,16 +151,17 @@ void RuleA2072(CDiffRun& run) {
         RuleA2072Italic(run);
 }
 
-// For the top piece of a character in two pieces: a flat one is the first reading, a long thin one leaning down to
-// the right the second. Then its corners and where the upper right lies against the right side.
-void RuleA2073(CDiffRun& run) {
+/// For the top piece of a character in two pieces, its length and proportions along its diameter, and in bold type
+/// across the diagonals. A flat one is the first reading, a long thin one leaning down to the right the second: then
+/// the answer is true.
+bool SettlesOnTopPieceDiameterOrMeasures(CDiffRun& run) {
     const int firstCount = run.IsBold() ? 3 : 2;
     const auto top = run.Extreme(-90);
     const auto lowerRight = run.Extreme(80);
     if (!top.SameContour(lowerRight) && run.CountContours(0_fx) == 2) {
         const auto topPiece = ContourOf(top);
         if (Pixels(topPiece.ContourHeight()) <= 2_px)
-            return run.FirstWins();
+            return run.FirstWins(), true;
         if (topPiece.ContourWidth() >= 2) {
             const CImageSegment diameter = topPiece.ContourDiameter();
             const int direction = diameter.Direction();
@@ -169,7 +170,7 @@ void RuleA2073(CDiffRun& run) {
             run.PushRatio(diameter.LengthFixed(), run.PenWidthInRect(topPiece.BoundingRect()));
             run.PushRatio(across, along);
             if ((AngleInSector(direction, 5, 60) || AngleInSector(direction, -175, -120)) && along >= 2 * across)
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (run.IsBold())
                 run.PushRatio(1_px + topPiece.ExtentAlong(45), 1_px + topPiece.ExtentAlong(-45));
         } else {
@@ -178,6 +179,14 @@ void RuleA2073(CDiffRun& run) {
     } else {
         run.PushUndefined(firstCount);
     }
+    return false;
+}
+
+// The top piece along its diameter, which may settle the pair; then its corners and where the upper right lies
+// against the right side.
+void RuleA2073(CDiffRun& run) {
+    if (SettlesOnTopPieceDiameterOrMeasures(run))
+        return;
     PushCornerDistances(run);
     run.PushPair(DistancesThenWeights);
     const CFixedNumber width = run.Width();

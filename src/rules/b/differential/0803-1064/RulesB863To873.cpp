@@ -4,6 +4,7 @@ namespace Draveth::Rules {
 
 DiffRule RuleA2048, RuleA2060, RuleA2064, RuleA2067;
 bool SettlesOnUpperPieceOrMeasuresUpright(CDiffRun& run);
+bool SettlesOnTopPieceDiameterOrMeasures(CDiffRun& run);
 
 namespace {
 
@@ -148,32 +149,10 @@ void RuleB872(CDiffRun& run) {
 
 // For the top piece of a character in two pieces: a flat one is the first reading, a long thin one leaning down to
 // the right the second; its length and proportions along its diameter, and in bold type across the diagonals.
+// RuleA2073 goes on from it.
 void RuleB873(CDiffRun& run) {
-    const int measureCount = run.IsBold() ? 3 : 2;
-    const auto top = run.Extreme(-90);
-    const auto lowerRight = run.Extreme(80);
-    if (!top.SameContour(lowerRight) && run.CountContours(0_fx) == 2) {
-        const auto topPiece = ContourOf(top);
-        if (Pixels(topPiece.ContourHeight()) <= 2_px)
-            return run.FirstWins();
-        if (Pixels(topPiece.ContourWidth()) >= 2_px) {
-            const CImageSegment diameter = topPiece.ContourDiameter();
-            const int direction = diameter.Direction();
-            const CFixedNumber along = topPiece.ExtentAlong(direction) + 1_px;
-            const CFixedNumber across = topPiece.ExtentAlong(NormalizeAngle(direction + 90)) + 1_px;
-            run.PushRatio(diameter.LengthFixed(), run.PenWidthInRect(topPiece.BoundingRect()));
-            run.PushRatio(across, along);
-            if ((AngleInSector(direction, 5, 60) || AngleInSector(direction, -175, -120)) && along >= 2 * across)
-                return run.SecondWins();
-            if (run.IsBold())
-                run.PushRatio(topPiece.ExtentAlong(45) + 1_px, topPiece.ExtentAlong(-45) + 1_px);
-        } else {
-            run.PushUndefined(measureCount);
-        }
-    } else {
-        run.PushUndefined(measureCount);
-    }
-    run.PushPair(DistancesThenWeights);
+    if (!SettlesOnTopPieceDiameterOrMeasures(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {
