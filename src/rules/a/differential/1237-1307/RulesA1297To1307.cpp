@@ -66,10 +66,10 @@ void RuleA1302(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Where neither the top nor the bottom runs along one piece, the tips of the sides of the pieces, which shallow say
-// nothing; else how much deeper the top bay is than the bottom one. Then the slant of the upper right corner, and a
-// bay in pens from the upper left to the right of the upper half.
-void RuleA1303(CDiffRun& run) {
+/// Where neither the top nor the bottom runs along one piece, the tips of the sides of the pieces; else how much
+/// deeper the top bay is than the bottom one. Then the slant of the upper right corner and the distances and weights.
+/// Tips shallower than the pen width or three pixels, whichever is more, say nothing: then the answer is true.
+bool DeclinesOnShallowTipsOrMeasures(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-135);
     const auto lowerRight = run.Extreme(45);
     const auto top = Between(upperLeft, run.Extreme(-45));
@@ -82,7 +82,7 @@ void RuleA1303(CDiffRun& run) {
         if (leftRight && rightLeft) {
             const CFixedNumber tips = leftRight.MaxConcavityDepth(0) + rightLeft.MaxConcavityDepth(180);
             if (tips < Max(run.PenWidth(), 3072_fx))
-                return run.NoScore();
+                return run.NoScore(), true;
             run.PushRatio(tips, run.Width());
         } else {
             run.PushUndefined();
@@ -99,6 +99,14 @@ void RuleA1303(CDiffRun& run) {
     run.PushRatio(DeltaY(topRight, rightTop), run.Height());
     run.PushRatio(DeltaX(topRight, rightTop), run.Width());
     run.PushPair(DistancesThenWeights);
+    return false;
+}
+
+// The tips of the pieces or the bays of the top and bottom, the slant of the upper right corner, and a bay in pens
+// from the upper left to the right of the upper half.
+void RuleA1303(CDiffRun& run) {
+    if (DeclinesOnShallowTipsOrMeasures(run))
+        return;
     const auto upperRight = run.Extreme(run.Rows(0_fx, 512_fx), 70);
     run.PushNumber(BayRatio(Between(run.Extreme(-110), upperRight), 180, run.PenWidth()));
 }

@@ -23,9 +23,12 @@ void PushCornerDistances(CDiffRun& run) {
     }
 }
 
-/// The roman and other upright types: where the top lies against the middle, the shape of the upper piece along and
-/// across its diameter, which may settle the pair, and for a character in one piece the bays of a ray from the left.
-void RuleA2072Upright(CDiffRun& run) {
+}  // namespace
+
+/// How the upright types see the upper piece: where the top lies against the middle, the piece's slant, its shape
+/// along and across its diameter, and for a character in one piece the bays of a ray from the left. A thin piece
+/// leaning like a slash is the second reading, a wide one leaning the other way the first: then the answer is true.
+bool SettlesOnUpperPieceOrMeasuresUpright(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const auto top = run.Extreme(-100);
     const auto bottom = run.Extreme(90);
@@ -49,9 +52,9 @@ void RuleA2072Upright(CDiffRun& run) {
             const int across = NormalizeAngle(direction + 90);
             if (upperPiece.ExtentAlong(across) < 512_fx * upperPiece.ExtentAlong(direction) &&
                 LeansLikeSlash(direction))
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (upperPiece.ExtentAlong(30) > upperPiece.ExtentAlong(120) && !LeansLikeSlash(direction))
-                return run.FirstWins();
+                return run.FirstWins(), true;
             const CFixedNumber piecePen = run.PenWidthInRect(upperPiece.BoundingRect());
             run.PushRatio(length, piecePen);
             run.PushRatio(1_px + upperPiece.ExtentAlong(across), 1_px + upperPiece.ExtentAlong(direction));
@@ -73,6 +76,15 @@ void RuleA2072Upright(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    return false;
+}
+
+namespace {
+
+/// The roman and other upright types: the upper piece, which may settle the pair, then the corners of the top piece.
+void RuleA2072Upright(CDiffRun& run) {
+    if (SettlesOnUpperPieceOrMeasuresUpright(run))
+        return;
     PushCornerDistances(run);
     run.PushPair(DistancesThenWeights);
     run.PushUndefined(2);
@@ -139,16 +151,17 @@ void RuleA2072(CDiffRun& run) {
         RuleA2072Italic(run);
 }
 
-// For the top piece of a character in two pieces: a flat one is the first reading, a long thin one leaning down to
-// the right the second. Then its corners and where the upper right lies against the right side.
-void RuleA2073(CDiffRun& run) {
+/// For the top piece of a character in two pieces, its length and proportions along its diameter, and in bold type
+/// across the diagonals. A flat one is the first reading, a long thin one leaning down to the right the second: then
+/// the answer is true.
+bool SettlesOnTopPieceDiameterOrMeasures(CDiffRun& run) {
     const int firstCount = run.IsBold() ? 3 : 2;
     const auto top = run.Extreme(-90);
     const auto lowerRight = run.Extreme(80);
     if (!top.SameContour(lowerRight) && run.CountContours(0_fx) == 2) {
         const auto topPiece = ContourOf(top);
         if (Pixels(topPiece.ContourHeight()) <= 2_px)
-            return run.FirstWins();
+            return run.FirstWins(), true;
         if (topPiece.ContourWidth() >= 2) {
             const CImageSegment diameter = topPiece.ContourDiameter();
             const int direction = diameter.Direction();
@@ -157,7 +170,7 @@ void RuleA2073(CDiffRun& run) {
             run.PushRatio(diameter.LengthFixed(), run.PenWidthInRect(topPiece.BoundingRect()));
             run.PushRatio(across, along);
             if ((AngleInSector(direction, 5, 60) || AngleInSector(direction, -175, -120)) && along >= 2 * across)
-                return run.SecondWins();
+                return run.SecondWins(), true;
             if (run.IsBold())
                 run.PushRatio(1_px + topPiece.ExtentAlong(45), 1_px + topPiece.ExtentAlong(-45));
         } else {
@@ -166,6 +179,14 @@ void RuleA2073(CDiffRun& run) {
     } else {
         run.PushUndefined(firstCount);
     }
+    return false;
+}
+
+// The top piece along its diameter, which may settle the pair; then its corners and where the upper right lies
+// against the right side.
+void RuleA2073(CDiffRun& run) {
+    if (SettlesOnTopPieceDiameterOrMeasures(run))
+        return;
     PushCornerDistances(run);
     run.PushPair(DistancesThenWeights);
     const CFixedNumber width = run.Width();

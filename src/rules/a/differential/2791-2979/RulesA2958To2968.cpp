@@ -11,29 +11,6 @@ constexpr CPairBlock ScoreDistancesThenEachWeightWithoutScore =
     OmnifontPairScore + Distances + CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight, FirstRasterWeight,
                                                SecondRasterWeight,  FirstContourWeight,   SecondContourWeight};
 
-/// For the right side of a bowl: the mouth of a deep bay, how near a stroke on the right comes, and where the nearest
-/// place lies from the middle row when it comes close.
-void PushBowlAndRightStroke(CDiffRun& run, const CSingleContourPart& side) {
-    if (side.MaxConcavityDepth(180) > run.Height() * 256_fx)
-        run.PushRatio(Pixels(side.MaxConcavityOpening(180)), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto strokeLeft = run.ExitFromRight(512_fx);
-    const auto strokeRight = run.HitFromRight(512_fx);
-    if (!strokeLeft || !strokeRight || strokeLeft.SameContour(strokeRight) ||
-        run.FromInkLeft(strokeLeft) <= run.Width() * 563_fx)
-        return run.PushUndefined(2);
-    const auto stroke = ContourOf(strokeLeft);
-    const CImageSegment gap = side.DistanceToContourOf(stroke);
-    run.PushRatio(gap.LengthFixed(), run.PenWidth());
-    if (gap.LengthFixed() < run.PenWidth() * 409_fx) {
-        const CImagePoint gapMiddle = gap.PointAt(512_fx);
-        run.PushRatio(Abs(DeltaY(run.Center(), gapMiddle)), ContourHeight(stroke) + 1_px);
-    } else {
-        run.PushUndefined();
-    }
-}
-
 /// For a right piece apart from the left: a tall one whose ends stand far apart is the second reading, as are two
 /// sizable pieces met from its corners, and a round one met on both sides by one piece is the first; else the dents
 /// of its two sides and both together. True when the pair is settled.
@@ -107,6 +84,30 @@ void PushPieceAcrossLowerRight(CDiffRun& run) {
 
 }  // namespace
 
+/// For the right side of a bowl: the mouth of a deep bay, how near a stroke on the right comes, and where the nearest
+/// place lies from the middle row when it comes close. With `farStrokeOnly`, a stroke that begins within 563/1024 of
+/// the width from the left is not measured.
+void PushBowlAndRightStroke(CDiffRun& run, const CSingleContourPart& side, bool farStrokeOnly) {
+    if (side.MaxConcavityDepth(180) > run.Height() * 256_fx)
+        run.PushRatio(Pixels(side.MaxConcavityOpening(180)), run.PenWidth());
+    else
+        run.PushUndefined();
+    const auto strokeLeft = run.ExitFromRight(512_fx);
+    const auto strokeRight = run.HitFromRight(512_fx);
+    if (!strokeLeft || !strokeRight || strokeLeft.SameContour(strokeRight) ||
+        (farStrokeOnly && run.FromInkLeft(strokeLeft) <= run.Width() * 563_fx))
+        return run.PushUndefined(2);
+    const auto stroke = ContourOf(strokeLeft);
+    const CImageSegment gap = side.DistanceToContourOf(stroke);
+    run.PushRatio(gap.LengthFixed(), run.PenWidth());
+    if (gap.LengthFixed() < run.PenWidth() * 409_fx) {
+        const CImagePoint gapMiddle = gap.PointAt(512_fx);
+        run.PushRatio(Abs(DeltaY(run.Center(), gapMiddle)), ContourHeight(stroke) + 1_px);
+    } else {
+        run.PushUndefined();
+    }
+}
+
 /// The bulge of the right half, in pens; how far a ray from the right meets ink inside the lower right, and how the
 /// right half's top lies from the top's right end, in heights.
 void PushRightHalfBulgeAndStrokes(CDiffRun& run) {
@@ -174,7 +175,7 @@ void RuleA2960(CDiffRun& run) {
     if (!side)
         run.PushUndefined(3);
     else
-        PushBowlAndRightStroke(run, side);
+        PushBowlAndRightStroke(run, side, true);
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(307_fx, 0_fx, 1024_fx, 1024_fx));

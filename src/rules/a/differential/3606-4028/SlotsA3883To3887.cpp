@@ -95,13 +95,13 @@ void RuleA3886(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Of a top piece apart from the bottom one, how its ends differ in height, how far its left end lies right of its
-// bottom, and the bay from above between its ends; of a single piece, how the corners of the top strip differ in
-// height and the bay between them; and how far apart the upper corners lie. A top piece with a bay two pixels deep
-// is the second reading; an image under ten pixels high gives no score.
-void RuleA3887(CDiffRun& run) {
+/// Of a top piece apart from the bottom one, how its ends differ in height, how far its left end lies right of its
+/// bottom, and the bay from above between its ends; of a single piece, how the corners of the top strip differ in
+/// height and the bay between them. A top piece with a bay two pixels deep is the second reading, and an image under
+/// ten pixels high gives no score: then the answer is true.
+bool EndsOnTopPieceOrMeasuresTop(CDiffRun& run) {
     if (run.Height() < 10_px)
-        return run.NoScore();
+        return run.NoScore(), true;
     const auto top = run.Extreme(-90);
     const auto bottom = run.Extreme(90);
     if (!top.SameContour(bottom)) {
@@ -113,7 +113,7 @@ void RuleA3887(CDiffRun& run) {
         run.PushRatio(DeltaX(leftEnd, pieceBottom), ContourWidth(topPiece));
         if (const auto upperSide = Between(leftEnd, rightEnd)) {
             if (upperSide.MaxConcavityDepth(90) >= 2_px)
-                return run.SecondWins();
+                return run.SecondWins(), true;
             run.PushRatio(upperSide.MaxConcavityDepth(90), ContourHeight(topPiece));
         } else {
             run.PushUndefined();
@@ -133,6 +133,14 @@ void RuleA3887(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+    return false;
+}
+
+// The top piece or the top strip, then how far apart the upper corners lie. A top piece with a bay two pixels deep
+// is the second reading; an image under ten pixels high gives no score.
+void RuleA3887(CDiffRun& run) {
+    if (EndsOnTopPieceOrMeasuresTop(run))
+        return;
     run.PushRatio(DeltaX(run.Extreme(-80), run.Extreme(-100)), run.Width());
     run.PushRatio(DeltaX(run.Extreme(-80), run.Extreme(-100)), run.PenWidth());
     run.PushPair(DistancesThenWeights);

@@ -3,46 +3,13 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA1300, RuleA1301, RuleA1302;
+bool DeclinesOnShallowTipsOrMeasures(CDiffRun& run);
 
 // Where the top and the bottom do not run along one piece, the tips of the two pieces' facing sides, which shallow
 // say nothing; else how much deeper the top bay is than the bottom one. Then the slant of the upper right corner.
+// RuleA1303 goes on from it.
 void RuleB497(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperLeft = run.Extreme(-135);
-    const auto upperRight = run.Extreme(-45);
-    const auto lowerRight = run.Extreme(45);
-    const auto lowerLeft = run.Extreme(135);
-    const auto top = Between(upperLeft, upperRight);
-    const auto bottom = Between(lowerRight, lowerLeft);
-
-    if (!top && !bottom) {
-        const CConnectedContour leftPiece = ContourOf(upperLeft);
-        const CConnectedContour rightPiece = ContourOf(lowerRight);
-        const auto leftPieceRight = Between(leftPiece.ExtremePixel(-60), leftPiece.ExtremePixel(60));
-        const auto rightPieceLeft = Between(rightPiece.ExtremePixel(120), rightPiece.ExtremePixel(-120));
-        if (leftPieceRight && rightPieceLeft) {
-            const CFixedNumber least = Max(pen, 3_px);
-            const CFixedNumber tips = leftPieceRight.MaxConcavityDepth(0) + rightPieceLeft.MaxConcavityDepth(180);
-            if (tips < least)
-                return run.NoScore();
-            run.PushRatio(leftPieceRight.MaxConcavityDepth(0) + rightPieceLeft.MaxConcavityDepth(180), run.Width());
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined();
-    }
-
-    if (top && bottom)
-        run.PushRatio(top.MaxConcavityDepth(90) - bottom.MaxConcavityDepth(-90), run.Height());
-    else
-        run.PushUndefined();
-
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaY(topRight, rightTop), run.Height());
-    run.PushRatio(DeltaX(topRight, rightTop), run.Width());
-    run.PushPair(DistancesThenWeights);
+    DeclinesOnShallowTipsOrMeasures(run);
 }
 
 namespace {

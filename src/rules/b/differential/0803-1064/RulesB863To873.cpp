@@ -3,6 +3,8 @@
 namespace Draveth::Rules {
 
 DiffRule RuleA2048, RuleA2060, RuleA2064, RuleA2067;
+bool SettlesOnUpperPieceOrMeasuresUpright(CDiffRun& run);
+bool SettlesOnTopPieceDiameterOrMeasures(CDiffRun& run);
 
 namespace {
 
@@ -24,50 +26,6 @@ bool SettlesOnDiameter(CDiffRun& run, const CConnectedContour& piece, int direct
         return true;
     }
     return false;
-}
-
-/// How the upright types see the upper piece: where the top lies against the middle, the piece's slant, its shape
-/// along and across its diameter, and for a character in one piece the bays of a ray from the left.
-void RuleB872Upright(CDiffRun& run) {
-    const auto top = run.Extreme(-100);
-    const auto bottom = run.Extreme(90);
-    const int centreX = run.Center().X();
-    run.PushRatio(Pixels(CPlace(top).X() - centreX), run.PenWidth());
-    const bool isOnePiece = top.SameContour(bottom);
-    if (isOnePiece) {
-        run.PushUndefined(6);
-    } else {
-        const auto upperPiece = ContourOf(top);
-        const int lowerRightX = CPlace(upperPiece.ExtremePixel(80)).X();
-        run.PushRatio(Pixels(CPlace(upperPiece.ExtremePixel(-80)).X() - lowerRightX), ContourHeight(upperPiece));
-        const CImageSegment diameter = upperPiece.ContourDiameter();
-        const CFixedNumber length = diameter.LengthFixed();
-        if (length <= 1_px) {
-            run.PushUndefined(5);
-        } else {
-            const int direction = diameter.Direction();
-            const int across = NormalizeAngle(direction + 90);
-            if (SettlesOnDiameter(run, upperPiece, direction))
-                return;
-            const CFixedNumber piecePen = run.PenWidthInRect(upperPiece.BoundingRect());
-            run.PushRatio(length, piecePen);
-            run.PushRatio(upperPiece.ExtentAlong(across) + 1_px, upperPiece.ExtentAlong(direction) + 1_px);
-            run.PushRatio(upperPiece.ExtentAlong(135), piecePen);
-            run.PushCount(direction);
-            run.PushRatio(upperPiece.ExtentAlong(30) + 1_px, upperPiece.ExtentAlong(120) + 1_px);
-        }
-    }
-    if (isOnePiece) {
-        const CImageLine ray = run.RayFromLeft(409_fx);
-        if (const auto stroke = Between(run.Hit(ray), run.Exit(ray)))
-            run.PushRatio(stroke.ConcavityDepth(0, Bend::Left) - stroke.ConcavityDepth(180, Bend::Left),
-                          run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(DistancesThenWeights);
 }
 
 /// How italics see the upper piece: after the classifiers, its slant and its shape along and across its diameter.
@@ -180,42 +138,21 @@ void RuleB871(CDiffRun& run) {
 }
 
 // The upper piece of a character in two pieces, through its diameter: a thin one leaning like a slash is the second
-// reading, a wide one leaning the other way the first. Italic measures it after the classifiers.
+// reading, a wide one leaning the other way the first. Italic measures it after the classifiers; the upright types
+// take the opening of RuleA2072.
 void RuleB872(CDiffRun& run) {
-    if (!run.IsItalic())
-        RuleB872Upright(run);
-    else
-        RuleB872Italic(run);
+    if (run.IsItalic())
+        return RuleB872Italic(run);
+    if (!SettlesOnUpperPieceOrMeasuresUpright(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 // For the top piece of a character in two pieces: a flat one is the first reading, a long thin one leaning down to
 // the right the second; its length and proportions along its diameter, and in bold type across the diagonals.
+// RuleA2073 goes on from it.
 void RuleB873(CDiffRun& run) {
-    const int measureCount = run.IsBold() ? 3 : 2;
-    const auto top = run.Extreme(-90);
-    const auto lowerRight = run.Extreme(80);
-    if (!top.SameContour(lowerRight) && run.CountContours(0_fx) == 2) {
-        const auto topPiece = ContourOf(top);
-        if (Pixels(topPiece.ContourHeight()) <= 2_px)
-            return run.FirstWins();
-        if (Pixels(topPiece.ContourWidth()) >= 2_px) {
-            const CImageSegment diameter = topPiece.ContourDiameter();
-            const int direction = diameter.Direction();
-            const CFixedNumber along = topPiece.ExtentAlong(direction) + 1_px;
-            const CFixedNumber across = topPiece.ExtentAlong(NormalizeAngle(direction + 90)) + 1_px;
-            run.PushRatio(diameter.LengthFixed(), run.PenWidthInRect(topPiece.BoundingRect()));
-            run.PushRatio(across, along);
-            if ((AngleInSector(direction, 5, 60) || AngleInSector(direction, -175, -120)) && along >= 2 * across)
-                return run.SecondWins();
-            if (run.IsBold())
-                run.PushRatio(topPiece.ExtentAlong(45) + 1_px, topPiece.ExtentAlong(-45) + 1_px);
-        } else {
-            run.PushUndefined(measureCount);
-        }
-    } else {
-        run.PushUndefined(measureCount);
-    }
-    run.PushPair(DistancesThenWeights);
+    if (!SettlesOnTopPieceDiameterOrMeasures(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -6,6 +6,7 @@ DiffRule RuleA2962, RuleA2964, RuleA2967, RuleA2968, RuleA2969, RuleA2972;
 void PushMiddleStrokeAndRightDents(CDiffRun& run);
 bool SettlesOrPushesSidesOrPieceAcross(CDiffRun& run);
 void PushRightHalfBulgeAndStrokes(CDiffRun& run);
+void PushBowlAndRightStroke(CDiffRun& run, const CSingleContourPart& side, bool farStrokeOnly);
 
 // How many strokes cross above the middle of a stroke met from the right, the dent of a tall right piece apart from
 // the left, or for one piece that of the right side: the opening of module A's 2957.
@@ -37,29 +38,10 @@ void RuleB1230(CDiffRun& run) {
 // stroke's heights.
 void RuleB1231(CDiffRun& run) {
     const auto side = Between(run.Extreme(run.TopHalf(), -45), run.Extreme(run.BottomHalf(), 45));
-    if (!side) {
+    if (!side)
         run.PushUndefined(3);
-    } else {
-        if (side.MaxConcavityDepth(180) > run.Height() * 256_fx)
-            run.PushRatio(Pixels(side.MaxConcavityOpening(180)), run.PenWidth());
-        else
-            run.PushUndefined();
-        const auto strokeLeft = run.ExitFromRight(512_fx);
-        const auto strokeRight = run.HitFromRight(512_fx);
-        if (!strokeLeft || !strokeRight || strokeLeft.SameContour(strokeRight)) {
-            run.PushUndefined(2);
-        } else {
-            const auto stroke = ContourOf(strokeLeft);
-            const CImageSegment gap = side.DistanceToContourOf(stroke);
-            run.PushRatio(gap.LengthFixed(), run.PenWidth());
-            if (gap.LengthFixed() < run.PenWidth() * 409_fx) {
-                const CImagePoint gapMiddle = gap.PointAt(512_fx);
-                run.PushRatio(Abs(DeltaY(run.Center(), gapMiddle)), ContourHeight(stroke) + 1_px);
-            } else {
-                run.PushUndefined();
-            }
-        }
-    }
+    else
+        PushBowlAndRightStroke(run, side, false);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,9 +1,9 @@
-#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
 
 DiffRule RuleA3884, RuleA3889, RuleA3891, RuleA3893, RuleA3894, RuleA3897, RuleA3902;
+bool EndsOnTopPieceOrMeasuresTop(CDiffRun& run);
 
 // Outside italics: which way the underside of the top half bays, in the width.
 void RuleB1680(CDiffRun& run) {
@@ -20,42 +20,10 @@ void RuleB1680(CDiffRun& run) {
 // Of a top piece apart from the bottom one, how its ends differ in height, how far its left end lies right of its
 // bottom, and the bay from above between its ends; of a single piece, how the corners of the top strip differ in
 // height and the bay between them. A top piece with a bay two pixels deep is the second reading; an image under ten
-// pixels high gives no score.
+// pixels high gives no score. RuleA3887 goes on from it.
 void RuleB1683(CDiffRun& run) {
-    if (run.Height() < 10_px)
-        return run.NoScore();
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    if (!top.SameContour(bottom)) {
-        const auto topPiece = ContourOf(top);
-        const auto leftEnd = topPiece.ExtremePixel(175);
-        const auto rightEnd = topPiece.ExtremePixel(5);
-        const auto pieceBottom = topPiece.ExtremePixel(95);
-        run.PushRatio(DeltaY(rightEnd, leftEnd), ContourHeight(topPiece));
-        run.PushRatio(DeltaX(leftEnd, pieceBottom), ContourWidth(topPiece));
-        if (const auto upperSide = Between(leftEnd, rightEnd)) {
-            if (upperSide.MaxConcavityDepth(90) >= 2_px)
-                return run.SecondWins();
-            run.PushRatio(upperSide.MaxConcavityDepth(90), ContourHeight(topPiece));
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-    if (top.SameContour(bottom)) {
-        const CImageRect topStrip = TopStrip(run, 153_fx);
-        const auto stripLeft = run.Extreme(topStrip, -135);
-        const auto stripRight = run.Extreme(topStrip, -45);
-        run.PushRatio(DeltaY(stripLeft, stripRight), run.Height() - 1_px);
-        if (const auto stripTop = Between(stripLeft, stripRight))
-            run.PushRatio(stripTop.MaxConcavityDepth(90), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(DistancesThenWeights);
+    if (!EndsOnTopPieceOrMeasuresTop(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {
