@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shape/RecognizerImage.h"
+#include "shape/tools/RasterAndContourTools.h"
 #include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
@@ -30,6 +31,20 @@ void MeasureContourFeatures(benchmark::State& state) {
     }
 }
 BENCHMARK(MeasureContourFeatures);
+
+/// Rules ask a character for its farthest ink in many directions, over the whole image and over parts of it.
+void FindExtremePixels(benchmark::State& state) {
+    const CRasterAndContourTools letter(Cvx::MakeObject<CRecognizerImage>(LetterG()));
+    const CImageRect box = letter.ImageRect();
+    const CImageRect top = CImageRect::Make(box.left, box.top, box.right, (box.top + box.bottom) / 2);
+    for (auto _ : state) {
+        for (int direction = -180; direction < 180; direction += 15) {
+            benchmark::DoNotOptimize(letter.ExtremePixel(box, direction));
+            benchmark::DoNotOptimize(letter.ExtremePixel(top, direction));
+        }
+    }
+}
+BENCHMARK(FindExtremePixels);
 
 }  // namespace
 }  // namespace Draveth::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "geometry/Angle.h"
 #include "shape/contour/RasterToContourMap.h"
 
@@ -36,6 +38,10 @@ public:
             isPassedTwice = true;
         }
     }
+
+    /// Offers pixels that follow one another on a contour, the first at `firstIndex`. The same as offering them one
+    /// by one, but the farthest reach is found first, in vector code, so that most pixels are looked at only once.
+    void OfferRun(const CContour& contour, int firstIndex, std::span<const CImagePoint> points);
 
     CContourPosition Best() const { return best; }
     CImagePoint BestPoint() const { return bestPoint; }

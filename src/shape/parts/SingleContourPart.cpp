@@ -86,7 +86,13 @@ CContourPixel CSingleContourPart::ExtremePixel(int direction) const {
 CContourPixel CSingleContourPart::ExtremePixelInRect(int direction, CImageRect rect) const {
     const CContour& own = Contour();
     CExtremePixelSearch search(direction, rect);
-    ForEachPoint([&](CImagePoint point, int index) { search.Offer(own, index, point); });
+    const std::span<const CImagePoint> chain = own.Pixels();
+    if (start <= end) {
+        search.OfferRun(own, start, chain.subspan(start, end - start + 1));
+    } else {
+        search.OfferRun(own, start, chain.subspan(start));
+        search.OfferRun(own, 0, chain.first(end + 1));
+    }
     if (!search.IsPassedTwice())
         return CContourPixel(search.Best());
 

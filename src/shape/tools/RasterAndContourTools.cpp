@@ -63,11 +63,8 @@ CContourPixel CRasterAndContourTools::ExtremePixel(CImageRect rect, int directio
     const CContourImage& tree = image->ContourImage();
     CExtremePixelSearch search(direction, rect);
     for (const CContour& contour : tree.Children()) {
-        if (!contour.GetPixelRect().Overlaps(rect))
-            continue;
-        int index = 0;
-        for (const CImagePoint point : contour.Pixels())
-            search.Offer(contour, index++, point);
+        if (contour.GetPixelRect().Overlaps(rect))
+            search.OfferRun(contour, 0, contour.Pixels());
     }
     return CContourPixel(search.IsPassedTwice() ? FindFacingPass(tree, search.BestPoint(), rect, direction)
                                                 : search.Best());

@@ -7,6 +7,7 @@
 #include "TestImages.h"
 #include "platform/corvix/Errors.h"
 #include "shape/parts/ConcavityProfile.h"
+#include "shape/parts/ExtremePixelSearch.h"
 #include "shape/parts/MultipleContourParts.h"
 #include "shape/tools/RasterAndContourTools.h"
 
@@ -209,6 +210,37 @@ TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     const CContourPixel top = outline.ExtremePixel(-90);
     EXPECT_EQ(top.Next(-11), top.Prev(3));
     EXPECT_EQ(top.Prev(-9), top.Next(1));
+}
+
+TEST(ContourParts, AnExtremeSearchOverARunMatchesOneOverEachPixel) {
+    // Hairlines pass their extreme points twice; rectangles cut contours; a run split in two is a stretch round the
+    // start of its contour.
+    std::vector<CImage> images{
+        Drawn([](int x, int y) { return (x == 30 && y > 20 && y < 70) || (y == 50 && x > 20); })};
+    for (const CRLEImage& glyph : Glyphs())
+        images.push_back(Place(glyph, 300, 20));
+    for (const CImage& image : images) {
+        const CImageRect box = image->ContourImage().VertexRect();
+        const CImageRect half = CImageRect::Make(box.left, box.top, (box.left + box.right) / 2, box.bottom);
+        const CImageRect middle = CImageRect::Make(box.left + 3, (box.top + box.bottom) / 2 - 5, box.right - 3,
+                                                   (box.top + box.bottom) / 2 + 5);
+        for (const CImageRect rect : {box, half, middle}) {
+            for (int direction = -180; direction < 180; direction += 15) {
+                CExtremePixelSearch eachPixel(direction, rect), eachRun(direction, rect);
+                for (const CContour& contour : image->ContourImage().AllContours()) {
+                    const std::span<const CImagePoint> pixels = contour.Pixels();
+                    for (int i = 0; i < contour.PixelCount(); ++i)
+                        eachPixel.Offer(contour, i, pixels[i]);
+                    const int cut = contour.PixelCount() / 3;
+                    eachRun.OfferRun(contour, 0, pixels.first(cut));
+                    eachRun.OfferRun(contour, cut, pixels.subspan(cut));
+                }
+                ASSERT_EQ(eachRun.Best().contour, eachPixel.Best().contour) << direction;
+                ASSERT_EQ(eachRun.Best().pixelIndex, eachPixel.Best().pixelIndex) << direction;
+                ASSERT_EQ(eachRun.IsPassedTwice(), eachPixel.IsPassedTwice()) << direction;
+            }
+        }
+    }
 }
 
 TEST(ContourParts, SmallShapesGiveExactValues) {
