@@ -212,11 +212,23 @@ TEST(ContourParts, AnExtremePointPassedTwiceIsTakenOnTheSideThatFaces) {
     EXPECT_EQ(top.Prev(-9), top.Next(1));
 }
 
+/// The pixel that a search offered each pixel in turn settles on; a point passed twice is only known by its point.
+void ExpectFoundBy(const CContourPixel& found, const CExtremePixelSearch& plain) {
+    ASSERT_EQ(found.IsDefined(), static_cast<bool>(plain.Best()));
+    if (!found)
+        return;
+    ASSERT_EQ(found.Point(), plain.BestPoint());
+    if (!plain.IsPassedTwice()) {
+        ASSERT_EQ(found, CContourPixel(plain.Best()));
+    }
+}
+
 TEST(ContourParts, AnExtremeSearchOverARunMatchesOneOverEachPixel) {
-    // Hairlines pass their extreme points twice; rectangles cut contours; a run split in two is a stretch round the
-    // start of its contour.
+    // Hairlines pass their extreme points twice; lone pixels are contours of one pixel; rectangles cut contours; a
+    // run split in two is a stretch round the start of its contour.
     std::vector<CImage> images{
-        Drawn([](int x, int y) { return (x == 30 && y > 20 && y < 70) || (y == 50 && x > 20); })};
+        Drawn([](int x, int y) { return (x == 30 && y > 20 && y < 70) || (y == 50 && x > 20); }),
+        Drawn([](int x, int y) { return (x == 10 && y == 10) || (x == 40 && y == 40) || (x == 60 && y > 38); })};
     for (const CRLEImage& glyph : Glyphs())
         images.push_back(Place(glyph, 300, 20));
     for (const CImage& image : images) {
@@ -238,6 +250,20 @@ TEST(ContourParts, AnExtremeSearchOverARunMatchesOneOverEachPixel) {
                 ASSERT_EQ(eachRun.Best().contour, eachPixel.Best().contour) << direction;
                 ASSERT_EQ(eachRun.Best().pixelIndex, eachPixel.Best().pixelIndex) << direction;
                 ASSERT_EQ(eachRun.IsPassedTwice(), eachPixel.IsPassedTwice()) << direction;
+
+                // The callers: the outer contours of the image, and stretches, some of them round the chain's end.
+                CExtremePixelSearch outer(direction, rect);
+                for (const CContour& contour : image->ContourImage().Children()) {
+                    for (int i = 0; contour.GetPixelRect().Overlaps(rect) && i < contour.PixelCount(); ++i)
+                        outer.Offer(contour, i, contour.Pixels()[i]);
+                }
+                ExpectFoundBy(CRasterAndContourTools(image).ExtremePixel(rect, direction), outer);
+                for (const CSingleContourPart& stretch : Stretches(*image)) {
+                    CExtremePixelSearch plain(direction, rect);
+                    stretch.ForEachPoint(
+                        [&](CImagePoint point, int index) { plain.Offer(stretch.Contour(), index, point); });
+                    ExpectFoundBy(stretch.ExtremePixelInRect(direction, rect), plain);
+                }
             }
         }
     }
