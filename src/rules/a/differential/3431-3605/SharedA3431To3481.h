@@ -20,6 +20,14 @@ inline CFixedNumber UpperBandDepth(const CDiffRun& run) {
 /// right side and how far its right top reaches past the ray's exit. Gives the stroke.
 CSingleContourPart PushHighLeftStroke(CDiffRun& run);
 
+/// The piece's rightmost and leftmost pixels of its top, looked for a little below the level, and how far each lies
+/// below the middle of the piece, in pen widths.
+struct CTopEnds {
+    CContourPixel right;
+    CContourPixel left;
+};
+CTopEnds PushTopEndsAgainstMiddle(CDiffRun& run, const CConnectedContour& piece);
+
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 

@@ -57,15 +57,11 @@ void RuleB1475(CDiffRun& run) {
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);
         const CFixedNumber dent = piece.HullDeviation(NoThreshold);
-        const auto pieceRight = piece.ExtremePixel(-10);
-        const auto pieceLeft = piece.ExtremePixel(-170);
-        const CImagePoint middle = piece.OuterRect().Center();
         if (dent > pen && dent > 2_px)
             return run.SecondWins();
         run.PushRatio(dent, pen);
-        run.PushRatio(DeltaY(pieceRight, middle), pen);
-        run.PushRatio(DeltaY(pieceLeft, middle), pen);
-        if (const auto top = Between(pieceLeft, pieceRight))
+        const CTopEnds ends = PushTopEndsAgainstMiddle(run, piece);
+        if (const auto top = Between(ends.left, ends.right))
             run.PushRatio(top.MaxConcavityDepth(90), pen);
         else
             run.PushUndefined();
@@ -110,7 +106,6 @@ void RuleB1476(CDiffRun& run) {
 // For the right top's piece apart from the left and the lower right: its sides against its middle and its spread
 // along the two diagonals. Then the pieces.
 void RuleB1477(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
     const auto left = run.Extreme(180);
     const auto rightTop = run.Extreme(run.RightHalf(), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
@@ -118,11 +113,7 @@ void RuleB1477(CDiffRun& run) {
         run.PushUndefined(3);
     } else {
         const auto piece = ContourOf(rightTop);
-        const CImagePoint middle = piece.OuterRect().Center();
-        const auto pieceRight = piece.ExtremePixel(-10);
-        const auto pieceLeft = piece.ExtremePixel(-170);
-        run.PushRatio(DeltaY(pieceRight, middle), pen);
-        run.PushRatio(DeltaY(pieceLeft, middle), pen);
+        PushTopEndsAgainstMiddle(run, piece);
         run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
     }
     run.PushCount(run.CountContours(3_px));
