@@ -28,6 +28,12 @@ struct CTopEnds {
 };
 CTopEnds PushTopEndsAgainstMiddle(CDiffRun& run, const CConnectedContour& piece);
 
+/// How steeply a high top climbs to a top further right on its piece, and, where that one is a piece of its own apart
+/// from the lower right while the high top's joins the left, how long that piece is across its width; undefined
+/// otherwise.
+void PushClimbAndLengthOfSideTop(CDiffRun& run, const CContourPixel& high, const CContourPixel& side,
+                                 const CContourPixel& lowerRight, const CContourPixel& left);
+
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 

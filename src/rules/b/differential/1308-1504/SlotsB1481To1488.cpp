@@ -1,4 +1,5 @@
 #include "rules/a/differential/3431-3605/RightPartMeasures.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
 
@@ -125,22 +126,7 @@ void RuleB1485(CDiffRun& run) {
         if (!run.IsItalic() && !highTop.SameContour(upperRight) && !highTop.SameContour(lowerRight) &&
             !upperRight.SameContour(lowerRight) && !highTop.SameContour(left))
             return run.SecondWins();
-        if (highTop.SameContour(upperRight))
-            run.PushRatio(DeltaY(upperRight, highTop), Abs(DeltaX(upperRight, highTop)) + 1_px);
-        else
-            run.PushUndefined();
-        if (!highTop.SameContour(upperRight) && !upperRight.SameContour(lowerRight) && highTop.SameContour(left)) {
-            const auto piece = ContourOf(upperRight);
-            const CImageSegment diameter = piece.ContourDiameter();
-            if (diameter.LengthFixed() > 1_px) {
-                const int across = NormalizeAngle(diameter.Direction() + 90);
-                run.PushRatio(diameter.LengthFixed() + 1_px, piece.ExtentAlong(across) + 1_px);
-            } else {
-                run.PushUndefined();
-            }
-        } else {
-            run.PushUndefined();
-        }
+        PushClimbAndLengthOfSideTop(run, highTop, upperRight, lowerRight, left);
     }
     run.PushPair(DistancesThenWeights);
 }
