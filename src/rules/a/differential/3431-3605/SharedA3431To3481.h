@@ -34,6 +34,11 @@ CTopEnds PushTopEndsAgainstMiddle(CDiffRun& run, const CConnectedContour& piece)
 void PushClimbAndLengthOfSideTop(CDiffRun& run, const CContourPixel& high, const CContourPixel& side,
                                  const CContourPixel& lowerRight, const CContourPixel& left);
 
+/// Of the piece of the right top, sought down to a fraction of the height and apart from the left and the lower right:
+/// its hull in pen widths and how much deeper the dip of its top is than the bay of its underside, in its height; then
+/// the right shoulder.
+void PushRightTopHullAndDipThenShoulder(CDiffRun& run, CFixedNumber reach);
+
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 
