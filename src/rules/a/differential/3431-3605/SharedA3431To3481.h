@@ -39,6 +39,12 @@ void PushClimbAndLengthOfSideTop(CDiffRun& run, const CContourPixel& high, const
 /// the right shoulder.
 void PushRightTopHullAndDipThenShoulder(CDiffRun& run, CFixedNumber reach);
 
+/// The bay under the right top where it shares a piece with the right half's top left, and the holes of the right
+/// top's piece apart from the lower right and joined to it: two holes in a piece joined to the lower right but not the
+/// left, and where asked one large hole in italic type in a piece apart, make the second reading win; then the pieces.
+/// False when the pair is settled.
+bool PushBayAndHolesOfRightTopOrSettle(CDiffRun& run, bool oneItalicHoleSettles);
+
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 

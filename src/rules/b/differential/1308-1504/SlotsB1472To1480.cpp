@@ -8,35 +8,8 @@ DiffRule RuleA3431;
 // piece apart from the lower right makes the second reading win, and two holes in a piece that joins the lower right
 // but not the left do so in any type. Then the pieces.
 void RuleB1473(CDiffRun& run) {
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -60);
-    const auto leftTop = run.Extreme(run.RightHalf(), -120);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    if (!rightTop || !rightTop.SameContour(leftTop)) {
-        run.PushUndefined();
-    } else if (const auto top = Between(leftTop, rightTop)) {
-        run.PushRatio(top.MaxConcavityDepth(90), run.PenWidth());
-    } else {
-        run.PushUndefined();
-    }
-    if (!rightTop || rightTop.SameContour(lowerRight)) {
-        run.PushUndefined();
-    } else {
-        const auto piece = ContourOf(rightTop);
-        if (run.IsItalic() && piece.HoleCount(3_px) == 1)
-            return run.SecondWins();
-        run.PushCount(piece.HoleCount(2_px));
-    }
-    if (!rightTop || !rightTop.SameContour(lowerRight)) {
-        run.PushUndefined();
-    } else {
-        const auto left = run.Extreme(180);
-        const int holes = ContourOf(rightTop).HoleCount(2_px);
-        if (!left.SameContour(rightTop) && holes == 2)
-            return run.SecondWins();
-        run.PushCount(holes);
-    }
-    run.PushCount(run.CountContours(3_px));
-    run.PushPair(DistancesThenWeights);
+    if (PushBayAndHolesOfRightTopOrSettle(run, true))
+        run.PushPair(DistancesThenWeights);
 }
 
 // The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
