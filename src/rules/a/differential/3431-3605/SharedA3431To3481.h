@@ -45,6 +45,20 @@ void PushRightTopHullAndDipThenShoulder(CDiffRun& run, CFixedNumber reach);
 /// False when the pair is settled.
 bool PushBayAndHolesOfRightTopOrSettle(CDiffRun& run, bool oneItalicHoleSettles);
 
+/// The direction of the piece's diameter, for a piece taller than two pixels.
+void PushDiameterDirection(CDiffRun& run, const CConnectedContour& piece);
+
+/// The low right top, the lower right, the upper left and the middle of the image.
+struct CRightTopAgainstMiddle {
+    CContourPixel rightTop;
+    CContourPixel lowerRight;
+    CContourPixel upperLeft;
+    CImagePoint middle;
+};
+/// How far the low right top lies right of the middle, in the width, where it is apart from the upper left; the
+/// direction of its piece where that is apart from the lower right too. Gives the places.
+CRightTopAgainstMiddle PushRightTopAgainstMiddle(CDiffRun& run);
+
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 

@@ -98,24 +98,7 @@ void RuleB1477(CDiffRun& run) {
 // second reading win.
 void RuleB1478(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 675_fx), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -135);
-    const CImagePoint middle = run.Center();
-    const auto pushDiameterDirection = [&run](const CConnectedContour& piece) {
-        if (ContourHeight(piece) > 2_px)
-            run.PushCount(piece.ContourDiameter().Direction());
-        else
-            run.PushUndefined();
-    };
-    if (rightTop.SameContour(upperLeft))
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaX(rightTop, middle), run.Width() - 1_px);
-    if (rightTop.SameContour(lowerRight) || rightTop.SameContour(upperLeft))
-        run.PushUndefined();
-    else
-        pushDiameterDirection(ContourOf(rightTop));
+    const auto [rightTop, lowerRight, upperLeft, middle] = PushRightTopAgainstMiddle(run);
     if (rightTop.SameContour(upperLeft) &&
         ((run.CountContours(2_px) == 2 && lowerRight.SameContour(upperLeft)) || run.CountContours(2_px) == 3)) {
         // The other contours keep their holes here: nothing takes them out.
@@ -128,7 +111,7 @@ void RuleB1478(CDiffRun& run) {
             const auto otherBottom = otherPiece.ExtremePixel(80);
             if (DeltaX(otherTop, otherBottom) > Max(2_px, pen))
                 return run.SecondWins();
-            pushDiameterDirection(otherPiece);
+            PushDiameterDirection(run, otherPiece);
             run.PushRatio(DeltaX(otherTop, middle), run.Width() - 1_px);
         }
     } else {
