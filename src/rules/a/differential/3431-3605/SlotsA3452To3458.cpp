@@ -157,6 +157,37 @@ void RuleA3455(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+bool PushRightTopPiecesOrSettle(CDiffRun& run, const CContourPixel& leftTop, const CContourPixel& rightTop,
+                                const CContourPixel& lowerRight, const CContourPixel& left) {
+    if (leftTop.SameContour(left) || leftTop.SameContour(lowerRight) || rightTop.SameContour(lowerRight)) {
+        run.PushUndefined(3);
+    } else {
+        const auto leftTopPiece = ContourOf(leftTop);
+        const auto rightTopPiece = ContourOf(rightTop);
+        if (!leftTop.SameContour(rightTop)) {
+            const int leftDiagonal = leftTopPiece.BoundingRect().Diagonal().Length();
+            const int rightDiagonal = rightTopPiece.BoundingRect().Diagonal().Length();
+            if (Abs(Pixels(leftDiagonal - rightDiagonal)) < Pixels(Min(leftDiagonal, rightDiagonal)) * 768_fx &&
+                Abs(DeltaY(rightTopPiece.OuterRect().Center(), leftTopPiece.OuterRect().Center())) <
+                    Min(ContourHeight(leftTopPiece), ContourHeight(rightTopPiece)) * 512_fx) {
+                run.SecondWins();
+                return false;
+            }
+            run.PushUndefined(3);
+        } else {
+            const auto pieceLeft = rightTopPiece.ExtremePixel(170);
+            const auto pieceRight = rightTopPiece.ExtremePixel(10);
+            const auto pieceLeftTop = rightTopPiece.ExtremePixel(-100);
+            const auto pieceRightTop = rightTopPiece.ExtremePixel(-80);
+            run.PushRatio(DeltaY(pieceRight, pieceLeft), ContourHeight(rightTopPiece));
+            run.PushRatio(ContourHeight(rightTopPiece), ContourWidth(rightTopPiece));
+            run.PushRatio(DeltaX(pieceRightTop, pieceLeftTop), ContourWidth(rightTopPiece));
+        }
+    }
+    run.PushCount(run.CountContours(1_px));
+    return true;
+}
+
 // Two right tops on separate pieces of like size and level make the second reading win; else the tilt and shape of
 // the single piece that holds both; the pieces; a small right top piece's place, size and corners; the margin of the
 // right top; and the height of the top between the image's tops.
@@ -174,30 +205,8 @@ void RuleA3456(CDiffRun& run) {
             rightTop = others.ExtremePixel(-80);
         }
     }
-    if (leftTop.SameContour(left) || leftTop.SameContour(lowerRight) || rightTop.SameContour(lowerRight)) {
-        run.PushUndefined(3);
-    } else {
-        const auto leftTopPiece = ContourOf(leftTop);
-        const auto rightTopPiece = ContourOf(rightTop);
-        if (!leftTop.SameContour(rightTop)) {
-            const int leftDiagonal = leftTopPiece.BoundingRect().Diagonal().Length();
-            const int rightDiagonal = rightTopPiece.BoundingRect().Diagonal().Length();
-            if (Abs(Pixels(leftDiagonal - rightDiagonal)) < Pixels(Min(leftDiagonal, rightDiagonal)) * 768_fx &&
-                Abs(DeltaY(rightTopPiece.OuterRect().Center(), leftTopPiece.OuterRect().Center())) <
-                    Min(ContourHeight(leftTopPiece), ContourHeight(rightTopPiece)) * 512_fx)
-                return run.SecondWins();
-            run.PushUndefined(3);
-        } else {
-            const auto pieceLeft = rightTopPiece.ExtremePixel(170);
-            const auto pieceRight = rightTopPiece.ExtremePixel(10);
-            const auto pieceLeftTop = rightTopPiece.ExtremePixel(-100);
-            const auto pieceRightTop = rightTopPiece.ExtremePixel(-80);
-            run.PushRatio(DeltaY(pieceRight, pieceLeft), ContourHeight(rightTopPiece));
-            run.PushRatio(ContourHeight(rightTopPiece), ContourWidth(rightTopPiece));
-            run.PushRatio(DeltaX(pieceRightTop, pieceLeftTop), ContourWidth(rightTopPiece));
-        }
-    }
-    run.PushCount(run.CountContours(1_px));
+    if (!PushRightTopPiecesOrSettle(run, leftTop, rightTop, lowerRight, left))
+        return;
     run.PushPair(DistancesThenWeights);
     const auto smallPiece = ContourOf(run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -50));
     if (ContourHeight(smallPiece) < run.Height() * 307_fx && ContourWidth(smallPiece) < run.Width() * 460_fx) {

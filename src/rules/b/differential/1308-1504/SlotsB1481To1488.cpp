@@ -23,30 +23,8 @@ void RuleB1482(CDiffRun& run) {
             rightTop = others.ExtremePixel(-80);
         }
     }
-    if (leftTop.SameContour(left) || leftTop.SameContour(lowerRight) || rightTop.SameContour(lowerRight)) {
-        run.PushUndefined(3);
-    } else {
-        const auto leftTopPiece = ContourOf(leftTop);
-        const auto rightTopPiece = ContourOf(rightTop);
-        if (!leftTop.SameContour(rightTop)) {
-            const int leftDiagonal = leftTopPiece.BoundingRect().Diagonal().Length();
-            const int rightDiagonal = rightTopPiece.BoundingRect().Diagonal().Length();
-            if (Abs(Pixels(leftDiagonal - rightDiagonal)) < 768_fx * Pixels(Min(leftDiagonal, rightDiagonal)) &&
-                Abs(DeltaY(rightTopPiece.OuterRect().Center(), leftTopPiece.OuterRect().Center())) <
-                    512_fx * Min(ContourHeight(leftTopPiece), ContourHeight(rightTopPiece)))
-                return run.SecondWins();
-            run.PushUndefined(3);
-        } else {
-            const auto pieceLeft = rightTopPiece.ExtremePixel(170);
-            const auto pieceRight = rightTopPiece.ExtremePixel(10);
-            run.PushRatio(DeltaY(pieceRight, pieceLeft), ContourHeight(rightTopPiece));
-            run.PushRatio(ContourHeight(rightTopPiece), ContourWidth(rightTopPiece));
-            const auto pieceLeftTop = rightTopPiece.ExtremePixel(-100);
-            const auto pieceRightTop = rightTopPiece.ExtremePixel(-80);
-            run.PushRatio(DeltaX(pieceRightTop, pieceLeftTop), ContourWidth(rightTopPiece));
-        }
-    }
-    run.PushCount(run.CountContours(1_px));
+    if (!PushRightTopPiecesOrSettle(run, leftTop, rightTop, lowerRight, left))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
