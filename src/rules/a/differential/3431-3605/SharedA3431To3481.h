@@ -59,11 +59,10 @@ struct CRightTopAgainstMiddle {
 /// direction of its piece where that is apart from the lower right too. Gives the places.
 CRightTopAgainstMiddle PushRightTopAgainstMiddle(CDiffRun& run);
 
-/// Of the right half's left and right tops, apart from the left and the lower right: on two pieces of like size and
-/// level the second reading wins; on one, how it tilts, its proportions and how far apart the tops lie. Then the
-/// pieces. False when the pair is settled.
-bool PushRightTopPiecesOrSettle(CDiffRun& run, const CContourPixel& leftTop, const CContourPixel& rightTop,
-                                const CContourPixel& lowerRight, const CContourPixel& left);
+/// Of the right half's left and right tops, sought on the other outer pieces beside a tall left piece, and apart from
+/// the left and the lower right: on two pieces of like size and level the second reading wins; on one, how it tilts,
+/// its proportions and how far apart the tops lie. Then the pieces. False when the pair is settled.
+bool PushRightTopPiecesOrSettle(CDiffRun& run);
 
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);

@@ -157,8 +157,19 @@ void RuleA3455(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-bool PushRightTopPiecesOrSettle(CDiffRun& run, const CContourPixel& leftTop, const CContourPixel& rightTop,
-                                const CContourPixel& lowerRight, const CContourPixel& left) {
+bool PushRightTopPiecesOrSettle(CDiffRun& run) {
+    auto leftTop = run.Extreme(run.RightHalf(), -100);
+    auto rightTop = run.Extreme(run.RightHalf(), -80);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
+    const auto left = run.Extreme(180);
+    const auto leftPiece = ContourOf(left);
+    if (ContourHeight(leftPiece) > run.Height() * 512_fx) {
+        const auto others = OtherOuterContours(leftPiece);
+        if (others) {
+            leftTop = others.ExtremePixel(-100);
+            rightTop = others.ExtremePixel(-80);
+        }
+    }
     if (leftTop.SameContour(left) || leftTop.SameContour(lowerRight) || rightTop.SameContour(lowerRight)) {
         run.PushUndefined(3);
     } else {
@@ -192,20 +203,7 @@ bool PushRightTopPiecesOrSettle(CDiffRun& run, const CContourPixel& leftTop, con
 // the single piece that holds both; the pieces; a small right top piece's place, size and corners; the margin of the
 // right top; and the height of the top between the image's tops.
 void RuleA3456(CDiffRun& run) {
-    auto leftTop = run.Extreme(run.RightHalf(), -100);
-    auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(180);
-    const auto leftPiece = ContourOf(left);
-    if (ContourHeight(leftPiece) > run.Height() * 512_fx) {
-        auto others = OtherOuterContours(leftPiece);
-        others.KeepOuterContours();
-        if (others) {
-            leftTop = others.ExtremePixel(-100);
-            rightTop = others.ExtremePixel(-80);
-        }
-    }
-    if (!PushRightTopPiecesOrSettle(run, leftTop, rightTop, lowerRight, left))
+    if (!PushRightTopPiecesOrSettle(run))
         return;
     run.PushPair(DistancesThenWeights);
     const auto smallPiece = ContourOf(run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -50));

@@ -11,19 +11,7 @@ DiffRule RuleA3474;
 // the single piece that holds both, and the pieces. Beside a tall left piece the tops are sought on the other outer
 // pieces.
 void RuleB1482(CDiffRun& run) {
-    auto leftTop = run.Extreme(run.RightHalf(), -100);
-    auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(180);
-    const auto leftPiece = ContourOf(left);
-    if (ContourHeight(leftPiece) > 512_fx * run.Height()) {
-        const auto others = OtherOuterContours(leftPiece);
-        if (others) {
-            leftTop = others.ExtremePixel(-100);
-            rightTop = others.ExtremePixel(-80);
-        }
-    }
-    if (!PushRightTopPiecesOrSettle(run, leftTop, rightTop, lowerRight, left))
+    if (!PushRightTopPiecesOrSettle(run))
         return;
     run.PushPair(DistancesThenWeights);
 }
