@@ -48,6 +48,24 @@ bool SettleByRightTopPiece(CDiffRun& run) {
     return false;
 }
 
+CRightTopAndLowerRight PushMiddleRightTopPiece(CDiffRun& run, int topDirection) {
+    const auto top = run.Extreme(FromTopToLowerRight(run, 614_fx), topDirection);
+    const auto lowerRight = run.Extreme(60);
+    const auto leftmost = run.Extreme(180);
+    if (top.SameContour(lowerRight) || top.SameContour(leftmost)) {
+        run.PushUndefined(2);
+    } else {
+        const auto piece = ContourOf(top);
+        if (ContourHeight(piece) < 3_px || ContourHeight(piece) >= 409_fx * run.Height()) {
+            run.PushUndefined(2);
+        } else {
+            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
+            run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
+        }
+    }
+    return {top, lowerRight};
+}
+
 void PushRightTopAndItsRun(CDiffRun& run, int topDirection) {
     const CFixedNumber pen = run.PenWidth();
     const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), topDirection);

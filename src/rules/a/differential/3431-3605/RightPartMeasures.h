@@ -14,6 +14,15 @@ void PushTopPieceAndCorner(CDiffRun& run);
 /// is settled.
 bool SettleByRightTopPiece(CDiffRun& run);
 
+/// The top of the right part, found in a direction, and the lowest right pixel.
+struct CRightTopAndLowerRight {
+    CContourPixel top;
+    CContourPixel lowerRight;
+};
+/// Of the piece of that top, apart from the lower right and the left and of middle height: its hull's dent in its
+/// height and how it leans. Gives the top and the lower right.
+CRightTopAndLowerRight PushMiddleRightTopPiece(CDiffRun& run, int topDirection);
+
 /// Where the upper right corner lies against the top of the right part, the top found in a direction, and how far the
 /// outline runs right over three pixels from that top; in pen widths.
 void PushRightTopAndItsRun(CDiffRun& run, int topDirection);

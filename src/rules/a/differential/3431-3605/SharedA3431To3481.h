@@ -20,6 +20,50 @@ inline CFixedNumber UpperBandDepth(const CDiffRun& run) {
 /// right side and how far its right top reaches past the ray's exit. Gives the stroke.
 CSingleContourPart PushHighLeftStroke(CDiffRun& run);
 
+/// The piece's rightmost and leftmost pixels of its top, looked for a little below the level, and how far each lies
+/// below the middle of the piece, in pen widths.
+struct CTopEnds {
+    CContourPixel right;
+    CContourPixel left;
+};
+CTopEnds PushTopEndsAgainstMiddle(CDiffRun& run, const CConnectedContour& piece);
+
+/// How steeply a high top climbs to a top further right on its piece, and, where that one is a piece of its own apart
+/// from the lower right while the high top's joins the left, how long that piece is across its width; undefined
+/// otherwise.
+void PushClimbAndLengthOfSideTop(CDiffRun& run, const CContourPixel& high, const CContourPixel& side,
+                                 const CContourPixel& lowerRight, const CContourPixel& left);
+
+/// Of the piece of the right top, sought down to a fraction of the height and apart from the left and the lower right:
+/// its hull in pen widths and how much deeper the dip of its top is than the bay of its underside, in its height; then
+/// the right shoulder.
+void PushRightTopHullAndDipThenShoulder(CDiffRun& run, CFixedNumber reach);
+
+/// The bay under the right top where it shares a piece with the right half's top left, and the holes of the right
+/// top's piece apart from the lower right and joined to it: two holes in a piece joined to the lower right but not the
+/// left, and where asked one large hole in italic type in a piece apart, make the second reading win; then the pieces.
+/// False when the pair is settled.
+bool PushBayAndHolesOfRightTopOrSettle(CDiffRun& run, bool oneItalicHoleSettles);
+
+/// The direction of the piece's diameter, for a piece taller than two pixels.
+void PushDiameterDirection(CDiffRun& run, const CConnectedContour& piece);
+
+/// The low right top, the lower right, the upper left and the middle of the image.
+struct CRightTopAgainstMiddle {
+    CContourPixel rightTop;
+    CContourPixel lowerRight;
+    CContourPixel upperLeft;
+    CImagePoint middle;
+};
+/// How far the low right top lies right of the middle, in the width, where it is apart from the upper left; the
+/// direction of its piece where that is apart from the lower right too. Gives the places.
+CRightTopAgainstMiddle PushRightTopAgainstMiddle(CDiffRun& run);
+
+/// Of the right half's left and right tops, sought on the other outer pieces beside a tall left piece, and apart from
+/// the left and the lower right: on two pieces of like size and level the second reading wins; on one, how it tilts,
+/// its proportions and how far apart the tops lie. Then the pieces. False when the pair is settled.
+bool PushRightTopPiecesOrSettle(CDiffRun& run);
+
 /// How far the right shoulder lies below and right of the upper right, in pen widths; undefined without either.
 void PushRightShoulder(CDiffRun& run);
 

@@ -60,12 +60,10 @@ void RuleA3434(CDiffRun& run) {
     run.PushRatio(run.FromInkRight(rightTop), run.Width());
 }
 
-// The bay under the top of the right, and the holes of the right top's piece: two holes in a piece that joins the
-// lower right but not the left make the second reading win. Then the pieces, and a low right piece's hole and shape.
-void RuleA3435(CDiffRun& run) {
-    const CImageRect rightPart = FromTopToLowerRight(run, 614_fx);
-    const auto rightTop = run.Extreme(rightPart, -60);
+bool PushBayAndHolesOfRightTopOrSettle(CDiffRun& run, bool oneItalicHoleSettles) {
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -60);
     const auto leftTop = run.Extreme(run.RightHalf(), -120);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     if (!rightTop || !rightTop.SameContour(leftTop)) {
         run.PushUndefined();
     } else if (const auto top = Between(leftTop, rightTop)) {
@@ -73,21 +71,37 @@ void RuleA3435(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    if (!rightTop || rightTop.SameContour(lowerRight))
+    if (!rightTop || rightTop.SameContour(lowerRight)) {
         run.PushUndefined();
-    else
-        run.PushCount(ContourOf(rightTop).HoleCount(2_px));
+    } else {
+        const auto piece = ContourOf(rightTop);
+        if (oneItalicHoleSettles && run.IsItalic() && piece.HoleCount(3_px) == 1) {
+            run.SecondWins();
+            return false;
+        }
+        run.PushCount(piece.HoleCount(2_px));
+    }
     if (!rightTop || !rightTop.SameContour(lowerRight)) {
         run.PushUndefined();
     } else {
         const auto left = run.Extreme(180);
         const int holes = ContourOf(rightTop).HoleCount(2_px);
-        if (!left.SameContour(rightTop) && holes == 2)
-            return run.SecondWins();
+        if (!left.SameContour(rightTop) && holes == 2) {
+            run.SecondWins();
+            return false;
+        }
         run.PushCount(holes);
     }
     run.PushCount(run.CountContours(3_px));
+    return true;
+}
+
+// The bay under the top of the right, and the holes of the right top's piece: two holes in a piece that joins the
+// lower right but not the left make the second reading win. Then the pieces, and a low right piece's hole and shape.
+void RuleA3435(CDiffRun& run) {
+    if (!PushBayAndHolesOfRightTopOrSettle(run, false))
+        return;
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -60);
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto piece = ContourOf(rightTop);
     if (ContourHeight(piece) >= run.Height() * 512_fx) {

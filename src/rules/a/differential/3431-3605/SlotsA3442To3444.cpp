@@ -2,6 +2,14 @@
 
 namespace Draveth::Rules {
 
+CTopEnds PushTopEndsAgainstMiddle(CDiffRun& run, const CConnectedContour& piece) {
+    const CImagePoint middle = piece.OuterRect().Center();
+    const CTopEnds ends{piece.ExtremePixel(-10), piece.ExtremePixel(-170)};
+    run.PushRatio(DeltaY(ends.right, middle), run.PenWidth());
+    run.PushRatio(DeltaY(ends.left, middle), run.PenWidth());
+    return ends;
+}
+
 void PushRightShoulder(CDiffRun& run) {
     const auto upperRight = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
     const auto rightShoulder = run.Extreme(FromTopToRightSide(run, 512_fx, 512_fx), -20);
@@ -26,12 +34,8 @@ void RuleA3442(CDiffRun& run) {
         const auto piece = ContourOf(rightTop);
         if (piece.HullDeviation(NoThreshold) > pen && piece.HullDeviation(NoThreshold) > 2_px)
             return run.SecondWins();
-        const CImagePoint middle = piece.OuterRect().Center();
-        const auto pieceRight = piece.ExtremePixel(-10);
-        run.PushRatio(DeltaY(pieceRight, middle), pen);
-        const auto pieceLeft = piece.ExtremePixel(-170);
-        run.PushRatio(DeltaY(pieceLeft, middle), pen);
-        if (const auto top = Between(pieceLeft, pieceRight))
+        const CTopEnds ends = PushTopEndsAgainstMiddle(run, piece);
+        if (const auto top = Between(ends.left, ends.right))
             run.PushRatio(top.MaxConcavityDepth(90), pen);
         else
             run.PushUndefined();
@@ -162,9 +166,7 @@ void RuleA3444(CDiffRun& run) {
         run.PushUndefined(3);
     } else {
         const auto piece = ContourOf(rightTop);
-        const CImagePoint middle = piece.OuterRect().Center();
-        run.PushRatio(DeltaY(piece.ExtremePixel(-10), middle), pen);
-        run.PushRatio(DeltaY(piece.ExtremePixel(-170), middle), pen);
+        PushTopEndsAgainstMiddle(run, piece);
         run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
     }
     run.PushFlag(run.CountContours(3_px) >= 4);

@@ -27,7 +27,8 @@ CConnectedContour PushHoleUnderRightTop(CDiffRun& run) {
     return piece;
 }
 
-/// The direction of the piece's diameter, for a piece taller than two pixels.
+}  // namespace
+
 void PushDiameterDirection(CDiffRun& run, const CConnectedContour& piece) {
     if (ContourHeight(piece) > 2_px)
         run.PushCount(piece.ContourDiameter().Direction());
@@ -35,7 +36,21 @@ void PushDiameterDirection(CDiffRun& run, const CConnectedContour& piece) {
         run.PushUndefined();
 }
 
-}  // namespace
+CRightTopAgainstMiddle PushRightTopAgainstMiddle(CDiffRun& run) {
+    const CRightTopAgainstMiddle places{run.Extreme(FromTopToLowerRight(run, 675_fx), -80),
+                                        run.Extreme(run.RightHalf(), 60), run.Extreme(run.LeftHalf(), -135),
+                                        run.Center()};
+    const auto& [rightTop, lowerRight, upperLeft, middle] = places;
+    if (rightTop.SameContour(upperLeft))
+        run.PushUndefined();
+    else
+        run.PushRatio(DeltaX(rightTop, middle), run.Width() - 1_px);
+    if (rightTop.SameContour(lowerRight) || rightTop.SameContour(upperLeft))
+        run.PushUndefined();
+    else
+        PushDiameterDirection(run, ContourOf(rightTop));
+    return places;
+}
 
 // The pieces; the bay, shape and width of a low, wide right top piece and whether it holds a hole; whether the right
 // side is deeply bayed; how far the low right and the lower right keep from the edges; and a hole under the right top.
@@ -96,19 +111,7 @@ void RuleA3447(CDiffRun& run) {
 // piece in a few pieces, a piece of the others that reaches far right of its own bottom makes the second reading win.
 void RuleA3451(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const CImageRect rect = run.ImageRect();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 675_fx), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -135);
-    const CImagePoint middle = rect.Center();
-    if (rightTop.SameContour(upperLeft))
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaX(rightTop, middle), run.Width() - 1_px);
-    if (rightTop.SameContour(lowerRight) || rightTop.SameContour(upperLeft))
-        run.PushUndefined();
-    else
-        PushDiameterDirection(run, ContourOf(rightTop));
+    const auto [rightTop, lowerRight, upperLeft, middle] = PushRightTopAgainstMiddle(run);
     if (rightTop.SameContour(upperLeft) &&
         ((run.CountContours(2_px) == 2 && lowerRight.SameContour(upperLeft)) || run.CountContours(2_px) == 3)) {
         const auto others = OtherOuterContours(ContourOf(upperLeft));

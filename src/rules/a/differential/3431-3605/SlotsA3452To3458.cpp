@@ -157,18 +157,14 @@ void RuleA3455(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Two right tops on separate pieces of like size and level make the second reading win; else the tilt and shape of
-// the single piece that holds both; the pieces; a small right top piece's place, size and corners; the margin of the
-// right top; and the height of the top between the image's tops.
-void RuleA3456(CDiffRun& run) {
+bool PushRightTopPiecesOrSettle(CDiffRun& run) {
     auto leftTop = run.Extreme(run.RightHalf(), -100);
     auto rightTop = run.Extreme(run.RightHalf(), -80);
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto left = run.Extreme(180);
     const auto leftPiece = ContourOf(left);
     if (ContourHeight(leftPiece) > run.Height() * 512_fx) {
-        auto others = OtherOuterContours(leftPiece);
-        others.KeepOuterContours();
+        const auto others = OtherOuterContours(leftPiece);
         if (others) {
             leftTop = others.ExtremePixel(-100);
             rightTop = others.ExtremePixel(-80);
@@ -184,8 +180,10 @@ void RuleA3456(CDiffRun& run) {
             const int rightDiagonal = rightTopPiece.BoundingRect().Diagonal().Length();
             if (Abs(Pixels(leftDiagonal - rightDiagonal)) < Pixels(Min(leftDiagonal, rightDiagonal)) * 768_fx &&
                 Abs(DeltaY(rightTopPiece.OuterRect().Center(), leftTopPiece.OuterRect().Center())) <
-                    Min(ContourHeight(leftTopPiece), ContourHeight(rightTopPiece)) * 512_fx)
-                return run.SecondWins();
+                    Min(ContourHeight(leftTopPiece), ContourHeight(rightTopPiece)) * 512_fx) {
+                run.SecondWins();
+                return false;
+            }
             run.PushUndefined(3);
         } else {
             const auto pieceLeft = rightTopPiece.ExtremePixel(170);
@@ -198,6 +196,15 @@ void RuleA3456(CDiffRun& run) {
         }
     }
     run.PushCount(run.CountContours(1_px));
+    return true;
+}
+
+// Two right tops on separate pieces of like size and level make the second reading win; else the tilt and shape of
+// the single piece that holds both; the pieces; a small right top piece's place, size and corners; the margin of the
+// right top; and the height of the top between the image's tops.
+void RuleA3456(CDiffRun& run) {
+    if (!PushRightTopPiecesOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
     const auto smallPiece = ContourOf(run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -50));
     if (ContourHeight(smallPiece) < run.Height() * 307_fx && ContourWidth(smallPiece) < run.Width() * 460_fx) {

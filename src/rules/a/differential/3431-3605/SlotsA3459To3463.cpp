@@ -2,6 +2,26 @@
 
 namespace Draveth::Rules {
 
+void PushClimbAndLengthOfSideTop(CDiffRun& run, const CContourPixel& high, const CContourPixel& side,
+                                 const CContourPixel& lowerRight, const CContourPixel& left) {
+    if (high.SameContour(side))
+        run.PushRatio(DeltaY(side, high), Abs(DeltaX(side, high)) + 1_px);
+    else
+        run.PushUndefined();
+    if (!high.SameContour(side) && !side.SameContour(lowerRight) && high.SameContour(left)) {
+        const auto piece = ContourOf(side);
+        const CImageSegment diameter = piece.ContourDiameter();
+        if (diameter.LengthFixed() > 1_px) {
+            const int across = NormalizeAngle(diameter.Direction() + 90);
+            run.PushRatio(diameter.LengthFixed() + 1_px, piece.ExtentAlong(across) + 1_px);
+        } else {
+            run.PushUndefined();
+        }
+    } else {
+        run.PushUndefined();
+    }
+}
+
 // The hull and corners of the right top's piece, apart from the lower right and the left, whose lower corners meeting
 // makes the second reading win; and the right tops of the upper right.
 void RuleA3460(CDiffRun& run) {
@@ -98,22 +118,7 @@ void RuleA3463(CDiffRun& run) {
             !rightTop.SameContour(lowerRight) && !upperRight.SameContour(left) &&
             Pixels(ContourOf(upperRight).BoundingRect().left - (rect.left + 1)) > run.Width() * 419_fx)
             return run.SecondWins();
-        if (upperRight.SameContour(rightTop))
-            run.PushRatio(DeltaY(rightTop, upperRight), Abs(DeltaX(rightTop, upperRight)) + 1_px);
-        else
-            run.PushUndefined();
-        if (!upperRight.SameContour(rightTop) && !rightTop.SameContour(lowerRight) && upperRight.SameContour(left)) {
-            const auto piece = ContourOf(rightTop);
-            const CImageSegment diameter = piece.ContourDiameter();
-            if (diameter.LengthFixed() > 1_px) {
-                const int across = NormalizeAngle(diameter.Direction() + 90);
-                run.PushRatio(diameter.LengthFixed() + 1_px, piece.ExtentAlong(across) + 1_px);
-            } else {
-                run.PushUndefined();
-            }
-        } else {
-            run.PushUndefined();
-        }
+        PushClimbAndLengthOfSideTop(run, upperRight, rightTop, lowerRight, left);
         const auto upperPiece = ContourOf(upperRight);
         const auto rightPiece = ContourOf(rightTop);
         if (!upperRight.SameContour(rightTop) && ContourHeight(upperPiece) < run.Height() * 522_fx &&

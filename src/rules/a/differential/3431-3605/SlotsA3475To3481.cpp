@@ -79,13 +79,10 @@ void RuleA3479(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// The hull and the bays over and under the right top's piece when it stands apart, the right shoulder, then a small
-// right top piece's size, bays and the place of its bay; where a ray from that piece meets another piece that misses
-// the upper left, the second reading wins.
-void RuleA3481(CDiffRun& run) {
+void PushRightTopHullAndDipThenShoulder(CDiffRun& run, CFixedNumber reach) {
     const CFixedNumber pen = run.PenWidth();
     const auto left = run.Extreme(180);
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 716_fx), -60);
+    const auto rightTop = run.Extreme(FromTopToLowerRight(run, reach), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);
@@ -102,6 +99,13 @@ void RuleA3481(CDiffRun& run) {
         run.PushUndefined(2);
     }
     PushRightShoulder(run);
+}
+
+// The hull and the bays over and under the right top's piece when it stands apart, the right shoulder, then a small
+// right top piece's size, bays and the place of its bay; where a ray from that piece meets another piece that misses
+// the upper left, the second reading wins.
+void RuleA3481(CDiffRun& run) {
+    PushRightTopHullAndDipThenShoulder(run, 716_fx);
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto smallPiece = ContourOf(run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -90));
     const CImageRect box = smallPiece.BoundingRect();

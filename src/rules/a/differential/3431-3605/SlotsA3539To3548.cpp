@@ -180,20 +180,7 @@ void RuleA3547(CDiffRun& run) {
 // Of a piece at the top of the right part apart from the lower right and the left, of middle height: its dents and how
 // it leans; where that top and the lower right are one piece, how far the outline runs right around the top.
 void RuleA3548(CDiffRun& run) {
-    const auto top = run.Extreme(FromTopToLowerRight(run, 614_fx), -70);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (top.SameContour(lowerRight) || top.SameContour(leftmost)) {
-        run.PushUndefined(2);
-    } else {
-        const auto piece = ContourOf(top);
-        if (ContourHeight(piece) < 3_px || ContourHeight(piece) >= 409_fx * run.Height()) {
-            run.PushUndefined(2);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
-            run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
-        }
-    }
+    const auto [top, lowerRight] = PushMiddleRightTopPiece(run, -70);
     if (top.SameContour(lowerRight))
         run.PushRatio(DeltaX(top.Next(4), top.Prev(4)), run.PenWidth());
     else

@@ -19,6 +19,15 @@ void PushPieceSize(CDiffRun& run, const CConnectedContour& piece) {
     run.PushRatio(ContourHeight(piece), ContourWidth(piece));
 }
 
+CUpperPiece PushUpperPieceSize(CDiffRun& run, const CContourPixel& upperLeft) {
+    CUpperPiece upper{ContourOf(upperLeft)};
+    PushPieceSize(run, upper.piece);
+    upper.lowerRightCorner = upper.piece.ExtremePixel(40);
+    upper.lowerLeftCorner = upper.piece.ExtremePixel(135);
+    upper.lowerSide = Between(upper.lowerRightCorner, upper.lowerLeftCorner);
+    return upper;
+}
+
 void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
                           const CSingleContourPart& upperSide) {
     if (!lowerSide || !upperSide)
@@ -57,11 +66,7 @@ void PushUpperPieceWithBothSides(CDiffRun& run, bool leanAloneSettles) {
         run.PushUndefined(12);
         return run.PushPair(DistancesThenWeights);
     }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
+    const auto [piece, lowerRightCorner, lowerLeftCorner, lowerSide] = PushUpperPieceSize(run, upperLeft);
     if (lowerSide) {
         run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), ContourHeight(piece));
         run.PushRatio(lowerSide.HullDeviation(Bend::Right), ContourWidth(piece));
@@ -103,11 +108,7 @@ void PushUpperPieceWithLowerSide(CDiffRun& run, bool leanAloneSettles) {
         run.PushUndefined(7);
         return run.PushPair(DistancesThenWeights);
     }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
+    const auto [piece, lowerRightCorner, lowerLeftCorner, lowerSide] = PushUpperPieceSize(run, upperLeft);
     if (lowerSide)
         run.PushRatio(lowerSide.MaxConcavityDepth(-90), ContourWidth(piece));
     else

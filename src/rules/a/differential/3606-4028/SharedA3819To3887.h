@@ -23,6 +23,16 @@ CUpperCorners UpperCornersOf(const CDiffRun& run);
 /// The height of a piece in pen widths, and its proportions.
 void PushPieceSize(CDiffRun& run, const CConnectedContour& piece);
 
+/// The piece that holds the upper left corner, its lower corners and the side from the right one to the left one.
+struct CUpperPiece {
+    CConnectedContour piece;
+    CContourPixel lowerRightCorner;
+    CContourPixel lowerLeftCorner;
+    CSingleContourPart lowerSide;
+};
+/// Pushes the size of the piece that holds the upper left corner, and gives it with its lower corners and side.
+CUpperPiece PushUpperPieceSize(CDiffRun& run, const CContourPixel& upperLeft);
+
 /// How far the bottom of the bay in the lower side of a piece lies left of its middle, that of the upper side's bay
 /// right of it, and how far apart the two lie.
 void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,

@@ -31,4 +31,8 @@ void PushRightEndOfPiece(CDiffRun& run, const CContourPixel& upperRight);
 /// of its top lies from its middle.
 void PushBaysOfLowTopPiece(CDiffRun& run);
 
+/// The bay from above in the bottom, where the bottom is higher than a pen, in the height; and the hull of the outline
+/// from the upper left to where a ray from the right meets ink, in pen widths.
+void PushBottomBayAndUpperHull(CDiffRun& run, const CContourPixel& upperLeft);
+
 }  // namespace Draveth::Rules

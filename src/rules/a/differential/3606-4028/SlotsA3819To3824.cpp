@@ -79,11 +79,7 @@ void RuleA3823(CDiffRun& run) {
         run.PushUndefined(9);
         return run.PushPair(DistancesThenWeights);
     }
-    const auto piece = ContourOf(upperLeft);
-    PushPieceSize(run, piece);
-    const auto lowerRightCorner = piece.ExtremePixel(40);
-    const auto lowerLeftCorner = piece.ExtremePixel(135);
-    const auto lowerSide = Between(lowerRightCorner, lowerLeftCorner);
+    const auto [piece, lowerRightCorner, lowerLeftCorner, lowerSide] = PushUpperPieceSize(run, upperLeft);
     if (lowerSide)
         run.PushRatio(lowerSide.MaxConcavityDepth(-90), ContourWidth(piece));
     else

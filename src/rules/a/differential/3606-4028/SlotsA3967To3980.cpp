@@ -91,6 +91,19 @@ void RuleA3973(CDiffRun& run) {
         run.PushUndefined();
 }
 
+void PushBottomBayAndUpperHull(CDiffRun& run, const CContourPixel& upperLeft) {
+    const auto bottom = run.Outline(60, 120);
+    if (bottom && BoxHeight(bottom) > run.PenWidth())
+        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height());
+    else
+        run.PushUndefined();
+    const auto rightHit = run.HitFromRight(409_fx);
+    if (const auto upperOutline = Between(upperLeft, rightHit))
+        run.PushRatio(upperOutline.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
+    else
+        run.PushUndefined();
+}
+
 // The left side from the lower half up to the upper left: how far its right end lies below its top, the bay and the
 // bulge of its upper stretch; then the bay from above in the bottom, and the hull from the upper left to where a ray
 // from the right meets ink.
@@ -109,16 +122,7 @@ void RuleA3979(CDiffRun& run) {
     } else {
         run.PushUndefined(3);
     }
-    const auto bottom = run.Outline(60, 120);
-    if (bottom && BoxHeight(bottom) > run.PenWidth())
-        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height());
-    else
-        run.PushUndefined();
-    const auto rightHit = run.HitFromRight(409_fx);
-    if (const auto upperOutline = Between(upperLeft, rightHit))
-        run.PushRatio(upperOutline.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushBottomBayAndUpperHull(run, upperLeft);
     run.PushPair(Weights);
 }
 

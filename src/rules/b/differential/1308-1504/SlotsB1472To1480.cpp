@@ -8,35 +8,8 @@ DiffRule RuleA3431;
 // piece apart from the lower right makes the second reading win, and two holes in a piece that joins the lower right
 // but not the left do so in any type. Then the pieces.
 void RuleB1473(CDiffRun& run) {
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -60);
-    const auto leftTop = run.Extreme(run.RightHalf(), -120);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    if (!rightTop || !rightTop.SameContour(leftTop)) {
-        run.PushUndefined();
-    } else if (const auto top = Between(leftTop, rightTop)) {
-        run.PushRatio(top.MaxConcavityDepth(90), run.PenWidth());
-    } else {
-        run.PushUndefined();
-    }
-    if (!rightTop || rightTop.SameContour(lowerRight)) {
-        run.PushUndefined();
-    } else {
-        const auto piece = ContourOf(rightTop);
-        if (run.IsItalic() && piece.HoleCount(3_px) == 1)
-            return run.SecondWins();
-        run.PushCount(piece.HoleCount(2_px));
-    }
-    if (!rightTop || !rightTop.SameContour(lowerRight)) {
-        run.PushUndefined();
-    } else {
-        const auto left = run.Extreme(180);
-        const int holes = ContourOf(rightTop).HoleCount(2_px);
-        if (!left.SameContour(rightTop) && holes == 2)
-            return run.SecondWins();
-        run.PushCount(holes);
-    }
-    run.PushCount(run.CountContours(3_px));
-    run.PushPair(DistancesThenWeights);
+    if (PushBayAndHolesOfRightTopOrSettle(run, true))
+        run.PushPair(DistancesThenWeights);
 }
 
 // The top of the left band against the left of the upper band; the bays on both sides of the stroke that a low ray
@@ -57,15 +30,11 @@ void RuleB1475(CDiffRun& run) {
     if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
         const auto piece = ContourOf(rightTop);
         const CFixedNumber dent = piece.HullDeviation(NoThreshold);
-        const auto pieceRight = piece.ExtremePixel(-10);
-        const auto pieceLeft = piece.ExtremePixel(-170);
-        const CImagePoint middle = piece.OuterRect().Center();
         if (dent > pen && dent > 2_px)
             return run.SecondWins();
         run.PushRatio(dent, pen);
-        run.PushRatio(DeltaY(pieceRight, middle), pen);
-        run.PushRatio(DeltaY(pieceLeft, middle), pen);
-        if (const auto top = Between(pieceLeft, pieceRight))
+        const CTopEnds ends = PushTopEndsAgainstMiddle(run, piece);
+        if (const auto top = Between(ends.left, ends.right))
             run.PushRatio(top.MaxConcavityDepth(90), pen);
         else
             run.PushUndefined();
@@ -110,7 +79,6 @@ void RuleB1476(CDiffRun& run) {
 // For the right top's piece apart from the left and the lower right: its sides against its middle and its spread
 // along the two diagonals. Then the pieces.
 void RuleB1477(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
     const auto left = run.Extreme(180);
     const auto rightTop = run.Extreme(run.RightHalf(), -60);
     const auto lowRight = run.Extreme(run.BottomHalf(), 0);
@@ -118,11 +86,7 @@ void RuleB1477(CDiffRun& run) {
         run.PushUndefined(3);
     } else {
         const auto piece = ContourOf(rightTop);
-        const CImagePoint middle = piece.OuterRect().Center();
-        const auto pieceRight = piece.ExtremePixel(-10);
-        const auto pieceLeft = piece.ExtremePixel(-170);
-        run.PushRatio(DeltaY(pieceRight, middle), pen);
-        run.PushRatio(DeltaY(pieceLeft, middle), pen);
+        PushTopEndsAgainstMiddle(run, piece);
         run.PushRatio(piece.ExtentAlong(45) + 1_px, piece.ExtentAlong(135) + 1_px);
     }
     run.PushCount(run.CountContours(3_px));
@@ -134,24 +98,7 @@ void RuleB1477(CDiffRun& run) {
 // second reading win.
 void RuleB1478(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 675_fx), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -135);
-    const CImagePoint middle = run.Center();
-    const auto pushDiameterDirection = [&run](const CConnectedContour& piece) {
-        if (ContourHeight(piece) > 2_px)
-            run.PushCount(piece.ContourDiameter().Direction());
-        else
-            run.PushUndefined();
-    };
-    if (rightTop.SameContour(upperLeft))
-        run.PushUndefined();
-    else
-        run.PushRatio(DeltaX(rightTop, middle), run.Width() - 1_px);
-    if (rightTop.SameContour(lowerRight) || rightTop.SameContour(upperLeft))
-        run.PushUndefined();
-    else
-        pushDiameterDirection(ContourOf(rightTop));
+    const auto [rightTop, lowerRight, upperLeft, middle] = PushRightTopAgainstMiddle(run);
     if (rightTop.SameContour(upperLeft) &&
         ((run.CountContours(2_px) == 2 && lowerRight.SameContour(upperLeft)) || run.CountContours(2_px) == 3)) {
         // The other contours keep their holes here: nothing takes them out.
@@ -164,7 +111,7 @@ void RuleB1478(CDiffRun& run) {
             const auto otherBottom = otherPiece.ExtremePixel(80);
             if (DeltaX(otherTop, otherBottom) > Max(2_px, pen))
                 return run.SecondWins();
-            pushDiameterDirection(otherPiece);
+            PushDiameterDirection(run, otherPiece);
             run.PushRatio(DeltaX(otherTop, middle), run.Width() - 1_px);
         }
     } else {

@@ -1,4 +1,5 @@
 #include "rules/a/differential/3431-3605/RightPartMeasures.h"
+#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
 
 namespace Draveth::Rules {
 
@@ -10,42 +11,8 @@ DiffRule RuleA3474;
 // the single piece that holds both, and the pieces. Beside a tall left piece the tops are sought on the other outer
 // pieces.
 void RuleB1482(CDiffRun& run) {
-    auto leftTop = run.Extreme(run.RightHalf(), -100);
-    auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(180);
-    const auto leftPiece = ContourOf(left);
-    if (ContourHeight(leftPiece) > 512_fx * run.Height()) {
-        const auto others = OtherOuterContours(leftPiece);
-        if (others) {
-            leftTop = others.ExtremePixel(-100);
-            rightTop = others.ExtremePixel(-80);
-        }
-    }
-    if (leftTop.SameContour(left) || leftTop.SameContour(lowerRight) || rightTop.SameContour(lowerRight)) {
-        run.PushUndefined(3);
-    } else {
-        const auto leftTopPiece = ContourOf(leftTop);
-        const auto rightTopPiece = ContourOf(rightTop);
-        if (!leftTop.SameContour(rightTop)) {
-            const int leftDiagonal = leftTopPiece.BoundingRect().Diagonal().Length();
-            const int rightDiagonal = rightTopPiece.BoundingRect().Diagonal().Length();
-            if (Abs(Pixels(leftDiagonal - rightDiagonal)) < 768_fx * Pixels(Min(leftDiagonal, rightDiagonal)) &&
-                Abs(DeltaY(rightTopPiece.OuterRect().Center(), leftTopPiece.OuterRect().Center())) <
-                    512_fx * Min(ContourHeight(leftTopPiece), ContourHeight(rightTopPiece)))
-                return run.SecondWins();
-            run.PushUndefined(3);
-        } else {
-            const auto pieceLeft = rightTopPiece.ExtremePixel(170);
-            const auto pieceRight = rightTopPiece.ExtremePixel(10);
-            run.PushRatio(DeltaY(pieceRight, pieceLeft), ContourHeight(rightTopPiece));
-            run.PushRatio(ContourHeight(rightTopPiece), ContourWidth(rightTopPiece));
-            const auto pieceLeftTop = rightTopPiece.ExtremePixel(-100);
-            const auto pieceRightTop = rightTopPiece.ExtremePixel(-80);
-            run.PushRatio(DeltaX(pieceRightTop, pieceLeftTop), ContourWidth(rightTopPiece));
-        }
-    }
-    run.PushCount(run.CountContours(1_px));
+    if (!PushRightTopPiecesOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
@@ -125,22 +92,7 @@ void RuleB1485(CDiffRun& run) {
         if (!run.IsItalic() && !highTop.SameContour(upperRight) && !highTop.SameContour(lowerRight) &&
             !upperRight.SameContour(lowerRight) && !highTop.SameContour(left))
             return run.SecondWins();
-        if (highTop.SameContour(upperRight))
-            run.PushRatio(DeltaY(upperRight, highTop), Abs(DeltaX(upperRight, highTop)) + 1_px);
-        else
-            run.PushUndefined();
-        if (!highTop.SameContour(upperRight) && !upperRight.SameContour(lowerRight) && highTop.SameContour(left)) {
-            const auto piece = ContourOf(upperRight);
-            const CImageSegment diameter = piece.ContourDiameter();
-            if (diameter.LengthFixed() > 1_px) {
-                const int across = NormalizeAngle(diameter.Direction() + 90);
-                run.PushRatio(diameter.LengthFixed() + 1_px, piece.ExtentAlong(across) + 1_px);
-            } else {
-                run.PushUndefined();
-            }
-        } else {
-            run.PushUndefined();
-        }
+        PushClimbAndLengthOfSideTop(run, highTop, upperRight, lowerRight, left);
     }
     run.PushPair(DistancesThenWeights);
 }

@@ -12,25 +12,7 @@ DiffRule RuleA3496;
 // The hull of the right top's piece apart from the left and the lower right, and how much deeper the dip in its top
 // is than the bay in its underside; then the corner of the upper right quarter.
 void RuleB1491(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto left = run.Extreme(180);
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -60);
-    const auto lowRight = run.Extreme(run.BottomHalf(), 0);
-    if (rightTop && !rightTop.SameContour(left) && !lowRight.SameContour(rightTop)) {
-        const auto piece = ContourOf(rightTop);
-        const auto pieceLeft = piece.ExtremePixel(180);
-        const auto pieceRight = piece.ExtremePixel(0);
-        run.PushRatio(piece.HullDeviation(NoThreshold), pen);
-        const auto top = Between(pieceLeft, pieceRight);
-        const auto underside = Between(pieceRight, pieceLeft);
-        if (top && underside)
-            run.PushRatio(top.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), ContourHeight(piece) + 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
-    PushRightShoulder(run);
+    PushRightTopHullAndDipThenShoulder(run, 614_fx);
     run.PushPair(DistancesThenWeights);
 }
 

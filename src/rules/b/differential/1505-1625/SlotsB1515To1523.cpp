@@ -76,20 +76,7 @@ void RuleB1522(CDiffRun& run) {
 // it leans. Then where the corner of the upper right quarter lies against the right part's top, and how far the
 // outline runs right over three pixels from that top.
 void RuleB1523(CDiffRun& run) {
-    const auto top = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (top.SameContour(lowerRight) || top.SameContour(leftmost)) {
-        run.PushUndefined(2);
-    } else {
-        const auto piece = ContourOf(top);
-        if (ContourHeight(piece) < 3_px || ContourHeight(piece) >= 409_fx * run.Height()) {
-            run.PushUndefined(2);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), ContourHeight(piece));
-            run.PushRatio(piece.ExtentAlong(135) + 1_px, piece.ExtentAlong(45) + 1_px);
-        }
-    }
+    PushMiddleRightTopPiece(run, -50);
     PushRightTopAndItsRun(run, -80);
     run.PushPair(Weights);
 }

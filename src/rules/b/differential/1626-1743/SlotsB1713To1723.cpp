@@ -1,3 +1,4 @@
+#include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -22,16 +23,7 @@ void RuleB1713(CDiffRun& run) {
     } else {
         run.PushUndefined(3);
     }
-    const auto bottom = run.Outline(60, 120);
-    if (bottom && BoxHeight(bottom) > run.PenWidth())
-        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height());
-    else
-        run.PushUndefined();
-    const auto rightHit = run.HitFromRight(409_fx);
-    if (const auto upperOutline = Between(upperLeft, rightHit))
-        run.PushRatio(upperOutline.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushBottomBayAndUpperHull(run, upperLeft);
     run.PushPair(Weights);
 }
 
