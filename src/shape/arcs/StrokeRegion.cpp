@@ -83,6 +83,7 @@ CNearestInColumns::CNearestInColumns(const CSingleContourPart& stretch, Cvx::CRe
 CPointIndex::CMatch CNearestInColumns::Nearest(CImagePoint point) const {
     const int row = point.y - table.top;
     const int height = table.Height();
+    CVX_ASSERT(row >= 0 && row < height);
     const CPixel* best = nullptr;
     int64_t least = INT64_MAX;
     // False once no column farther out can hold a nearer pixel.
