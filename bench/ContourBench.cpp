@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shape/RecognizerImage.h"
+#include "shape/arcs/ImageArc.h"
 #include "shape/tools/RasterAndContourTools.h"
 #include "support/RenderedLine.h"
 
@@ -45,6 +46,19 @@ void FindExtremePixels(benchmark::State& state) {
     }
 }
 BENCHMARK(FindExtremePixels);
+
+/// Rules fit an arc to a side of a stroke: the region behind it is tested on every pixel of ink.
+void FitArcs(benchmark::State& state) {
+    const auto letter = Cvx::MakeObject<CRecognizerImage>(LetterG());
+    const CSingleContourPart outline = letter->OuterContours().LargestContour().AsStretch();
+    const int count = outline.PixelCount();
+    for (auto _ : state) {
+        for (int start = 0; start < count; start += count / 4)
+            benchmark::DoNotOptimize(
+                CImageArc::FromPart(letter, {outline.PixelAt(start), outline.PixelAt((start + count / 3) % count)}));
+    }
+}
+BENCHMARK(FitArcs);
 
 }  // namespace
 }  // namespace Draveth::Testing

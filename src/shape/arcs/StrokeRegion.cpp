@@ -8,6 +8,13 @@
 
 namespace Draveth {
 
+namespace {
+
+/// Pixels of the largest rectangle a region keeps a table of its columns for.
+constexpr int64_t LargestColumnTable = int64_t{1} << 16;
+
+}  // namespace
+
 CPointIndex::CPointIndex(const CSingleContourPart& stretch) {
     stretch.ForEachPoint([&](CImagePoint point, int) { entries.push_back({point.y, point.x, entries.size()}); });
     std::ranges::sort(entries);
@@ -40,8 +47,75 @@ CPointIndex::CMatch CPointIndex::Nearest(CImagePoint point, int reach) const {
             CImagePoint::Make(nearest->x, nearest->y)};
 }
 
-CStrokeRegion::CStrokeRegion(const CSingleContourPart& stretch, const CMultipleContourParts& otherSide)
-    : index(stretch) {
+CNearestInColumns::CNearestInColumns(const CSingleContourPart& stretch, Cvx::CRect area) : table(area) {
+    stretch.ForEachPoint([&](CImagePoint point, int) {
+        CVX_ASSERT(area.Contains(Cvx::CPoint{point.x, point.y}));
+        pixels.push_back({point.x, point.y, static_cast<int>(pixels.size())});
+    });
+    // A pixel passed more than once keeps its first position.
+    std::ranges::sort(pixels);
+    const auto repeats = std::ranges::unique(
+        pixels, [](const CPixel& one, const CPixel& two) { return one.x == two.x && one.y == two.y; });
+    pixels.erase(repeats.begin(), repeats.end());
+
+    // The table spans only the stretch's own columns, but every row of the area.
+    CVX_ASSERT(!pixels.empty());
+    table.left = pixels.front().x;
+    table.right = pixels.back().x + 1;
+    const int height = table.Height();
+    nearest.assign(static_cast<size_t>(table.Width()) * height, None);
+    const int count = static_cast<int>(pixels.size());
+    for (int first = 0, end = 0; first < count; first = end) {
+        const int x = pixels[first].x;
+        while (end < count && pixels[end].x == x)
+            ++end;
+        // Down the column each pixel is nearest as far as halfway to the next; of two equally near the upper wins.
+        int* const column = &nearest[static_cast<size_t>(x - table.left) * height];
+        int from = 0;
+        for (int i = first; i < end; ++i) {
+            const int to = i + 1 < end ? pixels[i].y + (pixels[i + 1].y - pixels[i].y) / 2 + 1 - table.top : height;
+            std::fill(column + from, column + to, i);
+            from = to;
+        }
+    }
+}
+
+CPointIndex::CMatch CNearestInColumns::Nearest(CImagePoint point) const {
+    const int row = point.y - table.top;
+    const int height = table.Height();
+    CVX_ASSERT(row >= 0 && row < height);
+    const CPixel* best = nullptr;
+    int64_t least = INT64_MAX;
+    // False once no column farther out can hold a nearer pixel.
+    const auto offer = [&](int x) {
+        const int64_t columnDistance = int64_t{x - point.x} * (x - point.x);
+        if (columnDistance > least)
+            return false;
+        const int found = nearest[static_cast<size_t>(x - table.left) * height + row];
+        if (found == None)
+            return true;
+        const CPixel& pixel = pixels[found];
+        const int64_t rowDistance = pixel.y - point.y;
+        const int64_t distance = columnDistance + rowDistance * rowDistance;
+        // Of equally near pixels the first in reading order, as the point index takes it.
+        if (distance < least || (distance == least && std::pair(pixel.y, pixel.x) < std::pair(best->y, best->x))) {
+            least = distance;
+            best = &pixel;
+        }
+        return true;
+    };
+
+    // From the point's column, or the nearest that the table holds, outwards to each side.
+    const int middle = std::clamp<int>(point.x, table.left, table.right - 1);
+    for (int x = middle; x >= table.left && offer(x);)
+        --x;
+    for (int x = middle + 1; x < table.right && offer(x);)
+        ++x;
+    CVX_ASSERT(best != nullptr);
+    return {best->position, static_cast<int>(std::min<int64_t>(least, INT32_MAX)), CImagePoint::Make(best->x, best->y)};
+}
+
+CStrokeRegion::CStrokeRegion(const CSingleContourPart& stretch, const CMultipleContourParts& otherSide) {
     for (const CSingleContourPart& other : otherSide.Parts())
         AddOtherSide(stretch, other);
     for (const CConnectedContour& other : otherSide.Contours())
@@ -49,6 +123,11 @@ CStrokeRegion::CStrokeRegion(const CSingleContourPart& stretch, const CMultipleC
     if (!crossings.empty()) {
         const int margin = TruncateDouble(std::ceil(MaxThickness()));
         bounds = ExclusiveRect(stretch.BoundingRect()).Inflated(margin, margin);
+        // Most regions are tested on about as many pixels as their rectangle holds: then a table pays.
+        if (int64_t{bounds.Width()} * bounds.Height() <= LargestColumnTable)
+            columns.emplace(stretch, bounds);
+        else
+            index.emplace(stretch);
     }
 }
 
@@ -96,7 +175,7 @@ void CStrokeRegion::SmoothSpikes(CCrossings& profile) {
 bool CStrokeRegion::Contains(CImagePoint pixel) const {
     if (!bounds.Contains(Cvx::CPoint{pixel.x, pixel.y}))
         return false;
-    const CPointIndex::CMatch nearest = index.Nearest(pixel);
+    const CPointIndex::CMatch nearest = columns ? columns->Nearest(pixel) : index->Nearest(pixel);
     const CCrossing crossing = crossings[nearest.position];
     const int64_t reach = crossing.squaredLength;
     if (nearest.squaredDistance <= reach)

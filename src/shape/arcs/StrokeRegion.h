@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/corvix/FastArray.h"
 #include "shape/RecognizerImage.h"
 #include "shape/parts/MultipleContourParts.h"
@@ -32,6 +35,31 @@ private:
     Cvx::CFastArray<CEntry, 256> entries;  ///< sorted
 };
 
+/// Gives, for any pixel of a rectangle that holds a stretch, the same answer as `CPointIndex::Nearest` without a
+/// reach. Each column's nearest stretch pixel is worked out once for every row, so that a question only looks at the
+/// columns that can still hold a nearer pixel.
+class CNearestInColumns {
+public:
+    CNearestInColumns(const CSingleContourPart& stretch, Cvx::CRect area);
+
+    /// The point must lie in the area's rows.
+    CPointIndex::CMatch Nearest(CImagePoint point) const;
+
+private:
+    struct CPixel {
+        int16_t x;
+        int16_t y;
+        int position;  ///< the first along the stretch where it passes this pixel
+
+        auto operator<=>(const CPixel&) const = default;
+    };
+    static constexpr int None = -1;
+
+    Cvx::CRect table;            ///< the stretch's columns over the area's rows
+    std::vector<CPixel> pixels;  ///< by column, then row
+    std::vector<int> nearest;    ///< for each pixel of the table, column by column: its column's nearest, or `None`
+};
+
 /// The stroke behind a stretch of contour: around each of its pixels, all that is no farther off than the other side.
 class CStrokeRegion final : public IPixelRegion {
 public:
@@ -55,7 +83,9 @@ private:
     };
     using CCrossings = Cvx::CFastArray<CCrossing, 128>;
 
-    CPointIndex index;
+    // One of the two answers which pixel of the stretch is nearest: the table where the rectangle is small enough.
+    std::optional<CNearestInColumns> columns;
+    std::optional<CPointIndex> index;
     CCrossings crossings;
     Cvx::CRect bounds;
 

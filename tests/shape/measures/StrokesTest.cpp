@@ -6,6 +6,8 @@
 #include "TestImages.h"
 #include "platform/corvix/Errors.h"
 #include "shape/arcs/ImageArc.h"
+#include "shape/arcs/StrokeRegion.h"
+#include "shape/edits/PlacedImage.h"
 #include "shape/sticks/StickExtractor.h"
 
 namespace Draveth::Testing {
@@ -124,6 +126,33 @@ TEST(Arcs, SeekTheOtherSideNoFartherThanTheLastMatch) {
     ASSERT_TRUE(arc);
     EXPECT_DOUBLE_EQ(arc.maxThickness, std::sqrt(70.0 * 70 + 70 * 70));
     EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt((70.0 * 70 + 70 * 70 + 69 * 69 + 70 * 70) / 2));
+}
+
+TEST(Arcs, TheColumnTableFindsTheSamePixelAsTheIndex) {
+    // A ring has many equally near pixels; a one-pixel line is passed twice by its contour; a part of a contour
+    // leaves columns and rows open.
+    const CImage ring = Drawn([](int x, int y) { return std::abs(std::hypot(x - 50, y - 50) - 20) < 2.5; });
+    const CImage line =
+        Place(ImageFromPixels(60, 60, [](int x, int y) { return x >= 10 && x < 50 && y == x / 3 + 10; }));
+    const CImage bar = Bar(30);
+    for (const CImage& image : {ring, line, bar}) {
+        const CSingleContourPart whole = image->OuterContours().LargestContour().AsStretch();
+        for (const CSingleContourPart& stretch :
+             {whole, CSingleContourPart(whole.PixelAt(3), whole.PixelAt(whole.PixelCount() / 3))}) {
+            const Cvx::CRect area = ExclusiveRect(stretch.BoundingRect()).Inflated(7, 5);
+            const CPointIndex index(stretch);
+            const CNearestInColumns table(stretch, area);
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    const CImagePoint point = CImagePoint::Make(x, y);
+                    const CPointIndex::CMatch expected = index.Nearest(point), found = table.Nearest(point);
+                    ASSERT_EQ(found.position, expected.position) << x << ", " << y;
+                    ASSERT_EQ(found.squaredDistance, expected.squaredDistance);
+                    ASSERT_EQ(found.pixel, expected.pixel);
+                }
+            }
+        }
+    }
 }
 
 TEST(Arcs, NeedInkAndLength) {
