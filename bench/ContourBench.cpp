@@ -1,6 +1,7 @@
 // Contours are traced for every piece that the contour classifier or a rule looks at.
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 
 #include "shape/RecognizerImage.h"
 #include "shape/arcs/ImageArc.h"
@@ -52,8 +53,9 @@ void FitArcs(benchmark::State& state) {
     const auto letter = Cvx::MakeObject<CRecognizerImage>(LetterG());
     const CSingleContourPart outline = letter->OuterContours().LargestContour().AsStretch();
     const int count = outline.PixelCount();
+    const int step = std::max(1, count / 4);
     for (auto _ : state) {
-        for (int start = 0; start < count; start += count / 4)
+        for (int start = 0; start < count; start += step)
             benchmark::DoNotOptimize(
                 CImageArc::FromPart(letter, {outline.PixelAt(start), outline.PixelAt((start + count / 3) % count)}));
     }
