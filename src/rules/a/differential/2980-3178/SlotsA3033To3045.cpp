@@ -1,3 +1,4 @@
+#include "rules/a/differential/2980-3178/LeftHalfTop.h"
 #include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
 #include "rules/a/differential/2980-3178/TopNotchGap.h"
 #include "rules/kit/DiffRun.h"
@@ -82,25 +83,32 @@ void RuleA3033(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// How far the top of the left half lies below and right of the top's left end, and below the upper right of the left
-// half. A left half in one piece with its top well below that upper right is the second reading; a bay from below
-// between two tops of the left half at one height is the first.
-void RuleA3034(CDiffRun& run) {
+void MeasureLeftHalfTop(CDiffRun& run, HeightsOfLeftTop heights) {
     const auto leftBottom = run.Extreme(run.LeftHalf(), 90);
     const auto leftTop = run.Extreme(run.LeftHalf(), -100);
     const auto leftUpperRight = run.Extreme(run.LeftHalf(), -30);
     const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaY(leftTop, topLeft), run.PenWidth());
+    const auto heightOf = [&](const auto& other) {
+        return heights == HeightsOfLeftTop::DownFromIt ? DeltaY(leftTop, other) : DeltaY(other, leftTop);
+    };
+    run.PushRatio(heightOf(topLeft), run.PenWidth());
     run.PushRatio(DeltaX(leftTop, topLeft), run.PenWidth());
-    if (leftBottom.SameContour(leftTop) && DeltaY(leftTop, leftUpperRight) > run.PenWidth() * 1536_fx)
+    if (leftBottom.SameContour(leftTop) && heightOf(leftUpperRight) > run.PenWidth() * 1536_fx)
         return run.SecondWins();
-    run.PushRatio(DeltaY(leftTop, leftUpperRight), run.PenWidth());
-    if (DeltaY(leftTop, leftUpperRight) == 0_fx) {
+    run.PushRatio(heightOf(leftUpperRight), run.PenWidth());
+    if (heightOf(leftUpperRight) == 0_fx) {
         if (const auto between = Between(leftTop, leftUpperRight);
             between && between.MaxConcavityDepth(90) > run.PenWidth())
             return run.FirstWins();
     }
     run.PushPair(Weights);
+}
+
+// How far the top of the left half lies below and right of the top's left end, and below the upper right of the left
+// half. A left half in one piece with its top well below that upper right is the second reading; a bay from below
+// between two tops of the left half at one height is the first.
+void RuleA3034(CDiffRun& run) {
+    MeasureLeftHalfTop(run, HeightsOfLeftTop::DownFromIt);
 }
 
 // Whether the lower right piece has a hole taller than three tenths of the height in the middle columns.

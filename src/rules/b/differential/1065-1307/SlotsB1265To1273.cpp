@@ -1,3 +1,4 @@
+#include "rules/a/differential/2980-3178/LeftHalfTop.h"
 #include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
 #include "rules/kit/DiffRun.h"
 
@@ -36,21 +37,7 @@ void RuleB1265(CDiffRun& run) {
 // right lies below its top, in pens. A left half in one piece with its upper right well below its top is the second
 // reading; a bay from below between the two at one height, deeper than the pen, is the first.
 void RuleB1266(CDiffRun& run) {
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 90);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto leftUpperRight = run.Extreme(run.LeftHalf(), -30);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaY(topLeft, leftTop), run.PenWidth());
-    run.PushRatio(DeltaX(leftTop, topLeft), run.PenWidth());
-    if (leftBottom.SameContour(leftTop) && DeltaY(leftUpperRight, leftTop) > run.PenWidth() * 1536_fx)
-        return run.SecondWins();
-    run.PushRatio(DeltaY(leftUpperRight, leftTop), run.PenWidth());
-    if (DeltaY(leftUpperRight, leftTop) == 0_fx) {
-        if (const auto between = Between(leftTop, leftUpperRight);
-            between && between.MaxConcavityDepth(90) > run.PenWidth())
-            return run.FirstWins();
-    }
-    run.PushPair(Weights);
+    MeasureLeftHalfTop(run, HeightsOfLeftTop::UpToIt);
 }
 
 // How far the upper right lies right of the top half's lower left, and the bay from the left between the upper right
