@@ -1,5 +1,6 @@
 #include "rules/a/differential/2980-3178/Blocks.h"
 #include "rules/a/differential/2980-3178/LeftBays.h"
+#include "rules/a/differential/2980-3178/UpperMiddleSides.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -204,10 +205,7 @@ void RuleA3150(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// For one tall piece, the opening and the bay of the stretch from the upper middle down its right side; for two, those
-// of the right side of a low left piece; the width in pens; for a tall left side, its notch from the left, where it
-// lies and the bay below the top; and the opening from the left of a tall, narrow stroke between two rays at the left.
-void RuleA3151(CDiffRun& run) {
+void PushUpperMiddleRightSides(CDiffRun& run, OpeningIn lowPieceOpening) {
     const CImageRect rect = run.ImageRect();
     const auto upperMiddle =
         run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(256_fx), rect.BottomSide().PointAt(512_fx)), -100);
@@ -228,7 +226,8 @@ void RuleA3151(CDiffRun& run) {
         const CConnectedContour piece = ContourOf(upperMiddle);
         if (DeltaY(piece.ExtremePixel(90), run.Center()) > 0_fx) {
             if (const auto rightSide = BetweenExtremes(piece, -45, 45)) {
-                run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.Width());
+                run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)),
+                              lowPieceOpening == OpeningIn::Widths ? run.Width() : run.PenWidth());
                 run.PushRatio(rightSide.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());
                 isLowPieceMeasured = true;
             }
@@ -236,6 +235,14 @@ void RuleA3151(CDiffRun& run) {
     }
     if (!isLowPieceMeasured)
         run.PushUndefined(2);
+}
+
+// For one tall piece, the opening and the bay of the stretch from the upper middle down its right side; for two, those
+// of the right side of a low left piece; the width in pens; for a tall left side, its notch from the left, where it
+// lies and the bay below the top; and the opening from the left of a tall, narrow stroke between two rays at the left.
+void RuleA3151(CDiffRun& run) {
+    PushUpperMiddleRightSides(run, OpeningIn::Widths);
+    const CImageRect rect = run.ImageRect();
     run.PushPair(OmnifontAndContourDistancesThenEachOmnifont);
     run.PushRatio(run.Width(), run.PenWidth());
 

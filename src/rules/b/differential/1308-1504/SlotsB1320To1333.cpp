@@ -1,4 +1,5 @@
 #include "rules/a/differential/2980-3178/LeftBays.h"
+#include "rules/a/differential/2980-3178/UpperMiddleSides.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -42,34 +43,7 @@ void RuleB1320(CDiffRun& run) {
 // For one tall piece, the opening from the left and the deepest bay of the stretch from the upper middle down its
 // right side; for two, those of the right side of a low left piece; in pens.
 void RuleB1325(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto upperMiddle =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(256_fx), rect.BottomSide().PointAt(512_fx)), -100);
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto upperStretch = Between(upperMiddle, rightTop);
-    const int tallPieces = run.CountContours(run.Height() * 614_fx);
-    const auto upperSide = upperStretch && tallPieces == 1 && BoxHeight(upperStretch) > run.PenWidth()
-                               ? Between(upperMiddle, upperStretch.ExtremePixel(90))
-                               : CSingleContourPart();
-    if (upperSide) {
-        run.PushRatio(Pixels(upperSide.MaxConcavityOpening(180)), run.PenWidth());
-        run.PushRatio(upperSide.HullDeviation(Bend::Right), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
-    bool isLowPieceMeasured = false;
-    if (tallPieces == 2 && upperMiddle && !upperMiddle.SameContour(rightTop)) {
-        const CConnectedContour piece = ContourOf(upperMiddle);
-        if (DeltaY(piece.ExtremePixel(90), run.Center()) > 0_fx) {
-            if (const auto rightSide = BetweenExtremes(piece, -45, 45)) {
-                run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.PenWidth());
-                run.PushRatio(rightSide.HullDeviation(Bend::Right), run.PenWidth());
-                isLowPieceMeasured = true;
-            }
-        }
-    }
-    if (!isLowPieceMeasured)
-        run.PushUndefined(2);
+    PushUpperMiddleRightSides(run, OpeningIn::Pens);
     run.PushPair(DistancesThenWeights);
 }
 
