@@ -116,20 +116,10 @@ void PushLowerRightStretch(CDiffRun& run) {
     run.PushRatio(stretch.ConcavityDepth(-90, Bend::Left), run.PenWidth());
 }
 
-bool SettleByRightHalfPieces(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftmost = run.Extreme(180);
-    const auto top = run.Extreme(run.RightHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -50);
-    const auto bottom = run.Extreme(run.RightHalf(), 90);
-    if (!top.SameContour(upperRight) && !top.SameContour(leftmost) && !upperRight.SameContour(leftmost) &&
-        !top.SameContour(bottom) && !upperRight.SameContour(bottom)) {
-        run.FirstWins();
-        return true;
-    }
-
+void PushRightTopsAndTheirPiece(CDiffRun& run, const CContourPixel& top, const CContourPixel& upperRight,
+                                const CContourPixel& bottom, const CContourPixel& leftmost) {
     if (top.SameContour(leftmost) && !upperRight.SameContour(leftmost))
-        run.PushRatio(ContourOf(upperRight).HullDeviation(NoThreshold), pen);
+        run.PushRatio(ContourOf(upperRight).HullDeviation(NoThreshold), run.PenWidth());
     else
         run.PushUndefined();
     if (top.SameContour(leftmost))
@@ -151,7 +141,20 @@ bool SettleByRightHalfPieces(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+}
 
+bool SettleByRightHalfPieces(CDiffRun& run) {
+    const auto leftmost = run.Extreme(180);
+    const auto top = run.Extreme(run.RightHalf(), -100);
+    const auto upperRight = run.Extreme(run.RightHalf(), -50);
+    const auto bottom = run.Extreme(run.RightHalf(), 90);
+    if (!top.SameContour(upperRight) && !top.SameContour(leftmost) && !upperRight.SameContour(leftmost) &&
+        !top.SameContour(bottom) && !upperRight.SameContour(bottom)) {
+        run.FirstWins();
+        return true;
+    }
+
+    PushRightTopsAndTheirPiece(run, top, upperRight, bottom, leftmost);
     PushRightShoulder(run);
     return false;
 }

@@ -37,6 +37,12 @@ void PushPieceDentsAndSag(CDiffRun& run, const CConnectedContour& piece, CFixedN
 /// widths.
 void PushLowerRightStretch(CDiffRun& run);
 
+/// Of the right half's top, upper right and bottom and the image's leftmost pixel: the hull's dent of the upper right's
+/// piece when only the top shares the leftmost's, whether the top and upper right are apart, and, for a piece holding
+/// both apart from the bottom, how much deeper its underside dips than its upper side, in its height and a pixel.
+void PushRightTopsAndTheirPiece(CDiffRun& run, const CContourPixel& top, const CContourPixel& upperRight,
+                                const CContourPixel& bottom, const CContourPixel& leftmost);
+
 /// Lets the first reading win when the top, the upper right and the bottom of the right half and the leftmost pixel
 /// lie on four pieces. Otherwise pushes which of them are one, the dents and the bays of the pieces they make, and the
 /// corner of the upper right quarter. True when the pair is settled.

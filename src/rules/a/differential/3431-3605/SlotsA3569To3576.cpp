@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -83,28 +84,7 @@ void RuleA3571(CDiffRun& run) {
     if (!topLeft.SameContour(topRight) && !topLeft.SameContour(leftmost) && !topRight.SameContour(leftmost) &&
         !topLeft.SameContour(bottom) && !topRight.SameContour(bottom))
         return run.FirstWins();
-    if (topLeft.SameContour(leftmost) && !topRight.SameContour(leftmost))
-        run.PushRatio(ContourOf(topRight).HullDeviation(NoThreshold), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (topLeft.SameContour(leftmost))
-        run.PushUndefined();
-    else
-        run.PushFlag(!topLeft.SameContour(topRight));
-    if (topLeft.SameContour(topRight) && !topLeft.SameContour(bottom)) {
-        const CConnectedContour top = ContourOf(topLeft);
-        const auto rightEnd = top.ExtremePixel(5);
-        const auto leftEnd = top.ExtremePixel(175);
-        const auto upperSide = Between(leftEnd, rightEnd);
-        const auto lowerSide = Between(rightEnd, leftEnd);
-        if (upperSide && lowerSide)
-            run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90),
-                          ContourHeight(top) + 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    PushRightTopsAndTheirPiece(run, topLeft, topRight, bottom, leftmost);
     const auto upperRight = run.Extreme(run.Region(614_fx, 0_fx, 1024_fx, 1024_fx), -70);
     const auto topEnd = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 512_fx), -20);
     if (!upperRight || !topEnd) {
