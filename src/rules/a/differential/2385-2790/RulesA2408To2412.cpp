@@ -23,25 +23,7 @@ void RuleA2408(CDiffRun& run) {
     if (LieOnThreePieces(upperLeft, upperRight, bottom))
         return run.FirstWins();
 
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const auto topPiece = ContourOf(upperLeft);
-        const auto lowLeft = topPiece.ExtremePixel(135);
-        const auto lowRight = topPiece.ExtremePixel(45);
-        const auto highLeft = topPiece.ExtremePixel(-135);
-        const auto highRight = topPiece.ExtremePixel(-45);
-        const CFixedNumber pieceWidth = ContourWidth(topPiece);
-        run.PushRatio(DeltaX(lowRight, highRight), pieceWidth);
-        run.PushRatio(DeltaX(highLeft, lowLeft), pieceWidth);
-        const auto upper = Between(lowRight, lowLeft);
-        const auto lower = Between(lowLeft, lowRight);
-        if (upper && lower)
-            run.PushRatio(upper.ConcavityDepth(-90, Bend::Left) - lower.ConcavityDepth(90, Bend::Left),
-                          ContourHeight(topPiece));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(3);
-    }
+    PushTopPieceCornersAndSides(run, upperLeft, upperRight, bottom);
     run.PushPair(WeightsThenDistances);
 }
 

@@ -50,4 +50,27 @@ void PushBayOfRightSide(CDiffRun& run) {
         run.PushUndefined();
 }
 
+void PushTopPieceCornersAndSides(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                                 const CContourPixel& bottom) {
+    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
+        const auto topPiece = ContourOf(upperLeft);
+        const auto lowLeft = topPiece.ExtremePixel(135);
+        const auto lowRight = topPiece.ExtremePixel(45);
+        const auto highLeft = topPiece.ExtremePixel(-135);
+        const auto highRight = topPiece.ExtremePixel(-45);
+        const CFixedNumber pieceWidth = ContourWidth(topPiece);
+        run.PushRatio(DeltaX(lowRight, highRight), pieceWidth);
+        run.PushRatio(DeltaX(highLeft, lowLeft), pieceWidth);
+        const auto upper = Between(lowRight, lowLeft);
+        const auto lower = Between(lowLeft, lowRight);
+        if (upper && lower)
+            run.PushRatio(upper.ConcavityDepth(-90, Bend::Left) - lower.ConcavityDepth(90, Bend::Left),
+                          ContourHeight(topPiece));
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined(3);
+    }
+}
+
 }  // namespace Draveth::Rules

@@ -23,4 +23,10 @@ bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const
 /// The deepest bay of the right side seen from the left, across the width; undefined without such a side.
 void PushBayOfRightSide(CDiffRun& run);
 
+/// For a piece holding both upper corners and apart from the bottom: how far its lower corners lie inside its upper
+/// ones, across its width, and how much deeper its underside bends than its upper side, in its height; three
+/// features, undefined for any other shape.
+void PushTopPieceCornersAndSides(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                                 const CContourPixel& bottom);
+
 }  // namespace Draveth::Rules

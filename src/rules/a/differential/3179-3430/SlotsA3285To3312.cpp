@@ -1,3 +1,4 @@
+#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -297,25 +298,7 @@ void RuleA3304(CDiffRun& run) {
     }
     if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom))
         return run.SecondWins();
-    if (!upperLeft.SameContour(upperRight) || upperLeft.SameContour(bottom)) {
-        run.PushUndefined(3);
-    } else {
-        const CConnectedContour piece = ContourOf(upperLeft);
-        const auto lowerLeft = piece.ExtremePixel(135);
-        const auto lowerRight = piece.ExtremePixel(45);
-        const auto topLeft = piece.ExtremePixel(-135);
-        const auto topRight = piece.ExtremePixel(-45);
-        const CFixedNumber width = ContourWidth(piece);
-        run.PushRatio(DeltaX(lowerRight, topRight), width);
-        run.PushRatio(DeltaX(topLeft, lowerLeft), width);
-        const auto underside = Between(lowerRight, lowerLeft);
-        const auto rest = Between(lowerLeft, lowerRight);
-        if (underside && rest)
-            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - rest.ConcavityDepth(90, Bend::Left),
-                          ContourHeight(piece));
-        else
-            run.PushUndefined();
-    }
+    PushTopPieceCornersAndSides(run, upperLeft, upperRight, bottom);
     run.PushPair(DistancesThenWeights);
 }
 
