@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "context/compare/DiffComparator.h"
 #include "context/correction/CaseAdjuster.h"
 #include "context/correction/CaseVariants.h"
 #include "context/correction/LineAgreementTree.h"
 #include "context/correction/LineWordsCorrector.h"
 #include "context/correction/PunctClasses.h"
+#include "context/correction/SecondComparator.h"
 #include "context/correction/ZeroOrLetterO.h"
 #include "context/models/Model.h"
 #include "context/models/UnmodelWord.h"
@@ -105,6 +107,49 @@ TEST_F(LineCorrectionTest, AgreementDecidesEveryLetter) {
     CheckLines({{"Six cows saw SOME zoos", "Six cows saw SOME zoos"},
                 {"Illinois sold l00 of 204", "Illinois sold 100 of 204"},
                 {"the 21st, XIV www.example.com", "the 21st, XIV www.example.com"}});
+}
+
+// Agreement scores a word once for each reading of its right neighbour, but takes a copy where the two readings differ
+// in nothing that the rules look at: refined and scored under either, a word must come out the same, with its weights
+// apart by that of the readings.
+TEST_F(LineCorrectionTest, AWordScoresAlikeUnderAlikeReadingsOfItsNeighbour) {
+    int scoredPairs = 0;
+    for (const std::string_view printed : {"Illinois sold l00 of 204", "I . , a O . ; l"}) {
+        CHandBuiltWord line(analizer, printed);
+        line.Recognize();
+        for (int i = 0; i + 1 < std::ssize(line.Words()); i++) {
+            CContextFragment& word = *line.Words()[i];
+            CContextFragment& next = *line.Words()[i + 1];
+            CContextVariant nearer(next.Best()), further(next.Best());
+            further.recognitionWeight -= 7;
+            further.bonusWeight -= 3;
+            const CLeftContext context{.height = word.height, .flags = LeftContextFlag::IsSet};
+            const CComparedVariant parents[] = {
+                {.variant = &nearer, .weight = 0, .distance = 0, .context = context},
+                {.variant = &further, .weight = -30, .distance = -12, .context = context}};
+            CVariantList variants[2];
+            CComparedVariantArray batches[2];
+            for (int k = 0; k < 2; k++) {
+                CSecondComparator(word, context).Refine(variants[k]);
+                for (CContextVariant& variant : variants[k])
+                    batches[k].push_back({.predecessor = &parents[k],
+                                          .variant = &variant,
+                                          .weight = parents[k].weight,
+                                          .context = context});
+                CComparatorBinding(analizer.Comparator(), word, &next)->CompareVariantArray(batches[k]);
+            }
+            ASSERT_EQ(batches[0].size(), batches[1].size()) << printed << " word " << i;
+            for (int r = 0; r < batches[0].size(); r++) {
+                const CComparedVariant &a = batches[0][r], &b = batches[1][r];
+                EXPECT_EQ(a.weight - b.weight, 30);
+                EXPECT_EQ(a.distance, b.distance);
+                EXPECT_EQ(CContextVariant::Compare(*a.variant, *b.variant), 0) << printed << " word " << i;
+                EXPECT_EQ(a.variant->flags, b.variant->flags);
+            }
+            scoredPairs += batches[0].size() > 1;
+        }
+    }
+    EXPECT_GT(scoredPairs, 0);
 }
 
 TEST_F(LineCorrectionTest, AStickTakenForAOneAmongSmallLettersIsAnL) {
