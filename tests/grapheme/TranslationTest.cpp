@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
+#include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "grapheme/translation/TranslationTable.h"
 #include "grapheme/translation/TwinGraphemesTable.h"
@@ -71,6 +73,54 @@ TEST(Translations, StemsMayBeReadAsBareSticks) {
     EXPECT_EQ(table.FindWithLetterOrSubstitute("m"_grapheme, "_ш"_letter, false)->grapheme, GraphemeTripleStick);
     EXPECT_EQ(table.FindWithLetterOrSubstitute("n"_grapheme, "n"_letter, true), nullptr);
     EXPECT_EQ(table.FindWithLetterOrSubstitute("a"_grapheme, "u"_letter, false), nullptr);
+}
+
+/// The first row of the grapheme that has the letter, read row by row.
+const CTranslationRow* FirstRowWithLetter(const CTranslationTable& table, Grapheme grapheme, Letter letter,
+                                          std::optional<bool> smallCaps) {
+    for (const CTranslationRow& row : table.Rows(grapheme))
+        if ((!smallCaps || HoldsInMode(row.flags, *smallCaps)) && row.HasLetter(letter))
+            return &row;
+    return nullptr;
+}
+
+TEST(Translations, LetterSearchesAgreeWithReadingEveryRow) {
+    int substituted = 0;
+    for (int tableIndex = 0; tableIndex < TranslationTableCount; tableIndex++) {
+        const CTranslationTable& table = TranslationTables(tableIndex);
+        // Every letter of every row, asked of its own grapheme, of the next one and of the bare sticks; the letters of
+        // the sticks asked of the stems; and codes that no row has.
+        std::vector<std::pair<Grapheme, Letter>> queries;
+        for (const CTranslationRow& row : table.Rows())
+            for (const Letter letter : row.Letters())
+                for (const Grapheme grapheme : {row.grapheme, static_cast<Grapheme>(row.grapheme + 1),
+                                                GraphemeDoubleStick, GraphemeTripleStick, Grapheme{0}})
+                    queries.emplace_back(grapheme, letter);
+        for (const Grapheme sticks : {GraphemeDoubleStick, GraphemeTripleStick})
+            for (const CTranslationRow& row : table.Rows(sticks))
+                for (const Grapheme stem : TwoStemGraphemes | ThreeStemGraphemes)
+                    queries.emplace_back(stem, row.letters[0]);
+        queries.emplace_back("n"_grapheme, Letter{0});
+        queries.emplace_back(Grapheme{-1}, "n"_letter);
+        queries.emplace_back(static_cast<Grapheme>(FirstUserGrapheme), "n"_letter);
+
+        for (const auto& [grapheme, letter] : queries) {
+            EXPECT_EQ(table.FindWithLetter(grapheme, letter), FirstRowWithLetter(table, grapheme, letter, {}));
+            for (const bool smallCaps : {false, true}) {
+                const CTranslationRow* row = FirstRowWithLetter(table, grapheme, letter, smallCaps);
+                ASSERT_EQ(table.FindWithLetter(grapheme, letter, smallCaps), row) << grapheme << " " << letter;
+                if (!row && !FirstRowWithLetter(table, grapheme, letter, {})) {
+                    const Grapheme sticks = TwoStemGraphemes.Has(grapheme)     ? GraphemeDoubleStick
+                                            : ThreeStemGraphemes.Has(grapheme) ? GraphemeTripleStick
+                                                                               : Grapheme{0};
+                    row = sticks != 0 ? FirstRowWithLetter(table, sticks, letter, smallCaps) : nullptr;
+                    substituted += row != nullptr;
+                }
+                ASSERT_EQ(table.FindWithLetterOrSubstitute(grapheme, letter, smallCaps), row);
+            }
+        }
+    }
+    EXPECT_GT(substituted, 0);
 }
 
 TEST(Translations, CollectGraphemes) {

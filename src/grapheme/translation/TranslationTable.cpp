@@ -1,6 +1,7 @@
 #include "grapheme/translation/TranslationTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 #include "grapheme/StandardGraphemeSets.h"
@@ -40,6 +41,33 @@ CTranslationTable::CTranslationTable(std::span<const CTranslationRow> sources,
                                      const CAccentKindSubstitutions& accentSubstitutions)
     : rows(DeriveTranslations(sources, accentSubstitutions, geometries), KeepDistinctRows) {
     CVX_ASSERT(!Rows().empty());
+    IndexLetters();
+}
+
+void CTranslationTable::IndexLetters() {
+    CVX_ASSERT(Rows().size() < UINT16_MAX);
+    size_t letterCount = 0;
+    for (const CTranslationRow& row : Rows())
+        letterCount += row.Letters().size();
+    letterRows.assign(std::bit_ceil(letterCount + letterCount / 4 + 1), {});
+    slotMask = letterRows.size() - 1;
+    for (size_t i = 0; i < Rows().size(); i++) {
+        const CTranslationRow& row = Rows()[i];
+        const auto place = static_cast<uint16_t>(i + 1);
+        for (const Letter letter : row.Letters()) {
+            const uint32_t key = LetterKey(row.grapheme, letter);
+            size_t slot = SlotOf(key);
+            while (letterRows[slot].key != 0 && letterRows[slot].key != key)
+                slot = NextSlot(slot);
+            CLetterRows& entry = letterRows[slot];
+            entry.key = key;
+            for (const bool smallCaps : {false, true})
+                if (entry.inMode[smallCaps] == 0 && HoldsInMode(row.flags, smallCaps))
+                    entry.inMode[smallCaps] = place;
+            if (entry.inAnyMode == 0)
+                entry.inAnyMode = place;
+        }
+    }
 }
 
 const CTranslationRow* CTranslationTable::Find(Grapheme grapheme, LetterView letters, bool smallCaps) const {
@@ -49,20 +77,16 @@ const CTranslationRow* CTranslationTable::Find(Grapheme grapheme, LetterView let
 }
 
 const CTranslationRow* CTranslationTable::FindWithLetter(Grapheme grapheme, Letter letter, bool smallCaps) const {
-    return FindRow(Rows(grapheme), [=](const CTranslationRow& row) {
-        return HoldsInMode(row.flags, smallCaps) && row.HasLetter(letter);
-    });
+    const CLetterRows* entry = FindLetter(grapheme, letter);
+    return entry ? RowAt(entry->inMode[smallCaps]) : nullptr;
 }
 
 const CTranslationRow* CTranslationTable::FindWithLetter(Grapheme grapheme, Letter letter) const {
-    return FindRow(Rows(grapheme), [=](const CTranslationRow& row) { return row.HasLetter(letter); });
+    const CLetterRows* entry = FindLetter(grapheme, letter);
+    return entry ? RowAt(entry->inAnyMode) : nullptr;
 }
 
-const CTranslationRow* CTranslationTable::FindWithLetterOrSubstitute(Grapheme grapheme, Letter letter,
-                                                                     bool smallCaps) const {
-    const CTranslationRow* row = FindWithLetter(grapheme, letter, smallCaps);
-    if (row != nullptr || FindWithLetter(grapheme, letter) != nullptr)
-        return row;
+const CTranslationRow* CTranslationTable::FindWithSubstitute(Grapheme grapheme, Letter letter, bool smallCaps) const {
     if (TwoStemGraphemes.Has(grapheme))
         return FindWithLetter(GraphemeDoubleStick, letter, smallCaps);
     if (ThreeStemGraphemes.Has(grapheme))

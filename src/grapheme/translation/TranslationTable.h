@@ -48,15 +48,52 @@ public:
     const CTranslationRow* FindWithLetter(Grapheme grapheme, Letter letter, bool smallCaps) const;
     const CTranslationRow* FindWithLetter(Grapheme grapheme, Letter letter) const;
     /// As `FindWithLetter`; but a shape of two or three stems that never gives the letter is taken for bare sticks.
-    const CTranslationRow* FindWithLetterOrSubstitute(Grapheme grapheme, Letter letter, bool smallCaps) const;
+    const CTranslationRow* FindWithLetterOrSubstitute(Grapheme grapheme, Letter letter, bool smallCaps) const {
+        // A grapheme that gives the letter in the other mode only is not taken for sticks.
+        if (const CLetterRows* entry = FindLetter(grapheme, letter))
+            return RowAt(entry->inMode[smallCaps]);
+        return FindWithSubstitute(grapheme, letter, smallCaps);
+    }
 
     /// Adds the user graphemes, and those with a primary reading made of `letters`. Unless `strict`, collectable
     /// readings count too.
     void CollectGraphemes(CGridSet& graphemes, const CLetterSet& letters, bool strict, bool withLongS) const;
 
 private:
+    /// Where a letter first turns up among the rows of a grapheme, each as one more than its index in `Rows()`, or 0.
+    struct CLetterRows {
+        uint32_t key = 0;
+        uint16_t inMode[2] = {};
+        uint16_t inAnyMode = 0;
+    };
+
     std::deque<TranslationGeometry> geometries;
     CRowsByGrapheme<CTranslationRow, &CTranslationRow::grapheme> rows;
+    /// The letter searches look here, since the usual graphemes have dozens of rows. An open-addressed hash table,
+    /// at most four fifths full; the empty key 0 belongs to no grapheme.
+    std::vector<CLetterRows> letterRows;
+    size_t slotMask = 0;
+
+    static uint32_t LetterKey(Grapheme grapheme, Letter letter) {
+        return static_cast<uint32_t>(static_cast<uint16_t>(grapheme)) << 16 | static_cast<uint16_t>(letter);
+    }
+    size_t SlotOf(uint32_t key) const { return (key * 0x9E3779B1u) >> 16 & slotMask; }
+    size_t NextSlot(size_t slot) const { return (slot + 1) & slotMask; }
+    void IndexLetters();
+    const CTranslationRow* FindWithSubstitute(Grapheme grapheme, Letter letter, bool smallCaps) const;
+    const CLetterRows* FindLetter(Grapheme grapheme, Letter letter) const {
+        // Any other code that no row has is simply not found.
+        const uint32_t key = LetterKey(grapheme, letter);
+        if (key == 0)
+            return nullptr;
+        for (size_t slot = SlotOf(key);; slot = NextSlot(slot)) {
+            if (letterRows[slot].key == key)
+                return &letterRows[slot];
+            if (letterRows[slot].key == 0)
+                return nullptr;
+        }
+    }
+    const CTranslationRow* RowAt(int place) const { return place > 0 ? &rows.All()[place - 1] : nullptr; }
 };
 
 /// Standard table 0 or 1, built on first use.
