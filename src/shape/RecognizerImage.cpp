@@ -47,6 +47,47 @@ private:
     size_t next = 0;
 };
 
+/// Rules work on copies of a piece that their edits often leave as they were, and then trace the same ink again.
+/// Contours depend on nothing but the pixels and where they lie, so those of the last few images are kept, and each
+/// image that comes back gets a copy of its own.
+class CRecentContours {
+public:
+    static CRecentContours& OfThread() {
+        thread_local CRecentContours recent;
+        return recent;
+    }
+
+    /// Null when these pixels at this place were not traced lately.
+    const CContourImage* Find(const CRLEImage& image, Cvx::CPoint place, uint32_t hash) const {
+        for (const CEntry& entry : entries) {
+            if (entry.contours != nullptr && entry.hash == hash && entry.place == place && entry.image.IsEqual(image))
+                return entry.contours.Ptr();
+        }
+        return nullptr;
+    }
+
+    void Add(const CRLEImage& image, Cvx::CPoint place, uint32_t hash, Cvx::CPtr<CContourImage> contours) {
+        if (int64_t{image.Width()} * image.Height() > LargestKept)
+            return;
+        entries[next] = {hash, image, place, std::move(contours)};
+        next = (next + 1) % entries.size();
+    }
+
+private:
+    /// Pixels of the largest image kept, so that the kept contours stay small.
+    static constexpr int64_t LargestKept = int64_t{1} << 16;
+
+    struct CEntry {
+        uint32_t hash = 0;
+        CRLEImage image;
+        Cvx::CPoint place;
+        Cvx::CPtr<CContourImage> contours;
+    };
+
+    std::array<CEntry, 8> entries;
+    size_t next = 0;
+};
+
 }  // namespace
 
 CRecognizerImage::CRecognizerImage(const CMetricImage& descriptor, CRLEImage companion)
@@ -79,7 +120,16 @@ const CRasterImage& CRecognizerImage::BuildRasterImage() const {
 
 CContourImage& CRecognizerImage::BuildContourImage() const {
     CVX_ASSERT(!IsEmpty());
-    views.contours = Cvx::MakeObject<CContourImage>(descriptor.image, descriptor.rect.left, descriptor.rect.top);
+    const CRLEImage& image = descriptor.image;
+    const Cvx::CPoint place{descriptor.rect.left, descriptor.rect.top};
+    CRecentContours& recent = CRecentContours::OfThread();
+    const uint32_t hash = image.GetHash();
+    if (const CContourImage* traced = recent.Find(image, place, hash)) {
+        views.contours = Cvx::MakeObject<CContourImage>(*traced);
+        return *views.contours;
+    }
+    views.contours = Cvx::MakeObject<CContourImage>(image, place.x, place.y);
+    recent.Add(image, place, hash, views.contours);
     return *views.contours;
 }
 

@@ -18,7 +18,8 @@ class CContourImage : public Cvx::IObject {
 public:
     /// Traces an image whose top-left pixel lies at (left, top).
     explicit CContourImage(const CRLEImage& image, int left = 0, int top = 0);
-    CContourImage(const CContourImage&) = delete;
+    /// A copy whose contours are its own: the same steps, pixels and measures, but other objects.
+    explicit CContourImage(const CContourImage& other);
     CContourImage& operator=(const CContourImage&) = delete;
 
     /// The outer boundaries that lie in no hole.

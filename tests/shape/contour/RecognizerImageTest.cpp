@@ -124,6 +124,38 @@ TEST(RecognizerImage, EditingAPieceThatSharedItsViewsLeavesTheOthersAlone) {
     }
 }
 
+TEST(RecognizerImage, PiecesWithTheSamePixelsAtTheSamePlaceGetEqualContoursOfTheirOwn) {
+    Testing::CTextArt blotted = LetterA;
+    blotted[6][7] = '#';
+    const auto chains = [](const CContourImage& contours) {
+        std::vector<std::vector<CImagePoint>> found;
+        for (const CContour& contour : contours.AllContours())
+            found.emplace_back(contour.Pixels().begin(), contour.Pixels().end());
+        return found;
+    };
+    const struct {
+        const Testing::CTextArt& art;
+        int left, top;
+    } pieces[] = {{LetterA, 10, 20}, {LetterA, 11, 20}, {LetterA, 10, 19}, {blotted, 10, 20}};
+
+    for (int round = 0; round < 2; round++) {
+        std::vector<Cvx::CPtr<CRecognizerImage>> images;
+        for (const auto& [art, left, top] : pieces) {
+            images.push_back(MakeImage(art, left, top));
+            const CContourImage& contours = images.back()->ContourImage();
+            const CContourImage expected(Testing::ImageFromArt(art), left, top);
+            EXPECT_EQ(chains(contours), chains(expected)) << "round " << round << " at " << left << ", " << top;
+            EXPECT_EQ(&contours.AllContours().front().Owner(), &contours);
+        }
+        // A copy that an edit leaves as it was traces like the original, but never hands out the original's contours.
+        const auto copy = images.front()->CreateCopy();
+        copy->EraseRect(CImageRect::Make(0, 0, 5, 5));
+        EXPECT_EQ(chains(copy->ContourImage()), chains(images.front()->ContourImage()));
+        EXPECT_NE(&copy->ContourImage(), &images.front()->ContourImage());
+        EXPECT_NE(copy->ContourImage().AllContours().data(), images.front()->ContourImage().AllContours().data());
+    }
+}
+
 TEST(RecognizerImage, AnEmptyImageKeepsItsLine) {
     const auto empty = MakeImage(LetterA, 10, 20)->CreateEmptyLike()->CreateCopy();
     EXPECT_FALSE(empty->Rect().IsDefined());
