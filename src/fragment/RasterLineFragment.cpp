@@ -17,8 +17,7 @@ CRasterLineFragment::CRasterLineFragment(const CRecognitionState& state, const C
 }
 
 std::unique_ptr<CImageSplitter> CRasterLineFragment::CreateFirstVertex() {
-    CGraphicBounds start = Line().StartBound();
-    start.AdvanceTo(Entry().Interval().left);
+    const CGraphicBounds start = Line().StartBoundAt(Entry().Interval().left);
     const int baseline = Position().baseRow;
     if (Flags().Has(FragmentFlag::Training))
         return IFragmentServices::Current().CreateTeachSplitter(start, baseline, *this);

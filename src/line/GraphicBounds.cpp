@@ -64,7 +64,11 @@ void CGraphicBounds::SetColumn(int gapIndex) {
     CVX_ASSERT(gapIndex >= column && gapIndex < line->GapCount());
     if (gapIndex == column)
         return;
-    cut.SetRange(line->GetGap(gapIndex).start, line->GetGap(gapIndex).end);
+    const CGap& gap = line->GetGap(gapIndex);
+    if (gap.start < gap.end)
+        cut = line->CutThroughGap(gapIndex, cut);
+    else
+        cut.SetRange(gap.start, gap.end);
     column = gapIndex;
 }
 

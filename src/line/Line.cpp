@@ -69,6 +69,30 @@ void CLine::BuildGapList() {
     SetGapKind(gaps.back(), GapKind::WordSpace);
 }
 
+CGraphicBounds CLine::StartBoundAt(int x) const {
+    CGraphicBounds start = startBound;
+    // A word mostly begins where a gap ends; from the cut through that gap, which the line keeps, the walk is short.
+    const auto gap = std::ranges::find_if(gaps, [x](const CGap& gap) { return gap.end == x && gap.start < gap.end; });
+    const int gapIndex = static_cast<int>(gap - gaps.begin());
+    if (gap != gaps.end() && gapIndex > start.Column())
+        start.SetColumn(gapIndex);
+    start.AdvanceTo(x);
+    return start;
+}
+
+const CRLEBound& CLine::CutThroughGap(int gapIndex, const CRLEBound& from) const {
+    const CGap& gap = gaps[gapIndex];
+    CVX_ASSERT(gap.start < gap.end);
+    gapCuts.resize(gaps.size());
+    CGapCut& known = gapCuts[gapIndex];
+    if (known.cut.IsNull() || known.start != gap.start || known.end != gap.end ||
+        !known.cut.Image().SharesBodyWith(from.Image())) {
+        known = {gap.start, gap.end, from};
+        known.cut.SetRange(gap.start, gap.end);
+    }
+    return known.cut;
+}
+
 void CLine::BuildCutFinder() {
     CVX_ASSERT(!cutFinder);
     cutFinder.emplace(image, Height(), description.baseLine, description.scale);

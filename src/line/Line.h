@@ -106,6 +106,11 @@ public:
     const CRLEBound& Bound() const { return bound; }
     /// A bound in the left margin, from which all others are advanced.
     const CGraphicBounds& StartBound() const { return startBound; }
+    /// The start bound moved straight to column x.
+    CGraphicBounds StartBoundAt(int x) const;
+    /// The cut straight through a gap whose start lies left of its end. Every cut of the line that lies left of the
+    /// gap arrives there in the same rows, so the first such cut to ask, `from`, makes it for all that follow.
+    const CRLEBound& CutThroughGap(int gapIndex, const CRLEBound& from) const;
     const CCutFinder& CutFinder() const { return *cutFinder; }
 
     std::span<const CWordInterval> Intervals() const { return intervals; }
@@ -158,6 +163,15 @@ private:
     const CRLEBound bound;
     const int minGap;
     int inkWidth = 0;
+
+    /// A cut made by CutThroughGap, with the gap it was made for.
+    struct CGapCut {
+        int start = 0;
+        int end = 0;
+        CRLEBound cut;
+    };
+    mutable std::vector<CGapCut> gapCuts;
+
     int wideSpace;
     int narrowSpace;
     int averageSpace = -1;

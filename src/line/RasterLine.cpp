@@ -14,8 +14,11 @@ Cvx::rational TypicalStrokeWidth(int height) {
 }
 
 /// Moves a cut to an interval's edge: through the whole gap if the edge is that gap's, else straight.
-void MoveToEdge(CRLEBound& cut, int x, const CGap& gap, bool isGapEdge) {
-    if (isGapEdge)
+void MoveToEdge(const CLine& line, CRLEBound& cut, int x, int gapIndex, bool isGapEdge) {
+    const CGap& gap = line.GetGap(gapIndex);
+    if (isGapEdge && gap.start < gap.end)
+        cut = line.CutThroughGap(gapIndex, cut);
+    else if (isGapEdge)
         cut.SetRange(gap.start, gap.end);
     else
         cut.AdvanceTo(x);
@@ -61,9 +64,9 @@ CIntervalImage CRasterLine::GetIntervalImage(int index) const {
         result.rightCut.AdvanceTo(interval.right);
         return result;
     }
-    MoveToEdge(result.rightCut, interval.left, firstGap, startsAtGap);
+    MoveToEdge(*this, result.rightCut, interval.left, interval.firstGap, startsAtGap);
     const CRLEBound leftCut = result.rightCut;
-    MoveToEdge(result.rightCut, interval.right, lastGap, endsAtGap);
+    MoveToEdge(*this, result.rightCut, interval.right, interval.lastGap, endsAtGap);
     // All rows stay, so that lines derived from the interval count their rows as this one does.
     result.image = leftCut.CutImageBetween(result.rightCut, result.offset, false);
     return result;

@@ -222,6 +222,57 @@ TEST(GraphicBounds, RejectsWhatIsNoCharacter) {
     }
 }
 
+bool IsSameCut(const CRLEBound& a, const CRLEBound& b) {
+    if (a.Left() != b.Left() || a.Right() != b.Right() || a.CrossesInk() != b.CrossesInk() ||
+        a.RowCount() != b.RowCount())
+        return false;
+    return std::ranges::equal(a.Rows(), b.Rows(),
+                              [](const CCutRow& p, const CCutRow& q) { return p.run == q.run && p.x == q.x; });
+}
+
+// The line keeps one cut through each gap, and one way to a word's start, for all cuts that come from its left.
+TEST(GraphicBounds, KeptCutsAreThoseEachCutWouldMakeItself) {
+    std::mt19937 random(11);
+    const auto upTo = [&](int limit) { return static_cast<int>(random() % std::max(limit, 1)); };
+    const char* fonts[] = {SerifItalicFont, SerifFont, SansFont};
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        CRenderedLine rendered = RenderLine("f j of “jiffy”, T. Y.......f ____j a — fjord; W. A. V. fly",
+                                            {fonts[upTo(3)], 20.0 + upTo(50), upTo(12) - 4, upTo(2) * 150});
+        std::vector<Cvx::CRect> blots(upTo(60));
+        for (Cvx::CRect& blot : blots) {
+            blot = Cvx::CRect(0, 0, 1 + upTo(7), 1 + upTo(7))
+                       .Shifted(upTo(rendered.image.Width()), upTo(rendered.image.Height()));
+        }
+        rendered.image = WithRects(rendered.image, blots);
+        const auto line = CreateLine(LineSourceOf(rendered));
+        for (const CGap& gap : line->Gaps()) {
+            const CGraphicBounds start = line->StartBoundAt(gap.end);
+            CGraphicBounds fresh = line->StartBound();
+            fresh.AdvanceTo(gap.end);
+            EXPECT_TRUE(IsSameCut(start.Cut(), fresh.Cut()) && start.Column() == fresh.Column()) << gap.end;
+        }
+        CGraphicBounds from = line->StartBound();
+        while (from.Column() + 1 < line->GapCount()) {
+            for (int index = from.Column() + 1; index < line->GapCount(); ++index) {
+                CGraphicBounds kept = from;
+                kept.SetColumn(index);
+                CRLEBound made = from.Cut();
+                made.SetRange(line->GetGap(index).start, line->GetGap(index).end);
+                EXPECT_TRUE(IsSameCut(kept.Cut(), made)) << index;
+            }
+            // On to some column before the next gap, through ink or white.
+            const CGap& next = line->GetGap(from.Column() + 1);
+            const int lower = std::max(from.Cut().Left(), from.Cut().Right());
+            const int x = lower + upTo(std::min<int>(next.start, next.end) - lower);
+            if (x <= lower || x < from.Cut().Right())
+                from.SetColumn(from.Column() + 1);
+            else
+                from.AdvanceTo(x);
+        }
+    }
+}
+
 TEST(Line, AnyImageGivesOrderedIntervalsThatCanBeCutOut) {
     std::mt19937 random(7);
     const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };

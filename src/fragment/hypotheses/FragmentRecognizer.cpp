@@ -3,6 +3,7 @@
 #include "fragment/hypotheses/FragmentRecognizer.h"
 
 #include "fragment/FragmentServices.h"
+#include "fragment/SearchCache.h"
 #include "fragment/hypotheses/HypothesisComparison.h"
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
@@ -80,6 +81,7 @@ CFragmentRecognizer::CFragmentRecognizer(const CRecognitionState& state, std::sp
       flags(flags) {}
 
 std::unique_ptr<CFragmentHypothesis> CFragmentRecognizer::Run() {
+    const CSearchCache::CScope cache;
     Prepare();
     CVX_ASSERT(best != nullptr);
     best->CountAccepted(retried, triedAtBest);

@@ -2,6 +2,7 @@
 
 #include "classify/raster/RasterPatterns.h"
 #include "fragment/LineFragment.h"
+#include "fragment/SearchCache.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/GraphicsType.h"
 
@@ -31,7 +32,7 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
 
 const CRLEImage& CRasterImageRecognizer::ComparisonImage() {
     if (comparisonImage.IsNull())
-        comparisonImage = Fragment().PatternSets().raster->MakeComparisonImage(ClassifierImage());
+        comparisonImage = CSearchCache::ComparisonImage(*Fragment().PatternSets().raster, ClassifierImage());
     return comparisonImage;
 }
 
