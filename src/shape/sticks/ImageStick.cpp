@@ -1,9 +1,11 @@
 #include "shape/sticks/ImageStick.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/corvix/Text.h"
 #include "shape/parts/ExtremePixelSearch.h"
+#include "shape/sticks/BandRows.h"
 
 namespace Draveth {
 
@@ -49,37 +51,62 @@ struct CStickPair {
 }  // namespace
 
 CRun CStickBand::RowSpan(int row) const {
-    CVX_ASSERT(!IsUndefined());
-    const int sine = SineByDegree(angle);
-    const int cosine = CosineByDegree(angle);
-    const int wholeX = TruncateDouble(x);
-    const int wholeLength = TruncateDouble(length);
-    int left = INT32_MIN;
-    int right = INT32_MAX;
+    // Edits ask for the rows of one band one after another, so the terms of the last band asked for are kept.
+    struct CLastBand {
+        CStickBand band;
+        CBandRows rows;
+    };
+    thread_local std::optional<CLastBand> last;
+    if (!last || !(last->band == *this))
+        last.emplace(CLastBand{*this, CBandRows(*this)});
+    return last->rows.Span(row);
+}
+
+CBandRows::CBandRows(const CStickBand& band)
+    : y(band.y),
+      halfBandWidth(band.bandWidth * 0.5),
+      sine(SineByDegree(band.angle)),
+      cosine(CosineByDegree(band.angle)),
+      wholeY(TruncateDouble(band.y)),
+      columnTerm(WrapMul(TruncateDouble(band.x), sine)),
+      cosecant(sine != 0 ? IntDivideToFixed(CFixedNumber::RawOne, sine) : CFixedNumber{}),
+      halfWidth(FixedFromInt(TruncateDouble(band.bandWidth * 0.5))),
+      isSteep(Abs(cosine) <= Abs(sine)) {
+    CVX_ASSERT(!band.IsUndefined());
+    const int wholeX = TruncateDouble(band.x);
+    const int wholeLength = TruncateDouble(band.length);
+    const auto halfLengthBy = [&](int factor) { return CFixedNumber::FromRaw(WrapMul(wholeLength, Abs(factor)) / 2); };
+    if (isSteep) {
+        halfLength = halfLengthBy(sine);
+    } else {
+        const CFixedNumber reach = Abs(halfLengthBy(cosine));
+        leftEnd = FixedRound(FixedFromInt(wholeX) - reach);
+        rightEnd = FixedRound(FixedFromInt(wholeX) + reach);
+    }
+}
+
+CRun CBandRows::Span(int row) const {
+    // Beyond the ends of a steep band, which are cut along the rows. Asked first, as it is the cheapest.
+    if (isSteep && FixedFromInt(TruncateDouble(std::abs(row - y))) - halfLength >= Half)
+        return RowEnd;
 
     // Between the band's two long sides
+    int left = INT32_MIN;
+    int right = INT32_MAX;
     if (sine != 0) {
-        const CFixedNumber cosecant = IntDivideToFixed(CFixedNumber::RawOne, sine);
-        const CFixedNumber axis =
-            CFixedNumber::FromRaw(WrapSub(WrapMul(wholeX, sine), WrapMul(WrapSub(TruncateDouble(y), row), cosine)));
-        const CFixedNumber halfWidth = FixedFromInt(TruncateDouble(bandWidth * 0.5));
+        const CFixedNumber axis = CFixedNumber::FromRaw(WrapSub(columnTerm, WrapMul(WrapSub(wholeY, row), cosine)));
         const int oneSide = FixedRound(cosecant * (axis - halfWidth));
         const int otherSide = FixedRound(cosecant * (axis + halfWidth));
         left = Min(oneSide, otherSide);
         right = Max(oneSide, otherSide);
-    } else if (std::abs(y - row) > bandWidth * 0.5) {
+    } else if (std::abs(y - row) > halfBandWidth) {
         return RowEnd;
     }
 
-    // Between its ends, which are cut along the rows for a steep band and along the columns for a flat one
-    const auto halfLengthBy = [&](int factor) { return CFixedNumber::FromRaw(WrapMul(wholeLength, Abs(factor)) / 2); };
-    if (Abs(cosine) <= Abs(sine)) {
-        if (FixedFromInt(TruncateDouble(std::abs(row - y))) - halfLengthBy(sine) >= Half)
-            return RowEnd;
-    } else {
-        const CFixedNumber reach = Abs(halfLengthBy(cosine));
-        left = Max(left, FixedRound(FixedFromInt(wholeX) - reach));
-        right = Min(right, FixedRound(FixedFromInt(wholeX) + reach));
+    // Between the ends of a flat band, which are cut along the columns
+    if (!isSteep) {
+        left = Max(left, leftEnd);
+        right = Min(right, rightEnd);
     }
     return left <= right ? CRun(left, right + 1) : RowEnd;
 }

@@ -8,6 +8,7 @@
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Rounding.h"
 #include "shape/edits/PlacedImage.h"
+#include "shape/sticks/BandRows.h"
 
 namespace Draveth {
 
@@ -158,8 +159,9 @@ struct CBandFill {
         const int first = Min(TruncateDouble(std::floor(band.y - reach)), picture.rect.top);
         const int last = TruncateDouble(std::ceil(band.y + reach));
         const CRun* row = picture.image.Rows();
+        const CBandRows spans(band);
         for (int y = first; y <= last; ++y) {
-            const CRun span = band.RowSpan(y);
+            const CRun span = spans.Span(y);
             const bool isInFrame = y >= picture.rect.top && y < picture.rect.bottom;
             const CRun* const runs = isInFrame ? std::exchange(row, NextRow(row)) : EmptyRow;
             if (span.IsRowEnd())

@@ -45,6 +45,15 @@ TEST_F(RuleRun, AFirstLevelRuleDecidesOnceAndNamesGraphemes) {
 
     firstLevel.decide = [](auto&, auto& decision) { decision.Approve(); };
     EXPECT_EQ(EvaluateFive(five).structDecision, StructDecision::Rejected);
+
+    // A rule that names nothing leaves no class; one that names a grapheme which the mapping does not list for the
+    // reading leaves the class of the others.
+    EXPECT_EQ(EvaluateFive(pair[1]).probableClasses, 0);
+    firstLevel.decide = [](auto&, auto& decision) {
+        decision.probableGraphemes.Add("x"_grapheme, 1.0);
+        decision.Approve();
+    };
+    EXPECT_EQ(EvaluateFive(pair[1]).probableClasses, CRecVariant::OtherGraphemesClass);
 }
 
 TEST_F(RuleRun, ARuleThatFailsEvenAfterDecidingSaysNothingAndLeavesNothing) {

@@ -8,6 +8,7 @@
 #include "shape/arcs/ImageArc.h"
 #include "shape/arcs/StrokeRegion.h"
 #include "shape/edits/PlacedImage.h"
+#include "shape/sticks/BandRows.h"
 #include "shape/sticks/StickExtractor.h"
 
 namespace Draveth::Testing {
@@ -62,6 +63,59 @@ TEST(Sticks, MustLieAsAsked) {
     const CStickBand level{.x = 10, .y = 5, .angle = 0, .bandWidth = 2, .length = 6};
     EXPECT_EQ(level.RowSpan(4), CRun(7, 14));
     EXPECT_EQ(level.RowSpan(7), RowEnd);
+}
+
+/// A band's row as its definition gives it, step by step in plain integers.
+CRun DefinedRowSpan(const CStickBand& band, int row) {
+    const int64_t s = SineByDegree(band.angle);
+    const int64_t c = CosineByDegree(band.angle);
+    const int64_t x = TruncateDouble(band.x);
+    const int64_t length = TruncateDouble(band.length);
+    int64_t lo = INT32_MIN;
+    int64_t hi = INT32_MAX;
+    if (s != 0) {
+        const int64_t q = 1048576 / s;
+        const int64_t n = TruncateDouble(band.y) * c - x * s - row * c;
+        const int64_t h = TruncateDouble(band.bandWidth * 0.5);
+        const auto side = [&](int64_t offset) {
+            const auto product = static_cast<int32_t>((q * (offset - n)) >> 10);
+            return (int64_t{product} + 512) >> 10;
+        };
+        lo = std::min(side(-h * 1024), side(h * 1024));
+        hi = std::max(side(-h * 1024), side(h * 1024));
+    } else if (std::abs(band.y - row) > band.bandWidth * 0.5) {
+        return RowEnd;
+    }
+    if (std::abs(c) <= std::abs(s)) {
+        if (int64_t{TruncateDouble(std::abs(row - band.y))} * 1024 - length * std::abs(s) / 2 >= 512)
+            return RowEnd;
+    } else {
+        const int64_t oneEnd = ((x << 10) + (-length * c) / 2 + 512) >> 10;
+        const int64_t otherEnd = ((x << 10) + (length * c) / 2 + 512) >> 10;
+        lo = std::max(lo, std::min(oneEnd, otherEnd));
+        hi = std::min(hi, std::max(oneEnd, otherEnd));
+    }
+    return lo <= hi ? CRun(static_cast<int>(lo), static_cast<int>(hi + 1)) : RowEnd;
+}
+
+TEST(Sticks, BandRowsFollowTheirDefinition) {
+    // Steep, flat and level bands, thin and wide, short and long, off the pixel grid; the row spans of two bands are
+    // asked for by turns, and a band's terms are worked out once for all its rows.
+    for (int angle = -180; angle <= 180; angle += 7) {
+        for (const double width : {0.0, 0.4, 2.6, 7.0}) {
+            for (const double length : {0.0, 1.5, 6.0, 41.7}) {
+                const CStickBand band{.x = 50.6, .y = -3.3, .angle = angle, .bandWidth = width, .length = length};
+                const CStickBand other{.x = 8, .y = 20, .angle = angle + 90, .bandWidth = width + 1, .length = 30};
+                const CBandRows rows(band);
+                for (int row = -40; row <= 40; ++row) {
+                    ASSERT_EQ(band.RowSpan(row), DefinedRowSpan(band, row)) << angle << " " << width << " " << row;
+                    ASSERT_EQ(other.RowSpan(row), DefinedRowSpan(other, row)) << angle << " " << width << " " << row;
+                    ASSERT_EQ(rows.Span(row), DefinedRowSpan(band, row)) << angle << " " << width << " " << row;
+                }
+            }
+        }
+    }
+    EXPECT_THROW(CStickBand{}.RowSpan(0), Cvx::CException);
 }
 
 TEST(Sticks, TellHowTheyMeet) {

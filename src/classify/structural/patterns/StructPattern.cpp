@@ -24,7 +24,10 @@ void CStructPattern::Evaluate(CCalligraphAnalyzerContext& context, CRecVariant& 
     CStructFirstLevelDecision decision;
     Run(context, decision);
     variant.structDecision = decision.State();
-    variant.probableClasses = CProbableGraphemesMapping::Find(variant.grapheme, decision.probableGraphemes.Graphemes());
+    // Most rules name no other grapheme, and none maps to no class: the mapping need not count the empty set.
+    const CGridSet& probable = decision.probableGraphemes.Graphemes();
+    variant.probableClasses =
+        probable.IsEmpty() ? uint8_t{0} : CProbableGraphemesMapping::Find(variant.grapheme, probable);
     variant.flags.Set(RVF_Structural);
 }
 
