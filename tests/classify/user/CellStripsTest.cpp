@@ -28,7 +28,8 @@ TEST(CellStrips, CorrelateAddsTheProductsOfTheCellsThatMeet) {
             for (int y = std::max(shift, 0); y < std::min(ownHeight, otherHeight + shift); ++y)
                 for (int x = 0; x < width; ++x)
                     expected += own[y][x] * other[y - shift][x];
-            EXPECT_EQ(ownStrips.Correlate(otherStrips, shift), expected) << ownWidth << " " << ownHeight << " " << shift;
+            EXPECT_EQ(ownStrips.Correlate(otherStrips, shift), expected)
+                << ownWidth << " " << ownHeight << " " << shift;
         }
     }
 }
