@@ -36,11 +36,13 @@ CGreyBitmap LimitStepTotal(CGreyBitmap grey) {
 
 }  // namespace
 
-CBalanceRaster::CBalanceRaster(int width, int height) : entries((width + 1) * height), width(width), height(height) {}
+CBalanceRaster::CBalanceRaster(int width, int height)
+    : entries((width + 1) * height + ReadPadding), width(width), height(height) {}
 
 CBalanceRaster::CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> storedEntries)
     : entries(std::move(storedEntries)), width(width), height(height), sampleCount(sampleCount) {
     CVX_ASSERT(std::ssize(entries) == int64_t{Stride()} * height);
+    entries.resize(entries.size() + ReadPadding);
     ComputeTotals();
 }
 
@@ -57,7 +59,7 @@ CBalanceRaster::CBalanceRaster(CGreyBitmap grey) : CBalanceRaster(grey.Width(), 
 
 bool CBalanceRaster::Add(const CRLEImage& sample, Cvx::CPoint corner) {
     const Cvx::CRect place(corner.x, corner.y, corner.x + sample.Width(), corner.y + sample.Height());
-    if (std::ssize(entries) + stepTotal >= StepTotalLimit || !Cvx::CRect(0, 0, width, height).Contains(place))
+    if (std::ssize(Entries()) + stepTotal >= StepTotalLimit || !Cvx::CRect(0, 0, width, height).Contains(place))
         return false;
     const CRun* runs = sample.Rows();
     for (int y = 0; y < height; ++y) {

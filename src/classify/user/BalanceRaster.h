@@ -15,11 +15,13 @@ class CBalanceRaster {
 public:
     /// Samples are only added while the steps between entries total less than this, which keeps entries in 16 bits.
     static constexpr int StepTotalLimit = 32767;
+    /// So many entries may be read beyond the end of the last row. They are zero and belong to no row.
+    static constexpr int ReadPadding = 8;
 
     CBalanceRaster() = default;
     /// No samples yet.
     CBalanceRaster(int width, int height);
-    /// From `height` rows of `width` + 1 entries.
+    /// From `height` rows of `width` + 1 entries, without the padding.
     CBalanceRaster(int width, int height, int sampleCount, std::vector<int16_t> entries);
     /// Each cell of the bitmap is the number of samples that are black there; too many are thinned out in proportion.
     /// It must have fewer cells than `StepTotalLimit`.
@@ -29,7 +31,9 @@ public:
     int Height() const { return height; }
     int Stride() const { return width + 1; }
     int SampleCount() const { return sampleCount; }
-    std::span<const int16_t> Entries() const { return entries; }
+    std::span<const int16_t> Entries() const {
+        return std::span(entries).first(static_cast<size_t>(Stride() * height));
+    }
     const int16_t* Row(int y) const { return entries.data() + y * Stride(); }
 
     /// Adds a sample with its top left corner at a cell. False when it sticks out or the raster is saturated.
@@ -41,6 +45,9 @@ public:
         return static_cast<int>((Unit - normFactor * (endBalance + 2 * int64_t{runSum})) >> UnitShift);
     }
 
+    /// Whether every run sum lies within 16 bits. It does unless the raster was stored with heavier cells than samples
+    /// can give.
+    bool HasShortSums() const { return stepTotal <= INT16_MAX; }
     /// Whether the entries can be the sum of that many samples.
     bool HasPossibleSteps() const;
     CGreyBitmap ToGreyImage() const;
@@ -49,7 +56,8 @@ private:
     static constexpr int UnitShift = 20;
     static constexpr int64_t Unit = 1000 << UnitShift;
 
-    std::vector<int16_t> entries;
+    /// The rows, then the padding.
+    std::vector<int16_t> entries = std::vector<int16_t>(ReadPadding);
     int width = 0;
     int height = 0;
     int64_t normFactor = 0;

@@ -1,6 +1,7 @@
 #include "classify/user/CacheCompareCode.h"
 
 #include "platform/corvix/Settings.h"
+#include "platform/corvix/Vectorised.h"
 
 namespace Draveth {
 namespace {
@@ -10,6 +11,19 @@ constinit const Cvx::CSetup<bool> CacheUseCompiledCode{"Draveth\\Cache", "CacheU
 
 int ToleranceFor(int length) {
     return std::max(length / 5, 4);
+}
+
+/// Run sums at eight neighbouring columns side by side, which the compiler turns into one vector sum. They are taken
+/// in 16 bits, which gives each sum that fits in them exactly however far the partial sums wrap on the way.
+CVX_VECTORISED void SumRunsAcrossColumns(std::span<const CRowRun> runs, const int16_t* corner, int stride,
+                                         std::array<int, 8>& sums) {
+    std::array<int16_t, 8> across{};
+    for (const CRowRun& run : runs) {
+        const int16_t* row = corner + run.row * ptrdiff_t{stride};
+        for (size_t i = 0; i < across.size(); ++i)
+            across[i] = static_cast<int16_t>(across[i] + row[run.end + i] - row[run.start + i]);
+    }
+    std::ranges::copy(across, sums.begin());
 }
 
 }  // namespace
@@ -49,9 +63,23 @@ CPlacement CCacheCompareCode::RasterDistance(const CCachePattern& pattern) {
     const int maxY = raster.Height() - scaled.height;
     int x = std::min(pattern.MarginX(), maxX), y = std::min(pattern.MarginY(), maxY);
     const auto sumAtRow = [&](int row) { return SumRuns(raster.Row(row) + x, raster.Stride()); };
-    const auto sumAtColumn = [&](int column) { return SumRuns(raster.Row(y) + column, raster.Stride()); };
+    // The columns are tried on one row, so their sums are taken a window at a time: one pass over the runs costs
+    // little more for eight columns than for one. The first sum fills a window too, for the row often stays.
+    const bool usesWindows = preparesRuns && raster.HasShortSums();
+    int windowRow = -1, windowStart = 0;
+    CWindow window;
+    const auto sumAtColumn = [&](int column) {
+        if (!usesWindows)
+            return SumRuns(raster.Row(y) + column, raster.Stride());
+        if (windowRow != y || column < windowStart || column >= windowStart + WindowWidth) {
+            windowRow = y;
+            windowStart = std::max(column - WindowWidth / 2 + 1, 0);
+            SumRunsAcross(raster.Row(y) + windowStart, raster.Stride(), window);
+        }
+        return window[column - windowStart];
+    };
 
-    int best = sumAtRow(y);
+    int best = sumAtColumn(x);
     if (raster.Distance(best) < HopelessDistance || (scaled.IsSmall() && pattern.Geometry().scaled.IsSmall())) {
         if (!Climb(y, -1, 0, best, sumAtRow))
             Climb(y, 1, maxY, best, sumAtRow);
@@ -84,6 +112,10 @@ int CCacheCompareCode::SumRuns(const int16_t* corner, int stride) const {
         sum += row[run.end] - row[run.start];
     }
     return sum;
+}
+
+void CCacheCompareCode::SumRunsAcross(const int16_t* corner, int stride, CWindow& sums) const {
+    SumRunsAcrossColumns(std::span(runs, runCount), corner, stride, sums);
 }
 
 int CCacheCompareCode::SumImageRuns(const int16_t* corner, int stride) const {

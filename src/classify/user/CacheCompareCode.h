@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdlib>
 
 #include "classify/user/Placement.h"
@@ -29,6 +30,10 @@ public:
 
 private:
     static constexpr int MaxRuns = CSampleSize::MaxHeight * CSampleSize::MaxWidth / 2;
+    /// The sums at so many neighbouring columns are taken in one pass.
+    static constexpr int WindowWidth = 8;
+    static_assert(WindowWidth <= CBalanceRaster::ReadPadding + 1);
+    using CWindow = std::array<int, WindowWidth>;
 
     const CRLEImage& image;
     /// Whether the runs are laid out once in `runs`, or the scaled image is walked for every sum. Both give the same.
@@ -46,6 +51,9 @@ private:
 
     void PrepareRuns();
     int SumRuns(const int16_t* corner, int stride) const;
+    /// Entry i is the sum with the image's corner i columns right of `corner`. The last columns may lie beyond the
+    /// row, where their sums mean nothing, but no further than the raster's padding.
+    void SumRunsAcross(const int16_t* corner, int stride, CWindow& sums) const;
     int SumImageRuns(const int16_t* corner, int stride) const;
 };
 

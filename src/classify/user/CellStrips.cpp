@@ -1,6 +1,7 @@
 #include "classify/user/CellStrips.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/corvix/Vectorised.h"
 
@@ -8,13 +9,23 @@ namespace Draveth {
 
 namespace {
 
-/// The sum of the products of the cells of two strips, `rows` deep.
-CVX_VECTORISED int SumOfProducts(const int16_t* own, const int16_t* theirs, int rows) {
-    // A count that is plainly a multiple of the vector size lets the compiler vectorise without a tail.
-    const int count = rows * CCellStrips::StripWidth;
+/// The sum of the products of the cells of `strips` pairs of strips, `rows` deep, each strip so many cells after the
+/// one before it in its grid.
+CVX_VECTORISED int SumOfProducts(const int16_t* own, std::ptrdiff_t ownStep, const int16_t* theirs,
+                                 std::ptrdiff_t theirStep, int rows, int strips) {
+    constexpr int Width = CCellStrips::StripWidth;
+    // Two rows fill the widest vectors. A count that is plainly a multiple of them lets the compiler vectorise
+    // without a tail; an odd last row is added by itself.
+    const int pairedCount = rows / 2 * 2 * Width;
+    const int count = rows * Width;
     int sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += own[i] * theirs[i];
+    for (int strip = 0; strip < strips; ++strip, own += ownStep, theirs += theirStep) {
+        for (int i = 0; i < pairedCount; ++i)
+            sum += own[i] * theirs[i];
+        if (pairedCount != count)
+            for (int i = 0; i < Width; ++i)
+                sum += own[pairedCount + i] * theirs[pairedCount + i];
+    }
     return sum;
 }
 
@@ -24,10 +35,9 @@ int CCellStrips::Correlate(const CCellStrips& other, int shift) const {
     const int firstRow = std::max(shift, 0), endRow = std::min(height, other.height + shift);
     if (firstRow >= endRow)
         return 0;
-    int sum = 0;
-    for (int strip = 0; strip < std::min(stripCount, other.stripCount); ++strip)
-        sum += SumOfProducts(Strip(strip, firstRow), other.Strip(strip, firstRow - shift), endRow - firstRow);
-    return sum;
+    return SumOfProducts(Strip(0, firstRow), std::ptrdiff_t{height} * StripWidth, other.Strip(0, firstRow - shift),
+                         std::ptrdiff_t{other.height} * StripWidth, endRow - firstRow,
+                         std::min(stripCount, other.stripCount));
 }
 
 }  // namespace Draveth

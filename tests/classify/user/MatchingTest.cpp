@@ -82,6 +82,20 @@ TEST(UserPatternMatch, TheFastSumsEqualThePlainOnes) {
         Teach(cache, "aemxRl.", SampleKind::Taught, size);
         Teach(cache, "aex", SampleKind::Taught, size + 3);
     }
+    // A stored raster may weigh its cells far more heavily than added samples can, so that its sums need 32 bits.
+    std::vector<CCachePattern> patterns(cache.Patterns().begin(), cache.Patterns().end());
+    for (const CCachePattern& light : cache.Patterns()) {
+        if (light.Item().grapheme != GraphemeByName("m") || light.RasterHeight() > 20)
+            continue;
+        const CBalanceRaster& raster = light.Raster();
+        std::vector<int16_t> entries(raster.Entries().begin(), raster.Entries().end());
+        for (int16_t& entry : entries)
+            entry = static_cast<int16_t>(entry * 400);
+        patterns.emplace_back(light.Serial(), light.Item(), light.CaseClass(), light.Geometry(),
+                              CBalanceRaster(raster.Width(), raster.Height(), raster.SampleCount(), entries), 100);
+        ASSERT_FALSE(patterns.back().Raster().HasShortSums());
+    }
+    ASSERT_GT(patterns.size(), cache.Patterns().size());
     std::vector<CMetricImage> pieces;
     for (const double size : {13, 15, 40, 44, 88})
         for (const char* text : {"a", "e", "m", "x", "R", "l", ".", "am", "ex", "Ra", "lx"})
@@ -94,7 +108,7 @@ TEST(UserPatternMatch, TheFastSumsEqualThePlainOnes) {
         for (const CMetricImage& piece : pieces) {
             CCacheCompareCode code(piece);
             const CCacheOpenBoundCompareCode openBound(piece);
-            for (const CCachePattern& pattern : cache.Patterns()) {
+            for (const CCachePattern& pattern : patterns) {
                 const CPlacement closed = code.SizeMatches(pattern) ? code.RasterDistance(pattern) : CPlacement{};
                 const CPlacement open = pattern.IsUnscaled() ? openBound.Distance(pattern) : CPlacement{};
                 found.emplace_back(closed.distance, closed.offset, open.distance, open.offset);
