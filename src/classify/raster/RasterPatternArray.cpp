@@ -1,7 +1,9 @@
 #include "classify/raster/RasterPatternArray.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/corvix/Settings.h"
 #include "platform/corvix/Vectorised.h"
@@ -38,9 +40,19 @@ int16_t PassSum(const CRasterPattern& record, const CRasterGeometry& geometry) {
                                    : static_cast<int16_t>(std::clamp<int>(leastNearSum, AlwaysPasses, NeverPasses));
 }
 
-/// Marks the patterns of a block whose sums reach their pass sums; false when none does.
-CVX_VECTORISED bool ScreenBlock(const CSumLine* lines, const int16_t* passSums,
-                                std::span<const CRasterCompareCode::CRunOffsets> runs, CLaneMarks& passes) {
+/// One bit for each lane, the lowest for lane 0.
+using CLaneMask = uint64_t;
+
+/// Packs eight marks of 0 or 1 into the low byte: each term of the product lands on a bit of its own.
+CLaneMask PackMarks(const uint8_t* marks) {
+    uint64_t bytes;
+    std::memcpy(&bytes, marks, sizeof(bytes));
+    return bytes * 0x0102040810204080 >> 56;
+}
+
+/// The patterns of a block whose sums reach their pass sums.
+CVX_VECTORISED CLaneMask ScreenBlock(const CSumLine* lines, const int16_t* passSums,
+                                     std::span<const CRasterCompareCode::CRunOffsets> runs) {
     // Whole words and their high bytes are summed, modulo 2^16; the sums of the low bytes follow from the two.
     std::array<uint16_t, WordCount> whole{}, high{};
     for (const auto [start, end] : runs) {
@@ -54,14 +66,14 @@ CVX_VECTORISED bool ScreenBlock(const CSumLine* lines, const int16_t* passSums,
         }
     }
     CLaneMarks marks;
-    uint8_t any = 0;
     for (int word = 0; word < WordCount; word++) {
         marks[word] = static_cast<int16_t>(whole[word] - (high[word] << 8)) >= passSums[word];
         marks[word + WordCount] = static_cast<int16_t>(high[word]) >= passSums[word + WordCount];
-        any |= marks[word] | marks[word + WordCount];
     }
-    passes = marks;
-    return any != 0;
+    CLaneMask mask = 0;
+    for (int lane = 0; lane < CRasterPatternArray::Lanes; lane += 8)
+        mask |= PackMarks(&marks[lane]) << lane;
+    return mask;
 }
 
 }  // namespace
@@ -87,15 +99,13 @@ CRasterPatternArray::CRasterPatternArray(std::vector<CRasterPattern> patterns, c
 void CRasterPatternArray::Screen(const CRasterCompareCode& code, CRecordNumbers& numbers) const {
     const int count = static_cast<int>(records.size());
     const bool screens = RasterUseCompiledCode.Get();
-    CLaneMarks passes;
-    passes.fill(1);
     for (int first = 0; first < count; first += Lanes) {
-        if (screens && !ScreenBlock(&lines[first / Lanes * sumsPerRecord], &passSums[first], code.Runs(), passes))
-            continue;
-        for (int lane = 0; lane < std::min(Lanes, count - first); lane++) {
-            if (passes[lane] != 0)
-                numbers.push_back(first + lane);
-        }
+        const int lanes = std::min(Lanes, count - first);
+        CLaneMask passes = lanes == Lanes ? ~CLaneMask{0} : (CLaneMask{1} << lanes) - 1;
+        if (screens)
+            passes &= ScreenBlock(&lines[first / Lanes * sumsPerRecord], &passSums[first], code.Runs());
+        for (; passes != 0; passes &= passes - 1)
+            numbers.push_back(first + std::countr_zero(passes));
     }
 }
 
