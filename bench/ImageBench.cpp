@@ -35,6 +35,20 @@ void TransposeLine(benchmark::State& state) {
         benchmark::DoNotOptimize(line.image.Transpose());
 }
 
+/// Characters of three sizes, as the recognisers transpose them again and again.
+void TransposeCharacters(benchmark::State& state) {
+    std::vector<CRLEImage> letters;
+    for (const double size : {12.0, 24.0, 48.0}) {
+        CRenderedLine letter = RenderLine("g", {.size = size});
+        letter.image.CropToInk();
+        letters.push_back(letter.image);
+    }
+    for (auto _ : state) {
+        for (const CRLEImage& letter : letters)
+            benchmark::DoNotOptimize(letter.Transpose());
+    }
+}
+
 void CutLineAtGaps(benchmark::State& state) {
     const CRenderedLine line = RepeatedText(state);
     for (auto _ : state) {
@@ -59,6 +73,7 @@ void NormaliseCharacter(benchmark::State& state) {
 
 BENCHMARK(ThresholdLine)->RangeMultiplier(4)->Range(1, 16)->Complexity(benchmark::oN);
 BENCHMARK(TransposeLine)->RangeMultiplier(4)->Range(1, 16)->Complexity(benchmark::oN);
+BENCHMARK(TransposeCharacters);
 BENCHMARK(CutLineAtGaps)->RangeMultiplier(4)->Range(1, 16)->Complexity(benchmark::oN);
 BENCHMARK(NormaliseCharacter);
 

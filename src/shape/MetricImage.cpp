@@ -91,11 +91,30 @@ CMetricImage CMetricImage::Uncropped(CRLEImage image, const Cvx::CRect& rect, in
 
 void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
     CVX_ASSERT(!IsEmpty());
-    const int gapThreshold = Rows() > 4 * Width() ? 3 : 5;
-    if (!tryCut || !CutMainBand({5, gapThreshold, NoLineBottom, topKeepRow, bottomKeepRow}))
+    if (!tryCut) {
         Normalize(0, Rows(), false);
-    if (!IsEmpty())
-        FindShapeMarks();
+        if (!IsEmpty())
+            FindShapeMarks();
+        return;
+    }
+    // The rows are profiled once, for the cut and for the marks: cropping moves their margins and keeps their ink.
+    const CProfiles profiles = ProfileRows(image, 0, Rows());
+    const Cvx::CRect before(rect.left, rect.top, rect.left + Width(), rect.top + Rows());
+    const int gapThreshold = Rows() > 4 * Width() ? 3 : 5;
+    if (!CutMainBand({5, gapThreshold, NoLineBottom, topKeepRow, bottomKeepRow}, profiles))
+        Normalize(0, Rows(), false);
+    if (IsEmpty())
+        return;
+    const int left = rect.left - before.left, top = rect.top - before.top;
+    const int width = Width(), cutRight = before.Width() - left - width;
+    CProfiles kept(Rows());
+    for (int row = 0; row < Rows(); row++) {
+        const CRowProfile& profile = profiles[top + row];
+        kept[row] = profile.ink == 0 ? CRowProfile{width, width, 0, 0}
+                                     : CRowProfile{profile.rightMargin - cutRight, profile.leftMargin - left,
+                                                   profile.runCount, profile.ink};
+    }
+    FindShapeMarks(kept);
 }
 
 int CMetricImage::InkTotal() const {
@@ -116,9 +135,8 @@ CMetricImage CMetricImage::MakeSheared(int numerator, int denominator, std::span
     return {std::move(sheared), shearedRect, baseLine, height, 1, AnyTopCut, AnyBottomCut, false};
 }
 
-CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules) const {
+CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<const CRowProfile> profiles) const {
     const int rows = Rows();
-    const CProfiles profiles = ProfileRows(image, 0, rows);
     int64_t total = 0;
     for (const CRowProfile& profile : profiles)
         total += profile.ink;
@@ -162,7 +180,11 @@ CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules) const {
 }
 
 bool CMetricImage::CutMainBand(const CCutRules& rules) {
-    const auto [first, end] = FindCut(rules);
+    return CutMainBand(rules, ProfileRows(image, 0, Rows()));
+}
+
+bool CMetricImage::CutMainBand(const CCutRules& rules, std::span<const CRowProfile> profiles) {
+    const auto [first, end] = FindCut(rules, profiles);
     if (first >= end || (first == 0 && end == Rows()))
         return false;
     // What hangs in from a neighbouring line goes whatever that does to the proportions.
@@ -199,8 +221,11 @@ bool CMetricImage::CanCropColumns(int left, int right) const {
 }
 
 void CMetricImage::FindShapeMarks() {
+    FindShapeMarks(ProfileRows(image, 0, Rows()));
+}
+
+void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
     const int rows = Rows();
-    const CProfiles profiles = ProfileRows(image, 0, rows);
     const int step = std::max(height / 10, 2);
     const int leastChange = std::max(Width() / 4, 3);
 

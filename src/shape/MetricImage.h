@@ -5,6 +5,7 @@
 #include <span>
 
 #include "image/rle/GraphImage.h"
+#include "image/rle/RleRowMeasures.h"
 #include "platform/corvix/Flags.h"
 #include "platform/corvix/Rect.h"
 
@@ -75,9 +76,12 @@ private:
     struct CBand;
 
     void Setup(int topKeepRow, int bottomKeepRow, bool tryCut);
-    CBand FindCut(const CCutRules& rules) const;
+    CBand FindCut(const CCutRules& rules, std::span<const CRowProfile> profiles) const;
+    bool CutMainBand(const CCutRules& rules, std::span<const CRowProfile> profiles);
     bool CutMainBand(const CCutRules& rules);
     void FindShapeMarks();
+    /// Reads only the margins and the ink of the rows.
+    void FindShapeMarks(std::span<const CRowProfile> profiles);
     int SeparationThreshold() const;
 };
 

@@ -23,6 +23,7 @@ public:
         std::array<uint16_t, WordCount> words;
     };
     using CRecordNumbers = Cvx::CFastArray<int, 256>;
+    using CLaneSums = std::array<int16_t, Lanes>;
 
     CRasterPatternArray() = default;
     /// The records must be in ascending order of standard graphemes.
@@ -34,6 +35,9 @@ public:
     /// Appends, in order, the numbers of the records that may be nearer than MaxRasterDistance. None is missed,
     /// whether or not the comparison stops early.
     void Screen(const CRasterCompareCode& code, CRecordNumbers& numbers) const;
+    /// What `code.Compare` gives the record, for a code that does not stop early. The sums of a whole block are taken
+    /// at once and kept in `sums`, with the block's number in `summedBlock` (-1 for none yet).
+    int Sum(const CRasterCompareCode& code, int number, CLaneSums& sums, int& summedBlock) const;
 
 private:
     std::vector<CRasterPattern> records;
@@ -41,6 +45,7 @@ private:
     int sumsPerRecord = 0;
     std::vector<CSumLine> lines;    ///< block after block, `sumsPerRecord` each
     std::vector<int16_t> passSums;  ///< by record: the least sum that is worth an exact comparison
+    std::vector<bool> fitsLane;     ///< by record: whether every sum of an image fits a 16-bit lane
 };
 
 }  // namespace Draveth

@@ -95,9 +95,11 @@ int CRasterPatterns::BestVariantOf(const CMetricImage& metric, const CRasterComp
     CVX_ASSERT(HasGrapheme(grapheme) && !code.StopsEarly());
     const CRasterPattern* best = nullptr;
     CRecVariantEntry reading(CRecVariant{.flags = flags, .grapheme = grapheme});
+    CRasterPatternArray::CLaneSums sums;
+    int summedBlock = -1;
     for (const int number : store.Index().Positions(grapheme)) {
         const CRasterPattern& record = store.Records()[number];
-        const int recordDistance = record.Distance(code.Compare(record));
+        const int recordDistance = record.Distance(store.Sum(code, number, sums, summedBlock));
         if (best == nullptr || recordDistance < reading.raster.distance) {
             best = &record;
             reading.raster.distance = static_cast<int16_t>(recordDistance);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "classify/patterns/CommonPatterns.h"
 #include "classify/raster/RasterPatterns.h"
@@ -97,6 +98,52 @@ TEST(RasterKernel, ScreeningAndEarlyStopKeepTheCandidatesOfAPixelByPixelComparis
 TEST(RasterKernel, WildConstantsDoNotOverflowTheDistance) {
     EXPECT_EQ((CRasterPattern{.scale = INT32_MAX, .base = INT16_MAX}).Distance(1000), 0);
     EXPECT_EQ((CRasterPattern{.scale = INT32_MAX, .base = INT16_MIN}).Distance(0), INT16_MAX);
+}
+
+TEST(RasterKernel, BestVariantOfAGraphemeIsThatOfItsPatternsComparedOneByOne) {
+    // Three graphemes of 30 variants each, so that one spans two blocks; a few variants have weights so large that
+    // their sums need more than 16 bits.
+    Cvx::CRandom random(6);
+    const CRasterGeometry geometry(32, 32, 0, 0);
+    CRasterFile contents{geometry};
+    std::array graphemes{"a"_grapheme, "b"_grapheme, "c"_grapheme};
+    std::ranges::sort(graphemes);
+    for (const Grapheme grapheme : graphemes) {
+        for (int16_t variant = 0; variant < 30; variant++) {
+            const bool isHeavy = variant % 7 == 3;
+            std::vector<int> weights;
+            for (int pixel = 0; pixel < geometry.rows * geometry.width; pixel++)
+                weights.push_back(isHeavy ? (pixel % 2 == 0 ? 120 : -120) : random.Between(-7, 7));
+            contents.patterns.push_back(CRasterPattern::FromWeights({grapheme, variant}, 0, weights, geometry));
+        }
+    }
+    const std::vector<CRasterPattern> records = contents.patterns;
+    const CRasterPatterns patterns(u"Normal", contents);
+    const CRasterPatternArray array(records, geometry);
+    for (int round = 0; round < 20; round++) {
+        const double density = random.Uniform(0.05, 0.95);
+        // The first two images meet the heavy variants' weights of one sign only.
+        const CRLEImage image = ImageFromPixels(geometry.width, geometry.rows, [&](int x, int) {
+            return round < 2 ? x % 2 == round : random.Chance(density);
+        });
+        const CRasterCompareCode code(image, geometry, false);
+        CRasterPatternArray::CLaneSums sums;
+        int summedBlock = -1;
+        for (int number = std::ssize(records) - 1; number >= 0; number--)
+            ASSERT_EQ(array.Sum(code, number, sums, summedBlock), code.Compare(records[number])) << number;
+        for (const Grapheme grapheme : graphemes) {
+            int16_t bestVariant = -1, bestDistance = 0;
+            for (const CRasterPattern& record : records) {
+                const int distance = record.Distance(code.Compare(record));
+                if (record.id.grapheme == grapheme && (bestVariant < 0 || distance < bestDistance))
+                    std::tie(bestVariant, bestDistance) = std::pair<int16_t, int16_t>(record.id.variant, distance);
+            }
+            CRecVariant reading{.grapheme = grapheme};
+            patterns.EstimateVariant(reading, {}, code);
+            EXPECT_EQ(reading.raster.pattern, bestVariant);
+            EXPECT_EQ(reading.raster.distance, bestDistance);
+        }
+    }
 }
 
 }  // namespace

@@ -94,6 +94,25 @@ CRun SourceCells(int i, int oldSize, int newSize) {
     return {source, source + 1};
 }
 
+TEST(RleImage, TransposesAtEverySizeOfTheBitMatrices) {
+    // Each side either way of the sizes at which the bit matrix doubles, in full, striped and random ink.
+    Cvx::CRandom random(11);
+    const int sides[] = {1, 15, 16, 31, 32, 63, 64};
+    for (const int width : sides) {
+        for (const int height : sides) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height);
+            const auto full = [](int, int) { return true; };
+            const auto stripes = [](int x, int y) { return (x + 2 * y) % 3 != 0; };
+            const CRLEImage noise = ImageFromPixels(width, height, [&](int, int) { return random.Chance(0.5); });
+            for (const CRLEImage& image :
+                 {ImageFromPixels(width, height, full), ImageFromPixels(width, height, stripes), noise}) {
+                const CSample s{image};
+                ExpectImage(image.Transpose(), height, width, [&](int x, int y) { return s(y, x); });
+            }
+        }
+    }
+}
+
 TEST(RleImage, MovesPixels) {
     ForEachSample([](const CSample& s, Cvx::CRandom& random) {
         ExpectImage(s.image.Transpose(), s.height, s.width, [&](int x, int y) { return s(y, x); });

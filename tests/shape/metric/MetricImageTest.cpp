@@ -44,6 +44,29 @@ TEST(MetricImage, CutsSpecksButNotDotsOrKeptRows) {
     EXPECT_TRUE(dotted.flags.Has(MetricImageFlag::HasEmptyRows));
 }
 
+TEST(MetricImage, CroppedPieceHasTheMarksOfItsOwnRows) {
+    // Blank margins, specks above and below and gaps inside, so that most pieces are cropped or cut.
+    Cvx::CRandom random(5);
+    for (int i = 0; i < 400; i++) {
+        const int width = random.Between(1, 40), height = random.Between(1, 60);
+        std::vector<Cvx::CRect> rects;
+        for (int count = random.Between(1, 4); count > 0; count--) {
+            const int left = random.Between(0, width - 1), top = random.Between(0, height - 1);
+            rects.push_back({left, top, random.Between(left + 1, width), random.Between(top + 1, height)});
+        }
+        const CRLEImage image = ImageFromRects(width, height, rects);
+        const CMetricImage piece(image, {7, 3, 7 + width, 3 + height}, random.Between(-5, 60), random.Between(1, 40),
+                                 2);
+        if (piece.IsEmpty())
+            continue;
+        SCOPED_TRACE(testing::PrintToString(ArtFromImage(image)));
+        const CMetricImage fresh = CMetricImage::Uncropped(piece.image, piece.rect, piece.baseLine, piece.height);
+        EXPECT_EQ(piece.upperMark, fresh.upperMark);
+        EXPECT_EQ(piece.lowerMark, fresh.lowerMark);
+        EXPECT_EQ(piece.flags.Has(MetricImageFlag::HasEmptyRows), fresh.flags.Has(MetricImageFlag::HasEmptyRows));
+    }
+}
+
 TEST(MetricImage, TakesBlankAndVeryTallImages) {
     EXPECT_TRUE(PieceAt(0, CRLEImage(1, 1), 1).IsEmpty());
     EXPECT_EQ(PieceAt(0, ImageFromRects(9, 1500, {{1, 1, 5, 1400}}), 1).Rows(), 1399);
