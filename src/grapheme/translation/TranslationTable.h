@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <span>
+#include <vector>
 
 #include "grapheme/GridSet.h"
 #include "grapheme/RowsByGrapheme.h"
@@ -82,7 +84,8 @@ private:
     void IndexLetters();
     const CTranslationRow* FindWithSubstitute(Grapheme grapheme, Letter letter, bool smallCaps) const;
     const CLetterRows* FindLetter(Grapheme grapheme, Letter letter) const {
-        // Any other code that no row has is simply not found.
+        // Key 0 marks an empty slot, so grapheme 0 with letter 0 is answered here; any other code that no row has
+        // probes until it meets an empty slot.
         const uint32_t key = LetterKey(grapheme, letter);
         if (key == 0)
             return nullptr;
