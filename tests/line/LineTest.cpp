@@ -261,14 +261,21 @@ TEST(GraphicBounds, KeptCutsAreThoseEachCutWouldMakeItself) {
                 made.SetRange(line->GetGap(index).start, line->GetGap(index).end);
                 EXPECT_TRUE(IsSameCut(kept.Cut(), made)) << index;
             }
-            // On to some column before the next gap, through ink or white.
+            // On to some column before the next gap, through ink or white, or along the edge of a matched
+            // pattern, which winds and may reach past later gaps in some rows.
             const CGap& next = line->GetGap(from.Column() + 1);
             const int lower = std::max(from.Cut().Left(), from.Cut().Right());
             const int x = lower + upTo(std::min<int>(next.start, next.end) - lower);
-            if (x <= lower || x < from.Cut().Right())
+            if (upTo(4) == 0) {
+                std::vector<int> edge(1 + upTo(line->Image().Height()));
+                for (int& column : edge)
+                    column = upTo(std::max<int>(next.start, next.end) - lower + line->Height());
+                from.MakeCutAfterPattern(edge, {lower, upTo(line->Image().Height())}, {}, 1 + upTo(3));
+            } else if (x <= lower || x < from.Cut().Right()) {
                 from.SetColumn(from.Column() + 1);
-            else
+            } else {
                 from.AdvanceTo(x);
+            }
         }
     }
 }
