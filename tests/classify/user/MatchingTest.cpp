@@ -129,6 +129,50 @@ TEST(UserPatternMatch, TheFastSumsEqualThePlainOnes) {
     EXPECT_GT(compared, 100);
 }
 
+// A raster whose steps total just 16 bits gives a block that covers them a run sum at the very end of that range; one
+// more and the sums must be taken in 32 bits.
+TEST(UserPatternMatch, RunSumsAtTheEndOfSixteenBitsStayExact) {
+    const Cvx::CScopeExit reset(&Cvx::ResetSettings);
+    const CMetricImage block = Block(12, 16);
+    const CCachePattern learnt(1, block, {}, 0);
+    const CBalanceRaster& raster = learnt.Raster();
+    const int cells = learnt.RasterWidth() * learnt.RasterHeight();
+    std::vector<CCachePattern> patterns;
+    for (const int total : {INT16_MAX, INT16_MAX + 1}) {
+        for (const int sign : {1, -1}) {
+            std::vector<int16_t> entries(raster.Entries().size());
+            for (int y = 0, cell = 0; y < raster.Height(); ++y) {
+                int16_t* row = entries.data() + y * raster.Stride();
+                for (int x = 0; x < raster.Width(); ++x) {
+                    const bool isUnder = x >= learnt.MarginX() && x < learnt.MarginX() + learnt.RasterWidth() &&
+                                         y >= learnt.MarginY() && y < learnt.MarginY() + learnt.RasterHeight();
+                    const int step = isUnder ? total / cells + (cell++ < total % cells) : 0;
+                    row[x + 1] = static_cast<int16_t>(row[x] + sign * step);
+                }
+            }
+            patterns.emplace_back(1, learnt.Item(), learnt.CaseClass(), learnt.Geometry(),
+                                  CBalanceRaster(raster.Width(), raster.Height(), total, entries), 100);
+            EXPECT_EQ(patterns.back().Raster().HasShortSums(), total == INT16_MAX);
+        }
+    }
+    const auto distances = [&] {
+        std::vector<CPlacement> found;
+        CCacheCompareCode code(block);
+        for (const CCachePattern& pattern : patterns)
+            found.push_back(code.RasterDistance(pattern));
+        return found;
+    };
+    const std::vector<CPlacement> fast = distances();
+    Cvx::OverrideSetting("Draveth\\Cache\\CacheUseCompiledCode=0");
+    const std::vector<CPlacement> plain = distances();
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        EXPECT_EQ(fast[i].distance, plain[i].distance) << i;
+        EXPECT_EQ(fast[i].offset, plain[i].offset) << i;
+    }
+    EXPECT_EQ(plain[0].distance, 0);
+    EXPECT_EQ(plain[1].distance, 1999);
+}
+
 TEST(UserPatternMatch, ReadsTaughtLettersAndNoisyCopiesButNoOthers) {
     std::mt19937 random(2);
     for (const double size : {42, 130}) {
