@@ -152,6 +152,73 @@ TEST_F(LineCorrectionTest, AWordScoresAlikeUnderAlikeReadingsOfItsNeighbour) {
     EXPECT_GT(scoredPairs, 0);
 }
 
+/// A word's agreed reading with its weights, marks and context.
+std::string DescribeAgreed(const CContextVariant& variant, const CLeftContext& context) {
+    return Describe(variant) + " " + std::to_string(variant.TotalWeight()) + " " + std::to_string(variant.bonusWeight) +
+           " " + std::to_string(variant.flags.Bits()) + " " + std::to_string(context.language) + " " +
+           std::to_string(context.height) + " " + std::to_string(context.flags.Bits());
+}
+
+/// Agreement done the plain way, every word refined and scored afresh under every reading of its right neighbour. Gives
+/// the chain that wins, from the left: each word's agreed reading with its weights and its context.
+std::vector<std::string> AgreeAfresh(const std::vector<CContextFragment*>& words, const CLeftContext& lineEnd,
+                                     CDiffComparator& comparator) {
+    std::vector<CComparedVariantArray> records(words.size());
+    for (int i = std::ssize(words) - 1; i >= 0; i--) {
+        CContextFragment* const next = i + 1 < std::ssize(words) ? words[i + 1] : nullptr;
+        std::vector<std::pair<CLeftContext, const CComparedVariant*>> batches;
+        if (!next)
+            batches.push_back({lineEnd, nullptr});
+        for (const CComparedVariant& parent : next ? std::span(records[i + 1]) : std::span<CComparedVariant>()) {
+            CLeftContext context = parent.context;
+            const ITextLanguageItem* item = parent.variant->model->Item();
+            context.language = item ? item->GetLanguageId() : LanguageId{0};
+            const bool isItalic = next->LineFlags().Has(LineType::Italic);
+            context.flags.Set(LeftContextFlag::NeighbourItalic, isItalic);
+            context.flags.Set(LeftContextFlag::NeighbourUpright, !isItalic);
+            batches.push_back({context, &parent});
+        }
+        CVariantList refined;
+        for (const auto& [context, parent] : batches) {
+            CVariantList variants;
+            CSecondComparator(*words[i], context).Refine(variants);
+            CComparedVariantArray batch;
+            for (CContextVariant& variant : variants)
+                batch.push_back({.predecessor = parent,
+                                 .variant = &variant,
+                                 .weight = parent ? parent->weight : 0,
+                                 .context = context});
+            CComparatorBinding(comparator, *words[i], next)->CompareVariantArray(batch);
+            refined.TakeAll(variants);
+            records[i].insert(records[i].end(), batch.begin(), batch.end());
+        }
+        if (batches.size() > 1)
+            CComparatorBinding(comparator, *words[i], next)->CompareVariantArray(records[i]);
+        words[i]->variants.DeleteAll();
+        words[i]->variants.TakeAll(refined);
+    }
+    std::vector<std::string> chain;
+    for (const CComparedVariant* link = &records.front().front(); link; link = link->predecessor)
+        chain.push_back(DescribeAgreed(*link->variant, link->context));
+    return chain;
+}
+
+// Where two readings of a neighbour look alike to the rules, the tree scores a word once for both; the chain that wins
+// must be the one that scoring every batch afresh gives.
+TEST_F(LineCorrectionTest, AgreementChoosesAsIfEveryBatchWereScoredAfresh) {
+    for (const std::string_view printed :
+         {"Illinois sold l00 of 204", "I . , a O . ; l", "Six cows saw SOME zoos", "they gathered. and read"}) {
+        CHandBuiltWord agreed(analizer, printed), afresh(analizer, printed);
+        Agree(agreed);
+        afresh.Recognize();
+        const CLeftContext lineEnd{.height = afresh.Word().height, .flags = LeftContextFlag::IsSet};
+        std::vector<std::string> chain;
+        for (const CContextFragment* word : agreed.Words())
+            chain.push_back(DescribeAgreed(word->Best(), word->context));
+        EXPECT_EQ(chain, AgreeAfresh(afresh.Words(), lineEnd, analizer.Comparator())) << printed;
+    }
+}
+
 TEST_F(LineCorrectionTest, AStickTakenForAOneAmongSmallLettersIsAnL) {
     CHandBuiltWord line(analizer, "dealer", PiecesOf("dea1er"));
     Agree(line);
