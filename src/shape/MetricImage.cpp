@@ -98,6 +98,7 @@ void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
         return;
     }
     // The rows are profiled once, for the cut and for the marks: cropping moves their margins and keeps their ink.
+    // Their run counts are smoothed over neighbours that the cut may have removed, but the marks never read them.
     const CProfiles profiles = ProfileRows(image, 0, Rows());
     const Cvx::CRect before(rect.left, rect.top, rect.left + Width(), rect.top + Rows());
     const int gapThreshold = Rows() > 4 * Width() ? 3 : 5;
