@@ -66,6 +66,8 @@ public:
         return nullptr;
     }
 
+    void Clear() { *this = {}; }
+
     void Add(const CRLEImage& image, Cvx::CPoint place, uint32_t hash, Cvx::CPtr<CContourImage> contours) {
         if (contours->StepCount() > LargestKept)
             return;
@@ -90,6 +92,10 @@ private:
 };
 
 }  // namespace
+
+void ForgetRecentContours() {
+    CRecentContours::OfThread().Clear();
+}
 
 CRecognizerImage::CRecognizerImage(const CMetricImage& descriptor, CRLEImage companion)
     : descriptor(descriptor),
