@@ -4,6 +4,7 @@
 #include "shape/RuleTemporaries.h"
 #include "shape/edits/PlacedImage.h"
 #include "shape/parts/ImageContourPart.h"
+#include "shape/sticks/BandRows.h"
 #include "shape/sticks/ImageStick.h"
 
 namespace Draveth {
@@ -73,11 +74,12 @@ int KeepUprightBand(CPlacedImage& ink, CStickBand band) {
     band.y -= ink.frame.top;
     band.length = band.length / 6 + band.length + 2.0;
 
+    const CBandRows spans(band);
     int widest = 0;
     int lastRow = -1;
     int rowStart = 0;
     ink = ink.Rewritten([&](int y, CRun run, CRLEBuilder& builder) {
-        const CRun span = band.RowSpan(y);
+        const CRun span = spans.Span(y);
         const int start = run.start < int64_t{span.start} - tolerance ? span.start : run.start;
         const int end = run.end > int64_t{span.end} + tolerance ? span.end : run.end;
         if (span.start >= span.end || start >= span.end || end <= span.start)

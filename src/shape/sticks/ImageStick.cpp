@@ -1,7 +1,6 @@
 #include "shape/sticks/ImageStick.h"
 
 #include <cmath>
-#include <optional>
 
 #include "platform/corvix/Text.h"
 #include "shape/parts/ExtremePixelSearch.h"
@@ -51,15 +50,7 @@ struct CStickPair {
 }  // namespace
 
 CRun CStickBand::RowSpan(int row) const {
-    // Edits ask for the rows of one band one after another, so the terms of the last band asked for are kept.
-    struct CLastBand {
-        CStickBand band;
-        CBandRows rows;
-    };
-    thread_local std::optional<CLastBand> last;
-    if (!last || !(last->band == *this))
-        last.emplace(CLastBand{*this, CBandRows(*this)});
-    return last->rows.Span(row);
+    return CBandRows(*this).Span(row);
 }
 
 CBandRows::CBandRows(const CStickBand& band)
