@@ -66,16 +66,19 @@ public:
         return nullptr;
     }
 
+    void Clear() { *this = {}; }
+
     void Add(const CRLEImage& image, Cvx::CPoint place, uint32_t hash, Cvx::CPtr<CContourImage> contours) {
-        if (int64_t{image.Width()} * image.Height() > LargestKept)
+        if (contours->StepCount() > LargestKept)
             return;
         entries[next] = {hash, image, place, std::move(contours)};
         next = (next + 1) % entries.size();
     }
 
 private:
-    /// Pixels of the largest image kept, so that the kept contours stay small.
-    static constexpr int64_t LargestKept = int64_t{1} << 16;
+    /// Steps of the largest contours kept. Their memory grows with the steps, not with the image: a small image of
+    /// scattered dots has many contours, and a few such would otherwise be held for megabytes.
+    static constexpr int LargestKept = 4096;
 
     struct CEntry {
         uint32_t hash = 0;
@@ -89,6 +92,10 @@ private:
 };
 
 }  // namespace
+
+void ForgetRecentContours() {
+    CRecentContours::OfThread().Clear();
+}
 
 CRecognizerImage::CRecognizerImage(const CMetricImage& descriptor, CRLEImage companion)
     : descriptor(descriptor),

@@ -171,4 +171,7 @@ private:
     void Erase(const CPlacedImage& other);
 };
 
+/// Drops the contours kept from the images traced lately on this thread, as a page ends.
+void ForgetRecentContours();
+
 }  // namespace Draveth

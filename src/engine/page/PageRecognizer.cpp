@@ -7,6 +7,7 @@
 #include "engine/session/SessionState.h"
 #include "line/LineFactory.h"
 #include "platform/corvix/Settings.h"
+#include "shape/RecognizerImage.h"
 
 namespace Draveth {
 namespace {
@@ -57,6 +58,7 @@ bool CPageRecognizer::RecognizePage() {
         mainRecognizer.RunSecondStage();
     else
         MarkUnreadBlocks();
+    ForgetRecentContours();
     return isComplete;
 }
 

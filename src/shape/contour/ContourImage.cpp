@@ -70,8 +70,7 @@ CContourImage::CContourImage(const CContourImage& other)
       vertexRect(other.vertexRect),
       area(other.area),
       penWidth(other.penWidth) {
-    // The contours lie one after another in the arrays, so the last one ends where the steps do.
-    const ptrdiff_t stepCount = contours.empty() ? 0 : std::to_address(contours.back().steps.end()) - other.steps.get();
+    const int stepCount = other.StepCount();
     steps = std::make_unique_for_overwrite<ContourStep[]>(stepCount);
     std::copy_n(other.steps.get(), stepCount, steps.get());
     for (CContour& contour : contours) {
@@ -93,7 +92,7 @@ void CContourImage::AddSubtrees(const CContourizer& tracer, int firstLoop, CImag
 
 void CContourImage::AddContour(const CContourizer& tracer, int firstEdge, CImageVector offset) {
     // A contour has no more pixels than steps, so both start at the same index.
-    const ptrdiff_t used = contours.empty() ? 0 : std::to_address(contours.back().steps.end()) - steps.get();
+    const int used = StepCount();
     CContour& contour = contours.emplace_back();
     contour.owner = this;
     contour.start = CImagePoint::Make(tracer.Edge(firstEdge).from + offset.dx, tracer.Edge(firstEdge).y + offset.dy);
@@ -130,6 +129,11 @@ CFixedNumber CContourImage::MeasurePenWidth() const {
     if (discriminant <= 0)
         return FixedFromInt(static_cast<int>(length / 4));
     return WidthOfStroke(length, discriminant);
+}
+
+int CContourImage::StepCount() const {
+    // The contours lie one after another in the arrays, so the last one ends where the steps do.
+    return contours.empty() ? 0 : static_cast<int>(std::to_address(contours.back().steps.end()) - steps.get());
 }
 
 int CContourImage::SumOverContours(CImageRect rect) const {

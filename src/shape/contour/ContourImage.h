@@ -33,6 +33,8 @@ public:
     CImageRect VertexRect() const { return vertexRect; }
     /// The number of black pixels.
     int Area() const { return area; }
+    /// The steps of all contours together.
+    int StepCount() const;
     /// The width of an even stroke with this area and this contour length.
     CFixedNumber GetPenWidth() const {
         if (!penWidth)

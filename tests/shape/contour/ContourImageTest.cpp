@@ -187,6 +187,7 @@ TEST(ContourImage, ACopyHasContoursOfItsOwnThatMatchTheTracedOnes) {
         ASSERT_EQ(copy.AllContours().size(), expected.AllContours().size());
         EXPECT_EQ(copy.VertexRect(), expected.VertexRect());
         EXPECT_EQ(copy.Area(), expected.Area());
+        EXPECT_EQ(copy.StepCount(), expected.StepCount());
         EXPECT_EQ(copy.GetPenWidth().Raw(), expected.GetPenWidth().Raw());
         for (size_t i = 0; i < copy.AllContours().size(); ++i) {
             const CContour& own = copy.AllContours()[i];
