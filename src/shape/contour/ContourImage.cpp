@@ -17,8 +17,10 @@ public:
     CContourWriter(CImagePoint start, ContourStep* stepRoom, CImagePoint* pixelRoom)
         : vertex(start), firstStep(stepRoom), stepsEnd(stepRoom), firstPixel(pixelRoom), pixelsEnd(pixelRoom) {}
 
-    void GoToColumn(int x) { Go(x > vertex.x ? ContourStep::Right : ContourStep::Left, Abs(x - vertex.x)); }
-    void GoToRow(int y) { Go(y > vertex.y ? ContourStep::Down : ContourStep::Up, Abs(y - vertex.y)); }
+    void GoToColumn(int x) {
+        x > vertex.x ? Go<ContourStep::Right>(x - vertex.x) : Go<ContourStep::Left>(vertex.x - x);
+    }
+    void GoToRow(int y) { y > vertex.y ? Go<ContourStep::Down>(y - vertex.y) : Go<ContourStep::Up>(vertex.y - y); }
 
     std::span<const ContourStep> Steps() const { return {firstStep, stepsEnd}; }
     std::span<const CImagePoint> Pixels() const {
@@ -33,7 +35,9 @@ private:
     CImagePoint* const firstPixel;
     CImagePoint* pixelsEnd;
 
-    void Go(ContourStep step, int count) {
+    // With the step known at compile time, a stretch costs only its stores.
+    template <ContourStep step>
+    void Go(int count) {
         // After a right turn the stretch starts with the pixel that the last one ended with.
         if (stepsEnd != firstStep && IsRightTurn(stepsEnd[-1], step))
             --pixelsEnd;

@@ -29,6 +29,15 @@ private:
     int index = 0;
 };
 
+/// Where the row after `below` starts, if `below` holds the same runs as `above`; else null.
+const CRun* NextRowIfSame(const CRun* above, const CRun* below) {
+    for (; *above == *below; ++above, ++below) {
+        if (below->IsRowEnd())
+            return below + 1;
+    }
+    return nullptr;
+}
+
 template <class Node>
 CChain Concatenate(std::vector<Node>& nodes, CChain front, CChain back) {
     if (front.first == CContourizer::None)
@@ -55,7 +64,13 @@ void CContourizer::Trace(const CRLEImage& image) {
     const CRun* below = image.Rows();
     const int height = image.Height();
     for (int y = 0; y < height; ++y) {
-        const CRun* next = TraceBetweenRows(above, below, y);
+        // Between two equal rows every end just moves straight down. The ends keep their slots instead, which
+        // leaves the slots of the upper row standing for the lower one.
+        const CRun* next = NextRowIfSame(above, below);
+        if (next != nullptr)
+            stepCount += 2 * static_cast<int>(next - 1 - below);
+        else
+            next = TraceBetweenRows(above, below, y);
         above = below;
         below = next;
     }

@@ -19,9 +19,17 @@ CRasterToContourMap::CRasterToContourMap(const CContourImage& image)
     };
 
     // A counting sort: each column is filled from its end, which leaves the counter at its start.
-    forEachEntry([&](int column, const CEntry&) { ++columnStarts[column]; });
+    // Counting needs only the column of each step's pixel, not its place in the chain.
+    for (const CContour& contour : image.AllContours()) {
+        CImagePoint vertex = contour.StartVertex();
+        for (const ContourStep step : contour.Steps()) {
+            ++columnStarts[static_cast<uint16_t>(PixelOfStep(vertex, step).x - firstColumn)];
+            vertex = VertexAfter(vertex, step);
+        }
+    }
     std::partial_sum(columnStarts.begin(), columnStarts.end(), columnStarts.begin());
-    entries.resize(columnStarts.back());
+    // Every slot is written below, so none needs clearing first.
+    entries = std::make_unique_for_overwrite<CEntry[]>(columnStarts.back());
     forEachEntry([&](int column, const CEntry& entry) { entries[--columnStarts[column]] = entry; });
 }
 

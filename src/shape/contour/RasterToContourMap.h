@@ -2,6 +2,7 @@
 
 #include "shape/contour/Contour.h"
 
+#include <memory>
 #include <vector>
 
 namespace Draveth {
@@ -32,7 +33,7 @@ private:
 
     int firstColumn;
     std::vector<int> columnStarts;  ///< into entries; one more than there are columns
-    std::vector<CEntry> entries;
+    std::unique_ptr<CEntry[]> entries;
 };
 
 }  // namespace Draveth

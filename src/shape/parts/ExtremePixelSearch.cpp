@@ -30,6 +30,22 @@ CVX_VECTORISED int FarthestReach(const CImagePoint* points, int count, CProjecti
     return most;
 }
 
+/// Whether `point` is one of `points`, which follow one another on a contour. Pixels next to each other on a contour
+/// are neighbours, so a pixel `d` columns or rows away from `point` has at least `d` more to go before it can reach it.
+bool IsOnChain(std::span<const CImagePoint> points, CImagePoint point) {
+    const auto count = std::ssize(points);
+    for (std::ptrdiff_t i = 0; i < count;) {
+        const int apart = std::max(Abs(points[i].x - point.x), Abs(points[i].y - point.y));
+        if (apart == 0)
+            return true;
+        if (apart == 1)
+            ++i;
+        else
+            i += apart;
+    }
+    return false;
+}
+
 }  // namespace
 
 void CExtremePixelSearch::OfferRun(const CContour& contour, int firstIndex, std::span<const CImagePoint> points) {
@@ -38,19 +54,27 @@ void CExtremePixelSearch::OfferRun(const CContour& contour, int firstIndex, std:
     if (most == INT32_MIN || most < bestReach)
         return;
     if (most == bestReach) {
-        // Only a pass through the best point can still matter; offering each pixel settles it.
-        for (int i = 0; i < count; ++i)
-            Offer(contour, firstIndex + i, points[i]);
+        // Only a pass through the best point can still matter.
+        isPassedTwice = isPassedTwice || IsOnChain(points, bestPoint);
         return;
     }
+    // One pixel to the next along a contour changes the reach by at most |cosine| + |sine|, which is under 2048, so
+    // a pixel that falls short of the farthest reach by `gap` is at least gap / 2048 pixels before any that attains it.
     int first = 0;
-    while (projection.Along(points[first]) != most || !rect.Contains(points[first]))
-        ++first;
+    for (;;) {
+        const int gap = most - projection.Along(points[first]);
+        if (gap == 0 && rect.Contains(points[first]))
+            break;
+        // Near the farthest reach, a plain step keeps the next load independent of this one.
+        if (gap < 4096)
+            ++first;
+        else
+            first += gap >> 11;
+    }
     bestReach = most;
     best = {&contour, firstIndex + first};
     bestPoint = points[first];
-    const std::span<const CImagePoint> rest = points.subspan(first + 1);
-    isPassedTwice = std::ranges::find(rest, bestPoint) != rest.end();
+    isPassedTwice = IsOnChain(points.subspan(first + 1), bestPoint);
 }
 
 }  // namespace Draveth

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "platform/corvix/Random.h"
+#include "shape/contour/Contourizer.h"
 #include "support/TextArt.h"
 
 namespace Draveth {
 namespace {
 
+using Testing::AddRows;
 using Testing::CTextArt;
 using Testing::ImageFromArt;
 
@@ -66,6 +68,44 @@ TEST(ContourImage, RandomImagesAreEnclosedExactlyAndNestProperly) {
             }
             for (const CContour& child : outer.Children())
                 ASSERT_NE(child.IsOuter(), outer.IsOuter());
+        }
+    }
+}
+
+TEST(ContourImage, RowsRepeatedDownTheImageAreTracedLikeAnyOthers) {
+    // Equal rows in a row are where the tracer takes its short way; every exposed side is still one step.
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        Cvx::CRandom random(seed + 1000);
+        CTextArt art;
+        for (const std::string& line : RandomArt(seed))
+            AddRows(art, random.Between(1, 5), line);
+        const CRLEImage pixels = ImageFromArt(art);
+
+        int exposedSides = 0;
+        for (int y = 0; y < std::ssize(art); ++y) {
+            for (int x = 0; x < std::ssize(art[y]); ++x) {
+                if (IsBlack(art, x, y))
+                    exposedSides += !IsBlack(art, x + 1, y) + !IsBlack(art, x - 1, y) + !IsBlack(art, x, y + 1) +
+                                    !IsBlack(art, x, y - 1);
+            }
+        }
+        CContourizer tracer;
+        tracer.Trace(pixels);
+        ASSERT_EQ(tracer.StepCount(), exposedSides);
+
+        const CContourImage image(pixels);
+        ASSERT_EQ(image.Area(), pixels.GetInkArea());
+        size_t steps = 0;
+        for (const CContour& contour : image.AllContours())
+            steps += contour.Steps().size();
+        ASSERT_EQ(steps, static_cast<size_t>(exposedSides));
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                const auto depth = std::ranges::count_if(
+                    image.AllContours(), [&](const CContour& contour) { return contour.ContainsPixel(Point(x, y)); });
+                ASSERT_EQ(depth % 2 == 1, IsBlack(art, x, y));
+            }
         }
     }
 }

@@ -225,7 +225,7 @@ void ExpectFoundBy(const CContourPixel& found, const CExtremePixelSearch& plain)
 
 TEST(ContourParts, AnExtremeSearchOverARunMatchesOneOverEachPixel) {
     // Hairlines pass their extreme points twice; lone pixels are contours of one pixel; rectangles cut contours; a
-    // run split in two is a stretch round the start of its contour.
+    // run split in pieces is a stretch round the start of its contour.
     std::vector<CImage> images{
         Drawn([](int x, int y) { return (x == 30 && y > 20 && y < 70) || (y == 50 && x > 20); }),
         Drawn([](int x, int y) { return (x == 10 && y == 10) || (x == 40 && y == 40) || (x == 60 && y > 38); })};
@@ -243,9 +243,11 @@ TEST(ContourParts, AnExtremeSearchOverARunMatchesOneOverEachPixel) {
                     const std::span<const CImagePoint> pixels = contour.Pixels();
                     for (int i = 0; i < contour.PixelCount(); ++i)
                         eachPixel.Offer(contour, i, pixels[i]);
-                    const int cut = contour.PixelCount() / 3;
-                    eachRun.OfferRun(contour, 0, pixels.first(cut));
-                    eachRun.OfferRun(contour, cut, pixels.subspan(cut));
+                    // Three runs, so that a later run often reaches only as far as the best so far.
+                    const int n = contour.PixelCount();
+                    const int cuts[] = {0, n / 3, n / 2, n};
+                    for (int k = 0; k < 3; ++k)
+                        eachRun.OfferRun(contour, cuts[k], pixels.subspan(cuts[k], cuts[k + 1] - cuts[k]));
                 }
                 ASSERT_EQ(eachRun.Best().contour, eachPixel.Best().contour) << direction;
                 ASSERT_EQ(eachRun.Best().pixelIndex, eachPixel.Best().pixelIndex) << direction;
