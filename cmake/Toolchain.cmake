@@ -8,6 +8,7 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 option(DRAVETH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(DRAVETH_LTO "Optimise the reading programs across files at link time (release builds with GCC)" ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
@@ -21,7 +22,7 @@ if(DRAVETH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(DRAVETH_SANITIZE _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
-elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+elseif(DRAVETH_LTO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Objects carry their intermediate code beside the ordinary code. A program whose DRAVETH_ACROSS_FILES property is
   # on is optimised across files at link time, which makes reading a tenth faster; the rest, the tests among them, are
   # linked from the ordinary code as quickly as before. The linker would take the intermediate code wherever it found
