@@ -106,6 +106,12 @@ TEST(SharedFiles, FolderIsTakenRelativeToTheDataFolder) {
     EXPECT_EQ(sharedFolder("Absolute"), "/opt/patterns");
     EXPECT_EQ(sharedFolder("Here"), folder.Path() + "/");
     EXPECT_EQ(sharedFolder("Missing"), folder.File("fallback"));
+
+    // The file is read once, but a new version of it is noticed.
+    WriteTextFile(folder.File("SharedFiles.ini"), "[Folders]\r\nStandardPatterns=elsewhere\r\n");
+    EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("elsewhere"));
+    std::filesystem::remove(folder.File("SharedFiles.ini"));
+    EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("fallback"));
     SetDataFolder(previous);
 }
 
