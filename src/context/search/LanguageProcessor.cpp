@@ -116,6 +116,7 @@ void CLanguageProcessor::BuildLetterMap() {
     if (pass != 0 || !analizer.HasOldLanguage())
         letterMap.DropFlagged();
     twins.reset();
+    twinGraphemes.reset();
 }
 
 void CLanguageProcessor::BuildGraphemeSets(const CWordSets<CLetterSet>& letterSets) {
@@ -147,8 +148,15 @@ void CLanguageProcessor::BuildTwinGraphemes(const CGridSet& allowedGraphemes) {
     const CGridSet allowed = allowedGraphemes | extraGraphemes;
     for (CGridSet& set : graphemeSets)
         set &= allowed;
-    CVX_ASSERT(!twins);
-    twins = std::make_unique<CTwinGraphemesTable>(letterMap, analizer.GetTranslationTable(pass), allowed);
+    CVX_ASSERT(!twinGraphemes);
+    twinGraphemes = allowed;
+}
+
+// Many processors never see a word of a short page, and the table is the dearest of what a processor sets up.
+const CTwinGraphemesTable* CLanguageProcessor::TwinGraphemes() {
+    if (!twins && twinGraphemes)
+        twins = std::make_unique<CTwinGraphemesTable>(letterMap, analizer.GetTranslationTable(pass), *twinGraphemes);
+    return twins.get();
 }
 
 }  // namespace Draveth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "context/analysis/ContextVariant.h"
@@ -47,7 +48,7 @@ public:
     virtual bool Prepare();
     /// Derives the letter map and the grapheme sets from the models' letters.
     virtual void BuildLetterSets();
-    /// Keeps only the allowed graphemes, and finds those that make others redundant.
+    /// Keeps only the allowed graphemes; those that make others redundant are found when a word first needs them.
     virtual void BuildTwinGraphemes(const CGridSet& allowedGraphemes);
     /// The letters of all its models.
     CWordSets<CLetterSet> CollectModelLetterSets() const;
@@ -108,7 +109,9 @@ private:
     const ProcessorPriority priority;
     std::vector<std::unique_ptr<CModel>> models;
     bool hasDictionaryModel = false;
+    /// Made on first use from the graphemes that the processor allows, which are set together with the letters.
     std::unique_ptr<CTwinGraphemesTable> twins;
+    std::optional<CGridSet> twinGraphemes;
     CGridSet capitalOnlyGraphemes;
     /// Graphemes that a language needs although no letter of it is their usual translation.
     CGridSet extraGraphemes;
@@ -130,6 +133,8 @@ private:
     void BuildLetterMap();
     void BuildGraphemeSets(const CWordSets<CLetterSet>& letterSets);
     void BuildCapitalOnlyGraphemes();
+    /// Null for a processor without twin graphemes.
+    const CTwinGraphemesTable* TwinGraphemes();
 
     bool IsEmergency() const { return priority == ProcessorPriority::Emergency; }
     bool CanSuggest() const;

@@ -278,7 +278,7 @@ CLanguageProcessor::CWalkBudget CLanguageProcessor::PlanWalks() const {
 CGLDGenerator& CLanguageProcessor::InitGenerator(Cvx::CPtr<RegExp::INondeterministicMachineState> startState,
                                                  bool vertexMachines) {
     CGLDGenerator& generator = analizer.Generator();
-    generator.Init(*fragment, {&graphemeSets, &letterMap, twins.get(), trigrammChecker, analizer.TranslationIndex(),
+    generator.Init(*fragment, {&graphemeSets, &letterMap, TwinGraphemes(), trigrammChecker, analizer.TranslationIndex(),
                                std::move(startState), vertexMachines});
     return generator;
 }
