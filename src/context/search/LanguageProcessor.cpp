@@ -119,16 +119,23 @@ void CLanguageProcessor::BuildLetterMap() {
     twinGraphemes.reset();
 }
 
+// A grapheme belongs to a part when one of its strings is made of letters of the position and holds one of the part's.
+// The parts share a position's letters, so each string is tested against them once for all three.
 void CLanguageProcessor::BuildGraphemeSets(const CWordSets<CLetterSet>& letterSets) {
     for (ScriptPosition position : AllScriptPositions) {
         CLetterSet anyPart;
-        for (WordPart part : AllWordParts)
-            anyPart |= letterSets(position, part);
         for (WordPart part : AllWordParts) {
-            const CLetterSet& letters = letterSets(position, part);
-            graphemeSets(position, part) =
-                letters.IsEmpty() ? CGridSet() : letterMap.CollectGraphemes(letters, anyPart);
+            anyPart |= letterSets(position, part);
+            graphemeSets(position, part) = CGridSet();
         }
+        if (anyPart.IsEmpty())
+            continue;
+        for (Grapheme grapheme = 0; grapheme < GraphemeCount; grapheme++)
+            for (const CGridMap::CString string : letterMap.Strings(grapheme))
+                if (anyPart.HasAll(string.letters))
+                    for (WordPart part : AllWordParts)
+                        if (letterSets(position, part).HasOne(string.letters))
+                            graphemeSets(position, part).Add(grapheme);
     }
 }
 
