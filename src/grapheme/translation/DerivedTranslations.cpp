@@ -161,6 +161,9 @@ private:
     }
 
     /// In small capitals, the shapes of capitals stand for small letters and the shapes of small letters do not occur.
+    // Small capitals are small letters in another dress, and readers of such print expect them back as small letters.
+    // Reading them as capitals instead leaves the round shapes, which are both, to the line's heights: a name in small
+    // capitals then comes out in mixed case, a capital here and a small letter or a zero there.
     void CompleteCase(size_t index) {
         CTranslationRow row = rows[index];
         if (HasLetterOfCase(row, LetterCase::Small) || HasLetterOfCase(row, LetterCase::Title)) {
