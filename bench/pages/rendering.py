@@ -1,6 +1,7 @@
 """Prints pages of our own texts, for the accuracy table and for the tests of the command line."""
 import math
 import random
+import re
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -29,6 +30,9 @@ class Page:
     """Unevenly lit and noisy, where other pages are clean and bilevel."""
     wear: tuple = ()
     """Kinds of wear from WEAR, applied in order with a generator seeded by the page."""
+    small_caps: str = ""
+    """How the text in braces is set: "font" with the font's own small capitals, "scaled" with its capitals made as
+    high as its small letters. Such pages keep their lines as written."""
 
     def save(self, path):
         """Writes the image and returns its lines of text."""
@@ -48,16 +52,46 @@ class Page:
         size = round(self.points * self.dpi / 72)
         font = ImageFont.truetype(str(FONTS / self.font), size)
         margin, measure, leading = self.dpi // 2, 5.5 * self.dpi, round(1.3 * size)
-        lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, font, measure)]
+        if self.small_caps:
+            lines = self.text.splitlines()
+        else:
+            lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, font, measure)]
         image = Image.new("L", (round(measure) + 2 * margin, len(lines) * leading + 2 * margin), 255)
         draw = ImageDraw.Draw(image)
         for number, line in enumerate(lines):
             base, width = margin + size + number * leading, font.getlength(line)
             left = margin + (measure - width if self.right_to_left else 0)
-            draw.text((left, base), line, font=font, fill=0, anchor="ls")
+            if self.small_caps:
+                width = draw_with_small_capitals(draw, (left, base), line, font, self.small_caps) - left
+            else:
+                draw.text((left, base), line, font=font, fill=0, anchor="ls")
             if self.underlined:
                 draw.rectangle((left, base + 0.11 * size, left + width, base + 0.15 * size), fill=0)
+        lines = [SMALL_CAPITALS.sub(r"\1", line) for line in lines]
         return image.filter(ImageFilter.GaussianBlur(self.dpi / 600)), lines
+
+
+SMALL_CAPITALS = re.compile(r"\{([^}]*)\}")
+
+
+def draw_with_small_capitals(draw, place, line, font, how):
+    """Draws the line, its text in braces in small capitals, and returns where it ends."""
+    left, base = place
+    if how == "scaled":
+        # Capitals as high as the small letters are, from a smaller size of the same font.
+        ratio = font.getbbox("x", anchor="ls")[1] / font.getbbox("H", anchor="ls")[1]
+        small = font.font_variant(size=round(font.size * ratio))
+    for number, run in enumerate(SMALL_CAPITALS.split(line)):
+        if number % 2 == 0 or how == "font":
+            features = ["smcp"] if number % 2 else None
+            draw.text((left, base), run, font=font, fill=0, anchor="ls", features=features)
+            left += font.getlength(run, features=features)
+            continue
+        for character in run:
+            shape, face = (character.upper(), small) if character.islower() else (character, font)
+            draw.text((left, base), shape, font=face, fill=0, anchor="ls")
+            left += face.getlength(shape)
+    return left
 
 
 def wrap(paragraph, font, measure):

@@ -51,12 +51,47 @@ TEST(Translations, PrimaryReadings) {
     EXPECT_EQ(Readings(PrimaryGridMaps(1), "("), ")");
 }
 
-TEST(Translations, SmallCapitalsReadAsSmallLettersOfXHeight) {
-    EXPECT_EQ(Readings(PrimaryGridMaps(0), "R", false), "R");
-    EXPECT_EQ(Readings(PrimaryGridMaps(0), "R", true), "R, r");
-    EXPECT_EQ(Readings(PrimaryGridMaps(0), "r", true), "");
+// In small capitals a capital's shape stands for its small letter, and a small letter's shape does not occur.
+TEST(Translations, SmallCapitalsReadCapitalShapesAsSmallLetters) {
+    using enum TranslationFlag;
+    struct Case {
+        const char* grapheme;
+        const char* letters;
+        bool smallCaps;
+        std::optional<TranslationFlags> flags;  ///< of the row found, or none found
+    };
+    const Case cases[] = {
+        {"R", "R", false, TranslationFlags{}}, {"R", "R", true, TranslationFlags{}},
+        {"R", "r", false, std::nullopt},       {"R", "r", true, SmallCapsOnly},
+        {"r", "r", false, NotInSmallCaps},     {"r", "r", true, std::nullopt},
+        {"O", "o", false, NotInSmallCaps},     {"O", "o", true, SmallCapsOnly},
+        {"O", "0", false, TranslationFlags{}}, {"O", "0", true, TranslationFlags{}},
+        {"fi", "f i", false, NotInSmallCaps},  {"fi", "f i", true, std::nullopt},
+    };
+    const CTranslationTable& table = TranslationTables(0);
+    for (const auto& [grapheme, letters, smallCaps, flags] : cases) {
+        const CTranslationRow* row = table.Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
+        ASSERT_EQ(row != nullptr, flags.has_value()) << grapheme << " " << letters << " " << smallCaps;
+        if (row != nullptr) {
+            EXPECT_EQ(row->flags, *flags) << grapheme << " " << letters << " " << smallCaps;
+        }
+        const Letter first = CLetterString(letters)[0];
+        EXPECT_EQ(table.FindWithLetter(GraphemeByName(grapheme), first, smallCaps) != nullptr, flags.has_value());
+        EXPECT_NE(table.FindWithLetter(GraphemeByName(grapheme), first), nullptr);
+    }
+    // A small capital is as high as the small letters.
     EXPECT_EQ(GeometryOf("R", "R", true).top, Zones::Capital);
     EXPECT_EQ(GeometryOf("R", "r", true).top, Zones::XHeight);
+
+    const CGridMap& map = PrimaryGridMaps(0);
+    EXPECT_EQ(Readings(map, "R", true), "R, r");
+    EXPECT_EQ(Readings(map, "r", true), "");
+    EXPECT_EQ(Readings(CGridMap(map, "r R"_letters, false), "R", true), "R");
+    EXPECT_EQ(Readings(CGridMap(map, "r R"_letters, true), "R", true), "R, r");
+    EXPECT_TRUE(map.FindGraphemes(CLetterString("r"), true).Has(GraphemeByName("R")));
+    EXPECT_FALSE(map.FindGraphemes(CLetterString("r"), true).Has(GraphemeByName("r")));
+    EXPECT_FALSE(map.FindGraphemes(CLetterString("r"), false).Has(GraphemeByName("R")));
+    EXPECT_EQ(CGraphemeLettersChooser(0, 0).Choose(GraphemeByName("R")).GetNames(), "R");
 }
 
 TEST(Translations, AccentsChangeTheGeometry) {

@@ -20,7 +20,7 @@ public:
             reading.grapheme = GraphemeByName(given.grapheme);
             reading.weight = reading.omnifont.weight = static_cast<int16_t>(given.weight);
             reading.flags = RVF_Omnifont;
-            reading.flags.Set(RVF_Subscript, given.position == ScriptPosition::Subscript);
+            reading.flags.Set(RVF_Subscript, given.position == ScriptPosition::Subscript || given.bothMarks);
             reading.flags.Set(RVF_Superscript, given.position == ScriptPosition::Superscript);
             result.Add(reading);
         }

@@ -13,6 +13,8 @@ struct CHandReading {
     std::string grapheme;
     int weight = 55;
     ScriptPosition position = ScriptPosition::Normal;
+    /// Whether a raised reading carries the lowering mark too.
+    bool bothMarks = false;
 };
 
 /// The piece that covers the printed characters [from, to), with its readings, best first.

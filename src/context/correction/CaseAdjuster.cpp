@@ -1,5 +1,6 @@
 #include "context/correction/CaseAdjuster.h"
 
+#include "classify/patterns/RecVariant.h"
 #include "context/models/Model.h"
 #include "grapheme/letters/StandardLetters.h"
 
@@ -40,9 +41,14 @@ bool CCaseAdjuster::CanBe(int position, const CLetterSet& kind) const {
     return std::ranges::any_of(variant.GetLetters(position), [&](Letter letter) { return Fits(letter, kind); });
 }
 
+/// Both index marks as the classifier set them. A reading may carry the two at once, and that is a mark of its own.
+uint16_t CCaseAdjuster::MarksAt(int position) const {
+    return variant[position].Reading().flags.Bits() & (RVF_Subscript | RVF_Superscript);
+}
+
 int CCaseAdjuster::MeasureRun(const CLetterSet& kind) const {
     int end = index;
-    while (end < variant.LetterCount() && variant[end].position == variant[index].position && CanBe(end, kind))
+    while (end < variant.LetterCount() && MarksAt(end) == MarksAt(index) && CanBe(end, kind))
         end++;
     return end - index;
 }
@@ -75,8 +81,7 @@ bool CCaseAdjuster::IsBesideSmallLetter(int length) const {
 }
 
 void CCaseAdjuster::KeepLongestRun(const CRuns& runs) {
-    const bool isRaisedOrLowered = variant[index].position != ScriptPosition::Normal;
-    if (isRaisedOrLowered && runs.digit >= runs.small && runs.digit >= runs.capital)
+    if (MarksAt(index) != 0 && runs.digit >= runs.small && runs.digit >= runs.capital)
         KeepRun(DigitLetters, runs.digit);
     else if (runs.small >= runs.capital && runs.small >= runs.digit)
         KeepRun(LinguisticSmallLetters, runs.small);

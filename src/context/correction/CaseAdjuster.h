@@ -8,7 +8,7 @@ namespace Draveth {
 bool IsOfUserLanguage(const CContextVariant& variant);
 
 /// Cuts a variant into runs of small letters, capitals and digits, always taking the kind that reaches furthest, and
-/// keeps in each run only the candidates of its kind.
+/// keeps in each run only the candidates of its kind. A run holds letters whose readings carry the same index marks.
 class CCaseAdjuster {
 public:
     /// With `prefersLetters`, a run of letters in any case wins over a shorter one of digits.
@@ -30,6 +30,7 @@ private:
     const bool isPeriodNeutral;
     int index = 0;
 
+    uint16_t MarksAt(int position) const;
     bool Fits(Letter letter, const CLetterSet& kind) const;
     bool CanBe(int position, const CLetterSet& kind) const;
     int MeasureRun(const CLetterSet& kind) const;

@@ -161,6 +161,12 @@ private:
     }
 
     /// In small capitals, the shapes of capitals stand for small letters and the shapes of small letters do not occur.
+    ///
+    /// Small capitals are small letters in another dress, and transcriptions of such print give them back as small
+    /// letters. The other way round, with the shapes of small letters standing for capitals, a word that holds a shape
+    /// which is only ever a capital, such as "N" or "K", has no reading in small capitals at all: it is read in
+    /// capitals, and those of its round shapes that can be small letters follow the line's heights, so that a name in
+    /// small capitals comes out mixed, "CoNKLiN" or "B00TH".
     void CompleteCase(size_t index) {
         CTranslationRow row = rows[index];
         if (HasLetterOfCase(row, LetterCase::Small) || HasLetterOfCase(row, LetterCase::Title)) {

@@ -24,7 +24,7 @@ enum class TranslationFlag : uint16_t {
     LigatureLetter = 0x100,
     /// A capital's shape, read as the small letter that it stands for in small capitals.
     SmallCapsOnly = 0x200,
-    /// Holds a true small letter, which text in small capitals does not have.
+    /// Holds a small or title-case letter, neither of which text in small capitals has.
     NotInSmallCaps = 0x400,
     /// A reading with the long s of old print.
     LongS = 0x800,

@@ -93,6 +93,21 @@ TEST_F(LineCorrectionTest, TheKindOfLetterThatReachesFurthestWins) {
               [](CContextVariant& variant, CVariantList&) { CCaseAdjuster(variant, false).Adjust(); });
 }
 
+// A round letter raised alone and a "c" raised with both marks are two runs, so the first is read as a digit.
+TEST_F(LineCorrectionTest, ARunEndsWhereTheIndexMarksChange) {
+    CUnmodelWord model(analizer, language->Item());
+    const CGridMap map(PrimaryGridMaps(0), language->Letters(LetterSetKind::All), false);
+    for (const auto& [bothMarks, expected] : {std::pair{false, "|oc|"}, std::pair{true, "|0c|"}}) {
+        const std::vector<CHandPiece> pieces{{0, 1, {{"O", 55, ScriptPosition::Superscript}}},
+                                             {1, 2, {{"C", 55, ScriptPosition::Superscript, bothMarks}}}};
+        const CHandBuiltWord word(analizer, "Oc", pieces);
+        CContextVariant variant(word.FirstChoicePath(), map);
+        variant.model = &model;
+        CCaseAdjuster(variant, false).Adjust();
+        EXPECT_EQ(Describe(variant), expected);
+    }
+}
+
 TEST_F(LineCorrectionTest, NarrowRoundsAreZeros) {
     const auto split = [](CContextVariant& variant, CVariantList&) { SplitZeroAndO(variant); };
     CheckStep({{"RA", "RA"}, {"OO", "{Oo}{Oo} 00"}, {"O0", "{0Oo}{0Oo} {Oo}0"}}, split);
