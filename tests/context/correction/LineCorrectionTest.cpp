@@ -8,9 +8,11 @@
 #include "context/correction/PunctClasses.h"
 #include "context/correction/SecondComparator.h"
 #include "context/correction/ZeroOrLetterO.h"
+#include "context/correction/spaces/QuotationMarks.h"
 #include "context/models/Model.h"
 #include "context/models/UnmodelWord.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Text.h"
 #include "support/HandBuiltWord.h"
@@ -257,6 +259,74 @@ TEST_F(LineCorrectionTest, SpacesFollowTheGapsAndWhatTheWordsSay) {
                 {"and 3^+^4 there", "and 3+4 there"},
                 {"and 25`48 there", "and 25 48 there"},
                 {"and 25^l there", "and 251 there"}});
+}
+
+/// "~" stands for the thin white that old print sets inside quotation marks, which the line took for a space.
+std::string WithThinSpaces(std::string_view text) {
+    std::string printed;
+    for (char character : text)
+        printed += character == '~' ? std::string("\u200a") : std::string(1, character);
+    return printed;
+}
+
+TEST_F(LineCorrectionTest, AQuotationMarkJoinsTheWordItQuotesAcrossAThinSpace) {
+    const CCases cases = {
+        // Opening and closing in the line, at its start and at its end.
+        {"the much-discussed \"~Corset question.~\" As most of", "the much-discussed \"Corset question.\" As most of"},
+        {"\"~Women of quality inclosed their hair", "\"Women of quality inclosed their hair"},
+        {"with a band of gold from which it hung.~\"", "with a band of gold from which it hung.\""},
+        {"and then he said, \"~I would go there", "and then he said, \"I would go there"},
+        {"so it was called '~the woman's world.~' They", "so it was called 'the woman's world.' They"},
+        // Two marks in a row, in one word or apart.
+        {"\"'~Tis so high she builds her head", "\"'Tis so high she builds her head"},
+        {"\"~'~Tis so high she builds her head", "\"'Tis so high she builds her head"},
+        {"she said '~Tis so", "she said 'Tis so"},
+        // After a dash the mark opens, unless a full space follows it.
+        {"he thus writes:—\"~He seeth hir shape", "he thus writes:—\"He seeth hir shape"},
+        {"I was going—\" he said to them", "I was going—\" he said to them"},
+        // Apostrophes, feet and inches, and dittos keep their places.
+        {"we don't know the Jones' house", "we don't know the Jones' house"},
+        {"a man 5' 6\" tall and wide", "a man 5' 6\" tall and wide"},
+        {"Benjamin, \" \" \" born there", "Benjamin, \" \" \" born there"},
+        {"and the figures \" 1617 \" in gold", "and the figures \" 1617 \" in gold"},
+    };
+    for (const auto& [printed, expected] : cases) {
+        SCOPED_TRACE(printed);
+        CheckLines({{WithThinSpaces(printed), expected}});
+    }
+}
+
+TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {
+    const auto roleIn = [](LanguageId language, Letter mark) {
+        const CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language}));
+        return QuoteRoleByShape(analizer, mark);
+    };
+    const struct {
+        LanguageId language;
+        Letter mark;
+        QuoteRole role;
+    } cases[] = {
+        {LanguageEnglishUnitedStates, "\"1"_letter, QuoteRole::Opens},
+        {LanguageEnglishUnitedStates, "\"2"_letter, QuoteRole::Opens},
+        {LanguageEnglishUnitedStates, "'1"_letter, QuoteRole::Opens},
+        {LanguageEnglishUnitedStates, "\"3"_letter, QuoteRole::Closes},
+        {LanguageEnglishUnitedStates, "'2"_letter, QuoteRole::Unknown},
+        {LanguageEnglishUnitedStates, "\""_letter, QuoteRole::Unknown},
+        {LanguageEnglishUnitedStates, "<<"_letter, QuoteRole::Unknown},
+        {LanguageGerman, "\"1"_letter, QuoteRole::Opens},
+        {LanguageGerman, "\"2"_letter, QuoteRole::Unknown},
+        {LanguageGerman, "\"3"_letter, QuoteRole::Unknown},
+    };
+    for (const auto& [language, mark, role] : cases)
+        EXPECT_EQ(roleIn(language, mark), role) << Tongara::GetLetterName(mark);
+
+    const CContextAnalizer french(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{LanguageFrench}));
+    const CContextAnalizer english(Cvx::MakeObject<CTestLanguage>());
+    EXPECT_TRUE(IsSpacedQuotationMark(french, "<<"_letter));
+    EXPECT_FALSE(IsSpacedQuotationMark(french, "\""_letter));
+    EXPECT_FALSE(IsSpacedQuotationMark(english, ">>"_letter));
+    EXPECT_FALSE(IsQuotationMark("'4"_letter));
+    EXPECT_FALSE(IsQuotationMark("\"5"_letter));
 }
 
 TEST_F(LineCorrectionTest, ALeaderIsGluedToItsNeighbours) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "context/analysis/ContextFragment.h"
+#include "fragment/LineFragment.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Rounding.h"
 
@@ -82,7 +83,10 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
                          .right = words[index + 1]->Best(),
                          .letterHeight = left.mainHeight,
                          .followsDigit = index > 0 && EndsWithDigit(words[index - 1]->Best()),
-                         .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best())};
+                         .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best()),
+                         .wordSpace = std::max(left.LastFragment().Line().AverageSpace(), 0),
+                         .before = index > 0 ? &words[index - 1]->Best() : nullptr,
+                         .after = index + 1 < GapCount() ? &words[index + 2]->Best() : nullptr};
     if (const Binding binding = CFragmentBinder(pair, spaces).Decide(); binding != Binding::Undecided)
         left.SetGlued(binding == Binding::Join);
 }
