@@ -1,6 +1,7 @@
 """Prints pages of our own texts, for the accuracy table and for the tests of the command line."""
 import math
 import random
+import re
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -8,6 +9,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = Path(__file__).resolve().parents[2]
 FONTS = Path("/usr/share/fonts")
+THIN_SPACE = "\u2009"
 
 
 def text_in(language):
@@ -29,6 +31,9 @@ class Page:
     """Unevenly lit and noisy, where other pages are clean and bilevel."""
     wear: tuple = ()
     """Kinds of wear from WEAR, applied in order with a generator seeded by the page."""
+    thin_space: float = 0.5
+    """The white that a thin space of the text stands for, as a share of the font's word space. It parts no words, so
+    the true text has none."""
 
     def save(self, path):
         """Writes the image and returns its lines of text."""
@@ -47,24 +52,32 @@ class Page:
     def typeset(self):
         size = round(self.points * self.dpi / 72)
         font = ImageFont.truetype(str(FONTS / self.font), size)
+        thin = self.thin_space * font.getlength(" ")
+
+        def length(text):
+            return sum(font.getlength(part) for part in text.split(THIN_SPACE)) + thin * text.count(THIN_SPACE)
+
         margin, measure, leading = self.dpi // 2, 5.5 * self.dpi, round(1.3 * size)
-        lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, font, measure)]
+        lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, length, measure)]
         image = Image.new("L", (round(measure) + 2 * margin, len(lines) * leading + 2 * margin), 255)
         draw = ImageDraw.Draw(image)
         for number, line in enumerate(lines):
-            base, width = margin + size + number * leading, font.getlength(line)
+            base, width = margin + size + number * leading, length(line)
             left = margin + (measure - width if self.right_to_left else 0)
-            draw.text((left, base), line, font=font, fill=0, anchor="ls")
+            pen = left
+            for part in line.split(THIN_SPACE):
+                draw.text((pen, base), part, font=font, fill=0, anchor="ls")
+                pen += font.getlength(part) + thin
             if self.underlined:
                 draw.rectangle((left, base + 0.11 * size, left + width, base + 0.15 * size), fill=0)
-        return image.filter(ImageFilter.GaussianBlur(self.dpi / 600)), lines
+        return image.filter(ImageFilter.GaussianBlur(self.dpi / 600)), [line.replace(THIN_SPACE, "") for line in lines]
 
 
-def wrap(paragraph, font, measure):
+def wrap(paragraph, length, measure):
     lines = [""]
-    for word in paragraph.split():
-        longer = f"{lines[-1]} {word}".strip()
-        if font.getlength(longer) <= measure:
+    for word in re.split(f"[^\\S{THIN_SPACE}]+", paragraph.strip()):
+        longer = f"{lines[-1]} {word}".strip(" ")
+        if length(longer) <= measure:
             lines[-1] = longer
         else:
             lines.append(word)

@@ -48,9 +48,9 @@ int SideGap(const CMarkNeighbour& side) {
     CVX_FAIL();
 }
 
-/// A fifth narrower at least, so that two word spaces of a little different widths tell nothing.
+/// An eighth narrower at least: the word spaces of one line differ by no more than the white beside their letters.
 bool IsClearlyNarrower(int gap, int other) {
-    return other == INT_MAX || 5 * static_cast<int64_t>(gap) <= 4 * static_cast<int64_t>(other);
+    return other == INT_MAX || 8 * static_cast<int64_t>(gap) <= 7 * static_cast<int64_t>(other);
 }
 
 bool IsAfterOpeningBracket(const CMarkNeighbour& before) {
@@ -88,7 +88,7 @@ bool Closes(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordS
         return false;
     return after.kind == CMarkNeighbour::Kind::LineEnd ||
            (after.kind == CMarkNeighbour::Kind::SameWord && !IsWordLetter(after.letter)) ||
-           (after.isMarkWord ? IsMarkWordNear(after, wordSpace)
+           (after.isMarkWord ? before.kind == CMarkNeighbour::Kind::SameWord && IsMarkWordNear(after, wordSpace)
                              : after.kind == CMarkNeighbour::Kind::OtherWord && IsClearlyNarrower(gap, after.gap));
 }
 
