@@ -20,7 +20,6 @@ constexpr CLetterSet RaisedCommaMarks = "\"3"_letters;
 constexpr CLanguageIdSet OtherPairingLanguages =
     "@German @Dutch @Romanian Polish Czech Slovak Hungarian @Lithuanian Danish @Swedish Finnish"_languages;
 constexpr CLetterSet OpeningBrackets = "( [ bl"_letters;
-constexpr CLetterSet Dashes = "- --"_letters;
 
 bool HasLanguageIn(const CContextAnalizer& analizer, const CLanguageIdSet& languages) {
     for (const ITextLanguageItem& item : analizer.LanguageSet().GetItems()) {
@@ -38,17 +37,18 @@ bool IsWordLetter(Letter letter) {
 /// The white on one side of a mark: none inside a word, all there is at the line's end.
 int SideGap(const CMarkNeighbour& side) {
     switch (side.kind) {
-    case CMarkNeighbour::Kind::LineEnd:
-        return INT_MAX;
-    case CMarkNeighbour::Kind::SameWord:
-        return 0;
-    case CMarkNeighbour::Kind::OtherWord:
-        return side.gap;
+        case CMarkNeighbour::Kind::LineEnd:
+            return INT_MAX;
+        case CMarkNeighbour::Kind::SameWord:
+            return 0;
+        case CMarkNeighbour::Kind::OtherWord:
+            return side.gap;
     }
     CVX_FAIL();
 }
 
-/// An eighth narrower at least: the word spaces of one line differ by no more than the white beside their letters.
+/// An eighth narrower at least: the spaces of one line are set alike, and differ by little more than the white beside
+/// their letters.
 bool IsClearlyNarrower(int gap, int other) {
     return other == INT_MAX || 8 * static_cast<int64_t>(gap) <= 7 * static_cast<int64_t>(other);
 }
@@ -61,7 +61,8 @@ bool IsBeforeWord(const CMarkNeighbour& after) {
     return after.kind != CMarkNeighbour::Kind::LineEnd && IsWordLetter(after.letter);
 }
 
-/// A dash may end a quotation as well as introduce one, so only a mark much nearer to the word after it opens.
+/// A dash may end a quotation as well as introduce one, so a mark after it opens only when the white after the mark is
+/// clearly thinner than a word space.
 bool OpensAfterDash(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace) {
     return before.kind != CMarkNeighbour::Kind::LineEnd && before.letter == LetterDash && !before.isMarkWord &&
            IsBeforeWord(after) && IsClearlyNarrower(SideGap(after), wordSpace) && SideGap(before) <= SideGap(after);
