@@ -12,6 +12,7 @@
 #include "context/models/Model.h"
 #include "context/models/UnmodelWord.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/pieces/LetterPiece.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Text.h"
@@ -294,6 +295,25 @@ TEST_F(LineCorrectionTest, AQuotationMarkJoinsTheWordItQuotesAcrossAThinSpace) {
         SCOPED_TRACE(printed);
         CheckLines({{WithThinSpaces(printed), expected}});
     }
+}
+
+// A drop capital stands apart from its line whatever the white beside it, while capitals of any size may be quoted.
+TEST_F(LineCorrectionTest, AQuotationMarkIsNotBoundToADropCapital) {
+    const auto correctWith = [&](std::string_view printed, int word, auto mark) {
+        CHandBuiltWord line(analizer, WithThinSpaces(printed));
+        Agree(line);
+        mark(line.Words()[word]->Best());
+        return Correct(line);
+    };
+    EXPECT_EQ(correctWith("A~\" said he", 0,
+                          [](CContextVariant& initial) {
+                              // The reader marks the piece itself; here the test stands in for it.
+                              const_cast<CLetterPiece*>(initial[0].piece)->flags.Set(LetterPieceFlag::DropCapital);
+                          }),
+              "A \" said he");
+    EXPECT_EQ(correctWith("he said \"~QUOD VULT~\" and so", 3,
+                          [](CContextVariant& capitals) { capitals.flags.Set(VariantFlag::SmallCapitals); }),
+              "he said \"QUOD VULT\" and so");
 }
 
 TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {

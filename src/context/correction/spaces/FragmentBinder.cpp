@@ -120,10 +120,13 @@ Binding CFragmentBinder::Decide() const {
         return Binding::Undecided;
     if (gap > pair.letterHeight)
         return Binding::Separate;
+    if (spaces.mean < 1 || left[last].piece->flags.Has(LetterPieceFlag::DropCapital))
+        return Binding::Undecided;
+    // The white inside quotation marks is measured against the line's spaces rather than the letters' height, and
+    // where a mark belongs does not depend on the capitals beside it.
     if (BindQuotationMark(gap))
         return Binding::Join;
-    if (spaces.mean < 1 || left.IsSmallCapitals() || right.IsSmallCapitals() ||
-        left[last].piece->flags.Has(LetterPieceFlag::DropCapital) || IsGapTooWide(gap))
+    if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() || IsBeforeIndex())
