@@ -333,12 +333,20 @@ TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {
         {LanguageEnglishUnitedStates, "'2"_letter, QuoteRole::Unknown},
         {LanguageEnglishUnitedStates, "\""_letter, QuoteRole::Unknown},
         {LanguageEnglishUnitedStates, "<<"_letter, QuoteRole::Unknown},
+        {LanguageSpanish, "\"2"_letter, QuoteRole::Opens},
         {LanguageGerman, "\"1"_letter, QuoteRole::Opens},
         {LanguageGerman, "\"2"_letter, QuoteRole::Unknown},
         {LanguageGerman, "\"3"_letter, QuoteRole::Unknown},
+        // Old German print and Russian close with the turned mark too.
+        {"OldGerman"_language, "\"2"_letter, QuoteRole::Unknown},
+        {LanguageRussian, "\"2"_letter, QuoteRole::Unknown},
     };
     for (const auto& [language, mark, role] : cases)
         EXPECT_EQ(roleIn(language, mark), role) << Tongara::GetLetterName(mark);
+
+    const CContextAnalizer englishAndGerman(
+        Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{LanguageEnglishUnitedStates, LanguageGerman}));
+    EXPECT_EQ(QuoteRoleByShape(englishAndGerman, "\"2"_letter), QuoteRole::Unknown);
 
     const CContextAnalizer french(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{LanguageFrench}));
     const CContextAnalizer english(Cvx::MakeObject<CTestLanguage>());

@@ -16,18 +16,20 @@ constexpr CLetterSet LowMarks = "\"1 '3"_letters;
 constexpr CLetterSet TurnedMarks = "\"2 '1 '5"_letters;
 /// The single one of this form is the apostrophe as well, so only the double one is known to close.
 constexpr CLetterSet RaisedCommaMarks = "\"3"_letters;
-/// Languages that pair the forms otherwise: low with turned, or raised comma with raised comma.
-constexpr CLanguageIdSet OtherPairingLanguages =
-    "@German @Dutch @Romanian Polish Czech Slovak Hungarian @Lithuanian Danish @Swedish Finnish"_languages;
+/// Languages that open with the turned form and close with the raised comma. Most others pair a low mark with either,
+/// or close with the form that opens here, so the form tells nothing in them.
+constexpr CLanguageIdSet TurnedOpeningLanguages =
+    "@English OldEnglish @French OldFrench @Italian OldItalian @Spanish OldSpanish @Portuguese @Catalan "
+    "Turkish Greek"_languages;
 constexpr CLetterSet OpeningBrackets = "( [ bl"_letters;
 
-bool HasLanguageIn(const CContextAnalizer& analizer, const CLanguageIdSet& languages) {
+bool HasOnlyLanguagesIn(const CContextAnalizer& analizer, const CLanguageIdSet& languages) {
     for (const ITextLanguageItem& item : analizer.LanguageSet().GetItems()) {
         const LanguageId language = item.GetLanguageId();
-        if (IsActive(item) && (languages.Has(language) || languages.Has(Tongara::GetPrimaryLanguage(language))))
-            return true;
+        if (IsActive(item) && !languages.Has(language) && !languages.Has(Tongara::GetPrimaryLanguage(language)))
+            return false;
     }
-    return false;
+    return true;
 }
 
 bool IsWordLetter(Letter letter) {
@@ -112,7 +114,7 @@ QuoteRole QuoteRoleByShape(const CContextAnalizer& analizer, Letter letter) {
         return QuoteRole::Opens;
     if (!TurnedMarks.Has(letter) && !RaisedCommaMarks.Has(letter))
         return QuoteRole::Unknown;
-    if (HasLanguageIn(analizer, OtherPairingLanguages))
+    if (!HasOnlyLanguagesIn(analizer, TurnedOpeningLanguages))
         return QuoteRole::Unknown;
     return TurnedMarks.Has(letter) ? QuoteRole::Opens : QuoteRole::Closes;
 }
