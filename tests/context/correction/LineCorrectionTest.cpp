@@ -62,6 +62,14 @@ protected:
             EXPECT_EQ(Correct(line), expected);
         }
     }
+    /// Corrects a line after changing what one of its words reads.
+    template <class Edit>
+    std::string CorrectEdited(std::string_view printed, int word, Edit edit) {
+        CHandBuiltWord line(analizer, printed);
+        Agree(line);
+        edit(line.Words()[word]->Best());
+        return Correct(line);
+    }
 
     /// Runs one step on all that the shapes of each text may stand for, and checks the list that it leaves.
     template <class Step>
@@ -297,13 +305,20 @@ TEST_F(LineCorrectionTest, AQuotationMarkJoinsTheWordItQuotesAcrossAThinSpace) {
     }
 }
 
+// A low single mark is shaped like a comma, and opens wherever it is used; but one that clings to the word before it
+// may well be a comma, and is not moved to the word after.
+TEST_F(LineCorrectionTest, AMarkReadByItsFormStaysWithTheWordItClingsTo) {
+    const auto lowMark = [](int index) {
+        return [index](CContextVariant& word) { word.SetLetterChar(index, "'3"_letter); };
+    };
+    EXPECT_EQ(CorrectEdited(WithThinSpaces("he wrote ,~so it was"), 2, lowMark(0)), "he wrote \u201aso it was");
+    EXPECT_EQ(CorrectEdited(WithThinSpaces("so he said,~the other"), 2, lowMark(4)), "so he said\u201a the other");
+}
+
 // A drop capital stands apart from its line whatever the white beside it, while capitals of any size may be quoted.
 TEST_F(LineCorrectionTest, AQuotationMarkIsNotBoundToADropCapital) {
     const auto correctWith = [&](std::string_view printed, int word, auto mark) {
-        CHandBuiltWord line(analizer, WithThinSpaces(printed));
-        Agree(line);
-        mark(line.Words()[word]->Best());
-        return Correct(line);
+        return CorrectEdited(WithThinSpaces(printed), word, mark);
     };
     EXPECT_EQ(correctWith("A~\" said he", 0,
                           [](CContextVariant& initial) {
