@@ -331,6 +331,25 @@ TEST_F(LineCorrectionTest, AQuotationMarkIsNotBoundToADropCapital) {
               "he said \"QUOD VULT\" and so");
 }
 
+// French print sets a closing guillemet off by a thin space of its own, which the reading keeps; elsewhere guillemets
+// quote as other marks do.
+TEST_F(LineCorrectionTest, GuillemetsKeepTheirSpacesInFrench) {
+    const auto readIn = [](LanguageId language) {
+        Cvx::CPtr<CTestLanguage> languages = Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language});
+        const CLetterSet guillemets("<< >>");
+        for (LetterSetKind kind :
+             {LetterSetKind::All, LetterSetKind::LeadingPunctuation, LetterSetKind::TrailingPunctuation})
+            languages->Letters(kind) |= guillemets;
+        CContextAnalizer analizer{languages};
+        analizer.CreateProcessors();
+        CHandBuiltWord line(analizer, WithThinSpaces("il dit «Bonjour~» et part"));
+        Agree(line);
+        return Correct(line);
+    };
+    EXPECT_EQ(readIn(LanguageFrench), "il dit «Bonjour » et part");
+    EXPECT_EQ(readIn(LanguageEnglishUnitedStates), "il dit «Bonjour» et part");
+}
+
 TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {
     const auto roleIn = [](LanguageId language, Letter mark) {
         const CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language}));
