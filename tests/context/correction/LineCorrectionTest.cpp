@@ -350,6 +350,32 @@ TEST_F(LineCorrectionTest, GuillemetsKeepTheirSpacesInFrench) {
     EXPECT_EQ(readIn(LanguageEnglishUnitedStates), "il dit «Bonjour» et part");
 }
 
+// The form of a mark decides only where its place does not say the other way, and not inside a row of dittos.
+TEST(QuotationMarkTest, ThePlaceOfAMarkCanOverruleItsForm) {
+    using Kind = CMarkNeighbour::Kind;
+    constexpr int wordSpace = 20;
+    const CMarkNeighbour lineEnd{}, clinging{Kind::SameWord, "d"_letter}, wordApart{Kind::OtherWord, "d"_letter, 20},
+        wordNearlyAsFar{Kind::OtherWord, "t"_letter, 19}, wordNear{Kind::OtherWord, "t"_letter, 6},
+        dittoApart{Kind::OtherWord, "'3"_letter, 18, true}, markNear{Kind::OtherWord, "'3"_letter, 4, true};
+    const struct {
+        QuoteRole byShape;
+        const CMarkNeighbour &before, &after;
+        QuoteRole role;
+    } cases[] = {
+        {QuoteRole::Opens, lineEnd, wordNear, QuoteRole::Opens},
+        {QuoteRole::Opens, wordApart, wordNearlyAsFar, QuoteRole::Opens},
+        {QuoteRole::Opens, clinging, wordNear, QuoteRole::Unknown},
+        {QuoteRole::Closes, wordApart, wordNear, QuoteRole::Unknown},
+        {QuoteRole::Closes, wordNear, wordApart, QuoteRole::Closes},
+        {QuoteRole::Unknown, clinging, wordNear, QuoteRole::Closes},
+        {QuoteRole::Opens, dittoApart, wordNearlyAsFar, QuoteRole::Unknown},
+        {QuoteRole::Opens, markNear, wordNearlyAsFar, QuoteRole::Opens},
+    };
+    for (const auto& [byShape, before, after, role] : cases)
+        EXPECT_EQ(QuoteRoleByShapeAndPlace(byShape, before, after, wordSpace), role)
+            << static_cast<int>(byShape) << " " << static_cast<int>(before.kind) << " " << static_cast<int>(after.kind);
+}
+
 TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {
     const auto roleIn = [](LanguageId language, Letter mark) {
         const CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language}));

@@ -148,14 +148,9 @@ QuoteRole CFragmentBinder::RoleOfMark(const CContextVariant& variant, int index,
     const Letter mark = variant.FirstCandidate(index);
     if (!IsQuotationMark(mark) || IsSpacedQuotationMark(analizer, mark))
         return QuoteRole::Unknown;
-    const QuoteRole byShape = QuoteRoleByShape(analizer, mark);
-    const QuoteRole byPlace = QuoteRoleByPlace(FindMarkNeighbour(variant, index, -1, before, gapBefore),
-                                               FindMarkNeighbour(variant, index, 1, after, gapAfter), WordSpace());
-    // The forms differ by a small turn that wear blurs, and a comma may pass for a low mark: where the place of the
-    // mark says the other way, it is left as the line sets it.
-    if (byShape == QuoteRole::Unknown || byShape == byPlace)
-        return byPlace;
-    return byPlace == QuoteRole::Unknown ? byShape : QuoteRole::Unknown;
+    return QuoteRoleByShapeAndPlace(QuoteRoleByShape(analizer, mark),
+                                    FindMarkNeighbour(variant, index, -1, before, gapBefore),
+                                    FindMarkNeighbour(variant, index, 1, after, gapAfter), WordSpace());
 }
 
 QuoteRole CFragmentBinder::RoleOfLeftMark() const {

@@ -75,6 +75,10 @@ bool IsMarkWordNear(const CMarkNeighbour& side, int wordSpace) {
     return side.kind == CMarkNeighbour::Kind::OtherWord && side.isMarkWord && IsClearlyNarrower(side.gap, wordSpace);
 }
 
+bool IsMarkWordApart(const CMarkNeighbour& side, int wordSpace) {
+    return side.kind == CMarkNeighbour::Kind::OtherWord && side.isMarkWord && !IsMarkWordNear(side, wordSpace);
+}
+
 bool Opens(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace) {
     const int gap = SideGap(after);
     if (!IsBeforeWord(after) && !IsMarkWordNear(after, wordSpace))
@@ -126,6 +130,17 @@ QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& a
     if (opens == closes)
         return QuoteRole::Unknown;
     return opens ? QuoteRole::Opens : QuoteRole::Closes;
+}
+
+QuoteRole QuoteRoleByShapeAndPlace(QuoteRole byShape, const CMarkNeighbour& before, const CMarkNeighbour& after,
+                                   int wordSpace) {
+    const QuoteRole byPlace = QuoteRoleByPlace(before, after, wordSpace);
+    if (byShape == QuoteRole::Unknown || byShape == byPlace)
+        return byPlace;
+    // The forms differ by a small turn that wear blurs, and a comma may pass for a low mark: where the place says the
+    // other way, the mark is left as the line sets it. Low marks serve as dittos too, and a row of them stays apart.
+    const bool isInDittos = IsMarkWordApart(before, wordSpace) || IsMarkWordApart(after, wordSpace);
+    return byPlace == QuoteRole::Unknown && !isInDittos ? byShape : QuoteRole::Unknown;
 }
 
 CMarkNeighbour FindMarkNeighbour(const CContextVariant& variant, int index, int step, const CContextVariant* beyond,

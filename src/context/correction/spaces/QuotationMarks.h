@@ -37,6 +37,11 @@ struct CMarkNeighbour {
 /// on the other opens or closes. `wordSpace` is the width of a word space of the line.
 QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace);
 
+/// What the form and the place of a mark agree on: the form where the place tells nothing, unless the mark stands in a
+/// row of dittos.
+QuoteRole QuoteRoleByShapeAndPlace(QuoteRole byShape, const CMarkNeighbour& before, const CMarkNeighbour& after,
+                                   int wordSpace);
+
 /// The neighbour on one side of the letter `index` of `variant`: inside the word when there is one, else across the gap
 /// to `beyond`, which is null at the line's end. `step` is -1 for the side before the letter, 1 for that after it.
 CMarkNeighbour FindMarkNeighbour(const CContextVariant& variant, int index, int step, const CContextVariant* beyond,
