@@ -9,6 +9,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = Path(__file__).resolve().parents[2]
 FONTS = Path("/usr/share/fonts")
+THIN_SPACE = "\u2009"
 
 
 def text_in(language):
@@ -33,6 +34,9 @@ class Page:
     small_caps: str = ""
     """How the text in braces is set: "font" with the font's own small capitals, "scaled" with its capitals made as
     high as its small letters. Such pages keep their lines as written."""
+    thin_space: float = 0.5
+    """The white that a thin space of the text stands for, as a share of the font's word space. It parts no words, so
+    the true text has none."""
 
     def save(self, path):
         """Writes the image and returns its lines of text."""
@@ -51,23 +55,31 @@ class Page:
     def typeset(self):
         size = round(self.points * self.dpi / 72)
         font = ImageFont.truetype(str(FONTS / self.font), size)
+        thin = self.thin_space * font.getlength(" ")
+
+        def length(text):
+            return sum(font.getlength(part) for part in text.split(THIN_SPACE)) + thin * text.count(THIN_SPACE)
+
         margin, measure, leading = self.dpi // 2, 5.5 * self.dpi, round(1.3 * size)
         if self.small_caps:
             lines = self.text.splitlines()
         else:
-            lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, font, measure)]
+            lines = [line for paragraph in self.text.splitlines() for line in wrap(paragraph, length, measure)]
         image = Image.new("L", (round(measure) + 2 * margin, len(lines) * leading + 2 * margin), 255)
         draw = ImageDraw.Draw(image)
         for number, line in enumerate(lines):
-            base, width = margin + size + number * leading, font.getlength(line)
+            base, width = margin + size + number * leading, length(line)
             left = margin + (measure - width if self.right_to_left else 0)
             if self.small_caps:
                 width = draw_with_small_capitals(draw, (left, base), line, font, self.small_caps) - left
             else:
-                draw.text((left, base), line, font=font, fill=0, anchor="ls")
+                pen = left
+                for part in line.split(THIN_SPACE):
+                    draw.text((pen, base), part, font=font, fill=0, anchor="ls")
+                    pen += font.getlength(part) + thin
             if self.underlined:
                 draw.rectangle((left, base + 0.11 * size, left + width, base + 0.15 * size), fill=0)
-        lines = [SMALL_CAPITALS.sub(r"\1", line) for line in lines]
+        lines = [SMALL_CAPITALS.sub(r"\1", line).replace(THIN_SPACE, "") for line in lines]
         return image.filter(ImageFilter.GaussianBlur(self.dpi / 600)), lines
 
 
@@ -94,11 +106,11 @@ def draw_with_small_capitals(draw, place, line, font, how):
     return left
 
 
-def wrap(paragraph, font, measure):
+def wrap(paragraph, length, measure):
     lines = [""]
-    for word in paragraph.split():
-        longer = f"{lines[-1]} {word}".strip()
-        if font.getlength(longer) <= measure:
+    for word in re.split(f"[^\\S{THIN_SPACE}]+", paragraph.strip()):
+        longer = f"{lines[-1]} {word}".strip(" ")
+        if length(longer) <= measure:
             lines[-1] = longer
         else:
             lines.append(word)

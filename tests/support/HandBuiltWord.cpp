@@ -70,8 +70,10 @@ struct CBareServices final : IFragmentServices {
     }
 };
 
+constexpr char16_t HairSpace = u'\u200a';
+
 bool IsLayoutMark(char16_t character) {
-    return character == ' ' || character == '^' || character == '`';
+    return character == ' ' || character == HairSpace || character == '^' || character == '`';
 }
 
 std::string WithoutMarks(std::string_view text) {
@@ -150,7 +152,7 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
             cuts[position]->flags.Set(SplitterFlag::SpaceMark);
         } else {
             CWordVertex& end = parts->graph.Insert(std::make_unique<CIdleWordVertex>(position));
-            end.wordFlags.Set(WordVertexFlag::AtWideSpace, character == ' ');
+            end.wordFlags.Set(WordVertexFlag::AtWideSpace, character == ' ' || character == HairSpace);
             words.push_back(&start->AddArc(
                 std::make_unique<CContextFragment>(parts->state, parts->state, &context, start->position, position),
                 end));

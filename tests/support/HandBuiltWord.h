@@ -30,8 +30,8 @@ std::vector<CHandPiece> PiecesOf(std::string_view text);
 /// A word on a line of its own whose pieces are cut from real print, but whose readings a test dictates. While it
 /// lives, its analyser is the current one.
 ///
-/// The text may be a whole line. A blank parts two words, "^" parts them without any white, and "`" prints a blank
-/// inside a word. None of the three counts as a character.
+/// The text may be a whole line. A blank parts two words, a hair space (U+200A) parts them by a thin white, "^" parts
+/// them without any white, and "`" prints a blank inside a word. None of these counts as a character.
 class CHandBuiltWord {
 public:
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,

@@ -8,9 +8,12 @@
 #include "context/correction/PunctClasses.h"
 #include "context/correction/SecondComparator.h"
 #include "context/correction/ZeroOrLetterO.h"
+#include "context/correction/spaces/QuotationMarks.h"
 #include "context/models/Model.h"
 #include "context/models/UnmodelWord.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/pieces/LetterPiece.h"
+#include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Text.h"
 #include "support/HandBuiltWord.h"
@@ -58,6 +61,14 @@ protected:
                     word->Best().flags |= wordFlags;
             EXPECT_EQ(Correct(line), expected);
         }
+    }
+    /// Corrects a line after changing what one of its words reads.
+    template <class Edit>
+    std::string CorrectEdited(std::string_view printed, int word, Edit edit) {
+        CHandBuiltWord line(analizer, printed);
+        Agree(line);
+        edit(line.Words()[word]->Best());
+        return Correct(line);
     }
 
     /// Runs one step on all that the shapes of each text may stand for, and checks the list that it leaves.
@@ -272,6 +283,153 @@ TEST_F(LineCorrectionTest, SpacesFollowTheGapsAndWhatTheWordsSay) {
                 {"and 3^+^4 there", "and 3+4 there"},
                 {"and 25`48 there", "and 25 48 there"},
                 {"and 25^l there", "and 251 there"}});
+}
+
+/// "~" stands for the thin white that old print sets inside quotation marks, which the line took for a space.
+std::string WithThinSpaces(std::string_view text) {
+    std::string printed;
+    for (char character : text)
+        printed += character == '~' ? std::string("\u200a") : std::string(1, character);
+    return printed;
+}
+
+TEST_F(LineCorrectionTest, AQuotationMarkJoinsTheWordItQuotesAcrossAThinSpace) {
+    const CCases cases = {
+        // Opening and closing in the line, at its start and at its end.
+        {"the much-discussed \"~Corset question.~\" As most of", "the much-discussed \"Corset question.\" As most of"},
+        {"\"~Women of quality inclosed their hair", "\"Women of quality inclosed their hair"},
+        {"with a band of gold from which it hung.~\"", "with a band of gold from which it hung.\""},
+        {"and then he said, \"~I would go there", "and then he said, \"I would go there"},
+        {"so it was called '~the woman's world.~' They", "so it was called 'the woman's world.' They"},
+        // Two marks in a row, in one word or apart.
+        {"\"'~Tis so high she builds her head", "\"'Tis so high she builds her head"},
+        {"\"~'~Tis so high she builds her head", "\"'Tis so high she builds her head"},
+        {"she said '~Tis so", "she said 'Tis so"},
+        // After a dash the mark opens, unless a full space follows it.
+        {"he thus writes:—\"~He seeth hir shape", "he thus writes:—\"He seeth hir shape"},
+        {"I was going—\" he said to them", "I was going—\" he said to them"},
+        // Apostrophes, feet and inches, and dittos keep their places.
+        {"we don't know the Jones' house", "we don't know the Jones' house"},
+        {"a man 5' 6\" tall and wide", "a man 5' 6\" tall and wide"},
+        {"Benjamin, \" \" \" born there", "Benjamin, \" \" \" born there"},
+        {"and the figures \" 1617 \" in gold", "and the figures \" 1617 \" in gold"},
+    };
+    for (const auto& [printed, expected] : cases) {
+        SCOPED_TRACE(printed);
+        CheckLines({{WithThinSpaces(printed), expected}});
+    }
+}
+
+// A low single mark is shaped like a comma, and opens wherever it is used; but one that clings to the word before it
+// may well be a comma, and is not moved to the word after.
+TEST_F(LineCorrectionTest, AMarkReadByItsFormStaysWithTheWordItClingsTo) {
+    const auto lowMark = [](int index) {
+        return [index](CContextVariant& word) { word.SetLetterChar(index, "'3"_letter); };
+    };
+    EXPECT_EQ(CorrectEdited(WithThinSpaces("he wrote ,~so it was"), 2, lowMark(0)), "he wrote \u201aso it was");
+    EXPECT_EQ(CorrectEdited(WithThinSpaces("so he said,~the other"), 2, lowMark(4)), "so he said\u201a the other");
+}
+
+// A drop capital stands apart from its line whatever the white beside it, while capitals of any size may be quoted.
+TEST_F(LineCorrectionTest, AQuotationMarkIsNotBoundToADropCapital) {
+    const auto correctWith = [&](std::string_view printed, int word, auto mark) {
+        return CorrectEdited(WithThinSpaces(printed), word, mark);
+    };
+    EXPECT_EQ(correctWith("A~\" said he", 0,
+                          [](CContextVariant& initial) {
+                              // The reader marks the piece itself; here the test stands in for it.
+                              const_cast<CLetterPiece*>(initial[0].piece)->flags.Set(LetterPieceFlag::DropCapital);
+                          }),
+              "A \" said he");
+    EXPECT_EQ(correctWith("he said \"~QUOD VULT~\" and so", 3,
+                          [](CContextVariant& capitals) { capitals.flags.Set(VariantFlag::SmallCapitals); }),
+              "he said \"QUOD VULT\" and so");
+}
+
+// French print sets a closing guillemet off by a thin space of its own, which the reading keeps; elsewhere guillemets
+// quote as other marks do.
+TEST_F(LineCorrectionTest, GuillemetsKeepTheirSpacesInFrench) {
+    const auto readIn = [](LanguageId language) {
+        Cvx::CPtr<CTestLanguage> languages = Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language});
+        const CLetterSet guillemets("<< >>");
+        for (LetterSetKind kind :
+             {LetterSetKind::All, LetterSetKind::LeadingPunctuation, LetterSetKind::TrailingPunctuation})
+            languages->Letters(kind) |= guillemets;
+        CContextAnalizer analizer{languages};
+        analizer.CreateProcessors();
+        CHandBuiltWord line(analizer, WithThinSpaces("il dit «Bonjour~» et part"));
+        Agree(line);
+        return Correct(line);
+    };
+    EXPECT_EQ(readIn(LanguageFrench), "il dit «Bonjour » et part");
+    EXPECT_EQ(readIn(LanguageEnglishUnitedStates), "il dit «Bonjour» et part");
+}
+
+// The form of a mark decides only where its place does not say the other way, and not inside a row of dittos.
+TEST(QuotationMarkTest, ThePlaceOfAMarkCanOverruleItsForm) {
+    using Kind = CMarkNeighbour::Kind;
+    constexpr int wordSpace = 20;
+    const CMarkNeighbour lineEnd{}, clinging{Kind::SameWord, "d"_letter}, wordApart{Kind::OtherWord, "d"_letter, 20},
+        wordNearlyAsFar{Kind::OtherWord, "t"_letter, 19}, wordNear{Kind::OtherWord, "t"_letter, 6},
+        dittoApart{Kind::OtherWord, "'3"_letter, 18, true}, markNear{Kind::OtherWord, "'3"_letter, 4, true};
+    const struct {
+        QuoteRole byShape;
+        const CMarkNeighbour &before, &after;
+        QuoteRole role;
+    } cases[] = {
+        {QuoteRole::Opens, lineEnd, wordNear, QuoteRole::Opens},
+        {QuoteRole::Opens, wordApart, wordNearlyAsFar, QuoteRole::Opens},
+        {QuoteRole::Opens, clinging, wordNear, QuoteRole::Unknown},
+        {QuoteRole::Closes, wordApart, wordNear, QuoteRole::Unknown},
+        {QuoteRole::Closes, wordNear, wordApart, QuoteRole::Closes},
+        {QuoteRole::Unknown, clinging, wordNear, QuoteRole::Closes},
+        {QuoteRole::Opens, dittoApart, wordNearlyAsFar, QuoteRole::Unknown},
+        {QuoteRole::Opens, markNear, wordNearlyAsFar, QuoteRole::Opens},
+    };
+    for (const auto& [byShape, before, after, role] : cases)
+        EXPECT_EQ(QuoteRoleByShapeAndPlace(byShape, before, after, wordSpace), role)
+            << static_cast<int>(byShape) << " " << static_cast<int>(before.kind) << " " << static_cast<int>(after.kind);
+}
+
+TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {
+    const auto roleIn = [](LanguageId language, Letter mark) {
+        const CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language}));
+        return QuoteRoleByShape(analizer, mark);
+    };
+    const struct {
+        LanguageId language;
+        Letter mark;
+        QuoteRole role;
+    } cases[] = {
+        {LanguageEnglishUnitedStates, "\"1"_letter, QuoteRole::Opens},
+        {LanguageEnglishUnitedStates, "\"2"_letter, QuoteRole::Opens},
+        {LanguageEnglishUnitedStates, "'1"_letter, QuoteRole::Opens},
+        {LanguageEnglishUnitedStates, "\"3"_letter, QuoteRole::Closes},
+        {LanguageEnglishUnitedStates, "'2"_letter, QuoteRole::Unknown},
+        {LanguageEnglishUnitedStates, "\""_letter, QuoteRole::Unknown},
+        {LanguageEnglishUnitedStates, "<<"_letter, QuoteRole::Unknown},
+        {LanguageSpanish, "\"2"_letter, QuoteRole::Opens},
+        {LanguageGerman, "\"1"_letter, QuoteRole::Opens},
+        {LanguageGerman, "\"2"_letter, QuoteRole::Unknown},
+        {LanguageGerman, "\"3"_letter, QuoteRole::Unknown},
+        // Old German print and Russian close with the turned mark too.
+        {"OldGerman"_language, "\"2"_letter, QuoteRole::Unknown},
+        {LanguageRussian, "\"2"_letter, QuoteRole::Unknown},
+    };
+    for (const auto& [language, mark, role] : cases)
+        EXPECT_EQ(roleIn(language, mark), role) << Tongara::GetLetterName(mark);
+
+    const CContextAnalizer englishAndGerman(
+        Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{LanguageEnglishUnitedStates, LanguageGerman}));
+    EXPECT_EQ(QuoteRoleByShape(englishAndGerman, "\"2"_letter), QuoteRole::Unknown);
+
+    const CContextAnalizer french(Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{LanguageFrench}));
+    const CContextAnalizer english(Cvx::MakeObject<CTestLanguage>());
+    EXPECT_TRUE(IsSpacedQuotationMark(french, "<<"_letter));
+    EXPECT_FALSE(IsSpacedQuotationMark(french, "\""_letter));
+    EXPECT_FALSE(IsSpacedQuotationMark(english, ">>"_letter));
+    EXPECT_FALSE(IsQuotationMark("'4"_letter));
+    EXPECT_FALSE(IsQuotationMark("\"5"_letter));
 }
 
 TEST_F(LineCorrectionTest, ALeaderIsGluedToItsNeighbours) {

@@ -12,7 +12,7 @@ using Tongara::DigitLetters;
 
 constexpr CLetterSet OpeningMarks = "bl ( << >>"_letters;
 constexpr CLetterSet ClosingMarks = ". , ; : ! br ) << >> \" '"_letters;
-/// French and Italian print sets most marks off from the word.
+/// What French and Italian print binds.
 constexpr CLetterSet FrenchOpeningMarks = "bl"_letters;
 constexpr CLetterSet FrenchClosingMarks = ". , br"_letters;
 constexpr CLetterSet Punctuation =
@@ -120,8 +120,13 @@ Binding CFragmentBinder::Decide() const {
         return Binding::Undecided;
     if (gap > pair.letterHeight)
         return Binding::Separate;
-    if (spaces.mean < 1 || left.IsSmallCapitals() || right.IsSmallCapitals() ||
-        left[last].piece->flags.Has(LetterPieceFlag::DropCapital) || IsGapTooWide(gap))
+    if (spaces.mean < 1 || left[last].piece->flags.Has(LetterPieceFlag::DropCapital))
+        return Binding::Undecided;
+    // The white inside quotation marks is measured against the line's spaces rather than the letters' height, and
+    // where a mark belongs does not depend on the capitals beside it.
+    if (BindQuotationMark(gap))
+        return Binding::Join;
+    if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() || IsBeforeIndex())
@@ -130,6 +135,43 @@ Binding CFragmentBinder::Decide() const {
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
         return Binding::Join;
     return Binding::Undecided;
+}
+
+int CFragmentBinder::WordSpace() const {
+    return pair.wordSpace > 0 ? pair.wordSpace : spaces.mean;
+}
+
+/// A quotation mark that the language sets apart from the words is left to the rules of its language.
+QuoteRole CFragmentBinder::RoleOfMark(const CContextVariant& variant, int index, const CContextVariant* before,
+                                      int gapBefore, const CContextVariant* after, int gapAfter) const {
+    const CContextAnalizer& analizer = variant.model->Analizer();
+    const Letter mark = variant.FirstCandidate(index);
+    if (!IsQuotationMark(mark) || IsSpacedQuotationMark(analizer, mark))
+        return QuoteRole::Unknown;
+    return QuoteRoleByShapeAndPlace(QuoteRoleByShape(analizer, mark),
+                                    FindMarkNeighbour(variant, index, -1, before, gapBefore),
+                                    FindMarkNeighbour(variant, index, 1, after, gapAfter), WordSpace());
+}
+
+QuoteRole CFragmentBinder::RoleOfLeftMark() const {
+    if (!IsQuotationMark(left.FirstCandidate(last)))
+        return QuoteRole::Unknown;
+    return RoleOfMark(left, last, pair.before, pair.before ? GapBetween(*pair.before, left) : 0, &right,
+                      GapBetween(left, right));
+}
+
+QuoteRole CFragmentBinder::RoleOfRightMark() const {
+    if (!IsQuotationMark(right.FirstCandidate(0)))
+        return QuoteRole::Unknown;
+    return RoleOfMark(right, 0, &left, GapBetween(left, right), pair.after,
+                      pair.after ? GapBetween(right, *pair.after) : 0);
+}
+
+/// Old print sets a thin space inside quotation marks, which is still narrower than the spaces between the words.
+bool CFragmentBinder::BindQuotationMark(int gap) const {
+    if (leftMark != QuoteRole::Opens && rightMark != QuoteRole::Closes)
+        return false;
+    return gap < WordSpace();
 }
 
 /// Narrow letters have much white around them, so the gap beside one may be wider.
@@ -187,13 +229,15 @@ bool CFragmentBinder::BindSeparatorDigits() const {
 }
 
 bool CFragmentBinder::BindPunctuation() const {
-    const CContextAnalizer& analizer = left.model->Analizer();
-    const bool isFrenchStyle = analizer.HasLanguage(LanguageFrench) || analizer.HasLanguage(LanguageItalian);
+    const bool isFrenchStyle = SetsPunctuationApart(left.model->Analizer());
     const auto isBareMark = [](const CContextVariant& variant, int index, const CLetterSet& marks) {
         return IsIn(variant, index, marks) && variant.EachLetterHasCandidateIn(0, variant.LetterCount(), Punctuation);
     };
-    return isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks) ||
-           isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks) || IsSplitRun(left, right);
+    // A mark whose place says that it belongs to the other side is not bound here.
+    return (leftMark != QuoteRole::Closes &&
+            isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks)) ||
+           (rightMark != QuoteRole::Opens && isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks)) ||
+           IsSplitRun(left, right);
 }
 
 bool CFragmentBinder::BindEnglishSuffix() const {

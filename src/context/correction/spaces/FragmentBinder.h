@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/analysis/ContextVariant.h"
+#include "context/correction/spaces/QuotationMarks.h"
 
 namespace Draveth {
 
@@ -20,6 +21,11 @@ struct CWordPair {
     bool followsDigit = false;
     /// The word after the pair starts with one.
     bool precedesDigit = false;
+    /// The width of a word space as the line's own gaps give it; 0 when they give none.
+    int wordSpace = 0;
+    /// The words beyond the pair on either side; null at the line's ends.
+    const CContextVariant* before = nullptr;
+    const CContextVariant* after = nullptr;
 };
 
 enum class Binding { Join, Separate, Undecided };
@@ -32,7 +38,13 @@ int GapBetween(const CContextVariant& left, const CContextVariant& right);
 class CFragmentBinder {
 public:
     CFragmentBinder(const CWordPair& pair, const CSpaceStatistics& spaces)
-        : pair(pair), spaces(spaces), left(pair.left), right(pair.right), last(left.LetterCount() - 1) {}
+        : pair(pair),
+          spaces(spaces),
+          left(pair.left),
+          right(pair.right),
+          last(left.LetterCount() - 1),
+          leftMark(RoleOfLeftMark()),
+          rightMark(RoleOfRightMark()) {}
 
     Binding Decide() const;
 
@@ -43,7 +55,17 @@ private:
     CContextVariant& right;
     /// The left word's last letter.
     const int last;
+    /// The roles of quotation marks at the joint: the left word's last letter and the right word's first.
+    const QuoteRole leftMark;
+    const QuoteRole rightMark;
 
+    QuoteRole RoleOfLeftMark() const;
+    QuoteRole RoleOfRightMark() const;
+    QuoteRole RoleOfMark(const CContextVariant& variant, int index, const CContextVariant* before, int gapBefore,
+                         const CContextVariant* after, int gapAfter) const;
+    bool BindQuotationMark(int gap) const;
+    /// What the line's gaps give, else what the words' gaps do.
+    int WordSpace() const;
     bool IsGapTooWide(int gap) const;
     bool IsApostropheBetween() const;
     bool IsBeforeIndex() const;

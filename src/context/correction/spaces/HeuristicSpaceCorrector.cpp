@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "context/analysis/ContextFragment.h"
+#include "fragment/LineFragment.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Rounding.h"
 
@@ -33,6 +34,16 @@ bool StartsWithDigit(const CContextVariant& variant) {
 
 bool EndsWithDigit(const CContextVariant& variant) {
     return Tongara::DigitLetters.Has(variant.FirstCandidate(variant.LetterCount() - 1));
+}
+
+/// The line's mean word space, in the page columns that the gaps between words are measured in; 0 without one.
+int WordSpaceOf(const CContextFragment& word) {
+    const CLine& line = word.LastFragment().Line();
+    const int average = line.AverageSpace();
+    if (average <= 0)
+        return 0;
+    const Cvx::rational stretch = line.Description().stretch;
+    return stretch == 1 ? average : (average / stretch).Round();
 }
 
 }  // namespace
@@ -82,7 +93,10 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
                          .right = words[index + 1]->Best(),
                          .letterHeight = left.mainHeight,
                          .followsDigit = index > 0 && EndsWithDigit(words[index - 1]->Best()),
-                         .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best())};
+                         .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best()),
+                         .wordSpace = WordSpaceOf(left),
+                         .before = index > 0 ? &words[index - 1]->Best() : nullptr,
+                         .after = index + 1 < GapCount() ? &words[index + 2]->Best() : nullptr};
     if (const Binding binding = CFragmentBinder(pair, spaces).Decide(); binding != Binding::Undecided)
         left.SetGlued(binding == Binding::Join);
 }
