@@ -1,0 +1,453 @@
+// What every slot of both modules makes of a fixed set of glyphs, kept as a digest: digest/slots.txt holds one hash a
+// slot over all glyphs, digest/glyphs.txt one hash a glyph and module over all slots. A rule whose constant, comparison
+// or order of features changes shows as a slot whose line differs, and the first glyph line that differs is the first
+// glyph it answers differently. When a change is meant, scripts/rules-digest writes both files anew.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "RuleSamples.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/Random.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using namespace Rules;
+
+/// FNV-1a over 64 bits, fed whole numbers as eight little-endian bytes so that the sum is the same on any machine.
+class CHash {
+public:
+    CHash& Add(uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            sum = (sum ^ (value >> (8 * byte) & 0xFF)) * 0x100000001B3;
+        }
+        return *this;
+    }
+    CHash& Add(std::u16string_view text) {
+        Add(text.size());
+        for (const char16_t unit : text)
+            Add(unit);
+        return *this;
+    }
+    uint64_t Value() const { return sum; }
+
+private:
+    uint64_t sum = 0xCBF29CE484222325;
+};
+
+std::string Hex(uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// The glyphs.
+
+CRuleSample Drawn(std::string name, const CRLEImage& pixels, int letterHeight) {
+    return {std::move(name), pixels, pixels.Height(), letterHeight};
+}
+
+/// Wear: pixels on the edge of the ink flip now and then, and a few specks fall near it. Seeded by the glyph's number.
+CRuleSample Worn(const CRuleSample& sample, uint64_t seed) {
+    Cvx::CRandom random(seed);
+    const CTextArt clean = ArtFromImage(sample.pixels);
+    CTextArt worn = clean;
+    const auto isInk = [&](int x, int y) {
+        return y >= 0 && x >= 0 && y < std::ssize(clean) && x < std::ssize(clean[y]) && clean[y][x] == '#';
+    };
+    for (int y = 0; y < std::ssize(clean); ++y) {
+        for (int x = 0; x < std::ssize(clean[y]); ++x) {
+            const bool edge = isInk(x - 1, y) != isInk(x, y) || isInk(x + 1, y) != isInk(x, y) ||
+                              isInk(x, y - 1) != isInk(x, y) || isInk(x, y + 1) != isInk(x, y);
+            if (edge && random.Between(0, 5) == 0)
+                worn[y][x] = isInk(x, y) ? '.' : '#';
+        }
+    }
+    if (!worn.empty() && !worn.front().empty()) {
+        for (int speck = 0; speck < 3; ++speck)
+            worn[random.Between(0, std::ssize(worn) - 1)][random.Between(0, std::ssize(worn.front()) - 1)] = '#';
+    }
+    CRuleSample result = sample;
+    result.name += ", worn";
+    result.pixels = ImageFromArt(worn);
+    return result;
+}
+
+/// The characters that the sweeps try, rendered in the fonts of the sweeps and a few more, clean and worn; between
+/// them each character meets every font type.
+std::vector<CRuleSample> Characters() {
+    const std::string texts =
+        "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q R S T U V W X Y Z "
+        "0 1 2 3 4 5 6 7 8 9 ! ? : ; , ( ] / % & \" = « é è ê ü ï ñ å ç ő š ż Ä Ó ą ł ß б д ж й ф щ ы ю я Ы П Ɩ";
+    const CTypeStyle styles[] = {{.font = SerifFont, .size = 44},     {.font = SerifItalicFont, .size = 50},
+                                 {.font = HeavySansFont, .size = 32}, {.font = SansFont, .size = 38},
+                                 {.font = SerifBoldFont, .size = 40}, {.font = MonoFont, .size = 36},
+                                 {.font = WideSerifFont, .size = 54}};
+    std::vector<std::vector<CRuleSample>> byStyle;
+    for (const CTypeStyle& style : styles)
+        byStyle.push_back(RenderSamples(texts, style));
+
+    std::vector<CRuleSample> samples;
+    for (size_t character = 0; character < byStyle.front().size(); ++character) {
+        for (size_t style = 0; style < byStyle.size(); ++style) {
+            for (const bool worn : {false, true}) {
+                CRuleSample sample = byStyle[style][character];
+                if (worn)
+                    sample = Worn(sample, 1000 * character + style);
+                sample.fontType = FontTypes[(character + 2 * style + (worn ? 1 : 0)) % FontCount];
+                samples.push_back(std::move(sample));
+            }
+        }
+    }
+    for (CRuleSample& touching : RenderSamples("rn fi cl ri li tt vv Il f. r,", {.tracking = -3}))
+        samples.push_back(std::move(touching));
+    return samples;
+}
+
+/// Simple shapes drawn in steps across the sizes where rules draw their lines: aspect ratio, pen width, the depth of
+/// bays and openings, the length of arms and feet, the lean of a stroke, the gap under a dot.
+std::vector<CRuleSample> Shapes() {
+    std::vector<CRuleSample> shapes;
+    const auto add = [&](const std::string& family, int step, int width, int height,
+                         const std::vector<Cvx::CRect>& rects) {
+        shapes.push_back(Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects),
+                               height * 7 / 10));
+    };
+    constexpr int H = 48;
+    for (int width = 4; width <= 100; width += 3)
+        add("block", width, width, H, {{0, 0, width, H}});
+    for (int width = 12; width <= 96; width += 6)
+        add("frame", width, width, H, {{0, 0, width, 5}, {0, H - 5, width, H}, {0, 0, 5, H}, {width - 5, 0, width, H}});
+    for (int pen = 1; pen <= 18; ++pen)
+        add("stem", pen, pen, H, {{0, 0, pen, H}});
+    for (int pen = 1; pen <= 16; pen += 1)
+        add("bar", pen, 36, pen, {{0, 0, 36, pen}});
+    for (int wall = 2; wall <= 16; wall += 2)
+        add("ring", wall, 40, H, {{0, 0, 40, wall}, {0, H - wall, 40, H}, {0, 0, wall, H}, {40 - wall, 0, 40, H}});
+    for (int gap = 0; gap <= 44; gap += 4) {
+        const int top = (H - gap) / 2;
+        add("opening at the right", gap, 40, H,
+            {{0, 0, 40, 6}, {0, H - 6, 40, H}, {0, 0, 6, H}, {34, 0, 40, top}, {34, top + gap, 40, H}});
+        add("opening at the left", gap, 40, H,
+            {{0, 0, 40, 6}, {0, H - 6, 40, H}, {34, 0, 40, H}, {0, 0, 6, top}, {0, top + gap, 6, H}});
+    }
+    for (int depth = 4; depth <= 44; depth += 4) {
+        add("bay from the top", depth, 36, H, {{0, 0, 7, H}, {29, 0, 36, H}, {0, depth, 36, H}});
+        add("bay from the bottom", depth, 36, H, {{0, 0, 7, H}, {29, 0, 36, H}, {0, 0, 36, H - depth}});
+        add("notch at the right", depth, 48, H, {{0, 0, 48, 18}, {0, 30, 48, H}, {0, 0, 48 - depth, H}});
+        add("notch at the left", depth, 48, H, {{0, 0, 48, 18}, {0, 30, 48, H}, {depth, 0, 48, H}});
+    }
+    for (int arm = 4; arm <= 40; arm += 4) {
+        add("foot", arm, 7 + arm, H, {{0, 0, 7, H}, {0, H - 7, 7 + arm, H}});
+        add("head", arm, 7 + 2 * arm, H, {{0, 0, 7 + 2 * arm, 7}, {arm, 0, arm + 7, H}});
+        add("cross", arm, 7 + 2 * arm, H, {{0, 20, 7 + 2 * arm, 27}, {arm, 0, arm + 7, H}});
+        add("flag", arm, 7 + arm, H, {{arm, 0, arm + 7, H}, {0, 0, arm, 6}});
+    }
+    for (int gap = 0; gap <= 16; gap += 2)
+        add("dot over a stem", gap, 8, H + gap + 8, {{0, 0, 8, 8}, {0, 8 + gap, 8, H + gap + 8}});
+    for (int lean = 0; lean <= 48; lean += 4) {
+        const CRLEImage stroke = ImageFromPixels(lean + 7, H, [&](int x, int y) {
+            const int middle = lean * (H - 1 - y) / (H - 1);
+            return x >= middle && x < middle + 7;
+        });
+        shapes.push_back(Drawn("stroke leaning " + std::to_string(lean), stroke, H * 7 / 10));
+    }
+    for (int side = 0; side < 4; ++side) {
+        // A bowl on a stem, at each side, as b d p q draw it.
+        const bool left = side % 2 == 0, low = side < 2;
+        const int stem = left ? 29 : 0, bowlTop = low ? 20 : 0;
+        add("bowl on a stem", side, 36, H,
+            {{stem, 0, stem + 7, H},
+             {0, bowlTop, 36, bowlTop + 6},
+             {0, bowlTop + 22, 36, bowlTop + 28},
+             {left ? 0 : 29, bowlTop, left ? 7 : 36, bowlTop + 28}});
+    }
+    // Each shape twice: in the normal font type and in one of the others.
+    std::vector<CRuleSample> samples;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        samples.push_back(shapes[i]);
+        samples.push_back(shapes[i]);
+        samples.back().fontType = FontTypes[1 + i % (FontCount - 1)];
+    }
+    return samples;
+}
+
+/// Two neighbouring letters cut apart, for the pair scores.
+struct CPieces {
+    std::string name;
+    CRuleSample whole;
+    Cvx::CPtr<CRecognizerImage> first;
+    Cvx::CPtr<CRecognizerImage> second;
+};
+
+std::vector<CPieces> Pairs() {
+    std::vector<CPieces> pairs;
+    const std::pair<const char*, std::u16string_view> fonts[] = {
+        {SerifFont, u"Normal"}, {SansFont, u"Normal"}, {SerifBoldFont, u"Bold"}, {MonoFont, u"Typewriter"}};
+    for (const auto& [font, fontType] : fonts) {
+        for (const int tracking : {-3, 0, 3}) {
+            for (const char* text : {"rn", "ri", "nn", "in", "cl", "ci", "ll", "rr", "vv", "lo", "io", "c1", "r."}) {
+                const CRenderedLine line = RenderLine(text, {.font = font, .size = 40, .tracking = tracking});
+                CPieces pair{std::string("pair ") + text + " in " + font + " tracking " + std::to_string(tracking),
+                             {text, line.image, line.baseLine, line.xHeight, fontType}};
+                const size_t cut = static_cast<size_t>(line.letters.at(0).box.right + line.letters.at(1).box.left) / 2;
+                CTextArt left = ArtFromImage(line.image), right = left;
+                for (size_t row = 0; row < left.size(); ++row) {
+                    std::fill(left[row].begin() + static_cast<std::ptrdiff_t>(cut), left[row].end(), '.');
+                    std::fill(right[row].begin(), right[row].begin() + static_cast<std::ptrdiff_t>(cut), '.');
+                }
+                const auto piece = [&](const CTextArt& art) {
+                    const CRLEImage pixels = ImageFromArt(art);
+                    const CMetricImage metric(pixels, {0, 0, pixels.Width(), pixels.Height()}, line.baseLine,
+                                              line.xHeight, std::max(1, line.xHeight / 8), CMetricImage::AnyTopCut,
+                                              CMetricImage::AnyBottomCut, false);
+                    return Cvx::MakeObject<CRecognizerImage>(metric);
+                };
+                pair.first = piece(left);
+                pair.second = piece(right);
+                pairs.push_back(std::move(pair));
+            }
+        }
+    }
+    return pairs;
+}
+
+struct CGlyphs {
+    std::vector<CRuleSample> singles;
+    std::vector<CPieces> pairs;
+
+    std::string Name(size_t index) const {
+        return index < singles.size() ? singles[index].name + " as " + Narrow(singles[index].fontType)
+                                      : pairs[index - singles.size()].name;
+    }
+    size_t Count() const { return singles.size() + pairs.size(); }
+
+    static std::string Narrow(std::u16string_view text) { return {text.begin(), text.end()}; }
+};
+
+const CGlyphs& Glyphs() {
+    static const CGlyphs glyphs = [] {
+        CGlyphs all{HostileSamples(), Pairs()};
+        for (auto& more : {Characters(), Shapes()})
+            all.singles.insert(all.singles.end(), more.begin(), more.end());
+        return all;
+    }();
+    return glyphs;
+}
+
+// Running the slots.
+
+/// Under the sanitizers only every few glyphs are run, and only their lines are compared.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t GlyphStride = 5;
+#else
+constexpr size_t GlyphStride = 1;
+#endif
+
+struct CDigest {
+    std::map<std::string, uint64_t> slots;
+    /// Per glyph, one hash for each module.
+    std::vector<std::array<CHash, 2>> glyphs;
+};
+
+std::string SlotName(char letter, int slot) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%c%04d", letter, slot);
+    return text;
+}
+
+/// The answers of one slot to the glyphs, into the slot's hash and into each glyph's.
+template <typename Answer>
+void Record(CDigest& digest, int module, char letter, int slot, const std::vector<size_t>& indices, Answer answer) {
+    CHash slotHash;
+    for (const size_t index : indices) {
+        CHash one;
+        answer(index, one);
+        slotHash.Add(index).Add(one.Value());
+        digest.glyphs[index][module].Add(static_cast<uint64_t>(slot)).Add(one.Value());
+    }
+    digest.slots[SlotName(letter, slot)] = slotHash.Value();
+}
+
+CDigest Compute() {
+    const CGlyphs& glyphs = Glyphs();
+    CDigest digest;
+    digest.glyphs.resize(glyphs.Count());
+    std::vector<size_t> singles, pairs;
+    for (size_t index = 0; index < glyphs.Count(); index += GlyphStride)
+        (index < glyphs.singles.size() ? singles : pairs).push_back(index);
+
+    std::vector<CCalligraphAnalyzerContext> contexts;
+    for (const CRuleSample& sample : glyphs.singles)
+        contexts.push_back(sample.Context(100, 50));
+
+    int moduleIndex = 0;
+    for (const auto& [module, letter] : Modules()) {
+        const int m = moduleIndex++;
+        for (const CFirstLevelSlot& row : module.FirstLevel()) {
+            if (row.rule == nullptr)
+                continue;
+            Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
+                CStructFirstLevelDecision record;
+                const CFirstLevelOutcome outcome = TryRule(row, contexts[index], record);
+                hash.Add(static_cast<uint64_t>(outcome.end)).Add(static_cast<uint64_t>(record.State()));
+            });
+        }
+        for (const CDiffSlot& row : module.Differential()) {
+            Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
+                const CDiffAnswer answer = Ask(row, contexts[index]);
+                hash.Add(static_cast<uint64_t>(answer.end)).Add(static_cast<uint64_t>(answer.verdict));
+                hash.Add(answer.features.size());
+                for (const int feature : answer.features)
+                    hash.Add(static_cast<uint64_t>(static_cast<int64_t>(feature)));
+            });
+        }
+        for (const CUnitSlot& row : module.Units()) {
+            switch (row.kind) {
+                case CUnitSlot::Kind::EmptyEntry:
+                case CUnitSlot::Kind::CalledDirectly:
+                    break;
+                case CUnitSlot::Kind::Predicate:
+                    Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
+                        try {
+                            hash.Add(row.predicate(contexts[index]) ? 1 : 0);
+                        } catch (const Cvx::CAssertionFailure&) {
+                            hash.Add(2);
+                        }
+                    });
+                    break;
+                case CUnitSlot::Kind::Selection:
+                    Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
+                        // A selection marks its context, so each glyph gets a fresh one.
+                        auto context = glyphs.singles[index].Context(100, 50);
+                        try {
+                            row.selection(context);
+                        } catch (const Cvx::CAssertionFailure&) {
+                            hash.Add(2);
+                        }
+                        for (const auto& [key, value] : context.ContextStrings())
+                            hash.Add(key).Add(value);
+                    });
+                    break;
+                case CUnitSlot::Kind::PairScore:
+                    Record(digest, m, letter, row.slot, pairs, [&](size_t index, CHash& hash) {
+                        const CPieces& pair = glyphs.pairs[index - glyphs.singles.size()];
+                        auto context = pair.whole.Context();
+                        hash.Add(static_cast<uint64_t>(ScorePair(row, context, pair.first, pair.second).Raw()));
+                    });
+                    break;
+            }
+        }
+    }
+    return digest;
+}
+
+// The files.
+
+std::filesystem::path DigestFolder() {
+    return std::filesystem::path(DRAVETH_SOURCE_DIR) / "tests/rules/digest";
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temporary = path.string() + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary);
+        file << text;
+        file.flush();
+        if (!file)
+            throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+std::string SlotLines(const CDigest& digest) {
+    std::string text;
+    for (const auto& [slot, hash] : digest.slots)
+        text += slot + ' ' + Hex(hash) + '\n';
+    return text;
+}
+
+std::string GlyphLine(const CDigest& digest, size_t index) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%04zu", index);
+    return std::string(number) + ' ' + Hex(digest.glyphs[index][0].Value()) + ' ' +
+           Hex(digest.glyphs[index][1].Value()) + ' ' + Glyphs().Name(index);
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool Regenerating() {
+    const char* asked = std::getenv("DRAVETH_REGENERATE_RULES_DIGEST");
+    return asked != nullptr && *asked != '\0' && std::string_view(asked) != "0";
+}
+
+TEST(RulesDigest, EverySlotAnswersAllGlyphsAsTheDigestSays) {
+    const CDigest digest = Compute();
+    if (Regenerating()) {
+        ASSERT_EQ(GlyphStride, 1u) << "write the digest from a build without sanitizers";
+        std::string glyphText;
+        for (size_t index = 0; index < digest.glyphs.size(); ++index)
+            glyphText += GlyphLine(digest, index) + '\n';
+        std::filesystem::create_directories(DigestFolder());
+        WriteFile(DigestFolder() / "slots.txt", SlotLines(digest));
+        WriteFile(DigestFolder() / "glyphs.txt", glyphText);
+        std::cout << "wrote " << digest.slots.size() << " slots and " << digest.glyphs.size() << " glyphs to "
+                  << DigestFolder() << '\n';
+        return;
+    }
+
+    const std::vector<std::string> glyphLines = ReadLines(DigestFolder() / "glyphs.txt");
+    ASSERT_EQ(glyphLines.size(), digest.glyphs.size())
+        << "the glyph set has changed; write the digest anew with scripts/rules-digest";
+    std::vector<std::string> glyphsThatDiffer;
+    for (size_t index = 0; index < digest.glyphs.size(); index += GlyphStride) {
+        if (glyphLines[index] != GlyphLine(digest, index))
+            glyphsThatDiffer.push_back(glyphLines[index]);
+    }
+
+    std::vector<std::string> slotsThatDiffer;
+    if (GlyphStride == 1) {
+        std::map<std::string, std::string> stored;
+        for (const std::string& line : ReadLines(DigestFolder() / "slots.txt"))
+            stored[line.substr(0, line.find(' '))] = line;
+        for (const auto& [slot, hash] : digest.slots) {
+            const auto found = stored.find(slot);
+            if (found == stored.end())
+                slotsThatDiffer.push_back(slot + " (new)");
+            else if (found->second != slot + ' ' + Hex(hash))
+                slotsThatDiffer.push_back(slot);
+        }
+        for (const auto& [slot, line] : stored) {
+            if (!digest.slots.contains(slot))
+                slotsThatDiffer.push_back(slot + " (gone)");
+        }
+    }
+
+    if (!slotsThatDiffer.empty() || !glyphsThatDiffer.empty()) {
+        std::ostringstream report;
+        report << slotsThatDiffer.size() << " slots answer otherwise:";
+        for (size_t i = 0; i < std::min<size_t>(slotsThatDiffer.size(), 40); ++i)
+            report << ' ' << slotsThatDiffer[i];
+        report << (slotsThatDiffer.size() > 40 ? " ..." : "") << "\n"
+               << glyphsThatDiffer.size() << " glyphs are answered otherwise";
+        if (!glyphsThatDiffer.empty())
+            report << ", the first: " << glyphsThatDiffer.front();
+        report << "\nIf the change is meant, write the digest anew with scripts/rules-digest.";
+        ADD_FAILURE() << report.str();
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
