@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,34 @@ CRuleSample Worn(const CRuleSample& sample, uint64_t seed) {
     return result;
 }
 
+/// Stretched across or along by num/den, each pixel taken from the nearest one of the sample.
+CRuleSample Stretched(const CRuleSample& sample, int num, int den, bool across) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    const int newWidth = across ? width * num / den : width, newHeight = across ? height : height * num / den;
+    CRuleSample result = sample;
+    result.name += (across ? ", wider by " : ", taller by ") + std::to_string(num) + "/" + std::to_string(den);
+    result.pixels = ImageFromPixels(newWidth, newHeight, [&](int x, int y) {
+        return art[across ? y : y * den / num][across ? x * den / num : x] == '#';
+    });
+    if (!across)
+        result.baseLine = sample.baseLine * num / den;
+    return result;
+}
+
+/// With a pen one pixel broader: ink spreads right and down.
+CRuleSample Thickened(const CRuleSample& sample) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    CRuleSample result = sample;
+    result.name += ", thickened";
+    result.pixels = ImageFromPixels(width, height, [&](int x, int y) {
+        return art[y][x] == '#' || (x > 0 && art[y][x - 1] == '#') || (y > 0 && art[y - 1][x] == '#') ||
+               (x > 0 && y > 0 && art[y - 1][x - 1] == '#');
+    });
+    return result;
+}
+
 /// The characters that the sweeps try, rendered in the fonts of the sweeps and a few more, clean and worn; between
 /// them each character meets every font type.
 std::vector<CRuleSample> Characters() {
@@ -103,6 +132,26 @@ std::vector<CRuleSample> Characters() {
                 sample.fontType = FontTypes[(character + 2 * style + (worn ? 1 : 0)) % FontCount];
                 samples.push_back(std::move(sample));
             }
+        }
+    }
+    // Near the lines that gates draw: other proportions, a broader pen, and other places on the line.
+    for (size_t character = 0; character < byStyle.front().size(); ++character) {
+        const CRuleSample& serif = byStyle[0][character];
+        const CRuleSample& sans = byStyle[3][character];
+        std::vector<CRuleSample> variants = {Stretched(serif, 4, 5, true),  Stretched(serif, 5, 4, true),
+                                             Stretched(sans, 4, 5, false),  Stretched(sans, 5, 4, false),
+                                             Thickened(serif),              Thickened(sans)};
+        for (const auto& [letterHeight, lift] : {std::pair{4, 0}, {6, 0}, {5, 1}, {5, -1}}) {
+            CRuleSample moved = serif;
+            moved.letterHeight = serif.letterHeight * letterHeight / 5;
+            moved.baseLine = serif.baseLine - lift * serif.letterHeight / 4;
+            moved.name += ", line at " + std::to_string(moved.baseLine) + " of height " +
+                          std::to_string(moved.letterHeight);
+            variants.push_back(std::move(moved));
+        }
+        for (size_t i = 0; i < variants.size(); ++i) {
+            variants[i].fontType = FontTypes[(character + i) % FontCount];
+            samples.push_back(std::move(variants[i]));
         }
     }
     for (CRuleSample& touching : RenderSamples("rn fi cl ri li tt vv Il f. r,", {.tracking = -3}))
@@ -297,6 +346,9 @@ CDigest Compute() {
                 CStructFirstLevelDecision record;
                 const CFirstLevelOutcome outcome = TryRule(row, contexts[index], record);
                 hash.Add(static_cast<uint64_t>(outcome.end)).Add(static_cast<uint64_t>(record.State()));
+                for (const auto& [grapheme, weight] : record.probableGraphemes.Weighted())
+                    hash.Add(static_cast<uint64_t>(grapheme)).Add(std::bit_cast<uint64_t>(weight));
+                hash.Add(static_cast<uint64_t>(record.probableGraphemes.NameCount()));
             });
         }
         for (const CDiffSlot& row : module.Differential()) {
