@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "RuleSamples.h"
 #include "platform/corvix/Errors.h"
@@ -154,6 +155,28 @@ std::vector<CRuleSample> Characters() {
             samples.push_back(std::move(variants[i]));
         }
     }
+    // Further faces, clean: Latin ones in turns of font type, and those of a font type of their own in it.
+    const std::string latin = "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
+                              "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 ! ? : ; , ( ] / % & =";
+    const std::tuple<const char*, double, std::u16string_view> faces[] = {
+        {"crosextra/Caladea-Regular.ttf", 46, u""},
+        {"crosextra/Carlito-Regular.ttf", 40, u""},
+        {"gentiumplus/GentiumPlus-Regular.ttf", 48, u""},
+        {"lato/Lato-Regular.ttf", 42, u""},
+        {"open-sans/OpenSans-Regular.ttf", 38, u""},
+        {"dejavu/DejaVuSans-ExtraLight.ttf", 44, u""},
+        {"dejavu/DejaVuSerifCondensed-Bold.ttf", 40, u"Bold"},
+        {"gentiumplus/GentiumPlus-Italic.ttf", 48, u"Italic"},
+        {"../opentype/courier-prime/Courier Prime.otf", 44, u"Typewriter"},
+        {"../opentype/ocr-b/OCRB.otf", 40, u"OCR_B"},
+    };
+    for (const auto& [font, size, fontType] : faces) {
+        std::vector<CRuleSample> more = RenderSamples(latin, {.font = font, .size = size});
+        for (size_t i = 0; i < more.size(); ++i) {
+            more[i].fontType = fontType.empty() ? FontTypes[(i + samples.size()) % FontCount] : fontType;
+            samples.push_back(std::move(more[i]));
+        }
+    }
     for (CRuleSample& touching : RenderSamples("rn fi cl ri li tt vv Il f. r,", {.tracking = -3}))
         samples.push_back(std::move(touching));
     return samples;
@@ -293,11 +316,27 @@ const CGlyphs& Glyphs() {
 // Running the slots.
 
 /// Under the sanitizers only every few glyphs are run, and only their lines are compared.
+constexpr size_t SanitizerStride = 5;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr size_t GlyphStride = 5;
+constexpr size_t GlyphStride = SanitizerStride;
 #else
 constexpr size_t GlyphStride = 1;
 #endif
+
+/// Where a first-level rule decides, or which check ends it, as the order in which the places of one rule first show
+/// over the glyphs: that holds when code moves, and changes when a glyph ends at another place. Glyphs are counted in
+/// as many series as the sanitizer build skips, so that its glyphs number the places alike.
+class CPlaces {
+public:
+    uint64_t Number(size_t glyph, const CFirstLevelOutcome& outcome) {
+        auto& seen = series[glyph % SanitizerStride];
+        return seen.try_emplace(std::string(outcome.file) + ':' + std::to_string(outcome.line), seen.size())
+            .first->second;
+    }
+
+private:
+    std::map<std::string, uint64_t> series[SanitizerStride];
+};
 
 struct CDigest {
     std::map<std::string, uint64_t> slots;
@@ -342,10 +381,12 @@ CDigest Compute() {
         for (const CFirstLevelSlot& row : module.FirstLevel()) {
             if (row.rule == nullptr)
                 continue;
+            CPlaces places;
             Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
                 CStructFirstLevelDecision record;
                 const CFirstLevelOutcome outcome = TryRule(row, contexts[index], record);
                 hash.Add(static_cast<uint64_t>(outcome.end)).Add(static_cast<uint64_t>(record.State()));
+                hash.Add(places.Number(index, outcome));
                 for (const auto& [grapheme, weight] : record.probableGraphemes.Weighted())
                     hash.Add(static_cast<uint64_t>(grapheme)).Add(std::bit_cast<uint64_t>(weight));
                 hash.Add(static_cast<uint64_t>(record.probableGraphemes.NameCount()));
