@@ -290,9 +290,70 @@ std::vector<CPieces> Pairs() {
     return pairs;
 }
 
+/// Many faces of the Latin letters and digits, in their own font types, for the rules that approve a letter: only a
+/// letter of their own gets past their first tests, so they need many of it. The differential rules skip these.
+std::vector<CRuleSample> Letters() {
+    const std::string latin = "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
+                              "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 / ? ! % & П Ɩ";
+    const std::pair<const char*, std::u16string_view> faces[] = {
+        {SerifFont, u"Normal"},
+        {SansFont, u"Normal"},
+        {SerifBoldFont, u"Bold"},
+        {"liberation2/LiberationSans-Bold.ttf", u"Bold"},
+        {SerifItalicFont, u"Italic"},
+        {"liberation2/LiberationSans-Italic.ttf", u"Italic"},
+        {MonoFont, u"Typewriter"},
+        {"dejavu/DejaVuSans.ttf", u"Normal"},
+        {WideSerifFont, u"Normal"},
+        {"dejavu/DejaVuSansCondensed.ttf", u"Normal"},
+        {"dejavu/DejaVuSerifCondensed.ttf", u"Normal"},
+        {HeavySansFont, u"Bold"},
+        {"dejavu/DejaVuSerif-Bold.ttf", u"Bold"},
+        {"dejavu/DejaVuSerif-Italic.ttf", u"Italic"},
+        {"dejavu/DejaVuSansMono.ttf", u"Typewriter"},
+        {"open-sans/OpenSans-Regular.ttf", u"Normal"},
+        {"open-sans/OpenSans-Semibold.ttf", u"Normal"},
+        {"open-sans/OpenSans-Light.ttf", u"Normal"},
+        {"open-sans/OpenSans-Bold.ttf", u"Bold"},
+        {"open-sans/OpenSans-Italic.ttf", u"Italic"},
+        {"crosextra/Caladea-Regular.ttf", u"Normal"},
+        {"crosextra/Caladea-Bold.ttf", u"Bold"},
+        {"crosextra/Carlito-Regular.ttf", u"Normal"},
+        {"crosextra/Carlito-Italic.ttf", u"Italic"},
+        {"gentiumplus/GentiumPlus-Regular.ttf", u"Normal"},
+        {"gentiumplus/GentiumBookPlus-Bold.ttf", u"Bold"},
+        {"lato/Lato-Regular.ttf", u"Normal"},
+        {"lato/Lato-Light.ttf", u"Normal"},
+        {"lato/Lato-Black.ttf", u"Bold"},
+        {"noto/NotoSerif-Regular.ttf", u"Normal"},
+        {"noto/NotoSans-Regular.ttf", u"Normal"},
+        {"noto/NotoSerifDisplay-Regular.ttf", u"Normal"},
+        {"noto/NotoSans-Bold.ttf", u"Bold"},
+        {"paratype/PTF55F.ttf", u"Normal"},
+        {"../opentype/courier-prime/Courier Prime.otf", u"Typewriter"},
+        {"../opentype/courier-prime/Courier Prime Bold.otf", u"Typewriter"},
+    };
+    std::vector<CRuleSample> letters;
+    for (size_t face = 0; face < std::size(faces); ++face) {
+        for (const double size : {30.0, 46.0}) {
+            for (CRuleSample& letter : RenderSamples(latin, {.font = faces[face].first, .size = size + face % 4})) {
+                letter.fontType = faces[face].second;
+                letters.push_back(std::move(letter));
+            }
+        }
+    }
+    for (CRuleSample& letter : RenderSamples(latin.substr(0, latin.find('/')), {.font = "../opentype/ocr-b/OCRB.otf"})) {
+        letter.fontType = u"OCR_B";
+        letters.push_back(std::move(letter));
+    }
+    return letters;
+}
+
 struct CGlyphs {
+    /// Those before `lettersStart` go to every rule, the letters after it to all but the differential ones.
     std::vector<CRuleSample> singles;
     std::vector<CPieces> pairs;
+    size_t lettersStart = 0;
 
     std::string Name(size_t index) const {
         return index < singles.size() ? singles[index].name + " as " + Narrow(singles[index].fontType)
@@ -308,6 +369,9 @@ const CGlyphs& Glyphs() {
         CGlyphs all{HostileSamples(), Pairs()};
         for (auto& more : {Characters(), Shapes()})
             all.singles.insert(all.singles.end(), more.begin(), more.end());
+        all.lettersStart = all.singles.size();
+        const std::vector<CRuleSample> letters = Letters();
+        all.singles.insert(all.singles.end(), letters.begin(), letters.end());
         return all;
     }();
     return glyphs;
@@ -367,9 +431,12 @@ CDigest Compute() {
     const CGlyphs& glyphs = Glyphs();
     CDigest digest;
     digest.glyphs.resize(glyphs.Count());
-    std::vector<size_t> singles, pairs;
-    for (size_t index = 0; index < glyphs.Count(); index += GlyphStride)
+    std::vector<size_t> shared, singles, pairs;
+    for (size_t index = 0; index < glyphs.Count(); index += GlyphStride) {
         (index < glyphs.singles.size() ? singles : pairs).push_back(index);
+        if (index < glyphs.lettersStart)
+            shared.push_back(index);
+    }
 
     std::vector<CCalligraphAnalyzerContext> contexts;
     for (const CRuleSample& sample : glyphs.singles)
@@ -393,7 +460,7 @@ CDigest Compute() {
             });
         }
         for (const CDiffSlot& row : module.Differential()) {
-            Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
+            Record(digest, m, letter, row.slot, shared, [&](size_t index, CHash& hash) {
                 const CDiffAnswer answer = Ask(row, contexts[index]);
                 hash.Add(static_cast<uint64_t>(answer.end)).Add(static_cast<uint64_t>(answer.verdict));
                 hash.Add(answer.features.size());
