@@ -139,15 +139,18 @@ std::vector<CRuleSample> Characters() {
     for (size_t character = 0; character < byStyle.front().size(); ++character) {
         const CRuleSample& serif = byStyle[0][character];
         const CRuleSample& sans = byStyle[3][character];
-        std::vector<CRuleSample> variants = {Stretched(serif, 4, 5, true),  Stretched(serif, 5, 4, true),
-                                             Stretched(sans, 4, 5, false),  Stretched(sans, 5, 4, false),
-                                             Thickened(serif),              Thickened(sans)};
+        std::vector<CRuleSample> variants = {Stretched(serif, 4, 5, true),
+                                             Stretched(serif, 5, 4, true),
+                                             Stretched(sans, 4, 5, false),
+                                             Stretched(sans, 5, 4, false),
+                                             Thickened(serif),
+                                             Thickened(sans)};
         for (const auto& [letterHeight, lift] : {std::pair{4, 0}, {6, 0}, {5, 1}, {5, -1}}) {
             CRuleSample moved = serif;
             moved.letterHeight = serif.letterHeight * letterHeight / 5;
             moved.baseLine = serif.baseLine - lift * serif.letterHeight / 4;
-            moved.name += ", line at " + std::to_string(moved.baseLine) + " of height " +
-                          std::to_string(moved.letterHeight);
+            moved.name +=
+                ", line at " + std::to_string(moved.baseLine) + " of height " + std::to_string(moved.letterHeight);
             variants.push_back(std::move(moved));
         }
         for (size_t i = 0; i < variants.size(); ++i) {
@@ -156,8 +159,9 @@ std::vector<CRuleSample> Characters() {
         }
     }
     // Further faces, clean: Latin ones in turns of font type, and those of a font type of their own in it.
-    const std::string latin = "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
-                              "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 ! ? : ; , ( ] / % & =";
+    const std::string latin =
+        "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
+        "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 ! ? : ; , ( ] / % & =";
     const std::tuple<const char*, double, std::u16string_view> faces[] = {
         {"crosextra/Caladea-Regular.ttf", 46, u""},
         {"crosextra/Carlito-Regular.ttf", 40, u""},
@@ -188,8 +192,8 @@ std::vector<CRuleSample> Shapes() {
     std::vector<CRuleSample> shapes;
     const auto add = [&](const std::string& family, int step, int width, int height,
                          const std::vector<Cvx::CRect>& rects) {
-        shapes.push_back(Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects),
-                               height * 7 / 10));
+        shapes.push_back(
+            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
     };
     constexpr int H = 48;
     for (int width = 4; width <= 100; width += 3)
@@ -293,8 +297,9 @@ std::vector<CPieces> Pairs() {
 /// Many faces of the Latin letters and digits, in their own font types, for the rules that approve a letter: only a
 /// letter of their own gets past their first tests, so they need many of it. The differential rules skip these.
 std::vector<CRuleSample> Letters() {
-    const std::string latin = "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
-                              "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 / ? ! % & П Ɩ";
+    const std::string latin =
+        "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
+        "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 / ? ! % & П Ɩ";
     const std::pair<const char*, std::u16string_view> faces[] = {
         {SerifFont, u"Normal"},
         {SansFont, u"Normal"},
@@ -342,7 +347,8 @@ std::vector<CRuleSample> Letters() {
             }
         }
     }
-    for (CRuleSample& letter : RenderSamples(latin.substr(0, latin.find('/')), {.font = "../opentype/ocr-b/OCRB.otf"})) {
+    for (CRuleSample& letter :
+         RenderSamples(latin.substr(0, latin.find('/')), {.font = "../opentype/ocr-b/OCRB.otf"})) {
         letter.fontType = u"OCR_B";
         letters.push_back(std::move(letter));
     }
