@@ -260,6 +260,7 @@ struct CPieces {
     CRuleSample whole;
     Cvx::CPtr<CRecognizerImage> first;
     Cvx::CPtr<CRecognizerImage> second;
+    CTextArt firstArt, secondArt;
 };
 
 std::vector<CPieces> Pairs() {
@@ -287,6 +288,8 @@ std::vector<CPieces> Pairs() {
                 };
                 pair.first = piece(left);
                 pair.second = piece(right);
+                pair.firstArt = std::move(left);
+                pair.secondArt = std::move(right);
                 pairs.push_back(std::move(pair));
             }
         }
@@ -412,7 +415,33 @@ struct CDigest {
     std::map<std::string, uint64_t> slots;
     /// Per glyph, one hash for each module.
     std::vector<std::array<CHash, 2>> glyphs;
+    /// Per glyph, its pixels and place on the line, which tell a glyph that was drawn otherwise from one that is
+    /// answered otherwise.
+    std::vector<uint64_t> drawings;
 };
+
+void AddDrawing(CHash& hash, const CTextArt& art) {
+    for (const std::string& row : art) {
+        hash.Add(row.size());
+        for (const char pixel : row)
+            hash.Add(pixel == '#' ? 1 : 0);
+    }
+}
+
+uint64_t Drawing(const CGlyphs& glyphs, size_t index) {
+    CHash hash;
+    const CRuleSample& sample =
+        index < glyphs.singles.size() ? glyphs.singles[index] : glyphs.pairs[index - glyphs.singles.size()].whole;
+    AddDrawing(hash, ArtFromImage(sample.pixels));
+    hash.Add(static_cast<uint64_t>(sample.baseLine)).Add(static_cast<uint64_t>(sample.letterHeight));
+    hash.Add(sample.fontType);
+    if (index >= glyphs.singles.size()) {
+        const CPieces& pair = glyphs.pairs[index - glyphs.singles.size()];
+        AddDrawing(hash, pair.firstArt);
+        AddDrawing(hash, pair.secondArt);
+    }
+    return hash.Value();
+}
 
 std::string SlotName(char letter, int slot) {
     char text[8];
@@ -437,6 +466,8 @@ CDigest Compute() {
     const CGlyphs& glyphs = Glyphs();
     CDigest digest;
     digest.glyphs.resize(glyphs.Count());
+    for (size_t index = 0; index < glyphs.Count(); ++index)
+        digest.drawings.push_back(Drawing(glyphs, index));
     std::vector<size_t> shared, singles, pairs;
     for (size_t index = 0; index < glyphs.Count(); index += GlyphStride) {
         (index < glyphs.singles.size() ? singles : pairs).push_back(index);
@@ -542,7 +573,7 @@ std::string SlotLines(const CDigest& digest) {
 std::string GlyphLine(const CDigest& digest, size_t index) {
     char number[8];
     std::snprintf(number, sizeof number, "%04zu", index);
-    return std::string(number) + ' ' + Hex(digest.glyphs[index][0].Value()) + ' ' +
+    return std::string(number) + ' ' + Hex(digest.drawings[index]) + ' ' + Hex(digest.glyphs[index][0].Value()) + ' ' +
            Hex(digest.glyphs[index][1].Value()) + ' ' + Glyphs().Name(index);
 }
 
@@ -577,10 +608,14 @@ TEST(RulesDigest, EverySlotAnswersAllGlyphsAsTheDigestSays) {
     const std::vector<std::string> glyphLines = ReadLines(DigestFolder() / "glyphs.txt");
     ASSERT_EQ(glyphLines.size(), digest.glyphs.size())
         << "the glyph set has changed; write the digest anew with scripts/rules-digest";
-    std::vector<std::string> glyphsThatDiffer;
+    // A line reads: number, drawing, module A, module B, name.
+    std::vector<std::string> glyphsThatDiffer, drawnOtherwise;
     for (size_t index = 0; index < digest.glyphs.size(); index += GlyphStride) {
-        if (glyphLines[index] != GlyphLine(digest, index))
-            glyphsThatDiffer.push_back(glyphLines[index]);
+        const std::string line = GlyphLine(digest, index);
+        if (glyphLines[index].substr(0, 22) != line.substr(0, 22))
+            drawnOtherwise.push_back(line);
+        else if (glyphLines[index] != line)
+            glyphsThatDiffer.push_back(line);
     }
 
     std::vector<std::string> slotsThatDiffer;
@@ -601,15 +636,19 @@ TEST(RulesDigest, EverySlotAnswersAllGlyphsAsTheDigestSays) {
         }
     }
 
-    if (!slotsThatDiffer.empty() || !glyphsThatDiffer.empty()) {
+    if (!slotsThatDiffer.empty() || !glyphsThatDiffer.empty() || !drawnOtherwise.empty()) {
         std::ostringstream report;
+        if (!drawnOtherwise.empty()) {
+            report << drawnOtherwise.size() << " glyphs are drawn otherwise than when the digest was written (other "
+                   << "fonts or another renderer?), the first: " << drawnOtherwise.front() << "\n";
+        }
         report << slotsThatDiffer.size() << " slots answer otherwise:";
         for (size_t i = 0; i < std::min<size_t>(slotsThatDiffer.size(), 40); ++i)
             report << ' ' << slotsThatDiffer[i];
         report << (slotsThatDiffer.size() > 40 ? " ..." : "") << "\n"
                << glyphsThatDiffer.size() << " glyphs are answered otherwise";
         if (!glyphsThatDiffer.empty())
-            report << ", the first: " << glyphsThatDiffer.front();
+            report << ", the first (number, drawing, module A, module B, name): " << glyphsThatDiffer.front();
         report << "\nIf the change is meant, write the digest anew with scripts/rules-digest.";
         ADD_FAILURE() << report.str();
     }
