@@ -1,7 +1,8 @@
 // What every slot of both modules makes of a fixed set of glyphs, kept as a digest: digest/slots.txt holds one hash a
-// slot over all glyphs, digest/glyphs.txt one hash a glyph and module over all slots. A rule whose constant, comparison
-// or order of features changes shows as a slot whose line differs, and the first glyph line that differs is the first
-// glyph it answers differently. When a change is meant, scripts/rules-digest writes both files anew.
+// slot over all glyphs, digest/glyphs.txt a hash of each glyph's drawing and one a module over all slots. A rule whose
+// constant, comparison or order of features changes shows as a slot whose line differs, and the first glyph line that
+// differs is the first glyph it answers differently. When a change is meant, scripts/rules-digest writes both files
+// anew.
 
 #include <gtest/gtest.h>
 
