@@ -345,9 +345,16 @@ std::vector<CRuleSample> Letters() {
     std::vector<CRuleSample> letters;
     for (size_t face = 0; face < std::size(faces); ++face) {
         for (const double size : {30.0, 46.0}) {
-            for (CRuleSample& letter : RenderSamples(latin, {.font = faces[face].first, .size = size + face % 4})) {
-                letter.fontType = faces[face].second;
-                letters.push_back(std::move(letter));
+            std::vector<CRuleSample> rendered =
+                RenderSamples(latin, {.font = faces[face].first, .size = size + face % 4});
+            for (size_t i = 0; i < rendered.size(); ++i) {
+                rendered[i].fontType = faces[face].second;
+                letters.push_back(rendered[i]);
+                // The larger ones also worn, and a little wider or narrower.
+                if (size > 40) {
+                    letters.push_back(Worn(rendered[i], 100000 + 1000 * face + i));
+                    letters.push_back(Stretched(rendered[i], face % 2 == 0 ? 9 : 7, 8, true));
+                }
             }
         }
     }
