@@ -298,8 +298,9 @@ std::vector<CPieces> Pairs() {
     return pairs;
 }
 
-/// Many faces of the Latin letters and digits, in their own font types, for the rules that approve a letter: only a
-/// letter of their own gets past their first tests, so they need many of it. The differential rules skip these.
+/// Many faces and sizes of the Latin letters and digits, in their own font types, for the rules that approve a
+/// letter: only a letter of their own gets past their first tests, so they need many of it, and small ones meet the
+/// limits in whole pixels. The differential rules skip these.
 std::vector<CRuleSample> Letters() {
     const std::string latin =
         "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
@@ -344,7 +345,7 @@ std::vector<CRuleSample> Letters() {
     };
     std::vector<CRuleSample> letters;
     for (size_t face = 0; face < std::size(faces); ++face) {
-        for (const double size : {30.0, 46.0}) {
+        for (const double size : {14.0, 20.0, 30.0, 46.0}) {
             std::vector<CRuleSample> rendered =
                 RenderSamples(latin, {.font = faces[face].first, .size = size + face % 4});
             for (size_t i = 0; i < rendered.size(); ++i) {
