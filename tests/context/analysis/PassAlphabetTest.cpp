@@ -11,8 +11,8 @@ namespace Draveth::Testing {
 namespace {
 
 /// The shapes that accent resolution takes for a base, in the order of its substitution table.
-constexpr std::pair<const char*, const char*> StandIns[] = {{"i", "I"},  {"l", "I"},   {"l1", "I"}, {"]", "I"},
-                                                            {"[", "I"},  {"1", "I"},   {"!1", "I"}, {"|", "I"},
+constexpr std::pair<const char*, const char*> StandIns[] = {{"i", "I"},  {"l", "I"}, {"l1", "I"}, {"]", "I"},
+                                                            {"[", "I"},  {"1", "I"}, {"!1", "I"}, {"|", "I"},
                                                             {"u1", "u"}, {"r", "г"}};
 
 // The sets of bases with marks are closed by walking those pairs in order; taking each shape's base in its stead
