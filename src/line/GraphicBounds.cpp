@@ -45,12 +45,20 @@ bool BelongsToNeighbour(const CMetricImage& piece, int top, const CLine& line) {
            piece.Width() < 3 * height;
 }
 
+int PieceScale(const CLine& line) {
+    return std::max(line.Description().scale.Floor(), 1);
+}
+
+// The metric image's constructor crops to the ink and has none to crop to here, so the blank pixel is placed by
+// hand with the fields that the constructor would give it. A piece without ink has nothing to cut off and no
+// shape marks.
 CMetricImage MakeBlankPiece(Cvx::CPoint origin, int baseLine, const CLine& line) {
     CMetricImage piece;
     piece.image = CRLEImage(1, 1);
     piece.rect = {origin.x, origin.y, origin.x + 1, origin.y + 1};
     piece.baseLine = baseLine - origin.y;
     piece.height = line.Height();
+    piece.scale = PieceScale(line);
     return piece;
 }
 
@@ -98,7 +106,8 @@ void CGraphicBounds::MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CP
     for (int y = 0; y < cut.RowCount(); ++y) {
         const int x =
             edgeOrigin.x + rightEdge[std::clamp(y - edgeOrigin.y, 0, lastEntry)] - (shifts.empty() ? 0 : shifts[y]);
-        positions[y] = std::min(std::max(x, cut.PositionAt(y)), line->Image().Width());
+        // Only the old cut is capped: a row with no ink right of it stands at the row's end, beyond the image.
+        positions[y] = std::max(x, std::min(cut.PositionAt(y), line->Image().Width()));
     }
     cut.SetPositions(positions);
     cut.Relax(step);
@@ -119,8 +128,8 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
         return check ? CMetricImage() : MakeBlankPiece(origin, baseLine, *line);
 
     const Cvx::CRect rect(origin.x, origin.y, origin.x + image.Width(), origin.y + image.Height());
-    CMetricImage piece(std::move(image), rect, baseLine - origin.y, line->Height(), line->Description().scale.Floor(),
-                       topKeep, bottomKeep);
+    CMetricImage piece(std::move(image), rect, baseLine - origin.y, line->Height(), PieceScale(*line), topKeep,
+                       bottomKeep);
     if (!check || piece.IsEmpty())
         return piece;
     if (IsGapPiece(piece, right) || IsVerticalRule(piece, origin.y, *line) ||

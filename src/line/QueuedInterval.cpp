@@ -28,8 +28,8 @@ Cvx::CPtr<CImageWithThresholds> CQueuedInterval::DeriveBinarizations() const {
     const Cvx::CPtr<CImageWithThresholds>& images = line->Binarizations();
     if (!images)
         return nullptr;
-    return Cvx::MakeObject<CImageWithThresholds>(*images,
-                                                 Cvx::CPoint{images->offset.x + offset.x, images->offset.y + offset.y});
+    // An interval image keeps all the rows of its line, so only the columns move.
+    return Cvx::MakeObject<CImageWithThresholds>(*images, Cvx::CPoint{images->offset.x + offset.x, images->offset.y});
 }
 
 }  // namespace Draveth

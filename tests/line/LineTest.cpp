@@ -222,6 +222,28 @@ TEST(GraphicBounds, RejectsWhatIsNoCharacter) {
     }
 }
 
+// A piece without ink, asked for without the checks, is one blank pixel measured like any other piece of its line.
+TEST(GraphicBounds, ABlankPieceCarriesTheLinesScale) {
+    for (const int scale : {1, 2}) {
+        CLineSource source = LineSourceOf(RenderLine("enough common letters"));
+        source.description.scale = Cvx::rational(scale);
+        const auto line = CreateLine(source);
+        // Between a cut and itself lies nothing, and the piece stands below the last row.
+        const CGraphicBounds& cut = line->StartBound();
+        EXPECT_TRUE(cut.MakePieceImage(cut, 50).IsEmpty());
+        const CMetricImage blank = cut.MakePieceImage(cut, 50, false);
+        ASSERT_FALSE(blank.IsEmpty());
+        EXPECT_EQ(blank.Width(), 1);
+        EXPECT_EQ(blank.Rows(), 1);
+        EXPECT_EQ(blank.InkTotal(), 0);
+        const int x = cut.Cut().Right(), y = line->Image().Height();
+        EXPECT_EQ(blank.rect, Cvx::CRect(x, y, x + 1, y + 1));
+        EXPECT_EQ(blank.baseLine, 50 - y);
+        EXPECT_EQ(blank.height, line->Height());
+        EXPECT_EQ(blank.scale, scale);
+    }
+}
+
 bool IsSameCut(const CRLEBound& a, const CRLEBound& b) {
     if (a.Left() != b.Left() || a.Right() != b.Right() || a.CrossesInk() != b.CrossesInk() ||
         a.RowCount() != b.RowCount())

@@ -8,6 +8,7 @@ bool CPatternId::IsValid() const {
     return IsEmpty() || (IsValidGrapheme(grapheme) && variant >= AnyVariant);
 }
 
+// Ids are read from pattern files, which may be damaged: an invalid one is the file's fault and is reported as such.
 void CPatternId::Read(Cvx::CArchive& archive) {
     *this = ReadRawPatternId(archive);
     CheckNotCorrupted(archive, IsValid());

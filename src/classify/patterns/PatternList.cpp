@@ -68,7 +68,9 @@ bool CPatternList::IsEqual(const CPatternList& other) const {
 }
 
 void CPatternList::Intersect(const CPatternList& other) {
-    // An extra id stays only if the other side selects that very pattern, not just others of its grapheme.
+    // A single pattern of either side stays only where the other side selects that very pattern. Asking about its
+    // grapheme alone would keep one that the other side leaves out of that grapheme, or take over one that this
+    // side leaves out, so that the result held patterns that one of the two does not.
     std::erase_if(extraIds, [&](CPatternId id) { return !other.Has(id); });
     for (const CPatternId id : other.extraIds) {
         if (Has(id) && !Holds(extraIds, id))

@@ -89,6 +89,8 @@ void CPassAlphabet::BuildAccentSets() {
             basesWithMarkAbove.Add(accents.GetBase(grapheme));
         }
     }
+    // A bare shape that stands in for an accented letter's base goes with that base. No base stands in for another,
+    // so asking each shape for its base adds what a walk through the pairs of stand-in and base would add.
     for (Grapheme shape : ValidGraphemes())
         if (const Grapheme base = LookAlikeBase(shape); base != 0)
             for (CGridSet* bases : {&basesWithMarkAbove, &basesWithMarkBelow})

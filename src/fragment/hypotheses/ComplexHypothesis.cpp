@@ -57,15 +57,17 @@ int CComplexHypothesis::CountCoveredParts() const {
     return static_cast<int>(last - parts.begin()) + 1;
 }
 
+// A weak reading makes the whole doubtful, unless its word runs on into the next interval, where what follows
+// may still settle it.
 void CComplexHypothesis::SummarizeSubReadings() {
     CSummaryBuilder builder;
-    bool hasWeakRedrawnWord = false;
+    bool hasWeakFinalWord = false;
     for (const auto& reading : subReadings) {
         builder.Add(reading->Summary());
-        hasWeakRedrawnWord |= reading->IsWeak() && !reading->Fragments().back()->Line().IsBaseLineMeasured();
+        hasWeakFinalWord |= reading->IsWeak() && !reading->Fragments().back()->Entry().Interval().wordContinues;
     }
     summary = builder.Build();
-    if (hasWeakRedrawnWord)
+    if (hasWeakFinalWord)
         summary.contextFlags.Set(ContextFlag::Doubtful);
 }
 

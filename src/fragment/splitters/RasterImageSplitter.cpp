@@ -219,6 +219,9 @@ void CRasterImageSplitter::AddOpenBoundArcs() {
         // The whole piece up to that cut deserves a try beside the clipped one.
         if (piece->flags.Has(PieceFlag::Clipped))
             AddCut(cut, true);
+        // When the piece up to that cut is no character, the cut joins this splitter to its target; a target that
+        // ends the fragment makes this splitter an end too, and clears its arcs. An end holds no arcs: the walk
+        // never looks at them, and the next join into this splitter would fail on them.
         if (IsEnd())
             return;
         if (CImageRecognizer* known = FindPiece(piece->Rect(), cut.Cut()))

@@ -54,21 +54,31 @@ struct CBasicRect {
     [[nodiscard]] constexpr CBasicRect Inflated(int dx, int dy) const {
         return {left - dx, top - dy, right + dx, bottom + dy};
     }
-    /// All zero when the two do not meet.
+    /// All zero when either is empty. Two that do not meet give all zero too, except that a short rectangle keeps
+    /// the empty rectangle between them as it was computed.
     [[nodiscard]] constexpr CBasicRect Intersection(const CBasicRect& r) const {
-        const CBasicRect common{Max(left, r.left), Max(top, r.top), Min(right, r.right), Min(bottom, r.bottom)};
-        return common.IsEmpty() ? CBasicRect() : common;
-    }
-    /// Empty rectangles add nothing; two of them give all zero.
-    [[nodiscard]] constexpr CBasicRect Union(const CBasicRect& r) const {
         if (IsEmpty() || r.IsEmpty())
-            return !IsEmpty() ? *this : !r.IsEmpty() ? r : CBasicRect();
+            return {};
+        const CBasicRect common{Max(left, r.left), Max(top, r.top), Min(right, r.right), Min(bottom, r.bottom)};
+        return common.IsEmpty() && ClearsEmptyResults ? CBasicRect() : common;
+    }
+    /// Empty rectangles add nothing. Two of them give all zero, except that for short rectangles the second one is
+    /// the result as it stands.
+    [[nodiscard]] constexpr CBasicRect Union(const CBasicRect& r) const {
+        if (IsEmpty())
+            return r.IsEmpty() && ClearsEmptyResults ? CBasicRect() : r;
+        if (r.IsEmpty())
+            return *this;
         return {Min(left, r.left), Min(top, r.top), Max(right, r.right), Max(bottom, r.bottom)};
     }
 
     bool operator==(const CBasicRect&) const = default;
 
 private:
+    // Page rectangles behave as the platform's own rectangles do, which clear every empty result. The short
+    // rectangles of letter records have helpers of their own that leave an empty result as it came out.
+    static constexpr bool ClearsEmptyResults = sizeof(Coordinate) > sizeof(int16_t);
+
     static constexpr Coordinate Narrowed(int value) {
         CVX_ASSERT(std::in_range<Coordinate>(value));
         return static_cast<Coordinate>(value);

@@ -4,6 +4,8 @@
 #include "classify/patterns/PatternsManager.h"
 #include "classify/patterns/RecVariantList.h"
 #include "classify/patterns/WeightTable.h"
+#include "platform/corvix/Archive.h"
+#include "support/RaisedError.h"
 
 namespace Draveth {
 namespace {
@@ -88,6 +90,22 @@ TEST(PatternList, IntersectionSelectsWhatBothSelect) {
     EXPECT_EQ(lists[1].GetGraphemeState(A), GraphemeSelection::Some);
     EXPECT_EQ(lists[2].ToGridSet(true), CGridSet({A, B}));
     EXPECT_TRUE(lists[1].ToGridSet(false).IsEmpty());
+}
+
+TEST(PatternId, AnInvalidIdInAFileIsAFaultOfTheFile) {
+    const auto read = [](int16_t grapheme, int16_t variant) {
+        Cvx::CArchive out = Cvx::CArchive::ForStoring();
+        out.Write<int16_t>(grapheme);
+        out.Write<int16_t>(variant);
+        return Testing::RaisedError([&] {
+            Cvx::CArchive in = Cvx::CArchive::FromBytes(out.Bytes(), "ids");
+            CPatternId().Read(in);
+        });
+    };
+    EXPECT_EQ(read(A, 2), "");
+    EXPECT_EQ(read(0, CPatternId::AnyVariant), "");
+    EXPECT_EQ(read(A, -2), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    EXPECT_EQ(read(0, 0), "ERR_DV_PATTERNS_FILE_CORRUPTED");
 }
 
 TEST(PatternsManager, MapsFontTypesToFiles) {

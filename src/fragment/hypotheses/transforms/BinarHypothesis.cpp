@@ -1,6 +1,7 @@
 #include "fragment/hypotheses/transforms/BinarHypothesis.h"
 
 #include "fragment/FragmentServices.h"
+#include "image/measure/FloodingAnalyzer.h"
 #include "line/kinds/MultiFragmentLine.h"
 
 namespace Draveth {
@@ -55,22 +56,28 @@ Cvx::CPtr<CLine> CBinarHypothesis::CreateSubHypothesis(const CQueuedInterval& pa
         CRLEImage& ahead = step > 0 ? images->lightImage : images->darkImage;
         behind = std::exchange(images->normalImage, std::exchange(ahead, {}));
     }
-    return MakePreparedLine<CMultiFragmentLine>(part, MakeImage(part), part.offset, 0, images);
+    return MakePreparedLine<CMultiFragmentLine>(part, MakeImage(part, step), part.offset, 0, images);
 }
 
-CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part) const {
+CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     const CLine& line = *part.line;
     if (!line.Binarizations())
         return part.image;
     const CImageWithThresholds& images = *line.Binarizations();
+    const CLineDescription& description = line.Description();
     CRLEImage whole = IFragmentServices::Current()
                           .FilterLineImage(ImageAfterStep(images, step), images, line.Type())
-                          .ScaleByPowerOfTwo(line.Description().scaleExponent);
+                          .ScaleByPowerOfTwo(description.scaleExponent);
     if (line.DirectionIndex() == 1)
         whole.MirrorHorizontally();
+    // The line's image had its dots joined after it was scaled, and the line's rows count from that image: the
+    // other binarisation has to grow the same way to fit them.
+    if (description.flags.Has(LineFlag::Flooded))
+        whole = CFloodingAnalyzer(whole, description.height, description.scale, false).Run();
 
+    // An interval image keeps all the rows of its line, so only the columns move.
     const Cvx::CRect rect = Cvx::CRect(0, 0, part.image.Width(), part.image.Height())
-                                .Shifted(images.offset.x + part.offset.x, images.offset.y + part.offset.y);
+                                .Shifted(images.offset.x + part.offset.x, images.offset.y);
     const CRLEImage piece = whole.CutRect(rect.Intersection({0, 0, whole.Width(), whole.Height()}));
     const bool hasFadedAway =
         !piece || (piece.GetInkArea() < 2 * piece.Height() && part.image.GetInkArea() > 5 * piece.Height());

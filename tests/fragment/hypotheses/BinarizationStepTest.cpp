@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "fragment/hypotheses/transforms/BinarHypothesis.h"
+#include "image/measure/FloodingAnalyzer.h"
+#include "line/LineFactory.h"
+#include "support/FragmentReading.h"
+#include "support/LineSource.h"
+
+namespace Draveth::Testing {
+namespace {
+
+// A binarisation one step away that looks just like the normal one must give every part back as the line has it:
+// in its own columns, and with its dots joined when the line's were.
+TEST(BinarizationStep, AnEqualImageGivesThePartsBackAsTheLineHasThem) {
+    const CFakeFragmentServices services{ValidGraphemes()};
+    const CRenderedLine rendered = RenderLine("three hundred barrels");
+    for (const bool flooded : {false, true}) {
+        SCOPED_TRACE(flooded);
+        CLineSource source = LineSourceOf(rendered);
+        const CLineRecord record(rendered.baseLine, rendered.baseLine - rendered.xHeight, rendered.image.Height(), 0);
+        source.binarizations = Cvx::MakeObject<CImageWithThresholds>(rendered.gray, record, 0);
+        source.binarizations->lightImage = source.binarizations->darkImage = rendered.image;
+        if (flooded) {
+            CFloodingAnalyzer flood(rendered.image, source.description.height, source.description.scale, false);
+            source.image = flood.Run();
+            source.description.baseLine += flood.RunCount();
+            source.description.flags.Set(LineFlag::Flooded);
+        }
+        const auto line = CreateLine(source);
+        ASSERT_GT(line->IntervalCount(), 1);
+        for (int index = 0; index < line->IntervalCount(); ++index) {
+            const CQueuedInterval part(line, index);
+            for (const int step : {CBinarHypothesis::StepSize, -CBinarHypothesis::StepSize})
+                EXPECT_TRUE(CBinarHypothesis::MakeImage(part, step).IsEqual(part.image)) << index << " " << step;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
