@@ -16,8 +16,38 @@ namespace Draveth {
 namespace {
 
 bool ParseNumber(std::string_view word, int& number) {
+    // The table's numbers are a few digits, which are read here without the general conversion.
+    if (!word.empty() && word.size() <= 9 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) {
+        number = 0;
+        for (const char digit : word)
+            number = number * 10 + (digit - '0');
+        return true;
+    }
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     return error == std::errc() && end == word.data() + word.size() && number >= 0;
+}
+
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t' || character == '\r' || character == '\n';
+}
+
+/// The words of a line between blanks, as `Cvx::SplitInto` of `Cvx::Trim` gives them, in a loop that costs less on
+/// words of a few letters.
+std::span<const std::string_view> SplitWords(std::string_view line, std::span<std::string_view> room) {
+    while (!line.empty() && IsBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back()))
+        line.remove_suffix(1);
+    size_t count = 0;
+    for (size_t begin = 0; begin < line.size() && count < room.size();) {
+        size_t end = begin;
+        while (end < line.size() && line[end] != ' ')
+            end++;
+        if (end > begin)
+            room[count++] = line.substr(begin, end - begin);
+        begin = end + 1;
+    }
+    return room.first(count);
 }
 
 bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& weightClass) {
@@ -80,7 +110,7 @@ bool CWeightClassTable::ParseRow(std::string_view line, CRow& row, CNamed& lastN
     // A row has seven words at most. The table has thousands of rows and is read at every start, so its words are not
     // gathered in a vector of their own; a row that fills the room has too many.
     std::array<std::string_view, 8> room;
-    const std::span<const std::string_view> words = Cvx::SplitInto(Cvx::Trim(line), room);
+    const std::span<const std::string_view> words = SplitWords(line, room);
     if (words.size() < 4 || words.size() == room.size() || (words[2] != "omnifont" && words[2] != "raster"))
         return false;
     row.classifier = words[2] == "raster" ? WeightClassifier::Raster : WeightClassifier::Omnifont;
