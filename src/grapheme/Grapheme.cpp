@@ -1,14 +1,12 @@
 #include "grapheme/Grapheme.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
-#include <cstdint>
-#include <iterator>
 
 #include "grapheme/GridSet.h"
 #include "platform/corvix/Text.h"
 #include "platform/tongara/Letter.h"
+#include "platform/tongara/NameIndex.h"
 
 namespace Draveth {
 
@@ -22,52 +20,8 @@ static_assert(Tongara::IsSortedByName(CommonGraphemeRows) && Tongara::IsSortedBy
 
 constexpr std::string_view UserPrefix = "User";
 
-constexpr size_t CommonRowCount = std::size(CommonGraphemeRows);
-constexpr size_t NamedRowCount = CommonRowCount + std::size(RareGraphemeRows);
-
-constexpr const CGraphemeRow& NamedRow(size_t index) {
-    return index < CommonRowCount ? CommonGraphemeRows[index] : RareGraphemeRows[index - CommonRowCount];
-}
-
-constexpr uint32_t HashName(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (const char character : name)
-        hash = (hash ^ static_cast<unsigned char>(character)) * 16777619u;
-    return hash;
-}
-
-/// The rows of both name tables by the hash of the name, made by the compiler, since thousands of names are looked up
-/// at every start. Each slot holds one more than the index of a row in `NamedRow`, or 0; a common name comes before a
-/// rare one of the same spelling, as in a search of the two tables in turn.
-struct CNameIndex {
-    static constexpr size_t SlotCount = std::bit_ceil(2 * NamedRowCount);
-
-    std::array<uint16_t, SlotCount> slots = {};
-
-    static constexpr size_t SlotOf(std::string_view name) { return HashName(name) & (SlotCount - 1); }
-    static constexpr size_t NextSlot(size_t slot) { return (slot + 1) & (SlotCount - 1); }
-
-    constexpr CNameIndex() {
-        static_assert(NamedRowCount < UINT16_MAX);
-        for (size_t index = 0; index < NamedRowCount; index++) {
-            const std::string_view name = NamedRow(index).name;
-            size_t slot = SlotOf(name);
-            while (slots[slot] != 0 && NamedRow(slots[slot] - 1).name != name)
-                slot = NextSlot(slot);
-            if (slots[slot] == 0)
-                slots[slot] = static_cast<uint16_t>(index + 1);
-        }
-    }
-
-    constexpr Grapheme Find(std::string_view name) const {
-        for (size_t slot = SlotOf(name); slots[slot] != 0; slot = NextSlot(slot))
-            if (Tongara::CompareNames(NamedRow(slots[slot] - 1).name, name) == 0)
-                return NamedRow(slots[slot] - 1).code;
-        return 0;
-    }
-};
-
-constexpr CNameIndex NameIndex;
+/// Thousands of names are looked up at every start.
+constexpr Tongara::CNameIndex NameIndex(CommonGraphemeRows, RareGraphemeRows);
 
 /// Visits the one row of each named grapheme that is not an alias.
 template <class Visitor>
