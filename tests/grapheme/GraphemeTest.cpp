@@ -126,7 +126,8 @@ TEST(WeightClassTable, FindsTheRowOfAPatternOrOfAnyVariant) {
 
 TEST(WeightClassTable, RefusesMalformedText) {
     for (const char* text : {"a 0 raster", "aa 0 raster none", "a -1 raster none", "a 0 contour none",
-                             "a 0 raster graded 1 2", "a 0 raster graded 3 2 1", "a 1 raster none\na * raster right"})
+                             "a 0 raster graded 1 2", "a 0 raster graded 3 2 1", "a 1 raster none\na * raster right",
+                             "a 1 raster none\nb 1 raster none\na 0 omnifont none\na 1 raster right"})
         EXPECT_EQ(Testing::RaisedError([=] { CWeightClassTable(text, "file"); }), "ERR_DV_WEIGHT_CLASSES_CORRUPTED")
             << text;
 }
