@@ -25,6 +25,13 @@ TEST(Letters, EveryLetterSurvivesTheTripToItsNameAndToUtf16) {
 }
 
 // Trigram files and users' patterns store letter codes.
+TEST(Letters, CodesAreFrozen) {
+    uint32_t digest = 0;
+    for (Letter letter : ValidLetters)
+        digest = digest * 31 + GetUnicodeFromLetter(letter);
+    EXPECT_EQ(digest, 2382045753u);
+}
+
 TEST(NameIndex, FindsEachNameOnceWithTheFirstTableFirst) {
     struct CRow {
         const char* name;
@@ -37,13 +44,6 @@ TEST(NameIndex, FindsEachNameOnceWithTheFirstTableFirst) {
              {"a", 1}, {"ab", 2}, {"b", 3}, {"c", 5}, {"zz", 6}, {"", 0}, {"z", 0}, {"abc", 0}, {{"a\0", 2}, 0}})
         EXPECT_EQ(Index.Find(name), code) << name;
     static_assert(Index.Find("c") == 5);
-}
-
-TEST(Letters, CodesAreFrozen) {
-    uint32_t digest = 0;
-    for (Letter letter : ValidLetters)
-        digest = digest * 31 + GetUnicodeFromLetter(letter);
-    EXPECT_EQ(digest, 2382045753u);
 }
 
 TEST(Letters, NamesAndCharacters) {
