@@ -6,6 +6,7 @@
 #include "grapheme/GridSet.h"
 #include "platform/corvix/Text.h"
 #include "platform/tongara/Letter.h"
+#include "platform/tongara/NameIndex.h"
 
 namespace Draveth {
 
@@ -18,6 +19,9 @@ constexpr CGraphemeRow RareGraphemeRows[] = {
 static_assert(Tongara::IsSortedByName(CommonGraphemeRows) && Tongara::IsSortedByName(RareGraphemeRows));
 
 constexpr std::string_view UserPrefix = "User";
+
+/// Thousands of names are looked up at every start.
+constexpr Tongara::CNameIndex NameIndex(CommonGraphemeRows, RareGraphemeRows);
 
 /// Visits the one row of each named grapheme that is not an alias.
 template <class Visitor>
@@ -93,9 +97,7 @@ bool IsValidGrapheme(int code) {
 }
 
 Grapheme FindGrapheme(std::string_view name) {
-    if (const Grapheme grapheme = Tongara::FindCodeByName(CommonGraphemeRows, name))
-        return grapheme;
-    if (const Grapheme grapheme = Tongara::FindCodeByName(RareGraphemeRows, name))
+    if (const Grapheme grapheme = NameIndex.Find(name))
         return grapheme;
     if (const Grapheme grapheme = FindNumberedKanji(name))
         return grapheme;

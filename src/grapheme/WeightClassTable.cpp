@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <numeric>
 #include <span>
-#include <tuple>
+#include <utility>
 
 #include "grapheme/TableText.h"
 #include "platform/corvix/File.h"
@@ -15,8 +16,38 @@ namespace Draveth {
 namespace {
 
 bool ParseNumber(std::string_view word, int& number) {
+    // The table's numbers are a few digits, which are read here without the general conversion.
+    if (!word.empty() && word.size() <= 9 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) {
+        number = 0;
+        for (const char digit : word)
+            number = number * 10 + (digit - '0');
+        return true;
+    }
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     return error == std::errc() && end == word.data() + word.size() && number >= 0;
+}
+
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t' || character == '\r' || character == '\n';
+}
+
+/// The words of a line between blanks, as `Cvx::SplitInto` of `Cvx::Trim` gives them, in a loop that costs less on
+/// words of a few letters.
+std::span<const std::string_view> SplitWords(std::string_view line, std::span<std::string_view> room) {
+    while (!line.empty() && IsBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back()))
+        line.remove_suffix(1);
+    size_t count = 0;
+    for (size_t begin = 0; begin < line.size() && count < room.size();) {
+        size_t end = begin;
+        while (end < line.size() && line[end] != ' ')
+            end++;
+        if (end > begin)
+            room[count++] = line.substr(begin, end - begin);
+        begin = end + 1;
+    }
+    return room.first(count);
 }
 
 bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& weightClass) {
@@ -38,10 +69,12 @@ CWeightClassTable LoadStandardTable() {
 }  // namespace
 
 CWeightClassTable::CWeightClassTable(std::string_view text, std::string_view source) {
+    CNamed lastNamed;
     for (std::string_view line : TableLines(text))
-        Cvx::CheckOrThrow(ParseRow(line, rows.emplace_back()), ERR_DV_WEIGHT_CLASSES_CORRUPTED, source, line);
+        Cvx::CheckOrThrow(ParseRow(line, rows.emplace_back(), lastNamed), ERR_DV_WEIGHT_CLASSES_CORRUPTED, source,
+                          line);
 
-    std::ranges::sort(rows, {}, [](const CRow& row) { return std::tuple(row.classifier, row.grapheme, row.variant); });
+    SortRows();
     const auto overlap = std::ranges::adjacent_find(rows, [](const CRow& first, const CRow& second) {
         return first.classifier == second.classifier && first.grapheme == second.grapheme &&
                (first.variant == AnyVariant || first.variant == second.variant);
@@ -50,15 +83,41 @@ CWeightClassTable::CWeightClassTable(std::string_view text, std::string_view sou
         Cvx::GenCheck(ERR_DV_WEIGHT_CLASSES_CORRUPTED, source, GraphemeName(overlap->grapheme));
 }
 
-bool CWeightClassTable::ParseRow(std::string_view line, CRow& row) {
+void CWeightClassTable::SortRows() {
+    // The order is that of classifier, grapheme and variant. Rows are placed by a count of the rows of each classifier
+    // and grapheme, which costs far less than comparing them; those of one grapheme then come in the order of the text,
+    // which has them together and mostly by variant already.
+    const auto bucketOf = [](const CRow& row) {
+        CVX_ASSERT(row.grapheme > 0 && row.grapheme < GraphemeCount);
+        return (row.classifier == WeightClassifier::Raster ? GraphemeCount : 0) + row.grapheme;
+    };
+    std::vector<int> ends(2 * GraphemeCount + 1);
+    for (const CRow& row : rows)
+        ends[bucketOf(row) + 1]++;
+    std::partial_sum(ends.begin(), ends.end(), ends.begin());
+    std::vector<CRow> sorted(rows.size());
+    for (const CRow& row : rows)
+        sorted[ends[bucketOf(row)]++] = row;
+    for (auto first = sorted.begin(); first != sorted.end();) {
+        const auto last = sorted.begin() + ends[bucketOf(*first)];
+        std::sort(first, last, [](const CRow& a, const CRow& b) { return a.variant < b.variant; });
+        first = last;
+    }
+    rows = std::move(sorted);
+}
+
+bool CWeightClassTable::ParseRow(std::string_view line, CRow& row, CNamed& lastNamed) {
     // A row has seven words at most. The table has thousands of rows and is read at every start, so its words are not
     // gathered in a vector of their own; a row that fills the room has too many.
     std::array<std::string_view, 8> room;
-    const std::span<const std::string_view> words = Cvx::SplitInto(Cvx::Trim(line), room);
+    const std::span<const std::string_view> words = SplitWords(line, room);
     if (words.size() < 4 || words.size() == room.size() || (words[2] != "omnifont" && words[2] != "raster"))
         return false;
     row.classifier = words[2] == "raster" ? WeightClassifier::Raster : WeightClassifier::Omnifont;
-    row.grapheme = FindGrapheme(words[0]);
+    // The rows of a grapheme follow each other, so its name is mostly the one before.
+    if (words[0] != lastNamed.name)
+        lastNamed = {words[0], FindGrapheme(words[0])};
+    row.grapheme = lastNamed.grapheme;
     row.variant = AnyVariant;
     return row.grapheme != 0 && (words[1] == "*" || ParseNumber(words[1], row.variant)) &&
            ParseWeightClass(std::span(words).subspan(3), row.weightClass);

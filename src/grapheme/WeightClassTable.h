@@ -45,9 +45,16 @@ private:
         CWeightClass weightClass;
     };
 
+    /// A name of the text and its grapheme.
+    struct CNamed {
+        std::string_view name;
+        Grapheme grapheme = 0;
+    };
+
     std::vector<CRow> rows;
 
-    static bool ParseRow(std::string_view line, CRow& row);
+    void SortRows();
+    static bool ParseRow(std::string_view line, CRow& row, CNamed& lastNamed);
 };
 
 /// Searches the table of the standard patterns, patterns/weight-classes.txt in the data folder, which is read on first

@@ -124,9 +124,20 @@ TEST(WeightClassTable, FindsTheRowOfAPatternOrOfAnyVariant) {
     EXPECT_EQ(table.Find("#"_grapheme, 1, Omnifont), nullptr);
 }
 
+TEST(WeightClassTable, TakesBlanksAroundARowAndNumbersOfAnyLength) {
+    using enum WeightClassifier;
+    const CWeightClassTable table(
+        " \t# 0999999999  raster graded 0 000000007 2147483647\t\r\nrn 1000000000 omnifont right \r\n", "");
+    EXPECT_EQ(table.Find("#"_grapheme, 999999999, Raster)->thresholds, (std::array{0, 7, 2147483647}));
+    EXPECT_EQ(table.Find("rn"_grapheme, 1000000000, Omnifont)->type, CWeightClass::AlwaysRight);
+}
+
 TEST(WeightClassTable, RefusesMalformedText) {
-    for (const char* text : {"a 0 raster", "aa 0 raster none", "a -1 raster none", "a 0 contour none",
-                             "a 0 raster graded 1 2", "a 0 raster graded 3 2 1", "a 1 raster none\na * raster right"})
+    for (const char* text :
+         {"a 0 raster", "aa 0 raster none", "a -1 raster none", "a 0 contour none", "a 0 raster graded 1 2",
+          "a 0 raster graded 3 2 1", "a 1 raster none\na * raster right",
+          "a 1 raster none\nb 1 raster none\na 0 omnifont none\na 1 raster right", "a\t0 raster none",
+          "a +1 raster none", "a 2147483648 raster none", "a 0 raster graded 1 2 3x", "a 0 raster graded 1 2 3 4"})
         EXPECT_EQ(Testing::RaisedError([=] { CWeightClassTable(text, "file"); }), "ERR_DV_WEIGHT_CLASSES_CORRUPTED")
             << text;
 }

@@ -1,6 +1,8 @@
 #include "grapheme/letters/GraphicsType.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 #include "grapheme/letters/StandardLetters.h"
 
@@ -29,13 +31,18 @@ GraphicsType GetGraphicsType(const CLetterSet& alphabet) {
 }
 
 GraphicsType GetLanguageGraphicsType(LanguageId language) {
-    static const auto types = [] {
-        std::array<GraphicsType, Tongara::languagesCount> byLanguage;
-        for (LanguageId id = 0; id < Tongara::languagesCount; id++)
-            byLanguage[id] = GetGraphicsType(Tongara::GetLanguageAlphabet(id));
-        return byLanguage;
-    }();
-    return Tongara::IsValidLanguageId(language) ? types[language] : GraphicsType::None;
+    if (!Tongara::IsValidLanguageId(language))
+        return GraphicsType::None;
+    // Found when a language is first asked for, as a run uses few of them. The type is kept plus one, so
+    // that 0 means not yet found; threads that find it at once store the same value.
+    static std::array<std::atomic<uint8_t>, Tongara::languagesCount> keptTypes = {};
+    std::atomic<uint8_t>& kept = keptTypes[language];
+    uint8_t typePlusOne = kept.load(std::memory_order_relaxed);
+    if (typePlusOne == 0) {
+        typePlusOne = static_cast<uint8_t>(GetGraphicsType(Tongara::GetLanguageAlphabet(language))) + 1;
+        kept.store(typePlusOne, std::memory_order_relaxed);
+    }
+    return static_cast<GraphicsType>(typePlusOne - 1);
 }
 
 }  // namespace Draveth

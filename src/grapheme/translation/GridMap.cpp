@@ -5,6 +5,8 @@
 namespace Draveth {
 
 CGridMap::CGridMap(const CGridMap& source, const CLetterSet& letters, bool keepSmallCaps) {
+    // Room for every grapheme of the source at once, as growing one grapheme at a time costs more than the strings.
+    entries.resize(source.entries.size());
     for (Grapheme grapheme = 0; grapheme < source.EntryCount(); grapheme++)
         for (const CString string : source.Strings(grapheme))
             if (letters.HasAll(string.letters) && (keepSmallCaps || !string.flags.Has(TranslationFlag::SmallCapsOnly)))

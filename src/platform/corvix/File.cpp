@@ -125,7 +125,8 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 
 std::string ReadTextFile(const std::string& path) {
     const std::vector<uint8_t> bytes = ReadFile(path);
-    return {bytes.begin(), bytes.end()};
+    // Copied as one block; from the byte iterators it went a byte at a time.
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {

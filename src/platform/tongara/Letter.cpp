@@ -4,6 +4,7 @@
 
 #include "platform/corvix/Text.h"
 #include "platform/tongara/LetterSet.h"
+#include "platform/tongara/NameIndex.h"
 
 // The compiler derives every table here from the rows, so none costs anything at start.
 namespace Tongara {
@@ -25,6 +26,8 @@ constexpr struct {
 } SecondCharacters[] = {{u'Ș', "S,"_letter}, {u'ș', "s,"_letter}, {u'Ț', "T,"_letter}, {u'ț', "t,"_letter}};
 
 static_assert(IsSortedByName(CommonLetterRows) && IsSortedByName(JapaneseLetterRows));
+
+constexpr CNameIndex LetterNames(CommonLetterRows, JapaneseLetterRows);
 static_assert(std::size(CommonLetterRows) + std::size(JapaneseLetterRows) + 1 == FirstNumberedKanji);
 static_assert(std::size(NumberedKanji) == NumberedKanjiCount + 1);
 
@@ -88,9 +91,7 @@ constexpr CLetterSet LinguisticLetters =
 constexpr CLetterSet ValidLetters = LinguisticLetters | LettersOfKind(CLetterRow::Sign);
 
 Letter FindLetter(std::string_view name) {
-    if (const Letter letter = FindCodeByName(CommonLetterRows, name))
-        return letter;
-    if (const Letter letter = FindCodeByName(JapaneseLetterRows, name))
+    if (const Letter letter = LetterNames.Find(name))
         return letter;
     const Letter kanji = GetLetterFromUnicode(CodePointOfName(name, "0x", "0123456789abcdef"));
     return kanji >= FirstNumberedKanji ? kanji : Letter{0};

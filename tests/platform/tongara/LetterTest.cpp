@@ -3,6 +3,7 @@
 #include "platform/tongara/CaseMapping.h"
 #include "platform/tongara/Language.h"
 #include "platform/tongara/LetterSet.h"
+#include "platform/tongara/NameIndex.h"
 #include "platform/tongara/UnicodeScripts.h"
 
 namespace Tongara {
@@ -29,6 +30,20 @@ TEST(Letters, CodesAreFrozen) {
     for (Letter letter : ValidLetters)
         digest = digest * 31 + GetUnicodeFromLetter(letter);
     EXPECT_EQ(digest, 2382045753u);
+}
+
+TEST(NameIndex, FindsEachNameOnceWithTheFirstTableFirst) {
+    struct CRow {
+        const char* name;
+        int code;
+    };
+    static constexpr CRow First[] = {{"a", 1}, {"ab", 2}, {"b", 3}};
+    static constexpr CRow Second[] = {{"a", 4}, {"c", 5}, {"zz", 6}};
+    static constexpr CNameIndex Index(First, Second);
+    for (const auto& [name, code] : std::initializer_list<std::pair<std::string_view, int>>{
+             {"a", 1}, {"ab", 2}, {"b", 3}, {"c", 5}, {"zz", 6}, {"", 0}, {"z", 0}, {"abc", 0}, {{"a\0", 2}, 0}})
+        EXPECT_EQ(Index.Find(name), code) << name;
+    static_assert(Index.Find("c") == 5);
 }
 
 TEST(Letters, NamesAndCharacters) {
