@@ -10,15 +10,20 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 option(DRAVETH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(DRAVETH_LTO "Optimise the reading programs across files at link time (release builds with GCC)" ON)
 
+# A designated initializer that names some members leaves the rest at their defaults, which is how the code fills
+# records in every layer; GCC 12 warns of each member left out.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 raises these falsely inside the standard library.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                      -Wno-stringop-overread)
-endif()
+# GCC 12 raises some warnings falsely from inside the standard library; the few files where it does switch them off
+# for themselves beside their targets, so that the warnings hold everywhere else.
 if(DRAVETH_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+  # GCC warns that its sanitizers raise the rate of these false warnings. This build looks for faults as it runs;
+  # the ordinary builds keep the warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                        -Wno-stringop-overread)
+  endif()
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(DRAVETH_SANITIZE _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)

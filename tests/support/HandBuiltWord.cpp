@@ -51,12 +51,25 @@ struct CIdleWordVertex final : CWordVertex {
     bool AcceptArc(CGLDArc&) override { return false; }
 };
 
+/// Makes an analyser the current one for as long as it lives, and then puts back the one before.
+class CCurrentAnalyser {
+public:
+    explicit CCurrentAnalyser(CContextAnalizer& analizer) : previous(CContextAnalizer::SetCurrent(&analizer)) {}
+    ~CCurrentAnalyser() { CContextAnalizer::SetCurrent(previous); }
+    CCurrentAnalyser(const CCurrentAnalyser&) = delete;
+    CCurrentAnalyser& operator=(const CCurrentAnalyser&) = delete;
+
+private:
+    CContextAnalizer* const previous;
+};
+
 /// A session without patterns.
 struct CBareServices final : IFragmentServices {
     CContextAnalizer& analizer;
     IFragmentServices* const previous = SetCurrent(this);
+    const CCurrentAnalyser current;
 
-    explicit CBareServices(CContextAnalizer& analizer) : analizer(analizer) { CContextAnalizer::SetCurrent(&analizer); }
+    explicit CBareServices(CContextAnalizer& analizer) : analizer(analizer), current(analizer) {}
     ~CBareServices() { SetCurrent(previous); }
 
     const IAnalyserView& Analyser() override { return analizer; }

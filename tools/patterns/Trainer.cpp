@@ -48,7 +48,7 @@ public:
 
 }  // namespace
 
-CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, std::string manifest, std::ostream& log,
+CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, const std::string& manifest, std::ostream& log,
                    std::ostream& report)
     : maker(maker),
       folder(std::move(folder)),

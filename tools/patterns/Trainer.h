@@ -14,7 +14,7 @@ public:
     /// Progress goes to `log`, and the measurements to `report`. The `manifest` folder holds the file that binds
     /// first-level rules to graphemes, the rule programs that the engine asks for by name, and the confusions of the
     /// engine on worn pages.
-    CTrainer(const CSampleMaker& maker, std::string folder, std::string manifest, std::ostream& log,
+    CTrainer(const CSampleMaker& maker, std::string folder, const std::string& manifest, std::ostream& log,
              std::ostream& report);
 
     /// Bold and Underline need the raster patterns of Normal in the folder, and the types that share Normal's rules

@@ -17,9 +17,10 @@ public:
         const auto isWithin = [](int difference, int tolerance) {
             return static_cast<unsigned>(difference + tolerance) <= static_cast<unsigned>(2 * tolerance);
         };
-        return isWithin(other.width - size.width, widthTolerance) &
-               isWithin(other.height - size.height, heightTolerance) &
-               isWithin(other.base - size.base, heightTolerance);
+        const bool width = isWithin(other.width - size.width, widthTolerance);
+        const bool height = isWithin(other.height - size.height, heightTolerance);
+        const bool base = isWithin(other.base - size.base, heightTolerance);
+        return width & height & base;
     }
     /// Whether the image fits on the pattern's raster and is within a fifth of its size and base line.
     bool SizeMatches(const CCachePattern& pattern) const;

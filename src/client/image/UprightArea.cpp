@@ -79,9 +79,11 @@ Cvx::CRect CUprightArea::ToPage(const Cvx::CRect& box) const {
     if (turn == 0)
         return box.Shifted(rect.left, rect.top).Intersection(rect);
     Cvx::CRect result;
+    // Both images turn about their whole-pixel centres.
+    const int centreX = ink.Width() / 2, centreY = ink.Height() / 2;
     for (const int x : {box.left, box.right - 1}) {
         for (const int y : {box.top, box.bottom - 1}) {
-            const double dx = x - ink.Width() / 2, dy = y - ink.Height() / 2;
+            const double dx = x - centreX, dy = y - centreY;
             const int pageX =
                 rect.left + rect.Width() / 2 + static_cast<int>(std::lround(dx * std::cos(turn) + dy * std::sin(turn)));
             const int pageY =

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "context/analysis/PassAlphabet.h"
@@ -62,7 +63,8 @@ public:
         CVX_ASSERT(current != nullptr);
         return *current;
     }
-    static void SetCurrent(CContextAnalizer* analizer) { current = analizer; }
+    /// Returns the analyser that was current before, for a caller that must put it back.
+    static CContextAnalizer* SetCurrent(CContextAnalizer* analizer) { return std::exchange(current, analizer); }
 
     /// `CreateProcessors` must follow.
     explicit CContextAnalizer(Cvx::CPtr<ITextLanguage> languageSet, int translationIndex = 0);

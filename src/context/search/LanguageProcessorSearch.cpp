@@ -159,8 +159,10 @@ int CLanguageProcessor::EvaluateVariant(std::unique_ptr<CContextVariant> variant
     for (CModel* model : takers) {
         if (!IsEmergency() && IsContextStackLarge())
             break;
-        produced += model->GenerateVariants(model == takers.back() ? std::move(variant)
-                                                                   : std::make_unique<CContextVariant>(*variant));
+        const bool isLast = model == takers.back();
+        // The last taker gets the variant itself, and the loop ends with it.
+        // NOLINTNEXTLINE(bugprone-use-after-move)
+        produced += model->GenerateVariants(isLast ? std::move(variant) : std::make_unique<CContextVariant>(*variant));
     }
     return produced;
 }

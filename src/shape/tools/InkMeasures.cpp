@@ -78,7 +78,8 @@ CFixedNumber CRasterAndContourTools::PenWidthInRect(CImageRect rect) const {
 
     // Each pair of turns is a stair that a smooth outline would cross by its diagonal.
     const int64_t turns = image->ContourImage().SumOverContours(rect);
-    const double shortcuts = static_cast<double>(turns) - std::sqrt(static_cast<double>(turns * turns / 2));
+    const int64_t halfSquare = turns * turns / 2;
+    const double shortcuts = static_cast<double>(turns) - std::sqrt(static_cast<double>(halfSquare));
     const int64_t length = TruncateDouble(ink.MeasureEdges().perimeter - shortcuts) + 4;
     return WidthOfStroke(length, std::max<int64_t>(length * length - 16 * int64_t{area}, 0));
 }

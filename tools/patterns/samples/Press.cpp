@@ -208,8 +208,11 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const 
 
     const float keptWidth = (shape.keepTo - shape.keepFrom) * box.Width() - typeface.Slant() * box.Height();
     const bool mayLoseFoot = effect == PrintEffect::UnderlineErased || shape.keepTo - shape.keepFrom < 1;
-    if (piece.IsEmpty() || piece.Rows() / scale < (mayLoseFoot ? 0.5f : 0.85f) * box.Height() - 1.5f ||
-        piece.Width() / scale < 0.6f * keptWidth - 1)
+    if (piece.IsEmpty())
+        return std::nullopt;
+    // Whole pixels of the line as scanned.
+    const int rows = piece.Rows() / scale, width = piece.Width() / scale;
+    if (rows < (mayLoseFoot ? 0.5f : 0.85f) * box.Height() - 1.5f || width < 0.6f * keptWidth - 1)
         return std::nullopt;
     if (shape.isMark)
         piece.baseLine = piece.Rows();
