@@ -1,5 +1,5 @@
-#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
 

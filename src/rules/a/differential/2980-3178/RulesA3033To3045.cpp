@@ -1,7 +1,7 @@
-#include "rules/a/differential/2980-3178/LeftHalfTop.h"
-#include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
 #include "rules/a/differential/2980-3178/TopNotchGap.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftHalfTop.h"
+#include "rules/shared/LowPieceAboveTall.h"
 
 namespace Draveth::Rules {
 

@@ -1,6 +1,6 @@
-#include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
-#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowPieceAboveTall.h"
+#include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
 

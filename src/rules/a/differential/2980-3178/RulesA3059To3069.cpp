@@ -1,7 +1,7 @@
-#include "rules/a/differential/2980-3178/RightPieces.h"
-#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/a/differential/2980-3178/RightStrokes.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightPieces.h"
+#include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
 

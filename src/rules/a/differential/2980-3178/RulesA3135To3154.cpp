@@ -1,7 +1,7 @@
 #include "rules/a/differential/2980-3178/Blocks.h"
-#include "rules/a/differential/2980-3178/LeftBays.h"
-#include "rules/a/differential/2980-3178/UpperMiddleSides.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftBays.h"
+#include "rules/shared/UpperMiddleSides.h"
 
 namespace Draveth::Rules {
 

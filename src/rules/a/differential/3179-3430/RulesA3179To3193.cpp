@@ -1,5 +1,5 @@
-#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperPieces.h"
 
 namespace Draveth::Rules {
 

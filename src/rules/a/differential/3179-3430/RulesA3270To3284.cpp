@@ -1,6 +1,6 @@
 #include "rules/a/differential/3179-3430/TopPieceSlant.h"
-#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperPieces.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "rules/a/differential/3179-3430/SharedTopSteps.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopSteps.h"
 
 namespace Draveth::Rules {
 

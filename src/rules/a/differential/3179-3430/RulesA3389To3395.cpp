@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/a/differential/2385-2790/TopPieces.h"
-#include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/StrokeDownFromTop.h"
+#include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3179-3430/LeftSideBay.h"
+#include "rules/shared/LeftSideBay.h"
 
 namespace Draveth::Rules {
 

@@ -1,6 +1,6 @@
-#include "rules/a/differential/3179-3430/LeftSideBay.h"
-#include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftSideBay.h"
+#include "rules/shared/StrokeDownFromTop.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/shared/TopEndsAndRightTop.h"
 
 namespace Draveth::Rules {
 

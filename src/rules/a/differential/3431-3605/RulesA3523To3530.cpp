@@ -1,5 +1,5 @@
-#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/kit/PairBlock.h"
+#include "rules/shared/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 

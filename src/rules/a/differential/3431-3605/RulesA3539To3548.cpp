@@ -1,6 +1,6 @@
-#include "rules/a/differential/2980-3178/RightRegions.h"
-#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/kit/PairBlock.h"
+#include "rules/shared/RightPartMeasures.h"
+#include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
 

@@ -1,7 +1,7 @@
 #include "rules/a/differential/3431-3605/LeftSide.h"
-#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/a/differential/3431-3605/UpperRightMark.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/a/differential/3431-3605/RightPartMeasures.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 

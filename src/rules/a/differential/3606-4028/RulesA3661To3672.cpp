@@ -1,6 +1,6 @@
-#include "rules/a/differential/3606-4028/TopPiece.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/library/Cuts.h"
+#include "rules/shared/TopPiece.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "rules/a/differential/3606-4028/TopPiece.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPiece.h"
 
 namespace Draveth::Rules {
 

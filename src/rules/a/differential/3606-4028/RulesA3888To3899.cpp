@@ -1,5 +1,5 @@
-#include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieceBays.h"
 
 namespace Draveth::Rules {
 

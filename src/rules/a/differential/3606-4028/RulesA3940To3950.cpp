@@ -1,6 +1,6 @@
-#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
-#include "rules/a/differential/3606-4028/SharedA3888To4028.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieceBays.h"
+#include "rules/shared/UpperCornersAndPiece.h"
 
 namespace Draveth::Rules {
 

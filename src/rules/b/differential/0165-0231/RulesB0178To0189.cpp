@@ -1,4 +1,4 @@
-#include "rules/a/differential/0595-0791/UpperRightPieceHoles.h"
+#include "rules/shared/UpperRightPieceHoles.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/1602-1906/Pieces.h"
+#include "rules/shared/Pieces.h"
 
 namespace Draveth::Rules {
 

@@ -1,6 +1,6 @@
-#include "rules/a/differential/2980-3178/LeftHalfTop.h"
-#include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftHalfTop.h"
+#include "rules/shared/LowPieceAboveTall.h"
 
 namespace Draveth::Rules {
 

@@ -1,6 +1,6 @@
-#include "rules/a/differential/2980-3178/LeftBays.h"
-#include "rules/a/differential/2980-3178/UpperMiddleSides.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftBays.h"
+#include "rules/shared/UpperMiddleSides.h"
 
 namespace Draveth::Rules {
 

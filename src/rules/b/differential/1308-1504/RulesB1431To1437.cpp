@@ -1,5 +1,5 @@
-#include "rules/a/differential/2385-2790/TopPieces.h"
-#include "rules/a/differential/3179-3430/SharedTopSteps.h"
+#include "rules/shared/TopPieces.h"
+#include "rules/shared/TopSteps.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "rules/a/differential/3431-3605/RightPartMeasures.h"
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/shared/RightPartMeasures.h"
+#include "rules/shared/TopEndsAndRightTop.h"
 
 namespace Draveth::Rules {
 

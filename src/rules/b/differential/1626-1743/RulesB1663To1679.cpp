@@ -1,5 +1,5 @@
-#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperCornersAndPiece.h"
 
 namespace Draveth::Rules {
 

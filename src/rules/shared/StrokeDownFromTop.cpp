@@ -1,4 +1,4 @@
-#include "rules/a/differential/3179-3430/StrokeDownFromTop.h"
+#include "rules/shared/StrokeDownFromTop.h"
 
 namespace Draveth::Rules {
 

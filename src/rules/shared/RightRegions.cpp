@@ -1,4 +1,4 @@
-#include "rules/a/differential/2980-3178/RightRegions.h"
+#include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/RightPartMeasures.h"
+#include "rules/shared/RightPartMeasures.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3606-4028/TopPiece.h"
+#include "rules/shared/TopPiece.h"
 
 namespace Draveth::Rules {
 

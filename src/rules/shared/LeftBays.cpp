@@ -1,4 +1,4 @@
-#include "rules/a/differential/2980-3178/LeftBays.h"
+#include "rules/shared/LeftBays.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3179-3430/SharedTopSteps.h"
+#include "rules/shared/TopSteps.h"
 
 namespace Draveth::Rules {
 

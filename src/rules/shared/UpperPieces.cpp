@@ -1,4 +1,4 @@
-#include "rules/a/differential/3179-3430/UpperPieces.h"
+#include "rules/shared/UpperPieces.h"
 
 #include <optional>
 

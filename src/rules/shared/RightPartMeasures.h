@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/a/differential/3179-3430/SharedTopSteps.h"
-#include "rules/a/differential/3431-3605/SharedA3431To3481.h"
+#include "rules/shared/TopEndsAndRightTop.h"
+#include "rules/shared/TopSteps.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2385-2790/TopPieces.h"
+#include "rules/shared/TopPieces.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "rules/kit/DiffRun.h"
 
-// What rules of several files push.
+// The offsets of the upper left and the notches of the top and bottom, which rules of both modules push.
 
 namespace Draveth::Rules {
 

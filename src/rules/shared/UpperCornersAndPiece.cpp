@@ -1,4 +1,4 @@
-#include "rules/a/differential/3606-4028/SharedA3819To3887.h"
+#include "rules/shared/UpperCornersAndPiece.h"
 
 namespace Draveth::Rules {
 

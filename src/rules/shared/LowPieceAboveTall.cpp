@@ -1,4 +1,4 @@
-#include "rules/a/differential/2980-3178/LowPieceAboveTall.h"
+#include "rules/shared/LowPieceAboveTall.h"
 
 namespace Draveth::Rules {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/a/differential/2980-3178/RightRegions.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightRegions.h"
 
-// What several rules of these files push or measure alike.
+// The ends of the top and the right top, which rules of both modules push or measure alike.
 
 namespace Draveth::Rules {
 

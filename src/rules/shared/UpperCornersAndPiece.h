@@ -2,7 +2,7 @@
 
 #include "rules/kit/DiffRun.h"
 
-// Steps that several rules of these slots take alike.
+// Steps on the upper corners and the piece that holds them that rules of both modules take alike.
 
 namespace Draveth::Rules {
 

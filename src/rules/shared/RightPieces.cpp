@@ -1,4 +1,4 @@
-#include "rules/a/differential/2980-3178/RightPieces.h"
+#include "rules/shared/RightPieces.h"
 
 namespace Draveth::Rules {
 

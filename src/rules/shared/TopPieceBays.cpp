@@ -1,4 +1,4 @@
-#include "rules/a/differential/3606-4028/SharedA3888To4028.h"
+#include "rules/shared/TopPieceBays.h"
 
 namespace Draveth::Rules {
 
