@@ -2,6 +2,7 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LeftHalfTop.h"
 #include "rules/shared/LowPieceAboveTall.h"
+#include "rules/shared/RightTopPieces.h"
 
 namespace Draveth::Rules {
 
@@ -29,27 +30,8 @@ bool PushLowerHolesOrSettle(CDiffRun& run, const CContourPixel& rightTop, const 
 // ray from the right leaves the upper left piece and, in bold type, that piece's hull. Two small pieces at the right
 // over a tall lowest one are the second reading.
 void RuleA3033(CDiffRun& run) {
-    const auto rightTopLeft = run.Extreme(run.RightHalf(), -110);
-    const auto rightTopRight = run.Extreme(run.RightHalf(), -70);
-    const auto bottom = run.Extreme(90);
-    const CConnectedContour firstPiece = ContourOf(rightTopLeft);
-    const CConnectedContour secondPiece = ContourOf(rightTopRight);
-    const CConnectedContour lowestPiece = ContourOf(bottom);
-    if (const auto rightTop = Between(rightTopLeft, rightTopRight))
-        run.PushRatio(rightTop.MaxConcavityDepth(90), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (!rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom) &&
-        !rightTopRight.SameContour(bottom) && ContourHeight(firstPiece) < run.Height() * 307_fx &&
-        ContourHeight(secondPiece) < run.Height() * 307_fx && ContourHeight(lowestPiece) > run.Height() * 614_fx)
-        return run.SecondWins();
-    if (rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom)) {
-        run.PushRatio(ContourHeight(firstPiece) + 1_px, ContourWidth(firstPiece) + 1_px);
-        run.PushRatio(firstPiece.HullDeviation(512_fx * 1024_fx), ContourHeight(firstPiece) + 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushCount(run.CountContours(2_px));
+    if (PushRightTopPiecesOrSettle(run, 512_fx * 1024_fx))
+        return;
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const CConnectedContour upperLeftPiece = run.ContourAt(-100);

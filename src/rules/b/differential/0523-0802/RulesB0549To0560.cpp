@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/HalvesNotches.h"
 
 namespace Draveth::Rules {
 
@@ -73,18 +74,7 @@ void RuleB550(CDiffRun& run) {
 // How far the bottom's left lies right of the top's, in widths, and the notch in the top against the one in the
 // bottom.
 void RuleB553(CDiffRun& run) {
-    const auto topLeft = run.Extreme(run.TopHalf(), -150);
-    const auto topRight = run.Extreme(run.TopHalf(), -30);
-    const auto bottomLeft = run.Extreme(run.BottomHalf(), 150);
-    run.PushRatio(DeltaX(bottomLeft, topLeft), run.Width() - 1_px);
-    const auto bottomRight = run.Extreme(run.BottomHalf(), 30);
-    const auto top = Between(topLeft, topRight);
-    const auto bottom = Between(bottomRight, bottomLeft);
-    if (top && bottom && bottom.ConcavityDepth(-90, Bend::Left) > 0_fx)
-        run.PushRatio(top.ConcavityDepth(90, Bend::Left), bottom.ConcavityDepth(-90, Bend::Left));
-    else
-        run.PushUndefined();
-    run.PushPair(WeightsThenDistances);
+    PushLeftShiftAndHalvesNotches(run, WeightsThenDistances);
 }
 
 // A deep notch in the top between the upper corners is the first reading; otherwise whether the bottom has two

@@ -1,6 +1,7 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LeftHalfTop.h"
 #include "rules/shared/LowPieceAboveTall.h"
+#include "rules/shared/RightTopPieces.h"
 
 namespace Draveth::Rules {
 
@@ -9,27 +10,8 @@ DiffRule RuleA3036, RuleA3037, RuleA3041, RuleA3042;
 // The bay from below between the tops of the right half, in pens, the shape and hull of a piece holding both, and the
 // number of pieces. Two low pieces at the top of the right half over a tall lowest one are the second reading.
 void RuleB1265(CDiffRun& run) {
-    const auto rightTopLeft = run.Extreme(run.RightHalf(), -110);
-    const auto rightTopRight = run.Extreme(run.RightHalf(), -70);
-    const auto bottom = run.Extreme(90);
-    const CConnectedContour firstPiece = ContourOf(rightTopLeft);
-    const CConnectedContour secondPiece = ContourOf(rightTopRight);
-    const CConnectedContour lowestPiece = ContourOf(bottom);
-    if (const auto rightTop = Between(rightTopLeft, rightTopRight))
-        run.PushRatio(rightTop.MaxConcavityDepth(90), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (!rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom) &&
-        !rightTopRight.SameContour(bottom) && ContourHeight(firstPiece) < run.Height() * 307_fx &&
-        ContourHeight(secondPiece) < run.Height() * 307_fx && ContourHeight(lowestPiece) > run.Height() * 614_fx)
-        return run.SecondWins();
-    if (rightTopLeft.SameContour(rightTopRight) && !rightTopLeft.SameContour(bottom)) {
-        run.PushRatio(ContourHeight(firstPiece) + 1_px, ContourWidth(firstPiece) + 1_px);
-        run.PushRatio(firstPiece.HullDeviation(512_fx), ContourHeight(firstPiece) + 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushCount(run.CountContours(2_px));
+    if (PushRightTopPiecesOrSettle(run, 512_fx))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
