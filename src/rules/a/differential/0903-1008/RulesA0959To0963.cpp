@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowerRightHolesAndDents.h"
 
 namespace Draveth::Rules {
 
@@ -116,16 +117,7 @@ void RuleA962(CDiffRun& run) {
 
 // The holes of the lower right piece, and the dents of the left side against those of the right.
 void RuleA963(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 20);
-    run.PushCount(ContourOf(lowerRight).HoleCount(3_px));
-    const auto rightSide = Between(run.Extreme(run.TopHalf(), -20), lowerRight);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -160);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 160);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (rightSide && leftSide)
-        run.PushRatio(leftSide.HullDeviation(Bend::Right) - rightSide.HullDeviation(Bend::Right), run.Width());
-    else
-        run.PushUndefined();
+    PushLowerRightHolesAndSideDents(run);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowerRightHolesAndDents.h"
 
 namespace Draveth::Rules {
 
@@ -7,16 +8,7 @@ DiffRule RuleA817, RuleA943, RuleA954, RuleA956, RuleA963, RuleA965, RuleA971, R
 // The holes of the lower right piece, and how much more the left side dents than the right; the distances only in
 // printer and bold type.
 void RuleB291(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 20);
-    run.PushCount(ContourOf(lowerRight).HoleCount(3_px));
-    const auto rightSide = Between(run.Extreme(run.TopHalf(), -20), lowerRight);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -160);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 160);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (rightSide && leftSide)
-        run.PushRatio(leftSide.HullDeviation(Bend::Right) - rightSide.HullDeviation(Bend::Right), run.Width());
-    else
-        run.PushUndefined();
+    PushLowerRightHolesAndSideDents(run);
     run.PushPair(OmnifontPairScore);
     if (run.IsPrinter() || run.IsBold())
         run.PushPair(Distances);
