@@ -1,6 +1,7 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LeftSideBay.h"
 #include "rules/shared/StrokeDownFromTop.h"
+#include "rules/shared/TwinMarksOverBody.h"
 
 namespace Draveth::Rules {
 
@@ -88,37 +89,8 @@ void RuleA3421(CDiffRun& run) {
 // the number of pieces; for a low, wide top piece, the bay in its top, a deep one being the second reading, and
 // whether its underside has two notches; and whether the upper right and the upper left are one piece.
 void RuleA3422(CDiffRun& run) {
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto bottom = run.Extreme(90);
-    if (AreTwinMarks(leftTop, rightTop, bottom, run.Height()))
-        return run.SecondWins();
-
-    if (leftTop.SameContour(rightTop) && !leftTop.SameContour(bottom)) {
-        const CConnectedContour upperPiece = ContourOf(leftTop);
-        const auto pieceLeft = upperPiece.ExtremePixel(175);
-        const auto pieceRight = upperPiece.ExtremePixel(5);
-        const auto upperSide = Between(pieceLeft, pieceRight);
-        const auto underside = Between(pieceRight, pieceLeft);
-        if (upperSide && underside)
-            run.PushRatio(upperSide.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), run.PenWidth());
-        else
-            run.PushUndefined();
-        CContourPixel lowerDip;
-        if (underside)
-            lowerDip = underside.ConcavityPixel(90, Bend::Left);
-        if (lowerDip) {
-            const CFixedNumber pieceHeight = Max(ContourHeight(upperPiece), 1_px);
-            run.PushRatio(FromTop(upperPiece.BoundingRect(), lowerDip), pieceHeight);
-            run.PushRatio(run.StrokeWidthAt(lowerDip), pieceHeight);
-        } else {
-            run.PushUndefined(2);
-        }
-    } else {
-        run.PushUndefined(3);
-    }
-    run.PushCount(run.CountContours(3_px));
-    run.PushPair(ScoreDistancesWeights);
+    if (PushUpperPieceDipOrSettle(run, true))
+        return;
 
     const auto top = run.Extreme(-90);
     const CConnectedContour topPiece = ContourOf(top);

@@ -1,6 +1,7 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LeftSideBay.h"
 #include "rules/shared/StrokeDownFromTop.h"
+#include "rules/shared/TwinMarksOverBody.h"
 
 namespace Draveth::Rules {
 
@@ -21,27 +22,7 @@ void RuleB1464(CDiffRun& run) {
 // Two like marks over the halves of a tall body are the second reading. For a piece holding both tops over the
 // lowest one, its dip in the top against its bay in the underside, in pens; and the number of pieces.
 void RuleB1469(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto bottom = run.Extreme(90);
-    if (AreTwinMarks(leftTop, rightTop, bottom, run.Height()))
-        return run.SecondWins();
-    if (leftTop.SameContour(rightTop) && !leftTop.SameContour(bottom)) {
-        const CConnectedContour upperPiece = ContourOf(leftTop);
-        const auto pieceLeft = upperPiece.ExtremePixel(175);
-        const auto pieceRight = upperPiece.ExtremePixel(5);
-        const auto upperSide = Between(pieceLeft, pieceRight);
-        const auto underside = Between(pieceRight, pieceLeft);
-        if (upperSide && underside)
-            run.PushRatio(upperSide.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), pen);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(3_px));
-    run.PushPair(ScoreDistancesWeights);
+    PushUpperPieceDipOrSettle(run, false);
 }
 
 // Outside italic type, two upper pieces apart are the first reading. A single upper piece over the lowest one gives
