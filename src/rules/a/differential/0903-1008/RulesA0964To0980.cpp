@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/OppositeSideBays.h"
 
 namespace Draveth::Rules {
 
@@ -6,16 +7,7 @@ DiffRule RuleA906;
 
 // The bay of the right side against that of the left, and how far the leftmost point lies from the middle row.
 void RuleA965(CDiffRun& run) {
-    const auto lowerRight = run.Extreme(60);
-    const auto upperRight = run.Extreme(-60);
-    const auto leftPart = Between(lowerRight, upperRight);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (leftPart && rightSide)
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) - leftPart.ConcavityDepth(0, Bend::Left),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushRatio(run.FromMiddleRow(run.Extreme(180)), run.Height());
+    PushOppositeSideBays(run, 60, 180);
     run.PushPair(DistancesThenWeights);
 }
 

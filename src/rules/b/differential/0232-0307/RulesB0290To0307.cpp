@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LowerRightHolesAndDents.h"
+#include "rules/shared/OppositeSideBays.h"
 
 namespace Draveth::Rules {
 
@@ -154,16 +155,7 @@ void RuleB300(CDiffRun& run) {
 // How much deeper the bay of the right side is than that of the left one, and how far the rightmost place lies from
 // the middle row.
 void RuleB304(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(120);
-    const auto upperLeft = run.Extreme(-120);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    const auto rightSide = Between(upperLeft, lowerLeft);
-    if (leftSide && rightSide)
-        run.PushRatio(rightSide.ConcavityDepth(0, Bend::Left) - leftSide.ConcavityDepth(180, Bend::Left),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushRatio(run.FromMiddleRow(run.Extreme(0)), run.Height());
+    PushOppositeSideBays(run, 120, 0);
     run.PushPair(DistancesThenWeights);
 }
 
