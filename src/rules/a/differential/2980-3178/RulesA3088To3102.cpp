@@ -1,5 +1,6 @@
 #include "rules/a/differential/2980-3178/Blocks.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftWindows.h"
 
 namespace Draveth::Rules {
 
@@ -220,21 +221,7 @@ void RuleA3098(CDiffRun& run) {
 // stroke that the ray meets, against how far in that stroke lies.
 void RuleA3099(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    if (run.Height() > 10240_fx) {
-        const CImagePoint topInk =
-            run.InkCentre(CImageRect::FromPoints(run.PointAt(0_fx, 0_fx), run.PointAt(512_fx, 204_fx)));
-        const CImagePoint bottomInk =
-            run.InkCentre(CImageRect::FromPoints(run.PointAt(0_fx, 819_fx), run.PointAt(512_fx, 1024_fx)));
-        run.PushRatio(DeltaX(topInk, bottomInk), run.Width());
-    } else {
-        run.PushUndefined();
-    }
-    const auto fromLeft = run.Hit(run.ImageRect().LeftSide().PointAt(716_fx), 0);
-    const auto upperLeft = run.Extreme(-135);
-    if (fromLeft)
-        run.PushRatio(DeltaX(fromLeft, upperLeft), pen);
-    else
-        run.PushUndefined();
+    const auto fromLeft = PushLeftWindowsAndLowEntry(run);
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 440_fx, 1024_fx), -30);
     if (const auto upperLeftSide = Between(run.Extreme(-165), leftTop))
