@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowerCorners.h"
 
 namespace Draveth::Rules {
 
@@ -38,32 +39,7 @@ void RuleB415(CDiffRun& run) {
 // How the left ends of the top and the bottom and the right corners lie, the holes of a tall bottom piece, the notch
 // and dents of the bottom, and in the plain type a bay in the right side; each reading's raster and contour weights.
 void RuleB418(CDiffRun& run) {
-    const auto bottom = run.Extreme(run.BottomHalf(), -100);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const CFixedNumber leftShift = DeltaX(upperLeft, lowerLeft);
-    run.PushRatio(run.IsBold() ? leftShift : Abs(leftShift), run.Width() - 1_px);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto upperRight = run.Extreme(run.TopHalf(), -45);
-    run.PushRatio(DeltaX(lowerRight, upperRight), run.Width() - 1_px);
-    const auto piece = ContourOf(bottom);
-    if (run.IsTaller(piece, 819_fx))
-        run.PushCount(piece.HoleCount(1_px));
-    else
-        run.PushUndefined();
-    run.PushRatio(DeltaX(lowerLeft, bottom), run.PenWidth());
-    if (const auto lowerSide = Between(lowerRight, lowerLeft)) {
-        run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (run.IsNormal()) {
-        if (const auto rightSide = Between(upperRight, lowerRight))
-            run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-    }
+    PushCornersAndBottom(run);
     run.PushPair(Distances + CPairBlock{OmnifontPairScore, OmnifontWeight, FirstRasterWeight, SecondRasterWeight,
                                         FirstContourWeight, SecondContourWeight});
 }
