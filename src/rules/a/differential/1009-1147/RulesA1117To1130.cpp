@@ -1,4 +1,4 @@
-#include "rules/a/differential/1009-1147/UpperCornersAndBays.h"
+#include "rules/shared/UpperCornersAndBays.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,6 @@
 #include "rules/a/differential/1148-1236/Blocks.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowerCorners.h"
 
 namespace Draveth::Rules {
 
@@ -114,29 +115,7 @@ void RuleA1170(CDiffRun& run) {
 // The lower extremes against the upper ones, a bay in the bottom, the margins of the left side in pens, and the bulge
 // of a short stretch at the upper left; in the plain type a bay in the right side as well.
 void RuleA1171(CDiffRun& run) {
-    const auto bottom = run.Extreme(run.BottomHalf(), -100);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto upperRight = run.Extreme(run.TopHalf(), -45);
-    const CFixedNumber leftShift = DeltaX(upperLeft, lowerLeft);
-    run.PushRatio(run.IsBold() ? leftShift : Abs(leftShift), run.Width() - 1_px);
-    run.PushRatio(DeltaX(lowerRight, upperRight), run.Width() - 1_px);
-    const auto piece = ContourOf(bottom);
-    if (run.IsTaller(piece, 819_fx))
-        run.PushCount(piece.HoleCount(1_px));
-    else
-        run.PushUndefined();
-    run.PushRatio(DeltaX(lowerLeft, bottom), run.PenWidth());
-
-    if (const auto lowerSide = Between(lowerRight, lowerLeft)) {
-        run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-        run.PushRatio(lowerSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-    } else {
-        run.PushUndefined(2);
-    }
-    if (run.IsNormal())
-        run.PushNumber(BayRatio(Between(upperRight, lowerRight), 180, run.Width() - 1_px));
+    PushCornersAndBottom(run);
     run.PushPair(DistancesThenWeights);
 
     const auto highLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 512_fx), -170);

@@ -1,6 +1,6 @@
 #include "geometry/Angle.h"
-#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperLeftAndNotches.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/1309-1601/RightArm.h"
+#include "rules/shared/RightArm.h"
 
 namespace Draveth::Rules {
 

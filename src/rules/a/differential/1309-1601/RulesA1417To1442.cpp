@@ -1,4 +1,5 @@
-#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
+#include "rules/shared/HalvesNotches.h"
+#include "rules/shared/UpperLeftAndNotches.h"
 
 namespace Draveth::Rules {
 
@@ -79,19 +80,7 @@ void RuleA1419(CDiffRun& run) {
 // How far the lower half's left extreme lies right of the top half's, and the depth of the top half's notch from above
 // against that of the bottom half's from below.
 void RuleA1420(CDiffRun& run) {
-    const auto topLeft = run.Extreme(run.TopHalf(), -150);
-    const auto topRight = run.Extreme(run.TopHalf(), -30);
-    const auto bottomLeft = run.Extreme(run.BottomHalf(), 150);
-    run.PushRatio(DeltaX(bottomLeft, topLeft), run.Width() - 1_px);
-
-    const auto bottomRight = run.Extreme(run.BottomHalf(), 30);
-    const auto top = Between(topLeft, topRight);
-    const auto bottom = Between(bottomRight, bottomLeft);
-    if (top && bottom && bottom.ConcavityDepth(-90, Bend::Left) > 0_fx)
-        run.PushRatio(top.ConcavityDepth(90, Bend::Left), bottom.ConcavityDepth(-90, Bend::Left));
-    else
-        run.PushUndefined();
-    run.PushPair(OwnRasterThenDistances);
+    PushLeftShiftAndHalvesNotches(run, OwnRasterThenDistances);
 }
 
 // How far the lower and upper left extremes lie inside the left, in widths.

@@ -1,7 +1,7 @@
 #include "classify/structural/rules/RuleContext.h"
-#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/Strokes.h"
+#include "rules/shared/UpperLeftAndNotches.h"
 
 namespace Draveth::Rules {
 

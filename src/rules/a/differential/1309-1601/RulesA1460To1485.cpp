@@ -1,4 +1,4 @@
-#include "rules/a/differential/1309-1601/SharedA1375To1485.h"
+#include "rules/shared/UpperLeftAndNotches.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/DiagonalHulls.h"
 
 namespace Draveth::Rules {
 
@@ -106,18 +107,7 @@ void RuleA1551(CDiffRun& run) {
 // How the two stretches between the upper right and lower left stray from their hulls, in pens, where a tall hole of
 // the bottom contour lies, and how near that contour comes to the left corners.
 void RuleA1552(CDiffRun& run) {
-    const auto upperRight = run.Extreme(-45);
-    const auto lowerLeft = run.Extreme(135);
-    const auto rightWay = Between(upperRight, lowerLeft);
-    const auto leftWay = Between(lowerLeft, upperRight);
-    if (rightWay && rightWay.MaxConcavityDepth(-135) < 256_fx * run.Width())
-        run.PushRatio(rightWay.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (leftWay && leftWay.MaxConcavityDepth(45) < 256_fx * run.Width())
-        run.PushRatio(leftWay.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushHullsBetweenUpperRightAndLowerLeft(run);
     const auto bottom = run.ContourAt(90);
     const auto hole = bottom.LargestChildContourInRect(run.ImageRect());
     if (hole && ContourHeight(hole) > 307_fx * run.Height()) {

@@ -1,5 +1,5 @@
-#include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/Pieces.h"
 
 namespace Draveth::Rules {
 

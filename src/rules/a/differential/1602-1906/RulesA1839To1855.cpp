@@ -1,6 +1,6 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
-#include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/Pieces.h"
 
 namespace Draveth::Rules {
 

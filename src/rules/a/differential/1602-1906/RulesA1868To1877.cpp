@@ -1,7 +1,7 @@
 #include "rules/a/differential/1602-1906/Blocks.h"
-#include "rules/a/differential/1602-1906/Pieces.h"
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/Pieces.h"
 
 namespace Draveth::Rules {
 

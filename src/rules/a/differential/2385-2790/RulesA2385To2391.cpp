@@ -1,5 +1,5 @@
-#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
 

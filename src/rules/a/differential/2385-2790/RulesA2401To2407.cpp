@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
 

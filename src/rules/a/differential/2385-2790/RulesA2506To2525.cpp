@@ -1,6 +1,6 @@
-#include "rules/a/differential/2385-2790/LowerLeftSideBay.h"
-#include "rules/a/differential/2385-2790/TopPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowerLeftSideBay.h"
+#include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
 

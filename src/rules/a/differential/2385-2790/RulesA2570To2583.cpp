@@ -1,5 +1,5 @@
-#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
-#include "rules/a/differential/2385-2790/UpperRightAgainstStrokes.h"
+#include "rules/a/differential/2385-2790/Blocks.h"
+#include "rules/shared/UpperRightAgainstStrokes.h"
 
 namespace Draveth::Rules {
 

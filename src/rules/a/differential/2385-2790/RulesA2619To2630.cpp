@@ -1,6 +1,6 @@
 #include "rules/a/differential/2385-2790/LowerLeftPiece.h"
-#include "rules/a/differential/2385-2790/LowerStrokes.h"
 #include "rules/a/differential/2385-2790/TopFifth.h"
+#include "rules/shared/LowerStrokes.h"
 
 namespace Draveth::Rules {
 

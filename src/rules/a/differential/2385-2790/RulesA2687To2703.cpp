@@ -1,5 +1,5 @@
-#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
-#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
+#include "rules/a/differential/2385-2790/Blocks.h"
+#include "rules/shared/LeftStrokeBays.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2385-2790/BlocksA2570To2790.h"
+#include "rules/a/differential/2385-2790/Blocks.h"
 
 namespace Draveth::Rules {
 

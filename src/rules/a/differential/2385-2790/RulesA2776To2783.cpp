@@ -1,5 +1,5 @@
 #include "rules/a/differential/2385-2790/TopFifth.h"
-#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
+#include "rules/shared/LeftStrokeBays.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftStrokeBays.h"
 
 namespace Draveth::Rules {
 

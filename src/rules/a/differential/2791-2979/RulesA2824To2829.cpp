@@ -1,4 +1,4 @@
-#include "UpperRightPiece.h"
+#include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
 #include "StrokeFromLeft.h"
-#include "UpperRightPiece.h"
+#include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "UpperRightPiece.h"
-#include "rules/a/differential/2791-2979/HalvesJoined.h"
+#include "rules/shared/HalvesJoined.h"
+#include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "LowerLeftCorner.h"
+#include "rules/shared/LowerLeftCorner.h"
 
 namespace Draveth::Rules {
 

@@ -1,6 +1,6 @@
 #include "rules/a/differential/2980-3178/RightStrokes.h"
 
-#include "rules/a/differential/2980-3178/RightRegions.h"
+#include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperPieces.h"
 
 namespace Draveth::Rules {
 
@@ -193,9 +193,7 @@ constexpr CDiffSlot Rows[] = {
     {3187, RuleA3187, 11}, {3188, RuleA3188, 9},  {3189, RuleA3189, 7}, {3190, RuleA3182, 6},
     {3191, RuleA3183, 10}, {3192, RuleA3192, 11}, {3193, RuleA3193, 8},
 };
-constexpr CDiffTable Table = Rows;
-constexpr const CDiffTable* Tables[] = {&Table};
 
-extern constexpr CDiffTables SlotsA3179To3193 = Tables;
+extern constexpr CDiffTable RulesA3179To3193 = Rows;
 
 }  // namespace Draveth::Rules

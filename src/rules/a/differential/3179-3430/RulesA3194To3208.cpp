@@ -1,5 +1,5 @@
-#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperPieces.h"
 
 namespace Draveth::Rules {
 
@@ -209,9 +209,7 @@ constexpr CDiffSlot Rows[] = {
     {3202, RuleA3202, 8},  {3203, DistancesThenWeights}, {3204, RuleA3204, 8},  {3205, RuleA3205, 12},
     {3206, RuleA3206, 5},  {3207, RuleA3207, 12},        {3208, RuleA3208, 13},
 };
-constexpr CDiffTable Table = Rows;
-constexpr const CDiffTable* Tables[] = {&Table};
 
-extern constexpr CDiffTables SlotsA3194To3208 = Tables;
+extern constexpr CDiffTable RulesA3194To3208 = Rows;
 
 }  // namespace Draveth::Rules

@@ -1,5 +1,5 @@
-#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperPieces.h"
 
 namespace Draveth::Rules {
 
@@ -440,9 +440,7 @@ constexpr CDiffSlot Rows[] = {
     {3233, RuleA3233, 8},
     {3234, RuleA3234, 11},
 };
-constexpr CDiffTable Table = Rows;
-constexpr const CDiffTable* Tables[] = {&Table};
 
-extern constexpr CDiffTables SlotsA3209To3234 = Tables;
+extern constexpr CDiffTable RulesA3209To3234 = Rows;
 
 }  // namespace Draveth::Rules

@@ -1,5 +1,5 @@
-#include "rules/a/differential/3179-3430/UpperPieces.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperPieces.h"
 
 namespace Draveth::Rules {
 
@@ -523,9 +523,7 @@ constexpr CDiffSlot Rows[] = {
     {3252, RuleA3252, 11},
     {3253, RuleA3253, 7},
 };
-constexpr CDiffTable Table = Rows;
-constexpr const CDiffTable* Tables[] = {&Table};
 
-extern constexpr CDiffTables SlotsA3235To3253 = Tables;
+extern constexpr CDiffTable RulesA3235To3253 = Rows;
 
 }  // namespace Draveth::Rules

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2385-2790/LowerLeftSideBay.h"
+#include "rules/shared/LowerLeftSideBay.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2385-2790/UpperRightAgainstStrokes.h"
+#include "rules/shared/UpperRightAgainstStrokes.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2385-2790/LowerStrokes.h"
+#include "rules/shared/LowerStrokes.h"
 
 namespace Draveth::Rules {
 

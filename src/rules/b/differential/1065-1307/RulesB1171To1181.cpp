@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "rules/b/differential/1065-1307/SharedB1065To1181.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftStrokeBays.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/2791-2979/UpperRightPiece.h"
+#include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
 

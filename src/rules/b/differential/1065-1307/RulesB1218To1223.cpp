@@ -1,5 +1,5 @@
 #include "PairByFont.h"
-#include "rules/a/differential/2791-2979/LowerLeftCorner.h"
+#include "rules/shared/LowerLeftCorner.h"
 
 namespace Draveth::Rules {
 

@@ -1,0 +1,22 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA1313, RuleA1314, RuleA1317, RuleA1318, RuleA1320, RuleA1325, RuleA1326, RuleA1327, RuleA1328;
+
+// Every rule of these slots is one of module A's.
+constexpr CDiffSlot Rows[] = {
+    {501, RuleA1313, CFeatureCount(5).But(Font::Printer, 8).But(Font::Italic, 8)},
+    {502, RuleA1314, 15},
+    {503, RuleA1317, 8},
+    {504, RuleA1318, 12},
+    {505, RuleA1320, 6},
+    {506, RuleA1325, 14},
+    {507, RuleA1326, 8},
+    {508, RuleA1327, 7, Sight::Blind},
+    {509, RuleA1328, 8},
+};
+
+extern constexpr CDiffTable RulesB0501To0509 = Rows;
+
+}  // namespace Draveth::Rules

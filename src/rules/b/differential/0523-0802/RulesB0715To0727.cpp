@@ -1,0 +1,139 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA1737, RuleA1738, RuleA1743, RuleA1748, RuleA1749, RuleA1752, RuleA1756;
+
+// The deepest notch in the bottom, and the strokes crossed straight across the middle.
+void RuleB715(CDiffRun& run) {
+    const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
+    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
+    const auto bottom = Between(lowerRight, lowerLeft);
+    if (bottom)
+        run.PushRatio(bottom.MaxConcavityDepth(-90), run.Height());
+    else
+        run.PushUndefined();
+    run.PushCount(run.RayCrossings(run.RayFromLeft(512_fx)));
+    run.PushPair(Weights);
+}
+
+// How straight and plain the two inner sides between the upper strokes are and how low the stroke joining them lies;
+// a straight side over a low join, or two plain sides, is the first reading.
+void RuleB716(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const CImagePoint leftHigh = rect.LeftSide().PointAt(256_fx);
+    const CImagePoint rightHigh = rect.RightSide().PointAt(256_fx);
+    const auto leftInto = run.Hit(leftHigh, 0);
+    const auto rightInto = run.Hit(rightHigh, 180);
+    const auto leftOut = run.Exit(leftHigh, 0);
+    const auto rightOut = run.Exit(rightHigh, 180);
+    const auto afterBottom = run.Extreme(100).Next(1);
+    const auto beforeLowRight = run.Extreme(80).Prev(1);
+    const auto leftInner = Between(afterBottom, leftInto);
+    const auto rightInner = Between(rightInto, beforeLowRight);
+    const auto join = Between(leftOut, rightOut);
+    const CImagePoint centre = run.Center();
+    if (!leftInner || !rightInner || !join || CPlace(rightOut) == CPlace(leftOut) ||
+        CPlace(rightInto) == CPlace(leftOut) || CPlace(rightOut) == CPlace(leftInto)) {
+        run.PushUndefined(5);
+        return run.PushPair(DistancesThenWeights);
+    }
+    const CFixedNumber leftChords = leftInner.ChordDeviationPos() + leftInner.ChordDeviationNeg();
+    const CFixedNumber rightChords = rightInner.ChordDeviationPos() + rightInner.ChordDeviationNeg();
+    const auto joinBottom = join.ExtremePixel(90);
+    const CFixedNumber leftHull = leftInner.HullDeviation(Bend::Right);
+    const CFixedNumber rightHull = rightInner.HullDeviation(Bend::Right);
+    if (CPlace(joinBottom).Y() > CPlace(centre).Y() && (leftChords <= 1_px || rightChords <= 1_px))
+        return run.FirstWins();
+    if (leftHull <= 1_px && rightHull <= 1_px)
+        return run.FirstWins();
+    run.PushRatio(leftChords, Pixels(leftInner.Length()) + 1_px);
+    run.PushRatio(rightChords, Pixels(rightInner.Length()) + 1_px);
+    run.PushRatio(leftHull, Pixels(leftInner.Length()) + 1_px);
+    run.PushRatio(rightHull, Pixels(rightInner.Length()) + 1_px);
+    run.PushRatio(DeltaY(joinBottom, centre), run.Height() - 1_px);
+    run.PushPair(DistancesThenWeights);
+}
+
+// The sag of the left half's left side, and against the right half's right side, and the dent of the lower part
+// between the strokes met low on each side, in pens.
+void RuleB717(CDiffRun& run) {
+    const auto leftSide = Between(run.Extreme(run.LeftHalf(), 95), run.Extreme(run.LeftHalf(), -95));
+    if (leftSide)
+        run.PushRatio(leftSide.ChordDeviationPos(), run.PenWidth());
+    else
+        run.PushUndefined();
+    const auto rightSide = Between(run.Extreme(run.RightHalf(), -85), run.Extreme(run.RightHalf(), 85));
+    if (leftSide && rightSide)
+        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
+    else
+        run.PushUndefined();
+    const auto lower = Between(run.HitFromRight(614_fx), run.HitFromLeft(614_fx));
+    if (lower)
+        run.PushRatio(lower.HullDeviation(Bend::Right), run.PenWidth());
+    else
+        run.PushUndefined();
+    run.PushPair(DistancesThenWeights);
+}
+
+// The bays and dents of the right side of the upper right and of the left side of the upper left, in pens.
+void RuleB720(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const CImageRect upperRight =
+        CImageRect::FromPoints(rect.PointAtFraction(512_fx, 337_fx), rect.RightSide().PointAt(512_fx));
+    const auto rightTop = run.Extreme(upperRight, -45);
+    const auto rightBottom = run.Extreme(run.RightHalf(), 85);
+    const CImageRect upperLeft =
+        CImageRect::FromPoints(rect.LeftSide().PointAt(337_fx), rect.PointAtFraction(512_fx, 512_fx));
+    const auto leftTop = run.Extreme(upperLeft, -135);
+    const auto leftBottom = run.Extreme(run.LeftHalf(), 95);
+    const auto rightSide = Between(rightTop, rightBottom);
+    if (rightSide) {
+        run.PushRatio(rightSide.MaxConcavityDepth(0), run.PenWidth());
+        run.PushRatio(rightSide.HullDeviation(Bend::Right), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    const auto leftSide = Between(leftBottom, leftTop);
+    if (leftSide) {
+        run.PushRatio(leftSide.MaxConcavityDepth(180), run.PenWidth());
+        run.PushRatio(leftSide.HullDeviation(Bend::Right), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    run.PushPair(Weights);
+}
+
+// The bay from below in the top, in heights.
+void RuleB724(CDiffRun& run) {
+    const auto top = Between(run.Extreme(-120), run.Extreme(-60));
+    if (top)
+        run.PushRatio(top.ConcavityDepth(90, Bend::Left), run.Height());
+    else
+        run.PushUndefined();
+    run.PushPair(Weights);
+}
+
+// How far below the top the top's stretch reaches furthest down and right, in heights.
+void RuleB726(CDiffRun& run) {
+    run.PushPair({OmnifontDistance, RasterDistance, OmnifontPairScore});
+    const auto upperRight = run.Extreme(-50);
+    const auto upperLeft = run.Extreme(-130);
+    const auto top = Between(upperLeft, upperRight);
+    if (top)
+        run.PushRatio(FromTop(run.ImageRect(), top.ExtremePixel(43)), run.Height());
+    else
+        run.PushUndefined();
+}
+
+constexpr CDiffSlot Rows[] = {
+    {715, RuleB715, 6},   {716, RuleB716, 12}, {717, RuleB717, 10},
+    {718, RuleA1737, 6},  {719, RuleA1738, 6}, {720, RuleB720, 8},
+    {721, RuleA1743, 12}, {722, RuleA1748, 5}, {723, RuleA1749, CFeatureCount(8).But(Font::Printer, 0)},
+    {724, RuleB724, 5},   {725, RuleA1752, 8}, {726, RuleB726, 4},
+    {727, RuleA1756, 5},
+};
+
+extern constexpr CDiffTable RulesB0715To0727 = Rows;
+
+}  // namespace Draveth::Rules

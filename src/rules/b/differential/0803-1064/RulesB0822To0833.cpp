@@ -1,0 +1,202 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA1972, RuleA1981, RuleA1984, RuleA1986, RuleA1989, RuleA1992;
+
+// In a band at the top: how far the upper left's tangent lies left of the band's upper right, a bay under the top,
+// the slope of the band's left end; the slope of the upper right; and the tips of a low stroke from the left. No ink
+// in the band is no score; in bold type a hole in the upper piece is the first reading, and a left side that stands
+// upright with no bay under the top but a tip to the right is the second.
+void RuleB822(CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const CFixedNumber halfPen = 512_fx * run.PenWidth();
+    const CFixedNumber bandHeight = Max(halfPen, 102_fx * rect.RightSide().AbsDeltaYFixed());
+    const CImageRect band =
+        CImageRect::FromPoints(rect.TopLeft(), CImagePoint::Make(rect.right, rect.top + FixedRound(bandHeight)));
+    if (run.BlackPixelCount(band) == 0)
+        return run.NoScore();
+    const auto topLeft = run.Extreme(band, -50);
+    if (run.IsBold()) {
+        const auto hole = ContourOf(topLeft).LargestChildContourInRect(run.TopHalf());
+        if (hole && ContourHeight(hole) >= 3_px)
+            return run.FirstWins();
+    }
+    const auto lowStrokeEnd = run.ExitFromLeft(819_fx);
+    const auto lowNextStroke = run.HitFromLeft(819_fx);
+    if (const auto leftSide = Between(topLeft, lowStrokeEnd); !leftSide) {
+        run.PushUndefined(2);
+    } else {
+        const CImagePoint tangent = leftSide.VerticalTangent(512_fx).origin;
+        if (tangent.IsDefined())
+            run.PushRatio(DeltaX(run.Extreme(band, -30), tangent), run.PenWidth());
+        else
+            run.PushUndefined();
+        if (const auto upperLeftSide = Between(topLeft, run.ExitFromLeft(512_fx))) {
+            const CFixedNumber bay = upperLeftSide.ConcavityDepth(180, Bend::Left);
+            run.PushRatio(bay, run.IsBold() ? run.Width() - 1_px : run.PenWidth());
+            if (tangent.IsDefined() && DeltaX(topLeft, tangent) == 0_fx && bay == 0_fx &&
+                upperLeftSide.ConcavityDepth(0, Bend::Right) > 0_fx)
+                return run.SecondWins();
+        } else {
+            run.PushUndefined();
+        }
+    }
+    const auto bandLeft = run.Extreme(band, -170);
+    const auto bandTopLeft = run.Extreme(band, -120);
+    run.PushRatio(DeltaX(bandTopLeft, bandLeft), run.Width() - 1_px);
+    run.PushRatio(DeltaY(bandLeft, bandTopLeft), run.Width() - 1_px);
+    const auto topRight = run.Extreme(run.RightHalf(), -80);
+    const auto upperRight = run.Extreme(run.TopHalf(), -10);
+    run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);
+    run.PushRatio(DeltaY(upperRight, topRight), run.Width() - 1_px);
+    const auto lowStroke = Between(lowStrokeEnd, lowNextStroke);
+    if (lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) > 1_px) {
+        run.PushRatio(lowStroke.ConcavityDepth(0, Bend::Right), run.PenWidth());
+        run.PushRatio(lowStroke.ConcavityDepth(180, Bend::Right), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+    run.PushPair(DistancesThenWeights);
+}
+
+// The strokes above where a low ray from the left leaves the ink, and how high the left end of the top half lies.
+void RuleB823(CDiffRun& run) {
+    if (const auto strokeEnd = run.ExitFromLeft(716_fx)) {
+        const CPlace end = strokeEnd;
+        run.PushCount(run.RayCrossings({CImagePoint::Make(end.X() + 1, end.Y()), -90}));
+    } else {
+        run.PushUndefined();
+    }
+    run.PushRatio(DeltaY(run.Center(), run.Extreme(run.TopHalf(), 180)), run.Height());
+    run.PushPair(Weights);
+}
+
+// Below ten pixels no score. The slope of the top's left, the dents of a tall top piece, and how far the top's ink
+// lies right of the middle's.
+void RuleB824(CDiffRun& run) {
+    if (run.Height() < 10_px)
+        return run.NoScore();
+    const auto topLeft = run.Extreme(run.TopHalf(), -170);
+    const auto upperLeft = run.Extreme(run.TopHalf(), -100);
+    run.PushRatio(DeltaY(topLeft, upperLeft), run.PenWidth());
+    run.PushRatio(DeltaX(upperLeft, topLeft), run.PenWidth());
+    const auto piece = ContourOf(upperLeft);
+    if (ContourHeight(piece) > 716_fx * run.Height())
+        run.PushRatio(piece.HullDeviation(), run.PenWidth());
+    else
+        run.PushUndefined();
+    const CImageRect rect = run.ImageRect();
+    const CImagePoint topCentre =
+        run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
+    const CImagePoint middleCentre =
+        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(512_fx), rect.RightSide().PointAt(768_fx)));
+    run.PushRatio(DeltaX(topCentre, middleCentre), run.PenWidth());
+    run.PushPair(DistancesThenWeights);
+}
+
+// On a tall upper piece its holes; the left side's offset between two heights and the bays of the stroke that a ray
+// from the left meets lower down. A deep tip low on the stroke that the higher ray meets is the second reading; a
+// tall single piece with a plain left and no hole is the first.
+void RuleB828(CDiffRun& run) {
+    const CFixedNumber pen = run.PenWidth();
+    const auto topLeft = run.Extreme(run.TopHalf(), -45);
+    const auto topRight = run.Extreme(run.TopHalf(), 45);
+    const auto piece = ContourOf(topLeft);
+    const auto top = Between(topLeft, topRight);
+    const CImageLine upperRay = run.RayFromLeft(614_fx);
+    const CImageLine lowerRay = run.RayFromLeft(819_fx);
+    const auto upperHit = run.Hit(upperRay);
+    const auto lowerHit = run.Hit(lowerRay);
+    const auto lowerExit = run.Exit(lowerRay);
+    const auto upperExit = run.Exit(upperRay);
+    const auto lowerStroke = Between(lowerExit, lowerHit);
+    const auto upperStroke = Between(upperExit, upperHit);
+
+    if (ContourHeight(piece) > 819_fx * run.Height())
+        run.PushCount(piece.HoleCount(1_px));
+    else
+        run.PushUndefined();
+    if (upperHit && lowerHit)
+        run.PushRatio(DeltaX(upperHit, lowerHit), pen);
+    else
+        run.PushUndefined();
+    if (lowerStroke)
+        run.PushRatio(lowerStroke.ConcavityDepth(0, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
+                      run.Width() - 1_px);
+    else
+        run.PushUndefined();
+
+    if (upperStroke) {
+        const auto tip = upperStroke.ConcavityPixel(0, Bend::Right);
+        if (tip &&
+            upperStroke.ConcavityDepth(0, Bend::Right) > 4 * Max(2_px, upperStroke.ConcavityDepth(180, Bend::Right)) &&
+            DeltaY(tip, lowerRay.origin) >= 0_fx)
+            return run.SecondWins();
+    }
+    if (top && lowerStroke && upperStroke && run.Height() > 1536_fx * run.Width() && run.CountContours(1_px) == 1 &&
+        upperStroke.ConcavityDepth(180, Bend::Left) + upperStroke.ConcavityDepth(0, Bend::Left) <= 0_fx &&
+        lowerStroke.ConcavityDepth(0, Bend::Right) < 2560_fx * lowerStroke.ConcavityDepth(180, Bend::Right) &&
+        top.MaxConcavityDepth(-90) <= 1_px && upperStroke.ConcavityDepth(-90, Bend::Left) == 0_fx &&
+        upperStroke.ConcavityDepth(-90, Bend::Right) <= 1_px && piece.HoleCount(0_fx) == 0)
+        return run.FirstWins();
+    run.PushPair({OmnifontDistance, OmnifontPairScore, RasterWeight, ContourWeight});
+}
+
+// The top's span, and on a single piece the bays and tips between the top half's bottom and its lower right: the sag
+// under its tip, how many tips nearly as deep as the deepest it has, how far its bay lies left of its end, and a notch
+// from above. A small upright piece above a tall one is the second reading.
+void RuleB830(CDiffRun& run) {
+    const auto topRight = run.Extreme(-70);
+    const auto topLeft = run.Extreme(-110);
+    const auto bottom = run.Extreme(90);
+    run.PushRatio(DeltaX(topRight, topLeft), run.Width() - 1_px);
+    if (!topRight.SameContour(bottom)) {
+        const auto upperPiece = ContourOf(topRight);
+        const auto lowerPiece = ContourOf(bottom);
+        if (ContourHeight(upperPiece) < 337_fx * run.Height() &&
+            upperPiece.ContourHeight() > upperPiece.ContourWidth() &&
+            ContourHeight(lowerPiece) > 614_fx * run.Height() &&
+            DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 0_fx)
+            return run.SecondWins();
+        run.PushUndefined(4);
+        return run.PushPair(DistancesThenWeights);
+    }
+    const auto lowerRightOfTop = run.Extreme(run.TopHalf(), 80);
+    const auto upperRight = Between(run.Extreme(run.TopHalf(), 100), lowerRightOfTop);
+    if (!upperRight) {
+        run.PushUndefined(4);
+        return run.PushPair(DistancesThenWeights);
+    }
+    const auto bay = upperRight.ConcavityPixel(170, Bend::Left);
+    const auto tip = upperRight.ConcavityPixel(-60, Bend::Right);
+    if (bay && tip) {
+        const CFixedNumber pen = run.PenWidth();
+        const int steps = pen > 4096_fx ? 3 : pen > 3072_fx ? 2 : 1;
+        if (const auto underTip = Between(tip.Next(steps), bay))
+            run.PushRatio(underTip.ChordDeviationPos(), pen);
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined();
+    }
+    run.PushCount(upperRight.ConcavityCount(0, upperRight.ConcavityDepth(0, Bend::Right) - 1_px, Bend::Right));
+    if (bay)
+        run.PushRatio(DeltaX(lowerRightOfTop, bay), run.Width() - 1_px);
+    else
+        run.PushUndefined();
+    run.PushRatio(upperRight.ConcavityDepth(-90, Bend::Left), run.PenWidth());
+    run.PushPair(DistancesThenWeights);
+}
+
+constexpr CDiffSlot Rows[] = {
+    {822, RuleB822, 15}, {823, RuleB823, 6},
+    {824, RuleB824, 11}, {825, RuleA1972, CFeatureCount(6).But(Font::Bold, 7)},
+    {826, RuleA1981, 9}, {827, RuleA1984, 10},
+    {828, RuleB828, 7},  {829, RuleA1986, 7},
+    {830, RuleB830, 12}, {831, RuleA1989, CFeatureCount(6).But(Font::Italic, 7)},
+    {832, RuleA1992, 9}, {833, RuleA1984, 10},
+};
+extern constexpr CDiffTable RulesB0822To0833 = Rows;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,137 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA2046;
+
+namespace {
+
+/// The stroke that a ray from the left meets, for a character whose sides each run from its top to its bottom: its
+/// dent, its two bays and their distance, and how deep it is against the size of the line. Answers true when its
+/// shape settles the pair.
+bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CContourPixel& bottomLeft,
+                           const CContourPixel& topRight, const CContourPixel& bottomRight) {
+    if (!topLeft.SameContour(bottomRight) || !bottomLeft.SameContour(topRight)) {
+        run.PushUndefined(5);
+        return false;
+    }
+    const auto rightSide = Between(topLeft, bottomRight);
+    const auto leftSide = Between(bottomLeft, topRight);
+    if (run.IsItalic() && rightSide && leftSide &&
+        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 &&
+          leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
+         (rightSide.ConcavityCount(180, 819_fx, Bend::Left) == 0 &&
+          leftSide.ConcavityCount(0, 1024_fx, Bend::Left) > 1))) {
+        run.SecondWins();
+        return true;
+    }
+
+    const CFixedNumber tolerance =
+        run.IsBold() || run.PenWidth() >= 10240_fx ? 512_fx * run.PenWidth() : run.PenWidth();
+    const CFixedNumber rayShare = run.IsBold() || run.IsItalic() ? 409_fx : 358_fx;
+    const CImagePoint start = run.ImageRect().LeftSide().PointAt(rayShare);
+    const auto entry = run.Hit(start, 0);
+    const auto exit = run.Exit(start, 0);
+    const auto stroke = Between(entry, exit);
+    if (!stroke) {
+        run.PushUndefined(5);
+        return false;
+    }
+    const auto leftBay = stroke.ConcavityPixel(180, Bend::Left);
+    const auto rightBay = stroke.ConcavityPixel(0, Bend::Left);
+    run.PushRatio(stroke.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
+
+    if (!leftBay || !rightBay || Abs(DeltaY(rightBay, leftBay)) >= Max(tolerance, 2_px)) {
+        run.PushUndefined(2);
+    } else {
+        run.PushRatio(DeltaX(leftBay, rightBay) + 1_px, run.PenWidth());
+        run.PushRatio(Distance(leftBay, rightBay) + 1_px, run.PenWidth());
+        const auto exitToBottomRight = Between(exit, bottomRight);
+        const auto bottomLeftToEntry = Between(bottomLeft, entry);
+        const int rightOpening = stroke.ConcavityOpening(0, Bend::Left);
+        const int leftOpening = stroke.ConcavityOpening(180, Bend::Left);
+        if (exitToBottomRight && bottomLeftToEntry && exitToBottomRight.ConcavityDepth(180, Bend::Left) == 0_fx &&
+            exitToBottomRight.ConcavityDepth(0, Bend::Right) == 0_fx &&
+            bottomLeftToEntry.ConcavityDepth(0, Bend::Left) == 0_fx &&
+            bottomLeftToEntry.ConcavityDepth(180, Bend::Right) == 0_fx && rightOpening > 0 &&
+            Pixels(leftOpening) / Pixels(rightOpening) > 512_fx &&
+            Pixels(leftOpening) / Pixels(rightOpening) < 2048_fx && stroke.ConcavityCount(180, 0_fx, Bend::Left) == 1 &&
+            stroke.ConcavityCount(0, 0_fx, Bend::Left) == 1) {
+            run.FirstWins();
+            return true;
+        }
+    }
+    run.PushFlag(static_cast<bool>(leftBay) != static_cast<bool>(rightBay));
+
+    const CFixedNumber lineSize = run.LineScale();
+    const CFixedNumber strokeRightDepth = stroke.ConcavityDepth(0, Bend::Left) / lineSize;
+    const CFixedNumber strokeLeftDepth = stroke.ConcavityDepth(180, Bend::Left) / lineSize;
+    const CFixedNumber rightSideDepth = rightSide.ConcavityDepth(0, Bend::Right) / lineSize;
+    const CFixedNumber leftSideDepth = leftSide.ConcavityDepth(180, Bend::Right) / lineSize;
+    if (!leftBay && !rightBay &&
+        ((rightSideDepth <= 1_px && leftSideDepth < 2_px) || (leftSideDepth <= 1_px && rightSideDepth < 2_px))) {
+        run.SecondWins();
+        return true;
+    }
+    if (!leftBay && rightBay && strokeRightDepth == 1_px && rightSideDepth == 0_fx && leftSideDepth <= 1_px) {
+        run.SecondWins();
+        return true;
+    }
+    const int rightBays = strokeRightDepth >= 1_px ? stroke.ConcavityCount(0, strokeRightDepth - 1_px, Bend::Left) : 0;
+    const int leftBays = strokeLeftDepth >= 1_px ? stroke.ConcavityCount(180, strokeLeftDepth - 1_px, Bend::Left) : 0;
+    if (strokeRightDepth == 0_fx && leftBays > 1 && rightSideDepth <= 1_px && leftSideDepth <= 1_px) {
+        run.SecondWins();
+        return true;
+    }
+    if (!run.IsItalic() && (strokeRightDepth == 0_fx || strokeLeftDepth == 0_fx) &&
+        leftSide.ConcavityCount(0, 1024_fx, Bend::Left) >= 3 &&
+        rightSide.ConcavityCount(180, 1024_fx, Bend::Left) >= 3 &&
+        rightSide.ConcavityCount(0, 1024_fx, Bend::Right) >= 4 &&
+        leftSide.ConcavityCount(180, 1024_fx, Bend::Right) >= 4) {
+        run.SecondWins();
+        return true;
+    }
+    if (rightBays == 1 && leftBays == 1)
+        run.PushFlag(true);
+    else if (rightBays > 1 && leftBays > 1)
+        run.PushFlag(false);
+    else
+        run.PushUndefined();
+
+    const CImagePoint lowStart = run.ImageRect().LeftSide().PointAt(716_fx);
+    const auto lowStroke = Between(run.Exit(lowStart, 0), run.Hit(lowStart, 0));
+    if (!leftBay && !rightBay && lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) <= 1_px &&
+        lowStroke.ConcavityDepth(180, Bend::Right) <= 1_px) {
+        run.SecondWins();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The stroke that a ray from the left meets between two sides that run from the top to the bottom. A small piece
+// above a tall one is the first reading; several shapes of the stroke and the sides settle the pair.
+void RuleB862(CDiffRun& run) {
+    const auto topLeft = run.Extreme(-100);
+    const auto bottomLeft = run.Extreme(100);
+    const auto topRight = run.Extreme(-80);
+    const auto bottomRight = run.Extreme(80);
+    const auto upperPiece = ContourOf(topLeft);
+    const auto lowerPiece = ContourOf(bottomLeft);
+    if (!topLeft.SameContour(bottomLeft) &&
+        (Pixels(upperPiece.ContourWidth()) >= 2_px || Pixels(upperPiece.ContourHeight()) >= 2_px) &&
+        ContourHeight(upperPiece) < 307_fx * run.Height() && ContourHeight(lowerPiece) > 614_fx * run.Height())
+        return run.FirstWins();
+    if (SettlesOnMiddleStroke(run, topLeft, bottomLeft, topRight, bottomRight))
+        return;
+    run.PushPair(DistancesThenWeights);
+}
+
+constexpr CDiffSlot Rows[] = {
+    {861, RuleA2046, 8},
+    {862, RuleB862, 12},
+};
+extern constexpr CDiffTable RulesB0861To0862 = Rows;
+
+}  // namespace Draveth::Rules

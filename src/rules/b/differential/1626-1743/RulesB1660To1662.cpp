@@ -1,0 +1,15 @@
+#include "rules/kit/DiffSlot.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA3847, RuleA3851, RuleA3853;
+
+constexpr CDiffSlot Rows[] = {
+    {1660, RuleA3847, 14},
+    {1661, RuleA3851, 13},
+    {1662, RuleA3853, 12},
+};
+
+extern constexpr CDiffTable RulesB1660To1662 = Rows;
+
+}  // namespace Draveth::Rules

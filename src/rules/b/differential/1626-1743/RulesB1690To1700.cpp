@@ -1,0 +1,16 @@
+#include "rules/kit/DiffRun.h"
+
+namespace Draveth::Rules {
+
+// Every rule of these slots takes the steps of a module-A rule.
+DiffRule RuleA3906, RuleA3909, RuleA3912, RuleA3913, RuleA3919, RuleA3922, RuleA3929, RuleA3935, RuleA3936;
+
+constexpr CDiffSlot Rows[] = {
+    {1690, RuleA3906, 10}, {1691, RuleA3909, 10}, {1692, RuleA3912, 8},  {1693, RuleA3913, 8},
+    {1694, RuleA3912, 8},  {1695, RuleA3913, 8},  {1696, RuleA3919, 8},  {1697, RuleA3922, 10},
+    {1698, RuleA3929, 9},  {1699, RuleA3935, 12}, {1700, RuleA3936, 15},
+};
+
+extern constexpr CDiffTable RulesB1690To1700 = Rows;
+
+}  // namespace Draveth::Rules

@@ -1,0 +1,46 @@
+#include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieceBays.h"
+
+namespace Draveth::Rules {
+
+DiffRule RuleA1569, RuleA3980, RuleA3996, RuleA4007, RuleA4008, RuleA4021, RuleA4022, RuleA4024, RuleB1043, RuleB1725;
+
+// The left side from the lower half up to the upper left: how far the right end of its upper stretch lies below that
+// stretch's top, the bay and the sag of that stretch; then the bay from above in the bottom, and the hull from the
+// upper left to where a ray from the right meets ink.
+void RuleB1713(CDiffRun& run) {
+    const auto lowLeft = run.Extreme(run.BottomHalf(), -175);
+    const auto upperLeft = run.Extreme(run.TopHalf(), -100);
+    const auto leftSide = Between(lowLeft, upperLeft);
+    const auto upperEnd = leftSide ? leftSide.ExtremePixel(-70) : CContourPixel();
+    const auto lowerEnd = leftSide ? leftSide.ExtremePixel(80) : CContourPixel();
+    const auto stretch = leftSide ? Between(lowerEnd, upperEnd) : CSingleContourPart();
+    if (stretch) {
+        const auto rightmost = stretch.ExtremePixel(0);
+        run.PushRatio(DeltaY(rightmost, upperEnd), run.PenWidth());
+        run.PushRatio(stretch.ConcavityDepth(30, Bend::Left), run.PenWidth());
+        run.PushRatio(stretch.ChordDeviationPos(), run.PenWidth());
+    } else {
+        run.PushUndefined(3);
+    }
+    PushBottomBayAndUpperHull(run, upperLeft);
+    run.PushPair(Weights);
+}
+
+constexpr CDiffSlot Rows[] = {
+    {1713, RuleB1713, 9},
+    {1714, RuleA3980, 6},
+    {1715, RuleB1043, 5},  // the rule of several other slots
+    {1716, RuleA1569, 5},
+    {1717, RuleA3996, 9},
+    {1718, RuleA4007, 12},
+    {1719, RuleA4008, 11},
+    {1720, RuleA4021, CFeatureCount(8).But(Font::Italic, 0)},
+    {1721, RuleA4022, 8},
+    {1722, RuleB1725, 8},  // the same rule as slot 1725's
+    {1723, RuleA4024, 9},
+};
+
+extern constexpr CDiffTable RulesB1713To1723 = Rows;
+
+}  // namespace Draveth::Rules
