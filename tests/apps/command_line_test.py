@@ -2,6 +2,7 @@
 import csv
 import os
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -94,6 +95,61 @@ class CommandLineTest(unittest.TestCase):
                 result = run(self.folder / name, self.page)
                 self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.*\n\Z")
+
+    def test_a_tiff_damaged_in_its_chain_or_its_sizes_is_reported_and_the_rest_read(self):
+        image = Image.open(self.page)
+        # Each page's directory holds its one strip and lies after it, with nothing of the page behind its pointer.
+        image.convert("1").save(self.folder / "three.tif", compression="group4", strip_size=1 << 30, save_all=True,
+                                append_images=[image.convert("1")] * 2)
+        pages = (self.folder / "three.tif").read_bytes()
+        first = int.from_bytes(pages[4:8], "little")
+        pointer = first + 2 + 12 * int.from_bytes(pages[first:first + 2], "little")
+        second = int.from_bytes(pages[pointer:pointer + 4], "little")
+        back = second + 2 + 12 * int.from_bytes(pages[second:second + 2], "little")
+        looped = pages[:back] + first.to_bytes(4, "little") + pages[back + 4:]
+        # The JPEG library's own complaint is the only word of a strip cut half away.
+        image.convert("L").save(self.folder / "two.tif", compression="jpeg", strip_size=1 << 30, save_all=True,
+                                append_images=[image.convert("L")])
+        jpeg = bytearray((self.folder / "two.tif").read_bytes())
+        with Image.open(self.folder / "two.tif") as written:
+            start, size = written.tag_v2[273][0], written.tag_v2[279][0]
+        jpeg[start + size // 2:start + size] = bytes(size - size // 2)
+        # A blank page too large to read, whose directory gives a small size after the true one.
+        Image.new("1", (12000, 13000), 1).save(self.folder / "large.tif", compression="group4", strip_size=1 << 30)
+        twice = bytearray((self.folder / "large.tif").read_bytes())
+        first = int.from_bytes(twice[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(twice[first:first + 2], "little"), 12):
+            tag = int.from_bytes(twice[entry:entry + 2], "little")
+            if tag in (278, 284):  # rows a strip, and planes, which these pages need not give
+                twice[entry:entry + 12] = struct.pack("<HHIHH", {278: 257, 284: 256}[tag], 3, 1, 100, 0)
+        for name, content, pagesRead in [("cut-in-a-pointer.tif", pages[:pointer + 2], 1), ("looped.tif", looped, 2),
+                                         ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0)]:
+            with self.subTest(name):
+                (self.folder / name).write_bytes(content)
+                started = time.monotonic()
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
+                self.assertLess(time.monotonic() - started, 20)
+
+    def test_closed_standard_streams_hold_their_places(self):
+        # Once the program waits for its input, it has opened all that it reads before a page.
+        for closed in [(1,), (2,), (1, 2)]:
+            with self.subTest(closed):
+                process = subprocess.Popen([PROGRAM, "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, preexec_fn=lambda: [os.close(d) for d in closed])
+                try:
+                    waiting = Path(f"/proc/{process.pid}/wchan")
+                    deadline = time.monotonic() + 60
+                    while "pipe" not in waiting.read_text() and time.monotonic() < deadline:
+                        time.sleep(0.02)
+                    self.assertIn("pipe", waiting.read_text())
+                    held = {descriptor: os.readlink(f"/proc/{process.pid}/fd/{descriptor}") for descriptor in closed
+                            if os.path.lexists(f"/proc/{process.pid}/fd/{descriptor}")}
+                    self.assertEqual(held, dict.fromkeys(closed, "/dev/null"))
+                finally:
+                    process.kill()
+                    process.communicate()
 
     def test_hostile_inputs_are_refused_at_once_and_by_name(self):
         huge = self.folder / "huge.png"
