@@ -13,6 +13,7 @@ namespace Draveth::Client {
 namespace {
 
 constexpr int InterruptedStatus = 128 + SIGINT;
+constexpr Cvx::CError ERR_BLOCK_OUTSIDE_PAGE{"ERR_BLOCK_OUTSIDE_PAGE"};
 
 volatile std::sig_atomic_t isInterrupted = false;
 
@@ -132,6 +133,19 @@ private:
             return reader.Read(page, command.blocks, &callback);
         }();
         Write(isText ? text.Text() : AsTsv(text, number));
+        CheckBlocksMeet(page);
+    }
+
+    /// A block that misses the page has nothing to read, which the user should hear of once the rest is read.
+    void CheckBlocksMeet(const CPageImage& page) const {
+        const Cvx::CRect bounds = page.picture.Bounds();
+        for (const Cvx::CRect& block : command.blocks) {
+            if (!block.Intersects(bounds)) {
+                Cvx::GenCheck(ERR_BLOCK_OUTSIDE_PAGE,
+                              Cvx::Format("%d,%d,%d,%d", block.left, block.top, block.right, block.bottom),
+                              Cvx::Format("%d x %d", bounds.right, bounds.bottom));
+            }
+        }
     }
 
     static void Write(std::string_view text) {
