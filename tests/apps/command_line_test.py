@@ -204,22 +204,39 @@ class CommandLineTest(unittest.TestCase):
         self.assertLess(seconds(2400) / seconds(600), 8)
 
     def test_control_characters_in_a_name_are_shown_escaped(self):
-        result = run("\x1b]0;title\x07\x1b[2Jpage\x9b.png")
-        self.assertEqual(result.stderr, 'draveth: Cannot open "\\x1B]0;title\\x07\\x1B[2Jpage\\u009B.png": '
+        result = run("\x1b]0;title\x07\x1b[2Jpage\x9b\u202egnp.exe")
+        self.assertEqual(result.stderr, 'draveth: Cannot open "\\x1B]0;title\\x07\\x1B[2Jpage\\u009B\\u202Egnp.exe": '
                                         "No such file or directory.\n")
 
     def test_bad_arguments_and_missing_data_are_named(self):
-        for arguments, environment, named in [(["--colour"], None, "--colour"), (["-l", "Elvish"], None, "Elvish"),
-                                              (["--block", "1,2,3"], None, "1,2,3"), (["--set", "x"], None, "--set"),
-                                              ([], {"DRAVETH_DATA": str(self.folder)}, self.folder.name)]:
+        for arguments, environment, status, named in [
+                (["--colour"], None, 2, "--colour"), (["-l", "Elvish"], None, 2, "Elvish"),
+                (["--block", "1,2,3"], None, 2, "1,2,3"), (["--set", "x"], None, 2, "--set"),
+                (["--set", "Nonsense\\Key=1"], None, 2, r"Nonsense\\Key"),
+                (["--set", "Draveth\\Control\\DisableSecondStag=1"], None, 2, "DisableSecondStag"),
+                (["--set", "Draveth\\Control\\DisableSecondStage=abc"], None, 2, "abc"),
+                (["--set", "Draveth\\Cache\\MaxCachePatternsCount=99999999999"], None, 2, "99999999999"),
+                ([], {"DRAVETH_DATA": str(self.folder)}, 1, self.folder.name)]:
             with self.subTest(named):
                 result = run(*arguments, self.page, env=environment)
-                self.assertNotEqual(result.returncode, 0)
+                self.assertEqual((result.returncode, result.stdout), (status, ""))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{named}.*\n\Z")
+        # Names and values are read as the engine reads them.
+        for setting in "draveth\\control\\disablesecondstage=Yes", "Draveth\\Cache\\MaxCachePatternsCount=0x20":
+            with self.subTest(setting):
+                self.assertEqual(run("--set", setting, self.page).returncode, 0)
+
+    def test_a_block_outside_the_page_is_named_and_the_rest_read(self):
+        result = run("--block", "0,100,1950,212", "--block", "5000,100,6000,212", self.page)
+        self.assertEqual((result.returncode, result.stdout), (1, self.text.splitlines()[0] + "\n"))
+        self.assertRegex(result.stderr, r"\Adraveth: .*page.png: .*5000,100,6000,212 lies wholly outside.*\n\Z")
 
     def test_a_failed_write_is_a_failure(self):
-        with open("/dev/full", "w") as full:
-            self.assertEqual(run(self.page, capture_output=False, stdout=full, stderr=subprocess.DEVNULL).returncode, 1)
+        for arguments in [self.page], ["--help"], ["--version"], ["--list-languages"]:
+            with self.subTest(arguments[0]), open("/dev/full", "w") as full:
+                result = run(*arguments, stdout=full, stderr=subprocess.PIPE, capture_output=False)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, r"\Adraveth: .*standard output.*\n\Z")
 
     def test_an_interrupt_keeps_what_was_read(self):
         process = subprocess.Popen([PROGRAM] + [self.page] * 2000, stdout=subprocess.PIPE, text=True)
