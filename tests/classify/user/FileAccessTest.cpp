@@ -32,9 +32,10 @@ TEST(PatternFileAccess, ReadsOnlyWhatBeginsAsPatternsAndUpToTheLimit) {
     EXPECT_EQ(ReadPatternFile(empty, state).Remaining(), 0u);
     EXPECT_EQ(ReadPatternFile(sound, state).Remaining(), 17u);
     EXPECT_EQ(state.size, 17);
-    for (const auto& [path, error] : {std::pair<std::string, std::string>{"/dev/zero", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
-                                      {"/dev/full", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
-                                      {large, "ERR_DV_USER_PATTERN_TOO_LARGE"}}) {
+    for (const auto& [path, error] :
+         {std::pair<std::string, std::string>{"/dev/zero", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
+          {"/dev/full", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
+          {large, "ERR_DV_USER_PATTERN_TOO_LARGE"}}) {
         EXPECT_EQ(Read(path), error) << path;
     }
 
