@@ -23,8 +23,10 @@ void ReserveStandardStreams() {
     // Open takes the lowest free descriptor, so the gaps fill in order. Each is opened the other way round from its
     // use, so that using it fails as it would have on the closed one.
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (IsClosed(descriptor)) [[maybe_unused]]
-            const int placeholder = open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (IsClosed(descriptor)) {
+            [[maybe_unused]] const int placeholder =
+                open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        }
     }
 }
 
