@@ -25,7 +25,7 @@ TEST(KnownSettings, AreTheSettingsThatTheSourcesDefine) {
             continue;
         for (std::sregex_iterator found(text.begin(), text.end(), definition), end; found != end; ++found) {
             const std::string type = (*found)[1];
-            const SettingKind kind = type == "bool" ? SettingKind::Flag
+            const SettingKind kind = type == "bool"  ? SettingKind::Flag
                                      : type == "int" ? SettingKind::Number
                                                      : SettingKind::Text;
             defined.emplace(std::regex_replace((*found)[2].str(), std::regex(R"(\\\\)"), "\\"), (*found)[3], kind);
