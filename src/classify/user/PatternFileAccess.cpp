@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "classify/user/PatternFileFormat.h"
+#include "platform/corvix/File.h"
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
@@ -54,24 +55,13 @@ Cvx::CArchive ReadPatternFile(const std::string& path, CPatternFileState& state)
     if (state.size > MostPatternFileBytes)
         Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, limit);
     std::vector<uint8_t> bytes;
-    const auto readUpTo = [&](size_t wanted) {
-        for (size_t size = bytes.size(); size < wanted;) {
-            bytes.resize(std::min(wanted, std::max<size_t>(2 * size, 1 << 16)));
-            const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
-            if (got < 0 && errno != EINTR)
-                Cvx::GenCheckLastError(path, "read");
-            if (got == 0)
-                bytes.resize(wanted = size);
-            size += std::max<ssize_t>(got, 0);
-        }
-    };
-    readUpTo(sizeof(UserPatternFile::Magic));
+    Cvx::ReadUpTo(file, path, bytes, sizeof(UserPatternFile::Magic));
     uint32_t magic = 0;
     if (bytes.size() == sizeof magic)
         std::memcpy(&magic, bytes.data(), sizeof magic);
     Cvx::CheckOrThrow(bytes.empty() || magic == UserPatternFile::Magic, ERR_DV_USER_PATTERN_IS_CORRUPTED, path);
     if (!bytes.empty())
-        readUpTo(MostPatternFileBytes + 1);
+        Cvx::ReadUpTo(file, path, bytes, MostPatternFileBytes + 1);
     if (static_cast<int64_t>(bytes.size()) > MostPatternFileBytes)
         Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, limit);
     return Cvx::CArchive::FromBytes(std::move(bytes), path);

@@ -23,6 +23,7 @@
 
 #include "client/command/StandardStreams.h"
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth::Client {
@@ -241,17 +242,7 @@ void CImageFile::ReadBytes(const std::string& path) {
         if (!isStandardInput)
             close(file);
     });
-    const auto readUpTo = [&](size_t limit) {
-        for (size_t size = bytes.size(); size < limit;) {
-            bytes.resize(std::min(limit, std::max<size_t>(2 * size, 1 << 16)));
-            const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
-            if (got < 0 && errno != EINTR)
-                Cvx::GenCheckLastError(name, "read");
-            if (got == 0)
-                bytes.resize(limit = size);
-            size += std::max<ssize_t>(got, 0);
-        }
-    };
+    const auto readUpTo = [&](size_t limit) { Cvx::ReadUpTo(file, name, bytes, limit); };
     readUpTo(SignatureSize);
     if (bytes.empty())
         Refuse("ERR_IMAGE_EMPTY");
