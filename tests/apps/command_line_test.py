@@ -122,8 +122,10 @@ class CommandLineTest(unittest.TestCase):
             tag = int.from_bytes(twice[entry:entry + 2], "little")
             if tag in (278, 284):  # rows a strip, and planes, which these pages need not give
                 twice[entry:entry + 12] = struct.pack("<HHIHH", {278: 257, 284: 256}[tag], 3, 1, 100, 0)
+        big, bigPointer = self.bigtiff(image.convert("1"), 3)
         for name, content, pagesRead in [("cut-in-a-pointer.tif", pages[:pointer + 2], 1), ("looped.tif", looped, 2),
-                                         ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0)]:
+                                         ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0),
+                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1)]:
             with self.subTest(name):
                 (self.folder / name).write_bytes(content)
                 started = time.monotonic()
@@ -131,6 +133,25 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
                 self.assertLess(time.monotonic() - started, 20)
+
+    @staticmethod
+    def bigtiff(image, count):
+        """A BigTIFF of the bilevel image, uncompressed, `count` times, and where the first page's pointer lies."""
+        pixels = image.tobytes()
+        file = bytearray(b"II" + struct.pack("<HHHQ", 43, 8, 0, 0))
+        pointers = [8]
+        for _ in range(count):
+            strip = len(file)
+            file += pixels
+            struct.pack_into("<Q", file, pointers[-1], len(file))
+            entries = [(256, 3, image.width), (257, 3, image.height), (258, 3, 1), (259, 3, 1), (262, 3, 1),
+                       (273, 16, strip), (277, 3, 1), (278, 3, image.height), (279, 16, len(pixels))]
+            file += struct.pack("<Q", len(entries))
+            for tag, kind, value in entries:
+                file += struct.pack("<HHQQ", tag, kind, 1, value)
+            pointers.append(len(file))
+            file += bytes(8)
+        return bytes(file), pointers[1]
 
     def test_closed_standard_streams_hold_their_places(self):
         # Once the program waits for its input, it has opened all that it reads before a page.
