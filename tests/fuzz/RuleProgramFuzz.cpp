@@ -96,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto rule = Interp::InterpretRule(library, assembly.Code(0), 0);
     const CMetricImage image{ImageOf(pattern, width, height), {0, 0, width, height}, height, 20, 1};
     CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(image), u"Normal", {});
-    Fuzzing::Tolerating([&] { Run(*rule, shape, context); });
+    // The host drops what a failing rule said, whatever it raised: a rule's checks end its run with an assertion when
+    // the image does not suit it. A fault here is what the sanitizers see, or a run without end.
+    try {
+        Run(*rule, shape, context);
+    } catch (const Cvx::CException&) {
+    }
     return 0;
 }
