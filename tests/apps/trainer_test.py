@@ -41,10 +41,12 @@ class TrainerTest(unittest.TestCase):
 
     def test_a_second_trainer_is_told_that_the_file_is_in_use(self):
         self.editor()
-        result = subprocess.run([PROGRAM, "--user-patterns", self.patterns, self.page], capture_output=True, text=True,
-                                timeout=60)
+        # Every page would be refused alike, so it is said once and the rest are left.
+        result = subprocess.run([PROGRAM, "--user-patterns", self.patterns, self.page, self.page], capture_output=True,
+                                text=True, timeout=60)
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, rf'draveth-train: .*"{self.patterns}" is in use by another trainer')
+        self.assertEqual(result.stderr.count("is in use"), 1, result.stderr)
 
 
 unittest.main()

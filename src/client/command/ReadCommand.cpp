@@ -14,6 +14,9 @@ namespace {
 
 constexpr int InterruptedStatus = 128 + SIGINT;
 constexpr Cvx::CError ERR_BLOCK_OUTSIDE_PAGE{"ERR_BLOCK_OUTSIDE_PAGE"};
+// A patterns file that another trainer holds, or that changed after it was read, refuses every page alike.
+constexpr Cvx::CError ERR_DV_USER_PATTERN_IN_USE{"ERR_DV_USER_PATTERN_IN_USE"};
+constexpr Cvx::CError ERR_DV_USER_PATTERN_CHANGED{"ERR_DV_USER_PATTERN_CHANGED"};
 
 volatile std::sig_atomic_t isInterrupted = false;
 
@@ -95,8 +98,9 @@ private:
     const CCommandLine& command;
     int pagesRead = 0;
     bool hasFailed = false;
+    bool isRefused = false;
 
-    bool ShouldStop() const { return isInterrupted || std::ferror(stdout); }
+    bool ShouldStop() const { return isInterrupted || isRefused || std::ferror(stdout); }
 
     template <class Action>
     void Attempt(const std::string& subject, Action action) {
@@ -106,6 +110,8 @@ private:
             std::fprintf(stderr, "%s: %s\n", command.programName.c_str(),
                          Cvx::ForTerminal(subject + exception.what()).c_str());
             hasFailed = true;
+            const auto* check = dynamic_cast<const Cvx::CCheckException*>(&exception);
+            isRefused |= check && (check->Is(ERR_DV_USER_PATTERN_IN_USE) || check->Is(ERR_DV_USER_PATTERN_CHANGED));
         }
     }
 
