@@ -69,16 +69,18 @@ Cvx::CArchive ReadPatternFile(const std::string& path, CPatternFileState& state)
 
 void CPatternFileHold::Take(const std::string& path, const CPatternFileState& read) {
     Release();
-    const int opened = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Some network file systems lock only what is open for writing. A file that may only be read is still held
+    // where that is enough.
+    int opened = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (opened < 0 && (errno == EACCES || errno == EROFS))
+        opened = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (opened < 0)
         Cvx::GenCheckLastError(path, "open");
     file = opened;
-    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    // Where the file system keeps no locks at all, training goes on as it did without them; the check below still
+    // keeps one trainer from saving over another's finished work.
+    if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         Release();
-        errno = error;
-        if (error != EWOULDBLOCK)
-            Cvx::GenCheckLastError(path, "lock");
         Cvx::GenCheck(ERR_DV_USER_PATTERN_IN_USE, path);
     }
     // Another trainer may have saved between the reading and now; its work would be lost to ours.
