@@ -5,14 +5,14 @@
 
 #include "client/command/Heap.h"
 #include "client/command/ReadCommand.h"
-#include "client/image/ImageFile.h"
+#include "client/command/StandardStreams.h"
 #include "platform/corvix/Errors.h"
 #include "training/EditCommand.h"
 #include "training/TrainingDialogs.h"
 
 int main(int argc, char** argv) {
     using namespace Draveth::Client;
-    CImageFile::GuardStandardInput();
+    ReserveStandardStreams();
     PrepareHeap();
     CCommandLine command;
     if (const auto status = command.Parse(argc, argv, CCommandLine::Program::Trainer))

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "classify/user/PatternFileAccess.h"
 #include "client/Reader.h"
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/Factory.h"
@@ -19,8 +20,12 @@ int RunEditCommand(const Client::CCommandLine& command) {
         Client::CReader engine(options);
         const auto patterns = Cvx::CreateObject<IUserPattern>(UserPatternClassName);
         const std::string& path = command.options.userPatterns;
-        if (Cvx::CArchive archive = Cvx::CArchive::FromFile(path); archive.Remaining() > 0)
-            patterns->Serialize(archive);
+        CPatternFileState state;
+        Cvx::CArchive stored = ReadPatternFile(path, state);
+        CPatternFileHold hold;
+        hold.Take(path, state);
+        if (stored.Remaining() > 0)
+            patterns->Serialize(stored);
         if (patterns->Edit(nullptr, "", 0) && patterns->IsModified()) {
             Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
             patterns->Serialize(archive);

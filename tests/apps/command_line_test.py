@@ -2,6 +2,7 @@
 import csv
 import os
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -95,6 +96,82 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.*\n\Z")
 
+    def test_a_tiff_damaged_in_its_chain_or_its_sizes_is_reported_and_the_rest_read(self):
+        image = Image.open(self.page)
+        # Each page's directory holds its one strip and lies after it, with nothing of the page behind its pointer.
+        image.convert("1").save(self.folder / "three.tif", compression="group4", strip_size=1 << 30, save_all=True,
+                                append_images=[image.convert("1")] * 2)
+        pages = (self.folder / "three.tif").read_bytes()
+        first = int.from_bytes(pages[4:8], "little")
+        pointer = first + 2 + 12 * int.from_bytes(pages[first:first + 2], "little")
+        second = int.from_bytes(pages[pointer:pointer + 4], "little")
+        back = second + 2 + 12 * int.from_bytes(pages[second:second + 2], "little")
+        looped = pages[:back] + first.to_bytes(4, "little") + pages[back + 4:]
+        # The JPEG library's own complaint is the only word of a strip cut half away.
+        image.convert("L").save(self.folder / "two.tif", compression="jpeg", strip_size=1 << 30, save_all=True,
+                                append_images=[image.convert("L")])
+        jpeg = bytearray((self.folder / "two.tif").read_bytes())
+        with Image.open(self.folder / "two.tif") as written:
+            start, size = written.tag_v2[273][0], written.tag_v2[279][0]
+        jpeg[start + size // 2:start + size] = bytes(size - size // 2)
+        # A blank page too large to read, whose directory gives a small size after the true one.
+        Image.new("1", (12000, 13000), 1).save(self.folder / "large.tif", compression="group4", strip_size=1 << 30)
+        twice = bytearray((self.folder / "large.tif").read_bytes())
+        first = int.from_bytes(twice[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(twice[first:first + 2], "little"), 12):
+            tag = int.from_bytes(twice[entry:entry + 2], "little")
+            if tag in (278, 284):  # rows a strip, and planes, which these pages need not give
+                twice[entry:entry + 12] = struct.pack("<HHIHH", {278: 257, 284: 256}[tag], 3, 1, 100, 0)
+        big, bigPointer = self.bigtiff(image.convert("1"), 3)
+        for name, content, pagesRead in [("cut-in-a-pointer.tif", pages[:pointer + 2], 1), ("looped.tif", looped, 2),
+                                         ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0),
+                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1)]:
+            with self.subTest(name):
+                (self.folder / name).write_bytes(content)
+                started = time.monotonic()
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
+                self.assertLess(time.monotonic() - started, 20)
+
+    @staticmethod
+    def bigtiff(image, count):
+        """A BigTIFF of the bilevel image, uncompressed, `count` times, and where the first page's pointer lies."""
+        pixels = image.tobytes()
+        file = bytearray(b"II" + struct.pack("<HHHQ", 43, 8, 0, 0))
+        pointers = [8]
+        for _ in range(count):
+            strip = len(file)
+            file += pixels
+            struct.pack_into("<Q", file, pointers[-1], len(file))
+            entries = [(256, 3, image.width), (257, 3, image.height), (258, 3, 1), (259, 3, 1), (262, 3, 1),
+                       (273, 16, strip), (277, 3, 1), (278, 3, image.height), (279, 16, len(pixels))]
+            file += struct.pack("<Q", len(entries))
+            for tag, kind, value in entries:
+                file += struct.pack("<HHQQ", tag, kind, 1, value)
+            pointers.append(len(file))
+            file += bytes(8)
+        return bytes(file), pointers[1]
+
+    def test_closed_standard_streams_hold_their_places(self):
+        # Once the program waits for its input, it has opened all that it reads before a page.
+        for closed in [(1,), (2,), (1, 2)]:
+            with self.subTest(closed):
+                process = subprocess.Popen([PROGRAM, "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, preexec_fn=lambda: [os.close(d) for d in closed])
+                try:
+                    waiting = Path(f"/proc/{process.pid}/wchan")
+                    deadline = time.monotonic() + 60
+                    while "pipe" not in waiting.read_text() and time.monotonic() < deadline:
+                        time.sleep(0.02)
+                    self.assertIn("pipe", waiting.read_text())
+                    held = {descriptor: os.readlink(f"/proc/{process.pid}/fd/{descriptor}") for descriptor in closed
+                            if os.path.lexists(f"/proc/{process.pid}/fd/{descriptor}")}
+                    self.assertEqual(held, dict.fromkeys(closed, "/dev/null"))
+                finally:
+                    process.kill()
+                    process.communicate()
+
     def test_hostile_inputs_are_refused_at_once_and_by_name(self):
         huge = self.folder / "huge.png"
         with huge.open("wb") as sparse:
@@ -148,22 +225,39 @@ class CommandLineTest(unittest.TestCase):
         self.assertLess(seconds(2400) / seconds(600), 8)
 
     def test_control_characters_in_a_name_are_shown_escaped(self):
-        result = run("\x1b]0;title\x07\x1b[2Jpage\x9b.png")
-        self.assertEqual(result.stderr, 'draveth: Cannot open "\\x1B]0;title\\x07\\x1B[2Jpage\\u009B.png": '
+        result = run("\x1b]0;title\x07\x1b[2Jpage\x9b\u202egnp.exe")
+        self.assertEqual(result.stderr, 'draveth: Cannot open "\\x1B]0;title\\x07\\x1B[2Jpage\\u009B\\u202Egnp.exe": '
                                         "No such file or directory.\n")
 
     def test_bad_arguments_and_missing_data_are_named(self):
-        for arguments, environment, named in [(["--colour"], None, "--colour"), (["-l", "Elvish"], None, "Elvish"),
-                                              (["--block", "1,2,3"], None, "1,2,3"), (["--set", "x"], None, "--set"),
-                                              ([], {"DRAVETH_DATA": str(self.folder)}, self.folder.name)]:
+        for arguments, environment, status, named in [
+                (["--colour"], None, 2, "--colour"), (["-l", "Elvish"], None, 2, "Elvish"),
+                (["--block", "1,2,3"], None, 2, "1,2,3"), (["--set", "x"], None, 2, "--set"),
+                (["--set", "Nonsense\\Key=1"], None, 2, r"Nonsense\\Key"),
+                (["--set", "Draveth\\Control\\DisableSecondStag=1"], None, 2, "DisableSecondStag"),
+                (["--set", "Draveth\\Control\\DisableSecondStage=abc"], None, 2, "abc"),
+                (["--set", "Draveth\\Cache\\MaxCachePatternsCount=99999999999"], None, 2, "99999999999"),
+                ([], {"DRAVETH_DATA": str(self.folder)}, 1, self.folder.name)]:
             with self.subTest(named):
                 result = run(*arguments, self.page, env=environment)
-                self.assertNotEqual(result.returncode, 0)
+                self.assertEqual((result.returncode, result.stdout), (status, ""))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{named}.*\n\Z")
+        # Names and values are read as the engine reads them.
+        for setting in "draveth\\control\\disablesecondstage=Yes", "Draveth\\Cache\\MaxCachePatternsCount=0x20":
+            with self.subTest(setting):
+                self.assertEqual(run("--set", setting, self.page).returncode, 0)
+
+    def test_a_block_outside_the_page_is_named_and_the_rest_read(self):
+        result = run("--block", "0,100,1950,212", "--block", "5000,100,6000,212", self.page)
+        self.assertEqual((result.returncode, result.stdout), (1, self.text.splitlines()[0] + "\n"))
+        self.assertRegex(result.stderr, r"\Adraveth: .*page.png: .*5000,100,6000,212 lies wholly outside.*\n\Z")
 
     def test_a_failed_write_is_a_failure(self):
-        with open("/dev/full", "w") as full:
-            self.assertEqual(run(self.page, capture_output=False, stdout=full, stderr=subprocess.DEVNULL).returncode, 1)
+        for arguments in [self.page], ["--help"], ["--version"], ["--list-languages"]:
+            with self.subTest(arguments[0]), open("/dev/full", "w") as full:
+                result = run(*arguments, stdout=full, stderr=subprocess.PIPE, capture_output=False)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, r"\Adraveth: .*standard output.*\n\Z")
 
     def test_an_interrupt_keeps_what_was_read(self):
         process = subprocess.Popen([PROGRAM] + [self.page] * 2000, stdout=subprocess.PIPE, text=True)

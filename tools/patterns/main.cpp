@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "Trainer.h"
+#include "client/command/StandardStreams.h"
 
 using namespace Draveth::Patterns;
 
 int main(int argc, char** argv) {
+    Draveth::Client::ReserveStandardStreams();
     std::string manifest = "data/training";
     std::string output = "data/patterns";
     std::vector<std::string> chosenTypes, knownTypes;

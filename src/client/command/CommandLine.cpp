@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "client/command/KnownSettings.h"
 #include "client/objects/TextLanguage.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/Settings.h"
 #include "platform/corvix/Text.h"
@@ -32,15 +34,53 @@ Cvx::CRect ParseBlock(const std::string& text) {
     return rect;
 }
 
+bool IsSameName(std::string_view one, std::string_view other) {
+    return Cvx::ToLowerAscii(one) == Cvx::ToLowerAscii(other);
+}
+
+/// A setting that nothing reads, or a value that its reader cannot parse, would leave the default in force unseen.
 void ApplySetting(const std::string& text) {
     if (!Cvx::OverrideSetting(text))
         throw CLI::ValidationError("--set", "\"" + text + "\" is not Section\\Key=value");
+    const size_t equals = text.find('='), slash = text.rfind('\\', equals);
+    const std::string_view section = std::string_view(text).substr(0, slash);
+    const std::string_view key = std::string_view(text).substr(slash + 1, equals - slash - 1);
+    const auto known = std::ranges::find_if(KnownSettings(), [&](const CKnownSetting& setting) {
+        return IsSameName(setting.section, section) && IsSameName(setting.key, key);
+    });
+    const std::string name = "\"" + std::string(section) + "\\" + std::string(key) + "\"";
+    if (known == KnownSettings().end())
+        throw CLI::ValidationError("--set", name + " is not a setting");
+    // Read as the engine reads it: a value that does not parse gives each reader its own default.
+    const Cvx::CSetup<int> withNought{known->section, known->key, 0}, withOne{known->section, known->key, 1};
+    if (known->kind != SettingKind::Text && withNought.Get() != withOne.Get())
+        throw CLI::ValidationError(
+            "--set", "\"" + text.substr(equals + 1) + "\" is not a number or a yes or no, as " + name + " needs");
+}
+
+std::string CheckLanguage(const std::string& name) {
+    try {
+        FindReadableLanguage(name);
+        return "";
+    } catch (const Cvx::CException& error) {
+        return error.what();
+    }
 }
 
 [[noreturn]] void ListLanguages() {
     for (const std::string& name : ReadableLanguages())
         std::puts(name.c_str());
     throw CLI::Success();
+}
+
+/// Help, the version or the languages that nobody could read are a failure too.
+int FailedOutput(const std::string& programName) {
+    try {
+        Cvx::GenCheckLastError("standard output", "write to");
+    } catch (const Cvx::CException& error) {
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.what());
+    }
+    return 1;
 }
 
 }  // namespace
@@ -57,6 +97,7 @@ std::optional<int> CCommandLine::Parse(int argc, char** argv, Program program) {
     app.add_option("IMAGE", images, "PNG, TIFF, JPEG or PNM files; - is standard input")->type_name("");
     app.add_option("-l,--language", options.languages, "A language of the text, English by default; may be repeated")
         ->type_name("NAME")
+        ->check(CLI::Validator(CheckLanguage, ""))
         ->allow_extra_args(false);
     app.add_flag_callback("--list-languages", ListLanguages, "List the languages and exit");
     app.add_option("-t,--type", typeName, "typeset (default), typewriter, matrix, index, ocr-a, ocr-b, e13b or gothic")
@@ -89,7 +130,8 @@ std::optional<int> CCommandLine::Parse(int argc, char** argv, Program program) {
         std::ranges::for_each(settings, ApplySetting);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
-            return app.exit(error);
+            return app.exit(error) == 0 && std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0
+                                                                                            : FailedOutput(programName);
         std::fprintf(stderr, "%s: %s (see --help)\n", programName.c_str(), Cvx::ForTerminal(error.what()).c_str());
         return UsageError;
     }

@@ -13,6 +13,10 @@ namespace Draveth::Client {
 namespace {
 
 constexpr int InterruptedStatus = 128 + SIGINT;
+constexpr Cvx::CError ERR_BLOCK_OUTSIDE_PAGE{"ERR_BLOCK_OUTSIDE_PAGE"};
+// A patterns file that another trainer holds, or that changed after it was read, refuses every page alike.
+constexpr Cvx::CError ERR_DV_USER_PATTERN_IN_USE{"ERR_DV_USER_PATTERN_IN_USE"};
+constexpr Cvx::CError ERR_DV_USER_PATTERN_CHANGED{"ERR_DV_USER_PATTERN_CHANGED"};
 
 volatile std::sig_atomic_t isInterrupted = false;
 
@@ -94,8 +98,9 @@ private:
     const CCommandLine& command;
     int pagesRead = 0;
     bool hasFailed = false;
+    bool isRefused = false;
 
-    bool ShouldStop() const { return isInterrupted || std::ferror(stdout); }
+    bool ShouldStop() const { return isInterrupted || isRefused || std::ferror(stdout); }
 
     template <class Action>
     void Attempt(const std::string& subject, Action action) {
@@ -105,6 +110,8 @@ private:
             std::fprintf(stderr, "%s: %s\n", command.programName.c_str(),
                          Cvx::ForTerminal(subject + exception.what()).c_str());
             hasFailed = true;
+            const auto* check = dynamic_cast<const Cvx::CCheckException*>(&exception);
+            isRefused |= check && (check->Is(ERR_DV_USER_PATTERN_IN_USE) || check->Is(ERR_DV_USER_PATTERN_CHANGED));
         }
     }
 
@@ -132,6 +139,19 @@ private:
             return reader.Read(page, command.blocks, &callback);
         }();
         Write(isText ? text.Text() : AsTsv(text, number));
+        CheckBlocksMeet(page);
+    }
+
+    /// A block that misses the page has nothing to read, which the user should hear of once the rest is read.
+    void CheckBlocksMeet(const CPageImage& page) const {
+        const Cvx::CRect bounds = page.picture.Bounds();
+        for (const Cvx::CRect& block : command.blocks) {
+            if (!block.Intersects(bounds)) {
+                Cvx::GenCheck(ERR_BLOCK_OUTSIDE_PAGE,
+                              Cvx::Format("%d,%d,%d,%d", block.left, block.top, block.right, block.bottom),
+                              Cvx::Format("%d x %d", bounds.right, bounds.bottom));
+            }
+        }
     }
 
     static void Write(std::string_view text) {

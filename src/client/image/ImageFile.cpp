@@ -21,7 +21,9 @@
 #include <set>
 #include <span>
 
+#include "client/command/StandardStreams.h"
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth::Client {
@@ -37,8 +39,6 @@ constexpr size_t SignatureSize = 12;
 
 constexpr uint64_t TiffImageWidth = 256, TiffImageLength = 257;
 constexpr uint64_t TiffShort = 3, TiffLong = 4, TiffLong8 = 16;
-
-bool isStandardInputClosed = false;
 
 /// The image libraries print their own complaints, where the user should get one clear line from us.
 class CSilencedErrors {
@@ -129,7 +129,8 @@ void StartTiffAt(std::vector<uint8_t>& bytes, uint64_t offset) {
 
 /// Notes what the TIFF library says while it decodes a page. Leptonica hands the library's complaints to a handler
 /// of its own, which drops them, so the page would pass as sound however damaged its data; the extended handlers
-/// still hear them. Only the complaints about a page's pixels count.
+/// still hear them. Only the complaints about a page's pixels count: those of the steps that decode strips and tiles,
+/// and those that the JPEG codecs pass on from the JPEG library, which names itself and not the step.
 class CTiffDamageWatch {
 public:
     CTiffDamageWatch() : previousError(TIFFSetErrorHandlerExt(Note)), previousWarning(TIFFSetWarningHandlerExt(Note)) {
@@ -150,8 +151,9 @@ private:
 
     static void Note(thandle_t, const char* module, const char*, va_list) {
         const std::string_view name = module ? module : "";
-        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile"})
+        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile", "JPEGLib", "LibJpeg"})
             isDamaged = isDamaged || name.find(pixelWork) != std::string_view::npos;
+        isDamaged = isDamaged || name.starts_with("OJPEGRead");
     }
 };
 
@@ -159,7 +161,7 @@ private:
 
 /// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
 /// is a page too: it was cut off, and reading it reports the damage, where the image library would silently stop
-/// before it.
+/// before it. So is the page that a pointer cut short, or one back into the chain, would have led to.
 std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes) {
     const bool isLittleEndian = bytes[0] == 'I';
     const auto number = [&](uint64_t at, int size) -> std::optional<uint64_t> {
@@ -181,28 +183,33 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     std::vector<CTiffPage> pages;
     std::set<uint64_t> visited;
     for (std::optional<uint64_t> at = number(isBig ? 8 : 4, offsetSize); at != 0;) {
-        if (!at) {
+        if (!at || !visited.insert(*at).second) {
             pages.emplace_back();
             break;
         }
-        if (!visited.insert(*at).second)
-            break;
         CTiffPage& page = pages.emplace_back(CTiffPage{.offset = *at});
         const std::optional<uint64_t> count = number(*at, countSize);
         if (!count || *count > bytes.size() / entrySize)
             break;
-        for (uint64_t entry = *at + countSize, end = entry + *count * entrySize; entry < end; entry += entrySize) {
+        const uint64_t end = *at + countSize + *count * entrySize;
+        // The decoder takes the first of a tag given twice, so the size checked must be that one; but nobody
+        // writes a size twice, and a directory that does is refused whole.
+        int widths = 0, heights = 0;
+        for (uint64_t entry = *at + countSize; entry < end; entry += entrySize) {
             const std::optional<uint64_t> tag = number(entry, 2);
             if (!tag || !number(entry + 4 + offsetSize, offsetSize))
                 break;
-            if (*tag == TiffImageWidth)
+            if (*tag == TiffImageWidth && widths++ == 0)
                 page.width = dimension(entry);
-            else if (*tag == TiffImageLength)
+            else if (*tag == TiffImageLength && heights++ == 0)
                 page.height = dimension(entry);
         }
-        at = number(*at + countSize + *count * entrySize, offsetSize);
-        if (!at)
+        if (widths > 1 || heights > 1)
+            page.width = page.height = 0;
+        // A directory cut short is this page's damage; no pointer to a next one is left to follow.
+        if (end > bytes.size())
             break;
+        at = number(end, offsetSize);
     }
     return pages;
 }
@@ -219,14 +226,6 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     pageCount = std::max<int>(static_cast<int>(tiffPages.size()), 1);
 }
 
-void CImageFile::GuardStandardInput() {
-    if (fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF) {
-        isStandardInputClosed = true;
-        // Open takes the lowest free descriptor, so this one holds the place.
-        [[maybe_unused]] const int placeholder = open("/dev/null", O_RDONLY);
-    }
-}
-
 void CImageFile::Refuse(std::string_view reasonId, std::string_view limit) const {
     Cvx::GenCheck(Cvx::CError(reasonId), name, limit);
 }
@@ -234,7 +233,7 @@ void CImageFile::Refuse(std::string_view reasonId, std::string_view limit) const
 // The signature comes first, so that what is no image is refused before anything else is read.
 void CImageFile::ReadBytes(const std::string& path) {
     const bool isStandardInput = path == "-";
-    if (isStandardInput && isStandardInputClosed)
+    if (isStandardInput && WasStandardInputClosed())
         Refuse("ERR_IMAGE_INPUT_CLOSED");
     const int file = isStandardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
@@ -243,17 +242,7 @@ void CImageFile::ReadBytes(const std::string& path) {
         if (!isStandardInput)
             close(file);
     });
-    const auto readUpTo = [&](size_t limit) {
-        for (size_t size = bytes.size(); size < limit;) {
-            bytes.resize(std::min(limit, std::max<size_t>(2 * size, 1 << 16)));
-            const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
-            if (got < 0 && errno != EINTR)
-                Cvx::GenCheckLastError(name, "read");
-            if (got == 0)
-                bytes.resize(limit = size);
-            size += std::max<ssize_t>(got, 0);
-        }
-    };
+    const auto readUpTo = [&](size_t limit) { Cvx::ReadUpTo(file, name, bytes, limit); };
     readUpTo(SignatureSize);
     if (bytes.empty())
         Refuse("ERR_IMAGE_EMPTY");

@@ -24,10 +24,6 @@ public:
     /// "-" is standard input. `defaultResolution` stands in where the file gives none.
     explicit CImageFile(const std::string& path, int defaultResolution = 300);
 
-    /// To be called before the program opens any file. A program started with standard input closed would otherwise
-    /// find the next file that it opens in its place, and read that as "-".
-    static void GuardStandardInput();
-
     /// Nothing after the last page. After a page that failed, it goes on with the next where it can.
     std::optional<CPageImage> NextPage();
 

@@ -6,6 +6,7 @@
 
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
 namespace {
@@ -29,7 +30,7 @@ bool UserKeepsOldFormat(const std::string& path) {
 void CUserPatternsFile::Load(bool maySave) {
     if (path.empty())
         return;
-    Cvx::CArchive archive = Cvx::CArchive::FromFile(path);
+    Cvx::CArchive archive = ReadPatternFile(path, readState);
     if (archive.Remaining() == 0)
         return;
     patterns.Serialize(archive);
@@ -40,20 +41,24 @@ void CUserPatternsFile::Load(bool maySave) {
 }
 
 void CUserPatternsFile::OpenForWriting() {
-    if (path.empty() || isOpenForWriting)
+    if (path.empty() || hold.IsHeld())
         return;
     if (access(path.c_str(), W_OK) != 0)
         Cvx::GenCheckLastError(path, "write");
-    isOpenForWriting = true;
+    hold.Take(path, readState);
 }
 
 void CUserPatternsFile::Save() {
-    if (!std::exchange(isOpenForWriting, false) || !patterns.IsModified())
+    if (!hold.IsHeld())
+        return;
+    const Cvx::CScopeExit release([&] { hold.Release(); });
+    if (!patterns.IsModified())
         return;
     Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
     patterns.Serialize(archive);
     archive.SaveToFile(path);
     patterns.SetModified(false);
+    readState = PatternFileStateOf(path);
 }
 
 }  // namespace Draveth

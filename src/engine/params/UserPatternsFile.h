@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "classify/user/PatternFileAccess.h"
+
 namespace Draveth {
 
 /// Ties a set of user patterns to the file that it comes from. With an empty path it does nothing.
@@ -15,16 +17,17 @@ public:
 
     /// A file without bytes is an empty set. One of an older format is rewritten, if the user allows it and `maySave`.
     void Load(bool maySave);
-    /// Lets the next `Save` write. Raises an error now if the file is protected, before anybody spends time on
-    /// training.
+    /// Lets the next `Save` write, and holds the file against other trainers until then. Raises an error now if the
+    /// file is protected, held or changed since it was read, before anybody spends time on training.
     void OpenForWriting();
-    /// Replaces the file, all or nothing, if it was opened for writing and the set has changed.
+    /// Replaces the file, all or nothing, if it was opened for writing and the set has changed, and lets it go.
     void Save();
 
 private:
     std::string path;
     IUserPattern& patterns;
-    bool isOpenForWriting = false;
+    CPatternFileState readState;
+    CPatternFileHold hold;
 };
 
 }  // namespace Draveth

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -119,6 +120,18 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
             bytes.resize(size);
             return bytes;
         }
+        size += std::max<ssize_t>(got, 0);
+    }
+}
+
+void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit) {
+    for (size_t size = bytes.size(); size < limit;) {
+        bytes.resize(std::min(limit, std::max<size_t>(2 * size, 1 << 16)));
+        const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno != EINTR)
+            GenCheckLastError(name, "read");
+        if (got == 0)
+            bytes.resize(limit = size);
         size += std::max<ssize_t>(got, 0);
     }
 }

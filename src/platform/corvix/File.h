@@ -11,6 +11,9 @@ namespace Cvx {
 
 std::vector<uint8_t> ReadFile(const std::string& path);
 std::string ReadTextFile(const std::string& path);
+/// Reads on from an open file until `bytes` holds `limit` or the file ends, in steps that grow with what was read, so
+/// that a pipe or a device without end costs no more than the limit. `name` is the file's for an error.
+void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit);
 
 /// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);

@@ -81,7 +81,10 @@ std::string ForTerminal(std::string_view text) {
         const char32_t code = TakeUtf8(rest);
         const size_t length = text.size() - rest.size();
         const bool isMalformed = code == Replacement && text.substr(0, length) != "\xEF\xBF\xBD";
-        const bool isControl = code < 0x20 || (code >= 0x7F && code < 0xA0);
+        // The marks and overrides of writing direction would show the rest of a name in another order than it has.
+        const bool isDirection = code == 0x061C || code == 0x200E || code == 0x200F ||
+                                 (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        const bool isControl = code < 0x20 || (code >= 0x7F && code < 0xA0) || isDirection;
         if (isMalformed)
             shown += Format("\\x%02X", static_cast<unsigned char>(text.front()));
         else if (isControl)

@@ -12,8 +12,8 @@ namespace Cvx {
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view text);
 
-/// The text as a terminal can show it without obeying it: control characters, the line break among them, and bytes
-/// that are no UTF-8 become escapes such as \x1B.
+/// The text as a terminal can show it without obeying it: control characters, the line break among them, the marks of
+/// writing direction, and bytes that are no UTF-8 become escapes such as \x1B.
 std::string ForTerminal(std::string_view text);
 
 /// Nothing when a character has no place in the code page.

@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "classify/user/PatternFileFormat.h"
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/File.h"
+#include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
 
 namespace Draveth::Testing {
 namespace {
 
-/// Its file is one letter, of which "o" is the old format of "n". It fails after writing "!".
+/// Its file is the mark of a user-patterns file and one letter, of which "o" is the old format of "n". It fails after
+/// writing "!".
 struct CFakePatterns final : IUserPattern {
     char content = 0;
 
     void Serialize(Cvx::CArchive& archive) override {
+        uint32_t magic = UserPatternFile::Magic;
+        archive.Serialize(magic);
         archive.Serialize(content);
         CVX_ASSERT(content != '!');
         if (content == 'o')
@@ -25,6 +30,10 @@ struct CFakePatterns final : IUserPattern {
         SetModified(true);
     }
 };
+
+std::string Stored(char letter) {
+    return std::string("HCAC") + letter;
+}
 
 struct UserPatternsFile : testing::Test {
     CTemporaryFolder folder;
@@ -42,22 +51,22 @@ TEST_F(UserPatternsFile, SavesOnlyAfterTrainingAndNeverHalfway) {
 
     file.OpenForWriting();
     file.Save();
-    EXPECT_EQ(Cvx::ReadTextFile(path), "a");
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
     EXPECT_FALSE(patterns.IsModified());
 
     patterns.Teach('!');
     file.OpenForWriting();
     EXPECT_THROW(file.Save(), Cvx::CException);
-    EXPECT_EQ(Cvx::ReadTextFile(path), "a");
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
 }
 
 TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
-    Cvx::WriteTextFile(path, "o");
+    Cvx::WriteTextFile(path, Stored('o'));
     std::vector<std::string> warnings;
     const Cvx::WarningSink sink = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     file.Load(true);
     Cvx::SetWarningSink(sink);
-    EXPECT_EQ(Cvx::ReadTextFile(path), "o");
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('o'));
     // Nobody is there to answer, so nothing is asked.
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "The user-patterns file \"" + path + "\" was left as it was.");
@@ -65,7 +74,33 @@ TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
     Cvx::SetMessageBoxHandler([](std::string_view, Cvx::MessageButtons) { return Cvx::MessageAnswer::No; });
     file.Load(true);
     Cvx::SetMessageBoxHandler({});
-    EXPECT_EQ(Cvx::ReadTextFile(path), "n");
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('n'));
+}
+
+TEST_F(UserPatternsFile, ASecondTrainerIsToldThatTheFileIsInUse) {
+    Cvx::WriteTextFile(path, Stored('a'));
+    CFakePatterns otherPatterns;
+    CUserPatternsFile other{path, otherPatterns};
+    file.Load(true);
+    other.Load(true);
+    file.OpenForWriting();
+    EXPECT_EQ(RaisedError([&] { other.OpenForWriting(); }), "ERR_DV_USER_PATTERN_IN_USE");
+
+    // Once the first has saved, the second would still overwrite what it saved.
+    patterns.Teach('b');
+    file.Save();
+    EXPECT_EQ(RaisedError([&] { other.OpenForWriting(); }), "ERR_DV_USER_PATTERN_CHANGED");
+    otherPatterns.Teach('c');
+    other.Save();
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('b'));
+
+    // A trainer that reads the file as it is now may take it, and the first may take it again after its own save.
+    CFakePatterns laterPatterns;
+    CUserPatternsFile later{path, laterPatterns};
+    later.Load(true);
+    later.OpenForWriting();
+    later.Save();
+    file.OpenForWriting();
 }
 
 }  // namespace

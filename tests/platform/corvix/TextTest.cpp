@@ -51,6 +51,7 @@ TEST(Text, ForTerminalEscapesWhatATerminalWouldObey) {
         {"\x9B"
          "31m \xFF \xE2\x82",
          "\\x9B31m \\xFF \\xE2\\x82"},
+        {"invoice\u202Efdp.exe \u2067x\u2069 \u200F", "invoice\\u202Efdp.exe \\u2067x\\u2069 \\u200F"},
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(ForTerminal(text), shown);

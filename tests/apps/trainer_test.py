@@ -1,0 +1,52 @@
+"""Runs the draveth-train program, given as the first argument, on a display, as a user would."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench/pages"))
+from rendering import Page
+
+PROGRAM = sys.argv.pop(1)
+
+
+class TrainerTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.patterns = self.folder / "patterns"
+        self.page = self.folder / "page.png"
+        Page("A page to teach from.").save(self.page)
+
+    def editor(self, holding=True, **options):
+        """The pattern editor, once its window is up and, if `holding`, it holds the patterns file; it waits for the
+        user."""
+        process = subprocess.Popen([PROGRAM, "--user-patterns", self.patterns, "--edit"], stdout=subprocess.DEVNULL,
+                                   **{"stderr": subprocess.DEVNULL, **options})
+        self.addCleanup(lambda: (process.kill(), process.wait()))
+        descriptors = Path(f"/proc/{process.pid}/fd")
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            opened = [os.readlink(link) for link in descriptors.iterdir() if link.is_symlink()]
+            if any(name.startswith("socket:") for name in opened) and (str(self.patterns) in opened or not holding):
+                return process
+            time.sleep(0.05)
+        self.fail("the editor did not open its window" + " and its file" * holding)
+
+    def test_a_closed_error_stream_is_not_given_to_the_display(self):
+        process = self.editor(holding=False, preexec_fn=lambda: os.close(2), stderr=None)
+        self.assertEqual(os.readlink(f"/proc/{process.pid}/fd/2"), "/dev/null")
+
+    def test_a_second_trainer_is_told_that_the_file_is_in_use(self):
+        self.editor()
+        # Every page would be refused alike, so it is said once and the rest are left.
+        result = subprocess.run([PROGRAM, "--user-patterns", self.patterns, self.page, self.page], capture_output=True,
+                                text=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf'draveth-train: .*"{self.patterns}" is in use by another trainer')
+        self.assertEqual(result.stderr.count("is in use"), 1, result.stderr)
+
+
+unittest.main()
