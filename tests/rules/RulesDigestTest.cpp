@@ -393,6 +393,20 @@ std::vector<CRuleSample> ShapesOnLimits() {
                     H + dot + gap, {{0, 0, pen, dot}, {0, dot + gap, pen, H + dot + gap}});
             }
         }
+        // Two arms of one pen joined at the bottom or the top, one of them shorter: where the shorter one ends a
+        // pen away from the other's end.
+        const int width = 4 * pen;
+        const std::string arms = " of pen " + std::to_string(pen) + " with the ";
+        for (int shorter = 1; shorter <= 2 * pen; ++shorter) {
+            add("cup" + arms + "left arm shorter by", shorter, width, H,
+                {{0, shorter, pen, H}, {width - pen, 0, width, H}, {0, H - pen, width, H}});
+            add("cup" + arms + "right arm shorter by", shorter, width, H,
+                {{0, 0, pen, H}, {width - pen, shorter, width, H}, {0, H - pen, width, H}});
+            add("arch" + arms + "left arm shorter by", shorter, width, H,
+                {{0, 0, pen, H - shorter}, {width - pen, 0, width, H}, {0, 0, width, pen}});
+            add("arch" + arms + "right arm shorter by", shorter, width, H,
+                {{0, 0, pen, H}, {width - pen, 0, width, H - shorter}, {0, 0, width, pen}});
+        }
         const std::string ofPen = " in pen " + std::to_string(pen) + ", depth";
         for (int depth = 1; depth < 2 * pen; ++depth) {
             add("stem notched at the left" + ofPen, depth, 2 * pen, H,
@@ -433,31 +447,38 @@ std::vector<CRuleSample> ShapesOnLimits() {
     return InTwoFontTypes(shapes);
 }
 
-/// With a foot bar `length` pixels long at the lower left, as thick as an eighth of the letter's height: the foot
-/// that a serif face sets under a stem, drawn longer and longer.
-CRuleSample Footed(const CRuleSample& sample, int length) {
+/// With a foot bar at the lower left that reaches `length` pixels farther left than the ink did, as thick as an eighth
+/// of the letter's height, and where `withSerif`, a serif as long at the top left: the bars that a serif face sets at a
+/// stem, drawn longer and longer.
+CRuleSample Footed(const CRuleSample& sample, int length, bool withSerif) {
     const CTextArt art = ArtFromImage(sample.pixels);
     const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
-    int bottom = height - 1;
-    while (bottom > 0 && art[bottom].find('#') == std::string::npos)
+    const auto inked = [&](int y) { return art[y].find('#') != std::string::npos; };
+    int top = 0, bottom = height - 1;
+    while (bottom > 0 && !inked(bottom))
         --bottom;
+    while (top < bottom && !inked(top))
+        ++top;
+    size_t left = std::string::npos;
+    for (const std::string& row : art)
+        left = std::min(left, row.find('#'));
     const int thickness = std::max(1, sample.letterHeight / 8);
     CRuleSample result = sample;
-    result.name += ", foot of " + std::to_string(length);
+    result.name += (withSerif ? ", serif and foot of " : ", foot of ") + std::to_string(length);
     result.pixels = ImageFromPixels(width + length, height, [&](int x, int y) {
         if (x >= length && art[y][x - length] == '#')
             return true;
-        if (y > bottom || y <= bottom - thickness)
+        if ((y > bottom || y <= bottom - thickness) && (!withSerif || y < top || y >= top + thickness))
             return false;
         const size_t first = art[y].find('#');
-        return x < (first == std::string::npos ? length : static_cast<int>(first) + length);
+        return first != std::string::npos && x >= static_cast<int>(left) && x < static_cast<int>(first) + length;
     });
     return result;
 }
 
 /// Letters at sizes the others skip, where short distances in whole pixels meet their limits; and letters of a stem
-/// and an arch with feet at the lower left from none to about two pens long, for the rules that cut such a foot
-/// away. For the rules that approve a letter.
+/// and an arch with a foot, or a foot and a serif, at the left from one pixel to about two pens long, for the rules
+/// that cut such bars away. For the rules that approve a letter.
 std::vector<CRuleSample> LettersOnLimits() {
     const std::string latin(LetterTexts);
     std::vector<CRuleSample> letters;
@@ -475,8 +496,10 @@ std::vector<CRuleSample> LettersOnLimits() {
             for (const CRuleSample& letter :
                  RenderSamples("n h m r", {.font = LetterFaces[face].first, .size = size})) {
                 for (int length = 1; length <= 12; ++length) {
-                    letters.push_back(Footed(letter, length));
-                    letters.back().fontType = LetterFaces[face].second;
+                    for (const bool withSerif : {false, true}) {
+                        letters.push_back(Footed(letter, length, withSerif));
+                        letters.back().fontType = LetterFaces[face].second;
+                    }
                 }
             }
         }
