@@ -198,15 +198,19 @@ std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes) 
     return samples;
 }
 
+/// Shapes drawn from rectangles, each named by its family and step, with its line at seven tenths of its height.
+struct CShapeList {
+    std::vector<CRuleSample> shapes;
+    void operator()(const std::string& family, int step, int width, int height, const std::vector<Cvx::CRect>& rects) {
+        shapes.push_back(
+            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
+    }
+};
+
 /// Simple shapes drawn in steps across the sizes where rules draw their lines: aspect ratio, pen width, the depth of
 /// bays and openings, the length of arms and feet, the lean of a stroke, the gap under a dot.
 std::vector<CRuleSample> Shapes() {
-    std::vector<CRuleSample> shapes;
-    const auto add = [&](const std::string& family, int step, int width, int height,
-                         const std::vector<Cvx::CRect>& rects) {
-        shapes.push_back(
-            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
-    };
+    CShapeList add;
     constexpr int H = 48;
     for (int width = 4; width <= 100; width += 3)
         add("block", width, width, H, {{0, 0, width, H}});
@@ -244,7 +248,7 @@ std::vector<CRuleSample> Shapes() {
             const int middle = lean * (H - 1 - y) / (H - 1);
             return x >= middle && x < middle + 7;
         });
-        shapes.push_back(Drawn("stroke leaning " + std::to_string(lean), stroke, H * 7 / 10));
+        add.shapes.push_back(Drawn("stroke leaning " + std::to_string(lean), stroke, H * 7 / 10));
     }
     for (int side = 0; side < 4; ++side) {
         // A bowl on a stem, at each side, as b d p q draw it.
@@ -256,7 +260,7 @@ std::vector<CRuleSample> Shapes() {
              {0, bowlTop + 22, 36, bowlTop + 28},
              {left ? 0 : 29, bowlTop, left ? 7 : 36, bowlTop + 28}});
     }
-    return InTwoFontTypes(shapes);
+    return InTwoFontTypes(add.shapes);
 }
 
 /// Two neighbouring letters cut apart, for the pair scores.
@@ -378,12 +382,7 @@ std::vector<CRuleSample> Letters() {
 /// Shapes in steps of one pixel with pens of whole pixels, so that a length meets a limit given in pixels or in pens
 /// exactly as well as one pixel either side: where `<` and `<=` part.
 std::vector<CRuleSample> ShapesOnLimits() {
-    std::vector<CRuleSample> shapes;
-    const auto add = [&](const std::string& family, int step, int width, int height,
-                         const std::vector<Cvx::CRect>& rects) {
-        shapes.push_back(
-            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
-    };
+    CShapeList add;
     constexpr int H = 48;
     for (const int pen : {4, 6, 8}) {
         // The stem's top as far below the ink's top as a pen is wide, and a pixel nearer or farther.
@@ -444,7 +443,7 @@ std::vector<CRuleSample> ShapesOnLimits() {
         add("opening at the left by pixels", gap, 36, H,
             {{0, 0, 36, Pen}, {0, H - Pen, 36, H}, {36 - Pen, 0, 36, H}, {0, 0, Pen, top}, {0, top + gap, Pen, H}});
     }
-    return InTwoFontTypes(shapes);
+    return InTwoFontTypes(add.shapes);
 }
 
 /// With a foot bar at the lower left that reaches `length` pixels farther left than the ink did, as thick as an eighth
