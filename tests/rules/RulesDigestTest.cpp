@@ -187,15 +187,30 @@ std::vector<CRuleSample> Characters() {
     return samples;
 }
 
+/// Each shape twice: in the normal font type and in one of the others.
+std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes) {
+    std::vector<CRuleSample> samples;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        samples.push_back(shapes[i]);
+        samples.push_back(shapes[i]);
+        samples.back().fontType = FontTypes[1 + i % (FontCount - 1)];
+    }
+    return samples;
+}
+
+/// Shapes drawn from rectangles, each named by its family and step, with its line at seven tenths of its height.
+struct CShapeList {
+    std::vector<CRuleSample> shapes;
+    void operator()(const std::string& family, int step, int width, int height, const std::vector<Cvx::CRect>& rects) {
+        shapes.push_back(
+            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
+    }
+};
+
 /// Simple shapes drawn in steps across the sizes where rules draw their lines: aspect ratio, pen width, the depth of
 /// bays and openings, the length of arms and feet, the lean of a stroke, the gap under a dot.
 std::vector<CRuleSample> Shapes() {
-    std::vector<CRuleSample> shapes;
-    const auto add = [&](const std::string& family, int step, int width, int height,
-                         const std::vector<Cvx::CRect>& rects) {
-        shapes.push_back(
-            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
-    };
+    CShapeList add;
     constexpr int H = 48;
     for (int width = 4; width <= 100; width += 3)
         add("block", width, width, H, {{0, 0, width, H}});
@@ -233,7 +248,7 @@ std::vector<CRuleSample> Shapes() {
             const int middle = lean * (H - 1 - y) / (H - 1);
             return x >= middle && x < middle + 7;
         });
-        shapes.push_back(Drawn("stroke leaning " + std::to_string(lean), stroke, H * 7 / 10));
+        add.shapes.push_back(Drawn("stroke leaning " + std::to_string(lean), stroke, H * 7 / 10));
     }
     for (int side = 0; side < 4; ++side) {
         // A bowl on a stem, at each side, as b d p q draw it.
@@ -245,14 +260,7 @@ std::vector<CRuleSample> Shapes() {
              {0, bowlTop + 22, 36, bowlTop + 28},
              {left ? 0 : 29, bowlTop, left ? 7 : 36, bowlTop + 28}});
     }
-    // Each shape twice: in the normal font type and in one of the others.
-    std::vector<CRuleSample> samples;
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        samples.push_back(shapes[i]);
-        samples.push_back(shapes[i]);
-        samples.back().fontType = FontTypes[1 + i % (FontCount - 1)];
-    }
-    return samples;
+    return InTwoFontTypes(add.shapes);
 }
 
 /// Two neighbouring letters cut apart, for the pair scores.
@@ -298,51 +306,55 @@ std::vector<CPieces> Pairs() {
     return pairs;
 }
 
+/// The faces of the letters, with their font types.
+const std::string_view LetterTexts =
+    "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
+    "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 / ? ! % & П Ɩ";
+const std::pair<const char*, std::u16string_view> LetterFaces[] = {
+    {SerifFont, u"Normal"},
+    {SansFont, u"Normal"},
+    {SerifBoldFont, u"Bold"},
+    {"liberation2/LiberationSans-Bold.ttf", u"Bold"},
+    {SerifItalicFont, u"Italic"},
+    {"liberation2/LiberationSans-Italic.ttf", u"Italic"},
+    {MonoFont, u"Typewriter"},
+    {"dejavu/DejaVuSans.ttf", u"Normal"},
+    {WideSerifFont, u"Normal"},
+    {"dejavu/DejaVuSansCondensed.ttf", u"Normal"},
+    {"dejavu/DejaVuSerifCondensed.ttf", u"Normal"},
+    {HeavySansFont, u"Bold"},
+    {"dejavu/DejaVuSerif-Bold.ttf", u"Bold"},
+    {"dejavu/DejaVuSerif-Italic.ttf", u"Italic"},
+    {"dejavu/DejaVuSansMono.ttf", u"Typewriter"},
+    {"open-sans/OpenSans-Regular.ttf", u"Normal"},
+    {"open-sans/OpenSans-Semibold.ttf", u"Normal"},
+    {"open-sans/OpenSans-Light.ttf", u"Normal"},
+    {"open-sans/OpenSans-Bold.ttf", u"Bold"},
+    {"open-sans/OpenSans-Italic.ttf", u"Italic"},
+    {"crosextra/Caladea-Regular.ttf", u"Normal"},
+    {"crosextra/Caladea-Bold.ttf", u"Bold"},
+    {"crosextra/Carlito-Regular.ttf", u"Normal"},
+    {"crosextra/Carlito-Italic.ttf", u"Italic"},
+    {"gentiumplus/GentiumPlus-Regular.ttf", u"Normal"},
+    {"gentiumplus/GentiumBookPlus-Bold.ttf", u"Bold"},
+    {"lato/Lato-Regular.ttf", u"Normal"},
+    {"lato/Lato-Light.ttf", u"Normal"},
+    {"lato/Lato-Black.ttf", u"Bold"},
+    {"noto/NotoSerif-Regular.ttf", u"Normal"},
+    {"noto/NotoSans-Regular.ttf", u"Normal"},
+    {"noto/NotoSerifDisplay-Regular.ttf", u"Normal"},
+    {"noto/NotoSans-Bold.ttf", u"Bold"},
+    {"paratype/PTF55F.ttf", u"Normal"},
+    {"../opentype/courier-prime/Courier Prime.otf", u"Typewriter"},
+    {"../opentype/courier-prime/Courier Prime Bold.otf", u"Typewriter"},
+};
+
 /// Many faces and sizes of the Latin letters and digits, in their own font types, for the rules that approve a
 /// letter: only a letter of their own gets past their first tests, so they need many of it, and small ones meet the
 /// limits in whole pixels. The differential rules skip these.
 std::vector<CRuleSample> Letters() {
-    const std::string latin =
-        "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q "
-        "R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9 / ? ! % & П Ɩ";
-    const std::pair<const char*, std::u16string_view> faces[] = {
-        {SerifFont, u"Normal"},
-        {SansFont, u"Normal"},
-        {SerifBoldFont, u"Bold"},
-        {"liberation2/LiberationSans-Bold.ttf", u"Bold"},
-        {SerifItalicFont, u"Italic"},
-        {"liberation2/LiberationSans-Italic.ttf", u"Italic"},
-        {MonoFont, u"Typewriter"},
-        {"dejavu/DejaVuSans.ttf", u"Normal"},
-        {WideSerifFont, u"Normal"},
-        {"dejavu/DejaVuSansCondensed.ttf", u"Normal"},
-        {"dejavu/DejaVuSerifCondensed.ttf", u"Normal"},
-        {HeavySansFont, u"Bold"},
-        {"dejavu/DejaVuSerif-Bold.ttf", u"Bold"},
-        {"dejavu/DejaVuSerif-Italic.ttf", u"Italic"},
-        {"dejavu/DejaVuSansMono.ttf", u"Typewriter"},
-        {"open-sans/OpenSans-Regular.ttf", u"Normal"},
-        {"open-sans/OpenSans-Semibold.ttf", u"Normal"},
-        {"open-sans/OpenSans-Light.ttf", u"Normal"},
-        {"open-sans/OpenSans-Bold.ttf", u"Bold"},
-        {"open-sans/OpenSans-Italic.ttf", u"Italic"},
-        {"crosextra/Caladea-Regular.ttf", u"Normal"},
-        {"crosextra/Caladea-Bold.ttf", u"Bold"},
-        {"crosextra/Carlito-Regular.ttf", u"Normal"},
-        {"crosextra/Carlito-Italic.ttf", u"Italic"},
-        {"gentiumplus/GentiumPlus-Regular.ttf", u"Normal"},
-        {"gentiumplus/GentiumBookPlus-Bold.ttf", u"Bold"},
-        {"lato/Lato-Regular.ttf", u"Normal"},
-        {"lato/Lato-Light.ttf", u"Normal"},
-        {"lato/Lato-Black.ttf", u"Bold"},
-        {"noto/NotoSerif-Regular.ttf", u"Normal"},
-        {"noto/NotoSans-Regular.ttf", u"Normal"},
-        {"noto/NotoSerifDisplay-Regular.ttf", u"Normal"},
-        {"noto/NotoSans-Bold.ttf", u"Bold"},
-        {"paratype/PTF55F.ttf", u"Normal"},
-        {"../opentype/courier-prime/Courier Prime.otf", u"Typewriter"},
-        {"../opentype/courier-prime/Courier Prime Bold.otf", u"Typewriter"},
-    };
+    const std::string latin(LetterTexts);
+    const auto& faces = LetterFaces;
     std::vector<CRuleSample> letters;
     for (size_t face = 0; face < std::size(faces); ++face) {
         for (const double size : {14.0, 20.0, 30.0, 46.0}) {
@@ -367,15 +379,154 @@ std::vector<CRuleSample> Letters() {
     return letters;
 }
 
+/// Shapes in steps of one pixel with pens of whole pixels, so that a length meets a limit given in pixels or in pens
+/// exactly as well as one pixel either side: where `<` and `<=` part.
+std::vector<CRuleSample> ShapesOnLimits() {
+    CShapeList add;
+    constexpr int H = 48;
+    for (const int pen : {4, 6, 8}) {
+        // The stem's top as far below the ink's top as a pen is wide, and a pixel nearer or farther.
+        for (int dot = 1; dot <= pen + 1; ++dot) {
+            for (int gap = 1; gap <= pen; ++gap) {
+                add("dot of " + std::to_string(dot) + " over a stem of pen " + std::to_string(pen) + ", gap", gap, pen,
+                    H + dot + gap, {{0, 0, pen, dot}, {0, dot + gap, pen, H + dot + gap}});
+            }
+        }
+        // Two arms of one pen joined at the bottom or the top, one of them shorter: where the shorter one ends a
+        // pen away from the other's end.
+        const int width = 4 * pen;
+        const std::string arms = " of pen " + std::to_string(pen) + " with the ";
+        for (int shorter = 1; shorter <= 2 * pen; ++shorter) {
+            add("cup" + arms + "left arm shorter by", shorter, width, H,
+                {{0, shorter, pen, H}, {width - pen, 0, width, H}, {0, H - pen, width, H}});
+            add("cup" + arms + "right arm shorter by", shorter, width, H,
+                {{0, 0, pen, H}, {width - pen, shorter, width, H}, {0, H - pen, width, H}});
+            add("arch" + arms + "left arm shorter by", shorter, width, H,
+                {{0, 0, pen, H - shorter}, {width - pen, 0, width, H}, {0, 0, width, pen}});
+            add("arch" + arms + "right arm shorter by", shorter, width, H,
+                {{0, 0, pen, H}, {width - pen, 0, width, H - shorter}, {0, 0, width, pen}});
+        }
+        const std::string ofPen = " in pen " + std::to_string(pen) + ", depth";
+        for (int depth = 1; depth < 2 * pen; ++depth) {
+            add("stem notched at the left" + ofPen, depth, 2 * pen, H,
+                {{0, 0, 2 * pen, 20}, {0, 28, 2 * pen, H}, {depth, 0, 2 * pen, H}});
+            add("stem notched at the right" + ofPen, depth, 2 * pen, H,
+                {{0, 0, 2 * pen, 20}, {0, 28, 2 * pen, H}, {0, 0, 2 * pen - depth, H}});
+        }
+    }
+    constexpr int Pen = 6;
+    for (int depth = 1; depth <= 30; ++depth) {
+        if (depth % 4 == 0)
+            continue;
+        add("bay from the top by pixels", depth, 30, H, {{0, 0, Pen, H}, {30 - Pen, 0, 30, H}, {0, depth, 30, H}});
+        add("bay from the bottom by pixels", depth, 30, H,
+            {{0, 0, Pen, H}, {30 - Pen, 0, 30, H}, {0, 0, 30, H - depth}});
+        add("notch at the right by pixels", depth, 40, H, {{0, 0, 40, 18}, {0, 30, 40, H}, {0, 0, 40 - depth, H}});
+        add("notch at the left by pixels", depth, 40, H, {{0, 0, 40, 18}, {0, 30, 40, H}, {depth, 0, 40, H}});
+    }
+    for (int arm = 1; arm <= 18; ++arm) {
+        if (arm % 4 == 0)
+            continue;
+        add("foot by pixels", arm, Pen + arm, H, {{0, 0, Pen, H}, {0, H - Pen, Pen + arm, H}});
+        add("head by pixels", arm, Pen + 2 * arm, H, {{0, 0, Pen + 2 * arm, Pen}, {arm, 0, arm + Pen, H}});
+        add("cross by pixels", arm, Pen + 2 * arm, H, {{0, 20, Pen + 2 * arm, 20 + Pen}, {arm, 0, arm + Pen, H}});
+        add("flag by pixels", arm, Pen + arm, H, {{arm, 0, arm + Pen, H}, {0, 0, arm, Pen}});
+    }
+    for (int gap = 1; gap <= 36; gap += 2) {
+        const int top = (H - gap) / 2;
+        add("opening at the right by pixels", gap, 36, H,
+            {{0, 0, 36, Pen},
+             {0, H - Pen, 36, H},
+             {0, 0, Pen, H},
+             {36 - Pen, 0, 36, top},
+             {36 - Pen, top + gap, 36, H}});
+        add("opening at the left by pixels", gap, 36, H,
+            {{0, 0, 36, Pen}, {0, H - Pen, 36, H}, {36 - Pen, 0, 36, H}, {0, 0, Pen, top}, {0, top + gap, Pen, H}});
+    }
+    return InTwoFontTypes(add.shapes);
+}
+
+/// With a foot bar at the lower left that reaches `length` pixels farther left than the ink did, as thick as an eighth
+/// of the letter's height, and where `withSerif`, a serif as long at the top left: the bars that a serif face sets at a
+/// stem, drawn longer and longer.
+CRuleSample Footed(const CRuleSample& sample, int length, bool withSerif) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    const auto inked = [&](int y) { return art[y].find('#') != std::string::npos; };
+    int top = 0, bottom = height - 1;
+    while (bottom > 0 && !inked(bottom))
+        --bottom;
+    while (top < bottom && !inked(top))
+        ++top;
+    size_t left = std::string::npos;
+    for (const std::string& row : art)
+        left = std::min(left, row.find('#'));
+    const int thickness = std::max(1, sample.letterHeight / 8);
+    CRuleSample result = sample;
+    result.name += (withSerif ? ", serif and foot of " : ", foot of ") + std::to_string(length);
+    result.pixels = ImageFromPixels(width + length, height, [&](int x, int y) {
+        if (x >= length && art[y][x - length] == '#')
+            return true;
+        if ((y > bottom || y <= bottom - thickness) && (!withSerif || y < top || y >= top + thickness))
+            return false;
+        const size_t first = art[y].find('#');
+        return first != std::string::npos && x >= static_cast<int>(left) && x < static_cast<int>(first) + length;
+    });
+    return result;
+}
+
+/// Letters at sizes the others skip, where short distances in whole pixels meet their limits; and letters of a stem
+/// and an arch with a foot, or a foot and a serif, at the left from one pixel to about two pens long, for the rules
+/// that cut such bars away. For the rules that approve a letter.
+std::vector<CRuleSample> LettersOnLimits() {
+    const std::string latin(LetterTexts);
+    std::vector<CRuleSample> letters;
+    for (size_t face = 0; face < std::size(LetterFaces); ++face) {
+        for (const double size : {10.0, 25.0}) {
+            for (CRuleSample& letter :
+                 RenderSamples(latin, {.font = LetterFaces[face].first, .size = size + face % 3})) {
+                letter.fontType = LetterFaces[face].second;
+                letters.push_back(std::move(letter));
+            }
+        }
+    }
+    for (size_t face = 0; face < 8; ++face) {
+        for (const double size : {24.0, 36.0, 46.0}) {
+            for (const CRuleSample& letter :
+                 RenderSamples("n h m r", {.font = LetterFaces[face].first, .size = size})) {
+                for (int length = 1; length <= 12; ++length) {
+                    for (const bool withSerif : {false, true}) {
+                        letters.push_back(Footed(letter, length, withSerif));
+                        letters.back().fontType = LetterFaces[face].second;
+                    }
+                }
+            }
+        }
+    }
+    return letters;
+}
+
+/// The glyphs are numbered: the singles before `pairsAt`, then the pairs, then the singles added later, so that a
+/// glyph keeps its number when more are added.
 struct CGlyphs {
-    /// Those before `lettersStart` go to every rule, the letters after it to all but the differential ones.
     std::vector<CRuleSample> singles;
+    /// For each single, whether it goes to every rule; the others, letters, go to all but the differential ones.
+    std::vector<bool> everyRule;
     std::vector<CPieces> pairs;
-    size_t lettersStart = 0;
+    size_t pairsAt = 0;
+
+    void Add(const std::vector<CRuleSample>& more, bool toEveryRule) {
+        singles.insert(singles.end(), more.begin(), more.end());
+        everyRule.resize(singles.size(), toEveryRule);
+    }
+    bool IsPair(size_t index) const { return index >= pairsAt && index < pairsAt + pairs.size(); }
+    const CPieces& Pair(size_t index) const { return pairs[index - pairsAt]; }
+    /// Where the single of a number stands in `singles`.
+    size_t Single(size_t index) const { return index < pairsAt ? index : index - pairs.size(); }
+    const CRuleSample& Sample(size_t index) const { return IsPair(index) ? Pair(index).whole : singles[Single(index)]; }
 
     std::string Name(size_t index) const {
-        return index < singles.size() ? singles[index].name + " as " + Narrow(singles[index].fontType)
-                                      : pairs[index - singles.size()].name;
+        return IsPair(index) ? Pair(index).name : Sample(index).name + " as " + Narrow(Sample(index).fontType);
     }
     size_t Count() const { return singles.size() + pairs.size(); }
 
@@ -384,12 +535,14 @@ struct CGlyphs {
 
 const CGlyphs& Glyphs() {
     static const CGlyphs glyphs = [] {
-        CGlyphs all{HostileSamples(), Pairs()};
-        for (auto& more : {Characters(), Shapes()})
-            all.singles.insert(all.singles.end(), more.begin(), more.end());
-        all.lettersStart = all.singles.size();
-        const std::vector<CRuleSample> letters = Letters();
-        all.singles.insert(all.singles.end(), letters.begin(), letters.end());
+        CGlyphs all;
+        for (auto& more : {HostileSamples(), Characters(), Shapes()})
+            all.Add(more, true);
+        all.Add(Letters(), false);
+        all.pairsAt = all.singles.size();
+        all.pairs = Pairs();
+        all.Add(ShapesOnLimits(), true);
+        all.Add(LettersOnLimits(), false);
         return all;
     }();
     return glyphs;
@@ -439,13 +592,12 @@ void AddDrawing(CHash& hash, const CTextArt& art) {
 
 uint64_t Drawing(const CGlyphs& glyphs, size_t index) {
     CHash hash;
-    const CRuleSample& sample =
-        index < glyphs.singles.size() ? glyphs.singles[index] : glyphs.pairs[index - glyphs.singles.size()].whole;
+    const CRuleSample& sample = glyphs.Sample(index);
     AddDrawing(hash, ArtFromImage(sample.pixels));
     hash.Add(static_cast<uint64_t>(sample.baseLine)).Add(static_cast<uint64_t>(sample.letterHeight));
     hash.Add(sample.fontType);
-    if (index >= glyphs.singles.size()) {
-        const CPieces& pair = glyphs.pairs[index - glyphs.singles.size()];
+    if (glyphs.IsPair(index)) {
+        const CPieces& pair = glyphs.Pair(index);
         AddDrawing(hash, pair.firstArt);
         AddDrawing(hash, pair.secondArt);
     }
@@ -479,8 +631,8 @@ CDigest Compute() {
         digest.drawings.push_back(Drawing(glyphs, index));
     std::vector<size_t> shared, singles, pairs;
     for (size_t index = 0; index < glyphs.Count(); index += GlyphStride) {
-        (index < glyphs.singles.size() ? singles : pairs).push_back(index);
-        if (index < glyphs.lettersStart)
+        (glyphs.IsPair(index) ? pairs : singles).push_back(index);
+        if (!glyphs.IsPair(index) && glyphs.everyRule[glyphs.Single(index)])
             shared.push_back(index);
     }
 
@@ -497,7 +649,7 @@ CDigest Compute() {
             CPlaces places;
             Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
                 CStructFirstLevelDecision record;
-                const CFirstLevelOutcome outcome = TryRule(row, contexts[index], record);
+                const CFirstLevelOutcome outcome = TryRule(row, contexts[glyphs.Single(index)], record);
                 hash.Add(static_cast<uint64_t>(outcome.end)).Add(static_cast<uint64_t>(record.State()));
                 hash.Add(places.Number(index, outcome));
                 for (const auto& [grapheme, weight] : record.probableGraphemes.Weighted())
@@ -507,7 +659,7 @@ CDigest Compute() {
         }
         for (const CDiffSlot& row : module.Differential()) {
             Record(digest, m, letter, row.slot, shared, [&](size_t index, CHash& hash) {
-                const CDiffAnswer answer = Ask(row, contexts[index]);
+                const CDiffAnswer answer = Ask(row, contexts[glyphs.Single(index)]);
                 hash.Add(static_cast<uint64_t>(answer.end)).Add(static_cast<uint64_t>(answer.verdict));
                 hash.Add(answer.features.size());
                 for (const int feature : answer.features)
@@ -522,7 +674,7 @@ CDigest Compute() {
                 case CUnitSlot::Kind::Predicate:
                     Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
                         try {
-                            hash.Add(row.predicate(contexts[index]) ? 1 : 0);
+                            hash.Add(row.predicate(contexts[glyphs.Single(index)]) ? 1 : 0);
                         } catch (const Cvx::CAssertionFailure&) {
                             hash.Add(2);
                         }
@@ -531,7 +683,7 @@ CDigest Compute() {
                 case CUnitSlot::Kind::Selection:
                     Record(digest, m, letter, row.slot, singles, [&](size_t index, CHash& hash) {
                         // A selection marks its context, so each glyph gets a fresh one.
-                        auto context = glyphs.singles[index].Context(100, 50);
+                        auto context = glyphs.Sample(index).Context(100, 50);
                         try {
                             row.selection(context);
                         } catch (const Cvx::CAssertionFailure&) {
@@ -543,7 +695,7 @@ CDigest Compute() {
                     break;
                 case CUnitSlot::Kind::PairScore:
                     Record(digest, m, letter, row.slot, pairs, [&](size_t index, CHash& hash) {
-                        const CPieces& pair = glyphs.pairs[index - glyphs.singles.size()];
+                        const CPieces& pair = glyphs.Pair(index);
                         auto context = pair.whole.Context();
                         hash.Add(static_cast<uint64_t>(ScorePair(row, context, pair.first, pair.second).Raw()));
                     });
