@@ -40,13 +40,13 @@ void ForEachPiece(benchmark::State& state, Prepare prepare) {
 }
 
 void ComparisonImage(benchmark::State& state) {
-    ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
+    ForEachPiece(state, [](CSmallPatternsManager& manager, const CMetricImage& piece) {
         return [&raster = manager.Raster(), piece] { return raster.MakeComparisonImage(piece); };
     });
 }
 
 void RasterClassify(benchmark::State& state) {
-    ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
+    ForEachPiece(state, [](CSmallPatternsManager& manager, const CMetricImage& piece) {
         return [&raster = manager.Raster(), piece, image = manager.Raster().MakeComparisonImage(piece)] {
             CRecVariantList list;
             raster.Classify(piece, image, list, PositionMark::None, true);
@@ -56,7 +56,7 @@ void RasterClassify(benchmark::State& state) {
 }
 
 void OmnifontFeatures(benchmark::State& state) {
-    ForEachPiece(state, [](CSmallPatternsManager&, CMetricImage piece) {
+    ForEachPiece(state, [](CSmallPatternsManager&, const CMetricImage& piece) {
         return [graph = CGraphImage(piece, false)] {
             COmnifontFeatures features;
             ExtractOmnifontFeatures(features, graph);
@@ -66,7 +66,7 @@ void OmnifontFeatures(benchmark::State& state) {
 }
 
 void OmnifontClassify(benchmark::State& state) {
-    ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
+    ForEachPiece(state, [](CSmallPatternsManager& manager, const CMetricImage& piece) {
         return [&omnifont = manager.Omnifont(), graph = CGraphImage(piece, false), features = FeaturesOf(piece)] {
             CRecVariantList list;
             omnifont.Classify(features, graph, list, PositionMark::None, true);
@@ -76,7 +76,7 @@ void OmnifontClassify(benchmark::State& state) {
 }
 
 void ContourClassify(benchmark::State& state) {
-    ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
+    ForEachPiece(state, [](CSmallPatternsManager& manager, const CMetricImage& piece) {
         return [&contour = manager.Contour(), graph = CGraphImage(piece, false),
                 features = CRecognizerImage(piece).ContourFeatures()] {
             CRecVariantList list;
@@ -87,7 +87,7 @@ void ContourClassify(benchmark::State& state) {
 }
 
 void RecognizeCharacter(benchmark::State& state) {
-    ForEachPiece(state, [](CSmallPatternsManager& manager, CMetricImage piece) {
+    ForEachPiece(state, [](CSmallPatternsManager& manager, const CMetricImage& piece) {
         return [sets = CCharPatternSets{&manager.Raster(), &manager.Omnifont()}, piece] {
             constexpr CCharOptions Options{CharOption::Raster,       CharOption::RasterGeometry,
                                            CharOption::Omnifont,     CharOption::OmnifontGeometry,

@@ -99,7 +99,7 @@ TEST(LineFinder, PartsLinesThatTouch) {
     const CLineFinder finder(page.ink, 0, 0);
     ASSERT_EQ(finder.Lines().size(), 3u);
     for (size_t i = 0; i < 3; i++)
-        EXPECT_NEAR(AreaOf(finder.Lines()[i]), page.lines[i].area, page.lines[i].area / 40);
+        EXPECT_NEAR(AreaOf(finder.Lines()[i]), page.lines[i].area, page.lines[i].area / 40.0);
 }
 
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.

@@ -115,7 +115,9 @@ TEST_F(Recognition, FollowsASlopingBaseLine) {
         return row >= 0 && row < height && level[row][x] == '#';
     });
     EXPECT_EQ(ReadLine(rendered), "near dare area rare tear near");
-    EXPECT_NEAR(state.position.baseRow, rendered.baseLine + rendered.letters.back().box.left / 40, 2);
+    // The line climbs one whole row every 40 columns, as drawn above.
+    const int climb = rendered.letters.back().box.left / 40;
+    EXPECT_NEAR(state.position.baseRow, rendered.baseLine + climb, 2);
 }
 
 TEST_F(Recognition, FindsAPathThroughSpoiltPrintThatTouchesTheEdgesOfItsLine) {

@@ -110,7 +110,8 @@ TEST_F(Hypotheses, CondensedPrintIsStretched) {
     EXPECT_EQ(Read({line}), "enormous numbers everywhere ");
     ASSERT_THAT(winners, Contains(Condensed));
     const CContextVariant& last = readings.back()->Words().back()->Best();
-    EXPECT_NEAR(last.Letters().back().piece->rect.right, line.words.back().right * 33 / 100, 2);
+    const int narrowedRight = line.words.back().right * 33 / 100;  // in whole pixels, as the stretch narrows the image
+    EXPECT_NEAR(last.Letters().back().piece->rect.right, narrowedRight, 2);
 }
 
 /// As if the line came from a grey page whose other binarisations show it unspoilt.

@@ -283,7 +283,8 @@ std::vector<CPieces> Pairs() {
                 CPieces pair{std::string("pair ") + text + " in " + font + " tracking " + std::to_string(tracking),
                              {text, line.image, line.baseLine, line.xHeight, fontType}};
                 const size_t cut = static_cast<size_t>(line.letters.at(0).box.right + line.letters.at(1).box.left) / 2;
-                CTextArt left = ArtFromImage(line.image), right = left;
+                CTextArt left = ArtFromImage(line.image);
+                CTextArt right = left;
                 for (size_t row = 0; row < left.size(); ++row) {
                     std::fill(left[row].begin() + static_cast<std::ptrdiff_t>(cut), left[row].end(), '.');
                     std::fill(right[row].begin(), right[row].begin() + static_cast<std::ptrdiff_t>(cut), '.');

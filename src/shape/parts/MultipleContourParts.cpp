@@ -226,7 +226,7 @@ void CMultipleContourParts::MergePart(CSingleContourPart stretch) {
     parts.push_back(std::move(stretch));
 }
 
-void CMultipleContourParts::RemovePart(CSingleContourPart stretch) {
+void CMultipleContourParts::RemovePart(const CSingleContourPart& stretch) {
     if (!HasContour())
         return;
     CheckSameImage(stretch);

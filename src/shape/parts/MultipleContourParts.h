@@ -49,7 +49,7 @@ public:
     /// Adds a stretch, joining it with those that it overlaps. Stretches that close up become a whole contour.
     void MergePart(CSingleContourPart stretch);
     /// Cuts a stretch out; its two end pixels stay in the set.
-    void RemovePart(CSingleContourPart stretch);
+    void RemovePart(const CSingleContourPart& stretch);
     /// Adds the whole contour on which the part lies, in place of its stretches.
     void AddContour(const COneContourPart& part);
     /// Removes all that lies on the part's contour.

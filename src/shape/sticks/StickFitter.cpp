@@ -233,7 +233,7 @@ CStickBand FirstGuess(const CRecognizerImage& image, const CStickExtractionParam
                           .y = static_cast<double>(params.startPoint.y + (isLevel ? offset : 0)),
                           .angle = params.direction,
                           .bandWidth = params.width.value_or(FirstBandWidth),
-                          .length = static_cast<double>(image.Rect().Diagonal().Length() / 3)};
+                          .length = static_cast<double>(Cvx::FloorDiv(image.Rect().Diagonal().Length(), 3))};
     };
     if (!params.side)
         return shifted(0);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <utility>
 
 #include "RuleFixture.h"
 #include "platform/corvix/File.h"
@@ -87,7 +88,7 @@ TEST_F(RuleFiles, OtherVersionsOfTheRulesAreRefused) {
 TEST_F(RuleFiles, OnlyFunctionsThatCanRunAreFound) {
     auto& programs = codeFile.assembly.programs;
     const auto addPredicate = [&](std::u16string name, Qel::CQelNativeBinding binding) {
-        programs.push_back(Qel::CQelProgram::Native(name, binding, Qel::FunctionShape::Predicate, u"f"));
+        programs.push_back(Qel::CQelProgram::Native(std::move(name), binding, Qel::FunctionShape::Predicate, u"f"));
     };
     addPredicate(u"unbuilt", {ModuleId, UnbuiltSlot});
     addPredicate(u"past the module", {ModuleId, 1000});

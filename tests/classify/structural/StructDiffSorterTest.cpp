@@ -1,6 +1,7 @@
 #include "classify/structural/StructDiffSorter.h"
 
 #include <map>
+#include <utility>
 
 #include "RuleFixture.h"
 
@@ -18,7 +19,7 @@ protected:
             features.PushFeature(FixedFromInt(merits[features.First().grapheme] - merits[features.Second().grapheme]));
         };
         const CStructPatternsSelection& patterns = Load();
-        CStructDiffSorter(list, patterns.PatternSet(), image, patterns.Classifiers()).Sort(list[0].weight);
+        CStructDiffSorter(list, patterns.PatternSet(), std::move(image), patterns.Classifiers()).Sort(list[0].weight);
         return ToText(list);
     }
 };

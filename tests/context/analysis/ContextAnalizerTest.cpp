@@ -10,7 +10,7 @@
 namespace Draveth::Testing {
 namespace {
 
-std::unique_ptr<CContextAnalizer> MakeAnalizer(Cvx::CPtr<CTestLanguage> language) {
+std::unique_ptr<CContextAnalizer> MakeAnalizer(const Cvx::CPtr<CTestLanguage>& language) {
     auto analizer = std::make_unique<CContextAnalizer>(language);
     analizer->CreateProcessors();
     return analizer;

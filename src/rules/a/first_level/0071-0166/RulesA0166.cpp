@@ -54,7 +54,7 @@ bool IsCornerBent(const CCorner& corner, const CContourPixel& vertex, const CCon
 
 /// The image's proportions and place, its pieces (two are joined), where its extremes lie, the bays of the four
 /// stretches between them, and the angles at three corners.
-CDecision RuleA168(const CFirstLevelRun& run, CImageView work) {
+CDecision RuleA168(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect box = run.ImageRect();
     const CConnectedContour largest = work.OuterContours().LargestContour();
     const CFixedNumber rows = work.RasterHeight();
