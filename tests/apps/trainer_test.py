@@ -13,6 +13,14 @@ from rendering import Page
 PROGRAM = sys.argv.pop(1)
 
 
+def link_target(link):
+    """Where a descriptor link points, or None when the program closed it while the folder was being listed."""
+    try:
+        return os.readlink(link)
+    except OSError:
+        return None
+
+
 class TrainerTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -29,7 +37,7 @@ class TrainerTest(unittest.TestCase):
         descriptors = Path(f"/proc/{process.pid}/fd")
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
-            opened = [os.readlink(link) for link in descriptors.iterdir() if link.is_symlink()]
+            opened = list(filter(None, map(link_target, descriptors.iterdir())))
             if any(name.startswith("socket:") for name in opened) and (str(self.patterns) in opened or not holding):
                 return process
             time.sleep(0.05)
