@@ -21,8 +21,9 @@ struct CStrokeGaps {
 
 /// The gaps between the first stroke's right edge and the second's left edge, and between the second's right edge
 /// and the third's left edge, each the narrowest beside the crossings. Where the four edges run straight up and down
-/// over a reach that grows with the height (one pixel more after the crossing for a thin pen), and the first gap's
-/// edges lie more than two pixels apart, the gaps and columns are taken between those straight columns instead.
+/// over a reach that grows with the height (for a thin pen one step longer, forward along a left edge and back along
+/// a right one), and the first gap's edges lie more than two pixels apart, the gaps and columns are taken between
+/// those straight columns instead.
 CStrokeGaps MeasureStrokeGaps(const CContourPixel& firstRight, const CContourPixel& secondLeft,
                               const CContourPixel& secondRight, const CContourPixel& thirdLeft, CFixedNumber pen,
                               CFixedNumber height);
