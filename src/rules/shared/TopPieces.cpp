@@ -36,10 +36,16 @@ bool LieOnThreePieces(const CContourPixel& first, const CContourPixel& second, c
 
 bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
                             const CContourPixel& bottom, const CConnectedContour& leftPiece,
-                            const CConnectedContour& rightPiece) {
-    return LieOnThreePieces(upperLeft, bottom, upperRight) && run.CountContours(2_px) == 3 &&
+                            const CConnectedContour& rightPiece, CFixedNumber leastLength) {
+    return LieOnThreePieces(upperLeft, bottom, upperRight) && run.CountContours(leastLength) == 3 &&
            run.IsLower(leftPiece, 307_fx) && run.IsLower(rightPiece, 307_fx) &&
            std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length());
+}
+
+bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                            const CContourPixel& bottom, const CConnectedContour& leftPiece,
+                            const CConnectedContour& rightPiece) {
+    return AreLowTwinsBesideThird(run, upperLeft, upperRight, bottom, leftPiece, rightPiece, 2_px);
 }
 
 void PushBayOfRightSide(CDiffRun& run) {

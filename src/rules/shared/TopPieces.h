@@ -14,8 +14,13 @@ void PushTopStrip(CDiffRun& run);
 /// Whether no two of the pixels lie on one piece. The first two are checked before the third.
 bool LieOnThreePieces(const CContourPixel& first, const CContourPixel& second, const CContourPixel& third);
 
-/// Whether the two upper corners and the bottom lie on three pieces longer than two pixels, and the pieces of the upper
-/// corners are both lower than 307/1024 of the height and of like length, the longer less than twice the shorter.
+/// Whether the two upper corners and the bottom lie on three pieces, the image has three pieces longer than
+/// `leastLength`, and the pieces of the upper corners are both lower than 307/1024 of the height and of like length,
+/// the longer less than twice the shorter.
+bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
+                            const CContourPixel& bottom, const CConnectedContour& leftPiece,
+                            const CConnectedContour& rightPiece, CFixedNumber leastLength);
+/// The same with three pieces longer than two pixels.
 bool AreLowTwinsBesideThird(CDiffRun& run, const CContourPixel& upperLeft, const CContourPixel& upperRight,
                             const CContourPixel& bottom, const CConnectedContour& leftPiece,
                             const CConnectedContour& rightPiece);

@@ -22,6 +22,20 @@ bool IsSmallUpperRightPiece(const CDiffRun& run, const CUpperRightCorner& points
            ContourHeight(piece) < run.Height() * 256_fx;
 }
 
+bool PushBayUnderUpperRightCornerOrSettle(CDiffRun& run, CFixedNumber unit) {
+    const CUpperRightCorner points = FindUpperRightCorner(run);
+    if (IsSmallUpperRightPiece(run, points)) {
+        run.SecondWins();
+        return false;
+    }
+    const auto underCorner = Between(points.corner, points.upperLow);
+    if (underCorner)
+        run.PushRatio(underCorner.MaxConcavityDepth(180), unit);
+    else
+        run.PushUndefined();
+    return true;
+}
+
 bool PushFacingBays(CDiffRun& run, const CSingleContourPart& upperRight, int pieces) {
     if (!upperRight) {
         run.PushUndefined();

@@ -18,6 +18,10 @@ CUpperRightCorner FindUpperRightCorner(const CDiffRun& run);
 /// Whether the corner lies on a short piece of its own that reaches right of the middle.
 bool IsSmallUpperRightPiece(const CDiffRun& run, const CUpperRightCorner& points);
 
+/// A small piece of its own in the upper right is the second reading; otherwise the deepest bay from the left under
+/// the upper right corner, in the unit. False when the pair is settled.
+bool PushBayUnderUpperRightCornerOrSettle(CDiffRun& run, CFixedNumber unit);
+
 /// The bays facing each other in the upper right, between the outline from the top and the stroke inside: none at all
 /// in one piece is the first reading, a matched pair of single narrow bays close together the second.
 bool PushFacingBays(CDiffRun& run, const CSingleContourPart& upperRight, int pieces);

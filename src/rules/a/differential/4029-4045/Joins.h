@@ -10,6 +10,24 @@ namespace Draveth::Rules {
 /// The narrowest of three measures of the white between a right edge and the next left edge.
 CFixedNumber GapWidth(const CContourPixel& right, const CContourPixel& left);
 
+/// The white gaps between three strokes that a line crosses, and the columns of the edges that bound them.
+struct CStrokeGaps {
+    CFixedNumber first;
+    CFixedNumber second;
+    int firstRightColumn = 0;
+    int secondLeftColumn = 0;
+    int secondRightColumn = 0;
+};
+
+/// The gaps between the first stroke's right edge and the second's left edge, and between the second's right edge
+/// and the third's left edge, each the narrowest beside the crossings. Where the four edges run straight up and down
+/// over a reach that grows with the height (for a thin pen one step longer, forward along a left edge and back along
+/// a right one), and the first gap's edges lie more than two pixels apart, the gaps and columns are taken between
+/// those straight columns instead.
+CStrokeGaps MeasureStrokeGaps(const CContourPixel& firstRight, const CContourPixel& secondLeft,
+                              const CContourPixel& secondRight, const CContourPixel& thirdLeft, CFixedNumber pen,
+                              CFixedNumber height);
+
 /// The first ink going down a column from the top of the image.
 CContourPixel Down(const CRuleRun& run, int x);
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
 
@@ -167,10 +168,7 @@ void RuleB952(CDiffRun& run) {
     const auto lowest = run.Extreme(90);
     const auto leftPiece = ContourOf(upperLeft);
     const auto rightPiece = ContourOf(upperRight);
-    if (!upperLeft.SameContour(upperRight) && !upperLeft.SameContour(lowest) && !upperRight.SameContour(lowest) &&
-        run.CountContours(1024_fx) == 3 && ContourHeight(leftPiece) < run.Height() * 307_fx &&
-        ContourHeight(rightPiece) < run.Height() * 307_fx &&
-        std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length()))
+    if (AreLowTwinsBesideThird(run, upperLeft, upperRight, lowest, leftPiece, rightPiece, 1_px))
         return run.SecondWins();
 
     if (upperRight.SameContour(lowest) && lowest.SameContour(upperLeft)) {

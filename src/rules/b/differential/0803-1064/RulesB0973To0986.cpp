@@ -103,6 +103,18 @@ void RuleB981(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+namespace {
+
+/// Whether the upper piece is more than a pixel tall and lower than a share of the height, and the lower piece taller
+/// than three fifths of the height.
+bool IsLowPieceOverTall(const CDiffRun& run, const CConnectedContour& upperPiece, const CConnectedContour& lowerPiece,
+                        CFixedNumber lowShare) {
+    return ContourHeight(upperPiece) < run.Height() * lowShare && ContourHeight(upperPiece) > 1_px &&
+           ContourHeight(lowerPiece) > run.Height() * 614_fx;
+}
+
+}  // namespace
+
 // A low piece at the upper right over a tall bottom piece is the second reading. Otherwise, for one piece, the bay
 // from the left of the upper right and how far it lies right of the lower right of the top half, in pens of the ink.
 void RuleB983(CDiffRun& run) {
@@ -112,8 +124,7 @@ void RuleB983(CDiffRun& run) {
     if (!upperRight.SameContour(bottom)) {
         const auto upperPiece = ContourOf(upperRight);
         const auto lowerPiece = ContourOf(bottom);
-        if (ContourHeight(upperPiece) < run.Height() * 337_fx && ContourHeight(upperPiece) > 1_px &&
-            ContourHeight(lowerPiece) > run.Height() * 614_fx)
+        if (IsLowPieceOverTall(run, upperPiece, lowerPiece, 337_fx))
             return run.SecondWins();
     }
     if (upperRight.SameContour(bottom)) {
@@ -136,8 +147,7 @@ void RuleB984(CDiffRun& run) {
     if (!top.SameContour(bottom)) {
         const auto upperPiece = ContourOf(top);
         const auto lowerPiece = ContourOf(bottom);
-        if (ContourHeight(upperPiece) < run.Height() * 307_fx && ContourHeight(upperPiece) > 1_px &&
-            ContourHeight(lowerPiece) > run.Height() * 614_fx)
+        if (IsLowPieceOverTall(run, upperPiece, lowerPiece, 307_fx))
             return run.SecondWins();
         if (ContourHeight(lowerPiece) < run.Height() * 307_fx && ContourHeight(upperPiece) > run.Height() * 614_fx)
             return run.FirstWins();

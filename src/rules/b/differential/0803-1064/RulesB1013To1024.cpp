@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
 
@@ -132,10 +133,7 @@ void RuleB1022(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto leftPiece = ContourOf(upperLeft);
     const auto rightPiece = ContourOf(upperRight);
-    if (!upperLeft.SameContour(bottom) && !upperRight.SameContour(bottom) && !upperLeft.SameContour(upperRight) &&
-        run.CountContours(2048_fx) == 3 && ContourHeight(leftPiece) < run.Height() * 307_fx &&
-        ContourHeight(rightPiece) < run.Height() * 307_fx &&
-        std::abs(leftPiece.Length() - rightPiece.Length()) < std::min(leftPiece.Length(), rightPiece.Length()))
+    if (AreLowTwinsBesideThird(run, upperLeft, upperRight, bottom, leftPiece, rightPiece))
         return run.FirstWins();
 
     if (upperRight.SameContour(bottom) && bottom.SameContour(upperLeft)) {

@@ -34,14 +34,8 @@ void RuleB1189(CDiffRun& run) {
 // A small piece of its own in the upper right is the second reading. The deepest bay from the left under the upper
 // right corner, in pens, and the pieces.
 void RuleB1190(CDiffRun& run) {
-    const CUpperRightCorner points = FindUpperRightCorner(run);
-    if (IsSmallUpperRightPiece(run, points))
-        return run.SecondWins();
-    const auto underCorner = Between(points.corner, points.upperLow);
-    if (underCorner)
-        run.PushRatio(underCorner.MaxConcavityDepth(180), run.PenWidth());
-    else
-        run.PushUndefined();
+    if (!PushBayUnderUpperRightCornerOrSettle(run, run.PenWidth()))
+        return;
     run.PushCount(run.CountContours(3072_fx));
     run.PushPair(Weights);
 }
@@ -49,14 +43,8 @@ void RuleB1190(CDiffRun& run) {
 // A small piece of its own in the upper right is the second reading. The deepest bay from the left under the upper
 // right corner, in widths, and how far the top reaches right of the upper right, in pens.
 void RuleB1191(CDiffRun& run) {
-    const CUpperRightCorner points = FindUpperRightCorner(run);
-    if (IsSmallUpperRightPiece(run, points))
-        return run.SecondWins();
-    const auto underCorner = Between(points.corner, points.upperLow);
-    if (underCorner)
-        run.PushRatio(underCorner.MaxConcavityDepth(180), run.Width());
-    else
-        run.PushUndefined();
+    if (!PushBayUnderUpperRightCornerOrSettle(run, run.Width()))
+        return;
     const auto topRight = run.Extreme(run.TopHalf(), 0);
     const auto upperRight = run.Extreme(run.RightHalf(), -80);
     run.PushRatio(DeltaX(topRight, upperRight), run.PenWidth());
