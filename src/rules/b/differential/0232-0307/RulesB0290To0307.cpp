@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftCornerOffsets.h"
 #include "rules/shared/LowerRightHolesAndDents.h"
 #include "rules/shared/OppositeSideBays.h"
 #include "rules/shared/SideDentsAgainstOtherSide.h"
@@ -76,15 +77,7 @@ void RuleB294(CDiffRun& run) {
 
 // The upper and the lower left corners.
 void RuleB296(CDiffRun& run) {
-    const CFixedNumber innerWidth = run.Width() - 1_px;
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -175);
-    run.PushRatio(DeltaX(upperLeft, topLeft), innerWidth);
-    run.PushRatio(DeltaY(topLeft, upperLeft), innerWidth);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const auto bottomLeft = run.Extreme(run.BottomHalf(), 175);
-    run.PushRatio(DeltaX(lowerLeft, bottomLeft), innerWidth);
-    run.PushRatio(DeltaY(lowerLeft, bottomLeft), innerWidth);
+    PushLeftCornerOffsets(run);
     run.PushPair(Weights);
 }
 
