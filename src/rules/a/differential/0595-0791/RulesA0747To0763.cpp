@@ -1,3 +1,4 @@
+#include "rules/shared/PlainPieceDents.h"
 #include "rules/shared/UpperRightPieceHoles.h"
 
 namespace Draveth::Rules {
@@ -257,35 +258,8 @@ void RuleA758(CDiffRun& run) {
 // The dents of a large plain piece and of its two sides; in normal type, one large hole with plain sides crossed four
 // times along the diagonal is the second reading. Then the inset of a small stretch at the lower left.
 void RuleA759(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto topLeft = run.Extreme(-135);
-    const auto piece = ContourOf(topLeft);
-    if (Pixels(piece.ContourArea()) > 440_fx * (run.Width() * run.Height()) &&
-        piece.HullDeviation() < 512_fx * run.Width())
-        run.PushRatio(piece.HullDeviation(1_px), pen);
-    else
-        run.PushUndefined();
-
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
-    const auto rightSide = Between(topLeft, lowerRight);
-    const auto leftSide = Between(lowerRight, topLeft);
-    const bool hasSides = rightSide && leftSide;
-    const auto dents = [&] { return leftSide.HullDeviation(Bend::Right) + rightSide.HullDeviation(Bend::Right); };
-    if (hasSides && run.IsTaller(piece, 716_fx) && piece.HullDeviation() < 512_fx * run.Height())
-        run.PushRatio(dents(), pen);
-    else
-        run.PushUndefined();
-    if (run.IsNormal()) {
-        if (piece.HoleCount(512_fx * run.Height()) == 1 && hasSides && dents() < 512_fx * pen) {
-            const int crossings = run.RayCrossings({CPlace(topLeft), 45});
-            if (crossings == 4)
-                return run.SecondWins();
-            run.PushCount(crossings);
-        } else {
-            run.PushUndefined();
-        }
-    }
-    run.PushPair(WeightsThenDistances);
+    if (!PushPlainPieceDentsOrSettle(run, 440_fx))
+        return;
 
     const auto lowLeft =
         Between(run.Extreme(run.Columns(0_fx, 563_fx), 30), run.Extreme(run.Rows(665_fx, 1024_fx), -100));

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LinkToPiece.h"
 
 namespace Draveth::Rules {
 
@@ -13,22 +14,6 @@ void PushFewHolesIfTall(CDiffRun& run, const CConnectedContour& piece, CFixedNum
         run.PushCount(holes);
     else
         run.PushUndefined();
-}
-
-/// The shortest link from a piece to the separate piece of another pixel, when the link's middle lies on the given
-/// side of the other piece's centre, as a flag for a link shorter than half a pen and as its length in pens.
-void PushLinkTo(CDiffRun& run, const CConnectedContour& piece, const CContourPixel& other, bool middleBelow) {
-    const CConnectedContour otherPiece = ContourOf(other);
-    const CImageSegment link = piece.DistanceToWholeContour(otherPiece);
-    const CPlace middle = link.PointAt(512_fx);
-    const CPlace centre = otherPiece.OuterRect().Center();
-    const bool isOnItsSide = middleBelow ? middle.Y() > centre.Y() : centre.Y() > middle.Y();
-    if (isOnItsSide && centre.X() > middle.X()) {
-        run.PushFlag(link.LengthFixed() < 512_fx * run.PenWidth());
-        run.PushRatio(link.LengthFixed() + 1_px, run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
 }
 
 }  // namespace
@@ -146,14 +131,14 @@ void RuleA830(CDiffRun& run) {
     const CImagePoint upperMark = rect.LeftSide().PointAt(307_fx);
     PushNotchUnderTop(run, topRight, underTop, upperMark);
     if (underTop && !topRight.SameContour(underTop) && upperMark.Y() > underTop.Y())
-        PushLinkTo(run, piece, underTop, true);
+        PushLinkToPiece(run, piece, ContourOf(underTop), true);
     else
         run.PushUndefined(2);
 
     const auto overBottom = run.ExitFromBottom(512_fx);
     const CImagePoint lowerMark = rect.LeftSide().PointAt(716_fx);
     if (overBottom && !run.Extreme(90).SameContour(overBottom) && overBottom.Y() > lowerMark.Y()) {
-        PushLinkTo(run, piece, overBottom, false);
+        PushLinkToPiece(run, piece, ContourOf(overBottom), false);
         const auto stroke = Between(overBottom.Next(1), overBottom);
         if (stroke && stroke.ConcavityDepth(90, Bend::Right) > pen)
             return run.FirstWins();

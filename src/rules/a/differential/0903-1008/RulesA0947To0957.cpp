@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftCornerOffsets.h"
 
 namespace Draveth::Rules {
 
@@ -214,15 +215,7 @@ void RuleA954(CDiffRun& run) {
 // The offsets of the upper and lower left corners from the ends of the top and bottom, a single bay in a narrow
 // middle of the left side, and the level of the lower right.
 void RuleA955(CDiffRun& run) {
-    const CFixedNumber widthLessOne = run.Width() - 1_px;
-    const CPlace upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const CPlace topLeft = run.Extreme(run.TopHalf(), -175);
-    run.PushRatio(DeltaX(upperLeft, topLeft), widthLessOne);
-    run.PushRatio(DeltaY(topLeft, upperLeft), widthLessOne);
-    const CPlace lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const CPlace bottomLeft = run.Extreme(run.BottomHalf(), 175);
-    run.PushRatio(DeltaX(lowerLeft, bottomLeft), widthLessOne);
-    run.PushRatio(DeltaY(lowerLeft, bottomLeft), widthLessOne);
+    PushLeftCornerOffsets(run);
     run.PushPair(Weights);
 
     const CImageRect middleBand = run.Region(0_fx, 307_fx, 1024_fx, 716_fx);

@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/OppositeSideBays.h"
+#include "rules/shared/SideDentsAgainstOtherSide.h"
 
 namespace Draveth::Rules {
 
@@ -131,30 +132,7 @@ void PushHolesAbove(CDiffRun& run, const CContourPixel& topLeft, const CContourP
 // The dents and bay mouth of the left side against the right, their heights, the slant of the left side, and two
 // holes one above the other.
 void RuleA972(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (leftSide) {
-        run.PushRatio(leftSide.HullDeviation(Bend::Right), pen);
-        run.PushRatio(Pixels(leftSide.MaxConcavityOpening(0)), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto upperRight = run.Extreme(run.TopHalf(), -30);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 30);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (leftSide && rightSide) {
-        run.PushRatio(leftSide.HullDeviation(Bend::Right) - rightSide.HullDeviation(Bend::Right), pen);
-        const CPlace lowerRightPlace = lowerRight;
-        const CPlace upperRightPlace = upperRight;
-        const CPlace lowerLeftPlace = lowerLeft;
-        const CPlace upperLeftPlace = upperLeft;
-        run.PushRatio(DeltaY(lowerLeftPlace, upperLeftPlace) - DeltaY(lowerRightPlace, upperRightPlace), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(Weights);
+    PushLeftSideAgainstRight(run);
 
     const auto topLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 358_fx), -170);
     const auto bottomLeft = run.Extreme(run.Region(0_fx, 665_fx, 1024_fx, 1024_fx), 170);

@@ -1,3 +1,4 @@
+#include "rules/a/differential/1009-1147/PieceMeasures.h"
 #include "rules/kit/DiffRun.h"
 
 namespace Draveth::Rules {
@@ -324,10 +325,7 @@ void RuleA1028(CDiffRun& run) {
     const CPlace upperRightPlace = upperRight;
     const CPlace upperLeftPlace = upperLeft;
     run.PushRatio(DeltaY(upperLeftPlace, upperRightPlace), run.Height() - 1_px);
-    if (const auto top = Between(upperLeft, upperRight))
-        run.PushRatio(top.MaxConcavityDepth(90), run.Height() - 1_px);
-    else
-        run.PushUndefined();
+    PushTopBayBetween(run, upperLeft, upperRight);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/a/differential/1009-1147/PieceMeasures.h"
+#include "rules/shared/UpperRightHoleAndDents.h"
 
 namespace Draveth::Rules {
 
@@ -256,38 +257,7 @@ void PushBoldMiddleHole(CDiffRun& run, const CImagePoint middle, const CFixedNum
 void RuleA1097(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
     const CImagePoint middle = run.Center();
-    if (!run.IsBold())
-        run.PushFlag(run.IsBlackAt(middle));
-    const auto upperRight = run.Extreme(-60);
-    const auto rightSide = Between(upperRight, run.Extreme(80));
-    if (run.IsBold()) {
-        if (rightSide)
-            run.PushRatio(rightSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-    }
-    if (!run.IsBold()) {
-        if (rightSide) {
-            if (rightSide.ConcavityDepth(180, Bend::Left) < pen) {
-                const auto piece = ContourOf(upperRight);
-                const auto hole = piece.LargestChildContourInRect(piece.BoundingRect());
-                if (hole) {
-                    run.PushRatio(ContourHeight(hole), run.Height() - 1_px);
-                    run.PushRatio(Distance(hole.BoundingRect().Center(), middle), run.Height());
-                } else {
-                    run.PushUndefined(2);
-                }
-            } else {
-                run.PushUndefined(2);
-            }
-            run.PushRatio(rightSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-        } else {
-            run.PushUndefined(3);
-        }
-    }
-    if (run.IsItalic())
-        run.PushPair(RasterFirstDistances);
-    run.PushPair(Weights);
+    PushUpperRightHoleAndDents(run);
     PushMiddleHole(run, middle);
     PushPieceAboveMiddle(run);
     PushSideAndBottomHoles(run, pen);

@@ -118,10 +118,7 @@ void RuleA1106(CDiffRun& run) {
     const CPlace upperLeftPlace = upperLeft;
     const CPlace upperRightPlace = upperRight;
     run.PushRatio(DeltaX(upperRightPlace, upperLeftPlace), run.Width() - 1_px);
-    if (const auto top = Between(upperLeft, upperRight))
-        run.PushRatio(top.MaxConcavityDepth(90), run.Height() - 1_px);
-    else
-        run.PushUndefined();
+    PushTopBayBetween(run, upperLeft, upperRight);
     run.PushPair(Weights);
 }
 
@@ -318,6 +315,13 @@ void RuleA1114(CDiffRun& run) {
         run.PushUndefined();
     }
     run.PushPair(Weights);
+}
+
+void PushTopBayBetween(CDiffRun& run, const CContourPixel& left, const CContourPixel& right) {
+    if (const auto top = Between(left, right))
+        run.PushRatio(top.MaxConcavityDepth(90), run.Height() - 1_px);
+    else
+        run.PushUndefined();
 }
 
 void PushHoleOfTallTopPiece(CDiffRun& run) {

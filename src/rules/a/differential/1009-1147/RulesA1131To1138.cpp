@@ -1,4 +1,5 @@
 #include "rules/a/differential/1009-1147/PieceMeasures.h"
+#include "rules/shared/HolesAndUpperStretch.h"
 
 namespace Draveth::Rules {
 
@@ -230,17 +231,7 @@ void RuleA1136(CDiffRun& run) {
         run.PushUndefined(2);
     }
     const auto piece = ContourOf(upperRight);
-    const int holes = piece.HoleCount(2_px);
-    run.PushCount(holes);
-    if (piece.HoleCount(3_px) == 2 && rightSide) {
-        const auto upperLeftOfSide = rightSide.ExtremePixelInRect(100, rightSide.BoundingRect().TopHalf());
-        if (const auto upperPart = Between(upperRight, upperLeftOfSide))
-            run.PushRatio(upperPart.HullDeviation(Bend::Right), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    const int holes = PushHolesAndUpperStretchDents(run, piece, upperRight, rightSide);
 
     const CPlace rightLow = run.Extreme(run.RightHalf(), 77);
     const CPlace bottomRight = run.Extreme(run.BottomHalf(), 10);

@@ -1,40 +1,15 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopNotchAndBottomBay.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// Whether a stretch has a bay deeper than the pen, or in bold type than a fifth of the height; a wide test also lets
-/// a bay deeper than a fifth of the height pass in other type.
-bool IsDeep(const CDiffRun& run, const CSingleContourPart& stretch, int direction, bool isWide) {
-    if (run.IsBold())
-        return stretch.MaxConcavityDepth(direction) > 204_fx * run.Height();
-    if (stretch.MaxConcavityDepth(direction) > 1228_fx * run.PenWidth())
-        return true;
-    return isWide && stretch.MaxConcavityDepth(direction) > 204_fx * run.Height();
-}
-
-/// The direction of the contour where a ray from the middle of a bay's box, which must be white, first meets the
-/// bay's own piece, from some steps before that place to some steps after it (negative steps run the other way);
-/// undefined where there is none.
-void PushDirectionInBay(CDiffRun& run, const CSingleContourPart& bay, const CContourPixel& corner, int direction,
-                        bool isWide, int steps) {
-    if (bay && IsDeep(run, bay, direction, isWide)) {
-        const CImagePoint middle = bay.BoundingRect().Center();
-        if (!run.IsBlackAt(middle)) {
-            const auto hit = run.Hit(middle, direction);
-            if (hit && hit.SameContour(corner) && CPlace(hit.Prev(steps)) != CPlace(hit.Next(steps)))
-                return run.PushCount(Direction(hit.Prev(steps), hit.Next(steps)));
-        }
-    }
-    run.PushUndefined();
-}
-
 /// The top with a deep notch: how far right of the middle its bottom lies and how much ink stands above it, which may
 /// settle the pair, and the direction of the contour inside the notch. True when the rule has decided.
 bool PushTopNotch(CDiffRun& run, const CSingleContourPart& top) {
     const auto notchBottom = top.ExtremePixel(110);
-    run.PushRatio(Pixels(CPlace(notchBottom).X() - run.Center().x), run.Width() - 1_px);
+    PushRightOfMiddle(run, notchBottom);
     const auto above = run.Exit(notchBottom.Prev(3), -90);
     if (above)
         run.PushRatio(DeltaY(notchBottom, above), run.Height());
@@ -44,21 +19,8 @@ bool PushTopNotch(CDiffRun& run, const CSingleContourPart& top) {
         run.FirstWins();
         return true;
     }
-    const CImageRect box = top.BoundingRect();
-    const auto leftCorner = top.ExtremePixelInRect(-60, box.LeftHalf());
-    const auto rightCorner = top.ExtremePixelInRect(-120, box.RightHalf());
-    PushDirectionInBay(run, Between(leftCorner, rightCorner), leftCorner, 90, false, 4);
+    PushTopNotchDirection(run, top);
     return false;
-}
-
-/// The bottom with a deep bay: how far right of the middle its top lies, and the direction of the contour inside it.
-void PushBottomBay(CDiffRun& run, const CSingleContourPart& bottom) {
-    const auto bayTop = bottom.ExtremePixel(-70);
-    run.PushRatio(Pixels(CPlace(bayTop).X() - run.Center().x), run.Width() - 1_px);
-    const CImageRect box = bottom.BoundingRect();
-    const auto rightCorner = bottom.ExtremePixelInRect(120, box.RightHalf());
-    const auto leftCorner = bottom.ExtremePixelInRect(60, box.LeftHalf());
-    PushDirectionInBay(run, Between(rightCorner, leftCorner), rightCorner, -90, true, -4);
 }
 
 /// In bold type, whether the right side of a deep notch in the top sinks little from its chord.
@@ -81,23 +43,17 @@ void PushNotchSide(CDiffRun& run, const CSingleContourPart& top) {
 // A small image, or one with neither top nor bottom, says nothing. Else a notch in the top, over which much ink
 // stands for the first reading, and a bay in the bottom: where they lie and how the contour runs inside them.
 void RuleA1294(CDiffRun& run) {
-    if (run.Height() < 10_px || run.Width() < 10_px)
-        return run.NoScore();
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto top = Between(upperLeft, upperRight);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    if (!top && !bottom)
-        return run.NoScore();
-    if (top && IsDeep(run, top, 90, false)) {
+    const auto parts = TopAndBottomOrNoScore(run);
+    if (!parts)
+        return;
+    const auto& [top, bottom] = *parts;
+    if (IsDeepBend(run, top, 90, false)) {
         if (PushTopNotch(run, top))
             return;
     } else {
         run.PushUndefined(3);
     }
-    if (bottom && IsDeep(run, bottom, -90, true))
+    if (IsDeepBend(run, bottom, -90, true))
         PushBottomBay(run, bottom);
     else
         run.PushUndefined(2);

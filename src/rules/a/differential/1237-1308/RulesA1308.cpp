@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/ThirdPieceBetween.h"
 
 // The holes of the upper left piece, the strokes met from above and from below through the middle, two tall pieces
 // that face each other with a third between them, and the dips of a top and a bottom stretch between the image's
@@ -121,41 +122,6 @@ void MeasureSinglePiece(CDiffRun& run, const CFacingShape& shape) {
     PushLowerHole(run, shape.lowerHole);
 }
 
-/// The gap on either side of a point in ink along a line through it, ink to ink; undefined when the line leaves
-/// the image on either side.
-CRatio GapAlong(const CDiffRun& run, CImagePoint point, int direction) {
-    const auto out = run.Exit(point, direction);
-    const auto in = run.Hit(point, direction);
-    const auto backOut = run.Exit(point, direction + 180);
-    const auto backIn = run.Hit(point, direction + 180);
-    if (!out || !in || !backOut || !backIn)
-        return CRatio::Missing();
-    return CRatio::Of(Distance(out, in) + Distance(backOut, backIn));
-}
-
-/// The direction of a third piece that the ray from above meets between the two, and how much room it has beside
-/// it against the room along its diagonal.
-void PushMiddlePiece(CDiffRun& run, const CFacingShape& shape) {
-    const auto& hit = shape.topHit;
-    if (shape.pieces < 3 || !hit || hit.SameContour(shape.upperLeft) || hit.SameContour(shape.upperRight))
-        return run.PushUndefined(2);
-    const auto piece = ContourOf(hit);
-    const CImageSegment diameter = piece.ContourDiameter();
-    if (diameter.LengthFixed() > 0_fx)
-        run.PushCount(diameter.Direction());
-    else
-        run.PushUndefined();
-    const CImagePoint middle = piece.OuterRect().Center();
-    if (!run.IsBlackAt(middle))
-        return run.PushUndefined();
-    const CRatio across = GapAlong(run, middle, 0);
-    const CRatio diagonal = GapAlong(run, middle, -45);
-    if (across.IsMeasured() && diagonal.IsMeasured())
-        run.PushRatio(across + 1_px, diagonal + 1_px);
-    else
-        run.PushUndefined();
-}
-
 /// The right side of the left piece and the left side of the right one, which face each other, with the tips that
 /// point into the space between them and the stretches from the upper end of each side to its tip.
 struct CFacingSides {
@@ -265,7 +231,7 @@ bool MeasureTwoPieces(CDiffRun& run, const CFacingShape& shape) {
         run.PushUndefined(8);
         return false;
     }
-    PushMiddlePiece(run, shape);
+    PushThirdPieceBetween(run, shape.upperLeft, shape.upperRight);
 
     CFacingSides sides = FindFacingSides(shape, rightPiece);
     if (!sides.leftSide || !sides.rightSide) {

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftStrokeEdges.h"
 
 namespace Draveth::Rules {
 
@@ -78,37 +79,7 @@ void RuleB109(CDiffRun& run) {
 // The left side between two rays: its dents, its deepest place and how far that lies from the middle, and the bay of
 // the inner edge. A left side without a tip, or a short straight inner edge, is the first reading.
 void RuleB110(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const CFixedNumber width = run.Width() - 1_px;
-    const CImagePoint upperStart = run.ImageRect().LeftSide().PointAt(307_fx);
-    const CImagePoint lowerStart = run.ImageRect().LeftSide().PointAt(716_fx);
-    const auto outer = Between(run.Hit(lowerStart, 0), run.Hit(upperStart, 0));
-    if (outer) {
-        run.PushRatio(outer.HullDeviation(Bend::Right), width);
-        run.PushRatio(outer.MaxConcavityDepth(180), width);
-        const auto tip = outer.ConcavityPixel(180, Bend::Right);
-        if (!tip) {
-            run.PushUndefined();
-            return run.FirstWins();
-        }
-        run.PushRatio(run.FromMiddleRow(tip), width);
-    } else {
-        run.PushUndefined(3);
-    }
-
-    const auto inner = Between(run.Exit(upperStart, 0), run.Exit(lowerStart, 0));
-    const auto bay = inner ? inner.ConcavityPixel(180, Bend::Left) : CContourPixel();
-    run.PushNumber(bay ? run.FromMiddleRow(bay) / width : Unmeasured);
-
-    if (outer && inner && inner.HullDeviation(Bend::Left) == 0_fx && outer.ConcavityDepth(0, Bend::Left) == 0_fx) {
-        const CFixedNumber edgeHeight = DeltaY(outer.ExtremePixel(175), outer.ExtremePixel(-175));
-        if (edgeHeight + 1_px > pen + pen)
-            return run.FirstWins();
-        run.PushRatio(edgeHeight, pen);
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(DistancesThenWeights);
+    PushLeftStrokeEdgesOrSettle(run);
 }
 
 constexpr CDiffSlot Rows[] = {

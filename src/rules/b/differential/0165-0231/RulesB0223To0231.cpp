@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LinkToPiece.h"
 
 namespace Draveth::Rules {
 
@@ -13,21 +14,6 @@ void PushFewHoles(CDiffRun& run, const CConnectedContour& piece, CFixedNumber ho
         run.PushCount(holes);
     else
         run.PushUndefined();
-}
-
-/// The shortest link from a piece to another, measured where the link's middle lies on the near side of the other
-/// piece's centre: below it, or above it, and to its left. Whether it is shorter than half a pen, and its length.
-void PushLink(CDiffRun& run, const CConnectedContour& piece, const CConnectedContour& other, bool fromBelow) {
-    const CImageSegment link = piece.DistanceToWholeContour(other);
-    const CPlace middle = link.PointAt(512_fx);
-    const CPlace centre = other.OuterRect().Center();
-    const bool isOnNearSide = fromBelow ? middle.Y() > centre.Y() : centre.Y() > middle.Y();
-    if (isOnNearSide && centre.X() > middle.X()) {
-        run.PushFlag(link.LengthFixed() < 512_fx * run.PenWidth());
-        run.PushRatio(link.LengthFixed() + 1_px, run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
 }
 
 }  // namespace
@@ -67,7 +53,7 @@ void RuleB227(CDiffRun& run) {
         run.PushUndefined();
     }
     if (underTop && !top.SameContour(underTop) && upperMark.Y() > underTop.Y())
-        PushLink(run, piece, ContourOf(underTop), true);
+        PushLinkToPiece(run, piece, ContourOf(underTop), true);
     else
         run.PushUndefined(2);
 
@@ -77,7 +63,7 @@ void RuleB227(CDiffRun& run) {
     if (!overBottom || bottom.SameContour(overBottom) || overBottom.Y() <= lowerMark.Y()) {
         run.PushUndefined(2);
     } else {
-        PushLink(run, piece, ContourOf(overBottom), false);
+        PushLinkToPiece(run, piece, ContourOf(overBottom), false);
         const auto stroke = Between(overBottom.Next(1), overBottom);
         if (stroke && stroke.ConcavityDepth(90, Bend::Right) > pen &&
             FromBottom(rect, stroke.ExtremePixel(90)) > 716_fx * run.PenWidth())

@@ -1,6 +1,8 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftCornerOffsets.h"
 #include "rules/shared/LowerRightHolesAndDents.h"
 #include "rules/shared/OppositeSideBays.h"
+#include "rules/shared/SideDentsAgainstOtherSide.h"
 
 namespace Draveth::Rules {
 
@@ -75,15 +77,7 @@ void RuleB294(CDiffRun& run) {
 
 // The upper and the lower left corners.
 void RuleB296(CDiffRun& run) {
-    const CFixedNumber innerWidth = run.Width() - 1_px;
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -175);
-    run.PushRatio(DeltaX(upperLeft, topLeft), innerWidth);
-    run.PushRatio(DeltaY(topLeft, upperLeft), innerWidth);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const auto bottomLeft = run.Extreme(run.BottomHalf(), 175);
-    run.PushRatio(DeltaX(lowerLeft, bottomLeft), innerWidth);
-    run.PushRatio(DeltaY(lowerLeft, bottomLeft), innerWidth);
+    PushLeftCornerOffsets(run);
     run.PushPair(Weights);
 }
 
@@ -161,26 +155,7 @@ void RuleB304(CDiffRun& run) {
 
 // The dents and the bay opening of the left side, and how much more it dents and rises than the right side.
 void RuleB306(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperLeft = run.Extreme(run.TopHalf(), -150);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    if (leftSide) {
-        run.PushRatio(leftSide.HullDeviation(Bend::Right), pen);
-        run.PushRatio(Pixels(leftSide.MaxConcavityOpening(0)), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    const auto upperRight = run.Extreme(run.TopHalf(), -30);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 30);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (leftSide && rightSide) {
-        run.PushRatio(leftSide.HullDeviation(Bend::Right) - rightSide.HullDeviation(Bend::Right), pen);
-        run.PushRatio(DeltaY(lowerLeft, upperLeft) - DeltaY(lowerRight, upperRight), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushPair(Weights);
+    PushLeftSideAgainstRight(run);
 }
 
 constexpr CDiffSlot Rows[] = {

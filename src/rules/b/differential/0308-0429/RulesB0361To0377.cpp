@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperRightHoleAndDents.h"
 
 namespace Draveth::Rules {
 
@@ -23,39 +24,7 @@ void RuleB369(CDiffRun& run) {
 // Outside bold type, whether the middle is ink, and when the right side has no deep bay, the size of the hole of the
 // upper right piece and how far its middle lies from the middle; the dents of the right side.
 void RuleB370(CDiffRun& run) {
-    if (!run.IsBold())
-        run.PushFlag(run.IsBlackAt(run.Center()));
-    const auto upperRight = run.Extreme(-60);
-    const auto lowerRight = run.Extreme(80);
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (run.IsBold()) {
-        if (rightSide)
-            run.PushRatio(rightSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-    }
-    if (!run.IsBold()) {
-        if (rightSide) {
-            if (rightSide.ConcavityDepth(180, Bend::Left) < run.PenWidth()) {
-                const auto piece = ContourOf(upperRight);
-                if (const auto hole = piece.LargestChildContourInRect(piece.BoundingRect())) {
-                    run.PushRatio(ContourHeight(hole), run.Height() - 1_px);
-                    const CPlace holeMiddle = hole.BoundingRect().Center();
-                    run.PushRatio(Distance(holeMiddle, run.Center()), run.Height());
-                } else {
-                    run.PushUndefined(2);
-                }
-            } else {
-                run.PushUndefined(2);
-            }
-            run.PushRatio(rightSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-        } else {
-            run.PushUndefined(3);
-        }
-    }
-    if (run.IsItalic())
-        run.PushPair(RasterFirstDistances);
-    run.PushPair(Weights);
+    PushUpperRightHoleAndDents(run);
 }
 
 // Whether the classifiers agree, and the dents of a right side between two rays that reaches right of the middle;

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/HolesAndUpperStretch.h"
 
 namespace Draveth::Rules {
 
@@ -65,17 +66,7 @@ void RuleB397(CDiffRun& run) {
     else
         run.PushUndefined();
     const auto piece = ContourOf(upperRight);
-    const int holes = piece.HoleCount(2_px);
-    run.PushCount(holes);
-    if (piece.HoleCount(3_px) == 2 && rightSide) {
-        const auto upperLeftEnd = rightSide.ExtremePixelInRect(100, rightSide.BoundingRect().TopHalf());
-        if (const auto upperSide = Between(upperRight, upperLeftEnd))
-            run.PushRatio(upperSide.HullDeviation(Bend::Right), run.Width() - 1_px);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
+    const int holes = PushHolesAndUpperStretchDents(run, piece, upperRight, rightSide);
     const CPlace lowerCorner = run.Extreme(run.RightHalf(), 80);
     const CPlace lowerEnd = run.Extreme(run.BottomHalf(), 10);
     run.PushRatio(DeltaY(lowerCorner, lowerEnd), pen);

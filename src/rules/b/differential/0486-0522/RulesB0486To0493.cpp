@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopNotchAndBottomBay.h"
 
 namespace Draveth::Rules {
 
@@ -148,81 +149,23 @@ void RuleB487(CDiffRun& run) {
         run.PushUndefined();
 }
 
-namespace {
-
-/// Whether a stretch bends in deeper than the pen allows, or in bold type than a fifth of the height. A wide test
-/// lets a bend deeper than a fifth of the height pass in any type.
-bool IsDeepBend(const CDiffRun& run, const CSingleContourPart& stretch, int direction, bool isWide) {
-    if (!stretch)
-        return false;
-    if (!run.IsBold() && stretch.MaxConcavityDepth(direction) > 1228_fx * run.PenWidth())
-        return true;
-    if (isWide || run.IsBold())
-        return stretch.MaxConcavityDepth(direction) > 204_fx * run.Height();
-    return false;
-}
-
-}  // namespace
-
 // A small image, or one with neither a top nor a bottom, says nothing. Else where a deep notch in the top and a deep
 // bay in the bottom lie from the middle, and how the contour runs where a ray from inside each meets it.
 void RuleB488(CDiffRun& run) {
-    if (run.Height() < 10_px || run.Width() < 10_px)
-        return run.NoScore();
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 100);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto top = Between(upperLeft, upperRight);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    if (!top && !bottom)
-        return run.NoScore();
-
+    const auto parts = TopAndBottomOrNoScore(run);
+    if (!parts)
+        return;
+    const auto& [top, bottom] = *parts;
     if (IsDeepBend(run, top, 90, false)) {
-        const auto notchBottom = top.ExtremePixel(110);
-        const CImagePoint centre = run.ImageRect().Center();
-        Check(centre.IsDefined());
-        run.PushRatio(DeltaX(notchBottom, centre), run.Width() - 1_px);
-        const CImageRect box = top.BoundingRect();
-        const auto leftCorner = top.ExtremePixelInRect(-60, box.LeftHalf());
-        const auto rightCorner = top.ExtremePixelInRect(-120, box.RightHalf());
-        const auto notch = Between(leftCorner, rightCorner);
-        CContourPixel notchHit;
-        if (IsDeepBend(run, notch, 90, false)) {
-            const CImagePoint notchMiddle = notch.BoundingRect().Center();
-            if (!run.IsBlackAt(notchMiddle))
-                notchHit = run.Hit(notchMiddle, 90);
-        }
-        if (notchHit && notchHit.SameContour(leftCorner) && CPlace(notchHit.Next(4)) != CPlace(notchHit.Prev(4)))
-            run.PushCount(Direction(notchHit.Prev(4), notchHit.Next(4)));
-        else
-            run.PushUndefined();
+        PushRightOfMiddle(run, top.ExtremePixel(110));
+        PushTopNotchDirection(run, top);
     } else {
         run.PushUndefined(2);
     }
-
-    if (IsDeepBend(run, bottom, -90, true)) {
-        const auto bayTop = bottom.ExtremePixel(-70);
-        const CImagePoint centre = run.ImageRect().Center();
-        Check(centre.IsDefined());
-        run.PushRatio(DeltaX(bayTop, centre), run.Width() - 1_px);
-        const CImageRect box = bottom.BoundingRect();
-        const auto rightCorner = bottom.ExtremePixelInRect(120, box.RightHalf());
-        const auto leftCorner = bottom.ExtremePixelInRect(60, box.LeftHalf());
-        const auto bay = Between(rightCorner, leftCorner);
-        CContourPixel bayHit;
-        if (IsDeepBend(run, bay, -90, true)) {
-            const CImagePoint bayMiddle = bay.BoundingRect().Center();
-            if (!run.IsBlackAt(bayMiddle))
-                bayHit = run.Hit(bayMiddle, -90);
-        }
-        if (bayHit && bayHit.SameContour(rightCorner) && CPlace(bayHit.Next(4)) != CPlace(bayHit.Prev(4)))
-            run.PushCount(Direction(bayHit.Next(4), bayHit.Prev(4)));
-        else
-            run.PushUndefined();
-    } else {
+    if (IsDeepBend(run, bottom, -90, true))
+        PushBottomBay(run, bottom);
+    else
         run.PushUndefined(2);
-    }
     run.PushPair(Weights);
 }
 

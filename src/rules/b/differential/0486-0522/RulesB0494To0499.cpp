@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/ThirdPieceBetween.h"
 
 namespace Draveth::Rules {
 
@@ -71,41 +72,6 @@ void PushSinglePiece(CDiffRun& run, const CUpperCorners& corners) {
     else
         run.PushUndefined();
     PushHoleShape(run, lowerHole, -150, -30);
-}
-
-/// A third piece between the two tall ones: the direction of its diameter, and how wide against how tall it is
-/// from the middle of its box, when that is ink.
-void PushMiddlePiece(CDiffRun& run, const CUpperCorners& corners) {
-    if (run.CountContours(3_px) < 3)
-        return run.PushUndefined(2);
-    const auto middleHit = run.HitFromTop(512_fx);
-    if (!middleHit || middleHit.SameContour(corners.left) || middleHit.SameContour(corners.right))
-        return run.PushUndefined(2);
-
-    const CConnectedContour middlePiece = ContourOf(middleHit);
-    const CImageSegment diameter = middlePiece.ContourDiameter();
-    if (diameter.LengthFixed() > 0_fx)
-        run.PushCount(diameter.Direction());
-    else
-        run.PushUndefined();
-
-    const CImagePoint centre = middlePiece.OuterRect().Center();
-    if (!run.IsBlackAt(centre))
-        return run.PushUndefined();
-    CFixedNumber strokes[4];
-    constexpr int directions[4] = {0, 180, -45, 135};
-    bool allFound = true;
-    for (int i = 0; i < 4; ++i) {
-        const auto out = run.Exit(centre, directions[i]);
-        const auto in = run.Hit(centre, directions[i]);
-        if (!out || !in)
-            allFound = false;
-        else
-            strokes[i] = Distance(out, in);
-    }
-    if (!allFound)
-        return run.PushUndefined();
-    run.PushRatio(strokes[0] + strokes[1] + 1_px, strokes[2] + strokes[3] + 1_px);
 }
 
 /// How deep the upper stretch of a facing piece dips against the depth of its bay, and the direction between the
@@ -280,7 +246,7 @@ void RuleB499(CDiffRun& run) {
         if (!(ContourHeight(leftPiece) > tall && ContourHeight(rightPiece) > tall)) {
             run.PushUndefined(8);
         } else {
-            PushMiddlePiece(run, corners);
+            PushThirdPieceBetween(run, corners.left, corners.right);
             if (PushFacingBays(run, leftPiece, rightPiece))
                 return;
         }
