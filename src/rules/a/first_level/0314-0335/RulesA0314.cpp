@@ -2,6 +2,7 @@
 // the first left. The whole shape is tested first: its place on the line, its proportions, a hole, its corners and the
 // bays of every side. Each arc's ink is taken away in turn; when the two leave nothing of size, the shape is approved.
 
+#include "rules/a/first_level/0314-0335/StandsOnLine.h"
 #include "rules/a/first_level/0359-0422/ArcStrokes.h"
 
 namespace Draveth::Rules {
@@ -181,16 +182,11 @@ bool IsCandidate(CFirstLevelRun& run, const CImageView& work) {
             return false;
     }
 
-    if (Pixels(run.BaseRow() - box.bottom) / run.LetterHeight() > 307_fx)
-        return false;
-    if (Pixels(run.BaseRow() - box.top) / run.LetterHeight() < 819_fx)
+    if (!StandsOnLineWithWidthShare(run, 286_fx, 614_fx))
         return false;
 
     const CFixedNumber width = Width(box);
     const CFixedNumber height = Height(box);
-    const CFixedNumber widthShare = width / (height + width);
-    if (widthShare < 286_fx || widthShare > 614_fx)
-        return false;
 
     const auto leftSide = Between(run.Extreme(140), run.Extreme(-140));
     if (leftSide && leftSide.ConcavityDepth(0, Bend::Left) / width > 133_fx)
