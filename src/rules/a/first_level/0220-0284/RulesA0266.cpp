@@ -160,17 +160,13 @@ constexpr CSmallResidue Negligible = {83, 245_fx, 204_fx};
 CImageStick FindRisingStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upperRight = image.Hit(run.RayFromRight(215_fx));
     const CContourPixel lowerLeft = run.Exit(run.RayFromLeft(839_fx));
-    if (!upperRight || !lowerLeft || upperRight.Point() == lowerLeft.Point())
-        return {};
-    const CImageLine line = CImageLine::FromPoints(lowerLeft.Point(), upperRight.Point());
-    if (line.direction == UndefinedDirection)
-        return {};
-    if (NormalizeAngle360(line.direction + 80) > 60)
+    const auto line = SlantBetween(lowerLeft, upperRight, -80, 60);
+    if (!line)
         return {};
     const CImagePoint middle = Segment(upperRight, lowerLeft).InterpolatePoint(512_fx);
     const CImagePoint seed = CImagePoint::Make(middle.X() - 1, middle.Y() - 1);
     return FindStick(image,
-                     {.direction = line.direction, .dif = 2, .startPoint = seed, .acrossThreshold = 0.2998046875});
+                     {.direction = line->direction, .dif = 2, .startPoint = seed, .acrossThreshold = 0.2998046875});
 }
 
 /// A stick along the line from the edge high on the left to the inner edge low on the right, when that falls to the
@@ -178,16 +174,12 @@ CImageStick FindRisingStroke(const CFirstLevelRun& run, const CImageView& image)
 CImageStick FindFallingStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upperLeft = image.Hit(run.RayFromLeft(215_fx));
     const CContourPixel lowerRight = run.Exit(run.RayFromRight(839_fx));
-    if (!upperLeft || !lowerRight || upperLeft.Point() == lowerRight.Point())
-        return {};
-    const CImageLine line = CImageLine::FromPoints(upperLeft.Point(), lowerRight.Point());
-    if (line.direction == UndefinedDirection)
-        return {};
-    if (NormalizeAngle360(line.direction - 10) > 70)
+    const auto line = SlantBetween(upperLeft, lowerRight, 10, 70);
+    if (!line)
         return {};
     const CImagePoint middle = Segment(upperLeft, lowerRight).InterpolatePoint(512_fx);
     const CImagePoint seed = CImagePoint::Make(middle.X() + 1, middle.Y());
-    return FindStick(image, {.direction = line.direction, .dif = 2, .startPoint = seed});
+    return FindStick(image, {.direction = line->direction, .dif = 2, .startPoint = seed});
 }
 
 /// Where a bar is sought: the quarter of the frame, the corner of it nearest to which the seed lies, and whether the
