@@ -111,13 +111,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     }
 
     const CMultipleContourParts outlines = work.OuterContours();
-    const CContourPixel nearTopRight = outlines.NearestPixel(box.TopRight());
-    if (Distance(nearTopRight, box.TopRight()) / width > 286_fx)
-        return false;
-
-    const CContourPixel nearBottomLeft = outlines.NearestPixel(box.BottomLeft());
-    const CFixedNumber bottomLeftGap = Distance(nearBottomLeft, box.BottomLeft()) / width;
-    if (bottomLeftGap < 102_fx || bottomLeftGap > 532_fx)
+    if (!RoundedCornerBelowBowl(outlines, box, StemSide::Right))
         return false;
 
     const CContourPixel leftEntry = work.Hit(leftSide.PointAt(256_fx), 0);
