@@ -24,6 +24,39 @@ std::optional<CFixedNumber> CornerAngle(CPlace first, CPlace second, CPlace corn
     return Pixels(NormalizeAngle(fromFirst.Direction() - fromSecond.Direction())) / 180_px;
 }
 
+/// The extremes of a corner region in two directions, the stretch of outline between them, and the outline's pixel
+/// nearest to the box's corner with its distance from it and the angle the extremes make there.
+struct CCornerMeasures {
+    CContourPixel lower;
+    CSingleContourPart outline;
+    CContourPixel nearest;
+    CFixedNumber gap;
+    std::optional<CFixedNumber> angle;
+};
+
+/// The directions of the lower and the upper extreme of a corner region.
+struct CCornerExtremes {
+    int lower;
+    int upper;
+};
+
+/// The measures of the corner at `cornerPoint`, from the extremes of `region`. None when the extremes were not both
+/// found at different places or no stretch joins them.
+std::optional<CCornerMeasures> MeasureCorner(const CFirstLevelRun& run, const CImageView& work,
+                                             const CImageRect& region, CCornerExtremes extremes,
+                                             const CImagePoint& cornerPoint) {
+    const CContourPixel lower = run.Extreme(region, extremes.lower);
+    const CContourPixel upper = run.Extreme(region, extremes.upper);
+    if (!(lower && upper && CPlace(lower) != CPlace(upper)))
+        return std::nullopt;
+    const auto outline = Between(lower, upper);
+    if (!outline)
+        return std::nullopt;
+    const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
+    const CFixedNumber gap = Distance(nearest, cornerPoint);
+    return CCornerMeasures{lower, outline, nearest, gap, CornerAngle(lower, upper, nearest)};
+}
+
 /// A single hole reaches near the bottom and the top, its side from the lowest to the highest pixel is not both far
 /// from its hull and widely open to the left, and its outline from the rightmost to the leftmost pixel has at most one
 /// notch from above. Several such notches mark the image for a closer look. Undefined when the shape goes on to be
@@ -63,28 +96,20 @@ std::optional<bool> TestHole(CFirstLevelRun& run, const CConnectedContour& outli
 /// direction, not too close to it, and the outline between them is not hollowed.
 bool IsUpperLeftCornerRound(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect box = run.ImageRect();
-    const CImageRect corner = run.Region(0_fx, 0_fx, 409_fx, 460_fx);
-    const CContourPixel lower = run.Extreme(corner, 100);
-    const CContourPixel upper = run.Extreme(corner, -70);
-    if (!(lower && upper && CPlace(lower) != CPlace(upper)))
+    const auto corner = MeasureCorner(run, work, run.Region(0_fx, 0_fx, 409_fx, 460_fx), {100, -70}, box.TopLeft());
+    if (!corner)
         return true;
-    const auto outline = Between(lower, upper);
-    if (!outline)
-        return true;
-    const CImagePoint cornerPoint = box.TopLeft();
-    const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
-    const CFixedNumber gap = Distance(nearest, cornerPoint);
-    if (const auto angle = CornerAngle(lower, upper, nearest)) {
-        if (NormalizeAngle360(Segment(lower, nearest).Direction() + 170) <= 74)
+    if (const auto angle = corner->angle) {
+        if (NormalizeAngle360(Segment(corner->lower, corner->nearest).Direction() + 170) <= 74)
             return false;
         if (*angle <= 512_fx)
             return false;
         if (*angle > 983_fx)
             return false;
-        if (gap < 2969_fx)
+        if (corner->gap < 2969_fx)
             return false;
     }
-    return !(outline.ConcavityDepth(180, Bend::Right) / Width(box) > 87_fx);
+    return !(corner->outline.ConcavityDepth(180, Bend::Right) / Width(box) > 87_fx);
 }
 
 /// The lower left corner has ink near the left side and is rounded; its angle is kept for the lower right corner, or
@@ -99,27 +124,20 @@ std::optional<CFixedNumber> LowerLeftCorner(const CFirstLevelRun& run, const CIm
     if (FromLeft(box, leftmost) / width > 174_fx)
         return std::nullopt;
     CFixedNumber cornerAngle = 0_fx;
-    const CContourPixel lower = run.Extreme(corner, 60);
-    const CContourPixel upper = run.Extreme(corner, -160);
-    if (!(lower && upper && CPlace(lower) != CPlace(upper)))
+    const auto measures = MeasureCorner(run, work, corner, {60, -160}, box.BottomLeft());
+    if (!measures)
         return cornerAngle;
-    const auto outline = Between(lower, upper);
-    if (!outline)
-        return cornerAngle;
-    const CImagePoint cornerPoint = box.BottomLeft();
-    const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
-    const CFixedNumber gap = Distance(nearest, cornerPoint);
-    if (const auto angle = CornerAngle(lower, upper, nearest)) {
+    if (const auto angle = measures->angle) {
         if (*angle <= 512_fx)
             return std::nullopt;
         if (*angle > 972_fx)
             return std::nullopt;
-        if (gap < 2314_fx)
+        if (measures->gap < 2314_fx)
             return std::nullopt;
         cornerAngle = *angle;
     }
-    if (outline.ConcavityDepth(0, Bend::Left) / width > 81_fx) {
-        if (BoxHeight(outline) / Height(box) < 512_fx)
+    if (measures->outline.ConcavityDepth(0, Bend::Left) / width > 81_fx) {
+        if (BoxHeight(measures->outline) / Height(box) < 512_fx)
             return std::nullopt;
     }
     return cornerAngle;
