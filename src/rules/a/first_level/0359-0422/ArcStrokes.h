@@ -19,7 +19,8 @@ struct CRemainderLimits {
     std::optional<CFixedNumber> area;
 };
 
-/// Whether the image is empty or keeps no more of the character than the limits allow, and no large piece at all.
+/// Whether the image is empty or keeps no more of the character than the limits allow, and no large piece at all
+/// unless its ink is below `tinyInk`.
 bool IsSmallRest(const CFirstLevelRun& run, const CImageView& rest, const CRemainderLimits& limits);
 
 /// Whether the image is empty or only a small remainder of the character: its largest piece narrow and low against

@@ -25,8 +25,9 @@ struct CHoleOutlineShape {
     bool (*sidesFit)(const CFirstLevelRun& run, const CHoleOutlineSides& sides);
 };
 
-/// The four stretches between the outline's extremes, its one hole high in the image, and its corners. Stretches that
-/// do not join up reject, as does a right side that bends in by more than half the width.
+/// The four stretches between the outline's extremes, its one hole high in the image, and its corners. An outline on
+/// which none of the stretches joins its extremes rejects, as does a right side that bends in by more than half the
+/// width; one on which only some of them join goes on.
 CHoleOutlineVerdict MeasureHighHoleOutline(const CFirstLevelRun& run, const CHoleOutlineShape& shape);
 
 }  // namespace Draveth::Rules
