@@ -25,4 +25,15 @@ bool RightEndsInOrder(const CImageStick& first, const CImageStick& second) {
     return firstEnd.X() <= secondEnd.X();
 }
 
+std::optional<CImageLine> SlantBetween(const CContourPixel& from, const CContourPixel& to, int first, int span) {
+    if (!from || !to || from.Point() == to.Point())
+        return std::nullopt;
+    const CImageLine line = CImageLine::FromPoints(from.Point(), to.Point());
+    if (line.direction == UndefinedDirection)
+        return std::nullopt;
+    if (NormalizeAngle360(line.direction - first) > span)
+        return std::nullopt;
+    return line;
+}
+
 }  // namespace Draveth::Rules

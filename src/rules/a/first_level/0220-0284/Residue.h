@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/kit/FirstLevelRun.h"
 
 // What the rules for slanted strokes share.
@@ -19,5 +21,9 @@ bool IsResidueSmall(const CFirstLevelRun& run, const CImageView& rest, const CSm
 
 /// The first stick reaches no farther right than the second.
 bool RightEndsInOrder(const CImageStick& first, const CImageStick& second);
+
+/// The line from one edge pixel to another, where both were found at different places and its direction lies within
+/// `span` degrees on from `first`, turning clockwise; the slant along which a stroke is sought.
+std::optional<CImageLine> SlantBetween(const CContourPixel& from, const CContourPixel& to, int first, int span);
 
 }  // namespace Draveth::Rules

@@ -259,30 +259,28 @@ bool CheckBottomArc(const CFirstLevelRun& run, const CImageArc& arc) {
     return true;
 }
 
-/// The bar ends at the right side and lies at the top.
-bool CheckTopRightBar(const CFirstLevelRun& run, const CImageStick& stick) {
+/// The bar reaches the side of the box in `direction`, right (0) or left (180), and lies at the top.
+bool IsTopBarAtSide(const CFirstLevelRun& run, const CImageStick& stick, int direction) {
     if (!stick)
         return false;
     const CImageView ink = InkOf(stick);
     const CImageRect box = run.ImageRect();
-    if (FromRight(box, ink.Extreme(0)) > 3_px)
+    const CContourPixel end = ink.Extreme(direction);
+    if ((direction == 0 ? FromRight(box, end) : FromLeft(box, end)) > 3_px)
         return false;
     if (FromTop(box, ink.Extreme(-90)) / Height(box) > 143_fx)
         return false;
     return true;
 }
 
+/// The bar ends at the right side and lies at the top.
+bool CheckTopRightBar(const CFirstLevelRun& run, const CImageStick& stick) {
+    return IsTopBarAtSide(run, stick, 0);
+}
+
 /// The bar starts at the left side, lies at the top and is longer than the pen is wide.
 bool CheckTopLeftBar(const CFirstLevelRun& run, const CImageStick& stick) {
-    if (!stick)
-        return false;
-    const CImageView ink = InkOf(stick);
-    const CImageRect box = run.ImageRect();
-    if (FromLeft(box, ink.Extreme(180)) > 3_px)
-        return false;
-    if (FromTop(box, ink.Extreme(-90)) / Height(box) > 143_fx)
-        return false;
-    return Width(ink.Frame()) > run.PenWidth();
+    return IsTopBarAtSide(run, stick, 180) && Width(InkOf(stick).Frame()) > run.PenWidth();
 }
 
 /// In the middle rows the margin right of the right stroke is between a fifth and three times that left of the left

@@ -94,18 +94,14 @@ constexpr CSmallResidue Negligible = {92, 209_fx, 235_fx};
 CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upper = image.Hit(run.RayFromRight(327_fx));
     const CContourPixel lower = run.Hit(run.RayFromRight(839_fx));
-    if (!upper || !lower || upper.Point() == lower.Point())
-        return {};
-    const CImageLine edge = CImageLine::FromPoints(lower.Point(), upper.Point());
-    if (edge.direction == UndefinedDirection)
-        return {};
-    if (NormalizeAngle360(edge.direction + 86) > 46)
+    const auto edge = SlantBetween(lower, upper, -86, 46);
+    if (!edge)
         return {};
     const CImageLine ray = run.RayFromRight(512_fx);
     CContourPixel seed = image.Hit(ray);
     if (!seed)
         seed = image.OuterContours().NearestPixel(ray.origin);
-    return FindStick(image, {.direction = edge.direction, .dif = 2, .startPoint = CPlace(seed)});
+    return FindStick(image, {.direction = edge->direction, .dif = 2, .startPoint = CPlace(seed)});
 }
 
 /// A stick along the left edge, seeded where a ray from the left meets the ink half way down, when that lies in the

@@ -8,6 +8,30 @@ namespace Draveth::Rules {
 
 namespace {
 
+/// The limits of a side's bay: its depth in the width and the level of its deepest point in the height.
+struct CBayLimits {
+    CFixedNumber minDepth;
+    CFixedNumber maxDepth;
+    CFixedNumber minLevel;
+    CFixedNumber maxLevel;
+};
+
+/// Whether the side's bay from `direction` is as deep as its limits allow and, where it has a deepest point, lies at a
+/// level they allow. The depth is kept in `bay`.
+bool IsSideBayWithin(const CSingleContourPart& side, int direction, const CImageRect& box, const CBayLimits& limits,
+                     CFixedNumber& bay) {
+    bay = side.ConcavityDepth(direction, Bend::Left);
+    if (bay / Width(box) < limits.minDepth || bay / Width(box) > limits.maxDepth)
+        return false;
+    const CContourPixel bayBottom = side.ConcavityPixel(direction, Bend::Left);
+    if (bayBottom) {
+        const CFixedNumber level = FromTop(box, bayBottom) / Height(box);
+        if (level < limits.minLevel || level > limits.maxLevel)
+            return false;
+    }
+    return true;
+}
+
 /// The character is neither narrow nor wide, rises well above the base line and ends near it, has few holes, its
 /// two largest pieces overlap across, its sides have bays half way down, the bottom one bay and the top at most one,
 /// the side bays are not too far apart against the top and bottom ones, the feet are level, the two halves are of
@@ -48,34 +72,16 @@ bool CheckShape(const CFirstLevelRun& run) {
         return false;
     const auto leftSide = Between(leftLower, leftUpper);
     CFixedNumber leftBay;
-    if (leftSide) {
-        leftBay = leftSide.ConcavityDepth(0, Bend::Left);
-        if (leftBay / width < 61_fx || leftBay / width > 460_fx)
-            return false;
-        const CContourPixel leftBayBottom = leftSide.ConcavityPixel(0, Bend::Left);
-        if (leftBayBottom) {
-            const CFixedNumber level = FromTop(box, leftBayBottom) / height;
-            if (level < 342_fx || level > 675_fx)
-                return false;
-        }
-    }
+    if (leftSide && !IsSideBayWithin(leftSide, 0, box, {61_fx, 460_fx, 342_fx, 675_fx}, leftBay))
+        return false;
     const CContourPixel rightUpper = run.Extreme(middle, -45);
     const CContourPixel rightLower = run.Extreme(middle, 50);
     if (!rightUpper || !rightLower)
         return false;
     const auto rightSide = Between(rightUpper, rightLower);
     CFixedNumber rightBay;
-    if (rightSide) {
-        rightBay = rightSide.ConcavityDepth(180, Bend::Left);
-        if (rightBay / width < 55_fx || rightBay / width > 460_fx)
-            return false;
-        const CContourPixel rightBayBottom = rightSide.ConcavityPixel(180, Bend::Left);
-        if (rightBayBottom) {
-            const CFixedNumber level = FromTop(box, rightBayBottom) / height;
-            if (level < 307_fx || level > 675_fx)
-                return false;
-        }
-    }
+    if (rightSide && !IsSideBayWithin(rightSide, 180, box, {55_fx, 460_fx, 307_fx, 675_fx}, rightBay))
+        return false;
     if (leftSide && rightSide && rightBay != 0_fx) {
         const CFixedNumber balance = leftBay / rightBay;
         if (balance < 348_fx || balance > 4198_fx)
@@ -154,17 +160,13 @@ constexpr CSmallResidue Negligible = {83, 245_fx, 204_fx};
 CImageStick FindRisingStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upperRight = image.Hit(run.RayFromRight(215_fx));
     const CContourPixel lowerLeft = run.Exit(run.RayFromLeft(839_fx));
-    if (!upperRight || !lowerLeft || upperRight.Point() == lowerLeft.Point())
-        return {};
-    const CImageLine line = CImageLine::FromPoints(lowerLeft.Point(), upperRight.Point());
-    if (line.direction == UndefinedDirection)
-        return {};
-    if (NormalizeAngle360(line.direction + 80) > 60)
+    const auto line = SlantBetween(lowerLeft, upperRight, -80, 60);
+    if (!line)
         return {};
     const CImagePoint middle = Segment(upperRight, lowerLeft).InterpolatePoint(512_fx);
     const CImagePoint seed = CImagePoint::Make(middle.X() - 1, middle.Y() - 1);
     return FindStick(image,
-                     {.direction = line.direction, .dif = 2, .startPoint = seed, .acrossThreshold = 0.2998046875});
+                     {.direction = line->direction, .dif = 2, .startPoint = seed, .acrossThreshold = 0.2998046875});
 }
 
 /// A stick along the line from the edge high on the left to the inner edge low on the right, when that falls to the
@@ -172,16 +174,12 @@ CImageStick FindRisingStroke(const CFirstLevelRun& run, const CImageView& image)
 CImageStick FindFallingStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upperLeft = image.Hit(run.RayFromLeft(215_fx));
     const CContourPixel lowerRight = run.Exit(run.RayFromRight(839_fx));
-    if (!upperLeft || !lowerRight || upperLeft.Point() == lowerRight.Point())
-        return {};
-    const CImageLine line = CImageLine::FromPoints(upperLeft.Point(), lowerRight.Point());
-    if (line.direction == UndefinedDirection)
-        return {};
-    if (NormalizeAngle360(line.direction - 10) > 70)
+    const auto line = SlantBetween(upperLeft, lowerRight, 10, 70);
+    if (!line)
         return {};
     const CImagePoint middle = Segment(upperLeft, lowerRight).InterpolatePoint(512_fx);
     const CImagePoint seed = CImagePoint::Make(middle.X() + 1, middle.Y());
-    return FindStick(image, {.direction = line.direction, .dif = 2, .startPoint = seed});
+    return FindStick(image, {.direction = line->direction, .dif = 2, .startPoint = seed});
 }
 
 /// Where a bar is sought: the quarter of the frame, the corner of it nearest to which the seed lies, and whether the

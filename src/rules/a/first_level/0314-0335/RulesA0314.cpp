@@ -2,6 +2,7 @@
 // the first left. The whole shape is tested first: its place on the line, its proportions, a hole, its corners and the
 // bays of every side. Each arc's ink is taken away in turn; when the two leave nothing of size, the shape is approved.
 
+#include "rules/a/first_level/0314-0335/StandsOnLine.h"
 #include "rules/a/first_level/0359-0422/ArcStrokes.h"
 
 namespace Draveth::Rules {
@@ -21,6 +22,39 @@ std::optional<CFixedNumber> CornerAngle(CPlace first, CPlace second, CPlace corn
     if (!(fromFirst.LengthFixed() > 0_fx && fromSecond.LengthFixed() > 0_fx))
         return std::nullopt;
     return Pixels(NormalizeAngle(fromFirst.Direction() - fromSecond.Direction())) / 180_px;
+}
+
+/// The extremes of a corner region in two directions, the stretch of outline between them, and the outline's pixel
+/// nearest to the box's corner with its distance from it and the angle the extremes make there.
+struct CCornerMeasures {
+    CContourPixel lower;
+    CSingleContourPart outline;
+    CContourPixel nearest;
+    CFixedNumber gap;
+    std::optional<CFixedNumber> angle;
+};
+
+/// The directions of the lower and the upper extreme of a corner region.
+struct CCornerExtremes {
+    int lower;
+    int upper;
+};
+
+/// The measures of the corner at `cornerPoint`, from the extremes of `region`. None when the extremes were not both
+/// found at different places or no stretch joins them.
+std::optional<CCornerMeasures> MeasureCorner(const CFirstLevelRun& run, const CImageView& work,
+                                             const CImageRect& region, CCornerExtremes extremes,
+                                             const CImagePoint& cornerPoint) {
+    const CContourPixel lower = run.Extreme(region, extremes.lower);
+    const CContourPixel upper = run.Extreme(region, extremes.upper);
+    if (!(lower && upper && CPlace(lower) != CPlace(upper)))
+        return std::nullopt;
+    const auto outline = Between(lower, upper);
+    if (!outline)
+        return std::nullopt;
+    const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
+    const CFixedNumber gap = Distance(nearest, cornerPoint);
+    return CCornerMeasures{lower, outline, nearest, gap, CornerAngle(lower, upper, nearest)};
 }
 
 /// A single hole reaches near the bottom and the top, its side from the lowest to the highest pixel is not both far
@@ -62,28 +96,20 @@ std::optional<bool> TestHole(CFirstLevelRun& run, const CConnectedContour& outli
 /// direction, not too close to it, and the outline between them is not hollowed.
 bool IsUpperLeftCornerRound(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect box = run.ImageRect();
-    const CImageRect corner = run.Region(0_fx, 0_fx, 409_fx, 460_fx);
-    const CContourPixel lower = run.Extreme(corner, 100);
-    const CContourPixel upper = run.Extreme(corner, -70);
-    if (!(lower && upper && CPlace(lower) != CPlace(upper)))
+    const auto corner = MeasureCorner(run, work, run.Region(0_fx, 0_fx, 409_fx, 460_fx), {100, -70}, box.TopLeft());
+    if (!corner)
         return true;
-    const auto outline = Between(lower, upper);
-    if (!outline)
-        return true;
-    const CImagePoint cornerPoint = box.TopLeft();
-    const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
-    const CFixedNumber gap = Distance(nearest, cornerPoint);
-    if (const auto angle = CornerAngle(lower, upper, nearest)) {
-        if (NormalizeAngle360(Segment(lower, nearest).Direction() + 170) <= 74)
+    if (const auto angle = corner->angle) {
+        if (NormalizeAngle360(Segment(corner->lower, corner->nearest).Direction() + 170) <= 74)
             return false;
         if (*angle <= 512_fx)
             return false;
         if (*angle > 983_fx)
             return false;
-        if (gap < 2969_fx)
+        if (corner->gap < 2969_fx)
             return false;
     }
-    return !(outline.ConcavityDepth(180, Bend::Right) / Width(box) > 87_fx);
+    return !(corner->outline.ConcavityDepth(180, Bend::Right) / Width(box) > 87_fx);
 }
 
 /// The lower left corner has ink near the left side and is rounded; its angle is kept for the lower right corner, or
@@ -98,27 +124,20 @@ std::optional<CFixedNumber> LowerLeftCorner(const CFirstLevelRun& run, const CIm
     if (FromLeft(box, leftmost) / width > 174_fx)
         return std::nullopt;
     CFixedNumber cornerAngle = 0_fx;
-    const CContourPixel lower = run.Extreme(corner, 60);
-    const CContourPixel upper = run.Extreme(corner, -160);
-    if (!(lower && upper && CPlace(lower) != CPlace(upper)))
+    const auto measures = MeasureCorner(run, work, corner, {60, -160}, box.BottomLeft());
+    if (!measures)
         return cornerAngle;
-    const auto outline = Between(lower, upper);
-    if (!outline)
-        return cornerAngle;
-    const CImagePoint cornerPoint = box.BottomLeft();
-    const CContourPixel nearest = work.OuterContours().NearestPixel(cornerPoint);
-    const CFixedNumber gap = Distance(nearest, cornerPoint);
-    if (const auto angle = CornerAngle(lower, upper, nearest)) {
+    if (const auto angle = measures->angle) {
         if (*angle <= 512_fx)
             return std::nullopt;
         if (*angle > 972_fx)
             return std::nullopt;
-        if (gap < 2314_fx)
+        if (measures->gap < 2314_fx)
             return std::nullopt;
         cornerAngle = *angle;
     }
-    if (outline.ConcavityDepth(0, Bend::Left) / width > 81_fx) {
-        if (BoxHeight(outline) / Height(box) < 512_fx)
+    if (measures->outline.ConcavityDepth(0, Bend::Left) / width > 81_fx) {
+        if (BoxHeight(measures->outline) / Height(box) < 512_fx)
             return std::nullopt;
     }
     return cornerAngle;
@@ -181,16 +200,11 @@ bool IsCandidate(CFirstLevelRun& run, const CImageView& work) {
             return false;
     }
 
-    if (Pixels(run.BaseRow() - box.bottom) / run.LetterHeight() > 307_fx)
-        return false;
-    if (Pixels(run.BaseRow() - box.top) / run.LetterHeight() < 819_fx)
+    if (!StandsOnLineWithWidthShare(run, 286_fx, 614_fx))
         return false;
 
     const CFixedNumber width = Width(box);
     const CFixedNumber height = Height(box);
-    const CFixedNumber widthShare = width / (height + width);
-    if (widthShare < 286_fx || widthShare > 614_fx)
-        return false;
 
     const auto leftSide = Between(run.Extreme(140), run.Extreme(-140));
     if (leftSide && leftSide.ConcavityDepth(0, Bend::Left) / width > 133_fx)

@@ -39,21 +39,16 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     }
 
     const CMultipleContourParts outlines = work.OuterContours();
-    const CContourPixel nearTopLeft = outlines.NearestPixel(box.TopLeft());
-    if (Distance(nearTopLeft, box.TopLeft()) / width > 286_fx)
-        return false;
-
-    const CContourPixel nearBottomRight = outlines.NearestPixel(box.BottomRight());
-    const CFixedNumber bottomRightGap = Distance(nearBottomRight, box.BottomRight()) / width;
-    if (bottomRightGap < 102_fx || bottomRightGap > 532_fx)
+    const auto nearBottomRight = RoundedCornerBelowBowl(outlines, box, StemSide::Left);
+    if (!nearBottomRight)
         return false;
 
     // Only the lower bound of this angle is known; no upper one is tested.
     const CContourPixel rightSide = run.Hit(box.RightSide().PointAt(665_fx), 180);
     const CContourPixel lowerRightEdge = run.Extreme(run.Region(512_fx, 614_fx, 1024_fx, 1024_fx), 140);
     if (rightSide && lowerRightEdge) {
-        const CImageSegment fromSide = Segment(rightSide, nearBottomRight);
-        const CImageSegment fromEdge = Segment(lowerRightEdge, nearBottomRight);
+        const CImageSegment fromSide = Segment(rightSide, *nearBottomRight);
+        const CImageSegment fromEdge = Segment(lowerRightEdge, *nearBottomRight);
         if (fromSide.LengthFixed() > 2_px && fromEdge.LengthFixed() > 2_px) {
             const int angle = NormalizeAngle(fromSide.Direction() - fromEdge.Direction());
             if (Pixels(angle) / 180_px < 471_fx)

@@ -3,6 +3,7 @@
 // may take up what is left.
 
 #include "rules/a/first_level/0071-0166/CornerStick.h"
+#include "rules/a/first_level/0314-0335/StandsOnLine.h"
 #include "rules/a/first_level/0314-0335/StemAndBowl.h"
 #include "rules/a/first_level/0359-0422/ArcStrokes.h"
 
@@ -82,16 +83,11 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect box = run.ImageRect();
     if (work.RasterHeight() < 614_fx * run.LetterHeight())
         return false;
-    if (Pixels(run.BaseRow() - box.bottom) / run.LetterHeight() > 307_fx)
-        return false;
-    if (Pixels(run.BaseRow() - box.top) / run.LetterHeight() < 819_fx)
+    if (!StandsOnLineWithWidthShare(run, 184_fx, 512_fx))
         return false;
 
     const CFixedNumber width = Width(box);
     const CFixedNumber height = Height(box);
-    const CFixedNumber widthShare = width / (height + width);
-    if (widthShare < 184_fx || widthShare > 512_fx)
-        return false;
 
     if (work.CountContours(1024_fx) > 1)
         return false;
@@ -115,13 +111,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     }
 
     const CMultipleContourParts outlines = work.OuterContours();
-    const CContourPixel nearTopRight = outlines.NearestPixel(box.TopRight());
-    if (Distance(nearTopRight, box.TopRight()) / width > 286_fx)
-        return false;
-
-    const CContourPixel nearBottomLeft = outlines.NearestPixel(box.BottomLeft());
-    const CFixedNumber bottomLeftGap = Distance(nearBottomLeft, box.BottomLeft()) / width;
-    if (bottomLeftGap < 102_fx || bottomLeftGap > 532_fx)
+    if (!RoundedCornerBelowBowl(outlines, box, StemSide::Right))
         return false;
 
     const CContourPixel leftEntry = work.Hit(leftSide.PointAt(256_fx), 0);

@@ -61,4 +61,20 @@ bool IsBowlBesideStem(const CFirstLevelRun& run, const CImageStick& stem, const 
     return width <= 10_px;
 }
 
+std::optional<CContourPixel> RoundedCornerBelowBowl(const CMultipleContourParts& outlines, const CImageRect& box,
+                                                    StemSide side) {
+    const CFixedNumber width = Width(box);
+    const CImagePoint squareCorner = side == StemSide::Left ? box.TopLeft() : box.TopRight();
+    const CContourPixel nearSquare = outlines.NearestPixel(squareCorner);
+    if (Distance(nearSquare, squareCorner) / width > 286_fx)
+        return std::nullopt;
+
+    const CImagePoint roundCorner = side == StemSide::Left ? box.BottomRight() : box.BottomLeft();
+    const CContourPixel nearRound = outlines.NearestPixel(roundCorner);
+    const CFixedNumber roundGap = Distance(nearRound, roundCorner) / width;
+    if (roundGap < 102_fx || roundGap > 532_fx)
+        return std::nullopt;
+    return nearRound;
+}
+
 }  // namespace Draveth::Rules

@@ -4,23 +4,30 @@
 
 namespace Draveth::Rules {
 
-bool IsSmallRemainder(const CFirstLevelRun& run, const CImageView& rest) {
+bool IsSmallRest(const CFirstLevelRun& run, const CImageView& rest, const CRemainderLimits& limits) {
     if (rest.IsEmpty())
         return true;
     run.Context().TouchImage();
     const CImageRect frame = run.Frame();
     const CConnectedContour piece = rest.OuterContours().LargestContour();
-    if (ContourWidth(piece) > 256_fx * Width(frame))
+    if (ContourWidth(piece) > limits.width * Width(frame))
         return false;
-    if (ContourHeight(piece) > 235_fx * Height(frame))
+    if (ContourHeight(piece) > limits.height * Height(frame))
         return false;
     const int restInk = rest.BlackPixelCount(frame);
     const int characterInk = run.BlackPixelCount(frame);
-    if (IntDivideToFixed(restInk, characterInk) > 81_fx)
+    const CFixedNumber inkShare = IntDivideToFixed(restInk, characterInk);
+    if (inkShare > limits.ink)
         return false;
-    if (IntDivideToFixed(piece.ContourArea(), characterInk) > 51_fx)
+    if (limits.tinyInk && inkShare < *limits.tinyInk)
+        return true;
+    if (limits.area && IntDivideToFixed(piece.ContourArea(), characterInk) > *limits.area)
         return false;
     return rest.Image()->HasNoLargeContour(frame);
+}
+
+bool IsSmallRemainder(const CFirstLevelRun& run, const CImageView& rest) {
+    return IsSmallRest(run, rest, {.width = 256_fx, .height = 235_fx, .ink = 81_fx, .area = 51_fx});
 }
 
 bool IsDefinedArc(const CImageArc& arc) {

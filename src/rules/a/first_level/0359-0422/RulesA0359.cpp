@@ -4,65 +4,23 @@
 
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/first_level/0359-0422/ArcStrokes.h"
+#include "rules/a/first_level/0359-0422/HighHoleOutline.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// What the measures of the outline and its hole decide.
-enum class CLoopVerdict { Approve = 0, GoOn = 1, Reject = 2 };
+/// The left side bends in from the right by at least two fifths of the width.
+bool HasLeftBay(const CFirstLevelRun& run, const CHoleOutlineSides& sides) {
+    return sides.left.ConcavityDepth(0, Bend::Left) / run.Width() >= 409_fx;
+}
 
-/// The outline's four stretches between its extremes, its one hole high in the image, and its corners.
-CLoopVerdict MeasureLoop(const CFirstLevelRun& run) {
-    const CImageRect box = run.ImageRect();
-    const CImageRect frame = run.Frame();
-    if (run.IsBlackAt(frame.BottomRight()))
-        return CLoopVerdict::GoOn;
-    const CConnectedContour outline = run.OuterContours().LargestContour();
-    const CContourPixel upperLeft = run.Extreme(-160);
-    const CContourPixel lowerLeft = run.Extreme(160);
-    const CContourPixel lowerRight = run.Extreme(20);
-    const CContourPixel top = run.Extreme(-70);
-    const auto rightSide = Between(top, lowerRight);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    const auto upperSide = Between(upperLeft, top);
-    const int sideCount = (rightSide ? 1 : 0) + (leftSide ? 1 : 0) + (bottom ? 1 : 0) + (upperSide ? 1 : 0);
-    if (sideCount == 0)
-        return CLoopVerdict::Reject;
-    if (sideCount < 4)
-        return CLoopVerdict::GoOn;
-    const CFixedNumber rightBay = rightSide.ConcavityDepth(180, Bend::Left) / run.Width();
-    if (rightBay > 512_fx)
-        return CLoopVerdict::Reject;
-    if (run.CountContours(1024_fx) > 1)
-        return CLoopVerdict::GoOn;
-    if (outline.HoleCount(2048_fx) != 1)
-        return CLoopVerdict::GoOn;
-    const CConnectedContour hole = outline.LargestChildContourInRect(box);
-    if (!hole)
-        return CLoopVerdict::GoOn;
-    if (Pixels(box.bottom - run.BaseRow()) / run.RasterHeight() < 122_fx)
-        return CLoopVerdict::GoOn;
-    if (FromTop(box, hole.ExtremePixel(-90)) / run.Height() > 276_fx)
-        return CLoopVerdict::GoOn;
-    const CFixedNumber holeBottom = FromTop(box, hole.ExtremePixel(90)) / run.Height();
-    if (holeBottom < 409_fx || holeBottom > 768_fx)
-        return CLoopVerdict::GoOn;
-    if (leftSide.ConcavityDepth(0, Bend::Left) / run.Width() < 409_fx)
-        return CLoopVerdict::GoOn;
-    if (rightBay > 143_fx)
-        return CLoopVerdict::GoOn;
-    const CContourPixel nearTopRight = run.OuterContours().NearestPixel(box.TopRight());
-    if (Distance(nearTopRight, box.TopRight()) / run.Width() >= 174_fx)
-        return CLoopVerdict::GoOn;
-    if (FromRight(box, lowerRight) / run.Width() > 307_fx)
-        return CLoopVerdict::GoOn;
-    if (FromBottom(box, lowerRight) / run.Height() > 409_fx)
-        return CLoopVerdict::GoOn;
-    if (FromLeft(box, hole.ExtremePixel(180)) / run.Width() > 460_fx)
-        return CLoopVerdict::GoOn;
-    return CLoopVerdict::Approve;
+/// The outline's four stretches between its extremes, its one hole high in the image, and its corners, unless ink
+/// fills the frame's lower right corner.
+CHoleOutlineVerdict MeasureLoop(const CFirstLevelRun& run) {
+    if (run.IsBlackAt(run.Frame().BottomRight()))
+        return CHoleOutlineVerdict::GoOn;
+    return MeasureHighHoleOutline(run, {.lowerLeft = 160, .lowerRight = 20, .sidesFit = HasLeftBay});
 }
 
 /// The image's height against the line, its place and proportions, the bays of its sides, where its corners lie
@@ -221,10 +179,10 @@ CDecision RuleA359(CFirstLevelRun& run) {
     const CImageView copy = run.WorkCopy();
     if (!PassesGate(run, copy))
         return DontKnow();
-    const CLoopVerdict verdict = MeasureLoop(run);
-    if (verdict == CLoopVerdict::Approve)
+    const CHoleOutlineVerdict verdict = MeasureLoop(run);
+    if (verdict == CHoleOutlineVerdict::Approve)
         return Approved();
-    if (verdict == CLoopVerdict::Reject)
+    if (verdict == CHoleOutlineVerdict::Reject)
         return Rejected();
     const CImageArc firstArc = FitFirstArc(run);
     if (!IsDefinedArc(firstArc))

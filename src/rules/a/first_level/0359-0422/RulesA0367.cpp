@@ -4,6 +4,7 @@
 
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/first_level/0071-0166/CornerStick.h"
+#include "rules/a/first_level/0359-0422/ArcStrokes.h"
 #include "rules/a/first_level/0359-0422/Chords.h"
 #include "rules/a/first_level/0359-0422/LeftStem.h"
 
@@ -117,20 +118,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
 /// Whether the image is empty or keeps only a little of the character: its largest piece narrow and low against the
 /// character's frame, with little of its ink, and no large piece at all.
 bool IsSmallLeftover(const CFirstLevelRun& run, const CImageView& rest) {
-    if (rest.IsEmpty())
-        return true;
-    run.Context().TouchImage();
-    const CImageRect frame = run.Frame();
-    const CConnectedContour piece = rest.OuterContours().LargestContour();
-    if (ContourWidth(piece) > 235_fx * Width(frame))
-        return false;
-    if (ContourHeight(piece) > 235_fx * Height(frame))
-        return false;
-    const int restInk = rest.BlackPixelCount(frame);
-    const int characterInk = run.BlackPixelCount(frame);
-    if (IntDivideToFixed(restInk, characterInk) > 81_fx)
-        return false;
-    return rest.Image()->HasNoLargeContour(frame);
+    return IsSmallRest(run, rest, {.width = 235_fx, .height = 235_fx, .ink = 81_fx});
 }
 
 /// The arch from the right end of the top, round the upper left, as it stands once the stem is gone: undefined

@@ -5,6 +5,7 @@
 
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/a/first_level/0071-0166/CornerStick.h"
+#include "rules/a/first_level/0359-0422/ArcStrokes.h"
 #include "rules/a/first_level/0359-0422/Chords.h"
 #include "rules/a/first_level/0359-0422/LeftStem.h"
 
@@ -225,23 +226,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
 /// Whether the image is empty or keeps next to nothing of the character: its largest piece narrow and low against
 /// the character's frame and little of its ink, with no large piece unless the ink is very little.
 bool IsNegligibleRest(const CFirstLevelRun& run, const CImageView& rest) {
-    if (rest.IsEmpty())
-        return true;
-    run.Context().TouchImage();
-    const CImageRect frame = run.Frame();
-    const CConnectedContour piece = rest.OuterContours().LargestContour();
-    if (ContourWidth(piece) > 235_fx * Width(frame))
-        return false;
-    if (ContourHeight(piece) > 235_fx * Height(frame))
-        return false;
-    const int restInk = rest.BlackPixelCount(frame);
-    const int characterInk = run.BlackPixelCount(frame);
-    const CFixedNumber inkShare = IntDivideToFixed(restInk, characterInk);
-    if (inkShare > 70_fx)
-        return false;
-    if (inkShare < 30_fx)
-        return true;
-    return rest.Image()->HasNoLargeContour(frame);
+    return IsSmallRest(run, rest, {.width = 235_fx, .height = 235_fx, .ink = 70_fx, .tinyInk = 30_fx});
 }
 
 /// The arch from the top left round to the lower right, as it stands once the stem is gone: undefined unless its ends

@@ -7,63 +7,15 @@
 #include "rules/a/first_level/0071-0166/CornerStick.h"
 #include "rules/a/first_level/0359-0422/ArcStrokes.h"
 #include "rules/a/first_level/0359-0422/Chords.h"
+#include "rules/a/first_level/0359-0422/HighHoleOutline.h"
 
 namespace Draveth::Rules {
 
 namespace {
 
-/// What the outline of the character decides.
-enum class CBowlVerdict { Approve = 0, GoOn = 1, Reject = 2 };
-
-/// The four stretches between the outline's extremes, its one hole, how the hole lies in the image, and the corners.
-CBowlVerdict MeasureOutline(const CFirstLevelRun& run) {
-    const CImageRect box = run.ImageRect();
-    run.Context().TouchImage();
-    const CConnectedContour outline = run.OuterContours().LargestContour();
-    const CContourPixel upperLeft = run.Extreme(-160);
-    const CContourPixel lowerLeft = run.Extreme(150);
-    const CContourPixel bottom = run.Extreme(70);
-    const CContourPixel top = run.Extreme(-70);
-    const auto rightSide = Between(top, bottom);
-    const auto leftSide = Between(lowerLeft, upperLeft);
-    const auto underside = Between(bottom, lowerLeft);
-    const auto upperSide = Between(upperLeft, top);
-    const int sideCount = (rightSide ? 1 : 0) + (leftSide ? 1 : 0) + (underside ? 1 : 0) + (upperSide ? 1 : 0);
-    if (sideCount == 0)
-        return CBowlVerdict::Reject;
-    if (sideCount < 4)
-        return CBowlVerdict::GoOn;
-    const CFixedNumber rightBay = rightSide.ConcavityDepth(180, Bend::Left) / run.Width();
-    if (rightBay > 512_fx)
-        return CBowlVerdict::Reject;
-    if (run.CountContours(1024_fx) > 1)
-        return CBowlVerdict::GoOn;
-    if (outline.HoleCount(2048_fx) != 1)
-        return CBowlVerdict::GoOn;
-    const CConnectedContour hole = outline.LargestChildContourInRect(box);
-    if (!hole)
-        return CBowlVerdict::GoOn;
-    if (Pixels(box.bottom - run.BaseRow()) / run.RasterHeight() < 122_fx)
-        return CBowlVerdict::GoOn;
-    if (FromTop(box, hole.ExtremePixel(-90)) / run.Height() > 276_fx)
-        return CBowlVerdict::GoOn;
-    const CFixedNumber holeBottom = FromTop(box, hole.ExtremePixel(90)) / run.Height();
-    if (holeBottom < 409_fx || holeBottom > 768_fx)
-        return CBowlVerdict::GoOn;
-    if (rightSide.ConcavityDepth(0, Bend::Right) / run.Width() > 102_fx)
-        return CBowlVerdict::GoOn;
-    if (rightBay > 143_fx)
-        return CBowlVerdict::GoOn;
-    const CContourPixel nearTopRight = run.OuterContours().NearestPixel(box.TopRight());
-    if (Distance(nearTopRight, box.TopRight()) / run.Width() >= 174_fx)
-        return CBowlVerdict::GoOn;
-    if (FromRight(box, bottom) / run.Width() > 307_fx)
-        return CBowlVerdict::GoOn;
-    if (FromBottom(box, bottom) / run.Height() > 409_fx)
-        return CBowlVerdict::GoOn;
-    if (FromLeft(box, hole.ExtremePixel(180)) / run.Width() > 460_fx)
-        return CBowlVerdict::GoOn;
-    return CBowlVerdict::Approve;
+/// The right side bends in from the left by at most a tenth of the width.
+bool HasStraightRightSide(const CFirstLevelRun& run, const CHoleOutlineSides& sides) {
+    return sides.right.ConcavityDepth(0, Bend::Right) / run.Width() <= 102_fx;
 }
 
 /// The height and place against the line, the proportions, the bays and ends of the outline, its corners and its
@@ -313,10 +265,12 @@ CDecision RuleA410(CFirstLevelRun& run) {
     CloseTopGap(run, work);
     if (!PassesGate(run, work))
         return DontKnow();
-    const CBowlVerdict verdict = MeasureOutline(run);
-    if (verdict == CBowlVerdict::Approve)
+    run.Context().TouchImage();
+    const CHoleOutlineVerdict verdict =
+        MeasureHighHoleOutline(run, {.lowerLeft = 150, .lowerRight = 70, .sidesFit = HasStraightRightSide});
+    if (verdict == CHoleOutlineVerdict::Approve)
         return Approved();
-    if (verdict == CBowlVerdict::Reject)
+    if (verdict == CHoleOutlineVerdict::Reject)
         return Rejected();
     const CImageStick stem = FindRightStem(run);
     if (!IsDefinedStick(stem))
