@@ -27,4 +27,16 @@ void PushHalfEndsAgainstSideEnds(CDiffRun& run, SideOfEnds side, CImageRect uppe
     run.PushRatio(Outward(side, halfTop, upperEnd), height);
 }
 
+void PushCornerAgainstEnd(CDiffRun& run, SideOfEnds side, EndOfImage end) {
+    const bool right = side == SideOfEnds::Right;
+    const bool top = end == EndOfImage::Top;
+    const int steep = (right ? 80 : 100) * (top ? -1 : 1);
+    const int shallow = (right ? 10 : 170) * (top ? -1 : 1);
+    const auto corner = run.Extreme(right ? run.RightHalf() : run.LeftHalf(), steep);
+    const auto endPixel = run.Extreme(top ? run.TopHalf() : run.BottomHalf(), shallow);
+    const CFixedNumber height = run.Height() - 1_px;
+    run.PushRatio(Outward(side, corner, endPixel), height);
+    run.PushRatio(top ? DeltaY(endPixel, corner) : DeltaY(corner, endPixel), height);
+}
+
 }  // namespace Draveth::Rules
