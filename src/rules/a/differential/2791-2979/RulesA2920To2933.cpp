@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/HalfTopsDip.h"
 #include "rules/shared/TopBulgeAndLowStroke.h"
 
 namespace Draveth::Rules {
@@ -140,15 +141,7 @@ void RuleA2930(CDiffRun& run) {
 // How the top lies above the right top, the dip between the two tops, and for a tall one the bays of its ends; italic
 // takes the distances in place of the weights.
 void RuleA2931(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -85);
-    const auto top = run.Extreme(run.TopHalf(), -5);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -85);
-    run.PushRatio(DeltaY(top, rightTop), run.PenWidth());
-    const auto between = Between(leftTop, rightTop);
-    if (between && between.MaxConcavityDepth(90) < run.Height() * 409_fx)
-        run.PushRatio(between.MaxConcavityDepth(90), run.PenWidth());
-    else
-        run.PushUndefined();
+    const auto between = PushHalfTopsDip(run);
     run.PushPair(run.IsItalic() ? ScoreThenDistances : SecondRasterWeights);
     if (between && BoxHeight(between) > run.Height() * 512_fx) {
         run.PushRatio(between.ConcavityDepth(0, Bend::Right), run.PenWidth());

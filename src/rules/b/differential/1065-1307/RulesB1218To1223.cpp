@@ -1,4 +1,5 @@
 #include "PairByFont.h"
+#include "rules/shared/HalfTopsDip.h"
 #include "rules/shared/LowerLeftCorner.h"
 #include "rules/shared/TopBulgeAndLowStroke.h"
 
@@ -24,15 +25,7 @@ void RuleB1220(CDiffRun& run) {
 // How far the right half's top lies below the top, and the deepest bay from below between the left and the right
 // half's tops when it is shallow, in pens. Italics weigh the distances, other types the weights.
 void RuleB1221(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -85);
-    const auto topRight = run.Extreme(run.TopHalf(), -5);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -85);
-    run.PushRatio(DeltaY(topRight, rightTop), run.PenWidth());
-    const auto top = Between(leftTop, rightTop);
-    if (top && top.MaxConcavityDepth(90) < 409_fx * run.Height())
-        run.PushRatio(top.MaxConcavityDepth(90), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushHalfTopsDip(run);
     PushPairByFont(run, run.IsItalic(), OmnifontPairScore + Distances);
 }
 
