@@ -1,11 +1,9 @@
 #pragma once
 
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopStretch.h"
 
 namespace Draveth::Rules {
-
-/// Which way the stretch between the top's two ends runs when both lie on one piece.
-enum class TopStretch { RightToLeft, LeftToRight };
 
 /// How far the top bulges from its hull: of the stretch between the top's ends, taken as `stretch` says, when both lie
 /// on one piece, else of the right side of a large piece at the top's right end; how far the top's left end lies below
