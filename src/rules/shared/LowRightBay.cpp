@@ -1,5 +1,6 @@
 #include "rules/shared/LowRightBay.h"
 
+#include "rules/shared/LowerRightPieceRise.h"
 #include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
@@ -42,20 +43,12 @@ bool PushLowRightBayOrSettle(CDiffRun& run, NotchPast past) {
         return true;
     }
     const auto piece = TallLowerRightPiece(run, lowerRight, left);
-    if (!piece) {
+    if (!piece)
         run.PushUndefined(2);
-    } else {
-        const CImageRect box = piece.BoundingRect();
-        const auto top = piece.ExtremePixel(-90);
-        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-        const auto highRight = run.Extreme(box.TopHalf(), 0);
-        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
-        const auto side = Between(top, lowRight);
-        if (side)
-            run.PushRatio(side.ConcavityDepth(0, Bend::Right), pen);
-        else
-            run.PushUndefined();
-    }
+    else if (const auto side = PushLowerRightPieceRise(run, piece, piece.BoundingRect()))
+        run.PushRatio(side.ConcavityDepth(0, Bend::Right), pen);
+    else
+        run.PushUndefined();
     run.PushCount(run.CountContours(3_px));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "rules/shared/HalvesJoined.h"
 #include "rules/shared/LowRightBay.h"
+#include "rules/shared/LowerRightPieceRise.h"
 #include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
@@ -111,20 +112,12 @@ void RuleA2905(CDiffRun& run) {
     else
         run.PushUndefined();
     const auto piece = TallLowerRightPiece(run, lowerRight, left);
-    if (!piece) {
+    if (!piece)
         run.PushUndefined(2);
-    } else {
-        const CImageRect box = piece.OuterRect();
-        const auto top = piece.ExtremePixel(-90);
-        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-        const auto highRight = run.Extreme(box.TopHalf(), 0);
-        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
-        const auto side = Between(top, lowRight);
-        if (side)
-            run.PushRatio(side.MaxConcavityDepth(0), ContourWidth(piece) + 1_px);
-        else
-            run.PushUndefined();
-    }
+    else if (const auto side = PushLowerRightPieceRise(run, piece, piece.OuterRect()))
+        run.PushRatio(side.MaxConcavityDepth(0), ContourWidth(piece) + 1_px);
+    else
+        run.PushUndefined();
     run.PushCount(run.CountContours(3_px));
     run.PushPair(Weights);
 }
