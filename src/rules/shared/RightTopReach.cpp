@@ -3,16 +3,13 @@
 namespace Draveth::Rules {
 
 bool PushRightTopReachOrSettle(CDiffRun& run, const CContourPixel& topLeft, const CContourPixel& topRight,
-                               const CContourPixel& bottom, const CContourPixel& leftmost, ReachWinner winner) {
+                               const CContourPixel& bottom, const CContourPixel& leftmost, Winner winner) {
     if (!topLeft.SameContour(topRight) && topLeft.SameContour(leftmost) && !topRight.SameContour(bottom)) {
         const CConnectedContour rightPiece = ContourOf(topRight);
         const CFixedNumber falling = rightPiece.ExtentAlong(135);
         const CFixedNumber rising = rightPiece.ExtentAlong(45);
         if (rising >= falling) {
-            if (winner == ReachWinner::First)
-                run.FirstWins();
-            else
-                run.SecondWins();
+            Settle(run, winner);
             return true;
         }
         run.PushRatio(rising + 1_px, falling + 1_px);

@@ -166,7 +166,7 @@ void RuleA3586(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    if (PushRightTopReachOrSettle(run, topLeft, topRight, bottom, leftmost, ReachWinner::Second))
+    if (PushRightTopReachOrSettle(run, topLeft, topRight, bottom, leftmost, Winner::Second))
         return;
     run.PushPair(Weights);
 }

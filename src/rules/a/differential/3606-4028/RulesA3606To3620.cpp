@@ -145,7 +145,7 @@ void RuleA3610(CDiffRun& run) {
         PushTopPieceShape(run, ContourOf(topLeft));
     else
         run.PushUndefined(3);
-    if (PushRightTopReachOrSettle(run, topLeft, topRight, bottom, leftmost, ReachWinner::First))
+    if (PushRightTopReachOrSettle(run, topLeft, topRight, bottom, leftmost, Winner::First))
         return;
     run.PushPair(Weights);
 }
