@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieceSpread.h"
 
 namespace Draveth::Rules {
 
@@ -63,27 +64,8 @@ void PushUpperPieceInPens(CDiffRun& run, const CContourPixel& onPiece) {
 // Three pieces apart are the first reading. For a top apart from the bottom, its bay from below and how far its left
 // lies right of its right, in its width; and the pieces.
 void RuleB1025(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto bottom = run.Extreme(90);
-    if (AreApart(upperLeft, upperRight, bottom) && run.CountContours(2048_fx) == 3)
-        return run.FirstWins();
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const auto top = ContourOf(upperLeft);
-        const CFixedNumber width = ContourWidth(top) + 1_px;
-        const auto rightEnd = top.ExtremePixel(10);
-        const auto leftEnd = top.ExtremePixel(180);
-        const auto underside = Between(rightEnd, leftEnd);
-        const auto topside = Between(leftEnd, rightEnd);
-        if (underside && topside)
-            run.PushRatio(topside.ConcavityDepth(90, Bend::Left), width);
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaX(upperLeft, upperRight), width);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushCount(run.CountContours(2048_fx));
+    if (PushTopPieceSpreadOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 
