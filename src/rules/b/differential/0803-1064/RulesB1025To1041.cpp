@@ -3,7 +3,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA2397, RuleA2408;
+DiffRule RuleA2396, RuleA2397, RuleA2408;
 
 namespace {
 
@@ -67,26 +67,6 @@ void RuleB1025(CDiffRun& run) {
     if (PushTopPieceSpreadOrSettle(run))
         return;
     run.PushPair(DistancesThenWeights);
-}
-
-// Two low marks of like length over a piece of their own are the first reading. Otherwise the dents of the lower
-// left up to a ray from the left, in pens, and the pieces.
-void RuleB1026(CDiffRun& run) {
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto leftMark = ContourOf(upperLeft);
-    const auto rightMark = ContourOf(upperRight);
-    if (AreLikeLowMarks(run, bottom, upperLeft, upperRight, leftMark, rightMark))
-        return run.FirstWins();
-    const auto hit = run.HitFromLeft(409_fx);
-    const auto lowerLeft = Between(run.Extreme(135), hit);
-    if (lowerLeft && CPlace(hit).X() < CPlace(run.Center()).X())
-        run.PushRatio(lowerLeft.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushCount(run.CountContours(2048_fx));
-    run.PushPair(Weights);
 }
 
 // Three pieces apart are the first reading. For a top apart from the bottom, its bays from above and below, and how
@@ -338,7 +318,7 @@ void RuleB1041(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1025, RuleB1025, 10}, {1026, RuleB1026, 6},  {1027, RuleA2397, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
+    {1025, RuleB1025, 10}, {1026, RuleA2396, 6},  {1027, RuleA2397, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
     {1030, RuleB1030, 7},  {1031, RuleB1031, 11}, {1032, RuleB1032, 9},  {1033, RuleB1033, 7}, {1034, RuleB1034, 7},
     {1035, RuleA2408, 12}, {1036, RuleB1036, 9},  {1037, RuleB1037, 10}, {1038, RuleB1029, 9}, {1039, RuleB1039, 5},
     {1040, RuleB1040, 5},  {1041, RuleB1041, 12},
