@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/RightTopPiece.h"
+#include "rules/shared/RightTopPiece.h"
 #include "rules/shared/TopEndsAndRightTop.h"
 
 namespace Draveth::Rules {

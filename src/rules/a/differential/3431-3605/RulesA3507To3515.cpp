@@ -1,7 +1,7 @@
-#include "rules/a/differential/3431-3605/RightTopPiece.h"
 #include "rules/kit/PairBlock.h"
 #include "rules/shared/RightPartMeasures.h"
 #include "rules/shared/RightRegions.h"
+#include "rules/shared/RightTopPiece.h"
 
 namespace Draveth::Rules {
 

@@ -1,4 +1,4 @@
-#include "rules/a/differential/3431-3605/RightTopPiece.h"
+#include "rules/shared/RightTopPiece.h"
 
 namespace Draveth::Rules {
 
