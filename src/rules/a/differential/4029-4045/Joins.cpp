@@ -6,41 +6,6 @@ CFixedNumber GapWidth(const CContourPixel& right, const CContourPixel& left) {
     return Min(Distance(right.Prev(1), left.Next(1)), Distance(right, left), Distance(right.Next(1), left.Prev(1)));
 }
 
-CStrokeGaps MeasureStrokeGaps(const CContourPixel& firstRight, const CContourPixel& secondLeft,
-                              const CContourPixel& secondRight, const CContourPixel& thirdLeft, CFixedNumber height,
-                              CFixedNumber pen) {
-    CStrokeGaps gaps{
-        .first = GapWidth(firstRight, secondLeft),
-        .second = GapWidth(secondRight, thirdLeft),
-        .firstRightColumn = firstRight.X(),
-        .secondLeftColumn = secondLeft.X(),
-        .secondRightColumn = secondRight.X(),
-    };
-    const int thin = pen < 215_fx * height ? 1 : 0;
-    const int reach = FixedRound((153_fx * height) / 1024_fx);
-    const int longReach = reach + thin;
-    const auto secondLeftEdge = Between(secondLeft.Prev(reach), secondLeft.Next(longReach));
-    const auto firstRightEdge = Between(firstRight.Prev(longReach), firstRight.Next(reach));
-    const auto thirdLeftEdge = Between(thirdLeft.Prev(reach), thirdLeft.Next(longReach));
-    const auto secondRightEdge = Between(secondRight.Prev(longReach), secondRight.Next(reach));
-    if (!secondLeftEdge || !firstRightEdge || !thirdLeftEdge || !secondRightEdge || reach < 2)
-        return gaps;
-    const CImageLine secondLeftLine = secondLeftEdge.VerticalTangent(102_fx);
-    const CImageLine firstRightLine = firstRightEdge.VerticalTangent(102_fx);
-    const CImageLine thirdLeftLine = thirdLeftEdge.VerticalTangent(102_fx);
-    const CImageLine secondRightLine = secondRightEdge.VerticalTangent(102_fx);
-    if (!secondLeftLine.IsDefined() || !firstRightLine.IsDefined() || !thirdLeftLine.IsDefined() ||
-        !secondRightLine.IsDefined() ||
-        Pixels(secondLeftEdge.BoundingRect().left - firstRightEdge.BoundingRect().right) <= 2048_fx)
-        return gaps;
-    gaps.secondLeftColumn = secondLeftLine.origin.X();
-    gaps.firstRightColumn = firstRightLine.origin.X();
-    gaps.first = Pixels(secondLeftLine.origin.X() - firstRightLine.origin.X());
-    gaps.secondRightColumn = secondRightLine.origin.X();
-    gaps.second = Pixels(thirdLeftLine.origin.X() - secondRightLine.origin.X());
-    return gaps;
-}
-
 CContourPixel Down(const CRuleRun& run, int x) {
     return run.Hit(CImagePoint::Make(x, run.ImageRect().top), 90);
 }

@@ -10,22 +10,6 @@ namespace Draveth::Rules {
 /// The narrowest of three measures of the white between a right edge and the next left edge.
 CFixedNumber GapWidth(const CContourPixel& right, const CContourPixel& left);
 
-/// The white between three strokes that a scan line crosses: the gaps beside the crossings, or between the strokes'
-/// straight sides where they have them, and the columns where the first stroke ends and the second begins and ends.
-struct CStrokeGaps {
-    CFixedNumber first;
-    CFixedNumber second;
-    int firstRightColumn = 0;
-    int secondLeftColumn = 0;
-    int secondRightColumn = 0;
-};
-
-/// The straight sides are the vertical tangents of short stretches round the crossings, longer below a thin pen; they
-/// count only where all four are found and the first gap between them is wider than two pixels.
-CStrokeGaps MeasureStrokeGaps(const CContourPixel& firstRight, const CContourPixel& secondLeft,
-                              const CContourPixel& secondRight, const CContourPixel& thirdLeft, CFixedNumber height,
-                              CFixedNumber pen);
-
 /// The first ink going down a column from the top of the image.
 CContourPixel Down(const CRuleRun& run, int x);
 

@@ -35,13 +35,35 @@ bool FindStrokes(const CDiffRun& run, CThreeStrokes& strokes) {
 
 // Where the edges beside the gaps run straight up and down, the gaps are taken between those straight columns.
 void MeasureGaps(const CDiffRun& run, CThreeStrokes& strokes) {
-    const CStrokeGaps gaps = MeasureStrokeGaps(strokes.firstRight, strokes.secondLeft, strokes.secondRight,
-                                               strokes.thirdLeft, Height(run.ImageRect()), run.PenWidth());
-    strokes.firstGap = gaps.first;
-    strokes.secondGap = gaps.second;
-    strokes.firstRightColumn = gaps.firstRightColumn;
-    strokes.secondLeftColumn = gaps.secondLeftColumn;
-    strokes.secondRightColumn = gaps.secondRightColumn;
+    strokes.firstGap = GapWidth(strokes.firstRight, strokes.secondLeft);
+    strokes.secondGap = GapWidth(strokes.secondRight, strokes.thirdLeft);
+    strokes.secondLeftColumn = strokes.secondLeft.X();
+    strokes.firstRightColumn = strokes.firstRight.X();
+    strokes.secondRightColumn = strokes.secondRight.X();
+
+    const CFixedNumber height = Height(run.ImageRect());
+    const int thin = run.PenWidth() < 215_fx * height ? 1 : 0;
+    const int reach = FixedRound((153_fx * height) / 1024_fx);
+    const int longReach = reach + thin;
+    const auto secondLeftEdge = Between(strokes.secondLeft.Prev(reach), strokes.secondLeft.Next(longReach));
+    const auto firstRightEdge = Between(strokes.firstRight.Prev(longReach), strokes.firstRight.Next(reach));
+    const auto thirdLeftEdge = Between(strokes.thirdLeft.Prev(reach), strokes.thirdLeft.Next(longReach));
+    const auto secondRightEdge = Between(strokes.secondRight.Prev(longReach), strokes.secondRight.Next(reach));
+    if (!secondLeftEdge || !firstRightEdge || !thirdLeftEdge || !secondRightEdge || reach < 2)
+        return;
+    const CImageLine secondLeftLine = secondLeftEdge.VerticalTangent(102_fx);
+    const CImageLine firstRightLine = firstRightEdge.VerticalTangent(102_fx);
+    const CImageLine thirdLeftLine = thirdLeftEdge.VerticalTangent(102_fx);
+    const CImageLine secondRightLine = secondRightEdge.VerticalTangent(102_fx);
+    if (!secondLeftLine.IsDefined() || !firstRightLine.IsDefined() || !thirdLeftLine.IsDefined() ||
+        !secondRightLine.IsDefined() ||
+        Pixels(secondLeftEdge.BoundingRect().left - firstRightEdge.BoundingRect().right) <= 2048_fx)
+        return;
+    strokes.secondLeftColumn = secondLeftLine.origin.X();
+    strokes.firstRightColumn = firstRightLine.origin.X();
+    strokes.firstGap = Pixels(secondLeftLine.origin.X() - firstRightLine.origin.X());
+    strokes.secondRightColumn = secondRightLine.origin.X();
+    strokes.secondGap = Pixels(thirdLeftLine.origin.X() - secondRightLine.origin.X());
 }
 
 // The first two strokes on separate contours, in italic type: the slant of the gap between them, then the arch over

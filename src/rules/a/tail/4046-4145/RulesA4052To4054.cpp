@@ -109,11 +109,31 @@ CAnswer LowerLeftStroke(CThreeStrokes& s) {
 
 /// The widths of the two gaps, taken beside the crossings, or between the strokes' straight sides when they have them.
 void MeasureGaps(CThreeStrokes& s) {
-    const CStrokeGaps gaps = MeasureStrokeGaps(s.firstExit, s.secondEntry, s.secondExit, s.thirdEntry, s.height, s.pen);
-    s.firstGap = gaps.first;
-    s.secondGap = gaps.second;
-    s.secondStart = gaps.secondLeftColumn;
-    s.secondEnd = gaps.secondRightColumn;
+    s.firstGap = GapWidth(s.firstExit, s.secondEntry);
+    s.secondGap = GapWidth(s.secondExit, s.thirdEntry);
+    s.secondStart = ColumnOf(s.secondEntry);
+    s.secondEnd = ColumnOf(s.secondExit);
+    const int thin = s.pen < 215_fx * s.height ? 1 : 0;
+    const int before = FixedRound((153_fx * s.height) / 1024_fx);
+    const int after = before + thin;
+    const CSingleContourPart secondLeft = Between(s.secondEntry.Prev(before), s.secondEntry.Next(after));
+    const CSingleContourPart firstRight = Between(s.firstExit.Prev(after), s.firstExit.Next(before));
+    const CSingleContourPart thirdLeft = Between(s.thirdEntry.Prev(before), s.thirdEntry.Next(after));
+    const CSingleContourPart secondRight = Between(s.secondExit.Prev(after), s.secondExit.Next(before));
+    if (!secondLeft || !firstRight || !thirdLeft || !secondRight || before < 2)
+        return;
+    const CImageLine secondLeftSide = secondLeft.VerticalTangent(102_fx);
+    const CImageLine firstRightSide = firstRight.VerticalTangent(102_fx);
+    const CImageLine thirdLeftSide = thirdLeft.VerticalTangent(102_fx);
+    const CImageLine secondRightSide = secondRight.VerticalTangent(102_fx);
+    if (secondLeftSide.origin.IsDefined() && firstRightSide.origin.IsDefined() && thirdLeftSide.origin.IsDefined() &&
+        secondRightSide.origin.IsDefined() &&
+        Pixels(secondLeft.BoundingRect().left - firstRight.BoundingRect().right) > 2048_fx) {
+        s.firstGap = Pixels(secondLeftSide.origin.X() - firstRightSide.origin.X());
+        s.secondGap = Pixels(thirdLeftSide.origin.X() - secondRightSide.origin.X());
+        s.secondStart = secondLeftSide.origin.X();
+        s.secondEnd = secondRightSide.origin.X();
+    }
 }
 
 /// Plain and underlined type: a hook at the upper right, apart from the second stroke's upper left.
