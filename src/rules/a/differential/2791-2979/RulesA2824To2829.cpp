@@ -1,4 +1,3 @@
-#include "rules/shared/UpperRightCornerBay.h"
 #include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
@@ -66,8 +65,15 @@ void RuleA2826(CDiffRun& run) {
 // A small piece of its own in the upper right is the second reading. The bay under the upper right corner, the top's
 // reach to the right, an upper hole and the levels of the upper right, and the bay of the right side.
 void RuleA2827(CDiffRun& run) {
-    if (PushCornerBayAndTopReachOrSettle(run))
-        return;
+    const CUpperRightCorner points = FindUpperRightCorner(run);
+    if (IsSmallUpperRightPiece(run, points))
+        return run.SecondWins();
+    const auto underCorner = Between(points.corner, points.upperLow);
+    if (underCorner)
+        run.PushRatio(underCorner.MaxConcavityDepth(180), run.Width());
+    else
+        run.PushUndefined();
+    run.PushRatio(DeltaX(run.Extreme(run.TopHalf(), 0), run.Extreme(run.RightHalf(), -80)), run.PenWidth());
     run.PushPair(DistancesThenEachWeightWithoutRaster);
 
     const auto hole = ContourOf(run.Extreme(-90)).LargestChildContourInRect(run.Region(204_fx, 0_fx, 1024_fx, 512_fx));

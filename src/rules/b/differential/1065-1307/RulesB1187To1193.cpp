@@ -1,4 +1,3 @@
-#include "rules/shared/UpperRightCornerBay.h"
 #include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
@@ -50,8 +49,17 @@ void RuleB1190(CDiffRun& run) {
 // A small piece of its own in the upper right is the second reading. The deepest bay from the left under the upper
 // right corner, in widths, and how far the top reaches right of the upper right, in pens.
 void RuleB1191(CDiffRun& run) {
-    if (PushCornerBayAndTopReachOrSettle(run))
-        return;
+    const CUpperRightCorner points = FindUpperRightCorner(run);
+    if (IsSmallUpperRightPiece(run, points))
+        return run.SecondWins();
+    const auto underCorner = Between(points.corner, points.upperLow);
+    if (underCorner)
+        run.PushRatio(underCorner.MaxConcavityDepth(180), run.Width());
+    else
+        run.PushUndefined();
+    const auto topRight = run.Extreme(run.TopHalf(), 0);
+    const auto upperRight = run.Extreme(run.RightHalf(), -80);
+    run.PushRatio(DeltaX(topRight, upperRight), run.PenWidth());
     run.PushPair(Weights);
 }
 
