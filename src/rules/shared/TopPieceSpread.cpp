@@ -16,11 +16,11 @@ bool PushTopPieceSpreadOrSettle(CDiffRun& run) {
         const auto topPiece = ContourOf(upperLeft);
         const auto right = topPiece.ExtremePixel(10);
         const auto left = topPiece.ExtremePixel(180);
-        const auto upper = Between(right, left);
-        const auto lower = Between(left, right);
+        const auto underside = Between(right, left);
+        const auto topside = Between(left, right);
         const CFixedNumber pieceWidth = ContourWidth(topPiece) + 1_px;
-        if (upper && lower)
-            run.PushRatio(lower.ConcavityDepth(90, Bend::Left), pieceWidth);
+        if (underside && topside)
+            run.PushRatio(topside.ConcavityDepth(90, Bend::Left), pieceWidth);
         else
             run.PushUndefined();
         run.PushRatio(DeltaX(upperLeft, upperRight), pieceWidth);

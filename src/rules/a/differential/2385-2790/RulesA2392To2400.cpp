@@ -91,10 +91,10 @@ void RuleA2397(CDiffRun& run) {
         const auto topPiece = ContourOf(upperLeft);
         const auto right = topPiece.ExtremePixel(0);
         const auto left = topPiece.ExtremePixel(180);
-        const auto upper = Between(right, left);
-        const auto lower = Between(left, right);
-        if (upper && lower)
-            run.PushRatio(upper.ConcavityDepth(-90, Bend::Left) - lower.ConcavityDepth(90, Bend::Left),
+        const auto underside = Between(right, left);
+        const auto topside = Between(left, right);
+        if (underside && topside)
+            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
                           ContourHeight(topPiece));
         else
             run.PushUndefined();
