@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieceSpread.h"
 #include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
@@ -30,28 +31,8 @@ void RuleA2392(CDiffRun& run) {
 // Three pieces are the first reading; for a top piece apart from the bottom, the bay under it and how its upper
 // corners lie, across its width; the pieces longer than two pixels, and how far the top right lies inside the right.
 void RuleA2393(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto bottom = run.Extreme(90);
-    if (LieOnThreePieces(upperLeft, upperRight, bottom) && run.CountContours(2_px) == 3)
-        return run.FirstWins();
-
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const auto topPiece = ContourOf(upperLeft);
-        const auto right = topPiece.ExtremePixel(10);
-        const auto left = topPiece.ExtremePixel(180);
-        const auto upper = Between(right, left);
-        const auto lower = Between(left, right);
-        const CFixedNumber pieceWidth = ContourWidth(topPiece) + 1_px;
-        if (upper && lower)
-            run.PushRatio(lower.ConcavityDepth(90, Bend::Left), pieceWidth);
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaX(upperLeft, upperRight), pieceWidth);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushCount(run.CountContours(2_px));
+    if (PushTopPieceSpreadOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
     run.PushRatio(run.FromInkRight(run.Extreme(-77)), run.Width());
 }
@@ -110,10 +91,10 @@ void RuleA2397(CDiffRun& run) {
         const auto topPiece = ContourOf(upperLeft);
         const auto right = topPiece.ExtremePixel(0);
         const auto left = topPiece.ExtremePixel(180);
-        const auto upper = Between(right, left);
-        const auto lower = Between(left, right);
-        if (upper && lower)
-            run.PushRatio(upper.ConcavityDepth(-90, Bend::Left) - lower.ConcavityDepth(90, Bend::Left),
+        const auto underside = Between(right, left);
+        const auto topside = Between(left, right);
+        if (underside && topside)
+            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
                           ContourHeight(topPiece));
         else
             run.PushUndefined();

@@ -1,18 +1,12 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/CornersAndEnds.h"
 
 namespace Draveth::Rules {
 
 // How the upper and the lower right corners lie against the right ends of the top and the bottom.
 void RuleA2475(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 80);
-    const auto bottomRight = run.Extreme(run.BottomHalf(), 10);
-    const CFixedNumber height = run.Height() - 1_px;
-    run.PushRatio(DeltaX(topRight, upperRight), height);
-    run.PushRatio(DeltaY(topRight, upperRight), height);
-    run.PushRatio(DeltaX(bottomRight, lowerRight), height);
-    run.PushRatio(DeltaY(lowerRight, bottomRight), height);
+    PushCornerAgainstEnd(run, SideOfEnds::Right, EndOfImage::Top);
+    PushCornerAgainstEnd(run, SideOfEnds::Right, EndOfImage::Bottom);
     run.PushPair(Weights);
 }
 
@@ -87,12 +81,8 @@ void RuleA2481(CDiffRun& run) {
 
 // The letter height, and how the upper right lies against the right end of the top.
 void RuleA2482(CDiffRun& run) {
-    const CFixedNumber height = run.Height() - 1_px;
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(run.LetterHeight(), height);
-    run.PushRatio(DeltaX(topRight, upperRight), height);
-    run.PushRatio(DeltaY(topRight, upperRight), height);
+    run.PushRatio(run.LetterHeight(), run.Height() - 1_px);
+    PushCornerAgainstEnd(run, SideOfEnds::Right, EndOfImage::Top);
     run.PushPair(Weights);
 }
 
@@ -140,12 +130,8 @@ void RuleA2487(CDiffRun& run) {
 
 // The letter height, and how the upper left lies against the left end of the top.
 void RuleA2488(CDiffRun& run) {
-    const CFixedNumber height = run.Height() - 1_px;
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(run.LetterHeight(), height);
-    run.PushRatio(DeltaX(upperLeft, topLeft), height);
-    run.PushRatio(DeltaY(topLeft, upperLeft), height);
+    run.PushRatio(run.LetterHeight(), run.Height() - 1_px);
+    PushCornerAgainstEnd(run, SideOfEnds::Left, EndOfImage::Top);
     run.PushPair(Weights);
 }
 

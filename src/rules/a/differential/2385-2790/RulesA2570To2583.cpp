@@ -1,4 +1,5 @@
 #include "rules/a/differential/2385-2790/Blocks.h"
+#include "rules/shared/FourCornersApart.h"
 #include "rules/shared/UpperRightAgainstStrokes.h"
 
 namespace Draveth::Rules {
@@ -144,16 +145,8 @@ void RuleA2578(CDiffRun& run) {
 // The four corners on pieces of their own are the second reading; otherwise the dent of the top between the upper
 // corners and the number of pieces.
 void RuleA2579(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(lowerRight) &&
-        !upperLeft.SameContour(lowerRight) && !upperRight.SameContour(lowerLeft))
-        return run.SecondWins();
-    run.PushNumber(DentRatio(Between(upperRight, upperLeft), pen));
-    run.PushCount(run.CountContours(3_px));
+    if (PushTopDentOrSettle(run, TopStretch::RightToLeft))
+        return;
     run.PushPair(Weights);
 }
 

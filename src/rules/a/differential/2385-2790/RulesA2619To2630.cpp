@@ -1,5 +1,6 @@
 #include "rules/a/differential/2385-2790/LowerLeftPiece.h"
 #include "rules/a/differential/2385-2790/TopFifth.h"
+#include "rules/shared/CornersAndEnds.h"
 #include "rules/shared/LowerStrokes.h"
 
 namespace Draveth::Rules {
@@ -78,15 +79,7 @@ void RuleA2624(CDiffRun& run) {
 // Where the bottom of the right half lies against the lower right, and the top of the right half against the upper
 // right.
 void RuleA2625(CDiffRun& run) {
-    const auto rightBottom = run.Extreme(run.RightHalf(), 80);
-    const auto lowerRight = run.Extreme(run.BottomHalf(), 10);
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto upperRight = run.Extreme(run.RightHalf(), -10);
-    const CFixedNumber height = run.Height() - 1_px;
-    run.PushRatio(DeltaY(rightBottom, lowerRight), height);
-    run.PushRatio(DeltaX(lowerRight, rightBottom), height);
-    run.PushRatio(DeltaY(upperRight, rightTop), height);
-    run.PushRatio(DeltaX(upperRight, rightTop), height);
+    PushHalfEndsAgainstSideEnds(run, SideOfEnds::Right, run.RightHalf());
     run.PushPair(Weights);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/a/differential/2385-2790/LowerLeftPiece.h"
+#include "rules/shared/CornersAndEnds.h"
 
 namespace Draveth::Rules {
 
@@ -10,15 +11,7 @@ void RuleA2632(CDiffRun& run) {
 
 // Where the bottom of the left half lies against the lower left, and the top of the left half against the upper left.
 void RuleA2633(CDiffRun& run) {
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 100);
-    const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -170);
-    const CFixedNumber height = run.Height() - 1_px;
-    run.PushRatio(DeltaY(leftBottom, lowerLeft), height);
-    run.PushRatio(DeltaX(leftBottom, lowerLeft), height);
-    run.PushRatio(DeltaY(upperLeft, leftTop), height);
-    run.PushRatio(DeltaX(leftTop, upperLeft), height);
+    PushHalfEndsAgainstSideEnds(run, SideOfEnds::Left, run.TopHalf());
     run.PushPair(Weights);
 }
 

@@ -1,4 +1,6 @@
 #include "rules/shared/HalvesJoined.h"
+#include "rules/shared/LowRightBay.h"
+#include "rules/shared/LowerRightPieceRise.h"
 #include "rules/shared/UpperRightPiece.h"
 
 namespace Draveth::Rules {
@@ -110,20 +112,12 @@ void RuleA2905(CDiffRun& run) {
     else
         run.PushUndefined();
     const auto piece = TallLowerRightPiece(run, lowerRight, left);
-    if (!piece) {
+    if (!piece)
         run.PushUndefined(2);
-    } else {
-        const CImageRect box = piece.OuterRect();
-        const auto top = piece.ExtremePixel(-90);
-        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-        const auto highRight = run.Extreme(box.TopHalf(), 0);
-        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
-        const auto side = Between(top, lowRight);
-        if (side)
-            run.PushRatio(side.MaxConcavityDepth(0), ContourWidth(piece) + 1_px);
-        else
-            run.PushUndefined();
-    }
+    else if (const auto side = PushLowerRightPieceRise(run, piece, piece.OuterRect()))
+        run.PushRatio(side.MaxConcavityDepth(0), ContourWidth(piece) + 1_px);
+    else
+        run.PushUndefined();
     run.PushCount(run.CountContours(3_px));
     run.PushPair(Weights);
 }
@@ -131,52 +125,8 @@ void RuleA2905(CDiffRun& run) {
 // Outside italic, a deep bay of the right side is the first reading and a small upper right piece of its own the
 // second; else that bay, where the piece of the lower right rises and its bay, and the number of pieces.
 void RuleA2906(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CImagePoint bottomRight = CImagePoint::Make(rect.right, rect.bottom);
-    const auto upperRight = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(409_fx), bottomRight), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(180);
-    const auto lowTop = run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(716_fx), bottomRight), -85);
-    const auto rightSide = Between(upperRight, lowTop);
-    const CFixedNumber pen = run.PenWidth();
-    if (run.IsItalic() || !rightSide) {
-        run.PushUndefined();
-    } else {
-        const CFixedNumber least = 2_px > pen ? 2_px : pen;
-        const auto bayBottom = rightSide.ConcavityPixel(180, Bend::Left);
-        const auto lowerSide = Between(bayBottom, lowTop);
-        if (lowerSide) {
-            const auto notch = lowerSide.ConcavityPixel(0, Bend::Right);
-            if (!notch || DeltaY(notch, lowTop) <= 0_fx)
-                run.PushUndefined();
-            else if (lowerSide.ConcavityDepth(0, Bend::Right) >= least)
-                return run.FirstWins();
-            else
-                run.PushRatio(lowerSide.ConcavityDepth(0, Bend::Right), pen);
-        } else {
-            if (rightSide.ConcavityDepth(0, Bend::Right) >= least)
-                return run.FirstWins();
-            run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), pen);
-        }
-    }
-    if (!run.IsItalic() && IsSmallUpperRightPiece(run, upperRight, lowerRight, left))
-        return run.SecondWins();
-    const auto piece = TallLowerRightPiece(run, lowerRight, left);
-    if (!piece) {
-        run.PushUndefined(2);
-    } else {
-        const CImageRect box = piece.BoundingRect();
-        const auto top = piece.ExtremePixel(-90);
-        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-        const auto highRight = run.Extreme(box.TopHalf(), 0);
-        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1_px);
-        const auto side = Between(top, lowRight);
-        if (side)
-            run.PushRatio(side.ConcavityDepth(0, Bend::Right), pen);
-        else
-            run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(3_px));
+    if (PushLowRightBayOrSettle(run, NotchPast::Below))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,4 +1,6 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/HalfTopsDip.h"
+#include "rules/shared/TopBulgeAndLowStroke.h"
 
 namespace Draveth::Rules {
 
@@ -132,50 +134,14 @@ void RuleA2929(CDiffRun& run) {
 // The dents of the top, how the top left lies above the upper left, and how the stroke a ray below the middle meets
 // bends either way.
 void RuleA2930(CDiffRun& run) {
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    if (topRight.SameContour(topLeft)) {
-        const auto top = Between(topRight, topLeft);
-        if (top)
-            run.PushRatio(top.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        const auto piece = ContourOf(topRight);
-        const auto upperRight = piece.ExtremePixel(-45);
-        const auto lowerRight = piece.ExtremePixel(45);
-        const auto rightSide = Between(lowerRight, upperRight);
-        if (rightSide && ContourHeight(piece) > run.Height() * 256_fx && ContourWidth(piece) > run.Width() * 256_fx)
-            run.PushRatio(rightSide.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
-        else
-            run.PushUndefined();
-    }
-    const auto topLeftAgain = run.Extreme(run.TopHalf(), -170);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    run.PushRatio(DeltaY(topLeftAgain, upperLeft), run.PenWidth());
-    const CImageLine ray = run.RayFromLeft(614_fx);
-    const auto entry = run.Hit(ray);
-    const auto exit = run.Exit(ray);
-    const auto stroke = Between(exit, entry);
-    if (stroke && DeltaY(stroke.ExtremePixel(-90), run.Center()) > 0_fx)
-        run.PushRatio(stroke.MaxConcavityDepth(0) - stroke.MaxConcavityDepth(180), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushTopBulgeAndLowStroke(run, TopStretch::RightToLeft);
     run.PushPair(DistancesThenWeights);
 }
 
 // How the top lies above the right top, the dip between the two tops, and for a tall one the bays of its ends; italic
 // takes the distances in place of the weights.
 void RuleA2931(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -85);
-    const auto top = run.Extreme(run.TopHalf(), -5);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -85);
-    run.PushRatio(DeltaY(top, rightTop), run.PenWidth());
-    const auto between = Between(leftTop, rightTop);
-    if (between && between.MaxConcavityDepth(90) < run.Height() * 409_fx)
-        run.PushRatio(between.MaxConcavityDepth(90), run.PenWidth());
-    else
-        run.PushUndefined();
+    const auto between = PushHalfTopsDip(run);
     run.PushPair(run.IsItalic() ? ScoreThenDistances : SecondRasterWeights);
     if (between && BoxHeight(between) > run.Height() * 512_fx) {
         run.PushRatio(between.ConcavityDepth(0, Bend::Right), run.PenWidth());

@@ -1,3 +1,4 @@
+#include "rules/shared/LeftPieceAndStrokeGap.h"
 #include "rules/shared/RightPieces.h"
 
 namespace Draveth::Rules {
@@ -99,44 +100,8 @@ void RuleA2982(CDiffRun& run) {
 // The bay of a tall left piece, the strokes that a ray from the left meets halfway down, the bay of the upper left,
 // how far a low ray from the left comes out against the top, and how far in the top left begins.
 void RuleA2983(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftmost = run.Extreme(180);
-    const auto rightmost = run.Extreme(0);
-    if (leftmost.SameContour(rightmost)) {
-        run.PushUndefined();
-    } else {
-        const auto leftPiece = ContourOf(leftmost);
-        if (ContourHeight(leftPiece) <= run.Height() * 716_fx) {
-            run.PushUndefined();
-        } else {
-            const auto top = leftPiece.ExtremePixel(-100);
-            const auto upperRight = leftPiece.ExtremePixelInRect(30, leftPiece.OuterRect().TopHalf());
-            const auto upperSide = Between(top, upperRight);
-            if (upperSide)
-                run.PushRatio(upperSide.MaxConcavityDepth(180), run.Width());
-            else
-                run.PushUndefined();
-        }
-    }
-
-    const auto leftHalfTop = run.Extreme(run.LeftHalf(), -80);
-    const auto exit = run.ExitFromLeft(512_fx);
-    const auto hit = run.HitFromLeft(512_fx);
-    const auto top = run.Extreme(-100);
-    if (!exit || !hit || DeltaX(run.Center(), exit) <= 0_fx) {
-        run.PushUndefined(4);
-    } else {
-        run.PushRatio(DeltaX(top, hit), pen);
-        run.PushRatio(DeltaX(leftHalfTop, exit), run.Width());
-        const auto gap = Between(exit, hit);
-        if (gap) {
-            run.PushRatio(gap.MaxConcavityDepth(0) - gap.MaxConcavityDepth(180), pen);
-            run.PushRatio(gap.MaxConcavityDepth(180), pen);
-        } else {
-            run.PushUndefined(2);
-        }
-    }
-
+    PushLeftPieceBay(run, -100, run.Width());
+    PushLeftStrokeGap(run, run.PenWidth(), run.Width());
     run.PushPair(DistancesThenWeightsWithoutRaster);
 
     const auto upperLeft = Between(run.Extreme(-100), run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -70));

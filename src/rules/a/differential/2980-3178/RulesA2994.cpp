@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/PieceUnderCorner.h"
 
 namespace Draveth::Rules {
 
@@ -40,34 +41,7 @@ bool SettlesByPieceUnderTopStroke(CDiffRun& run, const CContourPixel& hit, const
 /// corner's stroke goes, and whether the corner's piece has a hole. A small piece tucked under the upper right is the
 /// first reading. True when the pair is settled.
 bool SettlesOrPushesCornerRays(CDiffRun& run, const CContourPixel& upperRight, CFixedNumber lowerPen) {
-    const CImageRect rect = run.ImageRect();
-    const CImageRect corner = CImageRect::FromPoints(rect.TopSide().PointAt(716_fx), rect.RightSide().PointAt(716_fx));
-    const auto cornerTop = run.Extreme(corner, -45);
-    if (!cornerTop) {
-        run.PushUndefined(3);
-        return false;
-    }
-    const auto cornerExit = run.Exit(cornerTop, 135);
-    if (!cornerExit) {
-        run.PushUndefined(3);
-        return false;
-    }
-    const auto upperRightExit = run.Exit(upperRight, -135);
-    if (upperRightExit)
-        run.PushFlag(cornerExit.SameContour(upperRightExit));
-    else
-        run.PushUndefined();
-
-    const auto underCorner = ContourOf(cornerExit);
-    if (!run.IsItalic() && !cornerTop.SameContour(cornerExit) &&
-        Pixels(underCorner.OuterRect().Diagonal().Length()) > 4_px &&
-        ContourHeight(underCorner) < run.Height() * 512_fx &&
-        DeltaY(Segment(cornerTop, upperRight).PointAt(614_fx), underCorner.ExtremePixel(90)) >= 0_fx)
-        return run.FirstWins(), true;
-
-    run.PushRatio(DeltaY(cornerExit, cornerTop), lowerPen);
-    run.PushFlag(ContourOf(cornerTop).HasHoleLargerThan(3_px));
-    return false;
+    return PushCornerRaysOrSettle(run, upperRight, lowerPen, Winner::First);
 }
 
 namespace {

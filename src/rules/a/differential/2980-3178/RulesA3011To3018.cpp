@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/PieceUnderCorner.h"
 #include "rules/shared/RightRegions.h"
 
 namespace Draveth::Rules {
@@ -60,25 +61,8 @@ bool SettlesOrPushesUpperRightRays(CDiffRun& run, CFixedNumber lowerPen) {
     const auto leftmost = run.Extreme(180);
     const auto lowerRight = run.Extreme(45);
     if (rightmost.SameContour(leftmost)) {
-        const CImageRect upperRight = FromTopToRightSide(run, 716_fx, 716_fx);
-        const auto corner = run.Extreme(upperRight, -45);
-        const auto inside = corner ? run.Exit(corner, 135) : CContourPixel();
-        if (!corner || !inside) {
-            run.PushUndefined(3);
-        } else {
-            if (const auto fromBelow = run.Exit(lowerRight, -135))
-                run.PushFlag(inside.SameContour(fromBelow));
-            else
-                run.PushUndefined();
-            const CConnectedContour tucked = ContourOf(inside);
-            if (!run.IsItalic() && !corner.SameContour(inside) &&
-                Pixels(tucked.OuterRect().Diagonal().Length()) > 4_px &&
-                ContourHeight(tucked) < run.Height() * 512_fx &&
-                DeltaY(Segment(corner, lowerRight).PointAt(614_fx), tucked.ExtremePixel(90)) >= 0_fx)
-                return run.SecondWins(), true;
-            run.PushRatio(DeltaY(inside, corner), lowerPen);
-            run.PushFlag(ContourOf(corner).HasHoleLargerThan(3_px));
-        }
+        if (PushCornerRaysOrSettle(run, lowerRight, lowerPen, Winner::Second))
+            return true;
     } else {
         const CConnectedContour rightPiece = ContourOf(rightmost);
         const CImagePoint rightTop = rightPiece.OuterRect().TopSide().PointAt(512_fx);

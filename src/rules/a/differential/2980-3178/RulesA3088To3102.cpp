@@ -1,5 +1,6 @@
 #include "rules/a/differential/2980-3178/Blocks.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/CornersAndEnds.h"
 #include "rules/shared/LeftWindows.h"
 
 namespace Draveth::Rules {
@@ -284,15 +285,7 @@ void RuleA3101(CDiffRun& run) {
 // Where the left half's bottom lies against the lower half's left end, and the left half's top against the upper
 // half's, all in the height inside the margins.
 void RuleA3102(CDiffRun& run) {
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 100);
-    const auto lowerLeftEnd = run.Extreme(run.BottomHalf(), 170);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto upperLeftEnd = run.Extreme(run.TopHalf(), -170);
-    const CFixedNumber innerHeight = run.Height() - 1_px;
-    run.PushRatio(DeltaY(leftBottom, lowerLeftEnd), innerHeight);
-    run.PushRatio(DeltaX(leftBottom, lowerLeftEnd), innerHeight);
-    run.PushRatio(DeltaY(upperLeftEnd, leftTop), innerHeight);
-    run.PushRatio(DeltaX(leftTop, upperLeftEnd), innerHeight);
+    PushHalfEndsAgainstSideEnds(run, SideOfEnds::Left, run.TopHalf());
     run.PushPair(Weights);
 }
 

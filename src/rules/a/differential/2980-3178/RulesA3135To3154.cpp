@@ -26,6 +26,19 @@ void PushLowerRightDrop(CDiffRun& run) {
     run.PushRatio(DeltaY(rightBottom, lowerRightEnd), run.PenWidth());
 }
 
+/// Where a low ray from the left meets ink against the left end of the upper half, in `upperUnit`, and of the lower
+/// half, in pens.
+void PushLowLeftEntry(CDiffRun& run, CFixedNumber upperUnit) {
+    const auto upperLeftEnd = run.Extreme(run.TopHalf(), -170);
+    const auto lowerLeftEnd = run.Extreme(run.BottomHalf(), 170);
+    if (const auto strokeIn = run.HitFromLeft(716_fx)) {
+        run.PushRatio(DeltaX(strokeIn, upperLeftEnd), upperUnit);
+        run.PushRatio(DeltaX(strokeIn, lowerLeftEnd), run.PenWidth());
+    } else {
+        run.PushUndefined(2);
+    }
+}
+
 }  // namespace
 
 // The deepest bay of the left side, in widths.
@@ -41,14 +54,7 @@ void RuleA3136(CDiffRun& run) {
 // the left half has a notch from above deeper than a pixel, and how far the lower left and the upper left lie inside
 // the ink.
 void RuleA3139(CDiffRun& run) {
-    const auto upperLeftEnd = run.Extreme(run.TopHalf(), -170);
-    const auto lowerLeftEnd = run.Extreme(run.BottomHalf(), 170);
-    if (const auto strokeIn = run.HitFromLeft(716_fx)) {
-        run.PushRatio(DeltaX(strokeIn, upperLeftEnd), run.Width());
-        run.PushRatio(DeltaX(strokeIn, lowerLeftEnd), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    PushLowLeftEntry(run, run.Width());
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const CImageRect leftHalf = run.Region(0_fx, 0_fx, 512_fx, 1024_fx);
     if (const auto top = Between(run.Extreme(leftHalf, -110), run.Extreme(leftHalf, -70)))
@@ -163,14 +169,7 @@ void RuleA3146(CDiffRun& run) {
 
 // Where a low ray from the left meets ink against the left ends of the upper and the lower half, in pens.
 void RuleA3147(CDiffRun& run) {
-    const auto upperLeftEnd = run.Extreme(run.TopHalf(), -170);
-    const auto lowerLeftEnd = run.Extreme(run.BottomHalf(), 170);
-    if (const auto strokeIn = run.HitFromLeft(716_fx)) {
-        run.PushRatio(DeltaX(strokeIn, upperLeftEnd), run.PenWidth());
-        run.PushRatio(DeltaX(strokeIn, lowerLeftEnd), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    PushLowLeftEntry(run, run.PenWidth());
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,3 +1,4 @@
+#include "rules/shared/RightTopPiece.h"
 #include "rules/shared/TopEndsAndRightTop.h"
 
 namespace Draveth::Rules {
@@ -25,24 +26,8 @@ void PushClimbAndLengthOfSideTop(CDiffRun& run, const CContourPixel& high, const
 // The hull and corners of the right top's piece, apart from the lower right and the left, whose lower corners meeting
 // makes the second reading win; and the right tops of the upper right.
 void RuleA3460(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), -50);
-    const auto lowerRight = run.Extreme(60);
-    const auto left = run.Extreme(180);
-    if (!rightTop || rightTop.SameContour(lowerRight) || rightTop.SameContour(left)) {
-        run.PushUndefined(3);
-    } else if (const auto piece = ContourOf(rightTop); ContourHeight(piece) < 3_px) {
-        run.PushUndefined(3);
-    } else {
-        run.PushRatio(piece.HullDeviation(NoThreshold), pen);
-        const auto pieceLeft = piece.ExtremePixel(175);
-        const auto pieceRight = piece.ExtremePixel(5);
-        const auto pieceTop = piece.ExtremePixel(-90);
-        if (pieceRight.Point() == pieceLeft.Point())
-            return run.SecondWins();
-        run.PushRatio(DeltaY(pieceLeft, pieceRight), ContourHeight(piece) + 1_px);
-        run.PushRatio(DeltaX(pieceTop, pieceRight), ContourWidth(piece) + 1_px);
-    }
+    if (PushRightTopPieceOrSettle(run, run.Extreme(FromTopToLowerRight(run, 614_fx), -50)))
+        return;
     PushRightShoulder(run);
     run.PushPair(DistancesAroundPairScore);
 }

@@ -1,6 +1,7 @@
 #include "rules/kit/PairBlock.h"
 #include "rules/shared/RightPartMeasures.h"
 #include "rules/shared/RightRegions.h"
+#include "rules/shared/RightTopPiece.h"
 
 namespace Draveth::Rules {
 
@@ -107,27 +108,8 @@ void RuleA3511(CDiffRun& run) {
 // end lies against its right and its top against its right end; where its two ends meet it is the second reading.
 // Then where the corner of the upper right quarter lies against the right part's top.
 void RuleA3513(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (upperRight && !upperRight.SameContour(lowerRight) && !upperRight.SameContour(leftmost)) {
-        const auto piece = ContourOf(upperRight);
-        if (ContourHeight(piece) < 3_px) {
-            run.PushUndefined(3);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), pen);
-            const auto left = piece.ExtremePixel(175);
-            const auto right = piece.ExtremePixel(5);
-            const auto top = piece.ExtremePixel(-90);
-            if (right.Point() == left.Point())
-                return run.SecondWins();
-            run.PushRatio(DeltaY(left, right), ContourHeight(piece) + 1_px);
-            run.PushRatio(DeltaX(top, right), ContourWidth(piece) + 1_px);
-        }
-    } else {
-        run.PushUndefined(3);
-    }
+    if (PushRightTopPieceOrSettle(run, run.Extreme(run.RightHalf(), -60)))
+        return;
     PushRightShoulder(run);
     run.PushPair(ScoreThenDistances);
 }

@@ -1,6 +1,7 @@
 #include "rules/a/differential/3431-3605/LeftSide.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/RightPartMeasures.h"
+#include "rules/shared/RightTopReach.h"
 
 namespace Draveth::Rules {
 
@@ -165,16 +166,8 @@ void RuleA3586(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    if (!topLeft.SameContour(topRight) && topLeft.SameContour(leftmost) && !topRight.SameContour(bottom)) {
-        const CConnectedContour rightPiece = ContourOf(topRight);
-        const CFixedNumber falling = rightPiece.ExtentAlong(135);
-        const CFixedNumber rising = rightPiece.ExtentAlong(45);
-        if (rising >= falling)
-            return run.SecondWins();
-        run.PushRatio(rising + 1_px, falling + 1_px);
-    } else {
-        run.PushUndefined();
-    }
+    if (PushRightTopReachOrSettle(run, topLeft, topRight, bottom, leftmost, Winner::Second))
+        return;
     run.PushPair(Weights);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightTopReach.h"
 
 namespace Draveth::Rules {
 
@@ -144,16 +145,8 @@ void RuleA3610(CDiffRun& run) {
         PushTopPieceShape(run, ContourOf(topLeft));
     else
         run.PushUndefined(3);
-    if (!topLeft.SameContour(topRight) && topLeft.SameContour(leftmost) && !topRight.SameContour(bottom)) {
-        const CConnectedContour rightPiece = ContourOf(topRight);
-        const CFixedNumber falling = rightPiece.ExtentAlong(135);
-        const CFixedNumber rising = rightPiece.ExtentAlong(45);
-        if (rising >= falling)
-            return run.FirstWins();
-        run.PushRatio(rising + 1_px, falling + 1_px);
-    } else {
-        run.PushUndefined();
-    }
+    if (PushRightTopReachOrSettle(run, topLeft, topRight, bottom, leftmost, Winner::First))
+        return;
     run.PushPair(Weights);
 }
 

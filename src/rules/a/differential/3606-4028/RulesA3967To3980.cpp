@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftSideStretch.h"
 #include "rules/shared/TopPieceBays.h"
 
 namespace Draveth::Rules {
@@ -108,21 +109,7 @@ void PushBottomBayAndUpperHull(CDiffRun& run, const CContourPixel& upperLeft) {
 // bulge of its upper stretch; then the bay from above in the bottom, and the hull from the upper left to where a ray
 // from the right meets ink.
 void RuleA3979(CDiffRun& run) {
-    const auto lowLeft = run.Extreme(run.BottomHalf(), -175);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -100);
-    const auto leftSide = Between(lowLeft, upperLeft);
-    const auto upperEnd = leftSide ? leftSide.ExtremePixel(-70) : CContourPixel();
-    const auto lowerEnd = leftSide ? leftSide.ExtremePixel(80) : CContourPixel();
-    const auto stretch = leftSide ? Between(lowerEnd, upperEnd) : CSingleContourPart();
-    if (stretch) {
-        const auto rightmost = leftSide.ExtremePixel(0);
-        run.PushRatio(DeltaY(rightmost, upperEnd), run.PenWidth());
-        run.PushRatio(stretch.ConcavityDepth(30, Bend::Left), run.PenWidth());
-        run.PushRatio(stretch.ChordDeviationPos(), run.PenWidth());
-    } else {
-        run.PushUndefined(3);
-    }
-    PushBottomBayAndUpperHull(run, upperLeft);
+    PushLeftSideStretch(run, RightmostOf::Side);
     run.PushPair(Weights);
 }
 

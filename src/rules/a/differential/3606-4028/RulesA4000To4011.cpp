@@ -1,4 +1,6 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightTopPiece.h"
+#include "rules/shared/TopEndsAndRightTop.h"
 #include "rules/shared/TopPieceBays.h"
 
 namespace Draveth::Rules {
@@ -63,36 +65,9 @@ void RuleA4006(CDiffRun& run) {
 // slant and the reach of its top, where a piece whose ends meet is the second reading. Then where the top of the upper
 // right lies against that of the right side.
 void RuleA4007(CDiffRun& run) {
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto lowerRight = run.Extreme(60);
-    const auto leftmost = run.Extreme(180);
-    if (!upperRight || upperRight.SameContour(lowerRight) || upperRight.SameContour(leftmost)) {
-        run.PushUndefined(3);
-    } else {
-        const CConnectedContour piece = ContourOf(upperRight);
-        if (ContourHeight(piece) < 3072_fx) {
-            run.PushUndefined(3);
-        } else {
-            run.PushRatio(piece.HullDeviation(NoThreshold), run.PenWidth());
-            const auto left = piece.ExtremePixel(175);
-            const auto right = piece.ExtremePixel(5);
-            const auto top = piece.ExtremePixel(-90);
-            if (right.Point() == left.Point())
-                return run.SecondWins();
-            run.PushRatio(DeltaY(left, right), ContourHeight(piece) + 1024_fx);
-            run.PushRatio(DeltaX(top, right), ContourWidth(piece) + 1024_fx);
-        }
-    }
-    const CImageRect rect = run.ImageRect();
-    const auto rightTop = run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(614_fx), rect.BottomRight()), -70);
-    const auto cornerTop =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(512_fx), rect.RightSide().PointAt(512_fx)), -20);
-    if (rightTop && cornerTop) {
-        run.PushRatio(DeltaY(cornerTop, rightTop), run.PenWidth());
-        run.PushRatio(DeltaX(cornerTop, rightTop), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    if (PushRightTopPieceOrSettle(run, run.Extreme(run.RightHalf(), -60)))
+        return;
+    PushRightShoulder(run);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/CornersAndEnds.h"
 
 namespace Draveth::Rules {
 
@@ -207,15 +208,8 @@ void RuleB931(CDiffRun& run) {
 // Where the upper right corner lies against the right of the top, and the bottom of the left half against the left
 // of the bottom half, in heights.
 void RuleB932(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    const auto leftBottom = run.Extreme(run.LeftHalf(), 100);
-    const auto bottomLeft = run.Extreme(run.BottomHalf(), 170);
-    const CFixedNumber innerHeight = run.Height() - 1_px;
-    run.PushRatio(DeltaX(topRight, rightTop), innerHeight);
-    run.PushRatio(DeltaY(topRight, rightTop), innerHeight);
-    run.PushRatio(DeltaX(leftBottom, bottomLeft), innerHeight);
-    run.PushRatio(DeltaY(leftBottom, bottomLeft), innerHeight);
+    PushCornerAgainstEnd(run, SideOfEnds::Right, EndOfImage::Top);
+    PushCornerAgainstEnd(run, SideOfEnds::Left, EndOfImage::Bottom);
     run.PushPair(Weights);
 }
 

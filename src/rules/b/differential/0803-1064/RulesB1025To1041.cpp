@@ -1,8 +1,9 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopPieceSpread.h"
 
 namespace Draveth::Rules {
 
-DiffRule RuleA2408;
+DiffRule RuleA2396, RuleA2397, RuleA2408;
 
 namespace {
 
@@ -63,77 +64,9 @@ void PushUpperPieceInPens(CDiffRun& run, const CContourPixel& onPiece) {
 // Three pieces apart are the first reading. For a top apart from the bottom, its bay from below and how far its left
 // lies right of its right, in its width; and the pieces.
 void RuleB1025(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto bottom = run.Extreme(90);
-    if (AreApart(upperLeft, upperRight, bottom) && run.CountContours(2048_fx) == 3)
-        return run.FirstWins();
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const auto top = ContourOf(upperLeft);
-        const CFixedNumber width = ContourWidth(top) + 1_px;
-        const auto rightEnd = top.ExtremePixel(10);
-        const auto leftEnd = top.ExtremePixel(180);
-        const auto underside = Between(rightEnd, leftEnd);
-        const auto topside = Between(leftEnd, rightEnd);
-        if (underside && topside)
-            run.PushRatio(topside.ConcavityDepth(90, Bend::Left), width);
-        else
-            run.PushUndefined();
-        run.PushRatio(DeltaX(upperLeft, upperRight), width);
-    } else {
-        run.PushUndefined(2);
-    }
-    run.PushCount(run.CountContours(2048_fx));
+    if (PushTopPieceSpreadOrSettle(run))
+        return;
     run.PushPair(DistancesThenWeights);
-}
-
-// Two low marks of like length over a piece of their own are the first reading. Otherwise the dents of the lower
-// left up to a ray from the left, in pens, and the pieces.
-void RuleB1026(CDiffRun& run) {
-    const auto bottom = run.Extreme(90);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto leftMark = ContourOf(upperLeft);
-    const auto rightMark = ContourOf(upperRight);
-    if (AreLikeLowMarks(run, bottom, upperLeft, upperRight, leftMark, rightMark))
-        return run.FirstWins();
-    const auto hit = run.HitFromLeft(409_fx);
-    const auto lowerLeft = Between(run.Extreme(135), hit);
-    if (lowerLeft && CPlace(hit).X() < CPlace(run.Center()).X())
-        run.PushRatio(lowerLeft.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushCount(run.CountContours(2048_fx));
-    run.PushPair(Weights);
-}
-
-// The holes of the bottom's piece; three pieces apart are the first reading. For a top apart from the bottom, its
-// bays from above and below in its height; and where the bottom lies against the left of the bottom half.
-void RuleB1027(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    const auto bottom = run.Extreme(100);
-    run.PushCount(ContourOf(bottom).HoleCount(1024_fx));
-    if (AreApart(upperLeft, upperRight, bottom) && run.CountContours(2048_fx) == 3)
-        return run.FirstWins();
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
-        const auto top = ContourOf(upperLeft);
-        const auto rightEnd = top.ExtremePixel(0);
-        const auto leftEnd = top.ExtremePixel(180);
-        const auto underside = Between(rightEnd, leftEnd);
-        const auto topside = Between(leftEnd, rightEnd);
-        if (underside && topside)
-            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
-                          ContourHeight(top));
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    const auto leftOfBottom = run.Extreme(run.BottomHalf(), 170);
-    run.PushRatio(DeltaY(bottom, leftOfBottom), run.Width() - 1_px);
-    run.PushRatio(DeltaX(bottom, leftOfBottom), run.Width() - 1_px);
-    run.PushPair(Weights);
 }
 
 // Three pieces apart are the first reading. For a top apart from the bottom, its bays from above and below, and how
@@ -385,7 +318,7 @@ void RuleB1041(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {1025, RuleB1025, 10}, {1026, RuleB1026, 6},  {1027, RuleB1027, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
+    {1025, RuleB1025, 10}, {1026, RuleA2396, 6},  {1027, RuleA2397, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
     {1030, RuleB1030, 7},  {1031, RuleB1031, 11}, {1032, RuleB1032, 9},  {1033, RuleB1033, 7}, {1034, RuleB1034, 7},
     {1035, RuleA2408, 12}, {1036, RuleB1036, 9},  {1037, RuleB1037, 10}, {1038, RuleB1029, 9}, {1039, RuleB1039, 5},
     {1040, RuleB1040, 5},  {1041, RuleB1041, 12},

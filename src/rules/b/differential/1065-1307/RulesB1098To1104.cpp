@@ -1,3 +1,4 @@
+#include "rules/shared/FourCornersApart.h"
 #include "rules/shared/UpperRightAgainstStrokes.h"
 
 namespace Draveth::Rules {
@@ -18,16 +19,8 @@ void RuleB1098(CDiffRun& run) {
 // The four corners on pieces of their own are the second reading; otherwise the dent of the top from the upper left
 // to the upper right, in pens, and the number of pieces.
 void RuleB1101(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    if (!upperRight.SameContour(upperLeft) && !upperRight.SameContour(lowerRight) &&
-        !upperLeft.SameContour(lowerRight) && !upperRight.SameContour(lowerLeft))
-        return run.SecondWins();
-    run.PushNumber(DentRatio(Between(upperLeft, upperRight), pen));
-    run.PushCount(run.CountContours(3072_fx));
+    if (PushTopDentOrSettle(run, TopStretch::LeftToRight))
+        return;
     run.PushPair(Weights);
 }
 

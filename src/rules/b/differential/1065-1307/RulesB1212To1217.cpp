@@ -1,5 +1,5 @@
 #include "rules/shared/HalvesJoined.h"
-#include "rules/shared/UpperRightPiece.h"
+#include "rules/shared/LowRightBay.h"
 
 namespace Draveth::Rules {
 
@@ -46,51 +46,8 @@ void RuleB1214(CDiffRun& run) {
 // of its own the second; else that bay in pens, where the tall piece of the lower right rises and its bay from the
 // right, and the pieces.
 void RuleB1216(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto upperRight =
-        run.Extreme(CImageRect::FromPoints(rect.TopSide().PointAt(409_fx), rect.BottomRight()), -80);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto left = run.Extreme(180);
-    const auto lowTop = run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(716_fx), rect.BottomRight()), -85);
-    const auto rightSide = Between(upperRight, lowTop);
-    if (run.IsItalic() || !rightSide) {
-        run.PushUndefined();
-    } else {
-        const auto bayBottom = rightSide.ConcavityPixel(180, Bend::Left);
-        const auto lowerSide = Between(bayBottom, lowTop);
-        const CFixedNumber least = Max(2048_fx, run.PenWidth());
-        if (lowerSide) {
-            const auto notch = lowerSide.ConcavityPixel(0, Bend::Right);
-            if (!notch || DeltaX(notch, lowTop) <= 0_fx)
-                run.PushUndefined();
-            else if (lowerSide.ConcavityDepth(0, Bend::Right) >= least)
-                return run.FirstWins();
-            else
-                run.PushRatio(lowerSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        } else {
-            if (rightSide.ConcavityDepth(0, Bend::Right) >= least)
-                return run.FirstWins();
-            run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        }
-    }
-    if (!run.IsItalic() && IsSmallUpperRightPiece(run, upperRight, lowerRight, left))
-        return run.SecondWins();
-    const auto piece = TallLowerRightPiece(run, lowerRight, left);
-    if (!piece) {
-        run.PushUndefined(2);
-    } else {
-        const CImageRect box = piece.BoundingRect();
-        const auto top = piece.ExtremePixel(-90);
-        const auto lowRight = run.Extreme(box.BottomHalf(), 45);
-        const auto highRight = run.Extreme(box.TopHalf(), 0);
-        run.PushRatio(DeltaY(highRight, top), ContourHeight(piece) + 1024_fx);
-        const auto side = Between(top, lowRight);
-        if (side)
-            run.PushRatio(side.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        else
-            run.PushUndefined();
-    }
-    run.PushCount(run.CountContours(3072_fx));
+    if (PushLowRightBayOrSettle(run, NotchPast::Right))
+        return;
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,5 +1,7 @@
 #include "PairByFont.h"
+#include "rules/shared/HalfTopsDip.h"
 #include "rules/shared/LowerLeftCorner.h"
+#include "rules/shared/TopBulgeAndLowStroke.h"
 
 namespace Draveth::Rules {
 
@@ -16,50 +18,14 @@ void RuleB1218(CDiffRun& run) {
 // the upper left lies below the left half's top; and where a low stroke met from the left reaches below the middle,
 // how much deeper its bay from the right is than that from the left; all in pens.
 void RuleB1220(CDiffRun& run) {
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    if (!topRight.SameContour(topLeft)) {
-        const auto piece = ContourOf(topRight);
-        const auto upperRight = piece.ExtremePixel(-45);
-        const auto lowerRight = piece.ExtremePixel(45);
-        const auto rightSide = Between(lowerRight, upperRight);
-        if (rightSide && ContourHeight(piece) > 256_fx * run.Height() && ContourWidth(piece) > 256_fx * run.Width())
-            run.PushRatio(rightSide.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
-        else
-            run.PushUndefined();
-    } else {
-        const auto top = Between(topLeft, topRight);
-        if (top)
-            run.PushRatio(top.HullDeviation(Bend::Right, 1024_fx), run.PenWidth());
-        else
-            run.PushUndefined();
-    }
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    run.PushRatio(DeltaY(topLeft, leftTop), run.PenWidth());
-
-    const CImagePoint lowLeft = run.ImageRect().LeftSide().PointAt(614_fx);
-    const auto strokeIn = run.Hit(lowLeft, 0);
-    const auto strokeOut = run.Exit(lowLeft, 0);
-    const auto stroke = Between(strokeOut, strokeIn);
-    if (stroke && DeltaY(stroke.ExtremePixel(-90), run.Center()) > 0_fx)
-        run.PushRatio(stroke.MaxConcavityDepth(0) - stroke.MaxConcavityDepth(180), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushTopBulgeAndLowStroke(run, TopStretch::LeftToRight);
     run.PushPair(DistancesThenWeights);
 }
 
 // How far the right half's top lies below the top, and the deepest bay from below between the left and the right
 // half's tops when it is shallow, in pens. Italics weigh the distances, other types the weights.
 void RuleB1221(CDiffRun& run) {
-    const auto rightTop = run.Extreme(run.RightHalf(), -85);
-    const auto topRight = run.Extreme(run.TopHalf(), -5);
-    const auto leftTop = run.Extreme(run.LeftHalf(), -85);
-    run.PushRatio(DeltaY(topRight, rightTop), run.PenWidth());
-    const auto top = Between(leftTop, rightTop);
-    if (top && top.MaxConcavityDepth(90) < 409_fx * run.Height())
-        run.PushRatio(top.MaxConcavityDepth(90), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushHalfTopsDip(run);
     PushPairByFont(run, run.IsItalic(), OmnifontPairScore + Distances);
 }
 

@@ -1,3 +1,4 @@
+#include "rules/shared/LeftPieceAndStrokeGap.h"
 #include "rules/shared/RightPieces.h"
 
 namespace Draveth::Rules {
@@ -30,50 +31,16 @@ void RuleB1246(CDiffRun& run) {
     run.PushPair(DistancesThenScore);
 }
 
-/// Where a ray from the middle of the left side leaves its first stroke left of the middle: how the top and the left
-/// half's top lie from where it meets ink again and where it leaves it, and the bays of the gap between, in units.
+/// The stroke gap on the ray from the middle of the left side, every measure in the one unit.
 void PushLeftStrokeGap(CDiffRun& run, CFixedNumber unit) {
-    const auto leftHalfTop = run.Extreme(run.LeftHalf(), -80);
-    const auto exit = run.ExitFromLeft(512_fx);
-    const auto hit = run.HitFromLeft(512_fx);
-    const auto top = run.Extreme(-100);
-    if (!exit || !hit || DeltaX(run.Center(), exit) <= 0_fx) {
-        run.PushUndefined(4);
-    } else {
-        run.PushRatio(DeltaX(top, hit), unit);
-        run.PushRatio(DeltaX(leftHalfTop, exit), unit);
-        const auto gap = Between(exit, hit);
-        if (gap) {
-            run.PushRatio(gap.MaxConcavityDepth(0) - gap.MaxConcavityDepth(180), unit);
-            run.PushRatio(gap.MaxConcavityDepth(180), unit);
-        } else {
-            run.PushUndefined(2);
-        }
-    }
+    PushLeftStrokeGap(run, unit, unit);
 }
 
 // The bay under the top of a tall left piece apart from the right, in pens; where a ray from the middle of the left
 // side leaves its first stroke left of the middle, how the top and the left half's top lie from where it meets ink
 // again and where it leaves it, and the bays of the gap between, in pens.
 void RuleB1247(CDiffRun& run) {
-    const auto leftmost = run.Extreme(180);
-    const auto rightmost = run.Extreme(0);
-    if (leftmost.SameContour(rightmost)) {
-        run.PushUndefined();
-    } else {
-        const auto leftPiece = ContourOf(leftmost);
-        if (ContourHeight(leftPiece) <= run.Height() * 716_fx) {
-            run.PushUndefined();
-        } else {
-            const auto pieceTop = leftPiece.ExtremePixel(-80);
-            const auto upperRight = leftPiece.ExtremePixelInRect(30, leftPiece.OuterRect().TopHalf());
-            const auto upperSide = Between(pieceTop, upperRight);
-            if (upperSide)
-                run.PushRatio(upperSide.MaxConcavityDepth(180), run.PenWidth());
-            else
-                run.PushUndefined();
-        }
-    }
+    PushLeftPieceBay(run, -80, run.PenWidth());
     PushLeftStrokeGap(run, run.PenWidth());
     run.PushPair(DistancesThenWeights);
 }

@@ -1,5 +1,5 @@
 #include "rules/kit/DiffRun.h"
-#include "rules/shared/TopPieceBays.h"
+#include "rules/shared/LeftSideStretch.h"
 
 namespace Draveth::Rules {
 
@@ -9,21 +9,7 @@ DiffRule RuleA1569, RuleA3980, RuleA3996, RuleA4007, RuleA4008, RuleA4021, RuleA
 // stretch's top, the bay and the sag of that stretch; then the bay from above in the bottom, and the hull from the
 // upper left to where a ray from the right meets ink.
 void RuleB1713(CDiffRun& run) {
-    const auto lowLeft = run.Extreme(run.BottomHalf(), -175);
-    const auto upperLeft = run.Extreme(run.TopHalf(), -100);
-    const auto leftSide = Between(lowLeft, upperLeft);
-    const auto upperEnd = leftSide ? leftSide.ExtremePixel(-70) : CContourPixel();
-    const auto lowerEnd = leftSide ? leftSide.ExtremePixel(80) : CContourPixel();
-    const auto stretch = leftSide ? Between(lowerEnd, upperEnd) : CSingleContourPart();
-    if (stretch) {
-        const auto rightmost = stretch.ExtremePixel(0);
-        run.PushRatio(DeltaY(rightmost, upperEnd), run.PenWidth());
-        run.PushRatio(stretch.ConcavityDepth(30, Bend::Left), run.PenWidth());
-        run.PushRatio(stretch.ChordDeviationPos(), run.PenWidth());
-    } else {
-        run.PushUndefined(3);
-    }
-    PushBottomBayAndUpperHull(run, upperLeft);
+    PushLeftSideStretch(run, RightmostOf::Stretch);
     run.PushPair(Weights);
 }
 
