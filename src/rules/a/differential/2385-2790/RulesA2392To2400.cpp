@@ -121,11 +121,12 @@ void RuleA2398(CDiffRun& run) {
         const auto topPiece = ContourOf(upperLeft);
         const auto right = topPiece.ExtremePixel(0);
         const auto left = topPiece.ExtremePixel(180);
-        const auto upper = Between(right, left);
-        const auto lower = Between(left, right);
+        const auto underside = Between(right, left);
+        const auto topside = Between(left, right);
         const CFixedNumber pieceWidth = ContourWidth(topPiece) + 1_px;
-        if (upper && lower)
-            run.PushRatio(upper.ConcavityDepth(-90, Bend::Left) - lower.ConcavityDepth(90, Bend::Left), pieceWidth);
+        if (underside && topside)
+            run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
+                          pieceWidth);
         else
             run.PushUndefined();
         run.PushRatio(DeltaY(right, upperLeft), pieceWidth);
