@@ -1,4 +1,4 @@
-#include "rules/a/differential/1907-2097/StackedPieces.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,5 @@
-#include "rules/a/differential/1907-2097/StackedPieces.h"
 #include "rules/shared/LeftRayStrokes.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 

@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LeftRayStrokes.h"
+#include "rules/shared/UpperRightBays.h"
 
 namespace Draveth::Rules {
 
@@ -107,46 +108,8 @@ void RuleB828(CDiffRun& run) {
 // under its tip, how many tips nearly as deep as the deepest it has, how far its bay lies left of its end, and a notch
 // from above. A small upright piece above a tall one is the second reading.
 void RuleB830(CDiffRun& run) {
-    const auto topRight = run.Extreme(-70);
-    const auto topLeft = run.Extreme(-110);
-    const auto bottom = run.Extreme(90);
-    run.PushRatio(DeltaX(topRight, topLeft), run.Width() - 1_px);
-    if (!topRight.SameContour(bottom)) {
-        const auto upperPiece = ContourOf(topRight);
-        const auto lowerPiece = ContourOf(bottom);
-        if (ContourHeight(upperPiece) < 337_fx * run.Height() &&
-            upperPiece.ContourHeight() > upperPiece.ContourWidth() &&
-            ContourHeight(lowerPiece) > 614_fx * run.Height() &&
-            DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 0_fx)
-            return run.SecondWins();
-        run.PushUndefined(4);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto lowerRightOfTop = run.Extreme(run.TopHalf(), 80);
-    const auto upperRight = Between(run.Extreme(run.TopHalf(), 100), lowerRightOfTop);
-    if (!upperRight) {
-        run.PushUndefined(4);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto bay = upperRight.ConcavityPixel(170, Bend::Left);
-    const auto tip = upperRight.ConcavityPixel(-60, Bend::Right);
-    if (bay && tip) {
-        const CFixedNumber pen = run.PenWidth();
-        const int steps = pen > 4096_fx ? 3 : pen > 3072_fx ? 2 : 1;
-        if (const auto underTip = Between(tip.Next(steps), bay))
-            run.PushRatio(underTip.ChordDeviationPos(), pen);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushCount(upperRight.ConcavityCount(0, upperRight.ConcavityDepth(0, Bend::Right) - 1_px, Bend::Right));
-    if (bay)
-        run.PushRatio(DeltaX(lowerRightOfTop, bay), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushRatio(upperRight.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-    run.PushPair(DistancesThenWeights);
+    if (!SettleOrPushTopSpanAndUpperRightBays(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {
