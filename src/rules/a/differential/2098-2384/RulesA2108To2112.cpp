@@ -1,6 +1,5 @@
-#include <cstdlib>
-
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TwoArmedTop.h"
 
 namespace Draveth::Rules {
 
@@ -26,88 +25,7 @@ CFixedNumber DeepBayLimit(const CDiffRun& run) {
 // The shape of the top of a two-armed letter and the tips on the middle strokes of its sides. A shallow right arm, a
 // flat-bottomed left bay, or a symmetric pair of sides settle the pair.
 void RuleA2108(CDiffRun& run) {
-    if (run.Height() < 5_px)
-        return run.NoScore();
-    const auto top = run.Extreme(-100);
-    const auto topRight = run.Extreme(-85);
-    const CImageRect upperHalf = run.TopHalf();
-    const auto upperLeft = run.Extreme(upperHalf, -175);
-    const auto upperRight = run.Extreme(upperHalf, -5);
-    run.PushRatio(DeltaY(upperLeft, top), run.PenWidth());
-    run.PushRatio(DeltaX(top, upperLeft), run.PenWidth());
-    run.PushRatio(DeltaY(upperRight, topRight), run.PenWidth());
-    run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);
-    if (DeltaX(upperRight, topRight) > 0_fx)
-        run.PushRatio(DeltaY(upperRight, topRight), DeltaX(upperRight, topRight));
-    else
-        run.PushUndefined();
-
-    const CImageLine fromRight = run.RayFromRight(512_fx);
-    const auto rightEntry = run.Hit(fromRight);
-    const auto rightExit = run.Exit(fromRight);
-    const auto rightArm = Between(rightExit, topRight);
-    if (rightArm && rightArm.ConcavityDepth(-90, Bend::Left) > 1_px && DeltaX(upperRight, topRight) <= 1_px &&
-        DeltaY(upperRight, topRight) <= 1_px)
-        return run.FirstWins();
-    const auto rightStroke = Between(rightExit, rightEntry);
-    if (rightStroke)
-        run.PushRatio(TipExcess(rightStroke, 180), run.PenWidth());
-    else
-        run.PushUndefined();
-
-    const CImageLine fromLeft = run.RayFromLeft(run.IsItalic() ? 768_fx : 716_fx);
-    const auto leftEntry = run.Hit(fromLeft);
-    const auto leftExit = run.Exit(fromLeft);
-    const auto leftStroke = Between(leftExit, leftEntry);
-    if (leftStroke) {
-        if (leftStroke.ConcavityDepth(180, Bend::Right) > DeepBayLimit(run)) {
-            const auto bottom = leftStroke.ExtremePixel(90);
-            const auto lowerLeft = leftStroke.ExtremePixel(150);
-            if (DeltaY(bottom, lowerLeft) <= 1_px)
-                return run.FirstWins();
-        }
-        run.PushRatio(TipExcess(leftStroke, 180), run.PenWidth());
-        if (leftStroke.ConcavityDepth(180, Bend::Right) > 1_px) {
-            const auto bottom = leftStroke.ExtremePixel(90);
-            const auto corner = leftStroke.ExtremePixel(135);
-            run.PushRatio(DeltaY(bottom, corner), run.PenWidth());
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined(2);
-    }
-
-    if (rightStroke && leftStroke) {
-        const auto leftTip = rightStroke.ConcavityPixel(180, Bend::Right);
-        const auto rightTip = rightStroke.ConcavityPixel(0, Bend::Right);
-        const auto upperSide = Between(leftEntry, topRight);
-        const auto lowerSide = Between(topRight, leftExit);
-        if (!upperSide || !lowerSide) {
-            run.PushUndefined();
-        } else {
-            const CFixedNumber straightShare = run.IsItalic() ? 409_fx : 307_fx;
-            const auto upperTop = upperSide.ExtremePixel(-95);
-            const CImagePoint upperTangent = upperSide.VerticalTangent(straightShare).origin;
-            const CImagePoint lowerTangent = lowerSide.VerticalTangent(straightShare).origin;
-            if (!upperTangent.IsDefined() || !lowerTangent.IsDefined()) {
-                run.PushUndefined();
-            } else if (leftTip && rightTip && DeltaX(upperTangent, leftStroke.ExtremePixel(170)) <= 1_px &&
-                       DeltaX(leftStroke.ExtremePixel(10), lowerTangent) >= 3_px &&
-                       Abs(DeltaY(rightTip, leftTip)) <= 1_px &&
-                       Abs(DeltaX(upperTop, upperRight) - DeltaX(upperLeft, topRight)) <= 1_px &&
-                       std::abs(rightStroke.ConcavityOpening(180, Bend::Right) -
-                                rightStroke.ConcavityOpening(0, Bend::Right)) <= 1 &&
-                       DeltaY(upperLeft, topRight) > 1_px && DeltaY(upperRight, upperTop) > 1_px) {
-                return run.SecondWins();
-            } else {
-                run.PushRatio(DeltaX(upperTangent, upperLeft) - DeltaX(upperRight, lowerTangent), run.Width() - 1_px);
-            }
-        }
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(DistancesThenWeights);
+    MeasureTwoArmedTop(run);
 }
 
 // The tips on the middle strokes of the left and the right side; a deep bay under the top on the left settles the
