@@ -50,4 +50,21 @@ void MeasureLeftRayStrokes(CDiffRun& run, bool withLowerTip) {
     run.PushPair({OmnifontDistance, OmnifontPairScore, RasterWeight, ContourWeight});
 }
 
+void PushLeftStrokeWidthsAndBaysBetween(CDiffRun& run, CFixedNumber upper, CFixedNumber lower) {
+    const CImageLine upperRay = run.RayFromLeft(upper);
+    const CImageLine lowerRay = run.RayFromLeft(lower);
+    const auto upperEntry = run.Hit(upperRay);
+    const auto lowerEntry = run.Hit(lowerRay);
+    const auto upperExit = run.Exit(upperRay);
+    const auto lowerExit = run.Exit(lowerRay);
+    if (upperEntry && lowerEntry && upperExit && lowerExit)
+        run.PushRatio(DeltaX(upperExit, upperEntry) + 1_px, DeltaX(lowerExit, lowerEntry) + 1_px);
+    else
+        run.PushUndefined();
+    if (const auto between = Between(lowerExit, upperExit))
+        run.PushRatio(between.MaxConcavityDepth(180) + between.MaxConcavityDepth(0), run.Width());
+    else
+        run.PushUndefined();
+}
+
 }  // namespace Draveth::Rules

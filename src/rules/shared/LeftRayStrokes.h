@@ -11,4 +11,9 @@ namespace Draveth::Rules {
 /// Ends with the omnifont distance, the pair score and the raster and contour weights.
 void MeasureLeftRayStrokes(CDiffRun& run, bool withLowerTip);
 
+/// The width of the first stroke that a ray from the left at the fraction `upper` of the height meets against that of
+/// the one a ray at `lower` meets, each a pixel wider; then the deepest bays, from the left and from the right, of the
+/// contour between where the two leave the ink, in the width.
+void PushLeftStrokeWidthsAndBaysBetween(CDiffRun& run, CFixedNumber upper, CFixedNumber lower);
+
 }  // namespace Draveth::Rules
