@@ -27,6 +27,14 @@ bool IsSmallUprightPieceAboveTall(const CDiffRun& run, const CContourPixel& uppe
            ContourHeight(lowerPiece) > 614_fx * run.Height() && GapBetween(upperPiece, lowerPiece) > gap;
 }
 
+bool IsSmallPieceAboveHalfTall(const CDiffRun& run, const CContourPixel& upper, const CContourPixel& lower) {
+    const auto upperPiece = ContourOf(upper);
+    const auto lowerPiece = ContourOf(lower);
+    return !upper.SameContour(lower) && Pixels(upperPiece.ContourWidth()) >= 2_px &&
+           Pixels(upperPiece.ContourHeight()) >= 2_px && ContourHeight(upperPiece) < 307_fx * run.Height() &&
+           ContourHeight(lowerPiece) > 512_fx * run.Height() && GapBetween(upperPiece, lowerPiece) > 0_fx;
+}
+
 void PushUpperRightOfTallPiece(CDiffRun& run, bool isOnePiece) {
     if (!isOnePiece)
         return run.PushUndefined(3);
