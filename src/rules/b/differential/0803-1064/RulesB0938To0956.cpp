@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopBay.h"
 
 namespace Draveth::Rules {
 
@@ -78,18 +79,7 @@ void RuleB945(CDiffRun& run) {
 // and how much of the box is ink.
 void RuleB946(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto top = Between(upperLeft, upperRight);
-    if (top) {
-        if (top.ConcavityPixel(90, Bend::Left))
-            run.PushRatio(Pixels(top.ConcavityOpening(90, Bend::Left)), pen);
-        else
-            run.PushUndefined();
-        run.PushRatio(top.ConcavityDepth(90, Bend::Left), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushTopBayOpeningAndDepth(run);
 
     const CImageRect lowerHalf = run.Region(0_fx, 512_fx, 1024_fx, 1024_fx);
     const auto left = run.Extreme(lowerHalf, 170);
