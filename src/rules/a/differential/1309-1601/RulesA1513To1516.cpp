@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/TopSagAndCorners.h"
+#include "rules/shared/UpperHoleAndRightSide.h"
 
 namespace Draveth::Rules {
 
@@ -222,26 +223,8 @@ void RuleA1516(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
     const auto upperContour = ContourOf(upperRight);
 
-    if (ContourHeight(upperContour) > 819_fx * run.Height() && upperContour.HoleCount(0_fx) == 1) {
-        const auto hole = upperContour.LargestChildContourInRect(run.ImageRect());
-        const CPlace holeCentre = hole.BoundingRect().Center();
-        run.PushRatio(Abs(DeltaY(run.Center(), holeCentre)), ContourHeight(upperContour));
-        run.PushRatio(Abs(DeltaX(holeCentre, run.Center())), ContourHeight(upperContour));
-    } else {
-        run.PushUndefined(2);
-    }
-
+    PushUpperHoleAndRightSide(run, upperRight, lowerRight, upperContour);
     const auto waist = Between(upperRight, lowerRight);
-    if (waist && waist.MaxConcavityDepth(180) < run.PenWidth()) {
-        run.PushRatio(waist.MaxConcavityDepth(180), run.PenWidth());
-        run.PushCount(upperContour.HoleCount(3_px));
-    } else {
-        run.PushUndefined(2);
-    }
-    if (waist && DeltaX(run.Center(), waist.ExtremePixel(180)) > 0_fx)
-        run.PushRatio(Pixels(waist.MaxConcavityOpening(180)), run.Height());
-    else
-        run.PushUndefined();
 
     const bool isApart = !upperRight.SameContour(lowerRight);
     const int pieces = isApart ? run.CountContours(2_px) : 0;
