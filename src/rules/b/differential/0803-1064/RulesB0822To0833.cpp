@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/LeftRayStrokes.h"
+#include "rules/shared/TopBand.h"
 #include "rules/shared/UpperRightBays.h"
 
 namespace Draveth::Rules {
@@ -11,19 +12,10 @@ DiffRule RuleA1972, RuleA1981, RuleA1984, RuleA1986, RuleA1989, RuleA1992;
 // in the band is no score; in bold type a hole in the upper piece is the first reading, and a left side that stands
 // upright with no bay under the top but a tip to the right is the second.
 void RuleB822(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CFixedNumber halfPen = 512_fx * run.PenWidth();
-    const CFixedNumber bandHeight = Max(halfPen, 102_fx * rect.RightSide().AbsDeltaYFixed());
-    const CImageRect band =
-        CImageRect::FromPoints(rect.TopLeft(), CImagePoint::Make(rect.right, rect.top + FixedRound(bandHeight)));
-    if (run.BlackPixelCount(band) == 0)
-        return run.NoScore();
+    const CImageRect band = TopBand(run);
     const auto topLeft = run.Extreme(band, -50);
-    if (run.IsBold()) {
-        const auto hole = ContourOf(topLeft).LargestChildContourInRect(run.TopHalf());
-        if (hole && ContourHeight(hole) >= 3_px)
-            return run.FirstWins();
-    }
+    if (SettlesOnTopBand(run, band, topLeft))
+        return;
     const auto lowStrokeEnd = run.ExitFromLeft(819_fx);
     const auto lowNextStroke = run.HitFromLeft(819_fx);
     if (const auto leftSide = Between(topLeft, lowStrokeEnd); !leftSide) {
@@ -44,21 +36,7 @@ void RuleB822(CDiffRun& run) {
             run.PushUndefined();
         }
     }
-    const auto bandLeft = run.Extreme(band, -170);
-    const auto bandTopLeft = run.Extreme(band, -120);
-    run.PushRatio(DeltaX(bandTopLeft, bandLeft), run.Width() - 1_px);
-    run.PushRatio(DeltaY(bandLeft, bandTopLeft), run.Width() - 1_px);
-    const auto topRight = run.Extreme(run.RightHalf(), -80);
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);
-    run.PushRatio(DeltaY(upperRight, topRight), run.Width() - 1_px);
-    const auto lowStroke = Between(lowStrokeEnd, lowNextStroke);
-    if (lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) > 1_px) {
-        run.PushRatio(lowStroke.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        run.PushRatio(lowStroke.ConcavityDepth(180, Bend::Right), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    PushBandEndsAndLowStroke(run, band, lowStrokeEnd, lowNextStroke, run.Width() - 1_px);
     run.PushPair(DistancesThenWeights);
 }
 
