@@ -1,26 +1,12 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightStrokes.h"
 #include "rules/shared/TwoArmedTop.h"
 
 namespace Draveth::Rules {
 
+DiffRule RuleA2109;
+
 namespace {
-
-/// The stretch from where a ray from the right side, at a fraction of the way down, leaves its first stroke round to
-/// where it enters it.
-CSingleContourPart FromRightExitToEntry(const CDiffRun& run, CFixedNumber fraction) {
-    const CImageLine ray = run.RayFromRight(fraction);
-    const auto entry = run.Hit(ray);
-    const auto exit = run.Exit(ray);
-    return Between(exit, entry);
-}
-
-/// The stretch from where such a ray enters its first stroke round to where it leaves it.
-CSingleContourPart FromRightEntryToExit(const CDiffRun& run, CFixedNumber fraction) {
-    const CImageLine ray = run.RayFromRight(fraction);
-    const auto entry = run.Hit(ray);
-    const auto exit = run.Exit(ray);
-    return Between(entry, exit);
-}
 
 /// How much deeper the tip of the stroke that a ray from the left meets part way down points right than left; answers
 /// true when a deep bay under the top right of that stroke settles for the first reading.
@@ -36,29 +22,6 @@ bool SettlesOnLeftStroke(CDiffRun& run, const CContourPixel& entry, const CConto
         return true;
     }
     return false;
-}
-
-/// The tips of the strokes that rays from the right meet high and low, for the types that the fitted sides do not
-/// serve.
-void PushRightStrokeTips(CDiffRun& run, CFixedNumber upper, CFixedNumber lower, bool withAsymmetry) {
-    if (const auto upperStroke = FromRightExitToEntry(run, upper))
-        run.PushRatio(upperStroke.ConcavityDepth(180, Bend::Right) - upperStroke.ConcavityDepth(0, Bend::Right),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto lowerStroke = FromRightEntryToExit(run, lower);
-    if (lowerStroke)
-        run.PushRatio(lowerStroke.ConcavityDepth(0, Bend::Right) + lowerStroke.ConcavityDepth(180, Bend::Right),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
-    if (!withAsymmetry)
-        return;
-    if (lowerStroke)
-        run.PushRatio(Abs(lowerStroke.ConcavityDepth(180, Bend::Right) - lowerStroke.ConcavityDepth(0, Bend::Right)),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
 }
 
 }  // namespace
@@ -79,108 +42,12 @@ void RuleB895(CDiffRun& run) {
     MeasureTwoArmedTop(run);
 }
 
-// How much deeper the stroke that a ray from the left meets points right than left, and the same for a high ray from
-// the right. A deep bay under the top right of the left stroke is the first reading.
-void RuleB896(CDiffRun& run) {
-    const CImageLine ray = run.RayFromLeft(614_fx);
-    if (SettlesOnLeftStroke(run, run.Hit(ray), run.Exit(ray)))
-        return;
-    if (const auto upperRightStroke = FromRightExitToEntry(run, 307_fx))
-        run.PushRatio(
-            upperRightStroke.ConcavityDepth(0, Bend::Right) - upperRightStroke.ConcavityDepth(180, Bend::Right),
-            run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushPair(DistancesThenWeights);
-}
-
 // How far right the top's right end reaches past its left; outside italics the height of the top's left end, where
 // shapes of the right strokes settle the pair; and the slants of the right side, from fitted sides or from the tips
 // of strokes that rays from the right meet.
 void RuleB897(CDiffRun& run) {
-    const auto topRight = run.Extreme(-80);
-    const auto topLeft = run.Extreme(-120);
-    const auto topRightCorner = run.Extreme(-60);
-    const auto bottom = run.Extreme(90);
-    run.PushRatio(DeltaX(topRightCorner, topLeft), run.PenWidth());
-    if (!run.IsItalic()) {
-        const auto upperStroke = FromRightExitToEntry(run, run.IsBold() ? 409_fx : 307_fx);
-        const auto lowerStroke = FromRightEntryToExit(run, run.IsBold() ? 614_fx : 716_fx);
-        if (!upperStroke || !lowerStroke) {
-            run.PushUndefined();
-        } else {
-            const int lowerRightOpening = lowerStroke.ConcavityOpening(0, Bend::Right);
-            const int lowerLeftOpening = lowerStroke.ConcavityOpening(180, Bend::Right);
-            const auto upperRight = run.Extreme(run.TopHalf(), -10);
-            const auto upperLeft = run.Extreme(run.TopHalf(), -175);
-            const auto lowerRight = run.Extreme(run.BottomHalf(), 5);
-            const auto lowerLeft = run.Extreme(run.BottomHalf(), 175);
-            const auto topLeftAgain = run.Extreme(-120);
-            const int upperOpening = upperStroke.ConcavityOpening(180, Bend::Right);
-            if (upperOpening >= 2)
-                run.PushRatio(DeltaY(upperLeft, topRight), run.PenWidth());
-            else
-                run.PushUndefined();
-            if (!run.IsBold() && upperOpening >= 2 && upperStroke.ConcavityDepth(180, Bend::Right) >= 2_px &&
-                DeltaY(upperLeft, topLeftAgain) > upperStroke.ConcavityDepth(180, Bend::Right) &&
-                lowerStroke.ConcavityDepth(180, Bend::Right) == 0_fx &&
-                lowerStroke.ConcavityDepth(0, Bend::Right) == 0_fx)
-                return run.SecondWins();
-            const int upperRightTips = upperStroke.ConcavityCount(0, 819_fx, Bend::Right);
-            const int upperLeftTips = upperStroke.ConcavityCount(180, 819_fx, Bend::Right);
-            const int lowerRightTips = lowerStroke.ConcavityCount(0, 819_fx, Bend::Right);
-            const int lowerLeftTips = lowerStroke.ConcavityCount(180, 819_fx, Bend::Right);
-            const CFixedNumber openingLimit = Max(2_px, run.PenWidth());
-            if (upperRightTips == 0 && upperLeftTips == 1 && lowerRightTips == 1 && lowerLeftTips == 1 &&
-                Pixels(lowerRightOpening) <= openingLimit && Pixels(lowerLeftOpening) <= openingLimit &&
-                DeltaY(upperRight, topRight) <= run.PenWidth() && DeltaY(bottom, lowerRight) <= 1_px &&
-                DeltaY(bottom, lowerLeft) <= 1_px)
-                return run.FirstWins();
-            if (!run.IsBold() && upperRightTips == 0 && upperLeftTips == 0 && lowerRightTips == 0 && lowerLeftTips == 0)
-                return run.SecondWins();
-        }
-    }
-    run.PushRatio(run.Width() - 1_px, run.PenWidth());
-    if (run.IsPrinter() || run.IsBold()) {
-        PushRightStrokeTips(run, 307_fx, 716_fx, run.IsBold());
-        return run.PushPair(WeightDifferences + OmnifontPairScore + Distances);
-    }
-    const CImageLine upperRay = run.RayFromRight(409_fx);
-    const CImageLine lowerRay = run.RayFromRight(614_fx);
-    const auto upperEntry = run.Hit(upperRay);
-    const auto upperExit = run.Exit(upperRay);
-    const auto lowerEntry = run.Hit(lowerRay);
-    const auto lowerExit = run.Exit(lowerRay);
-    const auto upperLeftSide = Between(upperExit, topRight);
-    const auto upperRightSide = Between(topRight, upperEntry);
-    const auto lowerRightSide = Between(lowerEntry, bottom);
-    const auto lowerLeftSide = Between(bottom, lowerExit);
-    if (!upperLeftSide || !upperRightSide || !lowerRightSide || !lowerLeftSide) {
-        PushRightStrokeTips(run, 204_fx, 819_fx, false);
-        return run.PushPair(WeightDifferences + OmnifontPairScore + Distances);
-    }
-    const CFixedNumber share = run.IsItalic() ? 307_fx : 512_fx;
-    const CImageLine upperLeftTangent = upperLeftSide.VerticalTangent(share);
-    const CImageLine upperRightTangent = upperRightSide.VerticalTangent(share);
-    const CImageLine lowerRightTangent = lowerRightSide.VerticalTangent(share);
-    const CImageLine lowerLeftTangent = lowerLeftSide.VerticalTangent(share);
-    if (!upperLeftTangent.IsDefined() || !upperRightTangent.IsDefined() || !lowerRightTangent.IsDefined() ||
-        !lowerLeftTangent.IsDefined()) {
-        run.PushUndefined(2);
-    } else {
-        const auto upperLeft = run.Extreme(run.TopHalf(), -170);
-        const auto upperRight = run.Extreme(run.TopHalf(), -10);
-        const auto lowerLeft = run.Extreme(run.BottomHalf(), 150);
-        const auto lowerRight = run.Extreme(run.BottomHalf(), 30);
-        run.PushRatio(DeltaX(upperLeftTangent.origin, upperLeft) - DeltaX(upperRight, upperRightTangent.origin),
-                      run.PenWidth());
-        if (DeltaY(bottom, lowerLeft) <= 2_px && DeltaY(bottom, lowerRight) <= 2_px)
-            run.PushRatio(DeltaX(lowerLeftTangent.origin, lowerLeft) + DeltaX(lowerRight, lowerRightTangent.origin),
-                          run.PenWidth());
-        else
-            run.PushUndefined();
-    }
-    run.PushPair(WeightDifferences + OmnifontPairScore + Distances);
+    if (!SettleOrPushRightStrokes(run))
+        run.PushPair(WeightDifferences + OmnifontPairScore + Distances);
 }
 
 // How much deeper the stroke that a ray from the left meets points right than left, how far a high ray from the right
@@ -265,7 +132,7 @@ constexpr CDiffSlot Rows[] = {
     {893, RuleB893, 5},
     {894, {FirstRasterWeight, SecondRasterWeight, FirstOmnifontWeight, SecondOmnifontWeight}},
     {895, RuleB895, 16},
-    {896, RuleB896, 9},
+    {896, RuleA2109, 9},
     {897, RuleB897, CFeatureCount(12).But(Font::Italic, 11).But(Font::Bold, 13)},
     {898, RuleB898, 11},
     {899, RuleB899, 11},
