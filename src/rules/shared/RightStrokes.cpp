@@ -80,7 +80,8 @@ bool SettleOrPushRightStrokes(CDiffRun& run) {
                 run.FirstWins();
                 return true;
             }
-            if (!run.IsBold() && upperRightTips == 0 && upperLeftTips == 0 && lowerRightTips == 0 && lowerLeftTips == 0) {
+            if (!run.IsBold() && upperRightTips == 0 && upperLeftTips == 0 && lowerRightTips == 0 &&
+                lowerLeftTips == 0) {
                 run.SecondWins();
                 return true;
             }

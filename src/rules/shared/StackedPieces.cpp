@@ -35,6 +35,19 @@ bool IsSmallPieceAboveHalfTall(const CDiffRun& run, const CContourPixel& upper, 
            ContourHeight(lowerPiece) > 512_fx * run.Height() && GapBetween(upperPiece, lowerPiece) > 0_fx;
 }
 
+bool IsSmallPiece(const CDiffRun& run, const CConnectedContour& piece) {
+    return Pixels(piece.ContourWidth()) >= 2_px && Pixels(piece.ContourHeight()) >= 2_px &&
+           Pixels(piece.ContourHeight()) < 307_fx * run.Height();
+}
+
+CFixedNumber TopInkRightOfMiddle(const CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const CPlace topInk = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
+    const CPlace middleInk =
+        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx)));
+    return DeltaX(topInk, middleInk);
+}
+
 void PushUpperRightOfTallPiece(CDiffRun& run, bool isOnePiece) {
     if (!isOnePiece)
         return run.PushUndefined(3);

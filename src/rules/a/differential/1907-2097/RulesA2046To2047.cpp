@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -205,17 +206,12 @@ void RuleA2046(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperPiece = ContourOf(top);
     const bool isOnePiece = top.SameContour(bottom);
-    run.PushFlag(!isOnePiece && Pixels(upperPiece.ContourWidth()) >= 2_px &&
-                 Pixels(upperPiece.ContourHeight()) >= 2_px &&
-                 Pixels(upperPiece.ContourHeight()) < 307_fx * run.Height());
+    run.PushFlag(!isOnePiece && IsSmallPiece(run, upperPiece));
     if (!isOnePiece || run.Height() <= 10240_fx) {
         run.PushUndefined(3);
     } else {
+        run.PushRatio(TopInkRightOfMiddle(run), run.Width() - 1_px);
         const CImageRect rect = run.ImageRect();
-        const CPlace topInk = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
-        const CPlace middleInk =
-            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx)));
-        run.PushRatio(DeltaX(topInk, middleInk), run.Width() - 1_px);
 
         const CFixedNumber rayShare = run.IsBold() || (run.IsItalic() && run.PenWidth() > 5120_fx) ? 409_fx : 358_fx;
         const CImagePoint start = rect.LeftSide().PointAt(rayShare);
