@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightSideBays.h"
 #include "rules/shared/TopBay.h"
 
 namespace Draveth::Rules {
@@ -216,22 +217,7 @@ void RuleB955(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (rightSide) {
-        const auto tip = rightSide.ConcavityPixel(0, Bend::Right);
-        if (tip)
-            run.PushRatio(Pixels(middleRow - CPlace(tip).Y()), run.Height());
-        else
-            run.PushUndefined();
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), pen);
-        run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), pen);
-        if (!run.IsItalic()) {
-            run.PushRatio(Pixels(rightSide.MaxConcavityOpening(0)), pen);
-            run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.Height());
-        }
-    } else {
-        run.PushUndefined(run.IsItalic() ? 3 : 5);
-    }
+    PushRightSideTipAndBays(run, Between(upperRight, lowerRight));
     run.PushPair(Weights);
 }
 
