@@ -3,6 +3,7 @@
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/InnerSides.h"
+#include "rules/shared/SideSags.h"
 
 namespace Draveth::Rules {
 
@@ -139,24 +140,9 @@ void RuleA1735(CDiffRun& run) {
 // The sag of the left half's left side, and against the right half's right side; the dent of the lower part between
 // the strokes met low on each side; and whether the ink reaches below the base line.
 void RuleA1736(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto leftSide = Between(run.Extreme(run.LeftHalf(), 95), run.Extreme(run.LeftHalf(), -95));
-    const auto rightSide = Between(run.Extreme(run.RightHalf(), -85), run.Extreme(run.RightHalf(), 85));
-    if (leftSide)
-        run.PushRatio(leftSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (leftSide && rightSide)
-        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto lower = Between(run.HitFromRight(614_fx), run.HitFromLeft(614_fx));
-    if (lower)
-        run.PushRatio(lower.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushSideSagsAndLowerDent(run);
     run.PushPair(DistancesThenWeights);
-    run.PushFlag(Pixels(rect.bottom - run.BaseRow()) / run.Height() > 102_fx);
+    run.PushFlag(Pixels(run.ImageRect().bottom - run.BaseRow()) / run.Height() > 102_fx);
 }
 
 // How the left half's top lies against the far left.

@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/shared/InnerSides.h"
+#include "rules/shared/SideSags.h"
 
 namespace Draveth::Rules {
 
@@ -28,21 +29,7 @@ void RuleB716(CDiffRun& run) {
 // The sag of the left half's left side, and against the right half's right side, and the dent of the lower part
 // between the strokes met low on each side, in pens.
 void RuleB717(CDiffRun& run) {
-    const auto leftSide = Between(run.Extreme(run.LeftHalf(), 95), run.Extreme(run.LeftHalf(), -95));
-    if (leftSide)
-        run.PushRatio(leftSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto rightSide = Between(run.Extreme(run.RightHalf(), -85), run.Extreme(run.RightHalf(), 85));
-    if (leftSide && rightSide)
-        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto lower = Between(run.HitFromRight(614_fx), run.HitFromLeft(614_fx));
-    if (lower)
-        run.PushRatio(lower.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushSideSagsAndLowerDent(run);
     run.PushPair(DistancesThenWeights);
 }
 
