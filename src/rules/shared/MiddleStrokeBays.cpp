@@ -2,6 +2,23 @@
 
 namespace Draveth::Rules {
 
+CImagePoint MiddleStrokeRayStart(const CDiffRun& run) {
+    const CFixedNumber rayShare = run.IsBold() || run.IsItalic() ? 409_fx : 358_fx;
+    return run.ImageRect().LeftSide().PointAt(rayShare);
+}
+
+bool SettlesOnItalicSideBays(CDiffRun& run, const CSingleContourPart& leftSide, const CSingleContourPart& rightSide) {
+    if (run.IsItalic() && rightSide && leftSide &&
+        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 &&
+          leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
+         (rightSide.ConcavityCount(180, 819_fx, Bend::Left) == 0 &&
+          leftSide.ConcavityCount(0, 1024_fx, Bend::Left) > 1))) {
+        run.SecondWins();
+        return true;
+    }
+    return false;
+}
+
 bool SettleOrPushMiddleStrokeBays(CDiffRun& run, const CSingleContourPart& stroke, const CSingleContourPart& leftSide,
                                   const CSingleContourPart& rightSide, bool onlyTall) {
     const auto leftBay = stroke.ConcavityPixel(180, Bend::Left);

@@ -18,19 +18,12 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
     }
     const auto rightSide = Between(topLeft, bottomRight);
     const auto leftSide = Between(bottomLeft, topRight);
-    if (run.IsItalic() && rightSide && leftSide &&
-        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 &&
-          leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
-         (rightSide.ConcavityCount(180, 819_fx, Bend::Left) == 0 &&
-          leftSide.ConcavityCount(0, 1024_fx, Bend::Left) > 1))) {
-        run.SecondWins();
+    if (SettlesOnItalicSideBays(run, leftSide, rightSide))
         return true;
-    }
 
     const CFixedNumber tolerance =
         run.IsBold() || run.PenWidth() >= 10240_fx ? 512_fx * run.PenWidth() : run.PenWidth();
-    const CFixedNumber rayShare = run.IsBold() || run.IsItalic() ? 409_fx : 358_fx;
-    const CImagePoint start = run.ImageRect().LeftSide().PointAt(rayShare);
+    const CImagePoint start = MiddleStrokeRayStart(run);
     const auto entry = run.Hit(start, 0);
     const auto exit = run.Exit(start, 0);
     const auto stroke = Between(entry, exit);
