@@ -1,4 +1,6 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopSagAndCorners.h"
+#include "rules/shared/UpperHoleAndRightSide.h"
 
 namespace Draveth::Rules {
 
@@ -145,20 +147,7 @@ void RuleA1513(CDiffRun& run) {
 // How far the top sags between its corners, and where the top's extremes lie against the upper extremes of the
 // halves.
 void RuleA1514(CDiffRun& run) {
-    const auto top = Between(run.Extreme(-135), run.Extreme(-45));
-    if (top && top.MaxConcavityDepth(90) < 256_fx * run.Height())
-        run.PushRatio(top.ChordDeviationNeg(), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(topRight, upperRight), run.Width() - 1_px);
-    run.PushRatio(DeltaY(upperRight, topRight), run.Height() - 1_px);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaX(upperLeft, topLeft), run.Width() - 1_px);
-    run.PushRatio(DeltaY(topLeft, upperLeft), run.Height() - 1_px);
-    run.PushPair(Weights);
+    PushTopSagAndCorners(run, false);
     run.PushRatio(run.FromInkRight(run.Extreme(-70)), run.PenWidth());
 }
 
@@ -234,26 +223,8 @@ void RuleA1516(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
     const auto upperContour = ContourOf(upperRight);
 
-    if (ContourHeight(upperContour) > 819_fx * run.Height() && upperContour.HoleCount(0_fx) == 1) {
-        const auto hole = upperContour.LargestChildContourInRect(run.ImageRect());
-        const CPlace holeCentre = hole.BoundingRect().Center();
-        run.PushRatio(Abs(DeltaY(run.Center(), holeCentre)), ContourHeight(upperContour));
-        run.PushRatio(Abs(DeltaX(holeCentre, run.Center())), ContourHeight(upperContour));
-    } else {
-        run.PushUndefined(2);
-    }
-
+    PushUpperHoleAndRightSide(run, upperRight, lowerRight, upperContour);
     const auto waist = Between(upperRight, lowerRight);
-    if (waist && waist.MaxConcavityDepth(180) < run.PenWidth()) {
-        run.PushRatio(waist.MaxConcavityDepth(180), run.PenWidth());
-        run.PushCount(upperContour.HoleCount(3_px));
-    } else {
-        run.PushUndefined(2);
-    }
-    if (waist && DeltaX(run.Center(), waist.ExtremePixel(180)) > 0_fx)
-        run.PushRatio(Pixels(waist.MaxConcavityOpening(180)), run.Height());
-    else
-        run.PushUndefined();
 
     const bool isApart = !upperRight.SameContour(lowerRight);
     const int pieces = isApart ? run.CountContours(2_px) : 0;

@@ -17,6 +17,23 @@ void JoinSmallPiece(const CDiffRun& run, CImageView& work, const CConnectedConto
         work.Image()->DrawSegment(join, Max(512_fx * run.PenWidth(), 1024_fx));
 }
 
+/// For a piece that spans the top between its upper corners: how many holes larger than `holeSize` it has, and the
+/// deepest notch in its top, in the height, when it has none.
+void PushTopPieceHolesAndNotch(CDiffRun& run, CFixedNumber holeSize) {
+    const auto topLeft = run.Extreme(-135);
+    const auto topRight = run.Extreme(-45);
+    if (topLeft.SameContour(topRight)) {
+        run.PushCount(ContourOf(topLeft).HoleCount(holeSize));
+        const auto top = Between(topLeft, topRight);
+        if (top && ContourOf(topLeft).HoleCount(holeSize) == 0)
+            run.PushRatio(top.MaxConcavityDepth(90), run.Height());
+        else
+            run.PushUndefined();
+    } else {
+        run.PushUndefined(2);
+    }
+}
+
 }  // namespace
 
 // The bay from the right in the left side, and the width of a lower hole.
@@ -170,18 +187,7 @@ void RuleA1689(CDiffRun& run) {
 
 // The holes of a piece that spans the top, and the deepest notch in a top without them.
 void RuleA1690(CDiffRun& run) {
-    const auto topLeft = run.Extreme(-135);
-    const auto topRight = run.Extreme(-45);
-    if (topLeft.SameContour(topRight)) {
-        run.PushCount(ContourOf(topLeft).HoleCount(3072_fx));
-        const auto top = Between(topLeft, topRight);
-        if (top && ContourOf(topLeft).HoleCount(3072_fx) == 0)
-            run.PushRatio(top.MaxConcavityDepth(90), run.Height());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
+    PushTopPieceHolesAndNotch(run, 3072_fx);
     run.PushPair(Weights);
 }
 
@@ -194,7 +200,6 @@ void RuleA1692(CDiffRun& run) {
 
 // The sag of the upper left, the holes of a piece that spans the top, and the deepest notch in a top without them.
 void RuleA1693(CDiffRun& run) {
-    const auto topLeft = run.Extreme(-135);
     const auto leftOfTop = run.Extreme(run.TopHalf(), 175);
     const auto fromLeft = run.HitFromLeft(675_fx);
     const auto upperLeft = Between(fromLeft, leftOfTop);
@@ -202,17 +207,7 @@ void RuleA1693(CDiffRun& run) {
         run.PushRatio(upperLeft.ChordDeviationPos(), run.Width());
     else
         run.PushUndefined();
-    const auto topRight = run.Extreme(-45);
-    if (topLeft.SameContour(topRight)) {
-        run.PushCount(ContourOf(topLeft).HoleCount(1024_fx));
-        const auto top = Between(topLeft, topRight);
-        if (top && ContourOf(topLeft).HoleCount(1024_fx) == 0)
-            run.PushRatio(top.MaxConcavityDepth(90), run.Height());
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined(2);
-    }
+    PushTopPieceHolesAndNotch(run, 1024_fx);
     run.PushPair(DistancesThenWeights);
 }
 

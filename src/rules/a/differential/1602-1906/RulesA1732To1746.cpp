@@ -2,6 +2,8 @@
 #include "rules/a/differential/1602-1906/RightSide.h"
 #include "rules/a/differential/1602-1906/Shared.h"
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/InnerSides.h"
+#include "rules/shared/SideSags.h"
 
 namespace Draveth::Rules {
 
@@ -116,36 +118,10 @@ void RuleA1734(CDiffRun& run) {
 // a straight side over a low join, or two plain sides, is the first reading. Then the sag and the top of the right
 // one, and where the upper left and the far left lie.
 void RuleA1735(CDiffRun& run) {
+    if (SettleOrPushInnerSidesAndJoin(run))
+        return;
     const CImageRect rect = run.ImageRect();
-    const CImagePoint leftHigh = rect.LeftSide().PointAt(256_fx);
-    const CImagePoint rightHigh = rect.RightSide().PointAt(256_fx);
-    const auto leftInto = run.Hit(leftHigh, 0);
-    const auto rightInto = run.Hit(rightHigh, 180);
-    const auto leftOut = run.Exit(leftHigh, 0);
-    const auto rightOut = run.Exit(rightHigh, 180);
-    const auto afterBottom = run.Extreme(100).Next(1);
-    const auto beforeLowRight = run.Extreme(80).Prev(1);
-    const auto leftInner = Between(afterBottom, leftInto);
-    const auto rightInner = Between(rightInto, beforeLowRight);
-    const auto join = Between(leftOut, rightOut);
-    const CImagePoint centre = run.Center();
-    const bool isOpen = leftInner && rightInner && join && CPlace(leftOut) != CPlace(rightOut) &&
-                        CPlace(leftOut) != CPlace(rightInto) && CPlace(leftInto) != CPlace(rightOut);
-    if (isOpen) {
-        if ((leftInner.ChordDeviationPos() + leftInner.ChordDeviationNeg() <= 1_px &&
-             CPlace(join.ExtremePixel(90)).Y() - CPlace(centre).Y() > 0) ||
-            (rightInner.ChordDeviationPos() + rightInner.ChordDeviationNeg() <= 1_px &&
-             CPlace(join.ExtremePixel(90)).Y() - CPlace(centre).Y() > 0) ||
-            (leftInner.HullDeviation(Bend::Right) <= 1_px && rightInner.HullDeviation(Bend::Right) <= 1_px))
-            return run.FirstWins();
-        run.PushRatio(leftInner.ChordDeviationNeg() + leftInner.ChordDeviationPos(), Pixels(leftInner.Length() + 1));
-        run.PushRatio(rightInner.ChordDeviationPos() + rightInner.ChordDeviationNeg(), Pixels(rightInner.Length() + 1));
-        run.PushRatio(leftInner.HullDeviation(Bend::Right), Pixels(leftInner.Length() + 1));
-        run.PushRatio(rightInner.HullDeviation(Bend::Right), Pixels(rightInner.Length() + 1));
-        run.PushRatio(DeltaY(join.ExtremePixel(90), centre), run.Height() - 1_px);
-    } else {
-        run.PushUndefined(5);
-    }
+    const auto rightInner = Between(run.Hit(rect.RightSide().PointAt(256_fx), 180), run.Extreme(80).Prev(1));
     run.PushPair(DistancesThenWeights);
 
     if (rightInner)
@@ -164,24 +140,9 @@ void RuleA1735(CDiffRun& run) {
 // The sag of the left half's left side, and against the right half's right side; the dent of the lower part between
 // the strokes met low on each side; and whether the ink reaches below the base line.
 void RuleA1736(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const auto leftSide = Between(run.Extreme(run.LeftHalf(), 95), run.Extreme(run.LeftHalf(), -95));
-    const auto rightSide = Between(run.Extreme(run.RightHalf(), -85), run.Extreme(run.RightHalf(), 85));
-    if (leftSide)
-        run.PushRatio(leftSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    if (leftSide && rightSide)
-        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto lower = Between(run.HitFromRight(614_fx), run.HitFromLeft(614_fx));
-    if (lower)
-        run.PushRatio(lower.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushSideSagsAndLowerDent(run);
     run.PushPair(DistancesThenWeights);
-    run.PushFlag(Pixels(rect.bottom - run.BaseRow()) / run.Height() > 102_fx);
+    run.PushFlag(Pixels(run.ImageRect().bottom - run.BaseRow()) / run.Height() > 102_fx);
 }
 
 // How the left half's top lies against the far left.

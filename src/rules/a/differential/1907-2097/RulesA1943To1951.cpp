@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightSideHoles.h"
 
 namespace Draveth::Rules {
 
@@ -125,73 +126,12 @@ void RuleA1950(CDiffRun& run) {
 // a wide opening on the right is the first reading; of two holes, a lower one reaching two pixels or a pen farther
 // right is the second reading, and one that does not reach farther under a plain right side the first.
 void RuleA1951(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
     const auto upperRight = run.Extreme(run.TopHalf(), -35);
     const auto lowerRight = run.Extreme(run.BottomHalf(), 35);
     const auto rightSide = Between(upperRight, lowerRight);
     run.PushRatio(run.Height() - 1_px, run.Width() - 1_px);
-    const auto piece = ContourOf(upperRight);
-    if (!rightSide) {
-        run.PushUndefined(7);
-    } else {
-        const auto leftmost = rightSide.ExtremePixel(180);
-        const CImageRect rect = run.ImageRect();
-        const CImagePoint upperLimit = rect.RightSide().PointAt(716_fx);
-        const CImagePoint lowerLimit = rect.LeftSide().PointAt(307_fx);
-        const auto upperHole = piece.LargestChildContourInRect(CImageRect::FromPoints(rect.TopLeft(), upperLimit));
-        const auto lowerHole = piece.LargestChildContourInRect(CImageRect::FromPoints(lowerLimit, rect.BottomRight()));
-
-        if (upperHole && upperHole.ContourDiameter().LengthFixed() > 0_fx)
-            run.PushCount(upperHole.ContourDiameter().Direction());
-        else
-            run.PushUndefined();
-
-        if (upperHole && !lowerHole) {
-            if (rightSide.ConcavityDepth(-90, Bend::Left) == 0_fx && Pixels(rightSide.MaxConcavityOpening(180)) > pen &&
-                DeltaX(leftmost, run.Center()) < 0_fx)
-                return run.FirstWins();
-            run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Left), pen);
-        } else {
-            run.PushUndefined();
-        }
-
-        if (piece.HoleCount(2_px) == 2) {
-            const auto bay = rightSide.ConcavityPixel(180, Bend::Left);
-            if (bay)
-                run.PushRatio(DeltaY(run.Center(), bay), run.Height());
-            else
-                run.PushUndefined();
-            if (upperHole && lowerHole) {
-                run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), pen);
-                const auto upperStrokeEnd = run.Exit(upperHole.OuterRect().RightSide().PointAt(512_fx), 0);
-                const auto lowerStrokeEnd = run.Exit(lowerHole.OuterRect().RightSide().PointAt(512_fx), 0);
-                if (upperStrokeEnd && lowerStrokeEnd && DeltaX(lowerStrokeEnd, upperStrokeEnd) >= Max(2_px, pen))
-                    return run.SecondWins();
-                if (rightSide.MaxConcavityDepth(180) == 0_fx && upperStrokeEnd && lowerStrokeEnd &&
-                    DeltaX(lowerStrokeEnd, upperStrokeEnd) <= 0_fx)
-                    return run.FirstWins();
-                if (bay)
-                    run.PushRatio(DeltaY(lowerHole.ExtremePixel(-90), bay), run.Height());
-                else
-                    run.PushUndefined();
-            } else {
-                run.PushUndefined(2);
-            }
-            run.PushRatio(rightSide.HullDeviation(Bend::Right), pen);
-        } else {
-            run.PushUndefined(4);
-        }
-
-        if (DeltaX(leftmost, run.Center()) > 0_fx) {
-            const auto below = run.Exit(CPlace(lowerRight), -150);
-            if (lowerRight.SameContour(below))
-                run.PushUndefined();
-            else
-                run.PushRatio(rightSide.DistanceToContourOf(ContourOf(below)).LengthFixed(), pen);
-        } else {
-            run.PushUndefined();
-        }
-    }
+    if (SettleOrPushRightSideAndHoles(run, rightSide, ContourOf(upperRight), lowerRight))
+        return;
     run.PushPair(WithoutRaster(Distances) + Weights);
     run.PushRatio(run.FromInkTop(run.Extreme(run.Rows(0_fx, 563_fx), -5)), run.Height());
 }

@@ -1,4 +1,5 @@
-#include "rules/a/differential/1907-2097/StackedPieces.h"
+#include "rules/shared/StackedPieces.h"
+#include "rules/shared/TopBand.h"
 
 namespace Draveth::Rules {
 
@@ -98,19 +99,10 @@ void RuleA1968(CDiffRun& run) {
 // the top with no bay under it but a tip at the right is the second.
 void RuleA1969(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const CImageRect rect = run.ImageRect();
-    const CFixedNumber bandHeight = Max(102_fx * rect.RightSide().AbsDeltaYFixed(), 512_fx * pen);
-    const CImageRect band =
-        CImageRect::FromPoints(rect.TopLeft(), CImagePoint::Make(rect.right, rect.top + FixedRound(bandHeight)));
-    if (run.BlackPixelCount(band) == 0)
-        return run.NoScore();
-
+    const CImageRect band = TopBand(run);
     const auto topLeft = run.Extreme(band, -50);
-    if (run.IsBold()) {
-        const auto hole = ContourOf(topLeft).LargestChildContourInRect(run.TopHalf());
-        if (hole && ContourHeight(hole) >= 3_px)
-            return run.FirstWins();
-    }
+    if (SettlesOnTopBand(run, band, topLeft))
+        return;
 
     const auto lowStrokeEnd = run.ExitFromLeft(819_fx);
     const auto lowNextStroke = run.HitFromLeft(819_fx);
@@ -139,25 +131,10 @@ void RuleA1969(CDiffRun& run) {
         }
     }
 
-    const auto bandLeft = run.Extreme(band, -170);
-    const auto bandTopLeft = run.Extreme(band, -120);
-    run.PushRatio(DeltaX(bandTopLeft, bandLeft), run.Width() - 1_px);
-    run.PushRatio(DeltaY(bandLeft, bandTopLeft), run.Width() - 1_px);
-
-    const auto topRight = run.Extreme(run.RightHalf(), -80);
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);
-    run.PushRatio(DeltaY(upperRight, topRight), run.Height() - 1_px);
-
-    const auto lowStroke = Between(lowStrokeEnd, lowNextStroke);
-    if (lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) > 1_px) {
-        run.PushRatio(lowStroke.ConcavityDepth(0, Bend::Right), pen);
-        run.PushRatio(lowStroke.ConcavityDepth(180, Bend::Right), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushBandEndsAndLowStroke(run, band, lowStrokeEnd, lowNextStroke, run.Height() - 1_px);
     run.PushPair(DistancesThenWeights);
 
+    const auto lowStroke = Between(lowStrokeEnd, lowNextStroke);
     if (run.IsItalic() && lowStroke && BoxHeight(lowStroke) < 358_fx * run.Height() &&
         DistanceToBoxPoint(lowStroke, 1024_fx, 1024_fx) > 215_fx * pen)
         run.PushRatio(lowStroke.ConcavityDepth(180, Bend::Right), run.Width());

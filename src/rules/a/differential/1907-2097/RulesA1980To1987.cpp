@@ -1,4 +1,5 @@
-#include "rules/a/differential/1907-2097/StackedPieces.h"
+#include "rules/shared/LeftRayStrokes.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -53,50 +54,7 @@ void RuleA1984(CDiffRun& run) {
 // A deep tip at the left of the upper stroke, not above the lower ray, is the second reading; a slim single piece
 // without holes whose strokes have no such bays or notches is the first.
 void RuleA1985(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto topLeft = run.Extreme(run.TopHalf(), -45);
-    const auto topRight = run.Extreme(run.TopHalf(), 45);
-    const auto piece = ContourOf(topLeft);
-    const auto top = Between(topLeft, topRight);
-    const CImageLine upperRay = run.RayFromLeft(614_fx);
-    const CImageLine lowerRay = run.RayFromLeft(819_fx);
-    const auto upperHit = run.Hit(upperRay);
-    const auto lowerHit = run.Hit(lowerRay);
-    const auto lowerExit = run.Exit(lowerRay);
-    const auto upperExit = run.Exit(upperRay);
-    const auto lowerStroke = Between(lowerExit, lowerHit);
-    const auto upperStroke = Between(upperExit, upperHit);
-
-    if (ContourHeight(piece) > 819_fx * run.Height())
-        run.PushCount(piece.HoleCount(1_px));
-    else
-        run.PushUndefined();
-    if (upperHit && lowerHit)
-        run.PushRatio(DeltaX(upperHit, lowerHit), pen);
-    else
-        run.PushUndefined();
-    if (lowerStroke) {
-        run.PushRatio(lowerStroke.ConcavityDepth(0, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
-                      run.Width() - 1_px);
-        run.PushRatio(lowerStroke.ConcavityDepth(-90, Bend::Right), pen);
-    } else {
-        run.PushUndefined(2);
-    }
-
-    if (upperStroke) {
-        const auto tip = upperStroke.ConcavityPixel(0, Bend::Right);
-        if (tip &&
-            upperStroke.ConcavityDepth(0, Bend::Right) > 4 * Max(2_px, upperStroke.ConcavityDepth(180, Bend::Right)) &&
-            DeltaY(tip, lowerRay.origin) >= 0_fx)
-            return run.SecondWins();
-    }
-    if (top && lowerStroke && upperStroke && run.Height() > 1536_fx * run.Width() && run.CountContours(1_px) == 1 &&
-        upperStroke.ConcavityDepth(180, Bend::Left) + upperStroke.ConcavityDepth(0, Bend::Left) <= 0_fx &&
-        lowerStroke.ConcavityDepth(0, Bend::Right) < 2560_fx * lowerStroke.ConcavityDepth(180, Bend::Right) &&
-        top.MaxConcavityDepth(-90) <= 1_px && upperStroke.ConcavityDepth(-90, Bend::Left) == 0_fx &&
-        upperStroke.ConcavityDepth(-90, Bend::Right) <= 1_px && piece.HoleCount(0_fx) == 0)
-        return run.FirstWins();
-    run.PushPair({OmnifontDistance, OmnifontPairScore, RasterWeight, ContourWeight});
+    MeasureLeftRayStrokes(run, true);
 }
 
 // A notch in the top, how far left of the middle the top's left end lies, and the holes of its piece.

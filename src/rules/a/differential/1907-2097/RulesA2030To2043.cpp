@@ -1,6 +1,7 @@
 #include "classify/structural/rules/RuleContext.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/Strokes.h"
+#include "rules/shared/LowerHalfWidths.h"
 
 namespace Draveth::Rules {
 
@@ -182,16 +183,7 @@ void RuleA2041(CDiffRun& run) {
 // its bottom right lies below the base line, in the height, then the aspect ratio and how far the lower right lies
 // inside the ink's right, in the width.
 void RuleA2043(CDiffRun& run) {
-    const CImageRect lowerHalf = run.BottomHalf();
-    const auto left = run.Extreme(lowerHalf, 180);
-    const auto top = run.Extreme(lowerHalf, -100);
-    const auto right = run.Extreme(lowerHalf, 0);
-    const auto bottomRight = run.Extreme(lowerHalf, 80);
-    const CFixedNumber rightWidth = DeltaX(right, bottomRight) + 1_px;
-    const CFixedNumber leftWidth = DeltaX(top, left) + 1_px;
-    run.PushRatio(leftWidth, rightWidth);
-    run.PushRatio(Pixels(CPlace(bottomRight).Y() - run.BaseRow()), run.Height());
-    run.PushRatio(run.Height(), run.Width());
+    PushLowerHalfWidthsAndAspect(run);
     run.PushPair(WithoutContour(Weights));
     run.PushRatio(run.FromInkRight(run.Extreme(77)), run.Width());
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/MiddleStrokeBays.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -17,17 +19,10 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
     }
     const auto rightSide = Between(topLeft, bottomRight);
     const auto leftSide = Between(bottomLeft, topRight);
-    if (run.IsItalic() && rightSide && leftSide &&
-        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 &&
-          leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
-         (rightSide.ConcavityCount(180, 819_fx, Bend::Left) == 0 &&
-          leftSide.ConcavityCount(0, 1024_fx, Bend::Left) > 1))) {
-        run.SecondWins();
+    if (SettlesOnItalicSideBays(run, leftSide, rightSide))
         return true;
-    }
 
-    const CFixedNumber rayShare = run.IsBold() || run.IsItalic() ? 409_fx : 358_fx;
-    const CImagePoint start = run.ImageRect().LeftSide().PointAt(rayShare);
+    const CImagePoint start = MiddleStrokeRayStart(run);
     const auto entry = run.Hit(start, 0);
     const auto exit = run.Exit(start, 0);
     const auto stroke = Between(entry, exit);
@@ -82,52 +77,7 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
             return true;
         }
     }
-    run.PushFlag(static_cast<bool>(leftBay) != static_cast<bool>(rightBay));
-
-    const CFixedNumber lineSize = run.LineScale();
-    const CFixedNumber strokeRightDepth = stroke.ConcavityDepth(0, Bend::Left) / lineSize;
-    const CFixedNumber strokeLeftDepth = stroke.ConcavityDepth(180, Bend::Left) / lineSize;
-    const CFixedNumber rightSideDepth = rightSide.ConcavityDepth(0, Bend::Right) / lineSize;
-    const CFixedNumber leftSideDepth = leftSide.ConcavityDepth(180, Bend::Right) / lineSize;
-    if (!leftBay && !rightBay &&
-        ((rightSideDepth <= 1_px && leftSideDepth < 2_px) || (leftSideDepth <= 1_px && rightSideDepth < 2_px)) &&
-        run.Height() > 4 * run.Width()) {
-        run.SecondWins();
-        return true;
-    }
-    if (!leftBay && rightBay && strokeRightDepth == 1_px && rightSideDepth == 0_fx && leftSideDepth <= 1_px) {
-        run.SecondWins();
-        return true;
-    }
-    const int rightBays = strokeRightDepth >= 1_px ? stroke.ConcavityCount(0, strokeRightDepth - 1_px, Bend::Left) : 0;
-    const int leftBays = strokeLeftDepth >= 1_px ? stroke.ConcavityCount(180, strokeLeftDepth - 1_px, Bend::Left) : 0;
-    if (strokeRightDepth == 0_fx && leftBays > 1 && rightSideDepth <= 1_px && leftSideDepth <= 1_px) {
-        run.SecondWins();
-        return true;
-    }
-    if (!run.IsItalic() && (strokeRightDepth == 0_fx || strokeLeftDepth == 0_fx) &&
-        leftSide.ConcavityCount(0, 1024_fx, Bend::Left) >= 3 &&
-        rightSide.ConcavityCount(180, 1024_fx, Bend::Left) >= 3 &&
-        rightSide.ConcavityCount(0, 1024_fx, Bend::Right) >= 4 &&
-        leftSide.ConcavityCount(180, 1024_fx, Bend::Right) >= 4) {
-        run.SecondWins();
-        return true;
-    }
-    if (rightBays == 1 && leftBays == 1)
-        run.PushFlag(true);
-    else if (rightBays > 1 && leftBays > 1)
-        run.PushFlag(false);
-    else
-        run.PushUndefined();
-
-    const CImagePoint lowStart = run.ImageRect().LeftSide().PointAt(716_fx);
-    const auto lowStroke = Between(run.Exit(lowStart, 0), run.Hit(lowStart, 0));
-    if (!leftBay && !rightBay && lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) <= 1_px &&
-        lowStroke.ConcavityDepth(180, Bend::Right) <= 1_px && run.Height() > 4 * run.Width()) {
-        run.SecondWins();
-        return true;
-    }
-    return false;
+    return SettleOrPushMiddleStrokeBays(run, stroke, leftSide, rightSide, true);
 }
 
 /// In bold, whether the left side bends in once by a pixel with several small bays, and how many the right side has.
@@ -205,17 +155,12 @@ void RuleA2046(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperPiece = ContourOf(top);
     const bool isOnePiece = top.SameContour(bottom);
-    run.PushFlag(!isOnePiece && Pixels(upperPiece.ContourWidth()) >= 2_px &&
-                 Pixels(upperPiece.ContourHeight()) >= 2_px &&
-                 Pixels(upperPiece.ContourHeight()) < 307_fx * run.Height());
+    run.PushFlag(!isOnePiece && IsSmallPiece(run, upperPiece));
     if (!isOnePiece || run.Height() <= 10240_fx) {
         run.PushUndefined(3);
     } else {
+        run.PushRatio(TopInkRightOfMiddle(run), run.Width() - 1_px);
         const CImageRect rect = run.ImageRect();
-        const CPlace topInk = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
-        const CPlace middleInk =
-            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx)));
-        run.PushRatio(DeltaX(topInk, middleInk), run.Width() - 1_px);
 
         const CFixedNumber rayShare = run.IsBold() || (run.IsItalic() && run.PenWidth() > 5120_fx) ? 409_fx : 358_fx;
         const CImagePoint start = rect.LeftSide().PointAt(rayShare);

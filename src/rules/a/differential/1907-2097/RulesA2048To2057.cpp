@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -11,17 +12,11 @@ void RuleA2048(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto upperPiece = ContourOf(top);
     const bool isOnePiece = top.SameContour(bottom);
-    run.PushFlag(!isOnePiece && Pixels(upperPiece.ContourWidth()) >= 2_px &&
-                 Pixels(upperPiece.ContourHeight()) >= 2_px &&
-                 Pixels(upperPiece.ContourHeight()) < 307_fx * run.Height());
+    run.PushFlag(!isOnePiece && IsSmallPiece(run, upperPiece));
     if (!isOnePiece || run.Height() <= 10240_fx) {
         run.PushUndefined(2);
     } else {
-        const CImageRect rect = run.ImageRect();
-        const CPlace topInk = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
-        const CPlace middleInk =
-            run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx)));
-        run.PushRatio(DeltaX(middleInk, topInk), run.Width());
+        run.PushRatio(-TopInkRightOfMiddle(run), run.Width());
         const auto rightmost = run.Extreme(10);
         run.PushRatio(Abs(DeltaY(run.Center(), rightmost)), run.Height());
     }

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -95,12 +96,7 @@ void RuleA2058(CDiffRun& run) {
     const CImageRect upperHalf = run.TopHalf();
     const auto halfLowLeft = run.Extreme(upperHalf, 100);
     const auto halfLowRight = run.Extreme(upperHalf, 80);
-    const auto upperPiece = ContourOf(upperLeft);
-    const auto halfPiece = ContourOf(halfLowLeft);
-    if (!upperLeft.SameContour(halfLowLeft) && Pixels(upperPiece.ContourWidth()) >= 2_px &&
-        Pixels(upperPiece.ContourHeight()) >= 2_px && Pixels(upperPiece.ContourHeight()) < 307_fx * run.Height() &&
-        Pixels(halfPiece.ContourHeight()) > 512_fx * run.Height() &&
-        DeltaY(halfPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 0_fx)
+    if (IsSmallPieceAboveHalfTall(run, upperLeft, halfLowLeft))
         return run.FirstWins();
     if (SettlesOnUpperBays(run, upperLeft, upperRight, halfLowLeft, halfLowRight))
         return;

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftRayStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -196,22 +197,7 @@ void RuleA2073(CDiffRun& run) {
 // The strokes that rays from the left meet at two heights and the bays between them, the spread of the bottom, the
 // angle between the two sides of the lowest piece, and in bold and italic the dent of the upper part.
 void RuleA2074(CDiffRun& run) {
-    const CImageLine upperRay = run.RayFromLeft(358_fx);
-    const CImageLine lowerRay = run.RayFromLeft(716_fx);
-    const auto upperEntry = run.Hit(upperRay);
-    const auto lowerEntry = run.Hit(lowerRay);
-    const auto upperExit = run.Exit(upperRay);
-    const auto lowerExit = run.Exit(lowerRay);
-    if (upperEntry && lowerEntry && upperExit && lowerExit)
-        run.PushRatio(DeltaX(upperExit, upperEntry) + 1_px, DeltaX(lowerExit, lowerEntry) + 1_px);
-    else
-        run.PushUndefined();
-
-    const auto between = Between(lowerExit, upperExit);
-    if (between)
-        run.PushRatio(between.MaxConcavityDepth(180) + between.MaxConcavityDepth(0), run.Width());
-    else
-        run.PushUndefined();
+    PushLeftStrokeWidthsAndBaysBetween(run, 358_fx, 716_fx);
     run.PushPair(DistancesThenWeights);
 
     const auto bottomLeft = run.Extreme(110);

@@ -1,6 +1,6 @@
-#include <cstdlib>
-
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightStrokes.h"
+#include "rules/shared/TwoArmedTop.h"
 
 namespace Draveth::Rules {
 
@@ -9,11 +9,6 @@ namespace {
 /// How much deeper the tip pointing one way is than the tip pointing the opposite way.
 CFixedNumber TipExcess(const CSingleContourPart& stroke, int direction) {
     return stroke.ConcavityDepth(direction, Bend::Right) - stroke.ConcavityDepth(direction + 180, Bend::Right);
-}
-
-/// Both tips of a stroke, the one pointing right and the one pointing left, together.
-CFixedNumber BothTips(const CSingleContourPart& stroke) {
-    return stroke.ConcavityDepth(0, Bend::Right) + stroke.ConcavityDepth(180, Bend::Right);
 }
 
 /// Half the pen, but at least two pixels.
@@ -26,88 +21,7 @@ CFixedNumber DeepBayLimit(const CDiffRun& run) {
 // The shape of the top of a two-armed letter and the tips on the middle strokes of its sides. A shallow right arm, a
 // flat-bottomed left bay, or a symmetric pair of sides settle the pair.
 void RuleA2108(CDiffRun& run) {
-    if (run.Height() < 5_px)
-        return run.NoScore();
-    const auto top = run.Extreme(-100);
-    const auto topRight = run.Extreme(-85);
-    const CImageRect upperHalf = run.TopHalf();
-    const auto upperLeft = run.Extreme(upperHalf, -175);
-    const auto upperRight = run.Extreme(upperHalf, -5);
-    run.PushRatio(DeltaY(upperLeft, top), run.PenWidth());
-    run.PushRatio(DeltaX(top, upperLeft), run.PenWidth());
-    run.PushRatio(DeltaY(upperRight, topRight), run.PenWidth());
-    run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);
-    if (DeltaX(upperRight, topRight) > 0_fx)
-        run.PushRatio(DeltaY(upperRight, topRight), DeltaX(upperRight, topRight));
-    else
-        run.PushUndefined();
-
-    const CImageLine fromRight = run.RayFromRight(512_fx);
-    const auto rightEntry = run.Hit(fromRight);
-    const auto rightExit = run.Exit(fromRight);
-    const auto rightArm = Between(rightExit, topRight);
-    if (rightArm && rightArm.ConcavityDepth(-90, Bend::Left) > 1_px && DeltaX(upperRight, topRight) <= 1_px &&
-        DeltaY(upperRight, topRight) <= 1_px)
-        return run.FirstWins();
-    const auto rightStroke = Between(rightExit, rightEntry);
-    if (rightStroke)
-        run.PushRatio(TipExcess(rightStroke, 180), run.PenWidth());
-    else
-        run.PushUndefined();
-
-    const CImageLine fromLeft = run.RayFromLeft(run.IsItalic() ? 768_fx : 716_fx);
-    const auto leftEntry = run.Hit(fromLeft);
-    const auto leftExit = run.Exit(fromLeft);
-    const auto leftStroke = Between(leftExit, leftEntry);
-    if (leftStroke) {
-        if (leftStroke.ConcavityDepth(180, Bend::Right) > DeepBayLimit(run)) {
-            const auto bottom = leftStroke.ExtremePixel(90);
-            const auto lowerLeft = leftStroke.ExtremePixel(150);
-            if (DeltaY(bottom, lowerLeft) <= 1_px)
-                return run.FirstWins();
-        }
-        run.PushRatio(TipExcess(leftStroke, 180), run.PenWidth());
-        if (leftStroke.ConcavityDepth(180, Bend::Right) > 1_px) {
-            const auto bottom = leftStroke.ExtremePixel(90);
-            const auto corner = leftStroke.ExtremePixel(135);
-            run.PushRatio(DeltaY(bottom, corner), run.PenWidth());
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined(2);
-    }
-
-    if (rightStroke && leftStroke) {
-        const auto leftTip = rightStroke.ConcavityPixel(180, Bend::Right);
-        const auto rightTip = rightStroke.ConcavityPixel(0, Bend::Right);
-        const auto upperSide = Between(leftEntry, topRight);
-        const auto lowerSide = Between(topRight, leftExit);
-        if (!upperSide || !lowerSide) {
-            run.PushUndefined();
-        } else {
-            const CFixedNumber straightShare = run.IsItalic() ? 409_fx : 307_fx;
-            const auto upperTop = upperSide.ExtremePixel(-95);
-            const CImagePoint upperTangent = upperSide.VerticalTangent(straightShare).origin;
-            const CImagePoint lowerTangent = lowerSide.VerticalTangent(straightShare).origin;
-            if (!upperTangent.IsDefined() || !lowerTangent.IsDefined()) {
-                run.PushUndefined();
-            } else if (leftTip && rightTip && DeltaX(upperTangent, leftStroke.ExtremePixel(170)) <= 1_px &&
-                       DeltaX(leftStroke.ExtremePixel(10), lowerTangent) >= 3_px &&
-                       Abs(DeltaY(rightTip, leftTip)) <= 1_px &&
-                       Abs(DeltaX(upperTop, upperRight) - DeltaX(upperLeft, topRight)) <= 1_px &&
-                       std::abs(rightStroke.ConcavityOpening(180, Bend::Right) -
-                                rightStroke.ConcavityOpening(0, Bend::Right)) <= 1 &&
-                       DeltaY(upperLeft, topRight) > 1_px && DeltaY(upperRight, upperTop) > 1_px) {
-                return run.SecondWins();
-            } else {
-                run.PushRatio(DeltaX(upperTangent, upperLeft) - DeltaX(upperRight, lowerTangent), run.Width() - 1_px);
-            }
-        }
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(DistancesThenWeights);
+    MeasureTwoArmedTop(run);
 }
 
 // The tips on the middle strokes of the left and the right side; a deep bay under the top on the left settles the
@@ -136,123 +50,8 @@ void RuleA2109(CDiffRun& run) {
 // The width of the top and the tips on the strokes of the right side, by font; the shape of the strokes that the
 // right side crosses may settle the pair.
 void RuleA2110(CDiffRun& run) {
-    const auto top = run.Extreme(-80);
-    const auto upperLeft = run.Extreme(-120);
-    const auto upperRight = run.Extreme(-60);
-    run.PushRatio(DeltaX(upperRight, upperLeft), run.PenWidth());
-    const auto bottom = run.Extreme(90);
-
-    if (!run.IsItalic()) {
-        const CFixedNumber upperFraction = run.IsBold() ? 409_fx : 307_fx;
-        const CFixedNumber lowerFraction = run.IsBold() ? 614_fx : 716_fx;
-        const CImageLine upperRay = run.RayFromRight(upperFraction);
-        const auto upperStroke = Between(run.Exit(upperRay), run.Hit(upperRay));
-        const CImageLine lowerRay = run.RayFromRight(lowerFraction);
-        const auto lowerStroke = Between(run.Hit(lowerRay), run.Exit(lowerRay));
-        if (!upperStroke || !lowerStroke) {
-            run.PushUndefined();
-        } else {
-            const int lowerOpeningRight = lowerStroke.ConcavityOpening(0, Bend::Right);
-            const int lowerOpeningLeft = lowerStroke.ConcavityOpening(180, Bend::Right);
-            const CImageRect upperHalf = run.TopHalf();
-            const auto upperRightOfHalf = run.Extreme(upperHalf, -10);
-            const auto upperLeftOfHalf = run.Extreme(upperHalf, -175);
-            const CImageRect lowerHalf = run.BottomHalf();
-            const auto lowerRightOfHalf = run.Extreme(lowerHalf, 5);
-            const auto lowerLeftOfHalf = run.Extreme(lowerHalf, 175);
-            if (upperStroke.ConcavityOpening(180, Bend::Right) >= 2)
-                run.PushRatio(DeltaY(upperLeftOfHalf, top), run.PenWidth());
-            else
-                run.PushUndefined();
-            if (!run.IsBold() && upperStroke.ConcavityOpening(180, Bend::Right) >= 2 &&
-                upperStroke.ConcavityDepth(180, Bend::Right) >= 2_px &&
-                DeltaY(upperLeftOfHalf, upperLeft) > upperStroke.ConcavityDepth(180, Bend::Right) &&
-                lowerStroke.ConcavityDepth(180, Bend::Right) == 0_fx &&
-                lowerStroke.ConcavityDepth(0, Bend::Right) == 0_fx)
-                return run.SecondWins();
-            const CFixedNumber tipDepth = 819_fx;
-            const int upperTipsRight = upperStroke.ConcavityCount(0, tipDepth, Bend::Right);
-            const int upperTipsLeft = upperStroke.ConcavityCount(180, tipDepth, Bend::Right);
-            const int lowerTipsRight = lowerStroke.ConcavityCount(0, tipDepth, Bend::Right);
-            const int lowerTipsLeft = lowerStroke.ConcavityCount(180, tipDepth, Bend::Right);
-            const CFixedNumber narrowOpening = Max(2_px, run.PenWidth());
-            if (upperTipsRight == 0 && upperTipsLeft == 1 && lowerTipsRight == 1 && lowerTipsLeft == 1 &&
-                Pixels(lowerOpeningRight) <= narrowOpening && Pixels(lowerOpeningLeft) <= narrowOpening &&
-                DeltaY(upperRightOfHalf, top) <= run.PenWidth() && DeltaY(bottom, lowerRightOfHalf) <= 1_px &&
-                DeltaY(bottom, lowerLeftOfHalf) <= 1_px)
-                return run.FirstWins();
-            if (!run.IsBold() && upperTipsRight == 0 && upperTipsLeft == 0 && lowerTipsRight == 0 && lowerTipsLeft == 0)
-                return run.SecondWins();
-        }
-    }
-
-    if (!run.IsPrinter() && !run.IsBold()) {
-        run.PushRatio(run.Width() - 1_px, run.PenWidth());
-        const CImageLine upperRay = run.RayFromRight(409_fx);
-        const CImageLine lowerRay = run.RayFromRight(614_fx);
-        const auto upperEntry = run.Hit(upperRay);
-        const auto upperExit = run.Exit(upperRay);
-        const auto lowerEntry = run.Hit(lowerRay);
-        const auto lowerExit = run.Exit(lowerRay);
-        const auto aboveUpper = Between(upperExit, top);
-        const auto belowTop = Between(top, upperEntry);
-        const auto aboveBottom = Between(lowerEntry, bottom);
-        const auto belowLower = Between(bottom, lowerExit);
-        if (aboveUpper && belowTop && aboveBottom && belowLower) {
-            const CFixedNumber straightShare = run.IsItalic() ? 307_fx : 512_fx;
-            const CImagePoint tangent1 = aboveUpper.VerticalTangent(straightShare).origin;
-            const CImagePoint tangent2 = belowTop.VerticalTangent(straightShare).origin;
-            const CImagePoint tangent3 = aboveBottom.VerticalTangent(straightShare).origin;
-            const CImagePoint tangent4 = belowLower.VerticalTangent(straightShare).origin;
-            if (!tangent1.IsDefined() || !tangent2.IsDefined() || !tangent3.IsDefined() || !tangent4.IsDefined()) {
-                run.PushUndefined(2);
-            } else {
-                const auto upperLeftOfHalf = run.Extreme(run.TopHalf(), -170);
-                const auto upperRightOfHalf = run.Extreme(run.TopHalf(), -10);
-                const auto lowerLeftOfHalf = run.Extreme(run.BottomHalf(), 150);
-                const auto lowerRightOfHalf = run.Extreme(run.BottomHalf(), 30);
-                run.PushRatio(DeltaX(tangent1, upperLeftOfHalf) - DeltaX(upperRightOfHalf, tangent2), run.PenWidth());
-                if (DeltaY(bottom, lowerLeftOfHalf) <= 2_px && DeltaY(bottom, lowerRightOfHalf) <= 2_px)
-                    run.PushRatio(DeltaX(tangent4, lowerLeftOfHalf) + DeltaX(lowerRightOfHalf, tangent3),
-                                  run.PenWidth());
-                else
-                    run.PushUndefined();
-            }
-        } else {
-            const CImageLine highRay = run.RayFromRight(204_fx);
-            const auto highStroke = Between(run.Exit(highRay), run.Hit(highRay));
-            if (highStroke)
-                run.PushRatio(TipExcess(highStroke, 180), run.PenWidth());
-            else
-                run.PushUndefined();
-            const CImageLine lowRay = run.RayFromRight(819_fx);
-            const auto lowStroke = Between(run.Hit(lowRay), run.Exit(lowRay));
-            if (lowStroke)
-                run.PushRatio(BothTips(lowStroke), run.PenWidth());
-            else
-                run.PushUndefined();
-        }
-    } else {
-        run.PushRatio(run.Width() - 1_px, run.PenWidth());
-        const CImageLine upperRay = run.RayFromRight(307_fx);
-        const auto upperStroke = Between(run.Exit(upperRay), run.Hit(upperRay));
-        if (upperStroke)
-            run.PushRatio(TipExcess(upperStroke, 180), run.PenWidth());
-        else
-            run.PushUndefined();
-        const CImageLine lowerRay = run.RayFromRight(716_fx);
-        const auto lowerStroke = Between(run.Hit(lowerRay), run.Exit(lowerRay));
-        if (lowerStroke)
-            run.PushRatio(BothTips(lowerStroke), run.PenWidth());
-        else
-            run.PushUndefined();
-        if (run.IsBold()) {
-            if (lowerStroke)
-                run.PushRatio(Abs(TipExcess(lowerStroke, 180)), run.PenWidth());
-            else
-                run.PushUndefined();
-        }
-    }
+    if (SettleOrPushRightStrokes(run))
+        return;
     run.PushPair(WeightsScoreDistances);
     run.PushRatio(run.Height(), run.Width());
 }

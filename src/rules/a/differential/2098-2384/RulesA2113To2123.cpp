@@ -1,15 +1,7 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopAndBottomLeftStrokes.h"
 
 namespace Draveth::Rules {
-
-namespace {
-
-/// Whether a stroke that a ray crosses is cut off flat on the side that faces the given end.
-bool EndsLevelWith(const CSingleContourPart& stroke, int direction, const CContourPixel& end) {
-    return DeltaY(stroke.ExtremePixel(direction), end) == 0_fx;
-}
-
-}  // namespace
 
 // How far below the ink's top the right of the upper part lies, and how far inside the right the lower right lies.
 void RuleA2114(CDiffRun& run) {
@@ -46,58 +38,8 @@ void RuleA2116(CDiffRun& run) {
 // and the lower one the bottom's; their shapes may settle the pair. Then how low the lower left and the lower right
 // lie.
 void RuleA2118(CDiffRun& run) {
-    const auto top = run.Extreme(-90);
-    const auto bottom = run.Extreme(90);
-    const CImageLine lowerRay = run.RayFromLeft(716_fx);
-    const auto lowerEntry = run.Hit(lowerRay);
-    const auto lowerExit = run.Exit(lowerRay);
-    const auto lowerStroke = Between(lowerExit, lowerEntry);
-    const CImageLine upperRay = run.RayFromLeft(675_fx);
-    const auto upperEntry = run.Hit(upperRay);
-    const auto upperExit = run.Exit(upperRay);
-    const auto upperStroke = Between(upperEntry, upperExit);
-
-    const bool areTopAndBottom = upperStroke && lowerStroke && top.SameContour(upperEntry) &&
-                                 bottom.SameContour(lowerEntry) && EndsLevelWith(upperStroke, 90, upperEntry) &&
-                                 EndsLevelWith(lowerStroke, -90, lowerEntry);
-    if (areTopAndBottom) {
-        const auto upperLeftTip = upperStroke.ConcavityPixel(180, Bend::Right);
-        const auto upperRightTip = upperStroke.ConcavityPixel(0, Bend::Right);
-        const auto lowerLeftTip = lowerStroke.ConcavityPixel(180, Bend::Right);
-        const auto lowerRightTip = lowerStroke.ConcavityPixel(0, Bend::Right);
-        if (upperLeftTip && lowerLeftTip && DeltaX(upperEntry, upperLeftTip) > 0_fx &&
-            upperStroke.ConcavityDepth(180, Bend::Right) > 0_fx &&
-            (upperStroke.ConcavityDepth(0, Bend::Right) == 0_fx ||
-             (upperRightTip && DeltaY(upperRightTip, upperLeftTip) > Max(run.PenWidth(), 2_px))) &&
-            lowerStroke.ConcavityDepth(180, Bend::Right) > 0_fx &&
-            lowerStroke.ConcavityDepth(0, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right) <= 2_px &&
-            DeltaY(upperLeftTip, run.ImageRect().LeftSide().PointAt(256_fx)) < 0_fx &&
-            lowerStroke.ConcavityDepth(90, Bend::Left) == 0_fx)
-            return run.FirstWins();
-        if (upperRightTip && lowerRightTip && upperStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
-            upperStroke.ConcavityDepth(180, Bend::Right) == 0_fx && lowerStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
-            (lowerStroke.ConcavityDepth(180, Bend::Right) == 0_fx ||
-             lowerStroke.ConcavityDepth(-90, Bend::Left) > 0_fx))
-            return run.SecondWins();
-        run.PushRatio(upperStroke.ConcavityDepth(180, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
-                      run.PenWidth());
-    } else {
-        run.PushUndefined();
-    }
-    if (lowerStroke && bottom.SameContour(lowerEntry) && EndsLevelWith(lowerStroke, -90, lowerEntry)) {
-        run.PushRatio(lowerStroke.ConcavityDepth(180, Bend::Right), run.PenWidth());
-        run.PushRatio(lowerStroke.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        run.PushRatio(lowerStroke.MaxConcavityDepth(-90), run.PenWidth());
-        run.PushRatio(lowerStroke.ConcavityDepth(180, Bend::Right) - lowerStroke.ConcavityDepth(0, Bend::Right),
-                      run.PenWidth());
-    } else {
-        run.PushUndefined(4);
-    }
-    if (upperStroke && top.SameContour(upperEntry) && EndsLevelWith(upperStroke, 90, upperEntry))
-        run.PushRatio(upperStroke.ConcavityDepth(0, Bend::Right) - upperStroke.ConcavityDepth(180, Bend::Right),
-                      run.PenWidth());
-    else
-        run.PushUndefined();
+    if (SettleOrPushTopAndBottomLeftStrokes(run, false))
+        return;
     run.PushPair(RasterAndContourDistancesThenTheirWeights);
     run.PushRatio(run.FromInkBottom(run.Extreme(run.Rows(563_fx, 1024_fx), 160)), run.PenWidth());
     run.PushRatio(run.FromInkBottom(run.Extreme(15)), run.PenWidth());

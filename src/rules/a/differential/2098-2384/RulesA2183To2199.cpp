@@ -1,5 +1,6 @@
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/Strokes.h"
+#include "rules/shared/TopBay.h"
 
 namespace Draveth::Rules {
 
@@ -190,19 +191,7 @@ void RuleA2196(CDiffRun& run) {
 
 // The opening and the depth of the bay in the top, in pens.
 void RuleA2197(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto leftTop = run.Extreme(run.LeftHalf(), -120);
-    const auto rightTop = run.Extreme(run.RightHalf(), -60);
-    const auto top = Between(leftTop, rightTop);
-    if (top) {
-        if (top.ConcavityPixel(90, Bend::Left))
-            run.PushRatio(Pixels(top.ConcavityOpening(90, Bend::Left)), pen);
-        else
-            run.PushUndefined();
-        run.PushRatio(top.ConcavityDepth(90, Bend::Left), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushTopBayOpeningAndDepth(run);
     run.PushPair(WeightsThenDistances);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightSideBays.h"
 
 namespace Draveth::Rules {
 
@@ -36,21 +37,7 @@ void RuleA2222(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
-    if (rightSideDown) {
-        const auto bay = rightSideDown.ConcavityPixel(0, Bend::Right);
-        if (bay)
-            run.PushRatio(DeltaY(centre, bay), run.Height());
-        else
-            run.PushUndefined();
-        run.PushRatio(rightSideDown.ConcavityDepth(180, Bend::Left), pen);
-        run.PushRatio(rightSideDown.ConcavityDepth(0, Bend::Right), pen);
-        if (!run.IsItalic()) {
-            run.PushRatio(Pixels(rightSideDown.MaxConcavityOpening(0)), pen);
-            run.PushRatio(Pixels(rightSideDown.MaxConcavityOpening(180)), run.Height());
-        }
-    } else {
-        run.PushUndefined(run.IsItalic() ? 3 : 5);
-    }
+    PushRightSideTipAndBays(run, rightSideDown);
     run.PushPair(Weights);
     if (run.IsBold()) {
         const auto topLeft = run.Extreme(-177);

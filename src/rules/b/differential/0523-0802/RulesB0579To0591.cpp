@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/TopSagAndCorners.h"
 
 namespace Draveth::Rules {
 
@@ -69,20 +70,7 @@ void RuleB589(CDiffRun& run) {
 // How far a shallow top swells beyond its chord, and how the top's right and left ends lie against the upper
 // extremes of the halves.
 void RuleB590(CDiffRun& run) {
-    const auto top = Between(run.Extreme(-135), run.Extreme(-45));
-    if (top && top.MaxConcavityDepth(90) < 256_fx * run.Height())
-        run.PushRatio(top.ChordDeviationNeg(), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    const auto upperRight = run.Extreme(run.RightHalf(), -80);
-    const auto topRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(topRight, upperRight), run.Width() - 1_px);
-    run.PushRatio(DeltaY(topRight, upperRight), run.Height() - 1_px);
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -100);
-    const auto topLeft = run.Extreme(run.TopHalf(), -170);
-    run.PushRatio(DeltaX(upperLeft, topLeft), run.Width() - 1_px);
-    run.PushRatio(DeltaY(topLeft, upperLeft), run.Height() - 1_px);
-    run.PushPair(Weights);
+    PushTopSagAndCorners(run, true);
 }
 
 // The bays of the upper and lower right, between where rays from the top and the right and from the bottom and the

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/UpperHoleAndRightSide.h"
 
 namespace Draveth::Rules {
 
@@ -12,28 +13,7 @@ void RuleB592(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
     const auto upperContour = ContourOf(upperRight);
 
-    if (ContourHeight(upperContour) > 819_fx * run.Height() && upperContour.HoleCount(0_fx) == 1) {
-        const auto hole = upperContour.LargestChildContourInRect(run.ImageRect());
-        const CFixedNumber contourHeight = ContourHeight(upperContour);
-        const CPlace holeCentre = hole.BoundingRect().Center();
-        run.PushRatio(Abs(DeltaY(run.Center(), holeCentre)), contourHeight);
-        run.PushRatio(Abs(DeltaX(holeCentre, run.Center())), contourHeight);
-    } else {
-        run.PushUndefined(2);
-    }
-
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (rightSide && rightSide.MaxConcavityDepth(180) < run.PenWidth()) {
-        run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
-        run.PushCount(upperContour.HoleCount(3_px));
-    } else {
-        run.PushUndefined(2);
-    }
-
-    if (rightSide && DeltaX(run.Center(), rightSide.ExtremePixel(180)) > 0_fx)
-        run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.Height());
-    else
-        run.PushUndefined();
+    PushUpperHoleAndRightSide(run, upperRight, lowerRight, upperContour);
 
     if (!upperRight.SameContour(lowerRight) && run.CountContours(2_px) == 2) {
         const auto lowerContour = ContourOf(lowerRight);

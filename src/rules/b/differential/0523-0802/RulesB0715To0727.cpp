@@ -1,4 +1,6 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/InnerSides.h"
+#include "rules/shared/SideSags.h"
 
 namespace Draveth::Rules {
 
@@ -20,59 +22,14 @@ void RuleB715(CDiffRun& run) {
 // How straight and plain the two inner sides between the upper strokes are and how low the stroke joining them lies;
 // a straight side over a low join, or two plain sides, is the first reading.
 void RuleB716(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CImagePoint leftHigh = rect.LeftSide().PointAt(256_fx);
-    const CImagePoint rightHigh = rect.RightSide().PointAt(256_fx);
-    const auto leftInto = run.Hit(leftHigh, 0);
-    const auto rightInto = run.Hit(rightHigh, 180);
-    const auto leftOut = run.Exit(leftHigh, 0);
-    const auto rightOut = run.Exit(rightHigh, 180);
-    const auto afterBottom = run.Extreme(100).Next(1);
-    const auto beforeLowRight = run.Extreme(80).Prev(1);
-    const auto leftInner = Between(afterBottom, leftInto);
-    const auto rightInner = Between(rightInto, beforeLowRight);
-    const auto join = Between(leftOut, rightOut);
-    const CImagePoint centre = run.Center();
-    if (!leftInner || !rightInner || !join || CPlace(rightOut) == CPlace(leftOut) ||
-        CPlace(rightInto) == CPlace(leftOut) || CPlace(rightOut) == CPlace(leftInto)) {
-        run.PushUndefined(5);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const CFixedNumber leftChords = leftInner.ChordDeviationPos() + leftInner.ChordDeviationNeg();
-    const CFixedNumber rightChords = rightInner.ChordDeviationPos() + rightInner.ChordDeviationNeg();
-    const auto joinBottom = join.ExtremePixel(90);
-    const CFixedNumber leftHull = leftInner.HullDeviation(Bend::Right);
-    const CFixedNumber rightHull = rightInner.HullDeviation(Bend::Right);
-    if (CPlace(joinBottom).Y() > CPlace(centre).Y() && (leftChords <= 1_px || rightChords <= 1_px))
-        return run.FirstWins();
-    if (leftHull <= 1_px && rightHull <= 1_px)
-        return run.FirstWins();
-    run.PushRatio(leftChords, Pixels(leftInner.Length()) + 1_px);
-    run.PushRatio(rightChords, Pixels(rightInner.Length()) + 1_px);
-    run.PushRatio(leftHull, Pixels(leftInner.Length()) + 1_px);
-    run.PushRatio(rightHull, Pixels(rightInner.Length()) + 1_px);
-    run.PushRatio(DeltaY(joinBottom, centre), run.Height() - 1_px);
-    run.PushPair(DistancesThenWeights);
+    if (!SettleOrPushInnerSidesAndJoin(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 // The sag of the left half's left side, and against the right half's right side, and the dent of the lower part
 // between the strokes met low on each side, in pens.
 void RuleB717(CDiffRun& run) {
-    const auto leftSide = Between(run.Extreme(run.LeftHalf(), 95), run.Extreme(run.LeftHalf(), -95));
-    if (leftSide)
-        run.PushRatio(leftSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto rightSide = Between(run.Extreme(run.RightHalf(), -85), run.Extreme(run.RightHalf(), 85));
-    if (leftSide && rightSide)
-        run.PushRatio(leftSide.ChordDeviationPos() - rightSide.ChordDeviationPos(), run.PenWidth());
-    else
-        run.PushUndefined();
-    const auto lower = Between(run.HitFromRight(614_fx), run.HitFromLeft(614_fx));
-    if (lower)
-        run.PushRatio(lower.HullDeviation(Bend::Right), run.PenWidth());
-    else
-        run.PushUndefined();
+    PushSideSagsAndLowerDent(run);
     run.PushPair(DistancesThenWeights);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightSideHoles.h"
 
 namespace Draveth::Rules {
 
@@ -50,65 +51,8 @@ void RuleB816(CDiffRun& run) {
     const auto rightSide = Between(upperRight, lowerRight);
     const auto piece = ContourOf(upperRight);
     run.PushRatio(run.Height() - 1_px, run.Width() - 1_px);
-    if (!rightSide) {
-        run.PushUndefined(7);
-    } else {
-        const CImageRect rect = run.ImageRect();
-        const CImagePoint upperLimit = rect.RightSide().PointAt(716_fx);
-        const CImagePoint lowerLimit = rect.LeftSide().PointAt(307_fx);
-        const auto upperHole = piece.LargestChildContourInRect(CImageRect::FromPoints(rect.TopLeft(), upperLimit));
-        const auto lowerHole = piece.LargestChildContourInRect(CImageRect::FromPoints(lowerLimit, rect.BottomRight()));
-        if (upperHole && upperHole.ContourDiameter().LengthFixed() > 0_fx)
-            run.PushCount(upperHole.ContourDiameter().Direction());
-        else
-            run.PushUndefined();
-        if (upperHole && !lowerHole) {
-            if (rightSide.ConcavityDepth(-90, Bend::Left) == 0_fx &&
-                Pixels(rightSide.MaxConcavityOpening(180)) > run.PenWidth() &&
-                DeltaX(rightSide.ExtremePixel(180), run.Center()) < 0_fx)
-                return run.FirstWins();
-            run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-        } else {
-            run.PushUndefined();
-        }
-        if (piece.HoleCount(2_px) == 2) {
-            const auto bay = rightSide.ConcavityPixel(180, Bend::Left);
-            if (bay)
-                run.PushRatio(DeltaY(run.Center(), bay), run.Height());
-            else
-                run.PushUndefined();
-            if (upperHole && lowerHole) {
-                run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), run.PenWidth());
-                const auto upperStrokeEnd = run.Exit(upperHole.OuterRect().RightSide().PointAt(512_fx), 0);
-                const auto lowerStrokeEnd = run.Exit(lowerHole.OuterRect().RightSide().PointAt(512_fx), 0);
-                if (upperStrokeEnd && lowerStrokeEnd &&
-                    DeltaX(lowerStrokeEnd, upperStrokeEnd) >= Max(2_px, run.PenWidth()))
-                    return run.SecondWins();
-                if (rightSide.MaxConcavityDepth(180) == 0_fx && upperStrokeEnd && lowerStrokeEnd &&
-                    DeltaX(lowerStrokeEnd, upperStrokeEnd) <= 0_fx)
-                    return run.FirstWins();
-                if (bay)
-                    run.PushRatio(DeltaY(lowerHole.ExtremePixel(-90), bay), run.Height());
-                else
-                    run.PushUndefined();
-            } else {
-                run.PushUndefined(2);
-            }
-            run.PushRatio(rightSide.HullDeviation(Bend::Right), run.PenWidth());
-        } else {
-            run.PushUndefined(4);
-        }
-        if (DeltaX(rightSide.ExtremePixel(180), run.Center()) > 0_fx) {
-            const auto below = run.Exit(CPlace(lowerRight), -150);
-            if (lowerRight.SameContour(below))
-                run.PushUndefined();
-            else
-                run.PushRatio(rightSide.DistanceToContourOf(ContourOf(below)).LengthFixed(), run.PenWidth());
-        } else {
-            run.PushUndefined();
-        }
-    }
-    run.PushPair(WithoutRaster(Distances) + Weights);
+    if (!SettleOrPushRightSideAndHoles(run, rightSide, piece, lowerRight))
+        run.PushPair(WithoutRaster(Distances) + Weights);
 }
 
 // Outside italics, what the classifiers say, unless a deep bay in the right side or a narrow gap under it to a piece

@@ -1,4 +1,7 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftRayStrokes.h"
+#include "rules/shared/TopBand.h"
+#include "rules/shared/UpperRightBays.h"
 
 namespace Draveth::Rules {
 
@@ -9,19 +12,10 @@ DiffRule RuleA1972, RuleA1981, RuleA1984, RuleA1986, RuleA1989, RuleA1992;
 // in the band is no score; in bold type a hole in the upper piece is the first reading, and a left side that stands
 // upright with no bay under the top but a tip to the right is the second.
 void RuleB822(CDiffRun& run) {
-    const CImageRect rect = run.ImageRect();
-    const CFixedNumber halfPen = 512_fx * run.PenWidth();
-    const CFixedNumber bandHeight = Max(halfPen, 102_fx * rect.RightSide().AbsDeltaYFixed());
-    const CImageRect band =
-        CImageRect::FromPoints(rect.TopLeft(), CImagePoint::Make(rect.right, rect.top + FixedRound(bandHeight)));
-    if (run.BlackPixelCount(band) == 0)
-        return run.NoScore();
+    const CImageRect band = TopBand(run);
     const auto topLeft = run.Extreme(band, -50);
-    if (run.IsBold()) {
-        const auto hole = ContourOf(topLeft).LargestChildContourInRect(run.TopHalf());
-        if (hole && ContourHeight(hole) >= 3_px)
-            return run.FirstWins();
-    }
+    if (SettlesOnTopBand(run, band, topLeft))
+        return;
     const auto lowStrokeEnd = run.ExitFromLeft(819_fx);
     const auto lowNextStroke = run.HitFromLeft(819_fx);
     if (const auto leftSide = Between(topLeft, lowStrokeEnd); !leftSide) {
@@ -42,21 +36,7 @@ void RuleB822(CDiffRun& run) {
             run.PushUndefined();
         }
     }
-    const auto bandLeft = run.Extreme(band, -170);
-    const auto bandTopLeft = run.Extreme(band, -120);
-    run.PushRatio(DeltaX(bandTopLeft, bandLeft), run.Width() - 1_px);
-    run.PushRatio(DeltaY(bandLeft, bandTopLeft), run.Width() - 1_px);
-    const auto topRight = run.Extreme(run.RightHalf(), -80);
-    const auto upperRight = run.Extreme(run.TopHalf(), -10);
-    run.PushRatio(DeltaX(upperRight, topRight), run.Width() - 1_px);
-    run.PushRatio(DeltaY(upperRight, topRight), run.Width() - 1_px);
-    const auto lowStroke = Between(lowStrokeEnd, lowNextStroke);
-    if (lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) > 1_px) {
-        run.PushRatio(lowStroke.ConcavityDepth(0, Bend::Right), run.PenWidth());
-        run.PushRatio(lowStroke.ConcavityDepth(180, Bend::Right), run.PenWidth());
-    } else {
-        run.PushUndefined(2);
-    }
+    PushBandEndsAndLowStroke(run, band, lowStrokeEnd, lowNextStroke, run.Width() - 1_px);
     run.PushPair(DistancesThenWeights);
 }
 
@@ -99,94 +79,15 @@ void RuleB824(CDiffRun& run) {
 // from the left meets lower down. A deep tip low on the stroke that the higher ray meets is the second reading; a
 // tall single piece with a plain left and no hole is the first.
 void RuleB828(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto topLeft = run.Extreme(run.TopHalf(), -45);
-    const auto topRight = run.Extreme(run.TopHalf(), 45);
-    const auto piece = ContourOf(topLeft);
-    const auto top = Between(topLeft, topRight);
-    const CImageLine upperRay = run.RayFromLeft(614_fx);
-    const CImageLine lowerRay = run.RayFromLeft(819_fx);
-    const auto upperHit = run.Hit(upperRay);
-    const auto lowerHit = run.Hit(lowerRay);
-    const auto lowerExit = run.Exit(lowerRay);
-    const auto upperExit = run.Exit(upperRay);
-    const auto lowerStroke = Between(lowerExit, lowerHit);
-    const auto upperStroke = Between(upperExit, upperHit);
-
-    if (ContourHeight(piece) > 819_fx * run.Height())
-        run.PushCount(piece.HoleCount(1_px));
-    else
-        run.PushUndefined();
-    if (upperHit && lowerHit)
-        run.PushRatio(DeltaX(upperHit, lowerHit), pen);
-    else
-        run.PushUndefined();
-    if (lowerStroke)
-        run.PushRatio(lowerStroke.ConcavityDepth(0, Bend::Right) - lowerStroke.ConcavityDepth(180, Bend::Right),
-                      run.Width() - 1_px);
-    else
-        run.PushUndefined();
-
-    if (upperStroke) {
-        const auto tip = upperStroke.ConcavityPixel(0, Bend::Right);
-        if (tip &&
-            upperStroke.ConcavityDepth(0, Bend::Right) > 4 * Max(2_px, upperStroke.ConcavityDepth(180, Bend::Right)) &&
-            DeltaY(tip, lowerRay.origin) >= 0_fx)
-            return run.SecondWins();
-    }
-    if (top && lowerStroke && upperStroke && run.Height() > 1536_fx * run.Width() && run.CountContours(1_px) == 1 &&
-        upperStroke.ConcavityDepth(180, Bend::Left) + upperStroke.ConcavityDepth(0, Bend::Left) <= 0_fx &&
-        lowerStroke.ConcavityDepth(0, Bend::Right) < 2560_fx * lowerStroke.ConcavityDepth(180, Bend::Right) &&
-        top.MaxConcavityDepth(-90) <= 1_px && upperStroke.ConcavityDepth(-90, Bend::Left) == 0_fx &&
-        upperStroke.ConcavityDepth(-90, Bend::Right) <= 1_px && piece.HoleCount(0_fx) == 0)
-        return run.FirstWins();
-    run.PushPair({OmnifontDistance, OmnifontPairScore, RasterWeight, ContourWeight});
+    MeasureLeftRayStrokes(run, false);
 }
 
 // The top's span, and on a single piece the bays and tips between the top half's bottom and its lower right: the sag
 // under its tip, how many tips nearly as deep as the deepest it has, how far its bay lies left of its end, and a notch
 // from above. A small upright piece above a tall one is the second reading.
 void RuleB830(CDiffRun& run) {
-    const auto topRight = run.Extreme(-70);
-    const auto topLeft = run.Extreme(-110);
-    const auto bottom = run.Extreme(90);
-    run.PushRatio(DeltaX(topRight, topLeft), run.Width() - 1_px);
-    if (!topRight.SameContour(bottom)) {
-        const auto upperPiece = ContourOf(topRight);
-        const auto lowerPiece = ContourOf(bottom);
-        if (ContourHeight(upperPiece) < 337_fx * run.Height() &&
-            upperPiece.ContourHeight() > upperPiece.ContourWidth() &&
-            ContourHeight(lowerPiece) > 614_fx * run.Height() &&
-            DeltaY(lowerPiece.ExtremePixel(-90), upperPiece.ExtremePixel(90)) > 0_fx)
-            return run.SecondWins();
-        run.PushUndefined(4);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto lowerRightOfTop = run.Extreme(run.TopHalf(), 80);
-    const auto upperRight = Between(run.Extreme(run.TopHalf(), 100), lowerRightOfTop);
-    if (!upperRight) {
-        run.PushUndefined(4);
-        return run.PushPair(DistancesThenWeights);
-    }
-    const auto bay = upperRight.ConcavityPixel(170, Bend::Left);
-    const auto tip = upperRight.ConcavityPixel(-60, Bend::Right);
-    if (bay && tip) {
-        const CFixedNumber pen = run.PenWidth();
-        const int steps = pen > 4096_fx ? 3 : pen > 3072_fx ? 2 : 1;
-        if (const auto underTip = Between(tip.Next(steps), bay))
-            run.PushRatio(underTip.ChordDeviationPos(), pen);
-        else
-            run.PushUndefined();
-    } else {
-        run.PushUndefined();
-    }
-    run.PushCount(upperRight.ConcavityCount(0, upperRight.ConcavityDepth(0, Bend::Right) - 1_px, Bend::Right));
-    if (bay)
-        run.PushRatio(DeltaX(lowerRightOfTop, bay), run.Width() - 1_px);
-    else
-        run.PushUndefined();
-    run.PushRatio(upperRight.ConcavityDepth(-90, Bend::Left), run.PenWidth());
-    run.PushPair(DistancesThenWeights);
+    if (!SettleOrPushTopSpanAndUpperRightBays(run))
+        run.PushPair(DistancesThenWeights);
 }
 
 constexpr CDiffSlot Rows[] = {

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LowerHalfWidths.h"
 
 namespace Draveth::Rules {
 
@@ -138,16 +139,7 @@ void RuleB856(CDiffRun& run) {
 // In the lower half: the width from its left to its top against the width from its bottom right to its right, how far
 // its bottom right lies below the base line, and the aspect ratio.
 void RuleB858(CDiffRun& run) {
-    const CImageRect lowerHalf = run.BottomHalf();
-    const auto left = run.Extreme(lowerHalf, 180);
-    const auto top = run.Extreme(lowerHalf, -100);
-    const auto right = run.Extreme(lowerHalf, 0);
-    const auto bottomRight = run.Extreme(lowerHalf, 80);
-    const CFixedNumber leftWidth = DeltaX(top, left) + 1_px;
-    const CFixedNumber rightWidth = DeltaX(right, bottomRight) + 1_px;
-    run.PushRatio(leftWidth, rightWidth);
-    run.PushRatio(Pixels(CPlace(bottomRight).Y() - run.BaseRow()), run.Height());
-    run.PushRatio(run.Height(), run.Width());
+    PushLowerHalfWidthsAndAspect(run);
     run.PushPair(CPairBlock{OmnifontDistance, ContourDistance, RasterDistance, OmnifontPairScore} +
                  EachOmnifontAndRasterWeight);
 }

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/MiddleStrokeBays.h"
 
 namespace Draveth::Rules {
 
@@ -17,19 +18,12 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
     }
     const auto rightSide = Between(topLeft, bottomRight);
     const auto leftSide = Between(bottomLeft, topRight);
-    if (run.IsItalic() && rightSide && leftSide &&
-        ((rightSide.ConcavityCount(180, 1024_fx, Bend::Left) > 1 &&
-          leftSide.ConcavityCount(0, 819_fx, Bend::Left) == 0) ||
-         (rightSide.ConcavityCount(180, 819_fx, Bend::Left) == 0 &&
-          leftSide.ConcavityCount(0, 1024_fx, Bend::Left) > 1))) {
-        run.SecondWins();
+    if (SettlesOnItalicSideBays(run, leftSide, rightSide))
         return true;
-    }
 
     const CFixedNumber tolerance =
         run.IsBold() || run.PenWidth() >= 10240_fx ? 512_fx * run.PenWidth() : run.PenWidth();
-    const CFixedNumber rayShare = run.IsBold() || run.IsItalic() ? 409_fx : 358_fx;
-    const CImagePoint start = run.ImageRect().LeftSide().PointAt(rayShare);
+    const CImagePoint start = MiddleStrokeRayStart(run);
     const auto entry = run.Hit(start, 0);
     const auto exit = run.Exit(start, 0);
     const auto stroke = Between(entry, exit);
@@ -61,51 +55,7 @@ bool SettlesOnMiddleStroke(CDiffRun& run, const CContourPixel& topLeft, const CC
             return true;
         }
     }
-    run.PushFlag(static_cast<bool>(leftBay) != static_cast<bool>(rightBay));
-
-    const CFixedNumber lineSize = run.LineScale();
-    const CFixedNumber strokeRightDepth = stroke.ConcavityDepth(0, Bend::Left) / lineSize;
-    const CFixedNumber strokeLeftDepth = stroke.ConcavityDepth(180, Bend::Left) / lineSize;
-    const CFixedNumber rightSideDepth = rightSide.ConcavityDepth(0, Bend::Right) / lineSize;
-    const CFixedNumber leftSideDepth = leftSide.ConcavityDepth(180, Bend::Right) / lineSize;
-    if (!leftBay && !rightBay &&
-        ((rightSideDepth <= 1_px && leftSideDepth < 2_px) || (leftSideDepth <= 1_px && rightSideDepth < 2_px))) {
-        run.SecondWins();
-        return true;
-    }
-    if (!leftBay && rightBay && strokeRightDepth == 1_px && rightSideDepth == 0_fx && leftSideDepth <= 1_px) {
-        run.SecondWins();
-        return true;
-    }
-    const int rightBays = strokeRightDepth >= 1_px ? stroke.ConcavityCount(0, strokeRightDepth - 1_px, Bend::Left) : 0;
-    const int leftBays = strokeLeftDepth >= 1_px ? stroke.ConcavityCount(180, strokeLeftDepth - 1_px, Bend::Left) : 0;
-    if (strokeRightDepth == 0_fx && leftBays > 1 && rightSideDepth <= 1_px && leftSideDepth <= 1_px) {
-        run.SecondWins();
-        return true;
-    }
-    if (!run.IsItalic() && (strokeRightDepth == 0_fx || strokeLeftDepth == 0_fx) &&
-        leftSide.ConcavityCount(0, 1024_fx, Bend::Left) >= 3 &&
-        rightSide.ConcavityCount(180, 1024_fx, Bend::Left) >= 3 &&
-        rightSide.ConcavityCount(0, 1024_fx, Bend::Right) >= 4 &&
-        leftSide.ConcavityCount(180, 1024_fx, Bend::Right) >= 4) {
-        run.SecondWins();
-        return true;
-    }
-    if (rightBays == 1 && leftBays == 1)
-        run.PushFlag(true);
-    else if (rightBays > 1 && leftBays > 1)
-        run.PushFlag(false);
-    else
-        run.PushUndefined();
-
-    const CImagePoint lowStart = run.ImageRect().LeftSide().PointAt(716_fx);
-    const auto lowStroke = Between(run.Exit(lowStart, 0), run.Hit(lowStart, 0));
-    if (!leftBay && !rightBay && lowStroke && lowStroke.ConcavityDepth(0, Bend::Right) <= 1_px &&
-        lowStroke.ConcavityDepth(180, Bend::Right) <= 1_px) {
-        run.SecondWins();
-        return true;
-    }
-    return false;
+    return SettleOrPushMiddleStrokeBays(run, stroke, leftSide, rightSide, false);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/LeftRayStrokes.h"
 
 namespace Draveth::Rules {
 
@@ -8,20 +9,7 @@ DiffRule RuleA2076, RuleA2078, RuleA2081, RuleA2083, RuleA2085, RuleA2086, RuleA
 // The width of the stroke that a ray from the left meets at the middle against that of the one it meets low down, and
 // the bays between the two.
 void RuleB874(CDiffRun& run) {
-    const CImageLine middleRay = run.RayFromLeft(512_fx);
-    const CImageLine lowRay = run.RayFromLeft(819_fx);
-    const auto middleEntry = run.Hit(middleRay);
-    const auto middleExit = run.Exit(middleRay);
-    const auto lowEntry = run.Hit(lowRay);
-    const auto lowExit = run.Exit(lowRay);
-    if (middleEntry && middleExit && lowEntry && lowExit)
-        run.PushRatio(DeltaX(middleExit, middleEntry) + 1_px, DeltaX(lowExit, lowEntry) + 1_px);
-    else
-        run.PushUndefined();
-    if (const auto between = Between(lowExit, middleExit))
-        run.PushRatio(between.MaxConcavityDepth(180) + between.MaxConcavityDepth(0), run.Width());
-    else
-        run.PushUndefined();
+    PushLeftStrokeWidthsAndBaysBetween(run, 512_fx, 819_fx);
     run.PushPair(DistancesThenWeights);
 }
 

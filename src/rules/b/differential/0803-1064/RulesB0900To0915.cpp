@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA2132, RuleA2136;
+DiffRule RuleA2122, RuleA2132, RuleA2136;
 
 // The bay from above between the upper left and the lower left, deeper than a pen for the first reading, and how high
 // its upper right lies above the middle.
@@ -88,38 +88,6 @@ void RuleB902(CDiffRun& run) {
         run.PushRatio(Pixels(run.ImageRect().right - 1 - CPlace(tangent.origin).X()), run.PenWidth());
     else
         run.PushUndefined();
-}
-
-// Two low pieces apart from each other and from the lowest are the second reading. Otherwise, where the top is one
-// low piece apart from the lowest, its bays from below and from above in its own heights.
-void RuleB903(CDiffRun& run) {
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -110);
-    const auto upperRight = run.Extreme(run.RightHalf(), -70);
-    const auto lowest = run.Extreme(90);
-    if (!upperLeft.SameContour(lowest) && !upperRight.SameContour(lowest) && !upperLeft.SameContour(upperRight) &&
-        ContourHeight(ContourOf(upperLeft)) < run.Height() * 307_fx &&
-        ContourHeight(ContourOf(upperRight)) < run.Height() * 307_fx)
-        return run.SecondWins();
-
-    if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(lowest)) {
-        const auto top = ContourOf(upperLeft);
-        const CFixedNumber topHeight = ContourHeight(top);
-        if (top && topHeight > 0_fx && topHeight < run.Height() * 307_fx) {
-            const auto left = top.ExtremePixel(180);
-            const auto right = top.ExtremePixel(0);
-            const auto upperSide = Between(left, right);
-            const auto lowerSide = Between(right, left);
-            if (upperSide && lowerSide)
-                run.PushRatio(upperSide.MaxConcavityDepth(90) + lowerSide.MaxConcavityDepth(-90), topHeight);
-            else
-                run.PushUndefined();
-        } else {
-            run.PushUndefined();
-        }
-    } else {
-        run.PushUndefined();
-    }
-    run.PushPair(DistancesThenWeights);
 }
 
 // A tall piece over a low one that starts below the base line and below the tall one is the second reading.
@@ -333,7 +301,7 @@ constexpr CDiffSlot Rows[] = {
     {900, RuleB900, 9},
     {901, RuleB901, CFeatureCount(10).But(Font::Italic, 9)},
     {902, RuleB902, 11},
-    {903, RuleB903, 8},
+    {903, RuleA2122, 8},
     {904, {OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance}},
     {905, RuleB905, 9},
     {906, RuleB906, 10},

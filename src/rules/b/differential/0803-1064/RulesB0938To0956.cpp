@@ -1,4 +1,6 @@
 #include "rules/kit/DiffRun.h"
+#include "rules/shared/RightSideBays.h"
+#include "rules/shared/TopBay.h"
 #include "rules/shared/TopPieces.h"
 
 namespace Draveth::Rules {
@@ -79,18 +81,7 @@ void RuleB945(CDiffRun& run) {
 // and how much of the box is ink.
 void RuleB946(CDiffRun& run) {
     const CFixedNumber pen = run.PenWidth();
-    const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
-    const auto upperRight = run.Extreme(run.RightHalf(), -60);
-    const auto top = Between(upperLeft, upperRight);
-    if (top) {
-        if (top.ConcavityPixel(90, Bend::Left))
-            run.PushRatio(Pixels(top.ConcavityOpening(90, Bend::Left)), pen);
-        else
-            run.PushUndefined();
-        run.PushRatio(top.ConcavityDepth(90, Bend::Left), pen);
-    } else {
-        run.PushUndefined(2);
-    }
+    PushTopBayOpeningAndDepth(run);
 
     const CImageRect lowerHalf = run.Region(0_fx, 512_fx, 1024_fx, 1024_fx);
     const auto left = run.Extreme(lowerHalf, 170);
@@ -224,22 +215,7 @@ void RuleB955(CDiffRun& run) {
     else
         run.PushUndefined();
 
-    const auto rightSide = Between(upperRight, lowerRight);
-    if (rightSide) {
-        const auto tip = rightSide.ConcavityPixel(0, Bend::Right);
-        if (tip)
-            run.PushRatio(Pixels(middleRow - CPlace(tip).Y()), run.Height());
-        else
-            run.PushUndefined();
-        run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left), pen);
-        run.PushRatio(rightSide.ConcavityDepth(0, Bend::Right), pen);
-        if (!run.IsItalic()) {
-            run.PushRatio(Pixels(rightSide.MaxConcavityOpening(0)), pen);
-            run.PushRatio(Pixels(rightSide.MaxConcavityOpening(180)), run.Height());
-        }
-    } else {
-        run.PushUndefined(run.IsItalic() ? 3 : 5);
-    }
+    PushRightSideTipAndBays(run, Between(upperRight, lowerRight));
     run.PushPair(Weights);
 }
 

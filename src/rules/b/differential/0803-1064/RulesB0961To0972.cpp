@@ -2,48 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA2256, RuleA2257;
-
-// The holes of a tall lower left piece, and the bay from above in the bottom for the bottom's width.
-void RuleB961(CDiffRun& run) {
-    const auto lowerLeft = run.Extreme(120);
-    const auto lowerRight = run.Extreme(60);
-    const auto piece = ContourOf(lowerLeft);
-    if (ContourHeight(piece) > run.Height() * 716_fx)
-        run.PushCount(piece.HoleCount(3072_fx));
-    else
-        run.PushUndefined();
-    const auto bottom = Between(lowerRight, lowerLeft);
-    if (bottom)
-        run.PushRatio(bottom.MaxConcavityDepth(-90), BoxWidth(bottom) + 1_px);
-    else
-        run.PushUndefined();
-    run.PushPair(Weights);
-}
-
-// The strokes that a ray from the left crosses low down. A deep bay from above in the bottom, or a single piece with
-// one hole of a quarter of the height, is the second reading. Then how far the top of the left half lies right of
-// where that ray meets ink, in pens.
-void RuleB962(CDiffRun& run) {
-    const CImageLine ray = run.RayFromLeft(675_fx);
-    run.PushCount(run.RayCrossings(ray));
-    const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
-    const auto lowerRight = run.Extreme(run.RightHalf(), 60);
-    const auto bottom = Between(lowerRight, lowerLeft);
-    if (bottom && bottom.ConcavityDepth(-90, Bend::Left) > run.Height() * 256_fx)
-        return run.SecondWins();
-    const auto piece = ContourOf(lowerLeft);
-    if (run.CountContours(1024_fx) == 1 && piece.HoleCount(run.Height() * 256_fx) == 1)
-        return run.SecondWins();
-
-    const auto leftTop = run.Extreme(run.LeftHalf(), -100);
-    const auto hit = run.Hit(ray);
-    if (hit)
-        run.PushRatio(DeltaX(leftTop, hit), run.PenWidth());
-    else
-        run.PushUndefined();
-    run.PushPair(Weights);
-}
+DiffRule RuleA2229, RuleA2230, RuleA2256, RuleA2257;
 
 // Nothing below ten pixels. The bay from the left of the left side in widths, how far the ink of the bottom band lies
 // right of that of the top band, and how high the lower right lies above the bottom.
@@ -190,7 +149,7 @@ void RuleB970(CDiffRun& run) {
 }
 
 constexpr CDiffSlot Rows[] = {
-    {961, RuleB961, 6},  {962, RuleB962, 6},  {963, RuleB963, 10},
+    {961, RuleA2229, 6}, {962, RuleA2230, 6}, {963, RuleB963, 10},
     {964, RuleB964, 7},  {965, RuleB965, 9},  {966, RuleB966, 8},
     {967, RuleB967, 6},  {968, RuleB968, 6},  {969, DistancesThenWeightsWithoutContour},  // module B's 586
     {970, RuleB970, 15}, {971, RuleA2256, 6}, {972, RuleA2257, 9},

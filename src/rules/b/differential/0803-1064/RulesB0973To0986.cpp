@@ -2,7 +2,7 @@
 
 namespace Draveth::Rules {
 
-DiffRule RuleA644;
+DiffRule RuleA644, RuleA2265;
 
 // Whether the top and the bottom are two pieces, whether the two sides between them come within half a pen of each
 // other high up, and how far the left lies from the middle row, in heights.
@@ -65,25 +65,6 @@ void PushTallPiecesAndAspect(CDiffRun& run) {
 void RuleB977(CDiffRun& run) {
     PushTallPiecesAndAspect(run);
     run.PushPair(Weights);
-}
-
-// How the right side swells, in pens, and where the upper right and lower right lie against the ends of the top and
-// the bottom.
-void RuleB978(CDiffRun& run) {
-    const CFixedNumber pen = run.PenWidth();
-    const auto upperRight = run.Extreme(-45);
-    const auto lowerRight = run.Extreme(45);
-    const auto rightSide = Between(upperRight, lowerRight);
-    const auto rightOfTop = run.Extreme(-5);
-    const auto top = run.Extreme(-80);
-    const auto rightOfBottom = run.Extreme(5);
-    const auto bottom = run.Extreme(80);
-    run.PushNumber(BulgeRatio(rightSide, pen));
-    run.PushRatio(Pixels(CPlace(run.Center()).Y() - CPlace(rightOfTop).Y()), run.Height());
-    run.PushRatio(DeltaX(rightOfTop, top), pen);
-    run.PushRatio(DeltaY(bottom, rightOfBottom), run.Height());
-    run.PushRatio(DeltaX(rightOfBottom, bottom), pen);
-    run.PushPair(DistancesThenWeights);
 }
 
 // How the left side swells, in widths, and how far the left lies from the middle row, in heights.
@@ -201,7 +182,7 @@ void RuleB986(CDiffRun& run) {
 constexpr CDiffSlot Rows[] = {
     {973, RuleA644, 11},         {974, RuleB974, 7},
     {975, RuleB975, 7},          {976, RuleB976, 6},
-    {977, RuleB977, 6},          {978, RuleB978, 12},
+    {977, RuleB977, 6},          {978, RuleA2265, 12},
     {979, DistancesThenWeights}, {980, RuleB980, 9},
     {981, RuleB981, 9},          {982, WithoutContour(Weights)},  // module B's 573
     {983, RuleB983, 8},          {984, RuleB984, 5},

@@ -1,4 +1,4 @@
-#include "rules/a/differential/1907-2097/StackedPieces.h"
+#include "rules/shared/StackedPieces.h"
 
 namespace Draveth::Rules {
 
@@ -25,6 +25,27 @@ bool IsSmallUprightPieceAboveTall(const CDiffRun& run, const CContourPixel& uppe
     return ContourHeight(upperPiece) < 337_fx * run.Height() &&
            upperPiece.ContourHeight() > upperPiece.ContourWidth() &&
            ContourHeight(lowerPiece) > 614_fx * run.Height() && GapBetween(upperPiece, lowerPiece) > gap;
+}
+
+bool IsSmallPieceAboveHalfTall(const CDiffRun& run, const CContourPixel& upper, const CContourPixel& lower) {
+    const auto upperPiece = ContourOf(upper);
+    const auto lowerPiece = ContourOf(lower);
+    return !upper.SameContour(lower) && Pixels(upperPiece.ContourWidth()) >= 2_px &&
+           Pixels(upperPiece.ContourHeight()) >= 2_px && ContourHeight(upperPiece) < 307_fx * run.Height() &&
+           ContourHeight(lowerPiece) > 512_fx * run.Height() && GapBetween(upperPiece, lowerPiece) > 0_fx;
+}
+
+bool IsSmallPiece(const CDiffRun& run, const CConnectedContour& piece) {
+    return Pixels(piece.ContourWidth()) >= 2_px && Pixels(piece.ContourHeight()) >= 2_px &&
+           Pixels(piece.ContourHeight()) < 307_fx * run.Height();
+}
+
+CFixedNumber TopInkRightOfMiddle(const CDiffRun& run) {
+    const CImageRect rect = run.ImageRect();
+    const CPlace topInk = run.InkCentre(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(153_fx)));
+    const CPlace middleInk =
+        run.InkCentre(CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx)));
+    return DeltaX(topInk, middleInk);
 }
 
 void PushUpperRightOfTallPiece(CDiffRun& run, bool isOnePiece) {
