@@ -7,8 +7,8 @@ namespace Draveth::Rules {
 /// The band at the top of the rectangle, a tenth of its height deep but at least half a pen, in whole pixels.
 CImageRect TopBand(const CDiffRun& run);
 
-/// No score when the band holds no ink; in bold type a hole at least three pixels high in the upper half of the piece
-/// of `topLeft` is the first reading. True when it has ended the rule.
+/// No score when the band holds no ink; in bold type a hole of the piece of `topLeft`, at least three pixels high and
+/// in the image's top half, is the first reading. True when it has ended the rule.
 bool SettlesOnTopBand(CDiffRun& run, const CImageRect& band, const CContourPixel& topLeft);
 
 /// How the band's left end falls to its upper left, across and down in the width; how the top half's right end lies
