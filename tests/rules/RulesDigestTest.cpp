@@ -98,6 +98,20 @@ CRuleSample Stretched(const CRuleSample& sample, int num, int den, bool across) 
     return result;
 }
 
+/// Leaning right by num/den: each row moved right by that much of its height above the bottom row.
+CRuleSample Leaning(const CRuleSample& sample, int num, int den) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    const int lean = height == 0 ? 0 : (height - 1) * num / den;
+    CRuleSample result = sample;
+    result.name += ", leaning by " + std::to_string(num) + "/" + std::to_string(den);
+    result.pixels = ImageFromPixels(width + lean, height, [&](int x, int y) {
+        const int from = x - (height - 1 - y) * num / den;
+        return from >= 0 && from < width && art[y][from] == '#';
+    });
+    return result;
+}
+
 /// With a pen one pixel broader: ink spreads right and down.
 CRuleSample Thickened(const CRuleSample& sample) {
     const CTextArt art = ArtFromImage(sample.pixels);
@@ -536,6 +550,28 @@ std::vector<CRuleSample> CharactersAtMoreSizes() {
     return samples;
 }
 
+/// The sweep characters and the letters leaning as italics of other slants do, so that horizontal distances between
+/// parts take other values and their ratios to the width meet the limits.
+std::vector<CRuleSample> LeaningCharacters(bool letters) {
+    std::vector<CRuleSample> samples;
+    const std::string texts(letters ? LetterTexts : SweepTexts);
+    const auto& faces = LetterFaces;
+    for (size_t face = 0; face < (letters ? 12 : 2); ++face) {
+        const CTypeStyle style{.font = letters     ? faces[face].first
+                                       : face == 0 ? SerifFont
+                                                   : SansFont,
+                               .size = letters ? 30.0 + face % 4 : 40.0};
+        const std::vector<CRuleSample> upright = RenderSamples(texts, style);
+        for (size_t i = 0; i < upright.size(); ++i) {
+            for (const int num : {1, 3}) {
+                samples.push_back(Leaning(upright[i], num, 8 + static_cast<int>(face % 3)));
+                samples.back().fontType = letters ? faces[face].second : FontTypes[(i + num) % FontCount];
+            }
+        }
+    }
+    return samples;
+}
+
 /// Whether the pixel is ink; outside the art is paper.
 bool IsInk(const CTextArt& art, int x, int y) {
     return y >= 0 && x >= 0 && y < std::ssize(art) && x < std::ssize(art[y]) && art[y][x] == '#';
@@ -696,6 +732,8 @@ const CGlyphs& Glyphs() {
         all.Add(LettersOnLimits(), false);
         for (auto& more : {CharactersAtMoreSizes(), ShapesOfWholePens(), PiecesOnTies()})
             all.Add(more, true);
+        all.Add(LeaningCharacters(false), true);
+        all.Add(LeaningCharacters(true), false);
         return all;
     }();
     return glyphs;
