@@ -17,6 +17,7 @@
 #include "RuleSamples.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Random.h"
+#include "shape/contour/ContourImage.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -97,6 +98,20 @@ CRuleSample Stretched(const CRuleSample& sample, int num, int den, bool across) 
     return result;
 }
 
+/// Leaning right by num/den: each row moved right by that much of its height above the bottom row.
+CRuleSample Leaning(const CRuleSample& sample, int num, int den) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    const int lean = height == 0 ? 0 : (height - 1) * num / den;
+    CRuleSample result = sample;
+    result.name += ", leaning by " + std::to_string(num) + "/" + std::to_string(den);
+    result.pixels = ImageFromPixels(width + lean, height, [&](int x, int y) {
+        const int from = x - (height - 1 - y) * num / den;
+        return from >= 0 && from < width && art[y][from] == '#';
+    });
+    return result;
+}
+
 /// With a pen one pixel broader: ink spreads right and down.
 CRuleSample Thickened(const CRuleSample& sample) {
     const CTextArt art = ArtFromImage(sample.pixels);
@@ -112,10 +127,12 @@ CRuleSample Thickened(const CRuleSample& sample) {
 
 /// The characters that the sweeps try, rendered in the fonts of the sweeps and a few more, clean and worn; between
 /// them each character meets every font type.
+const std::string_view SweepTexts =
+    "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q R S T U V W X Y Z "
+    "0 1 2 3 4 5 6 7 8 9 ! ? : ; , ( ] / % & \" = « é è ê ü ï ñ å ç ő š ż Ä Ó ą ł ß б д ж й ф щ ы ю я Ы П Ɩ";
+
 std::vector<CRuleSample> Characters() {
-    const std::string texts =
-        "a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D E F G H I J K L M N O P Q R S T U V W X Y Z "
-        "0 1 2 3 4 5 6 7 8 9 ! ? : ; , ( ] / % & \" = « é è ê ü ï ñ å ç ő š ż Ä Ó ą ł ß б д ж й ф щ ы ю я Ы П Ɩ";
+    const std::string texts(SweepTexts);
     const CTypeStyle styles[] = {{.font = SerifFont, .size = 44},     {.font = SerifItalicFont, .size = 50},
                                  {.font = HeavySansFont, .size = 32}, {.font = SansFont, .size = 38},
                                  {.font = SerifBoldFont, .size = 40}, {.font = MonoFont, .size = 36},
@@ -204,6 +221,16 @@ struct CShapeList {
     void operator()(const std::string& family, int step, int width, int height, const std::vector<Cvx::CRect>& rects) {
         shapes.push_back(
             Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
+    }
+    /// As large as the rectangles reach, with them moved to the top left.
+    void operator()(const std::string& family, int step, std::vector<Cvx::CRect> rects) {
+        Cvx::CRect all = rects.front();
+        for (const Cvx::CRect& rect : rects)
+            all = {std::min(all.left, rect.left), std::min(all.top, rect.top), std::max(all.right, rect.right),
+                   std::max(all.bottom, rect.bottom)};
+        for (Cvx::CRect& rect : rects)
+            rect = {rect.left - all.left, rect.top - all.top, rect.right - all.left, rect.bottom - all.top};
+        (*this)(family, step, all.right - all.left, all.bottom - all.top, rects);
     }
 };
 
@@ -507,6 +534,165 @@ std::vector<CRuleSample> LettersOnLimits() {
     return letters;
 }
 
+/// The sweep characters again at sizes between those of the others, clean: a stroke of two or three pixels and a gap
+/// of a few meet the limits that rules give in whole pixels, and whole-pixel measures of two parts come out equal.
+std::vector<CRuleSample> CharactersAtMoreSizes() {
+    const std::string texts(SweepTexts);
+    std::vector<CRuleSample> samples;
+    for (const CTypeStyle& style :
+         {CTypeStyle{.font = SerifFont, .size = 22}, CTypeStyle{.font = SansFont, .size = 24},
+          CTypeStyle{.font = SerifFont, .size = 29}, CTypeStyle{.font = SansFont, .size = 33}}) {
+        for (CRuleSample& sample : RenderSamples(texts, style)) {
+            sample.fontType = FontTypes[samples.size() % FontCount];
+            samples.push_back(std::move(sample));
+        }
+    }
+    return samples;
+}
+
+/// The sweep characters and the letters leaning as italics of other slants do, so that horizontal distances between
+/// parts take other values and their ratios to the width meet the limits.
+std::vector<CRuleSample> LeaningCharacters(bool letters) {
+    std::vector<CRuleSample> samples;
+    const std::string texts(letters ? LetterTexts : SweepTexts);
+    const auto& faces = LetterFaces;
+    for (size_t face = 0; face < (letters ? 12 : 2); ++face) {
+        const CTypeStyle style{.font = letters     ? faces[face].first
+                                       : face == 0 ? SerifFont
+                                                   : SansFont,
+                               .size = letters ? 30.0 + face % 4 : 40.0};
+        const std::vector<CRuleSample> upright = RenderSamples(texts, style);
+        for (size_t i = 0; i < upright.size(); ++i) {
+            for (const int num : {1, 3}) {
+                samples.push_back(Leaning(upright[i], num, 8 + static_cast<int>(face % 3)));
+                samples.back().fontType = letters ? faces[face].second : FontTypes[(i + num) % FontCount];
+            }
+        }
+    }
+    return samples;
+}
+
+/// Whether the pixel is ink; outside the art is paper.
+bool IsInk(const CTextArt& art, int x, int y) {
+    return y >= 0 && x >= 0 && y < std::ssize(art) && x < std::ssize(art[y]) && art[y][x] == '#';
+}
+
+/// A pixel of which exactly two neighbours, one across and one along, are of the other colour, and the pixels of the
+/// other colour around it make one run: a corner, so that turning it over leaves the outline as long and the pieces
+/// and holes as they were.
+bool IsCorner(const CTextArt& art, int x, int y) {
+    constexpr int Around[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    const bool ink = IsInk(art, x, y);
+    bool other[8];
+    int sides = 0;
+    for (int i = 0; i < 8; ++i) {
+        other[i] = IsInk(art, x + Around[i][0], y + Around[i][1]) != ink;
+        sides += i % 2 == 0 && other[i] ? 1 : 0;
+    }
+    int runs = 0;
+    for (int i = 0; i < 8; ++i)
+        runs += other[i] && !other[(i + 7) % 8] ? 1 : 0;
+    const bool sidesMeet = (other[0] || other[4]) && (other[2] || other[6]);
+    return sides == 2 && sidesMeet && runs == 1;
+}
+
+/// The shape with pixels turned over at its corners until its pen measures a whole number of pixels: inner corners
+/// filled where the pen is a little thinner than the next whole number, outer ones cut where it is a little thicker.
+/// Turning a corner over keeps the outline as long and moves the area by one, so that the pen reaches the whole
+/// number exactly and a length of whole pixels can equal it. None where that takes more than four pens of pixels.
+std::optional<CTextArt> WithWholePen(CTextArt art) {
+    const auto measure = [](const CTextArt& rows) {
+        const CContourImage contours(ImageFromArt(rows));
+        return std::pair{contours.GetPenWidth(), contours.StepCount()};
+    };
+    const auto [startPen, steps] = measure(art);
+    const int pen = FixedRound(startPen);
+    if (pen < 1)
+        return std::nullopt;
+    for (int turned = 0; turned <= 4 * pen; ++turned) {
+        const CFixedNumber now = measure(art).first;
+        if (now == FixedFromInt(pen))
+            return art;
+        const bool fill = now < FixedFromInt(pen);
+        bool done = false;
+        for (int y = std::ssize(art) - 1; y >= 0 && !done; --y) {
+            for (int x = 0; x < std::ssize(art[y]) && !done; ++x) {
+                if (IsInk(art, x, y) == fill || !IsCorner(art, x, y))
+                    continue;
+                art[y][x] = fill ? '#' : '.';
+                if (measure(art).second == steps)
+                    done = true;
+                else
+                    art[y][x] = fill ? '.' : '#';
+            }
+        }
+        if (!done)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Each shape on the limits again with its pen made whole, where it can be, so that a length of whole pixels ties
+/// with the pen, with half of it and with twice it; each once, in turns of font type.
+std::vector<CRuleSample> ShapesOfWholePens() {
+    std::vector<CRuleSample> samples;
+    const std::vector<CRuleSample> shapes = ShapesOnLimits();
+    for (size_t i = 0; i < shapes.size(); i += 2) {
+        const std::optional<CTextArt> art = WithWholePen(ArtFromImage(shapes[i].pixels));
+        if (!art)
+            continue;
+        CRuleSample sample = shapes[i];
+        sample.name += ", pen made whole";
+        sample.pixels = ImageFromArt(*art);
+        sample.fontType = FontTypes[samples.size() % FontCount];
+        samples.push_back(std::move(sample));
+    }
+    return samples;
+}
+
+/// Two pieces whose edges are level or a row or a column apart: a small one beside the top or the bottom of a tall
+/// one, a piece over another that begins one row above, on or below the other's bottom, and stems side by side with
+/// their tops and bottoms a row apart. Rules compare such edges of two pieces with each other, strictly or not.
+std::vector<CRuleSample> PiecesOnTies() {
+    CShapeList add;
+    constexpr int H = 40;
+    for (const int apart : {1, 3}) {
+        for (int offset = -2; offset <= 2; ++offset) {
+            const std::string step =
+                " apart by " + std::to_string(apart) + ", the lower beginning at the upper's bottom";
+            for (const auto& [upperWidth, upperHeight, lowerWidth] : {std::tuple{8, 8, 8}, {12, 6, 20}}) {
+                // The lower piece's top lies on the upper one's bottom row, moved by the offset.
+                const int lowerTop = upperHeight - 1 + offset;
+                const std::string size = " " + std::to_string(upperWidth) + " by " + std::to_string(upperHeight);
+                add("piece" + size + " at the upper right" + step, offset,
+                    {{lowerWidth + apart, 0, lowerWidth + apart + upperWidth, upperHeight},
+                     {0, lowerTop, lowerWidth, lowerTop + H}});
+                add("piece" + size + " at the upper left" + step, offset,
+                    {{0, 0, upperWidth, upperHeight},
+                     {upperWidth + apart, lowerTop, upperWidth + apart + lowerWidth, lowerTop + H}});
+            }
+        }
+    }
+    for (const int apart : {1, 2, 4}) {
+        for (int top = -2; top <= 2; ++top) {
+            for (int bottom = -1; bottom <= 1; ++bottom) {
+                add("stems apart by " + std::to_string(apart) + " with the bottoms " + std::to_string(bottom) +
+                        " apart, the tops",
+                    top, {{0, 0, 7, H}, {7 + apart, top, 14 + apart, H + bottom}});
+            }
+        }
+    }
+    for (const bool right : {false, true}) {
+        for (const int level : {-1, 0, 1}) {
+            const int stem = right ? 0 : 8, piece = right ? 9 : 0;
+            const std::string side = std::string("piece ") + (right ? "right" : "left") + " of a stem, at its ";
+            add(side + "top by", level, {{stem, 0, stem + 7, H}, {piece, level, piece + 6, 6 + level}});
+            add(side + "bottom by", level, {{stem, 0, stem + 7, H}, {piece, H - 6 + level, piece + 6, H + level}});
+        }
+    }
+    return InTwoFontTypes(add.shapes);
+}
+
 /// The glyphs are numbered: the singles before `pairsAt`, then the pairs, then the singles added later, so that a
 /// glyph keeps its number when more are added.
 struct CGlyphs {
@@ -544,6 +730,10 @@ const CGlyphs& Glyphs() {
         all.pairs = Pairs();
         all.Add(ShapesOnLimits(), true);
         all.Add(LettersOnLimits(), false);
+        for (auto& more : {CharactersAtMoreSizes(), ShapesOfWholePens(), PiecesOnTies()})
+            all.Add(more, true);
+        all.Add(LeaningCharacters(false), true);
+        all.Add(LeaningCharacters(true), false);
         return all;
     }();
     return glyphs;
