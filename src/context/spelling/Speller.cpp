@@ -9,6 +9,7 @@
 #include "context/spelling/OneLetterWordDictionary.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/letters/StandardLetters.h"
+#include "grapheme/translation/GridMap.h"
 #include "platform/morphology/Dictionary.h"
 
 namespace Draveth {
@@ -101,6 +102,22 @@ void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int>
     variant.shortestPiece = std::min(variant.shortestPiece, positionCount - partStart);
 }
 
+/// A capital after a small letter: a name such as "McKay" or a code, which no dictionary word should replace. A
+/// position that may be either case is no evidence.
+bool HasCapitalInside(const CContextVariant& variant, std::span<const int> positions) {
+    bool followsSmall = false;
+    for (int i : positions) {
+        const auto isOfCase = [](LetterCase letterCase) {
+            return [=](Letter letter) { return Tongara::LinguisticLetterCase(letter) == letterCase; };
+        };
+        const LetterView letters = variant.GetLetters(i);
+        if (followsSmall && std::ranges::all_of(letters, isOfCase(LetterCase::Capital)))
+            return true;
+        followsSmall = std::ranges::all_of(letters, isOfCase(LetterCase::Small));
+    }
+    return false;
+}
+
 }  // namespace
 
 CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantList& list)
@@ -110,6 +127,8 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
 
 void CSpeller::Check() {
     TakeModelLanguages();
+    // Only the best path is worth mending: a poorer one a look-alike away from a word is mostly a poorer cut.
+    undoesLookAlikes = true;
     if (CollectWords())
         CParlexMorphologyHolder::GetChecker().Check(*this);
 }
@@ -154,8 +173,11 @@ bool CSpeller::OnMatch(const CMatch& match) {
     CContextVariant& variant = *sources[match.wordIndex];
     if (match.value <= 0 || !IsBelievable(match, variant))
         return true;
+    int lookAlikeCost = 0;
+    if (!match.edits.empty() && !IsWorthUndoing(match, variant, lookAlikeCost))
+        return true;
     if (model)
-        AddConfirmedCopy(match, variant);
+        AddConfirmedCopy(match, variant, lookAlikeCost);
     else if (variant.HasSeveralCandidates())
         variant.flags.Set(VariantFlag::MayBeProhibited);
     else
@@ -187,8 +209,68 @@ bool CSpeller::IsTurkishOnly() const {
     return dictionary && dictionary->GetLanguageId() == "Turkish"_language;
 }
 
-void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant) {
-    variant.flags.Set(VariantFlag::HasDictionaryMatch);
+bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& variant, int& cost) const {
+    CVX_ASSERT(model != nullptr);
+    const auto positions = SpelledPositions(variant);
+    if (HasCapitalInside(variant, positions))
+        return false;
+    // A letter that this language does not write marks a word of another one, which the dictionary cannot judge.
+    const CLetterSet& letters = model->GetLetterSet(ScriptPosition::Normal, WordPart::Body);
+    if (!std::ranges::all_of(positions, [&](int i) { return variant.HasCandidateInSet(i, letters); }))
+        return false;
+    if (std::ranges::all_of(positions, [&](int i) { return Tongara::DigitLetters.Has(variant.FirstCandidate(i)); }))
+        return false;
+    cost = 0;
+    for (const Morphology::CLookAlikeEdit& edit : match.edits) {
+        const int letterCost = LookAlikeCost(variant[positions[edit.position]], edit);
+        if (letterCost == CleanLetter)
+            return false;
+        cost += letterCost;
+    }
+    const int length = variant.BodyLength();
+    const int gain = model->Allowance(length, match.value) - model->Allowance(length, variant.lengthAllowance);
+    // The copy competes with other cuts of the word too, which read no worse; half the gain is their due.
+    return 2 * cost < gain;
+}
+
+/// The classifiers' own say: how much better the piece reads as what was read than as what the dictionary has, and
+/// how rarely the classifiers make this confusion. A letter that reads clean as what it is stays.
+int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit) const {
+    const int meant = FindReadingOf(letter, edit.meant);
+    const int meantWeight = meant >= 0 ? letter.arc->result[meant].weight : 0;
+    const int readWeight = letter.Reading().weight;
+    if (readWeight >= ExcellentWeight && meantWeight < GoodWeight)
+        return CleanLetter;
+    return edit.cost + std::max(0, readWeight - meantWeight);
+}
+
+/// The index of the piece's best reading that may stand for the letter, or -1.
+int CSpeller::FindReadingOf(const CContextLetter& letter, Letter wanted) const {
+    const CGridMap& letterMap = model->Analizer().GetLetterMap(model->Pass());
+    const CRecResult& readings = letter.arc->result;
+    int best = -1;
+    for (int i = 0; i < readings.Count(); i++)
+        if (letterMap.HasLetter(readings[i].grapheme, wanted, false) &&
+            (best < 0 || readings[i].weight > readings[best].weight))
+            best = i;
+    return best;
+}
+
+/// The pieces whose letters the match changed are read as the classifiers read them for the new letters.
+void CSpeller::TakeMeantReadings(const CMatch& match, std::span<const int> positions, CContextVariant& copy) const {
+    for (const Morphology::CLookAlikeEdit& edit : match.edits) {
+        CContextLetter& letter = copy[positions[edit.position]];
+        if (const int meant = FindReadingOf(letter, edit.meant); meant >= 0) {
+            letter.grapheme = letter.arc->result[meant].grapheme;
+            letter.variantIndex = static_cast<int8_t>(meant);
+        }
+    }
+}
+
+void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, int lookAlikeCost) {
+    // A word a look-alike away is the copy's, not the variant's: the variant stays open to a second comparison.
+    if (match.edits.empty())
+        variant.flags.Set(VariantFlag::HasDictionaryMatch);
     auto copy = std::make_unique<CContextVariant>(variant);
     copy->flags.Set({VariantFlag::Confirmed, VariantFlag::TrigramsChecked});
     copy->flags.Set(VariantFlag::IrregularCase, match.hasIrregularCase);
@@ -196,11 +278,13 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant) {
     copy->flags.Set(VariantFlag::ProperName, match.isProperName);
     copy->trigramMisses = 0;
     copy->lengthAllowance = word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
+    copy->recognitionWeight -= lookAlikeCost;
 
     const auto positions = SpelledPositions(variant);
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
+    TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
 }
 

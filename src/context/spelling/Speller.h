@@ -34,7 +34,14 @@ private:
     bool OnMatch(const Morphology::CMatch& match) override;
     bool IsBelievable(const Morphology::CMatch& match, const CContextVariant& variant) const;
     bool IsTurkishOnly() const;
-    void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant);
+    /// Whether the classifiers leave room for the letters that the match changes, and what they charge for them.
+    bool IsWorthUndoing(const Morphology::CMatch& match, const CContextVariant& variant, int& cost) const;
+    int LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit) const;
+    static constexpr int CleanLetter = -1;
+    int FindReadingOf(const CContextLetter& letter, Letter wanted) const;
+    void TakeMeantReadings(const Morphology::CMatch& match, std::span<const int> positions,
+                           CContextVariant& copy) const;
+    void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant, int lookAlikeCost);
     void ApplyMatch(const Morphology::CMatch& match, std::span<const int> positions, CContextVariant& variant) const;
     bool IsNeutral(Letter letter) const;
 };

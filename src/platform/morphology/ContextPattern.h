@@ -25,6 +25,16 @@ struct CJoint {
     int length;
 };
 
+/// A letter of the word that the dictionary has in place of the letter read there, a look-alike of it.
+struct CLookAlikeEdit {
+    /// In the pattern word.
+    int position;
+    Tongara::Letter read;
+    Tongara::Letter meant;
+    /// From the look-alike table: how rarely the classifiers make this confusion.
+    int cost;
+};
+
 /// One way to read a word of a pattern. What it points to lasts only for the call.
 struct CMatch {
     int wordIndex = 0;
@@ -38,6 +48,8 @@ struct CMatch {
     /// It is a name that lacks its capital.
     bool hasIrregularCase = false;
     std::span<const CJoint> joints;
+    /// Letters that are none of the candidates of their position. Only a word with no match of its own has them.
+    std::span<const CLookAlikeEdit> edits;
 };
 
 /// Words to look up, with the candidates for each of their letters, and the receiver of what is found.
@@ -45,6 +57,8 @@ class CContextPattern {
 public:
     Cvx::CFastArray<const IContextLanguage*, 3> languages;
     Compounds compounds = Compounds::OneLanguage;
+    /// Whether a word that the dictionaries lack may match a word a look-alike letter or two away.
+    bool undoesLookAlikes = false;
 
     /// Adds a position to the word that is being put together. The letters are not copied.
     void AddPosition(Tongara::LetterView candidates) { positions.push_back(candidates); }

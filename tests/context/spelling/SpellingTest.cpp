@@ -73,6 +73,27 @@ TEST_F(SpellingTest, TheDictionaryRescuesAWordFromASlightlyBetterMisreading) {
     EXPECT_EQ(Read("rather", 3, bOrH), "ratber");
 }
 
+TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoom) {
+    const struct {
+        const char* printed;
+        int index;
+        std::vector<CHandReading> readings;
+        const char* read;
+    } cases[] = {
+        {"they", 3, {{"v", 40}, {"y", 38}}, "they!"},
+        {"family", 4, {{"i", 45}, {"l", 44}}, "family!"},
+        // A y that reads as nothing but a clean v stays a v.
+        {"they", 3, {{"v", 55}}, "thev"},
+        // A clean unknown word, a name, a word with a capital inside and a number stay as they are.
+        {"anteries", 1, {{"n", 55}}, "anteries"},
+        {"Bradfar", 0, {}, "bradfar"},
+        {"tHev", 3, {{"v", 40}, {"y", 38}}, "thev"},
+        {"1850", 0, {}, "1850"},
+    };
+    for (const auto& [printed, index, readings, read] : cases)
+        EXPECT_EQ(Read(printed, index, readings), read) << printed;
+}
+
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
     for (const std::string word : {"hath", "heareth", "fear'd", "Hannah", "earth-bred", "ne'er", "Jan."})
         EXPECT_EQ(Read(word), Cvx::ToLowerAscii(word) + "!");

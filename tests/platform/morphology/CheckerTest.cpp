@@ -10,6 +10,7 @@
 #include "platform/morphology/ContextPattern.h"
 #include "platform/morphology/Dictionary.h"
 #include "platform/morphology/DictionaryBuilder.h"
+#include "platform/morphology/LookAlikes.h"
 #include "platform/regexp/MachineStateSet.h"
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
@@ -60,6 +61,9 @@ struct CRecorder final : CContextPattern {
                            (match.isProperName ? "P" : "") + (match.hasIrregularCase ? "I" : "");
         for (const CJoint& joint : match.joints)
             text += Cvx::Format(" %d+%d", joint.position, joint.length);
+        for (const CLookAlikeEdit& edit : match.edits)
+            text += Cvx::Format(" %d:", edit.position) + TextOf(CLetterString(1, edit.read)) + ">" +
+                    TextOf(CLetterString(1, edit.meant));
         matches.emplace(TextOf(match.word), text);
         return true;
     }
@@ -78,12 +82,13 @@ protected:
         language->dictionary = Cvx::MakeObject<CDictionary>(path);
     }
 
-    auto Suggest(const Lattice& lattice, Compounds compounds = Compounds::OneLanguage) {
+    auto Suggest(const Lattice& lattice, Compounds compounds = Compounds::OneLanguage, bool undoesLookAlikes = false) {
         std::vector<CLetterString> positions(lattice.size());
         std::ranges::transform(lattice, positions.begin(), LettersOf);
         CRecorder pattern;
         pattern.languages = {language.Ptr()};
         pattern.compounds = compounds;
+        pattern.undoesLookAlikes = undoesLookAlikes;
         for (const CLetterString& candidates : positions)
             pattern.AddPosition(candidates);
         pattern.EndWord();
@@ -233,6 +238,50 @@ TEST_F(CheckerTest, ADamagedFileIsANamedErrorOrHarmless) {
         mutated[i] ^= 0x55;
         EXPECT_NO_THROW(errorOf(mutated)) << i;
     }
+}
+
+TEST(LookAlikeTableTest, KeepsLetterForLetterEditsCheapestFirst) {
+    const CLookAlikeTable table(
+        "# MEANT READ COUNT COST\ny v 117 3\nm rn 50 4\nw vv 40 4\ne c 300 1\ny V 12 5\nr v 20 2\n");
+    EXPECT_EQ(table.Size(), 4);
+    const auto ofV = table.Of("v"_letter);
+    ASSERT_EQ(ofV.size(), 2u);
+    EXPECT_EQ(ofV[0], (CLookAlike{"v"_letter, "r"_letter, 2}));
+    EXPECT_EQ(ofV[1], (CLookAlike{"v"_letter, "y"_letter, 3}));
+    EXPECT_TRUE(table.Of("x"_letter).empty());
+    // The committed table comes from the engine's confusions and holds the look-alikes of worn print.
+    EXPECT_GT(StandardLookAlikes().Size(), 30);
+    EXPECT_FALSE(StandardLookAlikes().Of("v"_letter).empty());
+}
+
+TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
+    for (const char* word : {"they", "the", "by", "family", "little", "May"})
+        builder.Add(LettersOf(word));
+    Open();
+    const auto lookAlikes = [&](std::string_view word) {
+        std::string found;
+        for (const auto& [spelling, description] : Suggest(Spell(word), Compounds::OneLanguage, true))
+            found += (found.empty() ? "" : ", ") + spelling + " " + description;
+        return found;
+    };
+    for (const auto& [word, found] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"thev", "they 100 3:v>y"},
+             {"bv", "by 100 1:v>y"},
+             {"littie", "little 100 4:i>l"},
+             {"famiiv", "family 100 4:i>l 5:v>y"},
+             // A name is not reached from a word in small letters, nor a word from a name.
+             {"mav", ""},
+             {"Thev", "They 100 3:v>y"},
+             // A word of its own is not taken for another, and three look-alikes are too many.
+             {"by", "by 100"},
+             {"the", "the 100"},
+             {"fcmiiv", ""},
+             // Short words have look-alikes everywhere: one edit at most.
+             {"tbv", ""},
+             {"xyzzv", ""},
+         })
+        EXPECT_EQ(lookAlikes(word), found) << word;
+    EXPECT_TRUE(Suggest(Spell("thev")).empty());
 }
 
 }  // namespace
