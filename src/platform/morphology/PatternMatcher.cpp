@@ -116,16 +116,21 @@ private:
     void TryLetter(const CCursors& cursors, Letter letter) {
         if (isStopped || matchCount >= MaxMatchesOfWord || ++stepCount > MaxStepsOfWord)
             return;
-        CCursors next;
-        for (const CCursor& cursor : cursors)
-            walker.Step(cursor, letter, next);
+        const CCursors next = Advance(cursors, letter);
         if (next.empty())
             return;
-        if (IsSeparator(letter) || pattern.compounds == Compounds::Mixed)
-            RemoveDuplicates(next);
         spelling.push_back(letter);
         Extend(next);
         spelling.pop_back();
+    }
+
+    CCursors Advance(const CCursors& cursors, Letter letter) const {
+        CCursors next;
+        for (const CCursor& cursor : cursors)
+            walker.Step(cursor, letter, next);
+        if (!next.empty() && (IsSeparator(letter) || pattern.compounds == Compounds::Mixed))
+            RemoveDuplicates(next);
+        return next;
     }
 
     std::optional<CVerdict> Judge(const CCursors& cursors, WordForm form) const {
@@ -219,13 +224,9 @@ private:
     void StepWithLookAlikes(const CCursors& cursors, Letter letter) {
         if (++stepCount > MaxLookAlikeSteps)
             return;
-        CCursors next;
-        for (const CCursor& cursor : cursors)
-            walker.Step(cursor, letter, next);
+        const CCursors next = Advance(cursors, letter);
         if (next.empty())
             return;
-        if (IsSeparator(letter) || pattern.compounds == Compounds::Mixed)
-            RemoveDuplicates(next);
         spelling.push_back(letter);
         ExtendWithLookAlikes(next);
         spelling.pop_back();
