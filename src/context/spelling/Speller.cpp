@@ -212,7 +212,8 @@ bool CSpeller::IsTurkishOnly() const {
 bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& variant, int& cost) const {
     CVX_ASSERT(model != nullptr);
     const auto positions = SpelledPositions(variant);
-    if (HasCapitalInside(variant, positions))
+    // A name a look-alike away from the reading is another person, not a worn letter.
+    if (match.isProperName || HasCapitalInside(variant, positions))
         return false;
     // A letter that this language does not write marks a word of another one, which the dictionary cannot judge.
     const CLetterSet& letters = model->GetLetterSet(ScriptPosition::Normal, WordPart::Body);
