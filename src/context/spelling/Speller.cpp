@@ -1,6 +1,8 @@
 #include "context/spelling/Speller.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
@@ -118,6 +120,15 @@ bool HasCapitalInside(const CContextVariant& variant, std::span<const int> posit
     return false;
 }
 
+/// The place in the match's word of the position of an edit in the pattern word.
+int PlaceInMatch(const CMatch& match, const Morphology::CLookAlikeEdit& edit) {
+    int place = edit.position;
+    for (const Morphology::CLookAlikeEdit& earlier : match.edits)
+        if (earlier.position < edit.position)
+            place += earlier.MeantCount() - earlier.ReadCount();
+    return place;
+}
+
 }  // namespace
 
 CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantList& list)
@@ -223,7 +234,9 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
         return false;
     cost = 0;
     for (const Morphology::CLookAlikeEdit& edit : match.edits) {
-        const int letterCost = LookAlikeCost(variant[positions[edit.position]], edit);
+        // A piece has no reading of two letters run together, so its reading as the first of them speaks for the pair.
+        const int letterCost = edit.ReadCount() == 2 ? JoinCost(variant, positions, edit)
+                                                     : LookAlikeCost(variant[positions[edit.position]], edit);
         if (letterCost == CleanLetter)
             return false;
         cost += letterCost;
@@ -245,10 +258,62 @@ int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLoo
     return edit.cost + std::max(0, readWeight - meantWeight);
 }
 
-/// The index of the piece's best reading that may stand for the letter, or -1.
+/// Two letters that the dictionary takes for one are a letter that fell apart only where the line's graph has a piece
+/// over both, and that piece may be read as the meant letter. Then the classifiers' weights of the halves against that
+/// of the whole decide, as for a single letter.
+int CSpeller::JoinCost(const CContextVariant& variant, std::span<const int> positions,
+                       const Morphology::CLookAlikeEdit& edit) const {
+    const int first = positions[edit.position];
+    if (positions[edit.position + 1] != first + 1)
+        return CleanLetter;
+    const auto joined = FindJoinedPiece(variant, first, edit.meant);
+    if (!joined)
+        return CleanLetter;
+    const int meantWeight = joined->arc->result[joined->variantIndex].weight;
+    const int firstWeight = variant[first].Reading().weight, secondWeight = variant[first + 1].Reading().weight;
+    if (std::min(firstWeight, secondWeight) >= ExcellentWeight && meantWeight < GoodWeight)
+        return CleanLetter;
+    return edit.cost + std::max(0, (firstWeight + secondWeight) / 2 - meantWeight);
+}
+
+/// The piece that the letters at `first` and after it make together, with its reading as the letter: their own piece
+/// when they share one, else the line graph's piece from the start of the first to the end of the second.
+std::optional<CPathStep> CSpeller::FindJoinedPiece(const CContextVariant& variant, int first, Letter meant) const {
+    const CContextLetter& left = variant[first];
+    const CContextLetter& right = variant[first + 1];
+    const auto takesWholePiece = [&](int index) {
+        return (index == 0 || variant[index - 1].piece != variant[index].piece) &&
+               (index + 1 == variant.LetterCount() || variant[index + 1].piece != variant[index].piece);
+    };
+    CImageRecognizer* whole = nullptr;
+    if (left.piece == right.piece) {
+        if ((first > 0 && variant[first - 1].piece == left.piece) ||
+            (first + 2 < variant.LetterCount() && variant[first + 2].piece == left.piece))
+            return std::nullopt;
+        whole = left.arc;
+    } else {
+        if (!takesWholePiece(first) || !takesWholePiece(first + 1) || &left.arc->To() != &right.arc->From())
+            return std::nullopt;
+        const CImageSplitter& end = right.arc->To();
+        whole = left.arc->From().Arcs<CImageRecognizer>().Find(
+            [&](const CImageRecognizer& arc) { return &arc.To() == &end && arc.HasReadings(); });
+    }
+    if (whole == nullptr)
+        return std::nullopt;
+    const int reading = FindReadingOf(whole->result, meant);
+    if (reading < 0)
+        return std::nullopt;
+    return CPathStep{
+        .arc = whole, .grapheme = whole->result[reading].grapheme, .variantIndex = static_cast<int8_t>(reading)};
+}
+
 int CSpeller::FindReadingOf(const CContextLetter& letter, Letter wanted) const {
+    return FindReadingOf(letter.arc->result, wanted);
+}
+
+/// The index of the best reading that may stand for the letter, or -1.
+int CSpeller::FindReadingOf(const CRecResult& readings, Letter wanted) const {
     const CGridMap& letterMap = model->Analizer().GetLetterMap(model->Pass());
-    const CRecResult& readings = letter.arc->result;
     int best = -1;
     for (int i = 0; i < readings.Count(); i++)
         if (letterMap.HasLetter(readings[i].grapheme, wanted, false) &&
@@ -257,10 +322,31 @@ int CSpeller::FindReadingOf(const CContextLetter& letter, Letter wanted) const {
     return best;
 }
 
+/// Gives the copy a letter for each letter of the match, where pairs of letters stand for one or one for two; the
+/// positions are renumbered to the match's word.
+void CSpeller::TakePairEdits(const CMatch& match, Cvx::CFastArray<int, 100>& positions, CContextVariant& copy) const {
+    if (std::ranges::all_of(match.edits, [](const auto& edit) { return edit.ReadCount() == edit.MeantCount(); }))
+        return;
+    // From the last so that the positions before an edit stay as they are.
+    for (const Morphology::CLookAlikeEdit& edit : std::views::reverse(match.edits)) {
+        const int first = positions[edit.position];
+        if (edit.ReadCount() == 2) {
+            const auto joined = FindJoinedPiece(copy, first, edit.meant);
+            CVX_ASSERT(joined.has_value());
+            copy.JoinLetters(first, *joined, edit.meant);
+        } else if (edit.MeantCount() == 2) {
+            copy.SplitLetter(first, edit.meant, edit.meantSecond);
+        }
+    }
+    positions = SpelledPositions(copy);
+}
+
 /// The pieces whose letters the match changed are read as the classifiers read them for the new letters.
 void CSpeller::TakeMeantReadings(const CMatch& match, std::span<const int> positions, CContextVariant& copy) const {
     for (const Morphology::CLookAlikeEdit& edit : match.edits) {
-        CContextLetter& letter = copy[positions[edit.position]];
+        if (edit.ReadCount() != 1 || edit.MeantCount() != 1)
+            continue;
+        CContextLetter& letter = copy[positions[PlaceInMatch(match, edit)]];
         if (const int meant = FindReadingOf(letter, edit.meant); meant >= 0) {
             letter.grapheme = letter.arc->result[meant].grapheme;
             letter.variantIndex = static_cast<int8_t>(meant);
@@ -281,7 +367,8 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     copy->lengthAllowance = word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
     copy->recognitionWeight -= lookAlikeCost;
 
-    const auto positions = SpelledPositions(variant);
+    auto positions = SpelledPositions(variant);
+    TakePairEdits(match, positions, *copy);
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "context/analysis/ContextVariant.h"
 #include "platform/morphology/ContextPattern.h"
 
 namespace Draveth {
 
 class CContextFragment;
+class CRecResult;
 
 /// Looks the variants of a list up in dictionaries. A speller serves for one look-up.
 class CSpeller final : private Morphology::CContextPattern {
@@ -38,7 +41,13 @@ private:
     bool IsWorthUndoing(const Morphology::CMatch& match, const CContextVariant& variant, int& cost) const;
     int LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit) const;
     static constexpr int CleanLetter = -1;
+    int JoinCost(const CContextVariant& variant, std::span<const int> positions,
+                 const Morphology::CLookAlikeEdit& edit) const;
+    std::optional<CPathStep> FindJoinedPiece(const CContextVariant& variant, int first, Letter meant) const;
     int FindReadingOf(const CContextLetter& letter, Letter wanted) const;
+    int FindReadingOf(const CRecResult& readings, Letter wanted) const;
+    void TakePairEdits(const Morphology::CMatch& match, Cvx::CFastArray<int, 100>& positions,
+                       CContextVariant& copy) const;
     void TakeMeantReadings(const Morphology::CMatch& match, std::span<const int> positions,
                            CContextVariant& copy) const;
     void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant, int lookAlikeCost);

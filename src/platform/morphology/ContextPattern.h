@@ -25,7 +25,8 @@ struct CJoint {
     int length;
 };
 
-/// A letter of the word that the dictionary has in place of the letter read there, a look-alike of it.
+/// A letter of the word that the dictionary has in place of the letter read there, a look-alike of it. A letter may
+/// also stand for two read ones, or two for one: the second of a pair is then not 0.
 struct CLookAlikeEdit {
     /// In the pattern word.
     int position;
@@ -33,6 +34,13 @@ struct CLookAlikeEdit {
     Tongara::Letter meant;
     /// From the look-alike table: how rarely the classifiers make this confusion.
     int cost;
+    /// The letter at the next position of the pattern word that the edit takes in as well.
+    Tongara::Letter readSecond = 0;
+    /// The letter that the word has after `meant` in the place of the one read.
+    Tongara::Letter meantSecond = 0;
+
+    int ReadCount() const { return readSecond != 0 ? 2 : 1; }
+    int MeantCount() const { return meantSecond != 0 ? 2 : 1; }
 };
 
 /// One way to read a word of a pattern. What it points to lasts only for the call.
@@ -48,7 +56,8 @@ struct CMatch {
     /// It is a name that lacks its capital.
     bool hasIrregularCase = false;
     std::span<const CJoint> joints;
-    /// Letters that are none of the candidates of their position. Only a word with no match of its own has them.
+    /// Letters that are none of the candidates of their position, in the order of the positions. Only a word with no
+    /// match of its own has them; with a pair among them, the word is not as long as the pattern word.
     std::span<const CLookAlikeEdit> edits;
 };
 

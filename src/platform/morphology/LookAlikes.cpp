@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/corvix/Text.h"
+#include "platform/tongara/LetterString.h"
 
 namespace Morphology {
 namespace {
@@ -13,10 +14,18 @@ constexpr std::string_view StandardText =
 #include "embedded/look-alike-edits.txt.inc"
     ;
 
-/// The letter of a field that holds one character, or 0.
-Tongara::Letter SingleLetter(std::string_view field) {
+/// The letters of a field of one or two characters; none for a longer field or one with a character that is no letter.
+Tongara::CLetterString LettersOf(std::string_view field) {
     const std::u16string text = Cvx::ToUtf16(field);
-    return text.size() == 1 ? Tongara::GetLetterFromUnicode(text.front()) : Tongara::Letter{0};
+    Tongara::CLetterString letters;
+    if (text.size() > 2)
+        return letters;
+    for (char16_t character : text)
+        if (const Tongara::Letter letter = Tongara::GetLetterFromUnicode(character); letter != 0)
+            letters += letter;
+    if (letters.size() != text.size())
+        letters.clear();
+    return letters;
 }
 
 int Number(std::string_view field) {
@@ -34,12 +43,19 @@ CLookAlikeTable::CLookAlikeTable(std::string_view text) {
             continue;
         const std::vector<std::string_view> fields = Cvx::Split(line);
         CVX_ASSERT(fields.size() == 4);
-        const Tongara::Letter meant = SingleLetter(fields[0]), read = SingleLetter(fields[1]);
-        if (meant != 0 && read != 0 && meant != read)
-            entries.push_back({read, meant, Number(fields[3])});
+        const Tongara::CLetterString meant = LettersOf(fields[0]), read = LettersOf(fields[1]);
+        // Two letters for two would be two edits, which the walk tries one by one.
+        if (meant.empty() || read.empty() || meant == read || meant.size() + read.size() > 3)
+            continue;
+        entries.push_back({.read = read[0],
+                           .meant = meant[0],
+                           .cost = Number(fields[3]),
+                           .readSecond = read.size() == 2 ? read[1] : Tongara::Letter{0},
+                           .meantSecond = meant.size() == 2 ? meant[1] : Tongara::Letter{0}});
     }
     std::ranges::sort(entries, [](const CLookAlike& a, const CLookAlike& b) {
-        return std::tie(a.read, a.cost, a.meant) < std::tie(b.read, b.cost, b.meant);
+        return std::tie(a.read, a.cost, a.meant, a.readSecond, a.meantSecond) <
+               std::tie(b.read, b.cost, b.meant, b.readSecond, b.meantSecond);
     });
 }
 

@@ -8,24 +8,27 @@
 
 namespace Morphology {
 
-/// A letter that the classifiers read in place of another on worn print, and what taking it back costs.
+/// A letter that the classifiers read in place of another on worn print, and what taking it back costs. Either side
+/// may also be two letters: a letter that fell apart into two ("xv" for "w"), or two that ran together ("m" for "rn").
 struct CLookAlike {
     Tongara::Letter read = 0;
     Tongara::Letter meant = 0;
     /// Higher for the rarer confusions.
     int cost = 0;
+    /// The second letter of a pair, or 0.
+    Tongara::Letter readSecond = 0;
+    Tongara::Letter meantSecond = 0;
 
     friend auto operator<=>(const CLookAlike&, const CLookAlike&) = default;
 };
 
-/// The letters that may have been meant where one was read, one for one. Pairs read for one letter or one for a pair
-/// are left out: a reading of a word has a letter for each piece, so only a new path through the pieces can undo them.
+/// The letters that may have been meant where one or two were read.
 class CLookAlikeTable {
 public:
     /// Lines of "MEANT READ COUNT COST"; "#" starts a comment.
     explicit CLookAlikeTable(std::string_view text);
 
-    /// By cost, cheapest first.
+    /// Those whose reading starts with the letter, by cost, cheapest first.
     std::span<const CLookAlike> Of(Tongara::Letter read) const;
     int Size() const { return static_cast<int>(entries.size()); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/morphology/LookAlikes.h"
 #include "platform/morphology/WordWalker.h"
+#include "platform/tongara/CaseMapping.h"
 
 namespace Morphology {
 namespace {
@@ -26,6 +27,13 @@ constexpr int MaxLookAlikeSteps = 4000;
 /// At most one look-alike in a short word, where one letter more or less makes any other short word.
 int MaxLookAlikesIn(size_t length) {
     return length < 2 ? 0 : length < 5 ? 1 : 2;
+}
+
+/// The same letters but for their case.
+bool IsSameWord(LetterView a, LetterView b) {
+    return a.size() == b.size() && std::ranges::equal(a, b, [](Letter x, Letter y) {
+               return x == y || Tongara::LinguisticCaseDifferenceOnly(x, y, 0);
+           });
 }
 
 bool HasWildcard(std::span<const LetterView> word) {
@@ -184,14 +192,20 @@ private:
             return;
         stepCount = 0;
         found.clear();
-        ExtendWithLookAlikes(start);
+        ExtendWithLookAlikes(start, 0);
         std::ranges::stable_sort(found, {}, &CLookAlikeSpelling::cost);
+        // Two words that are equally cheap to reach leave the letters as much in doubt as they were.
+        const auto isOtherWord = [&](const CLookAlikeSpelling& other) {
+            return other.cost == found.front().cost && !IsSameWord(other.spelling, found.front().spelling);
+        };
+        if (std::ranges::any_of(found, isOtherWord))
+            return;
         for (size_t i = 0; i < found.size() && i < MaxLookAlikeMatches && !isStopped; i++)
             Send(found[i].verdict, found[i].spelling, found[i].edits);
     }
 
-    void ExtendWithLookAlikes(const CCursors& cursors) {
-        const int position = spelling.size();
+    // `position` is the place in the pattern word, which a pair of letters makes differ from the spelling's length.
+    void ExtendWithLookAlikes(const CCursors& cursors, int position) {
         if (position == std::ssize(word)) {
             if (!edits.empty())
                 for (int form = 0; form < WordFormCount; form++)
@@ -201,35 +215,54 @@ private:
         const LetterView candidates = word[position];
         for (size_t i = 0; i < candidates.size(); i++)
             if (candidates.find(candidates[i]) == i)
-                StepWithLookAlikes(cursors, candidates[i]);
+                StepWithLookAlikes(cursors, std::span(&candidates[i], 1), position + 1);
         if (edits.size() >= maxEdits)
             return;
+        const LetterView nextCandidates = position + 1 < std::ssize(word) ? word[position + 1] : LetterView();
         for (size_t i = 0; i < candidates.size(); i++) {
             if (candidates.find(candidates[i]) < i || IsSeparator(candidates[i]))
                 continue;
             for (const CLookAlike& lookAlike : lookAlikes.Of(candidates[i])) {
                 if (editCost + lookAlike.cost > MaxLookAlikeCost)
                     break;
-                if (candidates.find(lookAlike.meant) != LetterView::npos || IsSeparator(lookAlike.meant))
+                if (IsSeparator(lookAlike.meant) || IsSeparator(lookAlike.meantSecond))
                     continue;
-                edits.push_back({position, lookAlike.read, lookAlike.meant, lookAlike.cost});
+                const bool takesPair = lookAlike.readSecond != 0;
+                if (takesPair && (nextCandidates.find(lookAlike.readSecond) == LetterView::npos ||
+                                  IsSeparator(lookAlike.readSecond)))
+                    continue;
+                // Where the position may be the meant letter anyway, the plain walk has tried it.
+                if (!takesPair && lookAlike.meantSecond == 0 && candidates.find(lookAlike.meant) != LetterView::npos)
+                    continue;
+                edits.push_back({.position = position,
+                                 .read = lookAlike.read,
+                                 .meant = lookAlike.meant,
+                                 .cost = lookAlike.cost,
+                                 .readSecond = lookAlike.readSecond,
+                                 .meantSecond = lookAlike.meantSecond});
                 editCost += lookAlike.cost;
-                StepWithLookAlikes(cursors, lookAlike.meant);
+                const Letter meant[] = {lookAlike.meant, lookAlike.meantSecond};
+                StepWithLookAlikes(cursors, std::span(meant, lookAlike.meantSecond != 0 ? 2 : 1),
+                                   position + (takesPair ? 2 : 1));
                 editCost -= lookAlike.cost;
                 edits.pop_back();
             }
         }
     }
 
-    void StepWithLookAlikes(const CCursors& cursors, Letter letter) {
+    void StepWithLookAlikes(const CCursors& cursors, std::span<const Letter> letters, int nextPosition) {
         if (++stepCount > MaxLookAlikeSteps)
             return;
-        const CCursors next = Advance(cursors, letter);
+        CCursors next = Advance(cursors, letters.front());
+        if (!next.empty() && letters.size() == 2)
+            next = Advance(next, letters.back());
         if (next.empty())
             return;
-        spelling.push_back(letter);
-        ExtendWithLookAlikes(next);
-        spelling.pop_back();
+        for (Letter letter : letters)
+            spelling.push_back(letter);
+        ExtendWithLookAlikes(next, nextPosition);
+        for (size_t i = 0; i < letters.size(); i++)
+            spelling.pop_back();
     }
 
     void Remember(const CCursors& cursors, WordForm form) {

@@ -94,6 +94,26 @@ TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoo
         EXPECT_EQ(Read(printed, index, readings), read) << printed;
 }
 
+TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheFirstOfThem) {
+    // "likely" with its "li" one piece, which no cut of the line parts.
+    const auto read = [&](std::vector<CHandReading> readings) {
+        std::vector<CHandPiece> pieces = PiecesOf("likely");
+        pieces.erase(pieces.begin());
+        pieces.front() = {0, 2, std::move(readings)};
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        CHandBuiltWord word(analizer, "likely", pieces);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
+    };
+    EXPECT_EQ(read({{"h", 46}, {"l", 46}}), "likely!");
+    // A weak "l", or a clean "h", leaves the unknown word as it was read.
+    for (const std::vector<CHandReading>& readings : {std::vector<CHandReading>{{"h", 46}, {"l", 30}}, {{"h", 55}}}) {
+        const std::string word = read(readings);
+        EXPECT_TRUE(word.starts_with("hk") && !word.ends_with("!")) << word;
+    }
+}
+
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
     for (const std::string word : {"hath", "heareth", "fear'd", "Hannah", "earth-bred", "ne'er", "Jan."})
         EXPECT_EQ(Read(word), Cvx::ToLowerAscii(word) + "!");

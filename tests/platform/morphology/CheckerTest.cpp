@@ -32,6 +32,14 @@ CLetterString LettersOf(std::string_view text) {
     return letters;
 }
 
+/// The one or two letters of a side of a look-alike edit.
+CLetterString EditLetters(Tongara::Letter first, Tongara::Letter second) {
+    CLetterString letters(1, first);
+    if (second != 0)
+        letters += second;
+    return letters;
+}
+
 std::string TextOf(CLetterString letters) {
     std::ranges::replace(letters, "CARRY"_letter, "~"_letter);
     return Cvx::ToUtf8(letters.GetUnicodeText());
@@ -62,8 +70,8 @@ struct CRecorder final : CContextPattern {
         for (const CJoint& joint : match.joints)
             text += Cvx::Format(" %d+%d", joint.position, joint.length);
         for (const CLookAlikeEdit& edit : match.edits)
-            text += Cvx::Format(" %d:", edit.position) + TextOf(CLetterString(1, edit.read)) + ">" +
-                    TextOf(CLetterString(1, edit.meant));
+            text += Cvx::Format(" %d:", edit.position) + TextOf(EditLetters(edit.read, edit.readSecond)) + ">" +
+                    TextOf(EditLetters(edit.meant, edit.meantSecond));
         matches.emplace(TextOf(match.word), text);
         return true;
     }
@@ -240,14 +248,19 @@ TEST_F(CheckerTest, ADamagedFileIsANamedErrorOrHarmless) {
     }
 }
 
-TEST(LookAlikeTableTest, KeepsLetterForLetterEditsCheapestFirst) {
+TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
     const CLookAlikeTable table(
-        "# MEANT READ COUNT COST\ny v 117 3\nm rn 50 4\nw vv 40 4\ne c 300 1\ny V 12 5\nr v 20 2\n");
-    EXPECT_EQ(table.Size(), 4);
+        "# MEANT READ COUNT COST\ny v 117 3\nm rn 50 4\nw vv 40 4\ne c 300 1\ny V 12 5\n"
+        "r v 20 2\nri n 30 4\nth tb 10 5\n");
+    // Two letters for two are two edits, which the table does not keep.
+    EXPECT_EQ(table.Size(), 7);
     const auto ofV = table.Of("v"_letter);
-    ASSERT_EQ(ofV.size(), 2u);
+    ASSERT_EQ(ofV.size(), 3u);
     EXPECT_EQ(ofV[0], (CLookAlike{"v"_letter, "r"_letter, 2}));
     EXPECT_EQ(ofV[1], (CLookAlike{"v"_letter, "y"_letter, 3}));
+    EXPECT_EQ(ofV[2], (CLookAlike{.read = "v"_letter, .meant = "w"_letter, .cost = 4, .readSecond = "v"_letter}));
+    EXPECT_EQ(table.Of("n"_letter).front(),
+              (CLookAlike{.read = "n"_letter, .meant = "r"_letter, .cost = 4, .meantSecond = "i"_letter}));
     EXPECT_TRUE(table.Of("x"_letter).empty());
     // The committed table comes from the engine's confusions and holds the look-alikes of worn print.
     EXPECT_GT(StandardLookAlikes().Size(), 30);
@@ -255,7 +268,7 @@ TEST(LookAlikeTableTest, KeepsLetterForLetterEditsCheapestFirst) {
 }
 
 TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
-    for (const char* word : {"they", "the", "by", "family", "little", "May"})
+    for (const char* word : {"they", "the", "by", "family", "little", "May", "when", "own", "nothing", "tried", "like"})
         builder.Add(LettersOf(word));
     Open();
     const auto lookAlikes = [&](std::string_view word) {
@@ -269,6 +282,15 @@ TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
              {"bv", "by 100 1:v>y"},
              {"littie", "little 100 4:i>l"},
              {"famiiv", "family 100 4:i>l 5:v>y"},
+             // A letter fallen apart into two, and two run together into one.
+             {"xvhen", "when 100 0:xv>w"},
+             {"oxvn", "own 100 1:xv>w"},
+             {"nothmg", "nothing 100 4:m>in"},
+             {"tned", "tried 100 1:n>ri"},
+             {"hke", "like 100 0:h>li"},
+             {"xvhcn", "when 100 0:xv>w 3:c>e"},
+             // A pair counts as one edit of the two a word may have.
+             {"xvhcm", ""},
              // A name is not reached from a word in small letters, nor a word from a name.
              {"mav", ""},
              {"Thev", "They 100 3:v>y"},
