@@ -70,10 +70,11 @@ public:
         for (wordIndex = 0; wordIndex < pattern.WordCount() && !isStopped; wordIndex++) {
             word = pattern.Word(wordIndex);
             matchCount = stepCount = 0;
-            if (word.size() <= LongestWord)
+            if (word.size() <= LongestWord) {
                 Extend(start);
-            if (matchCount == 0 && pattern.undoesLookAlikes && !isStopped && !HasWildcard(word))
-                UndoLookAlikes(start);
+                if (matchCount == 0 && pattern.undoesLookAlikes && !isStopped && !HasWildcard(word))
+                    UndoLookAlikes(start);
+            }
             total += matchCount;
         }
         return total;

@@ -304,6 +304,13 @@ TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
          })
         EXPECT_EQ(lookAlikes(word), found) << word;
     EXPECT_TRUE(Suggest(Spell("thev")).empty());
+
+    // A compound as long as a word may be is mended; a longer one is no word, and its walk would only go deep.
+    std::string compound;
+    for (int i = 0; i < 84; i++)
+        compound += "by-";
+    EXPECT_EQ(Suggest(Spell(compound + "thc"), Compounds::OneLanguage, true).size(), 1u);
+    EXPECT_TRUE(Suggest(Spell(compound + "by-thc"), Compounds::OneLanguage, true).empty());
 }
 
 }  // namespace
