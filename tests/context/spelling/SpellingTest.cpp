@@ -84,6 +84,10 @@ TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoo
         {"family", 4, {{"i", 45}, {"l", 44}}, "family!"},
         // A y that reads as nothing but a clean v stays a v.
         {"they", 3, {{"v", 55}}, "thev"},
+        // Where the classifiers never read the letter that the dictionary has, the look-alike is preferred to any
+        // other word that a weak letter lets in.
+        {"remarkably", 9, {{"v", 20}}, "remarkably!"},
+        {"incomprehensibly", 15, {{"v", 20}}, "incomprehensibly!"},
         // A clean unknown word, a name, a word with a capital inside and a number stay as they are.
         {"anteries", 1, {{"n", 55}}, "anteries"},
         {"Bradfar", 0, {}, "bradfar"},

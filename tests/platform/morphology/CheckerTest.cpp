@@ -268,7 +268,8 @@ TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
 }
 
 TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
-    for (const char* word : {"they", "the", "by", "family", "little", "May", "when", "own", "nothing", "tried", "like"})
+    for (const char* word :
+         {"they", "the", "by", "family", "little", "May", "when", "own", "nothing", "tried", "like", "fame", "tame"})
         builder.Add(LettersOf(word));
     Open();
     const auto lookAlikes = [&](std::string_view word) {
@@ -300,7 +301,12 @@ TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
              {"fcmiiv", ""},
              // Short words have look-alikes everywhere: one edit at most.
              {"tbv", ""},
+             {"thcv", ""},
              {"xyzzv", ""},
+             // Two rare look-alikes cost more than a word the dictionary lacks is likely to.
+             {"notlmg", ""},
+             // "fame" and "tame" are as cheap to reach: the dictionary cannot say which was printed.
+             {"lame", ""},
          })
         EXPECT_EQ(lookAlikes(word), found) << word;
     EXPECT_TRUE(Suggest(Spell("thev")).empty());
