@@ -44,12 +44,15 @@ CLookAlikeTable::CLookAlikeTable(std::string_view text) {
         const std::vector<std::string_view> fields = Cvx::Split(line);
         CVX_ASSERT(fields.size() == 4);
         const Tongara::CLetterString meant = LettersOf(fields[0]), read = LettersOf(fields[1]);
+        // The walk's ceiling on the summed cost, and the speller's charge, hold only for edits that cost something.
+        const int count = Number(fields[2]), cost = Number(fields[3]);
+        CVX_ASSERT(count > 0 && cost > 0);
         // Two letters for two would be two edits, which the walk tries one by one.
         if (meant.empty() || read.empty() || meant == read || meant.size() + read.size() > 3)
             continue;
         entries.push_back({.read = read[0],
                            .meant = meant[0],
-                           .cost = Number(fields[3]),
+                           .cost = cost,
                            .readSecond = read.size() == 2 ? read[1] : Tongara::Letter{0},
                            .meantSecond = meant.size() == 2 ? meant[1] : Tongara::Letter{0}});
     }

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Text.h"
 #include "platform/morphology/ContextPattern.h"
 #include "platform/morphology/Dictionary.h"
@@ -262,6 +263,9 @@ TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
     EXPECT_EQ(table.Of("n"_letter).front(),
               (CLookAlike{.read = "n"_letter, .meant = "r"_letter, .cost = 4, .meantSecond = "i"_letter}));
     EXPECT_TRUE(table.Of("x"_letter).empty());
+    for (const char* damaged :
+         {"y v 117\n", "y v 117 3 1\n", "y v many 3\n", "y v 117 3x\n", "y v 117 0\n", "y v 117 -2\n"})
+        EXPECT_THROW(CLookAlikeTable{damaged}, Cvx::CException) << damaged;
     // The committed table comes from the engine's confusions and holds the look-alikes of worn print.
     EXPECT_GT(StandardLookAlikes().Size(), 30);
     EXPECT_FALSE(StandardLookAlikes().Of("v"_letter).empty());
