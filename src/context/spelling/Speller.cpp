@@ -1,18 +1,22 @@
 #include "context/spelling/Speller.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ranges>
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/models/Model.h"
+#include "context/search/PathStep.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
 #include "fragment/splitters/ImageSplitter.h"
+#include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/morphology/Dictionary.h"
+#include "platform/tongara/CaseMapping.h"
 
 namespace Draveth {
 namespace {
@@ -120,6 +124,12 @@ bool HasCapitalInside(const CContextVariant& variant, std::span<const int> posit
     return false;
 }
 
+bool IsSameWordButCase(LetterView a, LetterView b) {
+    return a.size() == b.size() && std::ranges::equal(a, b, [](Letter x, Letter y) {
+               return x == y || Tongara::LinguisticCaseDifferenceOnly(x, y, 0);
+           });
+}
+
 /// The place in the match's word of the position of an edit in the pattern word.
 int PlaceInMatch(const CMatch& match, const Morphology::CLookAlikeEdit& edit) {
     int place = edit.position;
@@ -142,6 +152,110 @@ void CSpeller::Check() {
     undoesLookAlikes = true;
     if (CollectWords())
         CParlexMorphologyHolder::GetChecker().Check(*this);
+    // A dot is taken back only for a word that no reading of the pieces as they are makes.
+    if (!hasMatch)
+        list.ForEach([&](CContextVariant& variant) { JoinCutOffDots(variant); });
+    if (!joinedDots.IsEmpty()) {
+        ClearWords();
+        sources.clear();
+        if (CollectWords(joinedDots))
+            CParlexMorphologyHolder::GetChecker().Check(*this);
+    }
+    DropUnusedPieces();
+}
+
+/// Takes the pieces made for the look-up, which no variant took, out of the graph again, so that nothing after the
+/// look-up meets them.
+void CSpeller::DropUnusedPieces() {
+    joinedDots.DeleteAll();
+    if (madePieces.empty())
+        return;
+    const auto isUsed = [&](const CImageRecognizer* piece) {
+        return std::ranges::any_of(list, [&](const CContextVariant& variant) {
+            for (int i = 0; i < variant.LetterCount(); i++)
+                if (variant[i].arc == piece)
+                    return true;
+            return false;
+        });
+    };
+    for (CImageRecognizer* piece : madePieces)
+        if (!isUsed(piece))
+            piece->From().DeleteArcsIf([&](const CGLDArc& arc) { return &arc == piece; });
+    madePieces.clear();
+}
+
+/// A mark inside a word beside a letter may be the dot of an "i" or "j" that print or the cut set apart: "si'de". The
+/// two pieces are read as one; where that reads as the dotted letter, a copy with it is looked up too, and is kept
+/// only if a dictionary has it.
+void CSpeller::JoinCutOffDots(const CContextVariant& variant) {
+    if (variant.errorCount != 0 || variant.flags.Has(VariantFlag::NotForDictionary))
+        return;
+    const auto positions = SpelledPositions(variant);
+    for (int k = 1; k + 1 < std::ssize(positions); k++) {
+        const int mark = positions[k];
+        if (!IsDotLikeMark(variant, mark) || !IsLetterInWord(variant, positions[k - 1]) ||
+            !IsLetterInWord(variant, positions[k + 1]) || variant[mark].flags.Has(ContextLetterFlag::AfterSpaceMark) ||
+            variant[positions[k + 1]].flags.Has(ContextLetterFlag::AfterSpaceMark))
+            continue;
+        // The letter before the mark, or the one after it.
+        for (const int first : {positions[k - 1], mark}) {
+            if (positions[first == mark ? k + 1 : k] != first + 1)
+                continue;
+            const auto joined = FindDottedPiece(variant, first);
+            if (!joined)
+                continue;
+            auto copy = std::make_unique<CContextVariant>(variant);
+            copy->recognitionWeight += StepWeight(*joined->arc, joined->variantIndex) -
+                                       StepWeight(*variant[first].arc, variant[first].variantIndex) -
+                                       StepWeight(*variant[first + 1].arc, variant[first + 1].variantIndex);
+            copy->JoinLetters(first, *joined, joined->letter);
+            joinedDots.AddLast(copy.release());
+            break;
+        }
+    }
+}
+
+/// A letter of a word, not a digit or a sign: one that has a case.
+bool CSpeller::IsLetterInWord(const CContextVariant& variant, int index) const {
+    const LetterView letters = variant.GetLetters(index);
+    return !letters.empty() && std::ranges::all_of(letters, [](Letter letter) {
+        return Tongara::LinguisticLetterCase(letter) != LetterCase::None;
+    });
+}
+
+bool CSpeller::IsDotLikeMark(const CContextVariant& variant, int index) const {
+    const LetterView letters = variant.GetLetters(index);
+    return !letters.empty() && std::ranges::all_of(letters, [](Letter letter) {
+        return letter == LetterApostrophe || letter == LetterPeriod || letter == LetterComma;
+    });
+}
+
+/// The piece over the letters at `first` and after it, read as a dotted small letter well enough to stand for both.
+std::optional<CSpeller::CJoinedStep> CSpeller::FindDottedPiece(const CContextVariant& variant, int first) {
+    const CContextLetter& left = variant[first];
+    const CContextLetter& right = variant[first + 1];
+    if (left.arc == right.arc || &left.arc->To() != &right.arc->From())
+        return std::nullopt;
+    const auto takesWholePiece = [&](int index) {
+        return (index == 0 || variant[index - 1].arc != variant[index].arc) &&
+               (index + 1 == variant.LetterCount() || variant[index + 1].arc != variant[index].arc);
+    };
+    if (!takesWholePiece(first) || !takesWholePiece(first + 1))
+        return std::nullopt;
+    // Only a stem can lose its dot: a wider letter beside the mark would be two letters read as one.
+    const int stem = IsDotLikeMark(variant, first) ? first + 1 : first;
+    const bool isStem = NarrowGraphemes.Has(variant[stem].grapheme) || variant.HasCandidate(stem, "t"_letter) ||
+                        DottedStickGraphemes.Has(variant[stem].grapheme) || variant.HasCandidate(stem, "j"_letter) ||
+                        variant.HasCandidate(stem, "J"_letter);
+    if (!isStem)
+        return std::nullopt;
+    CImageRecognizer* whole = FindOrMakeWholePiece(*left.arc, *right.arc);
+    if (whole == nullptr || whole->BestWeight() < ExcellentWeight)
+        return std::nullopt;
+    for (const Letter dotted : {"i"_letter, "j"_letter})
+        if (FindReadingOf(whole->result, dotted) == 0)
+            return CJoinedStep{{.arc = whole, .grapheme = whole->result[0].grapheme, .variantIndex = 0}, dotted};
+    return std::nullopt;
 }
 
 void CSpeller::Suggest() {
@@ -167,8 +281,12 @@ void CSpeller::TakeModelLanguages() {
 }
 
 bool CSpeller::CollectWords() {
+    return CollectWords(list);
+}
+
+bool CSpeller::CollectWords(CVariantList& variants) {
     CVX_ASSERT(WordCount() == 0);
-    for (CContextVariant& variant : list) {
+    for (CContextVariant& variant : variants) {
         if (model ? variant.flags.Has(VariantFlag::NotForDictionary)
                   : variant.FindCandidate(0, variant.LetterCount(), LetterUnknown) >= 0)
             continue;
@@ -187,13 +305,42 @@ bool CSpeller::OnMatch(const CMatch& match) {
     int lookAlikeCost = 0;
     if (!match.edits.empty() && !IsWorthUndoing(match, variant, lookAlikeCost))
         return true;
-    if (model)
+    if (!match.edits.empty() && !IsClearestLookAlike(match, variant, lookAlikeCost))
+        return true;
+    hasMatch = true;
+    if (model) {
         AddConfirmedCopy(match, variant, lookAlikeCost);
-    else if (variant.HasSeveralCandidates())
+        if (!match.edits.empty())
+            lookAlikeCopies.push_back({&variant, list.First(), lookAlikeCost, Tongara::CLetterString(match.word)});
+    } else if (variant.HasSeveralCandidates())
         variant.flags.Set(VariantFlag::MayBeProhibited);
     else
         matchedVariants->Take(variant);
     return true;
+}
+
+/// Of two words a look-alike away from one reading, neither is trusted unless the classifiers clearly prefer one; the
+/// copy made for the other is taken back.
+bool CSpeller::IsClearestLookAlike(const CMatch& match, const CContextVariant& variant, int cost) {
+    if (std::ranges::find(ambiguousSources, &variant) != ambiguousSources.end())
+        return false;
+    const auto rival = std::ranges::find_if(lookAlikeCopies, [&](const CLookAlikeCopy& other) {
+        return other.source == &variant && !IsSameWordButCase(other.word, match.word);
+    });
+    if (rival == lookAlikeCopies.end())
+        return true;
+    const bool isTie = std::abs(rival->cost - cost) <= LookAlikeTieMargin;
+    if (!isTie && rival->cost < cost)
+        return false;
+    std::erase_if(lookAlikeCopies, [&](const CLookAlikeCopy& other) {
+        if (other.source != &variant)
+            return false;
+        delete other.copy;
+        return true;
+    });
+    if (isTie)
+        ambiguousSources.push_back(&variant);
+    return !isTie;
 }
 
 bool CSpeller::IsBelievable(const CMatch& match, const CContextVariant& variant) const {
@@ -220,7 +367,7 @@ bool CSpeller::IsTurkishOnly() const {
     return dictionary && dictionary->GetLanguageId() == "Turkish"_language;
 }
 
-bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& variant, int& cost) const {
+bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& variant, int& cost) {
     CVX_ASSERT(model != nullptr);
     const auto positions = SpelledPositions(variant);
     // A name a look-alike away from the reading is another person, not a worn letter.
@@ -262,7 +409,7 @@ int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLoo
 /// over both, and that piece may be read as the meant letter. Then the classifiers' weights of the halves against that
 /// of the whole decide, as for a single letter.
 int CSpeller::JoinCost(const CContextVariant& variant, std::span<const int> positions,
-                       const Morphology::CLookAlikeEdit& edit) const {
+                       const Morphology::CLookAlikeEdit& edit) {
     const int first = positions[edit.position];
     if (positions[edit.position + 1] != first + 1)
         return CleanLetter;
@@ -278,7 +425,7 @@ int CSpeller::JoinCost(const CContextVariant& variant, std::span<const int> posi
 
 /// The piece that the letters at `first` and after it make together, with its reading as the letter: their own piece
 /// when they share one, else the line graph's piece from the start of the first to the end of the second.
-std::optional<CPathStep> CSpeller::FindJoinedPiece(const CContextVariant& variant, int first, Letter meant) const {
+std::optional<CPathStep> CSpeller::FindJoinedPiece(const CContextVariant& variant, int first, Letter meant) {
     const CContextLetter& left = variant[first];
     const CContextLetter& right = variant[first + 1];
     const auto takesWholePiece = [&](int index) {
@@ -294,9 +441,7 @@ std::optional<CPathStep> CSpeller::FindJoinedPiece(const CContextVariant& varian
     } else {
         if (!takesWholePiece(first) || !takesWholePiece(first + 1) || &left.arc->To() != &right.arc->From())
             return std::nullopt;
-        const CImageSplitter& end = right.arc->To();
-        whole = left.arc->From().Arcs<CImageRecognizer>().Find(
-            [&](const CImageRecognizer& arc) { return &arc.To() == &end && arc.HasReadings(); });
+        whole = FindOrMakeWholePiece(*left.arc, *right.arc);
     }
     if (whole == nullptr)
         return std::nullopt;
@@ -305,6 +450,28 @@ std::optional<CPathStep> CSpeller::FindJoinedPiece(const CContextVariant& varian
         return std::nullopt;
     return CPathStep{
         .arc = whole, .grapheme = whole->result[reading].grapheme, .variantIndex = static_cast<int8_t>(reading)};
+}
+
+/// The piece of the line from the start of one piece to the end of the next, which follows it: the graph's own where
+/// it has one, else one cut and classified now, so that a letter which fell apart in print may be read whole.
+CImageRecognizer* CSpeller::FindOrMakeWholePiece(CImageRecognizer& left, CImageRecognizer& right) {
+    CVX_ASSERT(&left.To() == &right.From());
+    CImageSplitter& from = left.From();
+    CImageSplitter& end = right.To();
+    if (CImageRecognizer* whole =
+            from.Arcs<CImageRecognizer>().Find([&](const CImageRecognizer& arc) { return &arc.To() == &end; }))
+        return whole->HasReadings() ? whole : nullptr;
+    std::unique_ptr<CImageRecognizer> made = left.HasImage() && right.HasImage() ? from.GetArcTo(end, true) : nullptr;
+    if (!made)
+        return nullptr;
+    CImageRecognizer& whole = from.AddArc(std::move(made), end);
+    madePieces.push_back(&whole);
+    whole.Prerecognize();
+    whole.Recognize(RivalPieces::Forbidden);
+    whole.FinishResult();
+    // The walks of the graph are over; the piece is for the copies of this look-up alone.
+    whole.Reject();
+    return whole.HasReadings() ? &whole : nullptr;
 }
 
 int CSpeller::FindReadingOf(const CContextLetter& letter, Letter wanted) const {
@@ -324,7 +491,7 @@ int CSpeller::FindReadingOf(const CRecResult& readings, Letter wanted) const {
 
 /// Gives the copy a letter for each letter of the match, where pairs of letters stand for one or one for two; the
 /// positions are renumbered to the match's word.
-void CSpeller::TakePairEdits(const CMatch& match, Cvx::CFastArray<int, 100>& positions, CContextVariant& copy) const {
+void CSpeller::TakePairEdits(const CMatch& match, Cvx::CFastArray<int, 100>& positions, CContextVariant& copy) {
     if (std::ranges::all_of(match.edits, [](const auto& edit) { return edit.ReadCount() == edit.MeantCount(); }))
         return;
     // From the last so that the positions before an edit stay as they are.

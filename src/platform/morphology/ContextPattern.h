@@ -77,6 +77,11 @@ public:
         wordBounds.push_back(positions.size());
     }
     int WordCount() const { return wordBounds.size() - 1; }
+    /// Forgets the words, so that the pattern may be put together afresh.
+    void ClearWords() {
+        positions.clear();
+        wordBounds = {0};
+    }
     std::span<const Tongara::LetterView> Word(int index) const {
         return {positions.begin() + wordBounds[index], positions.begin() + wordBounds[index + 1]};
     }

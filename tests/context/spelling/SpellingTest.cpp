@@ -88,8 +88,10 @@ TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoo
         // other word that a weak letter lets in.
         {"remarkably", 9, {{"v", 20}}, "remarkably!"},
         {"incomprehensibly", 15, {{"v", 20}}, "incomprehensibly!"},
-        // A clean unknown word, a name, a word with a capital inside and a number stay as they are.
+        // A clean unknown word, a word of another language, a name, a word with a capital inside and a number stay as
+        // they are.
         {"anteries", 1, {{"n", 55}}, "anteries"},
+        {"cou", 2, {{"u", 55}}, "cou"},
         {"Bradfar", 0, {}, "bradfar"},
         {"tHev", 3, {{"v", 40}, {"y", 38}}, "thev"},
         {"1850", 0, {}, "1850"},
