@@ -152,7 +152,7 @@ void CSpeller::Check() {
     undoesLookAlikes = true;
     if (CollectWords())
         CParlexMorphologyHolder::GetChecker().Check(*this);
-    // A dot is taken back only for a word that no reading of the pieces as they are makes.
+    // A dot is taken back only for a word that no reading of the pieces, nor a look-alike of one, makes.
     if (!hasMatch)
         list.ForEach([&](CContextVariant& variant) { JoinCutOffDots(variant); });
     if (!joinedDots.IsEmpty()) {
