@@ -465,6 +465,7 @@ CImageRecognizer* CSpeller::FindOrMakeWholePiece(CImageRecognizer& left, CImageR
     if (!made)
         return nullptr;
     CImageRecognizer& whole = from.AddArc(std::move(made), end);
+    whole.flags.Set(PieceFlag::CutForSpelling);
     madePieces.push_back(&whole);
     whole.Prerecognize();
     whole.Recognize(RivalPieces::Forbidden);
