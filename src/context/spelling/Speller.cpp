@@ -108,6 +108,30 @@ void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int>
     variant.shortestPiece = std::min(variant.shortestPiece, positionCount - partStart);
 }
 
+/// The place in the match's word of the position of an edit in the pattern word.
+int PlaceInMatch(const CMatch& match, const Morphology::CLookAlikeEdit& edit) {
+    int place = edit.position;
+    for (const Morphology::CLookAlikeEdit& earlier : match.edits)
+        if (earlier.position < edit.position)
+            place += earlier.MeantCount() - earlier.ReadCount();
+    return place;
+}
+
+/// A word that the dictionary has only with letters changed is never beyond doubt, and the runs of letters between
+/// the changes are as short as the pieces of a compound.
+void MarkLookAlikes(const CMatch& match, std::span<const int> positions, CContextVariant& variant) {
+    variant.flags.Set(VariantFlag::LookAlike);
+    int runStart = 0;
+    for (const Morphology::CLookAlikeEdit& edit : match.edits) {
+        const int place = PlaceInMatch(match, edit);
+        variant.shortestPiece = std::min(variant.shortestPiece, place - runStart);
+        runStart = place + edit.MeantCount();
+    }
+    // The end of the body counts as one more position of the last run.
+    const int positionCount = static_cast<int>(positions.size()) + 1;
+    variant.shortestPiece = std::min(variant.shortestPiece, positionCount - runStart);
+}
+
 /// A capital after a small letter: a name such as "McKay" or a code, which no dictionary word should replace. A
 /// position that may be either case is no evidence.
 bool HasCapitalInside(const CContextVariant& variant, std::span<const int> positions) {
@@ -128,15 +152,6 @@ bool IsSameWordButCase(LetterView a, LetterView b) {
     return a.size() == b.size() && std::ranges::equal(a, b, [](Letter x, Letter y) {
                return x == y || Tongara::LinguisticCaseDifferenceOnly(x, y, 0);
            });
-}
-
-/// The place in the match's word of the position of an edit in the pattern word.
-int PlaceInMatch(const CMatch& match, const Morphology::CLookAlikeEdit& edit) {
-    int place = edit.position;
-    for (const Morphology::CLookAlikeEdit& earlier : match.edits)
-        if (earlier.position < edit.position)
-            place += earlier.MeantCount() - earlier.ReadCount();
-    return place;
 }
 
 }  // namespace
@@ -514,9 +529,11 @@ void CSpeller::TakeMeantReadings(const CMatch& match, std::span<const int> posit
         if (edit.ReadCount() != 1 || edit.MeantCount() != 1)
             continue;
         CContextLetter& letter = copy[positions[PlaceInMatch(match, edit)]];
-        if (const int meant = FindReadingOf(letter, edit.meant); meant >= 0) {
+        if (const int meant = FindReadingOf(letter, edit.meant); meant >= 0 && meant != letter.variantIndex) {
             letter.grapheme = letter.arc->result[meant].grapheme;
             letter.variantIndex = static_cast<int8_t>(meant);
+            if (meant > 0)
+                copy.flags.Clear(VariantFlag::FirstChoice);
         }
     }
 }
@@ -539,6 +556,8 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
+    if (!match.edits.empty())
+        MarkLookAlikes(match, positions, *copy);
     TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
 }

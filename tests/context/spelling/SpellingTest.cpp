@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "context/models/Model.h"
+#include "context/models/ModelTest.h"
+#include "context/models/WordModel.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
 #include "platform/corvix/Text.h"
@@ -41,6 +43,46 @@ protected:
         return Cvx::ToUtf16(folder.File("own.words"));
     }
 };
+
+/// The copies that the speller makes for a word model.
+class LookAlikeCopyTest : public ModelTest {
+protected:
+    const CParlexMorphologyHolder morphology;
+
+    LookAlikeCopyTest() { language->Item().kind = LanguageItemKind::BuiltInDictionary; }
+
+    /// The variants of the word's first-choice path, the piece at `index` read as `readings`.
+    void Spell(std::string_view printed, int index, std::vector<CHandReading> readings) {
+        CWordModel model(analizer, language->Item(), nullptr);
+        EXPECT_TRUE(model.VerifyAndPrepare());
+        std::vector<CHandPiece> pieces = PiecesOf(printed);
+        pieces[index].readings = std::move(readings);
+        word = std::make_unique<CHandBuiltWord>(analizer, printed, pieces);
+        Finish(model, *word, finished);
+    }
+
+    /// The confirmed copy of the best path that spells the word.
+    CContextVariant* CopyOf(std::string_view spelling) {
+        for (CContextVariant& variant : finished)
+            if (variant.IsConfirmed() && variant.errorCount == 0 && Cvx::ToUtf8(variant.Text()) == spelling)
+                return &variant;
+        return nullptr;
+    }
+
+    std::unique_ptr<CHandBuiltWord> word;
+    CVariantList finished;
+};
+
+TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsNeverBeyondDoubt) {
+    Spell("they", 3, {{"v", 40}, {"y", 38}});
+    CContextVariant* copy = CopyOf("they");
+    ASSERT_NE(copy, nullptr);
+    // It must not end the search for other readings, and it no longer reads every piece by its best reading.
+    EXPECT_TRUE(copy->flags.Has(VariantFlag::LookAlike));
+    EXPECT_FALSE(word->Word().IsConfidentVariant(*copy));
+    EXPECT_FALSE(copy->flags.Has(VariantFlag::FirstChoice));
+    EXPECT_EQ(copy->shortestPiece, 1);
+}
 
 TEST(OneLetterWordsTest, EachLanguageHasItsOwnOneLetterWords) {
     const struct {
@@ -84,10 +126,8 @@ TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoo
         {"family", 4, {{"i", 45}, {"l", 44}}, "family!"},
         // A y that reads as nothing but a clean v stays a v.
         {"they", 3, {{"v", 55}}, "thev"},
-        // Where the classifiers never read the letter that the dictionary has, the look-alike is preferred to any
-        // other word that a weak letter lets in.
-        {"remarkably", 9, {{"v", 20}}, "remarkably!"},
-        {"incomprehensibly", 15, {{"v", 20}}, "incomprehensibly!"},
+        // Where the classifiers never read the letter that the dictionary has, a weak letter lets in any word.
+        {"family", 5, {{"v", 20}}, "family!"},
         // A clean unknown word, a word of another language, a name, a word with a capital inside and a number stay as
         // they are.
         {"anteries", 1, {{"n", 55}}, "anteries"},
@@ -98,6 +138,13 @@ TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoo
     };
     for (const auto& [printed, index, readings, read] : cases)
         EXPECT_EQ(Read(printed, index, readings), read) << printed;
+    // A look-alike match is never so sure that it ends the search: the other words that the weak letter lets in
+    // compete with it.
+    for (const std::string_view printed : {"remarkably", "incomprehensibly"}) {
+        const std::string read = Read(printed, static_cast<int>(printed.size()) - 1, {{"v", 20}});
+        const std::string stem(printed.substr(0, printed.size() - 1));
+        EXPECT_TRUE(read == stem + "y!" || read == stem + "e!") << read;
+    }
 }
 
 TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheFirstOfThem) {
