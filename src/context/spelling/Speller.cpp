@@ -15,6 +15,7 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "platform/corvix/ScopeExit.h"
 #include "platform/morphology/Dictionary.h"
 #include "platform/tongara/CaseMapping.h"
 
@@ -162,6 +163,8 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
 }
 
 void CSpeller::Check() {
+    // Also when the look-up fails: the pieces it made must not outlive it.
+    const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
     // Only the best path is worth mending: a poorer one a look-alike away from a word is mostly a poorer cut.
     undoesLookAlikes = true;
@@ -176,7 +179,6 @@ void CSpeller::Check() {
         if (CollectWords(joinedDots))
             CParlexMorphologyHolder::GetChecker().Check(*this);
     }
-    DropUnusedPieces();
 }
 
 /// Takes the pieces made for the look-up, which no variant took, out of the graph again, so that nothing after the
@@ -484,8 +486,9 @@ CImageRecognizer* CSpeller::FindOrMakeWholePiece(CImageRecognizer& left, CImageR
     whole.Prerecognize();
     whole.Recognize(RivalPieces::Forbidden);
     whole.FinishResult();
-    // The walks of the graph are over; the piece is for the copies of this look-up alone.
+    // The walks of the graph are over; the piece is for the copies of this look-up alone, and later walks pass it by.
     whole.Reject();
+    whole.flags.Set(PieceFlag::ForLookUp);
     return whole.HasReadings() ? &whole : nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include "context/models/WordModel.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "platform/corvix/Text.h"
 #include "platform/morphology/DictionaryBuilder.h"
 #include "support/HandBuiltWord.h"
@@ -165,6 +167,27 @@ TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheF
         const std::string word = read(readings);
         EXPECT_TRUE(word.starts_with("hk") && !word.ends_with("!")) << word;
     }
+}
+
+TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
+    // "own" with its "w" read in two halves, and a piece over both that reads it whole.
+    const auto read = [&](bool isForLookUp) {
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        CHandBuiltWord word(
+            analizer, "oxvn",
+            {{0, 1, {{"o", 55}}}, {1, 2, {{"x", 45}}}, {2, 3, {{"v", 45}}}, {1, 3, {{"w", 55}}}, {3, 4, {{"n", 55}}}});
+        CImageRecognizer* whole = word.Word().WordGraph().cuts[word.Word().startPosition + 1]->Pieces().Find(
+            [](const CImageRecognizer& piece) { return piece.BestGrapheme() == "w"_grapheme; });
+        EXPECT_NE(whole, nullptr);
+        if (isForLookUp && whole != nullptr)
+            whole->flags.Set(PieceFlag::ForLookUp);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "");
+    };
+    EXPECT_EQ(read(false), "own");
+    // Only the look-up itself may read the halves as the whole.
+    EXPECT_EQ(read(true), "own~");
 }
 
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
