@@ -405,8 +405,13 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
             return false;
         cost += letterCost;
     }
+    // What the copy would get against what the reading has: a pair edit makes the copy a letter longer or shorter.
     const int length = variant.BodyLength();
-    const int gain = model->Allowance(length, match.value) - model->Allowance(length, variant.lengthAllowance);
+    int copyLength = length;
+    for (const Morphology::CLookAlikeEdit& edit : match.edits)
+        copyLength += edit.MeantCount() - edit.ReadCount();
+    const int gain =
+        model->Allowance(copyLength, CopyAllowance(match)) - model->Allowance(length, variant.lengthAllowance);
     // The copy competes with other cuts of the word too, which read no worse; half the gain is their due.
     return 2 * cost < gain;
 }
@@ -551,7 +556,7 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     copy->flags.Set(VariantFlag::IncludesDot, match.form == WordForm::BeforeFullStop);
     copy->flags.Set(VariantFlag::ProperName, match.isProperName);
     copy->trigramMisses = 0;
-    copy->lengthAllowance = word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
+    copy->lengthAllowance = CopyAllowance(match);
     copy->recognitionWeight -= lookAlikeCost;
 
     auto positions = SpelledPositions(variant);
@@ -563,6 +568,11 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
         MarkLookAlikes(match, positions, *copy);
     TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
+}
+
+/// A line without spaces between words matches any run of its letters, so a match there says less.
+int CSpeller::CopyAllowance(const CMatch& match) const {
+    return word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
 }
 
 void CSpeller::ApplyMatch(const CMatch& match, std::span<const int> positions, CContextVariant& variant) const {

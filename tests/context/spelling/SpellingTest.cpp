@@ -170,14 +170,16 @@ TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheF
 }
 
 TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
-    // "own" with its "w" read in two halves, and a piece over both that reads it whole.
+    // "where" with its "w" read in two halves, and a piece over both that reads it whole.
     const auto read = [&](bool isForLookUp) {
         CContextAnalizer analizer(language);
         analizer.CreateProcessors();
-        CHandBuiltWord word(
-            analizer, "oxvn",
-            {{0, 1, {{"o", 55}}}, {1, 2, {{"x", 45}}}, {2, 3, {{"v", 45}}}, {1, 3, {{"w", 55}}}, {3, 4, {{"n", 55}}}});
-        CImageRecognizer* whole = word.Word().WordGraph().cuts[word.Word().startPosition + 1]->Pieces().Find(
+        std::vector<CHandPiece> pieces = PiecesOf("xvhere");
+        pieces[0].readings = {{"x", 45}};
+        pieces[1].readings = {{"v", 45}};
+        pieces.push_back({0, 2, {{"w", 55}}});
+        CHandBuiltWord word(analizer, "xvhere", pieces);
+        CImageRecognizer* whole = word.Word().WordGraph().cuts[word.Word().startPosition]->Pieces().Find(
             [](const CImageRecognizer& piece) { return piece.BestGrapheme() == "w"_grapheme; });
         EXPECT_NE(whole, nullptr);
         if (isForLookUp && whole != nullptr)
@@ -185,9 +187,9 @@ TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
         const CContextVariant& best = word.Recognize();
         return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "");
     };
-    EXPECT_EQ(read(false), "own");
+    EXPECT_EQ(read(false), "where");
     // Only the look-up itself may read the halves as the whole.
-    EXPECT_EQ(read(true), "own~");
+    EXPECT_EQ(read(true), "where~");
 }
 
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
