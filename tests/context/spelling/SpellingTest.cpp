@@ -59,6 +59,7 @@ protected:
         EXPECT_TRUE(model.VerifyAndPrepare());
         std::vector<CHandPiece> pieces = PiecesOf(printed);
         pieces[index].readings = std::move(readings);
+        finished.DeleteAll();
         word = std::make_unique<CHandBuiltWord>(analizer, printed, pieces);
         Finish(model, *word, finished);
     }
@@ -84,6 +85,31 @@ TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsNeverBeyondDoubt) {
     EXPECT_FALSE(word->Word().IsConfidentVariant(*copy));
     EXPECT_FALSE(copy->flags.Has(VariantFlag::FirstChoice));
     EXPECT_EQ(copy->shortestPiece, 1);
+}
+
+TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
+    const struct {
+        const char* printed;
+        int index;
+        std::vector<CHandReading> readings;
+        bool isMended;
+    } cases[] = {
+        {"they", 3, {{"v", 40}, {"y", 38}}, true},
+        // A name a look-alike away from the reading is another name.
+        {"London", 5, {{"i", 40}, {"n", 38}}, false},
+        // A letter that reads clean as what it was read stays, however much the word would gain.
+        {"family", 5, {{"v", 50}, {"y", 44}}, false},
+        {"incomprehensibly", 15, {{"v", 49}, {"y", 44}}, true},
+        // The classifiers' doubt must cost less than half of what the dictionary adds.
+        {"they", 3, {{"v", 45}, {"y", 30}}, false},
+        {"family", 5, {{"v", 49}, {"y", 20}}, false},
+    };
+    for (const auto& [printed, index, readings, isMended] : cases) {
+        Spell(printed, index, readings);
+        const CContextVariant* copy = CopyOf(printed);
+        EXPECT_EQ(copy != nullptr, isMended) << printed << ' ' << readings[0].weight;
+        EXPECT_TRUE(copy == nullptr || copy->flags.Has(VariantFlag::LookAlike)) << printed;
+    }
 }
 
 TEST(OneLetterWordsTest, EachLanguageHasItsOwnOneLetterWords) {
