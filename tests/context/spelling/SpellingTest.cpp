@@ -218,6 +218,27 @@ TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
     EXPECT_EQ(read(true), "where~");
 }
 
+TEST_F(SpellingTest, ADotThatTheCutSetApartIsReadWithItsStem) {
+    // "side" whose "i" was cut into a stem and its dot; the piece over both is the look-up's, as the speller cuts it.
+    const auto read = [&] {
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        std::vector<CHandPiece> pieces = PiecesOf("sl'de");
+        pieces[1].readings = {{"l", 50}};
+        pieces[2].readings = {{"'", 50}};
+        pieces.push_back({1, 3, {{"i", 55}}});
+        CHandBuiltWord word(analizer, "sl'de", pieces);
+        CImageRecognizer* whole = word.Word().WordGraph().cuts[word.Word().startPosition + 1]->Pieces().Find(
+            [](const CImageRecognizer& piece) { return piece.BestGrapheme() == "i"_grapheme; });
+        EXPECT_NE(whole, nullptr);
+        if (whole != nullptr)
+            whole->flags.Set(PieceFlag::ForLookUp);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
+    };
+    EXPECT_EQ(read(), "side!");
+}
+
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
     for (const std::string word : {"hath", "heareth", "fear'd", "Hannah", "earth-bred", "ne'er", "Jan."})
         EXPECT_EQ(Read(word), Cvx::ToLowerAscii(word) + "!");
