@@ -38,6 +38,29 @@ protected:
         return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
     }
 
+    /// As `Read`, with a "~" for a look-alike, where the two characters under `whole` read as `halves` and `whole`
+    /// reads them as one. The whole piece may be marked as made for the look-up.
+    std::string ReadWithWholePiece(std::string_view printed, const std::pair<CHandReading, CHandReading>& halves,
+                                   const CHandPiece& whole, bool isForLookUp) {
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        std::vector<CHandPiece> pieces = PiecesOf(printed);
+        pieces[whole.from].readings = {halves.first};
+        pieces[whole.from + 1].readings = {halves.second};
+        pieces.push_back(whole);
+        CHandBuiltWord word(analizer, printed, pieces);
+        const auto& cuts = word.Word().WordGraph().cuts;
+        const int start = word.Word().startPosition;
+        CImageRecognizer* spanning = cuts[start + whole.from]->Pieces().Find(
+            [&](const CImageRecognizer& piece) { return &piece.To() == cuts[start + whole.to]; });
+        EXPECT_NE(spanning, nullptr);
+        if (isForLookUp && spanning != nullptr)
+            spanning->flags.Set(PieceFlag::ForLookUp);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "") +
+               (best.IsConfirmed() ? "!" : "");
+    }
+
     std::u16string MakeDictionary(std::u16string_view word) {
         Morphology::CDictionaryBuilder builder("English"_language);
         builder.Add(CLetterString::FromUnicodeText(word));
@@ -197,46 +220,15 @@ TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheF
 
 TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
     // "where" with its "w" read in two halves, and a piece over both that reads it whole.
-    const auto read = [&](bool isForLookUp) {
-        CContextAnalizer analizer(language);
-        analizer.CreateProcessors();
-        std::vector<CHandPiece> pieces = PiecesOf("xvhere");
-        pieces[0].readings = {{"x", 45}};
-        pieces[1].readings = {{"v", 45}};
-        pieces.push_back({0, 2, {{"w", 55}}});
-        CHandBuiltWord word(analizer, "xvhere", pieces);
-        CImageRecognizer* whole = word.Word().WordGraph().cuts[word.Word().startPosition]->Pieces().Find(
-            [](const CImageRecognizer& piece) { return piece.BestGrapheme() == "w"_grapheme; });
-        EXPECT_NE(whole, nullptr);
-        if (isForLookUp && whole != nullptr)
-            whole->flags.Set(PieceFlag::ForLookUp);
-        const CContextVariant& best = word.Recognize();
-        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "");
-    };
-    EXPECT_EQ(read(false), "where");
+    const CHandPiece whole{0, 2, {{"w", 55}}};
+    EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, false), "where!");
     // Only the look-up itself may read the halves as the whole.
-    EXPECT_EQ(read(true), "where~");
+    EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, true), "where~!");
 }
 
 TEST_F(SpellingTest, ADotThatTheCutSetApartIsReadWithItsStem) {
     // "side" whose "i" was cut into a stem and its dot; the piece over both is the look-up's, as the speller cuts it.
-    const auto read = [&] {
-        CContextAnalizer analizer(language);
-        analizer.CreateProcessors();
-        std::vector<CHandPiece> pieces = PiecesOf("sl'de");
-        pieces[1].readings = {{"l", 50}};
-        pieces[2].readings = {{"'", 50}};
-        pieces.push_back({1, 3, {{"i", 55}}});
-        CHandBuiltWord word(analizer, "sl'de", pieces);
-        CImageRecognizer* whole = word.Word().WordGraph().cuts[word.Word().startPosition + 1]->Pieces().Find(
-            [](const CImageRecognizer& piece) { return piece.BestGrapheme() == "i"_grapheme; });
-        EXPECT_NE(whole, nullptr);
-        if (whole != nullptr)
-            whole->flags.Set(PieceFlag::ForLookUp);
-        const CContextVariant& best = word.Recognize();
-        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
-    };
-    EXPECT_EQ(read(), "side!");
+    EXPECT_EQ(ReadWithWholePiece("sl'de", {{"l", 50}, {"'", 50}}, {1, 3, {{"i", 55}}}, true), "side!");
 }
 
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
