@@ -15,6 +15,7 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "platform/corvix/ScopeExit.h"
 #include "platform/morphology/Dictionary.h"
 #include "platform/tongara/CaseMapping.h"
 
@@ -108,6 +109,30 @@ void MarkJoints(std::span<const Morphology::CJoint> joints, std::span<const int>
     variant.shortestPiece = std::min(variant.shortestPiece, positionCount - partStart);
 }
 
+/// The place in the match's word of the position of an edit in the pattern word.
+int PlaceInMatch(const CMatch& match, const Morphology::CLookAlikeEdit& edit) {
+    int place = edit.position;
+    for (const Morphology::CLookAlikeEdit& earlier : match.edits)
+        if (earlier.position < edit.position)
+            place += earlier.MeantCount() - earlier.ReadCount();
+    return place;
+}
+
+/// A word that the dictionary has only with letters changed is never beyond doubt, and the runs of letters between
+/// the changes are as short as the pieces of a compound.
+void MarkLookAlikes(const CMatch& match, std::span<const int> positions, CContextVariant& variant) {
+    variant.flags.Set(VariantFlag::LookAlike);
+    int runStart = 0;
+    for (const Morphology::CLookAlikeEdit& edit : match.edits) {
+        const int place = PlaceInMatch(match, edit);
+        variant.shortestPiece = std::min(variant.shortestPiece, place - runStart);
+        runStart = place + edit.MeantCount();
+    }
+    // The end of the body counts as one more position of the last run.
+    const int positionCount = static_cast<int>(positions.size()) + 1;
+    variant.shortestPiece = std::min(variant.shortestPiece, positionCount - runStart);
+}
+
 /// A capital after a small letter: a name such as "McKay" or a code, which no dictionary word should replace. A
 /// position that may be either case is no evidence.
 bool HasCapitalInside(const CContextVariant& variant, std::span<const int> positions) {
@@ -130,15 +155,6 @@ bool IsSameWordButCase(LetterView a, LetterView b) {
            });
 }
 
-/// The place in the match's word of the position of an edit in the pattern word.
-int PlaceInMatch(const CMatch& match, const Morphology::CLookAlikeEdit& edit) {
-    int place = edit.position;
-    for (const Morphology::CLookAlikeEdit& earlier : match.edits)
-        if (earlier.position < edit.position)
-            place += earlier.MeantCount() - earlier.ReadCount();
-    return place;
-}
-
 }  // namespace
 
 CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantList& list)
@@ -147,6 +163,8 @@ CSpeller::CSpeller(const CModel* model, const CContextFragment& word, CVariantLi
 }
 
 void CSpeller::Check() {
+    // Also when the look-up fails: the pieces it made must not outlive it.
+    const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
     // Only the best path is worth mending: a poorer one a look-alike away from a word is mostly a poorer cut.
     undoesLookAlikes = true;
@@ -161,7 +179,6 @@ void CSpeller::Check() {
         if (CollectWords(joinedDots))
             CParlexMorphologyHolder::GetChecker().Check(*this);
     }
-    DropUnusedPieces();
 }
 
 /// Takes the pieces made for the look-up, which no variant took, out of the graph again, so that nothing after the
@@ -388,8 +405,13 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
             return false;
         cost += letterCost;
     }
+    // What the copy would get against what the reading has: a pair edit makes the copy a letter longer or shorter.
     const int length = variant.BodyLength();
-    const int gain = model->Allowance(length, match.value) - model->Allowance(length, variant.lengthAllowance);
+    int copyLength = length;
+    for (const Morphology::CLookAlikeEdit& edit : match.edits)
+        copyLength += edit.MeantCount() - edit.ReadCount();
+    const int gain =
+        model->Allowance(copyLength, CopyAllowance(match)) - model->Allowance(length, variant.lengthAllowance);
     // The copy competes with other cuts of the word too, which read no worse; half the gain is their due.
     return 2 * cost < gain;
 }
@@ -465,13 +487,13 @@ CImageRecognizer* CSpeller::FindOrMakeWholePiece(CImageRecognizer& left, CImageR
     if (!made)
         return nullptr;
     CImageRecognizer& whole = from.AddArc(std::move(made), end);
-    whole.flags.Set(PieceFlag::CutForSpelling);
     madePieces.push_back(&whole);
     whole.Prerecognize();
     whole.Recognize(RivalPieces::Forbidden);
     whole.FinishResult();
-    // The walks of the graph are over; the piece is for the copies of this look-up alone.
+    // The walks of the graph are over; the piece is for the copies of this look-up alone, and later walks pass it by.
     whole.Reject();
+    whole.flags.Set(PieceFlag::ForLookUp);
     return whole.HasReadings() ? &whole : nullptr;
 }
 
@@ -515,9 +537,11 @@ void CSpeller::TakeMeantReadings(const CMatch& match, std::span<const int> posit
         if (edit.ReadCount() != 1 || edit.MeantCount() != 1)
             continue;
         CContextLetter& letter = copy[positions[PlaceInMatch(match, edit)]];
-        if (const int meant = FindReadingOf(letter, edit.meant); meant >= 0) {
+        if (const int meant = FindReadingOf(letter, edit.meant); meant >= 0 && meant != letter.variantIndex) {
             letter.grapheme = letter.arc->result[meant].grapheme;
             letter.variantIndex = static_cast<int8_t>(meant);
+            if (meant > 0)
+                copy.flags.Clear(VariantFlag::FirstChoice);
         }
     }
 }
@@ -532,7 +556,7 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     copy->flags.Set(VariantFlag::IncludesDot, match.form == WordForm::BeforeFullStop);
     copy->flags.Set(VariantFlag::ProperName, match.isProperName);
     copy->trigramMisses = 0;
-    copy->lengthAllowance = word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
+    copy->lengthAllowance = CopyAllowance(match);
     copy->recognitionWeight -= lookAlikeCost;
 
     auto positions = SpelledPositions(variant);
@@ -540,8 +564,15 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
+    if (!match.edits.empty())
+        MarkLookAlikes(match, positions, *copy);
     TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
+}
+
+/// A line without spaces between words matches any run of its letters, so a match there says less.
+int CSpeller::CopyAllowance(const CMatch& match) const {
+    return word.LineFlags().Has(LineType::NoWordSpacing) ? match.value / 5 : match.value;
 }
 
 void CSpeller::ApplyMatch(const CMatch& match, std::span<const int> positions, CContextVariant& variant) const {

@@ -84,6 +84,7 @@ private:
     void TakeMeantReadings(const Morphology::CMatch& match, std::span<const int> positions,
                            CContextVariant& copy) const;
     void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant, int lookAlikeCost);
+    int CopyAllowance(const Morphology::CMatch& match) const;
     void ApplyMatch(const Morphology::CMatch& match, std::span<const int> positions, CContextVariant& variant) const;
     bool IsNeutral(Letter letter) const;
 };

@@ -26,14 +26,14 @@ extern const Cvx::CSetup<bool> RotatedVerticalText;
 enum class PieceFlag : uint16_t {
     Clipped = 0x01,  ///< rows were cut off above or below
     DropCapital = 0x02,
-    Marked = 0x04,           ///< a user pattern proposed the piece
-    Added = 0x08,            ///< the piece was proposed in this graph, and may be taken over by a later one
-    MuchInkCropped = 0x10,   ///< clipping took more than a fifth of the ink
-    GraphicsJoined = 0x20,   ///< a speck before the piece was skipped
-    MergeRejected = 0x40,    ///< probably more than one character
-    TakenOver = 0x80,        ///< the readings were finished in an earlier graph
-    LiftedByPart = 0x100,    ///< readings gained weight from a piece that is this one without its accent or stem
-    CutForSpelling = 0x200,  ///< cut and read after the walk of the graph, to join a letter that print split
+    Marked = 0x04,          ///< a user pattern proposed the piece
+    Added = 0x08,           ///< the piece was proposed in this graph, and may be taken over by a later one
+    MuchInkCropped = 0x10,  ///< clipping took more than a fifth of the ink
+    GraphicsJoined = 0x20,  ///< a speck before the piece was skipped
+    MergeRejected = 0x40,   ///< probably more than one character
+    TakenOver = 0x80,       ///< the readings were finished in an earlier graph
+    LiftedByPart = 0x100,   ///< readings gained weight from a piece that is this one without its accent or stem
+    ForLookUp = 0x200,  ///< cut after the graph was walked, for the dictionary look-up of one word; no path takes it
 };
 
 /// Whether a recognition may add the piece without its accents as a rival piece.

@@ -38,15 +38,17 @@ int Number(std::string_view field) {
 }  // namespace
 
 CLookAlikeTable::CLookAlikeTable(std::string_view text) {
-    for (std::string_view line : Cvx::Split(text, '\n')) {
-        if (line.starts_with('#'))
+    for (std::string_view row : Cvx::Split(text, '\n')) {
+        // A blank row, or one that ends a line the way other systems do, is no damage.
+        const std::string_view line = Cvx::Trim(row);
+        if (line.empty() || line.starts_with('#'))
             continue;
         const std::vector<std::string_view> fields = Cvx::Split(line);
         CVX_ASSERT(fields.size() == 4);
         const Tongara::CLetterString meant = LettersOf(fields[0]), read = LettersOf(fields[1]);
         // The walk's ceiling on the summed cost, and the speller's charge, hold only for edits that cost something.
         const int count = Number(fields[2]), cost = Number(fields[3]);
-        CVX_ASSERT(count > 0 && cost > 0);
+        CVX_ASSERT(count > 0 && cost > 0 && cost <= CLookAlike::MaxCost);
         // Two letters for two would be two edits, which the walk tries one by one.
         if (meant.empty() || read.empty() || meant == read || meant.size() + read.size() > 3)
             continue;

@@ -15,6 +15,8 @@ struct CLookAlike {
     Tongara::Letter meant = 0;
     /// Higher for the rarer confusions.
     int cost = 0;
+    /// The dearest edit that a table may hold, so that the costs of a word's edits add up safely.
+    static constexpr int MaxCost = 100;
     /// The second letter of a pair, or 0.
     Tongara::Letter readSecond = 0;
     Tongara::Letter meantSecond = 0;

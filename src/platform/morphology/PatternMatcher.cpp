@@ -92,7 +92,8 @@ private:
     int matchCount = 0;
     int stepCount = 0;
 
-    const CLookAlikeTable& lookAlikes = StandardLookAlikes();
+    /// Read only where look-alikes are asked for.
+    const CLookAlikeTable* lookAlikes = nullptr;
     int maxEdits = 0;
     int editCost = 0;
     Cvx::CFastArray<CLookAlikeEdit, 2> edits;
@@ -191,6 +192,7 @@ private:
         maxEdits = MaxLookAlikesIn(word.size());
         if (maxEdits == 0)
             return;
+        lookAlikes = &StandardLookAlikes();
         stepCount = 0;
         found.clear();
         ExtendWithLookAlikes(start, 0);
@@ -223,7 +225,7 @@ private:
         for (size_t i = 0; i < candidates.size(); i++) {
             if (candidates.find(candidates[i]) < i || IsSeparator(candidates[i]))
                 continue;
-            for (const CLookAlike& lookAlike : lookAlikes.Of(candidates[i])) {
+            for (const CLookAlike& lookAlike : lookAlikes->Of(candidates[i])) {
                 if (editCost + lookAlike.cost > MaxLookAlikeCost)
                     break;
                 if (IsSeparator(lookAlike.meant) || IsSeparator(lookAlike.meantSecond))

@@ -251,7 +251,7 @@ TEST_F(CheckerTest, ADamagedFileIsANamedErrorOrHarmless) {
 
 TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
     const CLookAlikeTable table(
-        "# MEANT READ COUNT COST\ny v 117 3\nm rn 50 4\nw vv 40 4\ne c 300 1\ny V 12 5\n"
+        "# MEANT READ COUNT COST\ny v 117 3\r\nm rn 50 4\n  \nw vv 40 4\ne c 300 1\r\n\r\ny V 12 5\n"
         "r v 20 2\nri n 30 4\nth tb 10 5\n");
     // Two letters for two are two edits, which the table does not keep.
     EXPECT_EQ(table.Size(), 7);
@@ -263,8 +263,8 @@ TEST(LookAlikeTableTest, KeepsEditsOfALetterOrAPairCheapestFirst) {
     EXPECT_EQ(table.Of("n"_letter).front(),
               (CLookAlike{.read = "n"_letter, .meant = "r"_letter, .cost = 4, .meantSecond = "i"_letter}));
     EXPECT_TRUE(table.Of("x"_letter).empty());
-    for (const char* damaged :
-         {"y v 117\n", "y v 117 3 1\n", "y v many 3\n", "y v 117 3x\n", "y v 117 0\n", "y v 117 -2\n"})
+    for (const char* damaged : {"y v 117\n", "y v 117 3 1\n", "y v many 3\n", "y v 117 3x\n", "y v 117 0\n",
+                                "y v 117 -2\n", "y v 117 101\n", "y v 117 99999999999\n"})
         EXPECT_THROW(CLookAlikeTable{damaged}, Cvx::CException) << damaged;
     // The committed table comes from the engine's confusions and holds the look-alikes of worn print.
     EXPECT_GT(StandardLookAlikes().Size(), 30);

@@ -33,7 +33,7 @@ bool MixesTaughtStyles(const CContextFragment* word) {
 /// Whether the word is read with a letter that the speller cut whole from two pieces.
 bool HoldsSpellingPiece(const CContextFragment* word) {
     return std::ranges::any_of(word->Best().Letters(), [](const CContextLetter& letter) {
-        return letter.arc->flags.Has(PieceFlag::CutForSpelling);
+        return letter.arc->flags.Has(PieceFlag::ForLookUp);
     });
 }
 
