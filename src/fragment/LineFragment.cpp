@@ -162,7 +162,7 @@ CFragmentEnding CLineFragment::CheckPieces() const {
     // A hyphen on its own carries no word over.
     for (const CImageSplitter& splitter : CVertexRange<CImageSplitter>(First()->Next())) {
         for (const CImageRecognizer& piece : splitter.Pieces()) {
-            if (!EndsFragment(piece))
+            if (!EndsFragment(piece) || piece.flags.Has(PieceFlag::ForLookUp))
                 continue;
             ending.mayBeHyphen |= piece.HasHyphenReading();
             ending.strongHyphen |= piece.BestGrapheme() == piece.HyphenGrapheme() && piece.BestWeight() >= GoodWeight &&

@@ -219,6 +219,44 @@ void CContextVariant::SetLettersText(int first, LetterView string) {
         SetLetterChar(first++, letter);
 }
 
+void CContextVariant::JoinLetters(int first, const CPathStep& step, Letter letter) {
+    CVX_ASSERT(first + 1 < LetterCount());
+    CContextLetter& joined = letters[first];
+    joined.arc = step.arc;
+    joined.piece = &step.arc->Summary();
+    joined.grapheme = step.grapheme;
+    joined.variantIndex = step.variantIndex;
+    joined.position = ScriptPositionOf(joined.Reading());
+    joined.firstCandidate = static_cast<uint16_t>(text.size());
+    joined.candidateCount = 1;
+    text.push_back(letter);
+    text.push_back(0);
+    CVX_ASSERT(text.size() <= UINT16_MAX);
+    if (step.variantIndex > 0)
+        flags.Clear(VariantFlag::FirstChoice);
+    letters.erase(letters.begin() + first + 1);
+    if (first + 1 < bodyEnd)
+        bodyEnd--;
+    if (first + 1 < bodyStart)
+        bodyStart--;
+}
+
+void CContextVariant::SplitLetter(int index, Letter first, Letter second) {
+    CContextLetter next = letters[index];
+    next.flags.Clear(ContextLetterFlag::AfterSpaceMark);
+    next.firstCandidate = static_cast<uint16_t>(text.size());
+    next.candidateCount = 1;
+    text.push_back(second);
+    text.push_back(0);
+    CVX_ASSERT(text.size() <= UINT16_MAX);
+    SetLetterChar(index, first);
+    letters.insert(letters.begin() + index + 1, next);
+    if (index < bodyEnd)
+        bodyEnd++;
+    if (index < bodyStart)
+        bodyStart++;
+}
+
 void CContextVariant::SetLanguage(LanguageId language) {
     for (CContextLetter& letter : letters)
         letter.language = language;

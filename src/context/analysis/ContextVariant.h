@@ -56,6 +56,7 @@ enum class VariantFlag : uint32_t {
     LineEndFullStop = 0x02 << 24,
     LineEndComma = 0x04 << 24,
     TookPartInAgreement = 0x08 << 24,
+    LookAlike = 0x10 << 24,  ///< The dictionary word differs from the reading by a look-alike or two.
 };
 
 enum class ContextLetterFlag : uint16_t {
@@ -224,6 +225,11 @@ public:
     void SetLetterChar(int index, Letter letter) { SetLetterText(index, {&letter, 1}); }
     /// Gives the positions from `first` on one letter each.
     void SetLettersText(int first, LetterView string);
+    /// Reads the letters at `first` and the position after it, which lie on two pieces or share one, as a single
+    /// letter of the step's piece: a letter that fell apart in print. Charges nothing for the new step.
+    void JoinLetters(int first, const CPathStep& step, Letter letter);
+    /// Reads the letter as two that share its piece, as the letters of a ligature do: two letters that ran together.
+    void SplitLetter(int index, Letter first, Letter second);
     void SetLanguage(LanguageId language);
 
     /// Drops the candidates that are only secondary translations of the grapheme, unless that leaves none. Without

@@ -87,7 +87,8 @@ void CGLDGenerator::CollectSteps(const CContextFragment& word) {
         vertex.firstStep = static_cast<int>(steps.size());
         if (vertex.reach != 0)
             for (CImageRecognizer& arc : cut.Pieces())
-                if (const int target = arc.To().index - word.startPosition; target <= last)
+                if (const int target = arc.To().index - word.startPosition;
+                    target <= last && !arc.flags.Has(PieceFlag::ForLookUp))
                     AddArcSteps(arc, vertex, target);
         vertex.endStep = static_cast<int>(steps.size());
     }

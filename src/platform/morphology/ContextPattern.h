@@ -25,6 +25,24 @@ struct CJoint {
     int length;
 };
 
+/// A letter of the word that the dictionary has in place of the letter read there, a look-alike of it. A letter may
+/// also stand for two read ones, or two for one: the second of a pair is then not 0.
+struct CLookAlikeEdit {
+    /// In the pattern word.
+    int position;
+    Tongara::Letter read;
+    Tongara::Letter meant;
+    /// From the look-alike table: how rarely the classifiers make this confusion.
+    int cost;
+    /// The letter at the next position of the pattern word that the edit takes in as well.
+    Tongara::Letter readSecond = 0;
+    /// The letter that the word has after `meant` in the place of the one read.
+    Tongara::Letter meantSecond = 0;
+
+    int ReadCount() const { return readSecond != 0 ? 2 : 1; }
+    int MeantCount() const { return meantSecond != 0 ? 2 : 1; }
+};
+
 /// One way to read a word of a pattern. What it points to lasts only for the call.
 struct CMatch {
     int wordIndex = 0;
@@ -38,6 +56,9 @@ struct CMatch {
     /// It is a name that lacks its capital.
     bool hasIrregularCase = false;
     std::span<const CJoint> joints;
+    /// Letters that are none of the candidates of their position, in the order of the positions. Only a word with no
+    /// match of its own has them; with a pair among them, the word is not as long as the pattern word.
+    std::span<const CLookAlikeEdit> edits;
 };
 
 /// Words to look up, with the candidates for each of their letters, and the receiver of what is found.
@@ -45,6 +66,8 @@ class CContextPattern {
 public:
     Cvx::CFastArray<const IContextLanguage*, 3> languages;
     Compounds compounds = Compounds::OneLanguage;
+    /// Whether a word that the dictionaries lack may match a word a look-alike letter or two away.
+    bool undoesLookAlikes = false;
 
     /// Adds a position to the word that is being put together. The letters are not copied.
     void AddPosition(Tongara::LetterView candidates) { positions.push_back(candidates); }
@@ -54,6 +77,11 @@ public:
         wordBounds.push_back(positions.size());
     }
     int WordCount() const { return wordBounds.size() - 1; }
+    /// Forgets the words, so that the pattern may be put together afresh.
+    void ClearWords() {
+        positions.clear();
+        wordBounds = {0};
+    }
     std::span<const Tongara::LetterView> Word(int index) const {
         return {positions.begin() + wordBounds[index], positions.begin() + wordBounds[index + 1]};
     }

@@ -7,6 +7,7 @@
 #include "context/search/ContextStack.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Errors.h"
 #include "support/HandBuiltWord.h"
@@ -42,6 +43,31 @@ TEST_F(ContextVariantTest, ALigatureGivesSeveralLettersAndCopiesAreIndependent) 
     EXPECT_TRUE(variant.HasSameLetters(copy));
     EXPECT_FALSE(copy.HasSameLetters(variant));
     EXPECT_THROW(copy.SetLetterText(2, variant.GetLetters(2)), Cvx::CException);
+}
+
+TEST_F(ContextVariantTest, LettersJoinOverTwoPiecesAndSplitOverOne) {
+    // "oxvn", with a piece over "xv" read as "w", and a body without the "o".
+    const CHandBuiltWord word(
+        analizer, "oxvn",
+        {{0, 1, {{"o", 50}}}, {1, 2, {{"x", 45}}}, {2, 3, {{"v", 45}}}, {1, 3, {{"w", 40}}}, {3, 4, {{"n", 50}}}});
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.bodyStart = 1;
+    ASSERT_EQ(Describe(variant), "{0Oo}|{Xx}{Vv}n|");
+    CImageRecognizer* whole = variant[1].arc->From().Arcs<CImageRecognizer>().Find(
+        [&](const CImageRecognizer& arc) { return &arc.To() == &variant[2].arc->To(); });
+    ASSERT_NE(whole, nullptr);
+
+    CContextVariant joined(variant);
+    joined.JoinLetters(1, {whole, whole->result[0].grapheme, 0}, "w"_letter);
+    EXPECT_EQ(Describe(joined), "{0Oo}|wn|");
+    EXPECT_EQ(joined[1].arc, whole);
+    EXPECT_EQ(joined.NextPathLetter(1), 2);
+
+    CContextVariant split(variant);
+    split.SplitLetter(3, "r"_letter, "i"_letter);
+    EXPECT_EQ(Describe(split), "{0Oo}|{Xx}{Vv}ri|");
+    EXPECT_EQ(split[3].piece, split[4].piece);
+    EXPECT_EQ(split.StepStarts().size(), 4u);
 }
 
 TEST_F(ContextVariantTest, NarrowingDropsSecondaryTranslationsButNeverAll) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "context/models/Model.h"
+#include "context/models/ModelTest.h"
+#include "context/models/WordModel.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "platform/corvix/Text.h"
 #include "platform/morphology/DictionaryBuilder.h"
 #include "support/HandBuiltWord.h"
@@ -34,6 +38,29 @@ protected:
         return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
     }
 
+    /// As `Read`, with a "~" for a look-alike, where the two characters under `whole` read as `halves` and `whole`
+    /// reads them as one. The whole piece may be marked as made for the look-up.
+    std::string ReadWithWholePiece(std::string_view printed, const std::pair<CHandReading, CHandReading>& halves,
+                                   const CHandPiece& whole, bool isForLookUp) {
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        std::vector<CHandPiece> pieces = PiecesOf(printed);
+        pieces[whole.from].readings = {halves.first};
+        pieces[whole.from + 1].readings = {halves.second};
+        pieces.push_back(whole);
+        CHandBuiltWord word(analizer, printed, pieces);
+        const auto& cuts = word.Word().WordGraph().cuts;
+        const int start = word.Word().startPosition;
+        CImageRecognizer* spanning = cuts[start + whole.from]->Pieces().Find(
+            [&](const CImageRecognizer& piece) { return &piece.To() == cuts[start + whole.to]; });
+        EXPECT_NE(spanning, nullptr);
+        if (isForLookUp && spanning != nullptr)
+            spanning->flags.Set(PieceFlag::ForLookUp);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "") +
+               (best.IsConfirmed() ? "!" : "");
+    }
+
     std::u16string MakeDictionary(std::u16string_view word) {
         Morphology::CDictionaryBuilder builder("English"_language);
         builder.Add(CLetterString::FromUnicodeText(word));
@@ -41,6 +68,72 @@ protected:
         return Cvx::ToUtf16(folder.File("own.words"));
     }
 };
+
+/// The copies that the speller makes for a word model.
+class LookAlikeCopyTest : public ModelTest {
+protected:
+    const CParlexMorphologyHolder morphology;
+
+    LookAlikeCopyTest() { language->Item().kind = LanguageItemKind::BuiltInDictionary; }
+
+    /// The variants of the word's first-choice path, the piece at `index` read as `readings`.
+    void Spell(std::string_view printed, int index, std::vector<CHandReading> readings) {
+        CWordModel model(analizer, language->Item(), nullptr);
+        EXPECT_TRUE(model.VerifyAndPrepare());
+        std::vector<CHandPiece> pieces = PiecesOf(printed);
+        pieces[index].readings = std::move(readings);
+        finished.DeleteAll();
+        word = std::make_unique<CHandBuiltWord>(analizer, printed, pieces);
+        Finish(model, *word, finished);
+    }
+
+    /// The confirmed copy of the best path that spells the word.
+    CContextVariant* CopyOf(std::string_view spelling) {
+        for (CContextVariant& variant : finished)
+            if (variant.IsConfirmed() && variant.errorCount == 0 && Cvx::ToUtf8(variant.Text()) == spelling)
+                return &variant;
+        return nullptr;
+    }
+
+    std::unique_ptr<CHandBuiltWord> word;
+    CVariantList finished;
+};
+
+TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsNeverBeyondDoubt) {
+    Spell("they", 3, {{"v", 40}, {"y", 38}});
+    CContextVariant* copy = CopyOf("they");
+    ASSERT_NE(copy, nullptr);
+    // It must not end the search for other readings, and it no longer reads every piece by its best reading.
+    EXPECT_TRUE(copy->flags.Has(VariantFlag::LookAlike));
+    EXPECT_FALSE(word->Word().IsConfidentVariant(*copy));
+    EXPECT_FALSE(copy->flags.Has(VariantFlag::FirstChoice));
+    EXPECT_EQ(copy->shortestPiece, 1);
+}
+
+TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
+    const struct {
+        const char* printed;
+        int index;
+        std::vector<CHandReading> readings;
+        bool isMended;
+    } cases[] = {
+        {"they", 3, {{"v", 40}, {"y", 38}}, true},
+        // A name a look-alike away from the reading is another name.
+        {"London", 5, {{"i", 40}, {"n", 38}}, false},
+        // A letter that reads clean as what it was read stays, however much the word would gain.
+        {"family", 5, {{"v", 50}, {"y", 44}}, false},
+        {"incomprehensibly", 15, {{"v", 49}, {"y", 44}}, true},
+        // The classifiers' doubt must cost less than half of what the dictionary adds.
+        {"they", 3, {{"v", 45}, {"y", 30}}, false},
+        {"family", 5, {{"v", 49}, {"y", 20}}, false},
+    };
+    for (const auto& [printed, index, readings, isMended] : cases) {
+        Spell(printed, index, readings);
+        const CContextVariant* copy = CopyOf(printed);
+        EXPECT_EQ(copy != nullptr, isMended) << printed << ' ' << readings[0].weight;
+        EXPECT_TRUE(copy == nullptr || copy->flags.Has(VariantFlag::LookAlike)) << printed;
+    }
+}
 
 TEST(OneLetterWordsTest, EachLanguageHasItsOwnOneLetterWords) {
     const struct {
@@ -71,6 +164,71 @@ TEST_F(SpellingTest, TheDictionaryRescuesAWordFromASlightlyBetterMisreading) {
     EXPECT_EQ(Read("Bradfar"), "bradfar");
     language->Item().kind = LanguageItemKind::NoDictionary;
     EXPECT_EQ(Read("rather", 3, bOrH), "ratber");
+}
+
+TEST_F(SpellingTest, AWornLetterBecomesALookAlikeOnlyWhereTheClassifiersLeaveRoom) {
+    const struct {
+        const char* printed;
+        int index;
+        std::vector<CHandReading> readings;
+        const char* read;
+    } cases[] = {
+        {"they", 3, {{"v", 40}, {"y", 38}}, "they!"},
+        {"family", 4, {{"i", 45}, {"l", 44}}, "family!"},
+        // A y that reads as nothing but a clean v stays a v.
+        {"they", 3, {{"v", 55}}, "thev"},
+        // Where the classifiers never read the letter that the dictionary has, a weak letter lets in any word.
+        {"family", 5, {{"v", 20}}, "family!"},
+        // A clean unknown word, a word of another language, a name, a word with a capital inside and a number stay as
+        // they are.
+        {"anteries", 1, {{"n", 55}}, "anteries"},
+        {"cou", 2, {{"u", 55}}, "cou"},
+        {"Bradfar", 0, {}, "bradfar"},
+        {"tHev", 3, {{"v", 40}, {"y", 38}}, "thev"},
+        {"1850", 0, {}, "1850"},
+    };
+    for (const auto& [printed, index, readings, read] : cases)
+        EXPECT_EQ(Read(printed, index, readings), read) << printed;
+    // A look-alike match is never so sure that it ends the search: the other words that the weak letter lets in
+    // compete with it.
+    for (const std::string_view printed : {"remarkably", "incomprehensibly"}) {
+        const std::string read = Read(printed, static_cast<int>(printed.size()) - 1, {{"v", 20}});
+        const std::string stem(printed.substr(0, printed.size() - 1));
+        EXPECT_TRUE(read == stem + "y!" || read == stem + "e!") << read;
+    }
+}
+
+TEST_F(SpellingTest, TwoLettersRunTogetherAreSplitOnlyWhereTheClassifiersSeeTheFirstOfThem) {
+    // "likely" with its "li" one piece, which no cut of the line parts.
+    const auto read = [&](std::vector<CHandReading> readings) {
+        std::vector<CHandPiece> pieces = PiecesOf("likely");
+        pieces.erase(pieces.begin());
+        pieces.front() = {0, 2, std::move(readings)};
+        CContextAnalizer analizer(language);
+        analizer.CreateProcessors();
+        CHandBuiltWord word(analizer, "likely", pieces);
+        const CContextVariant& best = word.Recognize();
+        return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.IsConfirmed() ? "!" : "");
+    };
+    EXPECT_EQ(read({{"h", 46}, {"l", 46}}), "likely!");
+    // A weak "l", or a clean "h", leaves the unknown word as it was read.
+    for (const std::vector<CHandReading>& readings : {std::vector<CHandReading>{{"h", 46}, {"l", 30}}, {{"h", 55}}}) {
+        const std::string word = read(readings);
+        EXPECT_TRUE(word.starts_with("hk") && !word.ends_with("!")) << word;
+    }
+}
+
+TEST_F(SpellingTest, APieceCutForALookUpIsNoStepOfAnyPath) {
+    // "where" with its "w" read in two halves, and a piece over both that reads it whole.
+    const CHandPiece whole{0, 2, {{"w", 55}}};
+    EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, false), "where!");
+    // Only the look-up itself may read the halves as the whole.
+    EXPECT_EQ(ReadWithWholePiece("xvhere", {{"x", 45}, {"v", 45}}, whole, true), "where~!");
+}
+
+TEST_F(SpellingTest, ADotThatTheCutSetApartIsReadWithItsStem) {
+    // "side" whose "i" was cut into a stem and its dot; the piece over both is the look-up's, as the speller cuts it.
+    EXPECT_EQ(ReadWithWholePiece("sl'de", {{"l", 50}, {"'", 50}}, {1, 3, {{"i", 55}}}, true), "side!");
 }
 
 TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {

@@ -30,6 +30,13 @@ bool MixesTaughtStyles(const CContextFragment* word) {
     return hasItalic && hasUpright;
 }
 
+/// Whether the word is read with a letter that the speller cut whole from two pieces.
+bool HoldsSpellingPiece(const CContextFragment* word) {
+    return std::ranges::any_of(word->Best().Letters(), [](const CContextLetter& letter) {
+        return letter.arc->flags.Has(PieceFlag::ForLookUp);
+    });
+}
+
 }  // namespace
 
 CNormalHypothesis::CNormalHypothesis(FragmentFlags mode, const CRecognitionState& state, CParts parts,
@@ -40,6 +47,10 @@ CNormalHypothesis::CNormalHypothesis(FragmentFlags mode, const CRecognitionState
 }
 
 void CNormalHypothesis::CountAccepted(bool retried, CHypothesisKinds tried) {
+    // A letter that had to be put back together is a sign of broken print, so a win over the reading with thicker
+    // strokes that rests on one is no vote for the plain strokes: the page's tally of thin print is left as it was.
+    if (std::ranges::any_of(words, HoldsSpellingPiece))
+        tried.Clear(HypothesisKind::SuperThin);
     CFragmentHypothesis::CountAccepted(retried, tried);
     const bool isSlanted = LineSlant() != 0;
     const bool confirmsRun = summary.HasGoodShare(40) && isSlanted == liveState.flags.Has(StateFlag::Slanted);
