@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "context/models/Model.h"
 #include "context/models/ModelTest.h"
 #include "context/models/WordModel.h"
@@ -108,6 +110,11 @@ TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsNeverBeyondDoubt) {
     EXPECT_FALSE(word->Word().IsConfidentVariant(*copy));
     EXPECT_FALSE(copy->flags.Has(VariantFlag::FirstChoice));
     EXPECT_EQ(copy->shortestPiece, 1);
+    // It pays for the letter that it changes: it weighs less than the reading that it mends.
+    const auto source =
+        std::ranges::find_if(finished, [](const CContextVariant& variant) { return !variant.IsConfirmed(); });
+    ASSERT_NE(source, finished.end());
+    EXPECT_LT(copy->recognitionWeight, source->recognitionWeight);
 }
 
 TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
@@ -126,6 +133,9 @@ TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
         // The classifiers' doubt must cost less than half of what the dictionary adds.
         {"they", 3, {{"v", 45}, {"y", 30}}, false},
         {"family", 5, {{"v", 49}, {"y", 20}}, false},
+        // Of two words a look-alike away, "fire" and "fine", one is taken only where the classifiers clearly prefer it.
+        {"fire", 2, {{"i", 45}, {"r", 44}, {"n", 40}}, true},
+        {"fire", 2, {{"i", 45}, {"n", 44}, {"r", 43}}, false},
     };
     for (const auto& [printed, index, readings, isMended] : cases) {
         Spell(printed, index, readings);
