@@ -18,6 +18,15 @@
 namespace Draveth::Testing {
 namespace {
 
+/// The path of a dictionary of the words, made in the folder.
+std::u16string MakeDictionary(const CTemporaryFolder& folder, std::initializer_list<std::u16string_view> words) {
+    Morphology::CDictionaryBuilder builder("English"_language);
+    for (const std::u16string_view word : words)
+        builder.Add(CLetterString::FromUnicodeText(word));
+    builder.Write(folder.File("own.words"));
+    return Cvx::ToUtf16(folder.File("own.words"));
+}
+
 /// Reads whole words with the installed English dictionary.
 class SpellingTest : public ::testing::Test {
 protected:
@@ -62,19 +71,13 @@ protected:
         return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "") +
                (best.IsConfirmed() ? "!" : "");
     }
-
-    std::u16string MakeDictionary(std::u16string_view word) {
-        Morphology::CDictionaryBuilder builder("English"_language);
-        builder.Add(CLetterString::FromUnicodeText(word));
-        builder.Write(folder.File("own.words"));
-        return Cvx::ToUtf16(folder.File("own.words"));
-    }
 };
 
 /// The copies that the speller makes for a word model.
 class LookAlikeCopyTest : public ModelTest {
 protected:
     const CParlexMorphologyHolder morphology;
+    CTemporaryFolder folder;
 
     LookAlikeCopyTest() { language->Item().kind = LanguageItemKind::BuiltInDictionary; }
 
@@ -142,6 +145,13 @@ TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
         const CContextVariant* copy = CopyOf(printed);
         EXPECT_EQ(copy != nullptr, isMended) << printed << ' ' << readings[0].weight;
         EXPECT_TRUE(copy == nullptr || copy->flags.Has(VariantFlag::LookAlike)) << printed;
+    }
+    // A capital after a small letter marks a code or a name, which no word replaces, even one listed with its capital.
+    language->Item().kind = LanguageItemKind::NamedDictionary;
+    language->Item().dictionaryName = MakeDictionary(folder, {u"eBay", u"they"});
+    for (const std::string_view printed : {"eBay", "they"}) {
+        Spell(printed, 3, {{"v", 40}, {"y", 38}});
+        EXPECT_EQ(CopyOf(printed) != nullptr, printed == "they") << printed;
     }
 }
 
@@ -248,7 +258,7 @@ TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
 
 TEST_F(SpellingTest, ANamedDictionaryAllowsAndAProhibitingOneForbids) {
     const std::vector<CHandReading> bOrH{{"b", 52}, {"h", 48}};
-    language->prohibitingDictionary = MakeDictionary(u"rather");
+    language->prohibitingDictionary = MakeDictionary(folder, {u"rather"});
     EXPECT_EQ(Read("rather", 3, bOrH), "ratber");
 
     language->Item().kind = LanguageItemKind::NamedDictionary;
