@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "context/models/Model.h"
 #include "context/models/ModelTest.h"
 #include "context/models/WordModel.h"
@@ -15,6 +17,15 @@
 
 namespace Draveth::Testing {
 namespace {
+
+/// The path of a dictionary of the words, made in the folder.
+std::u16string MakeDictionary(const CTemporaryFolder& folder, std::initializer_list<std::u16string_view> words) {
+    Morphology::CDictionaryBuilder builder("English"_language);
+    for (const std::u16string_view word : words)
+        builder.Add(CLetterString::FromUnicodeText(word));
+    builder.Write(folder.File("own.words"));
+    return Cvx::ToUtf16(folder.File("own.words"));
+}
 
 /// Reads whole words with the installed English dictionary.
 class SpellingTest : public ::testing::Test {
@@ -60,19 +71,13 @@ protected:
         return Cvx::ToLowerAscii(Cvx::ToUtf8(best.Text())) + (best.flags.Has(VariantFlag::LookAlike) ? "~" : "") +
                (best.IsConfirmed() ? "!" : "");
     }
-
-    std::u16string MakeDictionary(std::u16string_view word) {
-        Morphology::CDictionaryBuilder builder("English"_language);
-        builder.Add(CLetterString::FromUnicodeText(word));
-        builder.Write(folder.File("own.words"));
-        return Cvx::ToUtf16(folder.File("own.words"));
-    }
 };
 
 /// The copies that the speller makes for a word model.
 class LookAlikeCopyTest : public ModelTest {
 protected:
     const CParlexMorphologyHolder morphology;
+    CTemporaryFolder folder;
 
     LookAlikeCopyTest() { language->Item().kind = LanguageItemKind::BuiltInDictionary; }
 
@@ -108,6 +113,11 @@ TEST_F(LookAlikeCopyTest, AWordMendedByALookAlikeIsNeverBeyondDoubt) {
     EXPECT_FALSE(word->Word().IsConfidentVariant(*copy));
     EXPECT_FALSE(copy->flags.Has(VariantFlag::FirstChoice));
     EXPECT_EQ(copy->shortestPiece, 1);
+    // It pays for the letter that it changes: it weighs less than the reading that it mends.
+    const auto source =
+        std::ranges::find_if(finished, [](const CContextVariant& variant) { return !variant.IsConfirmed(); });
+    ASSERT_NE(source, finished.end());
+    EXPECT_LT(copy->recognitionWeight, source->recognitionWeight);
 }
 
 TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
@@ -126,12 +136,22 @@ TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
         // The classifiers' doubt must cost less than half of what the dictionary adds.
         {"they", 3, {{"v", 45}, {"y", 30}}, false},
         {"family", 5, {{"v", 49}, {"y", 20}}, false},
+        // Of two words a look-alike away, "fire" and "fine", one is taken only where the classifiers clearly prefer it.
+        {"fire", 2, {{"i", 45}, {"r", 44}, {"n", 40}}, true},
+        {"fire", 2, {{"i", 45}, {"n", 44}, {"r", 43}}, false},
     };
     for (const auto& [printed, index, readings, isMended] : cases) {
         Spell(printed, index, readings);
         const CContextVariant* copy = CopyOf(printed);
         EXPECT_EQ(copy != nullptr, isMended) << printed << ' ' << readings[0].weight;
         EXPECT_TRUE(copy == nullptr || copy->flags.Has(VariantFlag::LookAlike)) << printed;
+    }
+    // A capital after a small letter marks a code or a name, which no word replaces, even one listed with its capital.
+    language->Item().kind = LanguageItemKind::NamedDictionary;
+    language->Item().dictionaryName = MakeDictionary(folder, {u"eBay", u"they"});
+    for (const std::string_view printed : {"eBay", "they"}) {
+        Spell(printed, 3, {{"v", 40}, {"y", 38}});
+        EXPECT_EQ(CopyOf(printed) != nullptr, printed == "they") << printed;
     }
 }
 
@@ -238,7 +258,7 @@ TEST_F(SpellingTest, KnowsTheWordsOfOldBooks) {
 
 TEST_F(SpellingTest, ANamedDictionaryAllowsAndAProhibitingOneForbids) {
     const std::vector<CHandReading> bOrH{{"b", 52}, {"h", 48}};
-    language->prohibitingDictionary = MakeDictionary(u"rather");
+    language->prohibitingDictionary = MakeDictionary(folder, {u"rather"});
     EXPECT_EQ(Read("rather", 3, bOrH), "ratber");
 
     language->Item().kind = LanguageItemKind::NamedDictionary;

@@ -275,6 +275,12 @@ TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
     for (const char* word :
          {"they", "the", "by", "family", "little", "May", "when", "own", "nothing", "tried", "like", "fame", "tame"})
         builder.Add(LettersOf(word));
+    // Long words, and long words that a reading of them follows to the end in vain.
+    const auto longWord = [](char first, size_t length, char last) { return first + std::string(length, 'i') + last; };
+    for (const size_t length : {20, 250}) {
+        builder.Add(LettersOf(longWord('t', length, 'c')));
+        builder.Add(LettersOf(longWord('l', length, 'o')));
+    }
     Open();
     const auto lookAlikes = [&](std::string_view word) {
         std::string found;
@@ -321,6 +327,17 @@ TEST_F(CheckerTest, AWordTheDictionaryLacksMatchesTheWordsALookAlikeOrTwoAway) {
         compound += "by-";
     EXPECT_EQ(Suggest(Spell(compound + "thc"), Compounds::OneLanguage, true).size(), 1u);
     EXPECT_TRUE(Suggest(Spell(compound + "by-thc"), Compounds::OneLanguage, true).empty());
+
+    // The walk is bounded in steps as well. Where every letter may be one of two and each has its look-alikes, the
+    // walk tries them all along the word that the reading follows first; past a long one it gives up before the word
+    // that its first letter's look-alike makes, past a short one it does not.
+    for (const auto& [length, isFound] : {std::pair<size_t, bool>{20, true}, {250, false}}) {
+        Lattice lattice(length, "il");
+        lattice.insert(lattice.begin(), "l");
+        lattice.emplace_back("c");
+        EXPECT_EQ(Suggest(lattice, Compounds::OneLanguage, true).contains(longWord('t', length, 'c')), isFound)
+            << length;
+    }
 }
 
 }  // namespace
