@@ -135,7 +135,8 @@ void CRasterImageRecognizer::UpdateAfterMerge() {
 
 bool CRasterImageRecognizer::HasConfidentRival() const {
     return From().Pieces().Find([](const CImageRecognizer& rival) {
-        return rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme());
+        return rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme()) &&
+               !rival.flags.Has(PieceFlag::ForLookUp);
     });
 }
 
