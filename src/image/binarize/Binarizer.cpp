@@ -22,19 +22,20 @@ bool DidFilterHarmText(const CTextColumns& before, const CTextColumns& after) {
 
 }  // namespace
 
-CBinarizer::CBinarizer(const CGrayImage& source, const CLineRecord& line) : band(source), line(line) {
+CBinarizer::CBinarizer(const CGrayImage& source, const CBinarizerParams& parameters)
+    : band(source), params(parameters) {
     CVX_ASSERT(band.Width() > 0);
     CheckResolution(band.Resolution(), 1);
-    band.FillColumns(0, line.left);
-    band.FillColumns(line.right, band.Width());
+    band.FillColumns(0, params.leftMargin);
+    band.FillColumns(params.rightMargin, band.Width());
 }
 
 void CBinarizer::Run() {
-    const CTextColumns text = FindColumnRanges(band, line);
+    const CTextColumns text = FindColumnRanges(band, params);
     if (FitRanges(text.ranges, false))
         return;
     const CGrayImage filtered = ApplyRingFilters(band);
-    const CTextColumns filteredText = FindColumnRanges(filtered, line);
+    const CTextColumns filteredText = FindColumnRanges(filtered, params);
     const bool keepsFilter = !DidFilterHarmText(text, filteredText);
     if (keepsFilter)
         band = filtered;

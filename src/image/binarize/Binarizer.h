@@ -9,18 +9,20 @@ namespace Draveth {
 /// and looks again.
 class CBinarizer {
 public:
-    /// `line` must outlive the binariser. The caller's pixels are never changed.
-    CBinarizer(const CGrayImage& source, const CLineRecord& line);
+    /// The caller's pixels are never changed.
+    CBinarizer(const CGrayImage& source, const CBinarizerParams& parameters);
 
     void Run();
 
-    const CThresholdMaps& Maps() const { return maps; }
+    const std::vector<uint8_t>& GetNormalMap() const { return maps.normal; }
+    const std::vector<uint8_t>& GetDarkMap() const { return maps.dark; }
+    const std::vector<uint8_t>& GetLightMap() const { return maps.light; }
     /// The pixels that the maps are meant for: with the margins blanked, and perhaps filtered.
     const CGrayImage& Band() const { return band; }
 
 private:
     CGrayImage band;
-    const CLineRecord& line;
+    CBinarizerParams params;
     CThresholdMaps maps;
 
     /// Returns whether the thresholds can be trusted.

@@ -10,13 +10,12 @@ CImageWithThresholds::CImageWithThresholds(const CGrayImage& band, const CLineRe
     // Keeps the three images apart even where their maps agree.
     constexpr int LeastGreyStep = 10;
 
-    CBinarizer binarizer(band, record);
+    CBinarizer binarizer(band, CBinarizerParams(record));
     binarizer.Run();
     const CGrayImage& pixels = binarizer.Band();
-    const CThresholdMaps& maps = binarizer.Maps();
-    darkImage = BuildByThreshold(pixels, maps.dark, -LeastGreyStep);
-    lightImage = BuildInside(pixels, darkImage, maps.light, LeastGreyStep);
-    normalImage = BuildBetween(pixels, lightImage, darkImage, maps.normal, 0);
+    darkImage = BuildByThreshold(pixels, binarizer.GetDarkMap(), -LeastGreyStep);
+    lightImage = BuildInside(pixels, darkImage, binarizer.GetLightMap(), LeastGreyStep);
+    normalImage = BuildBetween(pixels, lightImage, darkImage, binarizer.GetNormalMap(), 0);
 }
 
 }  // namespace Draveth

@@ -30,6 +30,9 @@ public:
           resolution(other.resolution),
           offset(newOffset),
           record(other.record) {}
+
+    /// Takes the cutting objects of another record of the same line.
+    void CopyParams(const CLineRecord& line) { record.cuts = line.cuts; }
 };
 
 }  // namespace Draveth

@@ -55,7 +55,7 @@ std::vector<CColumnRange> GroupColumns(std::span<const uint8_t> contrast, CColum
 
 }  // namespace
 
-CTextColumns FindColumnRanges(const CGrayImage& band, const CLineRecord& line) {
+CTextColumns FindColumnRanges(const CGrayImage& band, const CBinarizerParams& line) {
     const CColumnAnalysis columns = AnalyseColumns(band, line);
     const std::span contrast = columns.contrast;
     CTextColumns text;

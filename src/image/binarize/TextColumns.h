@@ -16,6 +16,6 @@ struct CTextColumns {
     int64_t totalContrast = 0;
 };
 
-CTextColumns FindColumnRanges(const CGrayImage& band, const CLineRecord& line);
+CTextColumns FindColumnRanges(const CGrayImage& band, const CBinarizerParams& line);
 
 }  // namespace Draveth

@@ -54,7 +54,7 @@ TEST(Binarizer, FiltersOnlyASpeckledBand) {
     const CLineRecord record = RecordOfLine(Line());
     for (const int speckPercent : {0, 15}) {
         const CGrayImage band = ScanLine(Line(), {.noise = 8, .speckPercent = speckPercent});
-        CBinarizer binarizer(band, record);
+        CBinarizer binarizer(band, CBinarizerParams(record));
         binarizer.Run();
         const CGrayImage expected = speckPercent == 0 ? band : ApplyRingFilters(band);
         EXPECT_TRUE(FixedThreshold(binarizer.Band(), 110).IsEqual(FixedThreshold(expected, 110)));
@@ -80,7 +80,7 @@ TEST(Binarizer, RingFiltersKeepBlocksButNotSpecksOrHairlines) {
 TEST(Binarizer, LooksOnlyAtTheColumnsWithTextAndLeavesTheSourceAlone) {
     const CRenderedLine line = RenderLine("near" + std::string(30, ' ') + "far" + std::string(30, ' ') + "beyond");
     const CGrayImage band = ScanLine(line, {.noise = 8});
-    const std::vector<CColumnRange> ranges = FindColumnRanges(band, RecordOfLine(line)).ranges;
+    const std::vector<CColumnRange> ranges = FindColumnRanges(band, CBinarizerParams(RecordOfLine(line))).ranges;
     ASSERT_EQ(ranges.size(), 3u);
     EXPECT_NEAR(ranges[1].start, line.words[1].left - 40, 4);
     EXPECT_NEAR(ranges[1].end, line.words[1].right + 40, 4);
