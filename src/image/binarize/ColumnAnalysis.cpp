@@ -42,7 +42,8 @@ struct CRowZones {
     CRows lower;     ///< their lowest third and half the free rows below
     CRows bottom;    ///< what lies under that
 
-    CRowZones(const CLineRecord& line, int height) {
+    CRowZones(const CBinarizerParams& line, int height) {
+        // A record that does not fit the band would have the zones read rows outside it, so they are kept inside.
         const int top = std::clamp(height + line.upperLine - line.lowerBound, 0, height);
         const int base = std::clamp(height + line.baseLine - line.lowerBound, top, height);
         const int freeTop = line.upperIntrusion.IsEmpty() ? 0 : std::clamp(line.upperIntrusion.bottom, 0, top);
@@ -164,21 +165,21 @@ std::vector<uint8_t> MeasureDeviations(const CGrayImage& band, std::span<const u
 /// The greatest contrast, drawn a quarter of the way towards the least that was once the greatest of a window.
 int FindTextLevel(std::span<const uint8_t> contrast, int window) {
     std::array<int, 256> lastSeen{};
-    int greatest = 1;
+    int maxContrast = 1;
     int windowMax = 1;
-    int leastWindowMax = UINT8_MAX;
+    int minWindowMax = UINT8_MAX;
     for (int x = 0; x < std::ssize(contrast); ++x) {
         lastSeen[contrast[x]] = x;
-        greatest = std::max<int>(greatest, contrast[x]);
+        maxContrast = std::max<int>(maxContrast, contrast[x]);
         windowMax = std::max<int>(windowMax, contrast[x]);
         const auto isBehind = [&](int value) { return value >= 2 && x - lastSeen[value] > window; };
         if (isBehind(windowMax)) {
-            leastWindowMax = std::min(leastWindowMax, windowMax);
+            minWindowMax = std::min(minWindowMax, windowMax);
             while (isBehind(windowMax))
                 --windowMax;
         }
     }
-    return (3 * greatest + std::min(greatest, leastWindowMax)) / 4;
+    return (3 * maxContrast + std::min(maxContrast, minWindowMax)) / 4;
 }
 
 void WeighLowInk(const CGrayImage& band, const CRowZones& zones, CColumnAnalysis& columns) {
@@ -206,7 +207,7 @@ void ResolveInkBelowText(CColumnAnalysis& columns, int cellWidth) {
 
 }  // namespace
 
-CColumnAnalysis AnalyseColumns(const CGrayImage& band, const CLineRecord& line) {
+CColumnAnalysis AnalyseColumns(const CGrayImage& band, const CBinarizerParams& line) {
     const CRowZones zones(line, band.Height());
     const int cellWidth = GetCellWidth(band.Resolution());
     CColumnAnalysis columns;
