@@ -134,8 +134,8 @@ CInkBounds RleRowsInkBounds(const CRun* rows, int count) {
 }
 
 void MakeRatioTable(int from, int to, int* table, int initialError) {
-    const int quotient = from / to;
-    const int remainder = from % to;
+    const int quotient = from > to ? from / to : 0;
+    const int remainder = from - quotient * to;
     int error = initialError;
     table[0] = 0;
     for (int i = 1; i <= to; ++i) {

@@ -296,5 +296,23 @@ TEST(RleImage, ValidateRefusesMalformedRows) {
         EXPECT_FALSE(CRLEImage(5, 1, row).Validate());
 }
 
+TEST(RleImage, RatioTableCarriesTheErrorItStartsWith) {
+    struct CCase {
+        int from, to, initialError;
+        std::vector<int> table;
+    };
+    // With as many cells on both sides, every step is one cell, however much error there is to start with.
+    const CCase cases[] = {{3, 2, 1, {0, 2, 3}},
+                           {2, 4, 2, {0, 1, 1, 2, 2}},
+                           {3, 3, 1, {0, 1, 2, 3}},
+                           {3, 3, 3, {0, 1, 2, 3}},
+                           {7, 3, 1, {0, 2, 5, 7}}};
+    for (const CCase& each : cases) {
+        std::vector<int> table(each.table.size());
+        MakeRatioTable(each.from, each.to, table.data(), each.initialError);
+        EXPECT_EQ(table, each.table) << each.from << " to " << each.to << " from " << each.initialError;
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
