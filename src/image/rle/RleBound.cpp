@@ -221,12 +221,19 @@ void CRLEBound::Relax(int n) {
     CRLEBoundBody& cut = MakeUnique();
     const int leftLimit = cut.left + 2 * n;
     const int rightLimit = cut.right - 2 * n;
+    int leftBefore = cut.left;
     LeaveShortEnds(
         cut, n, [](const CCutRow& row) { return row.run->end - row.x; },
         [](const CRun* run) { return CutBefore(run + 1); });
+    CVX_ASSERT(cut.left <= leftBefore + n);
+    int rightBefore = cut.right;
     LeaveShortEnds(
         cut, n, [](const CCutRow& row) { return row.x - row.run->start; }, CutBefore);
+    CVX_ASSERT(cut.right >= rightBefore - n);
+    leftBefore = cut.left;
+    rightBefore = cut.right;
     SmoothSpikes(cut, n);
+    CVX_ASSERT(cut.left <= leftBefore + n && cut.right >= rightBefore - n);
     CVX_ASSERT(cut.left <= leftLimit && cut.right >= rightLimit);
 }
 
