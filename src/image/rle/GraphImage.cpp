@@ -38,6 +38,7 @@ CGraphImage::CGraphImage(const CPieceDescriptor& piece, bool limitByDensity) : d
     const bool tall = 6 * image.Height() > letterHeight;
     ScaleToWorkingSize();
     if (!Build(tall)) {
+        // The image falls back to the piece's own, so its measures do too.
         Reset(piece);
         transposedImage = image.Transpose();
         MeasureFrame();
@@ -56,6 +57,7 @@ void CGraphImage::Reset(const CPieceDescriptor& piece) {
 
 void CGraphImage::ScaleToWorkingSize() {
     if (letterHeight < MinLetterHeight || image.Height() <= 2 || image.Width() <= 2) {
+        // An image too large to double is measured at its own size rather than failing.
         if (2 * std::max(image.Width(), image.Height()) > MaxRleSize)
             return;
         image = image.DoubleSize();
