@@ -77,11 +77,18 @@ bool IsCompatible(const CStripDesc& cell, const CStripDesc& neighbour) {
 
 }  // namespace
 
-int ThresholdFromEdges(const CStripDesc& cell) {
-    const CCluster* const cluster = FindClusterAround(cell, cell.edgeLevel);
-    const int level = cluster ? AvoidCluster(cell, *cluster) : cell.edgeLevel;
+CPlacedThreshold PlaceThreshold(const CStripDesc& cell, ThresholdSource source) {
+    int level = source == ThresholdSource::EdgeLevel ? cell.edgeLevel : cell.normalLevel;
+    if (level == NoLevel)
+        return {cell.normalLevel, false};
+    if (source == ThresholdSource::EdgeLevel) {
+        if (const CCluster* const cluster = FindClusterAround(cell, level))
+            level = AvoidCluster(cell, *cluster);
+        if (level == NoLevel)
+            return {NoLevel, false};
+    }
     const int escaped = EscapeNoise(cell, level);
-    return escaped != NoLevel ? escaped : level;
+    return escaped != NoLevel ? CPlacedThreshold{escaped, true} : CPlacedThreshold{level, false};
 }
 
 int ThresholdFromLabels(const CStripDesc& cell, bool acceptsOneKind) {
@@ -120,9 +127,9 @@ int GuessThreshold(const CStripDesc& cell) {
 
 int RefineThreshold(const CStripDesc& cell) {
     constexpr int DarkestEmptyLevel = 46;
-    int level = EscapeNoise(cell, cell.normalLevel);
-    if (level == NoLevel)
-        return cell.normalLevel;
+    auto [level, succeeded] = PlaceThreshold(cell, ThresholdSource::NormalLevel);
+    if (!succeeded)
+        return level;
     while (level > DarkestEmptyLevel && cell.curves.PixelsFrom(level) == 0)
         --level;
     return level;

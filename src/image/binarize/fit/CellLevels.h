@@ -6,8 +6,18 @@
 
 namespace Draveth {
 
-/// The edge level, moved out of noise and off the flanks of clusters.
-int ThresholdFromEdges(const CStripDesc& cell);
+/// Where a threshold is placed from: the edge level, which is also moved off the flanks of clusters, or the normal
+/// level.
+enum class ThresholdSource { EdgeLevel, NormalLevel };
+
+struct CPlacedThreshold {
+    int level;
+    /// Whether the level was moved out of noise, or found to be clear of it.
+    bool succeeded;
+};
+
+/// The level of `source`, moved out of the noise that it lies in.
+CPlacedThreshold PlaceThreshold(const CStripDesc& cell, ThresholdSource source);
 /// The valley between paper and ink. With `acceptsOneKind`, also that beside clusters of only one of the two.
 int ThresholdFromLabels(const CStripDesc& cell, bool acceptsOneKind);
 /// The level of a neighbour that resembles the cell, or of any. `leftIsOwn`: the left one has not borrowed its level.

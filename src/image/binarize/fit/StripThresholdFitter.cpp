@@ -48,7 +48,7 @@ void CStripThresholdFitter::DescribeCells() {
 void CStripThresholdFitter::PlaceByEdges() {
     for (CStripDesc& cell : cells) {
         cell.edgeLevel = FindEdgeLevel(cell);
-        cell.normalLevel = ThresholdFromEdges(cell);
+        cell.normalLevel = PlaceThreshold(cell, ThresholdSource::EdgeLevel).level;
     }
     LabelByLevel(cells, &CCluster::byEdges);
     PropagateEdgeLabels(cells);
