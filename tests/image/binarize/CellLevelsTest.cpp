@@ -4,6 +4,7 @@
 
 #include "image/binarize/ThresholdMaps.h"
 #include "image/binarize/fit/CellLevels.h"
+#include "image/binarize/fit/ClusterLabels.h"
 #include "image/binarize/fit/Clusters.h"
 
 namespace Draveth::Testing {
@@ -71,6 +72,22 @@ TEST(CellLevels, ComeFromTheValleysBesideLabelledClusters) {
     EXPECT_EQ(ThresholdFromLabels(cell, false), 37);
     ++cell.clusters[0].mass;
     EXPECT_EQ(ThresholdFromLabels(cell, false), 14);
+}
+
+TEST(CellLabels, PaperReachesAsFarAsTheLightestThirdOfThePixels) {
+    // One pixel of four at level 0 is below a third, so the paper goes on to the dark pixels at level 10.
+    struct CCase {
+        int lightest, darker;
+        GreyLabel expected;
+    };
+    for (const CCase each : {CCase{1, 3, GreyLabel::Paper}, CCase{1, 2, GreyLabel::None}}) {
+        CStripDesc cell{.width = 80, .height = 100, .resolution = 300};
+        cell.curves.levelHist[0] = each.lightest;
+        cell.curves.levelHist[10] = each.darker;
+        cell.clusters.push_back({.lo = 5, .hi = 20, .mean = 15});
+        LabelByShade(cell);
+        EXPECT_EQ(cell.clusters[0].byShade, each.expected) << each.lightest << " of " << each.lightest + each.darker;
+    }
 }
 
 TEST(CellLevels, ComeFromNeighboursThatLookAlike) {

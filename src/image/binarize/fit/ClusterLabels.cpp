@@ -11,7 +11,7 @@ int FindPaperLimit(const CHistoRow& curves) {
     if (total == 0)
         return 0;
     int limit = 1;
-    for (int sum = curves.levelHist[0]; sum < total / 3 && limit < MaxPaperLimit; ++limit)
+    for (int sum = curves.levelHist[0]; 3 * int64_t{sum} < total && limit < MaxPaperLimit; ++limit)
         sum += curves.levelHist[limit];
     return limit;
 }
