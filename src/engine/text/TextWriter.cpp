@@ -69,6 +69,7 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
     const int count = best.LetterCount();
 
     const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine) {
+        // A word may begin with a space mark or a line change, which leaves nothing to write before it.
         if (from == to)
             return;
         const CWordPart part{word, from, to, endsWord, continuesOnNextLine, hiliteLevel};

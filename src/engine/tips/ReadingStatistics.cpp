@@ -49,7 +49,7 @@ void CReadingStatistics::CountWord(const CContextVariant& word) {
         if (model.TrigrammChecker() != nullptr && word.LetterCount() >= MinTestedWordLength &&
             word.flags.Has(VariantFlag::TrigramsChecked)) {
             testedWords++;
-            cleanWords += word.trigramMisses == 0;
+            cleanWords += word.errorCount == 0;
         }
     }
     CountLetters(word);
