@@ -55,8 +55,7 @@ bool CSecondStageRecognizer::StoreLine(std::unique_ptr<CNormalHypothesis> readin
     CVX_ASSERT(written.FirstLine() == line->LineNumber());
 
     flags = flags.Without(RecognitionFlag::AlternativesAllowed) | RecognitionFlag::SecondStage;
-    // A line that was won by reading it mirrored cannot be mirrored again: the mirror search holds lines to the main
-    // pass.
+    // A line won by reading it mirrored is not mirrored back: the mirror search holds lines to the main pass.
     if (line->DirectionIndex() != CContextAnalizer::Current().MainPass())
         flags.Clear(RecognitionFlag::MirrorAllowed);
     const CContextFragment& lastWord = *reading->Words().back();
