@@ -14,6 +14,9 @@ namespace {
 
 constinit Cvx::CSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
 
+/// Letter records handed to clients since the module was loaded, repeated leader dots included.
+int64_t lettersWritten = 0;
+
 /// The hilite levels from which a word boundary that may be wrong is pointed out: between letters, and beside a sign.
 constexpr int LetterBoundaryLevel = 2;
 constexpr int SignBoundaryLevel = 3;
@@ -40,6 +43,10 @@ Cvx::CFlags<TextWordFlag> KindOfWord(const CModel& model) {
 
 const CLineFragment& CTextWriter::CWordPart::Fragment() const {
     return word.Best()[from].arc->Fragment();
+}
+
+int64_t LettersWritten() {
+    return lettersWritten;
 }
 
 CTextWriter::CTextWriter(CBlockLayoutOptimizer& layout) : layout(layout), appender(layout) {}
@@ -144,6 +151,7 @@ void CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
         for (int copy = 0; copy < repeats; copy++)
             text.AddLetter(written++, record);
     }
+    lettersWritten += written;
 }
 
 /// By index in the word. Letters beside a word boundary that may be false, or may be missing, are less sure.

@@ -7,6 +7,9 @@ namespace Draveth {
 
 class CBlockLayoutOptimizer;
 
+/// The letter records written into clients' text since the module was loaded.
+int64_t LettersWritten();
+
 /// Writes agreed words into the client's text: one object for each part of a word that lies in one line.
 class CTextWriter {
 public:
