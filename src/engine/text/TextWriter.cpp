@@ -84,8 +84,9 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         const Cvx::CPtr<ILineText> text = inserter.GetLineText(pageLine);
         written.Add(pageLine, text);
         OpenWordPart(part, *text);
-        WriteLetters(part, *text);
+        const int letters = WriteLetters(part, *text);
         text->EndWord();
+        lettersWritten += letters;
     };
     int start = 0;
     for (int i = 0; i < count; i++) {
@@ -135,7 +136,7 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     return flags;
 }
 
-void CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
+int CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
     const Cvx::CFlags<LineTextCapability> wanted = text.GetCapabilities();
     const bool isOpenEnded = wanted.Has(LineTextCapability::OpenWordEnds) &&
                              !part.word.flags.HasAny({WordArcFlag::DashWord, WordArcFlag::BeforeDashWord});
@@ -151,7 +152,7 @@ void CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
         for (int copy = 0; copy < repeats; copy++)
             text.AddLetter(written++, record);
     }
-    lettersWritten += written;
+    return written;
 }
 
 /// By index in the word. Letters beside a word boundary that may be false, or may be missing, are less sure.

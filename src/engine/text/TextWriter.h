@@ -42,7 +42,8 @@ private:
     void WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written);
     static void OpenWordPart(const CWordPart& part, ILineText& text);
     static Cvx::CFlags<TextWordFlag> FlagsOf(const CWordPart& part);
-    void WriteLetters(const CWordPart& part, ILineText& text);
+    /// The number of letter records written, repeated leader dots included.
+    int WriteLetters(const CWordPart& part, ILineText& text);
     static Cvx::CFastArray<int, 32> LetterLevels(const CWordPart& part, bool opensInDoubt, bool endsInDoubt);
 };
 

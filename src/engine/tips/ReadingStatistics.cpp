@@ -49,6 +49,7 @@ void CReadingStatistics::CountWord(const CContextVariant& word) {
         if (model.TrigrammChecker() != nullptr && word.LetterCount() >= MinTestedWordLength &&
             word.flags.Has(VariantFlag::TrigramsChecked)) {
             testedWords++;
+            // A word that the walk's first path reads needed no second guess at its letters.
             cleanWords += word.errorCount == 0;
         }
     }
