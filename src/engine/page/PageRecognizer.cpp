@@ -15,6 +15,7 @@ namespace {
 constinit Cvx::CSetup<bool> LinesExtractionOnly{"Draveth\\Control", "LinesExtractionOnly", false};
 
 /// Carries the callback's wish to stop out through the client's image read, up to the loop over the blocks.
+/// It has no text to show; `what` cannot fail, so asking for one gives the empty string rather than an assertion.
 class CTerminateSignal : public Cvx::CException {};
 
 constexpr CRecognitionFlags ReducedSearch{RecognitionFlag::NoSecondStage,
@@ -94,6 +95,7 @@ void CPageRecognizer::RecognizeBlock() {
     // What the previous block has left unwritten must be finished under its own languages.
     if (blockPos > 0 && layout.Blocks()[blockPos - 1].contextId != block.contextId)
         mainRecognizer.Flush();
+    // The block's own parameters become current before its drop capitals are sought, as the search reads its letters.
     SetRecognitionFlags(*block.params);
     SelectBlock(blockPos);
 

@@ -27,7 +27,10 @@ public:
     CSessionState& Session() const { return session; }
     CBlockLayoutOptimizer& Layout() { return layout; }
     CRecognizerTipsGenerator& Tips() { return tips; }
-    const CDropCapList& DropCaps() const { return dropCaps; }
+    /// The drop capital that begins the line, if the page has found one there.
+    bool QueryDropCap(const CLineDescription& line, CMetricImage& image, CRecResult& result) const {
+        return dropCaps.Query(line, image, result);
+    }
     /// Makes the parameters of the block at this position current.
     void SelectBlock(int position);
     /// The line must be one word interval. False if the callback wants the second stage to end.

@@ -60,6 +60,7 @@ public:
                             int paramsId, Cvx::CFlags<CharacterFlag> flags,
                             std::vector<CCharacterReading>& readings) override {
         const Cvx::CScopeExit endRequest([&] { state->EndRequest(); });
+        // A fault in reading one character reaches the client as an error too, rather than ending its process.
         GuardedCall(
             [&] { readings = state->RecognizeCharacter(image, pixels, baseLine, letterHeight, paramsId, flags); });
     }

@@ -86,7 +86,7 @@ CCache* CSessionState::GetUserPatternCache(bool italic) {
 }
 
 bool CSessionState::FindDropCapital(const CLine& line, CMetricImage& image, CRecResult& result) {
-    return currentPage != nullptr && currentPage->DropCaps().Query(line.Description(), image, result);
+    return currentPage != nullptr && currentPage->QueryDropCap(line.Description(), image, result);
 }
 
 CRLEImage CSessionState::FilterLineImage(const CRLEImage& band, const CImageWithThresholds& images,

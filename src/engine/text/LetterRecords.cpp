@@ -67,6 +67,7 @@ CTextLetterRecord MakeLetterRecord(const CContextVariant& word, int index) {
     const CRecVariant& reading = letter.Reading();
     CTextLetterRecord record{.letter = word.FirstCandidate(index),
                              .language = letter.language,
+                             // The record's weight is unsigned: a negative one would wrap to a near-certain one.
                              .weight = static_cast<uint16_t>(std::max<int>(reading.weight, 0)),
                              .flags = FlagsOf(word, letter),
                              .rect = RectOnPage(letter.piece->rect, letter.arc->Line())};

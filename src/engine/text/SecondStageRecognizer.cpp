@@ -49,11 +49,13 @@ bool CSecondStageRecognizer::StoreLine(std::unique_ptr<CNormalHypothesis> readin
     const CQueuedInterval& place = PlaceAsPrinted(entry);
     const Cvx::CPtr<CLine> line =
         Cvx::MakeObject<CMultiFragmentLine>(place, std::span<const int>(), place.DeriveBinarizations());
-    if (!line->Prepare() || line->IntervalCount() != 1)
+    if (!line->Prepare() || line->IntervalCount() == 0)
         return false;
+    CVX_ASSERT(line->IntervalCount() == 1);
     CVX_ASSERT(written.FirstLine() == line->LineNumber());
 
     flags = flags.Without(RecognitionFlag::AlternativesAllowed) | RecognitionFlag::SecondStage;
+    // A line won by reading it mirrored is not mirrored back: the mirror search holds lines to the main pass.
     if (line->DirectionIndex() != CContextAnalizer::Current().MainPass())
         flags.Clear(RecognitionFlag::MirrorAllowed);
     const CContextFragment& lastWord = *reading->Words().back();

@@ -14,6 +14,9 @@ namespace {
 
 constinit Cvx::CSetup<bool> HiliteOnlySpaces{"Draveth\\Hilite", "HiliteOnlySpaces", false};
 
+/// Letter records handed to clients since the module was loaded, repeated leader dots included.
+int64_t lettersWritten = 0;
+
 /// The hilite levels from which a word boundary that may be wrong is pointed out: between letters, and beside a sign.
 constexpr int LetterBoundaryLevel = 2;
 constexpr int SignBoundaryLevel = 3;
@@ -40,6 +43,10 @@ Cvx::CFlags<TextWordFlag> KindOfWord(const CModel& model) {
 
 const CLineFragment& CTextWriter::CWordPart::Fragment() const {
     return word.Best()[from].arc->Fragment();
+}
+
+int64_t LettersWritten() {
+    return lettersWritten;
 }
 
 CTextWriter::CTextWriter(CBlockLayoutOptimizer& layout) : layout(layout), appender(layout) {}
@@ -69,6 +76,7 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
     const int count = best.LetterCount();
 
     const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine) {
+        // A word may begin with a space mark or a line change, which leaves nothing to write before it.
         if (from == to)
             return;
         const CWordPart part{word, from, to, endsWord, continuesOnNextLine, hiliteLevel};
@@ -76,8 +84,9 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         const Cvx::CPtr<ILineText> text = inserter.GetLineText(pageLine);
         written.Add(pageLine, text);
         OpenWordPart(part, *text);
-        WriteLetters(part, *text);
+        const int letters = WriteLetters(part, *text);
         text->EndWord();
+        lettersWritten += letters;
     };
     int start = 0;
     for (int i = 0; i < count; i++) {
@@ -127,7 +136,7 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     return flags;
 }
 
-void CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
+int CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
     const Cvx::CFlags<LineTextCapability> wanted = text.GetCapabilities();
     const bool isOpenEnded = wanted.Has(LineTextCapability::OpenWordEnds) &&
                              !part.word.flags.HasAny({WordArcFlag::DashWord, WordArcFlag::BeforeDashWord});
@@ -143,6 +152,7 @@ void CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
         for (int copy = 0; copy < repeats; copy++)
             text.AddLetter(written++, record);
     }
+    return written;
 }
 
 /// By index in the word. Letters beside a word boundary that may be false, or may be missing, are less sure.

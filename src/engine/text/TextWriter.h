@@ -7,6 +7,9 @@ namespace Draveth {
 
 class CBlockLayoutOptimizer;
 
+/// The letter records written into clients' text since the module was loaded.
+int64_t LettersWritten();
+
 /// Writes agreed words into the client's text: one object for each part of a word that lies in one line.
 class CTextWriter {
 public:
@@ -39,7 +42,8 @@ private:
     void WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written);
     static void OpenWordPart(const CWordPart& part, ILineText& text);
     static Cvx::CFlags<TextWordFlag> FlagsOf(const CWordPart& part);
-    void WriteLetters(const CWordPart& part, ILineText& text);
+    /// The number of letter records written, repeated leader dots included.
+    int WriteLetters(const CWordPart& part, ILineText& text);
     static Cvx::CFastArray<int, 32> LetterLevels(const CWordPart& part, bool opensInDoubt, bool endsInDoubt);
 };
 

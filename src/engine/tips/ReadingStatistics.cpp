@@ -49,7 +49,8 @@ void CReadingStatistics::CountWord(const CContextVariant& word) {
         if (model.TrigrammChecker() != nullptr && word.LetterCount() >= MinTestedWordLength &&
             word.flags.Has(VariantFlag::TrigramsChecked)) {
             testedWords++;
-            cleanWords += word.trigramMisses == 0;
+            // A word that the walk's first path reads needed no second guess at its letters.
+            cleanWords += word.errorCount == 0;
         }
     }
     CountLetters(word);
