@@ -14,6 +14,7 @@ CFilteredLine CLineImageFilter::Filter(const CRLEImage& band, int bandTop, int l
     const CLineGeometry geometry(lines, lineIndex, type);
 
     CRLEImage image = band;
+    // The letters' rows count from the top of the band, which lies above the line when a later line reaches higher.
     if (isGray && band.HasInk())
         image = RemoveTexture(band, dark, {0, record.upperLine - bandTop, band.Width(), record.baseLine - bandTop},
                               resolution);

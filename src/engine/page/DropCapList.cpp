@@ -97,6 +97,7 @@ Cvx::CPtr<IRegion> CDropCapList::FindDropCaps(const CPageBlock& block, const CGr
 }
 
 bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRecResult& result) const {
+    // Sought by its line rather than taken as the first at or after it: a client may list drop capitals in any order.
     const auto record = std::ranges::find(records, line.lineNumber - 1, &CDropCapRecord::pageLine);
     if (record == records.end())
         return false;

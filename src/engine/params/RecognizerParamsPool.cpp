@@ -41,6 +41,7 @@ int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
         auto entry = std::make_unique<CParamsEntry>();
         entry->blob = blob;
         entry->params = Cvx::CheckCast<IRecognizerParams>(LoadObjectFromBlob(blob));
+        // A failed registration takes its shared entries back, or their uses would outlive every holder.
         try {
             AcquireSharedEntries(*entry);
         } catch (...) {

@@ -38,6 +38,7 @@ bool CItalicLine::FindSpaces() {
         if (histogram.FindSpaceGap() &&
             (histogram.WideThreshold() > std::max(wide / 2, Height() / 4) || histogram.WideThreshold() >= wide))
             wide = histogram.WideThreshold();
+        // Held to the wide bound also after a failed search, or the two bounds would cross.
         if (histogram.HasNarrowThreshold())
             narrow = std::min(wide, std::max(narrow, histogram.NarrowThreshold()));
     }

@@ -103,6 +103,7 @@ CBaseRows CBaseLineAdjuster::WholeLineEstimate(bool refine) const {
         if (std::abs(rows.strict - rows.loose) < height / 5 && std::abs(baseRow - rows.loose) > height / 3)
             rows.strict = baseRow;
     }
+    // The expected row may lie below the image; the search for the steepest drop starts at its last row then.
     if (refine)
         rows = {counts.Refine(rows.loose, baseRow), counts.Refine(std::min(rows.strict, image.Height()), baseRow)};
     return rows;

@@ -36,6 +36,7 @@ void CMonospaceLine::ResetSessionMemory() {
 }
 
 bool CMonospaceLine::IsMonospacePageLikely() {
+    CVX_ASSERT(memory.gridFailures >= 0);
     return memory.gridFailures < 3;
 }
 
