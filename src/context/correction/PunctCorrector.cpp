@@ -3,16 +3,17 @@
 #include "classify/patterns/RecVariant.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/correction/DollarAmounts.h"
+#include "context/correction/PunctClasses.h"
 #include "context/models/Model.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "fragment/pieces/LetterPiece.h"
-#include "grapheme/accents/AccentTables.h"
 #include "grapheme/letters/StandardLetters.h"
 
 namespace Draveth {
 namespace {
 
 const CLetterSet& CapitalOrTitleLetters = CaseMaskLetters[CaseMask::Capital | CaseMask::Title];
+// By their plain forms: an accented capital I counts, an accented small i keeps its case.
 constexpr CLetterSet ILikeBases = "I i. _I"_letters;
 constexpr int MinTrustedCapitalWeight = 40;
 
@@ -39,7 +40,7 @@ bool HasILikeStart(const CContextVariant& variant) {
     const Letter first = variant.FirstCandidate(FirstBodyLetter(variant));
     if (first == LetterCapitalI || first == "i"_letter)
         return false;
-    return ILikeBases.Has(GetLetterAccentTable().GetBase(first)) || first == "_i:"_letter;
+    return ILikeBases.Has(GetPunctClass(first)) || first == "_i:"_letter;
 }
 
 bool StartsWithMisreadCapitalI(const CContextVariant& variant) {
