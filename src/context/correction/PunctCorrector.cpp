@@ -13,7 +13,8 @@ namespace Draveth {
 namespace {
 
 const CLetterSet& CapitalOrTitleLetters = CaseMaskLetters[CaseMask::Capital | CaseMask::Title];
-// By their plain forms: an accented capital I counts, an accented small i keeps its case.
+// By their plain forms: every accented capital I and every accented small i (whose plain form, like the plain i's, is
+// the dotless i) may be of either case. A plain "i" here would name no letter, as none has it for its plain form.
 constexpr CLetterSet ILikeBases = "I i. _I"_letters;
 constexpr int MinTrustedCapitalWeight = 40;
 
