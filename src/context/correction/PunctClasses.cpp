@@ -1,6 +1,7 @@
 #include "context/correction/PunctClasses.h"
 
 #include "context/analysis/ContextVariant.h"
+#include "grapheme/accents/AccentTables.h"
 #include "grapheme/letters/StandardLetters.h"
 
 namespace Draveth {
@@ -43,6 +44,10 @@ bool IsPunctClassMainLetter(Letter letter) {
 bool IsPunctClassLetter(Letter letter, Letter classLetter) {
     const CPunctClass* punctClass = FindPunctClass(classLetter);
     return punctClass && punctClass->Accepts(letter);
+}
+
+Letter GetPunctClass(Letter letter) {
+    return GetLetterAccentTable().GetBase(letter);
 }
 
 bool CheckPunctString(CContextVariant& variant, int from, int to) {

@@ -3,16 +3,18 @@
 #include "classify/patterns/RecVariant.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/correction/DollarAmounts.h"
+#include "context/correction/PunctClasses.h"
 #include "context/models/Model.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "fragment/pieces/LetterPiece.h"
-#include "grapheme/accents/AccentTables.h"
 #include "grapheme/letters/StandardLetters.h"
 
 namespace Draveth {
 namespace {
 
 const CLetterSet& CapitalOrTitleLetters = CaseMaskLetters[CaseMask::Capital | CaseMask::Title];
+// By their plain forms: every accented capital I and every accented small i (whose plain form, like the plain i's, is
+// the dotless i) may be of either case. A plain "i" here would name no letter, as none has it for its plain form.
 constexpr CLetterSet ILikeBases = "I i. _I"_letters;
 constexpr int MinTrustedCapitalWeight = 40;
 
@@ -39,7 +41,7 @@ bool HasILikeStart(const CContextVariant& variant) {
     const Letter first = variant.FirstCandidate(FirstBodyLetter(variant));
     if (first == LetterCapitalI || first == "i"_letter)
         return false;
-    return ILikeBases.Has(GetLetterAccentTable().GetBase(first)) || first == "_i:"_letter;
+    return ILikeBases.Has(GetPunctClass(first)) || first == "_i:"_letter;
 }
 
 bool StartsWithMisreadCapitalI(const CContextVariant& variant) {

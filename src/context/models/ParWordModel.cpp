@@ -48,16 +48,24 @@ bool CParWordModel::PrepareLetterSets() {
 }
 
 bool CParWordModel::CanMatch(const CContextVariant& variant) const {
+    if (!CModel::CanMatch(variant))
+        return false;
     const int count = variant.LetterCount();
-    const auto opensInside = [&](int i) {
-        return IsParenthesisOnLine(variant, i, LetterLeftParenthesis) &&
-               variant.FindCandidate(i + 2, count, LetterRightParenthesis) >= 0;
-    };
-    const auto closesInside = [&](int i) {
-        return IsParenthesisOnLine(variant, i, LetterRightParenthesis) &&
-               variant.FindCandidate(0, i - 1, LetterLeftParenthesis) >= 0;
-    };
-    return CModel::CanMatch(variant) && (AnyIndex(1, count - 2, opensInside) || AnyIndex(2, count - 1, closesInside));
+    // The first opening parenthesis on the line; failing that, the last one that is off it.
+    int opening = -1;
+    for (int i = 1; i <= count - 3; i++) {
+        if (!variant.HasCandidate(i, LetterLeftParenthesis))
+            continue;
+        opening = i;
+        if (IsParenthesisOnLine(variant, i, LetterLeftParenthesis))
+            break;
+    }
+    if (opening >= 0 && variant.FindCandidate(opening + 2, count, LetterRightParenthesis) >= 0)
+        return true;
+    for (int i = count - 2; i >= 2; i--)
+        if (IsParenthesisOnLine(variant, i, LetterRightParenthesis))
+            return variant.FindCandidate(0, i - 1, LetterLeftParenthesis) >= 0;
+    return false;
 }
 
 void CParWordModel::MatchWord(CVariantList& list) {

@@ -59,7 +59,9 @@ bool CRegExpModel::PrepareLetterSets() {
     letters = machine->GetLetterSets();
     for (ScriptPosition position : AllScriptPositions)
         letterSets(position, WordPart::Body) &= letters[static_cast<int>(position)];
-    return !std::ranges::all_of(letters, &CLetterSet::IsEmpty) && CModel::PrepareLetterSets();
+    const bool readsNothing = std::ranges::all_of(
+        AllScriptPositions, [&](ScriptPosition position) { return letterSets(position, WordPart::Body).IsEmpty(); });
+    return !readsNothing && CModel::PrepareLetterSets();
 }
 
 void CRegExpModel::MarkApostropheVariants() {

@@ -15,16 +15,16 @@ using enum TranslationFlag;
 /// A grapheme with a digest of its letters, which rules out most pairs without a look at their strings.
 struct CSignedGrapheme {
     Grapheme grapheme;
-    uint64_t signature;
+    uint32_t signature;
 };
 
 std::vector<CSignedGrapheme> SignGraphemes(const CGridMap& map, const CGridSet& allowed) {
     std::vector<CSignedGrapheme> graphemes;
     for (Grapheme grapheme : allowed) {
-        uint64_t signature = 0;
+        uint32_t signature = 0;
         for (const CGridMap::CString string : map.Strings(grapheme))
             for (Letter letter : string.letters)
-                signature |= uint64_t{1} << (letter % 64);
+                signature |= uint32_t{1} << (letter % 32);
         if (signature != 0 && !IsUserGrapheme(grapheme))
             graphemes.push_back({grapheme, signature});
     }
@@ -79,6 +79,7 @@ CTwinGraphemesTable::CTwinGraphemesTable(const CGridMap& map, const CTranslation
             if ((otherSignature & ~signature) == 0 && other != grapheme && HasAllReadingsOf(grapheme, other, map))
                 twins.push_back({other, TwinWeight(grapheme, other, map, table)});
         if (twins.size() > start) {
+            CVX_ASSERT(start < 32767);
             index.resize(grapheme + 1);
             index[grapheme] = {static_cast<uint32_t>(start), static_cast<uint32_t>(twins.size() - start)};
         }

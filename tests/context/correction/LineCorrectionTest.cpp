@@ -266,6 +266,19 @@ TEST_F(LineCorrectionTest, TheNextWordTellsAFullStopFromACommaUnlessItIsAName) {
                 {"the fig. and", "the fig. and"},
                 {"gathered... and", "gathered... and"}},
                VariantFlag::Confirmed);
+    // An accented I or i may be either case, so it tells nothing of the word's; the plain ones do.
+    const auto startingWith = [&](std::string_view printed, Letter first) {
+        CHandBuiltWord line(analizer, printed);
+        Agree(line);
+        for (CContextFragment* word : line.Words())
+            word->Best().flags.Set(VariantFlag::Confirmed);
+        line.Words()[2]->Best().SetLetterChar(0, first);
+        return Correct(line);
+    };
+    EXPECT_EQ(startingWith("they gathered, Iris", "I"_letter), "they gathered. Iris");
+    EXPECT_EQ(startingWith("they gathered, Iris", "I/"_letter), "they gathered, \u00cdris");
+    EXPECT_EQ(startingWith("they gathered. into", "i"_letter), "they gathered, into");
+    EXPECT_EQ(startingWith("they gathered. into", "i/"_letter), "they gathered. \u00ednto");
     CheckLines({{"they left, London", "they left, London"}}, {VariantFlag::Confirmed, VariantFlag::ProperName});
     CheckLines({{"gathered. and", "gathered. and"}});
 

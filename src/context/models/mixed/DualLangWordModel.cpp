@@ -48,6 +48,7 @@ bool CDualLangWordModel::PrepareLetterSets() {
         neutralLetters |= partItem.GetLetterSet(LetterSetKind::Neutral);
         if (IsActive(partItem) && partItem.GetLanguageId() == LanguageRussian) {
             endings[part] = BuildRussianEndings();
+            // The apostrophe before a Russian ending must be a separator, or no split would ever be tried there.
             separatorLetters.Add(LetterApostrophe);
         }
     }

@@ -1,5 +1,7 @@
 #include "context/models/mixed/FilePathModel.h"
 
+#include <algorithm>
+
 #include "grapheme/letters/StandardLetters.h"
 
 namespace Draveth {
@@ -45,6 +47,7 @@ bool IsFileName(const CContextVariant& variant, int from, int to) {
 
 /// Narrows all that follows the root.
 bool TakeNames(CContextVariant& variant, int start) {
+    CVX_ASSERT(variant.bodyStart <= start && start <= variant.bodyEnd);
     int dotsInRow = 0, separators = 0, nameStart = start;
     for (int i = start; i < variant.bodyEnd; i++) {
         if (Take(variant, i, LetterPeriod)) {
@@ -83,8 +86,12 @@ bool CFilePathModel::PrepareLetterSets() {
     ignoresMiddleDotRule = true;
     FillBaseLetterSets();
     letterSets(WordPart::Body) |= LatinDigitsUnderscoreLetters | PathSeparatorLetters | CLetterSet{LetterColon};
+    // A full stop among the name letters would never reach the tests of dots.
+    CVX_ASSERT(!LatinDigitsUnderscoreLetters.Has(LetterPeriod));
     for (std::u16string_view text : Extensions) {
         const CLetterString extension = CLetterString::FromUnicodeText(text);
+        CVX_ASSERT(std::ranges::all_of(extension.substr(1),
+                                       [](Letter letter) { return Tongara::LinguisticSmallLetters.Has(letter); }));
         extensions.push_back(extension);
         extensions.push_back(extension.LinguisticUpperCase(language));
     }

@@ -79,6 +79,7 @@ bool CNumberPlusSuffixModel::PrepareLetterSets() {
 
     FillBaseLetterSets();
     letterSets(WordPart::Body) |= DigitLetters | suffixLetters | CLetterSet{LetterHyphen};
+    // An ending that may follow an apostrophe needs the apostrophe in the body, or no such word could ever match.
     if (anyFlags.Has(SuffixFlag::MayHaveApostrophe))
         letterSets(WordPart::Body).Add(LetterApostrophe);
     if (anyFlags.Has(SuffixFlag::MayBeRaised))

@@ -144,6 +144,7 @@ constexpr CSuffixText SlovakSuffixes[] = {
     {"k o v e/", MayHaveHyphen}, {"k y", MayHaveHyphen}, {". x"}, {"a"}, {"b"}, {"c"},
 };
 
+// An empty ending (a bare hyphen after 1, 2 or 3) would end the list ninth, so it is left out and the rest take part.
 constexpr CSuffixText PolishSuffixes[] = {
     {"y", NeedsHyphen, "1 2 3"}, {"e", NeedsHyphen, "1 2 3"}, {"e g o", NeedsHyphen, "1 2 3"},
     {"e m u", NeedsHyphen, "1 2 3"}, {"y m", NeedsHyphen, "1 2 3"}, {"a", NeedsHyphen, "1 2 3"},
@@ -272,19 +273,34 @@ constexpr CSuffixText BashkirSuffixes[] = {
 // clang-format on
 
 constexpr CLanguageTableRow<CSuffixText> NumberSuffixGroups[] = {
-    {"@English"_languages, EnglishSuffixes},       {"@Russian"_languages, RussianSuffixes},
-    {"@German"_languages, GermanSuffixes},         {"@French"_languages, FrenchSuffixes},
-    {"Ukrainian"_languages, UkrainianSuffixes},    {"@Spanish"_languages, SpanishSuffixes},
-    {"@Armenian"_languages, ArmenianSuffixes},     {"@Dutch"_languages, DutchSuffixes},
-    {"Danish"_languages, DanishSuffixes},          {"@Swedish"_languages, SwedishSuffixes},
-    {"Finnish"_languages, FinnishSuffixes},        {"@Norwegian"_languages, NorwegianSuffixes},
-    {"@Portuguese"_languages, PortugueseSuffixes}, {"Slovak"_languages, SlovakSuffixes},
-    {"Polish"_languages, PolishSuffixes},          {"Czech"_languages, CzechSuffixes},
-    {"Hungarian"_languages, HungarianSuffixes},    {"Latvian"_languages, LatvianSuffixes},
-    {"Estonian"_languages, EstonianSuffixes},      {"Greek"_languages, GreekSuffixes},
-    {"Bulgarian"_languages, BulgarianSuffixes},    {"Turkish"_languages, TurkishSuffixes},
-    {"@Lithuanian"_languages, LithuanianSuffixes}, {"Croatian SerbianLatin"_languages, CroatianSuffixes},
-    {"@Catalan"_languages, CatalanSuffixes},       {"@Romanian"_languages, RomanianSuffixes},
+    {"@English"_languages, EnglishSuffixes},
+    {"@Russian"_languages, RussianSuffixes},
+    {"@German"_languages, GermanSuffixes},
+    {"@French"_languages, FrenchSuffixes},
+    {"Ukrainian"_languages, UkrainianSuffixes},
+    {"@Spanish"_languages, SpanishSuffixes},
+    {"@Armenian"_languages, ArmenianSuffixes},
+    {"@Italian"_languages, {}},
+    {"@Dutch"_languages, DutchSuffixes},
+    {"Danish"_languages, DanishSuffixes},
+    {"@Swedish"_languages, SwedishSuffixes},
+    {"Finnish"_languages, FinnishSuffixes},
+    {"@Norwegian"_languages, NorwegianSuffixes},
+    {"@Portuguese"_languages, PortugueseSuffixes},
+    {"Slovak"_languages, SlovakSuffixes},
+    {"Polish"_languages, PolishSuffixes},
+    {"Czech"_languages, CzechSuffixes},
+    {"Hungarian"_languages, HungarianSuffixes},
+    {"Latvian"_languages, LatvianSuffixes},
+    {"Estonian"_languages, EstonianSuffixes},
+    {"Greek"_languages, GreekSuffixes},
+    {"Bulgarian"_languages, BulgarianSuffixes},
+    {"Turkish"_languages, TurkishSuffixes},
+    {"@Tatar"_languages, {}},
+    {"@Lithuanian"_languages, LithuanianSuffixes},
+    {"Croatian SerbianLatin"_languages, CroatianSuffixes},
+    {"@Catalan"_languages, CatalanSuffixes},
+    {"@Romanian"_languages, RomanianSuffixes},
     {"@Bashkir"_languages, BashkirSuffixes},
 };
 
