@@ -91,6 +91,7 @@ TEST_F(BasicModelsTest, SticksBecomeLOrIByTheirNeighbours) {
                                   {"ba|d", "|ba{il}d|"},
                                   {"B|ad", "|B{il}ad|"},
                                   {"B|D", "|B{Iil}D|"},
+                                  {"BA|d", "|BA{Iil}d|"},
                                   {"|'|d", "|I'ld|"}})
         EXPECT_EQ(Read(english, CHandBuiltWord(analizer, testCase.text), true), testCase.readings);
     EXPECT_EQ(Read(romanic, CHandBuiltWord(analizer, "|'|RE"), true), "|l'{Ii}RE|");
