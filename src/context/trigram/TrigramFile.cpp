@@ -24,6 +24,7 @@ CTrigramFileHeader CTrigramFileHeader::For(LanguageId language) {
 }
 
 std::string GetTrigramFileName(LanguageId& language) {
+    // The language and the file that its dictionary would report, without loading the dictionary.
     language = Tongara::GetPrimaryLanguage(language);
     return Cvx::FileSystem::ReplaceExtension(Morphology::GetDictionaryPath(language), "amt");
 }
