@@ -84,7 +84,7 @@ TEST_F(BasicModelsTest, AModelWithNothingToMatchIsRefused) {
 
 /// Registers the classes that it is given, in its own constructor.
 struct CRegisteringModel : CWordModel {
-    CRegisteringModel(CContextAnalizer& analizer, const ITextLanguageItem& item, std::vector<ModelClass> own)
+    CRegisteringModel(CContextAnalizer& analizer, const ITextLanguageItem& item, const std::vector<ModelClass>& own)
         : CWordModel(analizer, item, nullptr) {
         for (ModelClass modelClass : own)
             RegisterModelClass(modelClass);
