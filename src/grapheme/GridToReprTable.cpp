@@ -16,6 +16,7 @@ void CGridToReprTable::SetRepr(Grapheme grapheme, std::string_view representatio
     CVX_ASSERT(grapheme >= 0 && !IsUserGrapheme(grapheme) && Position(grapheme) == NoRepr);
     if (grapheme > LastGrapheme())
         positions.resize(grapheme + 1, NoRepr);
+    // Equal strings share one copy: a reader only follows each grapheme's position.
     positions[grapheme] = AddReprStringToPool(pool, representation);
 }
 

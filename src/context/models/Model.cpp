@@ -52,12 +52,15 @@ CModel::~CModel() = default;
 
 void CModel::RegisterModelClass(ModelClass modelClass) {
     CVX_ASSERT(!IsOfModelClass(modelClass) && classes[1] == ModelClass::None);
-    classes[classes[0] == ModelClass::None ? 0 : 1] = modelClass;
-    registeredType = &typeid(*this);  // Within a constructor this is the constructor's own class.
+    const size_t slot = classes[0] == ModelClass::None ? 0 : 1;
+    classes[slot] = modelClass;
+    registeredTypes[slot] = &typeid(*this);  // Within a constructor this is the constructor's own class.
 }
 
 bool CModel::VerifyAndPrepare() {
-    CVX_ASSERT(registeredType && *registeredType == typeid(*this));
+    const size_t last = classes[1] == ModelClass::None ? 0 : 1;
+    CVX_ASSERT(registeredTypes[last] && *registeredTypes[last] == typeid(*this));
+    CVX_ASSERT(last == 0 || *registeredTypes[0] != typeid(*this));
     return PrepareLetterSets();
 }
 
@@ -140,6 +143,7 @@ bool CModel::CanMatch(const CContextVariant& variant) const {
     for (WordPart part : AllWordParts)
         while (index < count && FitsPart(variant, index, part))
             index++;
+    // An empty path leaves no letter for the body.
     if (index < count || count == 0)
         return false;
     if (!letterSets(WordPart::Body).Has(LetterNewLine) && variant.FindCandidate(0, count - 1, LetterNewLine) >= 0)

@@ -178,7 +178,8 @@ private:
     /// Bullets that may only lead the first word of a line.
     CLetterSet bulletLetters;
     std::array<ModelClass, 2> classes{};
-    const std::type_info* registeredType = nullptr;
+    /// The class whose constructor registered each.
+    std::array<const std::type_info*, 2> registeredTypes{};
 
     void AddToUsedBodySets(const CLetterSet& letters);
     void RemoveForbiddenLetters();

@@ -94,7 +94,8 @@ CContextVariant* CModel::CopyForBorderLetter(CContextVariant& variant, int index
 void CModel::SplitLeadingPart(CContextVariant& variant) const {
     const auto split = [&](CContextVariant& reading, int start) {
         reading.bodyStart = start;
-        KeepPartLetters(reading, 0, start, WordPart::Leading);
+        const bool kept = KeepPartLetters(reading, 0, start, WordPart::Leading);
+        CVX_ASSERT(kept);
     };
     int start = 0;
     while (start < variant.bodyEnd - 1 && FitsPart(variant, start, WordPart::Leading))
@@ -109,7 +110,8 @@ void CModel::SplitTrailingPart(CContextVariant& variant) const {
     const int count = variant.LetterCount();
     const auto split = [&](CContextVariant& reading, int end) {
         reading.bodyEnd = end;
-        KeepPartLetters(reading, end, count, WordPart::Trailing);
+        const bool kept = KeepPartLetters(reading, end, count, WordPart::Trailing);
+        CVX_ASSERT(kept);
     };
     int end = count;
     while (end > variant.bodyStart + 1 && FitsPart(variant, end - 1, WordPart::Trailing))

@@ -61,16 +61,19 @@ void ChooseInitialByNeighbour(CContextVariant& variant) {
         variant.SetLetterChar(start, LetterSmallL);
 }
 
-/// True when an inner letter stands among small letters.
+/// True when an inner letter stands among small letters: right after one, or, for the second letter of a longer word,
+/// before them.
 bool DropsCapitalI(const CContextVariant& variant, int index) {
     using namespace CaseMask;
     const auto isSurely = [&](int i, int cases) { return !variant.HasLetterOutsideSet(i, CaseMaskLetters[cases]); };
     const auto restMayBe = [&](int cases) {
         return variant.EachLetterHasCandidateIn(index, variant.bodyEnd, CaseMaskLetters[cases | Caseless]);
     };
-    return isSurely(index - 1, Small | Title) ||
-           (index == variant.bodyStart + 1 && variant.BodyLength() >= 3 && isSurely(index + 1, Small)) ||
-           (restMayBe(Small) && !restMayBe(Capital));
+    if (isSurely(index - 1, Small | Title))
+        return true;
+    if (index != variant.bodyStart + 1 || variant.BodyLength() < 3)
+        return false;
+    return isSurely(index + 1, Small) || (restMayBe(Small) && !restMayBe(Capital));
 }
 
 void SettleIfCandidate(CContextVariant& variant, int index, Letter letter) {

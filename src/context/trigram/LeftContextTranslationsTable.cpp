@@ -15,12 +15,6 @@ Grapheme BaseShapeOf(const CContextVariant& variant, int index) {
     return GetGridAccentTable().GetBase(variant[index].grapheme);
 }
 
-/// One type has the "u" with and without its stem.
-Grapheme ClassOf(Grapheme shape) {
-    static const CGraphemeClasses classes{"U u1", "U: u1:", "U| u1|"};
-    return classes.Representative(shape);
-}
-
 /// The letter whose shape is printed: in small capitals the capital.
 Letter KeyOf(const CContextVariant& variant, int index, Letter letter) {
     if (variant.IsSmallCapitals())
@@ -47,16 +41,24 @@ bool ReadsAsSingleLetter(Grapheme shape, Letter letter, const CContextVariant& v
 
 }  // namespace
 
+Grapheme UShapeClassOf(Grapheme shape) {
+    static const CGraphemeClasses classes{"U u1", "U: u1:", "U| u1|"};
+    return classes.Representative(shape);
+}
+
 void CLeftContextTranslationsTable::Set(Letter letter, Grapheme grapheme) {
     CVX_ASSERT(Tongara::IsValidLetter(letter));
-    const Letter key = GetLetterAccentTable().GetBase(letter);
+    SetValue(GetLetterAccentTable().GetBase(letter), GetGridAccentTable().GetBase(grapheme));
+}
+
+void CLeftContextTranslationsTable::SetValue(Letter key, Grapheme grapheme) {
     if (key >= std::ssize(shapes))
         shapes.resize(key + 1);
-    shapes[key] = GetGridAccentTable().GetBase(grapheme);
+    shapes[key] = grapheme;
 }
 
 void CLeftContextTranslationsTable::RecordLetter(const CContextVariant& variant, int index, Letter letter) {
-    const Grapheme shape = ClassOf(BaseShapeOf(variant, index));
+    const Grapheme shape = UShapeClassOf(BaseShapeOf(variant, index));
     const Letter key = KeyOf(variant, index, letter);
     // Bare sticks say less than the shape that is known already.
     if (const Grapheme known = Get(key); known == 0 || MapPairGrapheme(known) != shape)
@@ -78,9 +80,9 @@ bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVa
     const Grapheme known = table.Get(key);
     const Grapheme shape = BaseShapeOf(variant, index);
     // The sticks are too much alike for their differences to mean anything.
-    if (known == 0 || known == ClassOf(shape) || shape == GraphemeUnknown || StickGraphemes.Has(shape))
+    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || StickGraphemes.Has(shape))
         return false;
-    return ReadsAsSingleLetter(shape, key, variant) && !AreStemsAndSticks(ClassOf(shape), known) &&
+    return ReadsAsSingleLetter(shape, key, variant) && !AreStemsAndSticks(UShapeClassOf(shape), known) &&
            !HasLetterGraphemeException(key, shape);
 }
 

@@ -25,7 +25,10 @@ public:
 
     /// 0 when the letter, which must have no accent, has not been seen.
     Grapheme Get(Letter key) const { return static_cast<size_t>(key) < shapes.size() ? shapes[key] : Grapheme{0}; }
+    /// Takes the key of the letter and the base of the shape.
     void Set(Letter letter, Grapheme grapheme);
+    /// Stores the shape under a key as they stand.
+    void SetValue(Letter key, Grapheme grapheme);
     /// Notes that the variant's position was read as the letter.
     void RecordLetter(const CContextVariant& variant, int index, Letter letter);
     /// Enters the expected shapes if no shape has been set yet; Gothic print drops them unused.
@@ -41,6 +44,9 @@ private:
 
     void EnterSeeds(bool isGothic);
 };
+
+/// One type has the "u" with and without its spur: the small one counts as the capital, with any accent.
+Grapheme UShapeClassOf(Grapheme shape);
 
 /// True when the position's shape can be the letter, but the text so far has printed that letter in another shape.
 bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVariant& variant, int index,

@@ -4,7 +4,6 @@
 
 #include "classify/patterns/CheckSum.h"
 #include "context/trigram/LetterForms.h"
-#include "context/trigram/TrigrammChecker.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
 #include "platform/corvix/Factory.h"
@@ -25,6 +24,7 @@ CTrigramFileHeader CTrigramFileHeader::For(LanguageId language) {
 }
 
 std::string GetTrigramFileName(LanguageId& language) {
+    // The language and the file that its dictionary would report, without loading the dictionary.
     language = Tongara::GetPrimaryLanguage(language);
     return Cvx::FileSystem::ReplaceExtension(Morphology::GetDictionaryPath(language), "amt");
 }
@@ -32,13 +32,13 @@ std::string GetTrigramFileName(LanguageId& language) {
 bool NeedsTrigramFileBuild(const std::string& path, LanguageId language) {
     if (!Cvx::FileSystem::Exists(path))
         return true;
-    try {
-        const CTrigrammChecker checker(path, language);
-        const CTrigramFileHeader& header = checker.Header();
-        return header.revision != 0 || header.build != CTrigramFileHeader::For(language).build;
-    } catch (const Cvx::CCheckException&) {
-        return true;
-    }
+    // A file that does not open as a base file is not one of ours, so it is reported rather than overwritten.
+    const CMappedBase file(path, BaseOpenMode::OpenExisting, true);
+    const CTrigramFileHeader& header = file.Get<CTrigramFileHeader>(file.GetRoot());
+    const CTrigramFileHeader current = CTrigramFileHeader::For(language);
+    return header.magic != current.magic || header.version != current.version || header.revision != 0 ||
+           header.build != current.build || header.language != current.language ||
+           header.alphabetChecksum != current.alphabetChecksum;
 }
 
 uint32_t AlphabetChecksum(LanguageId language) {

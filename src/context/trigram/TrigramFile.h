@@ -60,7 +60,8 @@ constexpr int TrigramBit(int codeCount, Repr a, Repr b, Repr c) {
 /// The file lies beside the language's dictionary. A regional form is replaced by the language whose file it shares.
 std::string GetTrigramFileName(LanguageId& language);
 
-/// True unless the file is whole and was written by this build for the language as it is now.
+/// True when the file is missing, or its header is not what this build writes for the language as it is now. A file
+/// that is no base file at all raises the base file's error.
 bool NeedsTrigramFileBuild(const std::string& path, LanguageId language);
 
 /// Covers all that the language library and the translation tables contribute to the file.

@@ -88,6 +88,8 @@ void CTrigrammChecker::CheckHeader(const CTrigramFileHeader& header) const {
     const CTrigramFileHeader current = CTrigramFileHeader::For(language);
     Require(header.magic == current.magic, Corrupted);
     Require(header.version == current.version && header.revision <= current.revision, Incompatible);
+    // Each build writes its own minor number: asking for 0 there would refuse every file of a build whose minor is not
+    // 0.
     Require(header.build[0] == current.build[0] && header.build[1] == current.build[1], Incompatible);
     Require(header.language == current.language && header.alphabetChecksum == current.alphabetChecksum, Incompatible);
     Require(header.codeCount > 0 && header.codeCount <= MaxReprCount && header.letterCount > 0, Corrupted);
@@ -154,7 +156,9 @@ CTrigrammChecker* GetTrigrammCheckerForItem(const ITextLanguageItem& item) {
     const LanguageId language = item.GetLanguageId();
     const bool isRightToLeft = Tongara::GetLanguageProperties(language).Has(Tongara::LanguageProperty::RightToLeft);
     if (item.GetKind() != LanguageItemKind::BuiltInDictionary || !item.GetLetterSet(LetterSetKind::Neutral).IsEmpty() ||
-        isRightToLeft != item.GetFlags().Has(LanguageItemFlag::RightToLeft) || !Morphology::HasDictionary(language))
+        isRightToLeft != item.GetFlags().Has(LanguageItemFlag::RightToLeft) ||
+        // A client may call a language built in whose dictionary is not installed: it has no data file to map.
+        !Morphology::HasDictionary(language))
         return nullptr;
     return &GetTrigrammChecker(language);
 }

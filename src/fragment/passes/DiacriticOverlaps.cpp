@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "context/trigram/LeftContextTranslationsTable.h"
 #include "fragment/LineFragment.h"
 #include "fragment/accents/DiacriticTable.h"
 #include "fragment/pieces/StickReadings.h"
@@ -14,16 +15,7 @@ using enum DiacriticFlag;
 
 /// A small u with a spur counts as the U without one, with any accent.
 Grapheme CaseClass(Grapheme grapheme) {
-    switch (grapheme) {
-        case "u1"_grapheme:
-            return "U"_grapheme;
-        case "u1:"_grapheme:
-            return "U:"_grapheme;
-        case "u1|"_grapheme:
-            return "U|"_grapheme;
-        default:
-            return grapheme;
-    }
+    return UShapeClassOf(grapheme);
 }
 
 /// The best reading, or the letter that follows when the best is just a row of its stems.

@@ -82,6 +82,37 @@ TEST_F(BasicModelsTest, AModelWithNothingToMatchIsRefused) {
     EXPECT_FALSE(CNumberModel(analizer).VerifyAndPrepare());
 }
 
+/// Registers the classes that it is given, in its own constructor.
+struct CRegisteringModel : CWordModel {
+    CRegisteringModel(CContextAnalizer& analizer, const ITextLanguageItem& item, const std::vector<ModelClass>& own)
+        : CWordModel(analizer, item, nullptr) {
+        for (ModelClass modelClass : own)
+            RegisterModelClass(modelClass);
+    }
+};
+
+/// Names two classes of its own.
+struct CTwoClassModel : CModel {
+    explicit CTwoClassModel(CContextAnalizer& analizer) : CModel(analizer, nullptr, 0) {
+        RegisterModelClass(ModelClass::Number);
+        RegisterModelClass(ModelClass::PhoneNumber);
+    }
+    int AllowedErrors(int /*length*/) const override { return 0; }
+};
+
+// A model holds its base's class and its own, and names its own class last.
+TEST_F(BasicModelsTest, AModelRegistersItsClassesOnce) {
+    using enum ModelClass;
+    CRegisteringModel derived(analizer, language->Item(), {ParWord});
+    EXPECT_TRUE(derived.IsOfModelClass(Word) && derived.IsOfModelClass(ParWord) && !derived.IsOfModelClass(URL));
+    EXPECT_TRUE(derived.VerifyAndPrepare());
+    EXPECT_THROW(CRegisteringModel(analizer, language->Item(), {Word}), Cvx::CAssertionFailure);
+    EXPECT_THROW(CRegisteringModel(analizer, language->Item(), {ParWord, URL}), Cvx::CAssertionFailure);
+    // The base's constructor registered a class, and its own registered none.
+    EXPECT_THROW(CRegisteringModel(analizer, language->Item(), {}).VerifyAndPrepare(), Cvx::CAssertionFailure);
+    EXPECT_THROW(CTwoClassModel(analizer).VerifyAndPrepare(), Cvx::CAssertionFailure);
+}
+
 TEST_F(BasicModelsTest, SticksBecomeLOrIByTheirNeighbours) {
     CEnglishWordModel english(analizer, language->Item(), nullptr);
     CRomanicWordModel romanic(analizer, language->Item(), nullptr);
@@ -91,6 +122,7 @@ TEST_F(BasicModelsTest, SticksBecomeLOrIByTheirNeighbours) {
                                   {"ba|d", "|ba{il}d|"},
                                   {"B|ad", "|B{il}ad|"},
                                   {"B|D", "|B{Iil}D|"},
+                                  {"BA|d", "|BA{Iil}d|"},
                                   {"|'|d", "|I'ld|"}})
         EXPECT_EQ(Read(english, CHandBuiltWord(analizer, testCase.text), true), testCase.readings);
     EXPECT_EQ(Read(romanic, CHandBuiltWord(analizer, "|'|RE"), true), "|l'{Ii}RE|");

@@ -81,6 +81,30 @@ TEST(TrigramTest, PathsAreCheckedByWhatTheirShapesMayBe) {
     EXPECT_FALSE(checker.CheckPath(0, ligature));
 }
 
+TEST(TrigramTest, OnlyABuiltInLanguageOfItsOwnDirectionWithoutNeutralLettersHasAChecker) {
+    using enum LanguageItemKind;
+    const CTrigrammChecker* english = &GetTrigrammChecker(English);
+    struct CCase {
+        LanguageId language;
+        LanguageItemKind kind;
+        bool neutral;
+        bool rightToLeft;
+        const CTrigrammChecker* expected;
+    };
+    for (const CCase& test : {CCase{English, BuiltInDictionary, false, false, english},
+                              CCase{English, NamedDictionary, false, false, nullptr},
+                              CCase{English, BuiltInDictionary, true, false, nullptr},
+                              CCase{English, BuiltInDictionary, false, true, nullptr},
+                              CCase{"Finnish"_language, BuiltInDictionary, false, false, nullptr}}) {
+        CTestLanguageItem item(test.language);
+        item.kind = test.kind;
+        if (test.neutral)
+            item.Letters(LetterSetKind::Neutral) = CLetterSet("-");
+        item.flags.Set(LanguageItemFlag::RightToLeft, test.rightToLeft);
+        EXPECT_EQ(GetTrigrammCheckerForItem(item), test.expected) << static_cast<int>(test.kind);
+    }
+}
+
 TEST(TrigramTest, RepairNarrowsDoubtfulLetters) {
     CContextAnalizer analizer(Cvx::MakeObject<CTestLanguage>());
     const CGridMap letters(SecondaryGridMaps(0), CLetterSet("q u t e i l a"), false);
@@ -98,7 +122,7 @@ TEST(TrigramTest, RepairNarrowsDoubtfulLetters) {
     EXPECT_EQ(check("teqqq", false), "|teqqq|2");
 }
 
-TEST(TrigramTest, ACurrentFileIsLeftAloneAndADamagedOneIsStale) {
+TEST(TrigramTest, ACurrentFileIsLeftAloneAStaleOneRebuiltAndAForeignOneReported) {
     LanguageId language = English;
     const std::string installed = GetTrigramFileName(language);
     const auto written = std::filesystem::last_write_time(installed);
@@ -112,14 +136,32 @@ TEST(TrigramTest, ACurrentFileIsLeftAloneAndADamagedOneIsStale) {
     EXPECT_FALSE(NeedsTrigramFileBuild(path, English));
     EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, "French"_language); }), "ERR_DV_TRIGRAMM_FILE_INCOMPATIBLE");
 
-    for (size_t size : {size_t{0}, size_t{100}, whole.size() - 1}) {
-        Cvx::WriteFile(path, std::span(whole).first(size));
-        EXPECT_TRUE(NeedsTrigramFileBuild(path, English)) << size;
-    }
+    EXPECT_TRUE(NeedsTrigramFileBuild(path, "French"_language));
+
+    // Only the header decides: a stale one is rebuilt, while damage behind a current one is the checker's to report.
+    constexpr size_t RevisionInHeader = 8;
+    const size_t header = [&] {
+        const CMappedBase file(path, BaseOpenMode::OpenExisting, true);
+        return file.GetRoot();
+    }();
     std::vector<uint8_t> mutated = whole;
+    mutated[header + RevisionInHeader] = 1;
+    Cvx::WriteFile(path, mutated);
+    EXPECT_TRUE(NeedsTrigramFileBuild(path, English));
+    mutated = whole;
     mutated.back() = MaxReprCount;
     Cvx::WriteFile(path, mutated);
+    EXPECT_FALSE(NeedsTrigramFileBuild(path, English));
     EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, English); }), "ERR_DV_TRIGRAMM_FILE_CORRUPTED");
+
+    // A file that is no base file, or a cut one, is not ours to overwrite.
+    const std::vector<std::pair<size_t, const char*>> foreign{{0, "ERR_DV_MB_INVALID_FORMAT"},
+                                                              {100, "ERR_DV_MB_INVALID_VERSION"},
+                                                              {whole.size() - 1, "ERR_DV_MB_INVALID_VERSION"}};
+    for (const auto& [size, error] : foreign) {
+        Cvx::WriteFile(path, std::span(whole).first(size));
+        EXPECT_EQ(RaisedError([&] { NeedsTrigramFileBuild(path, English); }), error) << size;
+    }
 
     // The headers and the pool.
     for (size_t i = 0; i < 600; i += 3) {

@@ -31,9 +31,12 @@ void CLetterToReprTable::Build(CReprSubstitutions& reprs, const CLetterSubstitut
         if (assigned.contains(character))
             continue;
         const Repr repr = assigned[character] = reprs.AddRepr();
-        for (char16_t substitute : substitutions.GetRow(character))
-            if (substitutions.IsSubstitute(substitute, character))
-                assigned.emplace(substitute, repr);
+        for (char16_t substitute : substitutions.GetRow(character)) {
+            if (substitutions.IsSubstitute(substitute, character)) {
+                const bool isNew = assigned.emplace(substitute, repr).second;
+                CVX_ASSERT(isNew);
+            }
+        }
     }
 }
 

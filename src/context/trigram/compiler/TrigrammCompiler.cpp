@@ -60,6 +60,7 @@ void CTrigrammCompiler::OnTrigram(Morphology::TrigramKind kind, LetterView lette
     CVX_ASSERT(letters.size() == 3 && Tongara::ValidLetters.HasAll(letters));
     CTrigramm& trigram = places.at(static_cast<size_t>(kind)).trigrams.emplace_back();
     std::ranges::transform(letters, trigram.begin(), GetUnicodeFromLetter);
+    CVX_ASSERT(std::ranges::find(trigram, u'\0') == trigram.end());
     trigramCharacters.insert(trigram.begin(), trigram.end());
 }
 

@@ -37,8 +37,10 @@ void CTrigrammTable::AddConversionForms(const CLetterToReprTable& letterReprs, L
                 if (converted.size() < 2)
                     return;
                 std::vector<Repr> spelling;
-                for (Letter part : converted)
+                for (Letter part : converted) {
                     spelling.push_back(letterReprs.OfLetter(part));
+                    CVX_ASSERT(spelling.back() != 0);
+                }
                 AddSpelling(assigned.second, spelling);
             });
         }
