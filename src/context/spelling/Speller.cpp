@@ -429,7 +429,7 @@ bool CSpeller::IsForeignToLine() const {
 
 /// The classifiers' own say: how much better the piece reads as what was read than as what the dictionary has, and
 /// how rarely the classifiers make this confusion. A letter that reads clean as what it is stays; where `needsDoubt`,
-/// so does one that reads excellently as itself and no better as the meant letter.
+/// so does one that reads excellently as itself and less well as the meant letter.
 int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit,
                             bool needsDoubt) const {
     const int meant = FindReadingOf(letter, edit.meant);

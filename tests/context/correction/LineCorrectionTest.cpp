@@ -300,6 +300,9 @@ TEST_F(LineCorrectionTest, AQuotationMarkJoinsTheWordItQuotesAcrossAThinSpace) {
         {"\"~Women of quality inclosed their hair", "\"Women of quality inclosed their hair"},
         {"with a band of gold from which it hung.~\"", "with a band of gold from which it hung.\""},
         {"and then he said, \"~I would go there", "and then he said, \"I would go there"},
+        // After a comma and before a small letter, a mark closes unless it clings to the word after it.
+        {"was a great improvement,~\" says Kathleen", "was a great improvement,\" says Kathleen"},
+        {"and then he said, \"~it would go there", "and then he said, \"it would go there"},
         {"so it was called '~the woman's world.~' They", "so it was called 'the woman's world.' They"},
         // Two marks in a row, in one word or apart.
         {"\"'~Tis so high she builds her head", "\"'Tis so high she builds her head"},

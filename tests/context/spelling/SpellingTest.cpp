@@ -173,6 +173,8 @@ TEST_F(LookAlikeCopyTest, AWordForeignToItsLineIsMendedOnlyWhereTheLetterIsInDou
         {{{"v", 55}, {"y", 53}}, "English"_language, true},
         {{{"v", 55}, {"y", 53}}, "French"_language, false},
         {{{"v", 40}, {"y", 38}}, "French"_language, true},
+        // Where the classifiers cannot tell the two letters apart, the letter is in doubt.
+        {{{"v", 55}, {"y", 55}}, "French"_language, true},
     };
     for (const auto& [readings, lineLanguage, isMended] : cases) {
         Spell("they", 3, readings, lineLanguage);
