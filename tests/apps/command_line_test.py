@@ -268,6 +268,18 @@ class CommandLineTest(unittest.TestCase):
         self.assertLess(len(pages), 2000)
         process.stdout.close()
 
+    def test_a_straight_mark_after_a_comma_closes_the_quotation(self):
+        # Set close to the comma, the mark still leaves the reading more white on its left than on its right.
+        Page('"It was a great improvement,\u2009" says Kathleen, "and we all agreed."', "truetype/paratype/PTF55F.ttf",
+             thin_space=0.9).save(self.page)
+        self.assertEqual(run(self.page).stdout, '"It was a great improvement," says Kathleen, "and we all agreed."\n')
+
+    def test_another_language_does_not_respell_a_word_of_the_line(self):
+        Page("O casaco era marrom e a saia era verde, disse ela.", "truetype/crosextra/Caladea-Bold.ttf", 10).save(self.page)
+        alone = run("-l", "Portuguese", self.page).stdout
+        self.assertEqual(run("-l", "Portuguese", "-l", "French", self.page).stdout, alone)
+        self.assertNotIn("marron", alone)
+
     def test_eight_processes_at_once_agree(self):
         Page(text_in("English"), dpi=200, grey=True).save(self.page)
         processes = [subprocess.Popen([PROGRAM, "--format", "tsv", self.page], stdout=subprocess.PIPE) for _ in range(8)]

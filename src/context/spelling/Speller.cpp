@@ -15,6 +15,7 @@
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "line/RecognitionState.h"
 #include "platform/corvix/ScopeExit.h"
 #include "platform/morphology/Dictionary.h"
 #include "platform/tongara/CaseMapping.h"
@@ -397,10 +398,12 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
     if (std::ranges::all_of(positions, [&](int i) { return Tongara::DigitLetters.Has(variant.FirstCandidate(i)); }))
         return false;
     cost = 0;
+    const bool needsDoubt = IsForeignToLine();
     for (const Morphology::CLookAlikeEdit& edit : match.edits) {
         // A piece has no reading of two letters run together, so its reading as the first of them speaks for the pair.
-        const int letterCost = edit.ReadCount() == 2 ? JoinCost(variant, positions, edit)
-                                                     : LookAlikeCost(variant[positions[edit.position]], edit);
+        const int letterCost = edit.ReadCount() == 2
+                                   ? JoinCost(variant, positions, edit, needsDoubt)
+                                   : LookAlikeCost(variant[positions[edit.position]], edit, needsDoubt);
         if (letterCost == CleanLetter)
             return false;
         cost += letterCost;
@@ -416,13 +419,23 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
     return 2 * cost < gain;
 }
 
+/// The words before this one have kept for a while to another language than the model's. Its dictionary's word a
+/// look-alike away from the reading is then more likely a word that the line's own dictionary lacks than a worn letter.
+bool CSpeller::IsForeignToLine() const {
+    const CRecognitionState& state = word.InitialState();
+    return model->Item() != nullptr && state.language != 0 && state.languageStability >= 2 &&
+           Tongara::GetPrimaryLanguage(state.language) != Tongara::GetPrimaryLanguage(model->Language());
+}
+
 /// The classifiers' own say: how much better the piece reads as what was read than as what the dictionary has, and
-/// how rarely the classifiers make this confusion. A letter that reads clean as what it is stays.
-int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit) const {
+/// how rarely the classifiers make this confusion. A letter that reads clean as what it is stays; where `needsDoubt`,
+/// so does one that reads excellently as itself and less well as the meant letter.
+int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit,
+                            bool needsDoubt) const {
     const int meant = FindReadingOf(letter, edit.meant);
     const int meantWeight = meant >= 0 ? letter.arc->result[meant].weight : 0;
     const int readWeight = letter.Reading().weight;
-    if (readWeight >= ExcellentWeight && meantWeight < GoodWeight)
+    if (readWeight >= ExcellentWeight && meantWeight < (needsDoubt ? readWeight : GoodWeight))
         return CleanLetter;
     return edit.cost + std::max(0, readWeight - meantWeight);
 }
@@ -431,7 +444,7 @@ int CSpeller::LookAlikeCost(const CContextLetter& letter, const Morphology::CLoo
 /// over both, and that piece may be read as the meant letter. Then the classifiers' weights of the halves against that
 /// of the whole decide, as for a single letter.
 int CSpeller::JoinCost(const CContextVariant& variant, std::span<const int> positions,
-                       const Morphology::CLookAlikeEdit& edit) {
+                       const Morphology::CLookAlikeEdit& edit, bool needsDoubt) {
     const int first = positions[edit.position];
     if (positions[edit.position + 1] != first + 1)
         return CleanLetter;
@@ -440,9 +453,11 @@ int CSpeller::JoinCost(const CContextVariant& variant, std::span<const int> posi
         return CleanLetter;
     const int meantWeight = joined->arc->result[joined->variantIndex].weight;
     const int firstWeight = variant[first].Reading().weight, secondWeight = variant[first + 1].Reading().weight;
-    if (std::min(firstWeight, secondWeight) >= ExcellentWeight && meantWeight < GoodWeight)
+    const int halvesWeight = (firstWeight + secondWeight) / 2;
+    if (std::min(firstWeight, secondWeight) >= ExcellentWeight &&
+        meantWeight < (needsDoubt ? halvesWeight : GoodWeight))
         return CleanLetter;
-    return edit.cost + std::max(0, (firstWeight + secondWeight) / 2 - meantWeight);
+    return edit.cost + std::max(0, halvesWeight - meantWeight);
 }
 
 /// The piece that the letters at `first` and after it make together, with its reading as the letter: their own piece

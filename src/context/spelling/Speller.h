@@ -72,10 +72,11 @@ private:
     bool IsClearestLookAlike(const Morphology::CMatch& match, const CContextVariant& variant, int cost);
     /// Whether the classifiers leave room for the letters that the match changes, and what they charge for them.
     bool IsWorthUndoing(const Morphology::CMatch& match, const CContextVariant& variant, int& cost);
-    int LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit) const;
+    bool IsForeignToLine() const;
+    int LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit, bool needsDoubt) const;
     static constexpr int CleanLetter = -1;
-    int JoinCost(const CContextVariant& variant, std::span<const int> positions,
-                 const Morphology::CLookAlikeEdit& edit);
+    int JoinCost(const CContextVariant& variant, std::span<const int> positions, const Morphology::CLookAlikeEdit& edit,
+                 bool needsDoubt);
     CImageRecognizer* FindOrMakeWholePiece(CImageRecognizer& left, CImageRecognizer& right);
     std::optional<CPathStep> FindJoinedPiece(const CContextVariant& variant, int first, Letter meant);
     int FindReadingOf(const CContextLetter& letter, Letter wanted) const;

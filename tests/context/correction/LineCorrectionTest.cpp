@@ -313,6 +313,9 @@ TEST_F(LineCorrectionTest, AQuotationMarkJoinsTheWordItQuotesAcrossAThinSpace) {
         {"\"~Women of quality inclosed their hair", "\"Women of quality inclosed their hair"},
         {"with a band of gold from which it hung.~\"", "with a band of gold from which it hung.\""},
         {"and then he said, \"~I would go there", "and then he said, \"I would go there"},
+        // After a comma and before a small letter, a mark closes unless it clings to the word after it.
+        {"was a great improvement,~\" says Kathleen", "was a great improvement,\" says Kathleen"},
+        {"and then he said, \"~it would go there", "and then he said, \"it would go there"},
         {"so it was called '~the woman's world.~' They", "so it was called 'the woman's world.' They"},
         // Two marks in a row, in one word or apart.
         {"\"'~Tis so high she builds her head", "\"'Tis so high she builds her head"},
@@ -400,8 +403,40 @@ TEST(QuotationMarkTest, ThePlaceOfAMarkCanOverruleItsForm) {
         {QuoteRole::Opens, markNear, wordNearlyAsFar, QuoteRole::Opens},
     };
     for (const auto& [byShape, before, after, role] : cases)
-        EXPECT_EQ(QuoteRoleByShapeAndPlace(byShape, before, after, wordSpace), role)
+        EXPECT_EQ(QuoteRoleByShapeAndPlace(byShape, before, after, wordSpace, PunctuationPlace::Unknown), role)
             << static_cast<int>(byShape) << " " << static_cast<int>(before.kind) << " " << static_cast<int>(after.kind);
+}
+
+// Where a closing mark follows the quotation's comma, a mark after a comma and before a small letter opens only where
+// it clings to that letter: the reading may see more white before the mark than after it, as in `ment," says`. A
+// quotation that opens after a full stop starts with a capital, and is read by its place alone.
+TEST(QuotationMarkTest, AMarkAfterACommaClosesUnlessItClingsToTheNextWord) {
+    using Kind = CMarkNeighbour::Kind;
+    constexpr int wordSpace = 20;
+    const CMarkNeighbour commaApart{Kind::OtherWord, ","_letter, 20}, stopNear{Kind::OtherWord, "."_letter, 9},
+        letterApart{Kind::OtherWord, "t"_letter, 20}, lineEnd{}, wordAlmostAsFar{Kind::OtherWord, "s"_letter, 17},
+        capitalAlmostAsFar{Kind::OtherWord, "S"_letter, 17}, wordClinging{Kind::OtherWord, "a"_letter, 2},
+        wordNear{Kind::OtherWord, "a"_letter, 15}, dittoApart{Kind::OtherWord, "\""_letter, 20, true};
+    const struct {
+        const CMarkNeighbour &before, &after;
+        QuoteRole inside, elsewhere;
+    } cases[] = {
+        {commaApart, wordAlmostAsFar, QuoteRole::Closes, QuoteRole::Opens},
+        {commaApart, letterApart, QuoteRole::Closes, QuoteRole::Unknown},
+        {stopNear, wordNear, QuoteRole::Closes, QuoteRole::Closes},
+        {commaApart, wordClinging, QuoteRole::Opens, QuoteRole::Opens},
+        {commaApart, wordNear, QuoteRole::Opens, QuoteRole::Opens},
+        // Before a capital, at the line's end, before a row of dittos and after a letter, the comma changes nothing.
+        {commaApart, capitalAlmostAsFar, QuoteRole::Opens, QuoteRole::Opens},
+        {commaApart, lineEnd, QuoteRole::Closes, QuoteRole::Closes},
+        {commaApart, dittoApart, QuoteRole::Unknown, QuoteRole::Unknown},
+        {letterApart, wordAlmostAsFar, QuoteRole::Opens, QuoteRole::Opens},
+    };
+    for (const auto& [before, after, inside, elsewhere] : cases) {
+        SCOPED_TRACE(testing::Message() << before.gap << " " << after.gap);
+        EXPECT_EQ(QuoteRoleByPlace(before, after, wordSpace, PunctuationPlace::InsideMarks), inside);
+        EXPECT_EQ(QuoteRoleByPlace(before, after, wordSpace, PunctuationPlace::Unknown), elsewhere);
+    }
 }
 
 TEST(QuotationMarkTest, TheFormTellsOnlyWhereTheLanguagesPairTheMarksAlike) {

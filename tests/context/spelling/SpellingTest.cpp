@@ -9,6 +9,7 @@
 #include "context/spelling/OneLetterWordDictionary.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/ImageSplitter.h"
+#include "line/RecognitionState.h"
 #include "platform/corvix/Text.h"
 #include "platform/morphology/DictionaryBuilder.h"
 #include "support/HandBuiltWord.h"
@@ -81,14 +82,19 @@ protected:
 
     LookAlikeCopyTest() { language->Item().kind = LanguageItemKind::BuiltInDictionary; }
 
-    /// The variants of the word's first-choice path, the piece at `index` read as `readings`.
-    void Spell(std::string_view printed, int index, std::vector<CHandReading> readings) {
+    /// The variants of the word's first-choice path, the piece at `index` read as `readings`. The words before it may
+    /// have settled on a language of the line.
+    void Spell(std::string_view printed, int index, std::vector<CHandReading> readings, LanguageId lineLanguage = 0) {
         CWordModel model(analizer, language->Item(), nullptr);
         EXPECT_TRUE(model.VerifyAndPrepare());
         std::vector<CHandPiece> pieces = PiecesOf(printed);
         pieces[index].readings = std::move(readings);
         finished.DeleteAll();
         word = std::make_unique<CHandBuiltWord>(analizer, printed, pieces);
+        // The words before it are not built here; the test stands in for what they left in the line's state.
+        auto& state = const_cast<CRecognitionState&>(word->Word().InitialState());
+        state.language = lineLanguage;
+        state.languageStability = lineLanguage != 0 ? 3 : 0;
         Finish(model, *word, finished);
     }
 
@@ -152,6 +158,27 @@ TEST_F(LookAlikeCopyTest, OnlyAWornLetterOfAPlainWordIsMended) {
     for (const std::string_view printed : {"eBay", "they"}) {
         Spell(printed, 3, {{"v", 40}, {"y", 38}});
         EXPECT_EQ(CopyOf(printed) != nullptr, printed == "they") << printed;
+    }
+}
+
+// In a line whose words have kept to another language, a word of this one a look-alike away needs a letter in doubt:
+// a rival reading of a letter that reads excellently as itself is not enough.
+TEST_F(LookAlikeCopyTest, AWordForeignToItsLineIsMendedOnlyWhereTheLetterIsInDoubt) {
+    const struct {
+        std::vector<CHandReading> readings;
+        LanguageId lineLanguage;
+        bool isMended;
+    } cases[] = {
+        {{{"v", 55}, {"y", 53}}, 0, true},
+        {{{"v", 55}, {"y", 53}}, "English"_language, true},
+        {{{"v", 55}, {"y", 53}}, "French"_language, false},
+        {{{"v", 40}, {"y", 38}}, "French"_language, true},
+        // Where the classifiers cannot tell the two letters apart, the letter is in doubt.
+        {{{"v", 55}, {"y", 55}}, "French"_language, true},
+    };
+    for (const auto& [readings, lineLanguage, isMended] : cases) {
+        Spell("they", 3, readings, lineLanguage);
+        EXPECT_EQ(CopyOf("they") != nullptr, isMended) << lineLanguage << ' ' << readings[0].weight;
     }
 }
 

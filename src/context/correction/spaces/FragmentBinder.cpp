@@ -148,9 +148,10 @@ QuoteRole CFragmentBinder::RoleOfMark(const CContextVariant& variant, int index,
     const Letter mark = variant.FirstCandidate(index);
     if (!IsQuotationMark(mark) || IsSpacedQuotationMark(analizer, mark))
         return QuoteRole::Unknown;
-    return QuoteRoleByShapeAndPlace(QuoteRoleByShape(analizer, mark),
-                                    FindMarkNeighbour(variant, index, -1, before, gapBefore),
-                                    FindMarkNeighbour(variant, index, 1, after, gapAfter), WordSpace());
+    return QuoteRoleByShapeAndPlace(
+        QuoteRoleByShape(analizer, mark), FindMarkNeighbour(variant, index, -1, before, gapBefore),
+        FindMarkNeighbour(variant, index, 1, after, gapAfter), WordSpace(),
+        SetsPunctuationInsideMarks(analizer) ? PunctuationPlace::InsideMarks : PunctuationPlace::Unknown);
 }
 
 QuoteRole CFragmentBinder::RoleOfLeftMark() const {

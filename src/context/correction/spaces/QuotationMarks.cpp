@@ -1,6 +1,7 @@
 #include "context/correction/spaces/QuotationMarks.h"
 
 #include <climits>
+#include <optional>
 
 #include "context/analysis/ContextAnalizer.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -22,6 +23,11 @@ constexpr CLanguageIdSet TurnedOpeningLanguages =
     "@English OldEnglish @French OldFrench @Italian OldItalian @Spanish OldSpanish @Portuguese @Catalan "
     "Turkish Greek"_languages;
 constexpr CLetterSet OpeningBrackets = "( [ bl"_letters;
+/// What ends a clause, and the closing brackets: a closing mark follows them, an opening one follows a space after
+/// them.
+constexpr CLetterSet ClausePunctuation = ", . ; : ! ? ) ]"_letters;
+/// Languages whose print sets a closing mark after the comma or the full stop of the quotation.
+constexpr CLanguageIdSet PunctuationInsideLanguages = "@English OldEnglish"_languages;
 
 bool HasOnlyLanguagesIn(const CContextAnalizer& analizer, const CLanguageIdSet& languages) {
     for (const ITextLanguageItem& item : analizer.LanguageSet().GetItems()) {
@@ -79,6 +85,20 @@ bool IsMarkWordApart(const CMarkNeighbour& side, int wordSpace) {
     return side.kind == CMarkNeighbour::Kind::OtherWord && side.isMarkWord && !IsMarkWordNear(side, wordSpace);
 }
 
+/// After a comma or a full stop, a mark before a small letter closes far more often than it opens: a quotation that
+/// opens there mostly starts a sentence. The reading often parts such a mark from the comma it hugs, so there the
+/// place tells opening only where the white after the mark is at most three quarters of a word space, as the thin white
+/// inside the marks is, and clearly thinner than the white before it.
+std::optional<QuoteRole> RoleAfterClausePunctuation(const CMarkNeighbour& before, const CMarkNeighbour& after,
+                                                    int wordSpace) {
+    if (before.kind != CMarkNeighbour::Kind::OtherWord || before.isMarkWord || !ClausePunctuation.Has(before.letter) ||
+        after.kind == CMarkNeighbour::Kind::LineEnd || Tongara::LinguisticLetterCase(after.letter) != LetterCase::Small)
+        return std::nullopt;
+    const int gap = SideGap(after);
+    const bool isThin = 4 * static_cast<int64_t>(gap) <= 3 * static_cast<int64_t>(wordSpace);
+    return isThin && IsClearlyNarrower(gap, before.gap) ? QuoteRole::Opens : QuoteRole::Closes;
+}
+
 bool Opens(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace) {
     const int gap = SideGap(after);
     if (!IsBeforeWord(after) && !IsMarkWordNear(after, wordSpace))
@@ -123,9 +143,17 @@ QuoteRole QuoteRoleByShape(const CContextAnalizer& analizer, Letter letter) {
     return TurnedMarks.Has(letter) ? QuoteRole::Opens : QuoteRole::Closes;
 }
 
-QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace) {
+bool SetsPunctuationInsideMarks(const CContextAnalizer& analizer) {
+    return HasOnlyLanguagesIn(analizer, PunctuationInsideLanguages);
+}
+
+QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace,
+                           PunctuationPlace punctuation) {
     if (OpensAfterDash(before, after, wordSpace))
         return QuoteRole::Opens;
+    if (punctuation == PunctuationPlace::InsideMarks)
+        if (const auto role = RoleAfterClausePunctuation(before, after, wordSpace))
+            return *role;
     const bool opens = Opens(before, after, wordSpace), closes = Closes(before, after, wordSpace);
     if (opens == closes)
         return QuoteRole::Unknown;
@@ -133,8 +161,10 @@ QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& a
 }
 
 QuoteRole QuoteRoleByShapeAndPlace(QuoteRole byShape, const CMarkNeighbour& before, const CMarkNeighbour& after,
-                                   int wordSpace) {
-    const QuoteRole byPlace = QuoteRoleByPlace(before, after, wordSpace);
+                                   int wordSpace, PunctuationPlace punctuation) {
+    // A mark whose form tells which way it faces is not overruled by the comma before it.
+    const QuoteRole byPlace = QuoteRoleByPlace(before, after, wordSpace,
+                                               byShape == QuoteRole::Unknown ? punctuation : PunctuationPlace::Unknown);
     if (byShape == QuoteRole::Unknown || byShape == byPlace)
         return byPlace;
     // The forms differ by a small turn that wear blurs, and a comma may pass for a low mark: where the place says the

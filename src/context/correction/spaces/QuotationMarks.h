@@ -21,6 +21,12 @@ bool IsSpacedQuotationMark(const CContextAnalizer& analizer, Letter letter);
 /// What the form of the mark tells, in the languages of the analyser.
 QuoteRole QuoteRoleByShape(const CContextAnalizer& analizer, Letter letter);
 
+/// Where the print of the languages sets a comma or a full stop against a closing mark.
+enum class PunctuationPlace { Unknown, InsideMarks };
+
+/// English print closes a quotation after its comma or full stop: `ment," says`.
+bool SetsPunctuationInsideMarks(const CContextAnalizer& analizer);
+
 /// What stands on one side of a quotation mark, past any other marks beside it in its word.
 struct CMarkNeighbour {
     enum class Kind { LineEnd, SameWord, OtherWord };
@@ -34,13 +40,15 @@ struct CMarkNeighbour {
 };
 
 /// What the place of a mark tells: a mark that stands apart from the text on one side and beside a letter or a digit
-/// on the other opens or closes. `wordSpace` is the width of a word space of the line.
-QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace);
+/// on the other opens or closes. `wordSpace` is the width of a word space of the line. Where the punctuation stands
+/// inside the marks, a mark after a comma or a full stop closes unless it plainly clings to the word after it.
+QuoteRole QuoteRoleByPlace(const CMarkNeighbour& before, const CMarkNeighbour& after, int wordSpace,
+                           PunctuationPlace punctuation);
 
 /// What the form and the place of a mark agree on: the form where the place tells nothing, unless the mark stands in a
-/// row of dittos.
+/// row of dittos. The punctuation before a mark counts only for a mark whose form tells nothing.
 QuoteRole QuoteRoleByShapeAndPlace(QuoteRole byShape, const CMarkNeighbour& before, const CMarkNeighbour& after,
-                                   int wordSpace);
+                                   int wordSpace, PunctuationPlace punctuation);
 
 /// The neighbour on one side of the letter `index` of `variant`: inside the word when there is one, else across the gap
 /// to `beyond`, which is null at the line's end. `step` is -1 for the side before the letter, 1 for that after it.
