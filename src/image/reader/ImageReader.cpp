@@ -36,6 +36,7 @@ void CImageReader::Read(const IRecognizerBlockImage& image, const IRegion& regio
     grayBytes.clear();
 
     image.ReadRegion(region, *this, isGray, std::max(readContext, 1), PaperColour);
+    // Too few rows is the client's fault, so it is told as an error and not as a broken engine.
     Cvx::CheckOrThrow(!IsBandRequested(), ERR_DV_IMAGE_TOO_FEW_ROWS);
 }
 
@@ -79,6 +80,7 @@ void CImageReader::EmitBand() {
         return;
     }
     const auto rows = std::span(runWords).subspan(rowStarts[first], rowStarts[first + height] - rowStarts[first]);
+    // The runs come from the client, and the image operations trust their order.
     Cvx::CheckOrThrow(AreValidRleRows(rows, rowWidth, height), ERR_DV_IMAGE_BAD_RUNS);
     OnBinaryImage(CRLEImage(rowWidth, height, rows));
 }

@@ -222,10 +222,11 @@ void CImageBase::IndexImages(uint16_t grapheme) {
 
 /// The requested index, else the one after the last, else the first that is free, else none.
 uint16_t CImageBase::ChooseIndex(const CGroup& group, uint16_t requested) const {
+    // The first image of a grapheme keeps the index it came with, none included; numbering begins with the second.
+    if (CMappedBase::IsListEmpty(group.images))
+        return requested;
     if (requested != NoIndex && imageAtIndex[requested] == 0)
         return requested;
-    if (CMappedBase::IsListEmpty(group.images))
-        return 0;
     const int afterLast = file.Get<CImageRecordHeader>(group.images.last).index + 1;
     return static_cast<uint16_t>(afterLast < NoIndex ? afterLast
                                                      : std::ranges::find(imageAtIndex, 0u) - imageAtIndex.begin());
