@@ -71,7 +71,7 @@ TextureKind CRegionClassifier::ClassifyMesh(const CTextureCell& region) const {
 std::optional<CTextureRect> CRegionClassifier::CreateTextureRect(
     const Cvx::CRect& rect, TextureKind kind, const CImageObjectPropertiesCalculator& objects) const {
     const CTextureRect texture{rect, kind, objects.GetWeightLimit(), objects.GetSizeLimit()};
-    if (texture.maxWeight > 3 * sizes.smallObjectWeight || texture.maxSize > 3 * sizes.smallObjectSize)
+    if (texture.maxWeight > 3 * sizes.smallObjectWeight || texture.maxSize > sizes.maxTextureObjectSize)
         return std::nullopt;
     return texture;
 }

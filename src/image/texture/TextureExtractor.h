@@ -27,6 +27,10 @@ public:
                                     const CTextAndTexture& parts);
 
 private:
+    static std::vector<CTextureRect> SelectBandTextureRects(std::span<const CTextureRect> rects,
+                                                            const Cvx::CRect& band, const CRLEImage& texture);
+    static CRLEImage RestoreBandObjects(std::span<const CTextureRect> rects, const CTextAndTexture& parts);
+
     CRLEImage image;
     CTextureSizes sizes;
 };

@@ -80,10 +80,14 @@ void CTextureRemover::RemoveFineTexture(std::span<const CTextureRect> rects) {
         else
             Accept(split, each.rect);
     }
-    if (deferred.empty())
-        return;
-    const CTextAndTexture gentle = SeparateObjects(parts.text, deferred, Connectivity::Sides);
-    for (const CTextureRect& each : deferred)
+    if (!deferred.empty())
+        RemoveDeferredTexture(deferred);
+}
+
+/// Takes the objects as they are, without thinning, where thinning would have broken the text.
+void CTextureRemover::RemoveDeferredTexture(std::span<const CTextureRect> rects) {
+    const CTextAndTexture gentle = SeparateObjects(parts.text, rects, Connectivity::Sides);
+    for (const CTextureRect& each : rects)
         if (each.kind != TextureKind::Dots || !HasShortRunMode(gentle.text, each.rect, MinStrokeWidth))
             Accept(gentle, each.rect);
 }

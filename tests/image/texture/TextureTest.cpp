@@ -92,12 +92,18 @@ TEST(ImageOperations, SmearAndErosionEqualTheirDefinitions) {
 }
 
 TEST(TextureRegions, JoinWhereEnoughOfASideIsShared) {
+    const auto merge = [](CTextureRegions regions, CTextureRegions candidates) {
+        MergeTextureRegions({3, 5, 1, 3}, regions, candidates);
+        return regions;
+    };
     const CTextureCell square{{72, 0, 144, 72}, 1};
     const CTextureCell low{{0, 36, 72, 72}, 2};
-    EXPECT_EQ(MergeTextureRegions({square, low}, {}).size(), 2u);
-    EXPECT_EQ(MergeTextureRegions({square, {{144, 0, 216, 72}}, {{72, 72, 216, 144}}}, {}).size(), 1u);
+    EXPECT_EQ(merge({square, low}, {}).size(), 2u);
+    EXPECT_EQ(merge({square, {{144, 0, 216, 72}}, {{72, 72, 216, 144}}}, {}).size(), 1u);
+    // Neighbours that reach far beyond a short side are not joined to it.
+    EXPECT_EQ(merge({{{72, 0, 144, 40}}, {{60, -52, 72, 20}}, {{0, 20, 72, 92}}}, {}).size(), 3u);
 
-    const std::vector<CTextureCell> grown = MergeTextureRegions({square}, {low, {{216, 0, 288, 72}, 4}});
+    const CTextureRegions grown = merge({square}, {low, {{216, 0, 288, 72}, 4}});
     ASSERT_EQ(grown.size(), 1u);
     EXPECT_EQ(grown[0].rect, CRect(0, 0, 144, 72));
     EXPECT_EQ(grown[0].smallCount, 3);
