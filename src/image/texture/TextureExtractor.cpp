@@ -48,8 +48,10 @@ void ExpandRegions(std::vector<CTextureCell>& regions, const Cvx::CRect& bounds,
 }
 
 /// No more than two for each square of the band's height, as with dots and commas.
-bool HasFewObjects(const CRLEImage& texture, const Cvx::CRect& rect, TextureKind kind) {
-    const auto count = std::ssize(ProcessConnectedObjects(texture, rect, ConnectivityOf(kind)));
+bool HasFewObjects(const CRLEImage& texture, const CTextureRect& inBand, int cellSize) {
+    CSmallImageObjectCounter counter(inBand.maxWeight, inBand.maxSize);
+    const Cvx::CRect& rect = inBand.rect;
+    const int count = ProcessConnectedObjects(texture, rect, counter, CheckerOf(inBand.kind), cellSize);
     return count >= 1 && count <= 2 * rect.Width() / rect.Height();
 }
 
@@ -102,20 +104,21 @@ CTextAndTexture CTextureExtractor::ExtractTextImage(std::span<const CTextureRect
 }
 
 CRLEImage CTextureExtractor::SeparateImages(std::span<const CTextureRect> rects, const Cvx::CRect& band,
-                                            const CTextAndTexture& parts) {
+                                            const CTextAndTexture& parts) const {
     CVX_ASSERT(parts.text && parts.texture);
     return RestoreBandObjects(SelectBandTextureRects(rects, band, parts.texture), parts);
 }
 
 /// The parts within the band of the dotted rectangles that hold few enough objects there.
 std::vector<CTextureRect> CTextureExtractor::SelectBandTextureRects(std::span<const CTextureRect> rects,
-                                                                    const Cvx::CRect& band, const CRLEImage& texture) {
+                                                                    const Cvx::CRect& band,
+                                                                    const CRLEImage& texture) const {
     CVX_ASSERT(band.IsEmpty() || BoundsOf(texture).Contains(band));
     std::vector<CTextureRect> selected;
     for (const CTextureRect& each : rects) {
-        const Cvx::CRect inBand = each.rect.Intersection(band);
-        if (each.IsDotted() && !inBand.IsEmpty() && HasFewObjects(texture, inBand, each.kind))
-            selected.push_back({inBand, each.kind, each.maxWeight, each.maxSize});
+        const CTextureRect inBand{each.rect.Intersection(band), each.kind, each.maxWeight, each.maxSize};
+        if (each.IsDotted() && !inBand.rect.IsEmpty() && HasFewObjects(texture, inBand, sizes.cellSize))
+            selected.push_back(inBand);
     }
     return selected;
 }

@@ -29,8 +29,8 @@ struct CTextureSizes {
     int smallObjectWeight;
     int smallObjectSize;
     int maxTextureObjectSize;  ///< the largest object that a texture may be made of
-    int shortInterval;        ///< the longest run or gap that is short
-    int minCoarseObjectSize;  ///< text is at least as large as this once a coarse mesh is gone
+    int shortInterval;         ///< the longest run or gap that is short
+    int minCoarseObjectSize;   ///< text is at least as large as this once a coarse mesh is gone
 
     constexpr explicit CTextureSizes(int resolution)
         : cellSize(Scale(72, resolution)),

@@ -115,16 +115,14 @@ private:
 };
 
 /// Dotted texture, measured by its small objects.
-class CTextureObjectRectCalculator : public CTextureRectCalculator {
+class CTextureObjectRectCalculator final : public CTextureRectCalculator, public CConnectedObjectsProcessor {
 public:
     CTextureObjectRectCalculator(const CTextureRect& texture, int trimDepth)
-        : CTextureRectCalculator(texture.rect, trimDepth, true),
-          maxWeight(texture.maxWeight),
-          maxSize(texture.maxSize) {}
+        : CTextureRectCalculator(texture.rect, trimDepth, true), determinant{texture.maxWeight, texture.maxSize} {}
 
-    void ProcessObjects(std::span<const CSimpleConnArea> objects) {
+    void ProcessObjects(std::span<const CSimpleConnArea> objects) override {
         for (const CSimpleConnArea& object : objects) {
-            if (object.IsWithin(maxWeight, maxSize)) {
+            if (determinant.IsSmall(object)) {
                 xProfile.Add(object.left, object.right);
                 yProfile.Add(object.top, object.bottom);
             }
@@ -132,8 +130,7 @@ public:
     }
 
 private:
-    int maxWeight;
-    int maxSize;
+    CSmallObjectDeterminant determinant;
 };
 
 /// Hatched or grey texture, measured by its short runs across and along.
@@ -160,7 +157,7 @@ void RefineTextureRect(const CRLEImage& image, CTextureRect& texture, int trimDe
     Cvx::CRect refined;
     if (texture.IsDotted()) {
         CTextureObjectRectCalculator calculator(texture, trimDepth);
-        calculator.ProcessObjects(ProcessConnectedObjects(image, texture.rect, ConnectivityOf(texture.kind)));
+        ProcessConnectedObjects(image, texture.rect, calculator, CheckerOf(texture.kind), trimDepth);
         refined = calculator.ComputeRect();
     } else {
         CTextureRunRectCalculator calculator(texture.rect, trimDepth);

@@ -60,8 +60,7 @@ bool CollectNeighbours(const CTextureCell& region, Side side, CTextureRegions& s
     return true;
 }
 
-bool CollectLeftNeighbours(const CTextureCell& region, CTextureRegions& source, CTextureRegions& target,
-                           CShare share) {
+bool CollectLeftNeighbours(const CTextureCell& region, CTextureRegions& source, CTextureRegions& target, CShare share) {
     return CollectNeighbours(region, Side::Left, source, target, share);
 }
 
@@ -70,8 +69,7 @@ bool CollectRightNeighbours(const CTextureCell& region, CTextureRegions& source,
     return CollectNeighbours(region, Side::Right, source, target, share);
 }
 
-bool CollectTopNeighbours(const CTextureCell& region, CTextureRegions& source, CTextureRegions& target,
-                          CShare share) {
+bool CollectTopNeighbours(const CTextureCell& region, CTextureRegions& source, CTextureRegions& target, CShare share) {
     return CollectNeighbours(region, Side::Top, source, target, share);
 }
 
@@ -118,8 +116,8 @@ bool MergeWithinList(const CRegionMergeParams& params, size_t index, CTextureReg
 }
 
 /// Joins the record at `index` of `regions` with its neighbours among `others`.
-bool MergeAcrossLists(const CRegionMergeParams& params, size_t index, CTextureRegions& regions,
-                      CTextureRegions& others, CCollector first, CCollector second) {
+bool MergeAcrossLists(const CRegionMergeParams& params, size_t index, CTextureRegions& regions, CTextureRegions& others,
+                      CCollector first, CCollector second) {
     const auto at = regions.begin() + static_cast<ptrdiff_t>(index);
     CTextureRegions firstSide;
     CTextureRegions secondSide;
@@ -156,9 +154,10 @@ bool IsTall(const CTextureCell& region) {
 /// The first record that can grows, lengthwise where it can.
 bool MergeWithin(const CRegionMergeParams& params, CTextureRegions& regions) {
     for (size_t i = 0; i < regions.size(); ++i) {
-        const bool merged = IsTall(regions[i])
-                                ? MergeVerticallyWithin(params, i, regions) || MergeHorizontallyWithin(params, i, regions)
-                                : MergeHorizontallyWithin(params, i, regions) || MergeVerticallyWithin(params, i, regions);
+        const bool merged =
+            IsTall(regions[i])
+                ? MergeVerticallyWithin(params, i, regions) || MergeHorizontallyWithin(params, i, regions)
+                : MergeHorizontallyWithin(params, i, regions) || MergeVerticallyWithin(params, i, regions);
         if (merged)
             return true;
     }

@@ -45,8 +45,8 @@ bool HasShortRunMode(const CRLEImage& image, const Cvx::CRect& rect, int length)
 
 /// An object is texture when it lies in one of the rectangles and keeps to that one's limits.
 CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTextureRect> rects,
-                                Connectivity connectivity) {
-    CConnectedAreaBuilder builder(connectivity);
+                                const CConnectedChecker& checker) {
+    CConnectedAreaBuilder builder(checker);
     const CRun* run = image.Rows();
     for (int y = 0; y < image.Height(); ++y)
         run = builder.AddRow(run);
@@ -59,7 +59,8 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
         for (; !run->IsRowEnd(); ++run) {
             const CSimpleConnArea& object = builder.ObjectOfRun(index++);
             const bool isTexture = std::ranges::any_of(rects, [&](const CTextureRect& each) {
-                return each.rect.Contains(object) && object.IsWithin(each.maxWeight, each.maxSize);
+                return each.rect.Contains(object) &&
+                       CSmallObjectDeterminant{each.maxWeight, each.maxSize}.IsSmall(object);
             });
             (isTexture ? texture : text).AddRun(run->start, run->end);
         }
@@ -86,7 +87,7 @@ void CTextureRemover::RemoveFineTexture(std::span<const CTextureRect> rects) {
 
 /// Takes the objects as they are, without thinning, where thinning would have broken the text.
 void CTextureRemover::RemoveDeferredTexture(std::span<const CTextureRect> rects) {
-    const CTextAndTexture gentle = SeparateObjects(parts.text, rects, Connectivity::Sides);
+    const CTextAndTexture gentle = SeparateObjects(parts.text, rects, Connected4Checker);
     for (const CTextureRect& each : rects)
         if (each.kind != TextureKind::Dots || !HasShortRunMode(gentle.text, each.rect, MinStrokeWidth))
             Accept(gentle, each.rect);
@@ -118,15 +119,15 @@ CTextAndTexture CTextureRemover::SplitTextureObjects(std::span<const CTextureRec
     for (const CTextureRect& each : rects)
         bounds = bounds.Union(each.rect);
     const CRLEImage thinned = KeepVerticallyConnected(ErodeImage(ClipImageToRect(parts.text, bounds), erosion));
-    const CTextAndTexture split = SeparateObjects(thinned, rects, Connectivity::WideRuns);
+    const CTextAndTexture split = SeparateObjects(thinned, rects, ConnectedSinglePixelChecker);
     return {SmearImage(split.text, erosion), split.texture};
 }
 
 bool CTextureRemover::HasOnlySmallObjects(const CRLEImage& text, const Cvx::CRect& rect) const {
     constexpr int LetterScale = 100;
-    const CImageObjectPropertiesCalculator objects(ProcessConnectedObjects(text, rect, Connectivity::Sides),
-                                                   LetterScale * sizes.smallObjectWeight,
-                                                   LetterScale * sizes.smallObjectSize);
+    CImageObjectPropertiesCalculator objects(LetterScale * sizes.smallObjectWeight,
+                                             LetterScale * sizes.smallObjectSize);
+    Process4ConnectedObjects(text, objects, rect, sizes.cellSize);
     return objects.GetSizeLimit() < sizes.minCoarseObjectSize;
 }
 
