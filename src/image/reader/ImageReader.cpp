@@ -28,6 +28,7 @@ void CImageReader::Read(const IRecognizerBlockImage& image, const IRegion& regio
     CVX_ASSERT(!wantGray || image.GetFlags().Has(BlockImageFlag::GrayAvailable));
     isGray = wantGray;
     rowWidth = region.GetBoundingRect().Width();
+    // The client's region must fit a run-length image, and a grey buffer is counted in whole rows.
     Cvx::CheckOrThrow(rowWidth >= 1 && rowWidth <= MaxRleSize, ERR_DV_IMAGE_BAD_WIDTH);
     resolution = image.GetResolution();
     firstBufferedRow = 0;

@@ -78,6 +78,7 @@ void CImageBase::CreateRoot() {
 
 void CImageBase::Load() {
     Check(file.GetRoot() != 0 && Root().tag == RootTag && Root().groupCount <= Root().groupCapacity);
+    // A base that another version or an unknown format wrote is refused by name, not left to fail later.
     Cvx::CheckOrThrow(Root().version == Version, ERR_DV_IMB_INVALID_VERSION, file.GetFileName());
     format = CImageFormatSupport::Find(Root().formatId);
     Cvx::CheckOrThrow(format != nullptr, ERR_DV_IMB_UNSUPPORTED_FORMAT, file.GetFileName());
@@ -85,6 +86,7 @@ void CImageBase::Load() {
         names.emplace(GetSourceName(source), source);
 }
 
+// What the file holds is outside input, so a wrong tag or count is told as a damaged file, not as a fault.
 void CImageBase::Check(bool isSound) const {
     Cvx::CheckOrThrow(isSound, ERR_DV_IMB_INVALID_FORMAT, file.GetFileName());
 }
