@@ -34,7 +34,7 @@ const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
         }
         if (record == None) {
             record = static_cast<int>(records.size());
-            records.push_back({{}, record});
+            records.push_back({.area = {}, .mergedInto = record});
             areas.push_back(record);
             ++areaCount;
         }
@@ -49,17 +49,22 @@ const CRun* CConnectedAreaBuilder::AddRow(const CRun* row) {
 
 void CConnectedAreaBuilder::TakeOpenAreas(std::vector<int>& open) {
     CVX_ASSERT(open.empty());
-    for (size_t i = lastRowStart; i < runs.size(); ++i)
-        if (std::ranges::find(open, runs[i].record) == open.end())
+    ++handOver;
+    for (size_t i = lastRowStart; i < runs.size(); ++i) {
+        if (CRecord& record = records[runs[i].record]; record.heldAt != handOver) {
+            record.heldAt = handOver;
             open.push_back(runs[i].record);
-    std::erase_if(areas, [&](int record) { return std::ranges::find(open, record) != open.end(); });
+        }
+    }
+    std::erase_if(areas, [&](int record) { return records[record].heldAt == handOver; });
 }
 
 void CConnectedAreaBuilder::HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open) {
     std::vector<CSimpleConnArea> finished;
     finished.reserve(areas.size());
     for (const int record : areas)
-        finished.push_back(records[record].area);
+        if (records[record].mergedInto == record)
+            finished.push_back(records[record].area);
     areas = std::move(open);
     open.clear();
     processor.ProcessObjects(finished);
@@ -86,7 +91,6 @@ void CConnectedAreaBuilder::FinishMerges() {
         return;
     for (const int record : mergedInRow)
         Extend(records[FindRoot(record)].area, records[record].area);
-    std::erase_if(areas, [&](int record) { return std::ranges::find(mergedInRow, record) != mergedInRow.end(); });
     areaCount -= static_cast<int>(mergedInRow.size());
     for (size_t i = lastRowStart; i < runs.size(); ++i)
         runs[i].record = FindRoot(runs[i].record);

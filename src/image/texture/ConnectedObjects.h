@@ -90,7 +90,8 @@ public:
 private:
     struct CRecord {
         CSimpleConnArea area;
-        int mergedInto;  ///< its own index for a root
+        int mergedInto;   ///< its own index for a root
+        int heldAt = -1;  ///< the last hand-over at which it was still open
     };
     struct CLabelledRun {
         CRun run;
@@ -101,8 +102,9 @@ private:
     int y;
     int areaCount = 0;
     std::vector<CRecord> records;
-    /// The roots that have not been handed on, in the order they were begun.
+    /// The objects that have not been handed on, in the order they were begun; those merged away are skipped.
     std::vector<int> areas;
+    int handOver = 0;
     std::vector<CLabelledRun> runs;
     size_t lastRowStart = 0;
     std::vector<int> mergedInRow;
