@@ -87,7 +87,8 @@ void CConnectedAreaBuilder::Merge(int kept, int other) {
 
 /// A merged record may still take runs until its row ends, so its box goes to its root only then.
 void CConnectedAreaBuilder::FinishMerges() {
-    if (mergedInRow.empty())
+    hadMerges = !mergedInRow.empty();
+    if (!hadMerges)
         return;
     for (const int record : mergedInRow)
         Extend(records[FindRoot(record)].area, records[record].area);
@@ -95,6 +96,11 @@ void CConnectedAreaBuilder::FinishMerges() {
     for (size_t i = lastRowStart; i < runs.size(); ++i)
         runs[i].record = FindRoot(runs[i].record);
     mergedInRow.clear();
+}
+
+void CConnectedAreaBuilder::ResolveStoredRows() {
+    for (size_t i = storedFrom; i < runs.size(); ++i)
+        runs[i].record = FindRoot(runs[i].record);
 }
 
 int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CConnectedObjectsProcessor& processor,

@@ -84,8 +84,17 @@ public:
     void TakeOpenAreas(std::vector<int>& open);
     /// Hands the objects gathered since the last time to the processor, and then gathers `open` again.
     void HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open);
-    /// The object of a run, which is known by the number of runs added before it.
-    const CSimpleConnArea& ObjectOfRun(size_t index) { return records[FindRoot(runs[index].record)].area; }
+    /// Whether the last row added joined objects, so that the stored rows may point at objects merged away.
+    bool HadMerges() const { return hadMerges; }
+    /// Points every run still stored at the object that it now belongs to.
+    void ResolveStoredRows();
+    /// The runs before `firstRun` will not be asked for again.
+    void DropStoredRuns(size_t firstRun) { storedFrom = firstRun; }
+    /// The object of a stored run, which is known by the number of runs added before it.
+    const CSimpleConnArea& ObjectOfRun(size_t index) const {
+        CVX_ASSERT(index >= storedFrom && index < runs.size());
+        return records[runs[index].record].area;
+    }
 
 private:
     struct CRecord {
@@ -107,7 +116,9 @@ private:
     int handOver = 0;
     std::vector<CLabelledRun> runs;
     size_t lastRowStart = 0;
+    size_t storedFrom = 0;
     std::vector<int> mergedInRow;
+    bool hadMerges = false;
 
     int FindRoot(int record);
     void Merge(int kept, int other);

@@ -81,7 +81,7 @@ private:
 
 /// Writes each run of a row to the texture when its object lies inside an active rectangle and keeps to that one's
 /// limits, and to the text otherwise. `runIndex` numbers the runs as the builder was given them.
-void EmitSeparatedRow(const CRun* run, size_t& runIndex, CConnectedAreaBuilder& builder,
+void EmitSeparatedRow(const CRun* run, size_t& runIndex, const CConnectedAreaBuilder& builder,
                       const CActiveTextureRects& active, CRLEBuilder& text, CRLEBuilder& texture) {
     // The rectangles are passed from the left as the runs move right, for none that ends left of a run can hold it.
     size_t first = 0;
@@ -120,8 +120,13 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
 
     const std::vector<const CRun*> rows = image.IndexRows();
     CConnectedAreaBuilder builder(checker);
-    for (int y = 0; y < std::min(lookAhead, image.Height()); ++y)
+    const auto label = [&](int y) {
         builder.AddRow(rows[y]);
+        if (builder.HadMerges())
+            builder.ResolveStoredRows();
+    };
+    for (int y = 0; y < std::min(lookAhead, image.Height()); ++y)
+        label(y);
 
     CRLEBuilder text(image.Width());
     CRLEBuilder texture(image.Width());
@@ -131,8 +136,9 @@ CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTexture
     for (size_t i = 0; i <= events.size(); ++i) {
         for (const int position = i < events.size() ? events[i].Position() : image.Height(); y < position; ++y) {
             if (y + lookAhead < image.Height())
-                builder.AddRow(rows[y + lookAhead]);
+                label(y + lookAhead);
             EmitSeparatedRow(rows[y], runIndex, builder, active, text, texture);
+            builder.DropStoredRuns(runIndex);
         }
         if (i < events.size())
             active.Apply(events[i]);
