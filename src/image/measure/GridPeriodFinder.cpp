@@ -11,6 +11,7 @@ using Cvx::rational;
 CGridPeriodFinder::CGridPeriodFinder(const std::vector<CGridInterval>& lineIntervals, int stepNumerator,
                                      int stepDenominator, int hitTolerance)
     : intervals(lineIntervals), step(stepNumerator, stepDenominator), tolerance(hitTolerance) {
+    // A step that is not positive would never end the scan, whatever the signs of its two parts.
     CVX_ASSERT(step > 0 && tolerance >= 0);
 }
 

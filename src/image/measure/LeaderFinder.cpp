@@ -142,8 +142,11 @@ void CLeaderFinder::SplitByProfile(int start, int end, CLeaders& out, const int1
         if (IsWorthKeeping(from, to)) {
             if (side(from) == 0)
                 out.push_back(MakeLeader(from, to));
-            else
+            else {
+                // The mode lies on the level, so no stretch off it can be the whole.
+                CVX_ASSERT(to - from < end - start);
                 SplitByProfile(from, to, out, profile);
+            }
         }
         from = to;
     }
@@ -157,10 +160,12 @@ void CLeaderFinder::SplitByInk(int start, int end, CLeaders& out) {
     for (int from = start; from < end;) {
         const int to = SkipWhile(from, end, [&](int x) { return isHeavy(x) == isHeavy(from); });
         if (IsWorthKeeping(from, to)) {
-            if (isHeavy(from))
+            if (isHeavy(from)) {
+                CVX_ASSERT(to - from < end - start);
                 SplitByInk(from, to, out);
-            else
+            } else {
                 out.push_back(MakeLeader(from, to));
+            }
         }
         from = to;
     }

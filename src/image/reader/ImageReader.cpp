@@ -28,6 +28,7 @@ void CImageReader::Read(const IRecognizerBlockImage& image, const IRegion& regio
     CVX_ASSERT(!wantGray || image.GetFlags().Has(BlockImageFlag::GrayAvailable));
     isGray = wantGray;
     rowWidth = region.GetBoundingRect().Width();
+    // The client's region must fit a run-length image, and a grey buffer is counted in whole rows.
     Cvx::CheckOrThrow(rowWidth >= 1 && rowWidth <= MaxRleSize, ERR_DV_IMAGE_BAD_WIDTH);
     resolution = image.GetResolution();
     firstBufferedRow = 0;
@@ -36,6 +37,7 @@ void CImageReader::Read(const IRecognizerBlockImage& image, const IRegion& regio
     grayBytes.clear();
 
     image.ReadRegion(region, *this, isGray, std::max(readContext, 1), PaperColour);
+    // Too few rows is the client's fault, so it is told as an error and not as a broken engine.
     Cvx::CheckOrThrow(!IsBandRequested(), ERR_DV_IMAGE_TOO_FEW_ROWS);
 }
 
@@ -79,6 +81,7 @@ void CImageReader::EmitBand() {
         return;
     }
     const auto rows = std::span(runWords).subspan(rowStarts[first], rowStarts[first + height] - rowStarts[first]);
+    // The runs come from the client, and the image operations trust their order.
     Cvx::CheckOrThrow(AreValidRleRows(rows, rowWidth, height), ERR_DV_IMAGE_BAD_RUNS);
     OnBinaryImage(CRLEImage(rowWidth, height, rows));
 }

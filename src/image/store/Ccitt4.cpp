@@ -64,6 +64,8 @@ public:
             std::swap(reference, row);
         }
         bytes.insert(bytes.end(), 2, 0);
+        // Four bytes a pixel and row is more than any row's code can take, so a longer code is a fault of the coder.
+        CVX_ASSERT(std::ssize(bytes) <= (int64_t{image.Width()} + 1) * image.Height() * 4 + 2);
         return std::move(bytes);
     }
 

@@ -78,6 +78,7 @@ void CImageBase::CreateRoot() {
 
 void CImageBase::Load() {
     Check(file.GetRoot() != 0 && Root().tag == RootTag && Root().groupCount <= Root().groupCapacity);
+    // A base that another version or an unknown format wrote is refused by name, not left to fail later.
     Cvx::CheckOrThrow(Root().version == Version, ERR_DV_IMB_INVALID_VERSION, file.GetFileName());
     format = CImageFormatSupport::Find(Root().formatId);
     Cvx::CheckOrThrow(format != nullptr, ERR_DV_IMB_UNSUPPORTED_FORMAT, file.GetFileName());
@@ -85,6 +86,7 @@ void CImageBase::Load() {
         names.emplace(GetSourceName(source), source);
 }
 
+// What the file holds is outside input, so a wrong tag or count is told as a damaged file, not as a fault.
 void CImageBase::Check(bool isSound) const {
     Cvx::CheckOrThrow(isSound, ERR_DV_IMB_INVALID_FORMAT, file.GetFileName());
 }
@@ -222,10 +224,11 @@ void CImageBase::IndexImages(uint16_t grapheme) {
 
 /// The requested index, else the one after the last, else the first that is free, else none.
 uint16_t CImageBase::ChooseIndex(const CGroup& group, uint16_t requested) const {
+    // The first image of a grapheme keeps the index it came with, none included; numbering begins with the second.
+    if (CMappedBase::IsListEmpty(group.images))
+        return requested;
     if (requested != NoIndex && imageAtIndex[requested] == 0)
         return requested;
-    if (CMappedBase::IsListEmpty(group.images))
-        return 0;
     const int afterLast = file.Get<CImageRecordHeader>(group.images.last).index + 1;
     return static_cast<uint16_t>(afterLast < NoIndex ? afterLast
                                                      : std::ranges::find(imageAtIndex, 0u) - imageAtIndex.begin());

@@ -192,6 +192,7 @@ void CMappedBase::SetRoot(BlockOffset root) {
 
 std::span<const uint8_t> CMappedBase::GetBytesFrom(BlockOffset offset) const {
     const CHeader& header = GetHeader();
+    // Offsets are read from the file, so a bad one means a damaged file; a block of no bytes may end the data.
     const bool isBlock = offset >= uint64_t{header.dataStart} + TagSize && offset <= header.dataEnd &&
                          *reinterpret_cast<const CFileUInt16*>(view + offset - TagSize) == BlockTag;
     Cvx::CheckOrThrow(isBlock, ERR_DV_MB_INVALID_FORMAT, path);

@@ -3,16 +3,45 @@
 #include "image/rle/RleImage.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace Draveth {
 
-/// When runs of neighbouring rows belong to one object.
-enum class Connectivity {
-    Corners,   ///< they touch, if only at a corner
-    Sides,     ///< they share a column
-    WideRuns,  ///< they share a column, and neither is a single pixel
+/// Tells whether two runs of neighbouring rows, which touch at least at a corner, belong to one object.
+class CConnectedChecker {
+public:
+    virtual bool AreConnected(CRun above, CRun current) const = 0;
+
+protected:
+    ~CConnectedChecker() = default;
 };
+
+/// Runs that touch, if only at a corner, are joined.
+class CConnected8Checker final : public CConnectedChecker {
+public:
+    bool AreConnected(CRun, CRun) const override { return true; }
+};
+
+/// Runs that share a column are joined.
+class CConnected4Checker final : public CConnectedChecker {
+public:
+    bool AreConnected(CRun above, CRun current) const override {
+        return above.start < current.end && current.start < above.end;
+    }
+};
+
+/// Runs that share a column are joined, unless one of them is a single pixel, which joins nothing.
+class CConnectedSinglePixelChecker final : public CConnectedChecker {
+public:
+    bool AreConnected(CRun above, CRun current) const override {
+        return current.Length() >= 2 && above.Length() >= 2 && above.start < current.end && current.start < above.end;
+    }
+};
+
+inline const CConnected8Checker Connected8Checker;
+inline const CConnected4Checker Connected4Checker;
+inline const CConnectedSinglePixelChecker ConnectedSinglePixelChecker;
 
 /// A connected object as texture is measured by it.
 struct CSimpleConnArea : Cvx::CRect {
@@ -20,48 +49,90 @@ struct CSimpleConnArea : Cvx::CRect {
     int weight = 0;
 
     int Size() const { return std::max(Width(), Height()); }
-    bool IsWithin(int maxWeight, int maxSize) const { return weight <= maxWeight && Size() <= maxSize; }
+};
+
+/// The limits within which an object is small.
+struct CSmallObjectDeterminant {
+    int maxWeight;
+    int maxSize;
+
+    bool IsSmall(const CSimpleConnArea& area) const { return area.weight <= maxWeight && area.Size() <= maxSize; }
+};
+
+/// Receives the objects of a traversal as they are finished, and the rows of the texture grid that are done.
+class CConnectedObjectsProcessor {
+public:
+    virtual ~CConnectedObjectsProcessor() = default;
+
+    virtual void ProcessObjects(std::span<const CSimpleConnArea>) {}
+    /// The rows above `y` are done.
+    virtual void FinishRows(int) {}
 };
 
 /// Labels the runs of an image, row by row.
 class CConnectedAreaBuilder {
 public:
-    explicit CConnectedAreaBuilder(Connectivity connectivity, int firstRow = 0)
-        : connectivity(connectivity), y(firstRow) {}
+    explicit CConnectedAreaBuilder(const CConnectedChecker& connectedChecker, int firstRow = 0)
+        : checker(connectedChecker), y(firstRow) {}
 
     /// Returns the position after the row.
     const CRun* AddRow(const CRun* row);
 
-    /// In the order of the runs that began them.
-    std::vector<CSimpleConnArea> Objects() const;
-    /// The object of a run, which is known by the number of runs added before it.
-    const CSimpleConnArea& ObjectOfRun(size_t index) { return records[FindRoot(runs[index].record)].area; }
+    /// The objects met so far.
+    int AreaCount() const { return areaCount; }
+    /// Moves the objects that have a run in the last row out of those to be handed on. `open` must be empty.
+    void TakeOpenAreas(std::vector<int>& open);
+    /// Hands the objects gathered since the last time to the processor, and then gathers `open` again.
+    void HandOverAreas(CConnectedObjectsProcessor& processor, std::vector<int>& open);
+    /// Whether the last row added joined objects, so that the stored rows may point at objects merged away.
+    bool HadMerges() const { return hadMerges; }
+    /// Points every run still stored at the object that it now belongs to.
+    void ResolveStoredRows();
+    /// The runs before `firstRun` will not be asked for again.
+    void DropStoredRuns(size_t firstRun) { storedFrom = firstRun; }
+    /// The object of a stored run, which is known by the number of runs added before it.
+    const CSimpleConnArea& ObjectOfRun(size_t index) const {
+        CVX_ASSERT(index >= storedFrom && index < runs.size());
+        return records[runs[index].record].area;
+    }
 
 private:
     struct CRecord {
         CSimpleConnArea area;
-        int mergedInto;  ///< its own index for a root
+        int mergedInto;   ///< its own index for a root
+        int heldAt = -1;  ///< the last hand-over at which it was still open
     };
     struct CLabelledRun {
         CRun run;
         int record;
     };
 
-    Connectivity connectivity;
+    const CConnectedChecker& checker;
     int y;
+    int areaCount = 0;
     std::vector<CRecord> records;
+    /// The objects that have not been handed on, in the order they were begun; those merged away are skipped.
+    std::vector<int> areas;
+    int handOver = 0;
     std::vector<CLabelledRun> runs;
     size_t lastRowStart = 0;
+    size_t storedFrom = 0;
     std::vector<int> mergedInRow;
+    bool hadMerges = false;
 
-    bool AreConnected(CRun above, CRun below) const;
     int FindRoot(int record);
     void Merge(int kept, int other);
     void FinishMerges();
 };
 
-/// The objects of the part of an image that lies in the rectangle.
-std::vector<CSimpleConnArea> ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect,
-                                                     Connectivity connectivity);
+/// Labels the part of an image that lies in the rectangle and hands its objects to the processor: every 32 rows
+/// those that are finished, and the rest at the end. Rows are taken in chunks that end at multiples of `cellSize`,
+/// and after each the processor hears that the rows a chunk above are done. Returns the number of objects.
+int ProcessConnectedObjects(const CRLEImage& image, const Cvx::CRect& rect, CConnectedObjectsProcessor& processor,
+                            const CConnectedChecker& checker, int cellSize);
+int Process8ConnectedObjects(const CRLEImage& image, CConnectedObjectsProcessor& processor, const Cvx::CRect& rect,
+                             int cellSize);
+int Process4ConnectedObjects(const CRLEImage& image, CConnectedObjectsProcessor& processor, const Cvx::CRect& rect,
+                             int cellSize);
 
 }  // namespace Draveth

@@ -41,14 +41,6 @@ CRLEImage CombineWithNextRows(RowOperation combine, CRLEImage image, int n, int 
     return image;
 }
 
-CRLEImage MoveRunEnds(CRLEImage image, int shift) {
-    const int width = image.Width();
-    if (shift != 0)
-        RewriteRuns(image.MakeUnique(),
-                    [&](CRun run, CRunWriter& writer) { writer.AddRun(run.start, std::min(run.end + shift, width)); });
-    return image;
-}
-
 void AddColumns(CRLEBuilder& result, const CRun* row, int left, int right) {
     for (; !row->IsRowEnd() && row->start < right; ++row)
         result.AddRun(std::max<int>(row->start, left), std::min<int>(row->end, right));
@@ -56,12 +48,28 @@ void AddColumns(CRLEBuilder& result, const CRun* row, int left, int right) {
 
 }  // namespace
 
+CRLEImage SmearRight(CRLEImage image, int k) {
+    const int width = image.Width();
+    if (k != 0)
+        RewriteRuns(image.MakeUnique(),
+                    [&](CRun run, CRunWriter& writer) { writer.AddRun(run.start, std::min(run.end + k, width)); });
+    return image;
+}
+
+CRLEImage SmearDown(const CRLEImage& image, int k) {
+    return CombineWithNextRows(RleRowUnion, image, k, -1);
+}
+
+CRLEImage ErodeDown(const CRLEImage& image, int k) {
+    return CombineWithNextRows(RleRowIntersect, image, k, 1);
+}
+
 CRLEImage SmearImage(const CRLEImage& image, int n) {
-    return CombineWithNextRows(RleRowUnion, MoveRunEnds(image, n), n, -1);
+    return SmearRight(SmearDown(image, n), n);
 }
 
 CRLEImage ErodeImage(const CRLEImage& image, int n) {
-    return CombineWithNextRows(RleRowIntersect, MoveRunEnds(image, -n), n, 1);
+    return ErodeDown(SmearRight(image, -n), n);
 }
 
 CRLEImage KeepVerticallyConnected(const CRLEImage& image) {

@@ -6,6 +6,12 @@
 
 namespace Draveth {
 
+/// Every run reaches k further to the right, up to the width; a negative k shortens it, and runs that vanish go.
+CRLEImage SmearRight(CRLEImage image, int k);
+/// Every black pixel also blackens the k pixels below it.
+CRLEImage SmearDown(const CRLEImage& image, int k);
+/// Keeps the pixels whose k neighbours below are black too; the last k rows go white.
+CRLEImage ErodeDown(const CRLEImage& image, int k);
 /// Every black pixel also blackens the square that reaches n to its right and n below it.
 CRLEImage SmearImage(const CRLEImage& image, int n);
 /// Keeps the pixels for which that square is all black.

@@ -2,23 +2,29 @@
 
 namespace Draveth {
 
-CImageObjectPropertiesCalculator::CImageObjectPropertiesCalculator(std::span<const CSimpleConnArea> objects,
-                                                                   int maxWeight, int maxSize)
-    : weights(0, 4 * maxWeight), sizes(0, 4 * maxSize) {
-    for (const CSimpleConnArea& object : objects) {
-        ++weights[std::min(object.weight, weights.High())];
-        ++sizes[std::min(object.Size(), sizes.High())];
-        if (object.IsWithin(maxWeight, maxSize))
+void CSmallImageObjectCounter::ProcessObjects(std::span<const CSimpleConnArea> objects) {
+    for (const CSimpleConnArea& object : objects)
+        if (determinant.IsSmall(object))
             smallWeight += object.weight;
+}
+
+CImageObjectPropertiesCalculator::CImageObjectPropertiesCalculator(int maxWeight, int maxSize)
+    : CSmallImageObjectCounter(maxWeight, maxSize), weightHistogram(0, 4 * maxWeight), sizeHistogram(0, 4 * maxSize) {}
+
+void CImageObjectPropertiesCalculator::ProcessObjects(std::span<const CSimpleConnArea> objects) {
+    for (const CSimpleConnArea& object : objects) {
+        ++weightHistogram[std::min(object.weight, weightHistogram.High())];
+        ++sizeHistogram[std::min(object.Size(), sizeHistogram.High())];
     }
+    CSmallImageObjectCounter::ProcessObjects(objects);
 }
 
 int CImageObjectPropertiesCalculator::GetWeightLimit() const {
-    return FindModeEnd(weights);
+    return FindModeEnd(weightHistogram);
 }
 
 int CImageObjectPropertiesCalculator::GetSizeLimit() const {
-    return FindModeEnd(sizes);
+    return FindModeEnd(sizeHistogram);
 }
 
 int FindModeEnd(const CIntHistogram& histogram) {

@@ -34,20 +34,21 @@ void CRegionClassifier::MeasureSmearInk(CTextureCell& cell) const {
 std::optional<CTextureRect> CRegionClassifier::ClassifyRegion(CTextureCell region) const {
     MeasureSmearInk(region);
     const Cvx::CRect& rect = region.rect;
-    const auto bySides = MeasureObjects(rect, Connectivity::Sides);
-    if (FillsMoreThan(region, 4, 5))
+    if (FillsMoreThan(region, 4, 5)) {
+        CImageObjectPropertiesCalculator bySides(sizes.smallObjectWeight, sizes.smallObjectSize);
+        Process4ConnectedObjects(image, bySides, rect, sizes.cellSize);
         return CreateTextureRect(rect, ClassifyMesh(region), bySides);
+    }
 
-    const auto byCorners = MeasureObjects(rect, Connectivity::Corners);
-    const bool manyTouch = int64_t{10} * byCorners.ObjectCount() < int64_t{9} * bySides.ObjectCount();
-    if ((manyTouch || FillsMoreThan(region, 2, 3)) && !DoDotsStayApart(rect, byCorners.SmallWeight()))
+    CImageObjectPropertiesCalculator byCorners(sizes.smallObjectWeight, sizes.smallObjectSize);
+    const int cornerCount = Process8ConnectedObjects(image, byCorners, rect, sizes.cellSize);
+    const bool dotsStayApart = DoDotsStayApart(rect, byCorners.SmallWeight());
+    CImageObjectPropertiesCalculator bySides(sizes.smallObjectWeight, sizes.smallObjectSize);
+    const int sideCount = Process4ConnectedObjects(image, bySides, rect, sizes.cellSize);
+    const bool manyTouch = int64_t{10} * cornerCount < int64_t{9} * sideCount;
+    if ((manyTouch || FillsMoreThan(region, 2, 3)) && !dotsStayApart)
         return CreateTextureRect(rect, TextureKind::TouchingDots, bySides);
     return CreateTextureRect(rect, TextureKind::Dots, byCorners);
-}
-
-CImageObjectPropertiesCalculator CRegionClassifier::MeasureObjects(const Cvx::CRect& rect,
-                                                                   Connectivity connectivity) const {
-    return {ProcessConnectedObjects(image, rect, connectivity), sizes.smallObjectWeight, sizes.smallObjectSize};
 }
 
 /// The smear adds little to the dots and leaves most of the runs.
@@ -71,7 +72,7 @@ TextureKind CRegionClassifier::ClassifyMesh(const CTextureCell& region) const {
 std::optional<CTextureRect> CRegionClassifier::CreateTextureRect(
     const Cvx::CRect& rect, TextureKind kind, const CImageObjectPropertiesCalculator& objects) const {
     const CTextureRect texture{rect, kind, objects.GetWeightLimit(), objects.GetSizeLimit()};
-    if (texture.maxWeight > 3 * sizes.smallObjectWeight || texture.maxSize > 3 * sizes.smallObjectSize)
+    if (texture.maxWeight > 3 * sizes.smallObjectWeight || texture.maxSize > sizes.maxTextureObjectSize)
         return std::nullopt;
     return texture;
 }

@@ -25,7 +25,6 @@ private:
     CRLEImage smearedBy4;
     CTextureSizes sizes;
 
-    CImageObjectPropertiesCalculator MeasureObjects(const Cvx::CRect& rect, Connectivity connectivity) const;
     bool DoDotsStayApart(const Cvx::CRect& rect, int64_t weightOfDots) const;
     TextureKind ClassifyMesh(const CTextureCell& region) const;
     std::optional<CTextureRect> CreateTextureRect(const Cvx::CRect& rect, TextureKind kind,

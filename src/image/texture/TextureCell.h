@@ -16,14 +16,14 @@ struct CTextureCell {
     int smear2Ink = 0;              ///< the pixels that a smear by 2 adds
     int smear4Ink = 0;              ///< the pixels that a smear by 4 adds
 
-    bool IsDense() const { return shortIntervals >= 400 && 80 * smearedShortIntervals <= shortIntervals; }
-    bool IsSemiDense() const { return shortIntervals >= 200 && 30 * smearedShortIntervals <= shortIntervals; }
+    bool IsDenseCell() const { return shortIntervals >= 400 && 80 * smearedShortIntervals <= shortIntervals; }
+    bool IsSemiDenseCell() const { return shortIntervals >= 200 && 30 * smearedShortIntervals <= shortIntervals; }
 
     /// So fine that the smaller smear already fills nearly all its gaps.
-    bool IsSurelyFine() const { return IsDense() && 7 * smear2Ink > 6 * smear4Ink; }
-    bool MayBeFine() const { return IsSemiDense() && 3 * smear2Ink > 2 * smear4Ink; }
-    bool IsSurelyTexture() const { return smallCount >= ManyObjects || IsDense(); }
-    bool MayBeTexture() const { return smallCount >= SomeObjects || IsSemiDense(); }
+    bool IsClass0Cell() const { return IsDenseCell() && 7 * smear2Ink > 6 * smear4Ink; }
+    bool IsClass1Cell() const { return IsSemiDenseCell() && 3 * smear2Ink > 2 * smear4Ink; }
+    bool IsSurelyTexture() const { return smallCount >= ManyObjects || IsDenseCell(); }
+    bool MayBeTexture() const { return smallCount >= SomeObjects || IsSemiDenseCell(); }
 
     void Absorb(const CTextureCell& other) {
         rect = rect.Union(other.rect);
@@ -34,5 +34,19 @@ struct CTextureCell {
         smear4Ink += other.smear4Ink;
     }
 };
+
+/// The first of the classes that the cell meets: 0 and 1 fine texture, 2 and 3 texture of either kind, 4 none.
+inline int ClassifyTextureCell(const CTextureCell& cell) {
+    if (cell.IsClass0Cell())
+        return 0;
+    if (cell.IsClass1Cell())
+        return 1;
+    if (cell.IsSurelyTexture())
+        return 2;
+    return cell.MayBeTexture() ? 3 : 4;
+}
+
+/// Class 4 holds no texture.
+inline constexpr int NoTextureClass = 4;
 
 }  // namespace Draveth

@@ -24,12 +24,34 @@ Cvx::CRect BoundsOf(const CRLEImage& image) {
 /// A rectangle within another is worth keeping only for a sizeable patch of a tougher kind.
 bool MakesRedundant(const CTextureRect& outer, const CTextureRect& inner) {
     const auto area = [](const Cvx::CRect& rect) { return int64_t{rect.Width()} * rect.Height(); };
-    return outer.rect.Contains(inner.rect) && (inner.kind <= outer.kind || area(outer.rect) > 16 * area(inner.rect));
+    return (inner.rect.IsEmpty() || outer.rect.Contains(inner.rect)) &&
+           (inner.kind <= outer.kind || area(outer.rect) > 16 * area(inner.rect));
+}
+
+/// The list is sorted by top, so no rectangle below another's bottom can lie inside it.
+void RemoveNestedTextureRects(std::vector<CTextureRect>& rects) {
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size() && rects[j].rect.top <= rects[i].rect.bottom;) {
+            if (MakesRedundant(rects[i], rects[j]))
+                rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+            else
+                ++j;
+        }
+    }
+}
+
+/// Half a cell on every side, since a region of whole cells overshoots or falls short of its texture by that much.
+void ExpandRegions(std::vector<CTextureCell>& regions, const Cvx::CRect& bounds, int cellSize) {
+    const int margin = cellSize / 2;
+    for (CTextureCell& region : regions)
+        region.rect = region.rect.Inflated(margin, margin).Intersection(bounds);
 }
 
 /// No more than two for each square of the band's height, as with dots and commas.
-bool HasFewObjects(const CRLEImage& texture, const Cvx::CRect& rect, TextureKind kind) {
-    const auto count = std::ssize(ProcessConnectedObjects(texture, rect, ConnectivityOf(kind)));
+bool HasFewObjects(const CRLEImage& texture, const CTextureRect& inBand, int cellSize) {
+    CSmallImageObjectCounter counter(inBand.maxWeight, inBand.maxSize);
+    const Cvx::CRect& rect = inBand.rect;
+    const int count = ProcessConnectedObjects(texture, rect, counter, CheckerOf(inBand.kind), cellSize);
     return count >= 1 && count <= 2 * rect.Width() / rect.Height();
 }
 
@@ -52,14 +74,14 @@ std::vector<CTextureRect> CTextureExtractor::Analyze() const {
     const CRegionClassifier classifier(image, smeared, sizes);
     for (CTextureCell& cell : cells)
         classifier.MeasureSmearInk(cell);
+    std::vector<CTextureCell> regions = GroupCells(cells);
+    ExpandRegions(regions, BoundsOf(image), sizes.cellSize);
     std::vector<CTextureRect> rects;
-    for (CTextureCell& region : GroupCells(cells)) {
-        region.rect = region.rect.Inflated(sizes.cellSize / 2, sizes.cellSize / 2).Intersection(BoundsOf(image));
+    for (const CTextureCell& region : regions)
         if (const auto texture = classifier.ClassifyRegion(region))
             rects.push_back(*texture);
-    }
     std::ranges::stable_sort(rects, {}, TopAndLeft);
-    RemoveCovered(rects, MakesRedundant);
+    RemoveNestedTextureRects(rects);
     for (CTextureRect& texture : rects)
         RefineTextureRect(image, texture, sizes.cellSize);
     return rects;
@@ -82,15 +104,29 @@ CTextAndTexture CTextureExtractor::ExtractTextImage(std::span<const CTextureRect
 }
 
 CRLEImage CTextureExtractor::SeparateImages(std::span<const CTextureRect> rects, const Cvx::CRect& band,
-                                            const CTextAndTexture& parts) {
+                                            const CTextAndTexture& parts) const {
     CVX_ASSERT(parts.text && parts.texture);
-    CVX_ASSERT(band.IsEmpty() || BoundsOf(parts.texture).Contains(band));
-    CRLEImage text = parts.text;
+    return RestoreBandObjects(SelectBandTextureRects(rects, band, parts.texture), parts);
+}
+
+/// The parts within the band of the dotted rectangles that hold few enough objects there.
+std::vector<CTextureRect> CTextureExtractor::SelectBandTextureRects(std::span<const CTextureRect> rects,
+                                                                    const Cvx::CRect& band,
+                                                                    const CRLEImage& texture) const {
+    CVX_ASSERT(band.IsEmpty() || BoundsOf(texture).Contains(band));
+    std::vector<CTextureRect> selected;
     for (const CTextureRect& each : rects) {
-        const Cvx::CRect inBand = each.rect.Intersection(band);
-        if (each.IsDotted() && !inBand.IsEmpty() && HasFewObjects(parts.texture, inBand, each.kind))
-            text = UniteImages(text, ClipImageToRect(parts.texture, inBand));
+        const CTextureRect inBand{each.rect.Intersection(band), each.kind, each.maxWeight, each.maxSize};
+        if (each.IsDotted() && !inBand.rect.IsEmpty() && HasFewObjects(texture, inBand, sizes.cellSize))
+            selected.push_back(inBand);
     }
+    return selected;
+}
+
+CRLEImage CTextureExtractor::RestoreBandObjects(std::span<const CTextureRect> rects, const CTextAndTexture& parts) {
+    CRLEImage text = parts.text;
+    for (const CTextureRect& each : rects)
+        text = UniteImages(text, ClipImageToRect(parts.texture, each.rect));
     return text;
 }
 

@@ -23,10 +23,14 @@ public:
     std::vector<CTextureRect> Analyze() const;
     CTextAndTexture ExtractTextImage(std::span<const CTextureRect> rects) const;
     /// The text with those texture objects put back that are few enough within `band` to be part of a line.
-    static CRLEImage SeparateImages(std::span<const CTextureRect> rects, const Cvx::CRect& band,
-                                    const CTextAndTexture& parts);
+    CRLEImage SeparateImages(std::span<const CTextureRect> rects, const Cvx::CRect& band,
+                             const CTextAndTexture& parts) const;
 
 private:
+    std::vector<CTextureRect> SelectBandTextureRects(std::span<const CTextureRect> rects, const Cvx::CRect& band,
+                                                     const CRLEImage& texture) const;
+    static CRLEImage RestoreBandObjects(std::span<const CTextureRect> rects, const CTextAndTexture& parts);
+
     CRLEImage image;
     CTextureSizes sizes;
 };

@@ -52,10 +52,57 @@ void DiscountAlignedObjects(CTextureCell& cell, const std::vector<Cvx::CRect>& o
     SubtractAlignedObjects(cell.smallCount, columns);
 }
 
+/// Counts every small object in the cells that it overlaps, and corrects each row of cells once it is done.
+class CImageObjectDistributor final : public CConnectedObjectsProcessor {
+public:
+    CImageObjectDistributor(const CSmallObjectDeterminant& smallObjects, std::vector<CTextureCell>& gridCells,
+                            int gridColumns, const std::vector<uint16_t>& positionToCell)
+        : determinant(smallObjects),
+          cells(gridCells),
+          columnCount(gridColumns),
+          cellTable(positionToCell),
+          objectsOfCells(gridCells.size()) {}
+
+    void ProcessObjects(std::span<const CSimpleConnArea> objects) override {
+        for (const CSimpleConnArea& object : objects) {
+            if (!determinant.IsSmall(object))
+                continue;
+            for (int row = cellTable[object.top]; row <= cellTable[object.bottom - 1]; ++row) {
+                for (int column = cellTable[object.left]; column <= cellTable[object.right - 1]; ++column) {
+                    const size_t i = static_cast<size_t>(row * columnCount + column);
+                    if (++cells[i].smallCount < CTextureCell::ManyObjects)
+                        objectsOfCells[i].push_back(object);
+                }
+            }
+        }
+    }
+
+    /// The rows of cells that end at y are done.
+    void FinishRows(int y) override {
+        for (size_t first = 0; first < cells.size(); first += static_cast<size_t>(columnCount))
+            if (cells[first].rect.bottom == y)
+                for (size_t i = first; i < first + static_cast<size_t>(columnCount); ++i)
+                    FinishCell(i);
+    }
+
+private:
+    CSmallObjectDeterminant determinant;
+    std::vector<CTextureCell>& cells;
+    int columnCount;
+    const std::vector<uint16_t>& cellTable;
+    std::vector<std::vector<Cvx::CRect>> objectsOfCells;
+
+    void FinishCell(size_t i) {
+        DiscountAlignedObjects(cells[i], objectsOfCells[i]);
+        objectsOfCells[i] = {};
+    }
+};
+
 }  // namespace
 
 CTextureGrid::CTextureGrid(const CRLEImage& image, const CTextureSizes& sizes)
     : sizes(sizes), columnCount(Cvx::CeilDiv(image.Width(), sizes.cellSize)) {
+    BuildCellTable(std::max(image.Width(), image.Height()));
     const int side = sizes.cellSize;
     for (int y = 0; y < image.Height(); y += side)
         for (int x = 0; x < image.Width(); x += side)
@@ -70,40 +117,34 @@ void CTextureGrid::CountSmearedIntervals(const CRLEImage& smeared) {
 
 std::vector<CTextureCell> CTextureGrid::Candidates() const {
     std::vector<CTextureCell> candidates;
-    std::ranges::copy_if(cells, std::back_inserter(candidates), &CTextureCell::MayBeTexture);
+    std::ranges::copy_if(cells, std::back_inserter(candidates),
+                         [](const CTextureCell& cell) { return ClassifyTextureCell(cell) < NoTextureClass; });
     return candidates;
 }
 
+/// Only the rows of cells that a whole chunk of rows follows are corrected, as the traversal reports them done.
 void CTextureGrid::CountSmallObjects(const CRLEImage& image) {
-    const int side = sizes.cellSize;
-    std::vector<std::vector<Cvx::CRect>> objectsOfCells(cells.size());
-    for (const CSimpleConnArea& object :
-         ProcessConnectedObjects(image, {0, 0, image.Width(), image.Height()}, Connectivity::Corners)) {
-        if (!object.IsWithin(sizes.smallObjectWeight, sizes.smallObjectSize))
-            continue;
-        for (int y = object.top / side * side; y < object.bottom; y += side)
-            for (int i = CellIndex(object.left, y); i <= CellIndex(object.right - 1, y); ++i)
-                if (++cells[i].smallCount < CTextureCell::ManyObjects)
-                    objectsOfCells[i].push_back(object);
-    }
-    // Of several rows of cells, only those with a whole row below them are corrected.
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (image.Height() <= side || cells[i].rect.bottom + side <= image.Height())
-            DiscountAlignedObjects(cells[i], objectsOfCells[i]);
+    CImageObjectDistributor distributor({sizes.smallObjectWeight, sizes.smallObjectSize}, cells, columnCount,
+                                        cellTable);
+    Process8ConnectedObjects(image, distributor, {0, 0, image.Width(), image.Height()}, sizes.cellSize);
+}
+
+/// The cell column or row of every position up to `length`, the length itself included.
+void CTextureGrid::BuildCellTable(int length) {
+    cellTable.clear();
+    for (int cell = 0; std::ssize(cellTable) <= length; ++cell)
+        cellTable.insert(cellTable.end(), sizes.cellSize, static_cast<uint16_t>(cell));
+    cellTable.resize(static_cast<size_t>(length) + 1);
 }
 
 /// An interval that reaches the border of its cell counts nowhere.
 void CTextureGrid::CountShortIntervals(const CRLEImage& image, int CTextureCell::*count) {
     const CRun* run = image.Rows();
     for (int y = 0; y < image.Height(); ++y, ++run) {
-        CTextureCell* cell = &cells[CellIndex(0, y)];
         int start = 0;
         const auto endIntervalAt = [&](int end) {
-            if (end > start && end - start <= sizes.shortInterval) {
-                while (cell->rect.right <= start)
-                    ++cell;
-                cell->*count += end < cell->rect.left + sizes.cellSize;
-            }
+            if (end > start && end - start <= sizes.shortInterval && cellTable[start] == cellTable[end])
+                cells[CellIndex(start, y)].*count += 1;
             start = end;
         };
         for (; !run->IsRowEnd(); ++run) {

@@ -19,8 +19,11 @@ private:
     CTextureSizes sizes;
     int columnCount;
     std::vector<CTextureCell> cells;
+    /// Position divided by the cell size, looked up rather than divided.
+    std::vector<uint16_t> cellTable;
 
-    int CellIndex(int x, int y) const { return y / sizes.cellSize * columnCount + x / sizes.cellSize; }
+    int CellIndex(int x, int y) const { return cellTable[y] * columnCount + cellTable[x]; }
+    void BuildCellTable(int length);
     void CountSmallObjects(const CRLEImage& image);
     void CountShortIntervals(const CRLEImage& image, int CTextureCell::*count);
 };

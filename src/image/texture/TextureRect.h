@@ -28,14 +28,16 @@ struct CTextureSizes {
     int smearSize;
     int smallObjectWeight;
     int smallObjectSize;
-    int shortInterval;        ///< the longest run or gap that is short
-    int minCoarseObjectSize;  ///< text is at least as large as this once a coarse mesh is gone
+    int maxTextureObjectSize;  ///< the largest object that a texture may be made of
+    int shortInterval;         ///< the longest run or gap that is short
+    int minCoarseObjectSize;   ///< text is at least as large as this once a coarse mesh is gone
 
     constexpr explicit CTextureSizes(int resolution)
         : cellSize(Scale(72, resolution)),
           smearSize(Scale(4, resolution)),
           smallObjectWeight(Scale(16, resolution)),
           smallObjectSize(Scale(5, resolution)),
+          maxTextureObjectSize(3 * smallObjectSize),
           shortInterval(Scale(3, resolution)),
           minCoarseObjectSize(Scale(20, resolution)) {}
 

@@ -36,6 +36,7 @@ public:
         const int end = TrimEnd();
         const int first = bins.FindAbove(TrimStart(), end, floor);
         const int last = bins.FindAboveBackward(first, end, floor);
+        // Texture too narrow to be trimmed keeps its whole rectangle, rather than failing the line.
         return first < last ? std::pair(first, last) : std::pair(low, high);
     }
 
@@ -83,10 +84,9 @@ private:
 };
 
 /// Counts, by their rows, the short runs that end before the right edge.
-void AddShortRuns(CTextureProfile& profile, const CRLEImage& area, int firstRow) {
-    constexpr int ShortRunLength = 3;
+void AddShortRunProfile(CTextureProfile& profile, const CRLEImage& area, int firstRow, int shortRunLength) {
     area.ForEachRun([&](int y, CRun run) {
-        if (run.Length() <= ShortRunLength && run.end < area.Width())
+        if (run.Length() <= shortRunLength && run.end < area.Width())
             profile.Add(firstRow + y, firstRow + y + 1);
     });
 }
@@ -115,16 +115,14 @@ private:
 };
 
 /// Dotted texture, measured by its small objects.
-class CTextureObjectRectCalculator : public CTextureRectCalculator {
+class CTextureObjectRectCalculator final : public CTextureRectCalculator, public CConnectedObjectsProcessor {
 public:
     CTextureObjectRectCalculator(const CTextureRect& texture, int trimDepth)
-        : CTextureRectCalculator(texture.rect, trimDepth, true),
-          maxWeight(texture.maxWeight),
-          maxSize(texture.maxSize) {}
+        : CTextureRectCalculator(texture.rect, trimDepth, true), determinant{texture.maxWeight, texture.maxSize} {}
 
-    void ProcessObjects(std::span<const CSimpleConnArea> objects) {
+    void ProcessObjects(std::span<const CSimpleConnArea> objects) override {
         for (const CSimpleConnArea& object : objects) {
-            if (object.IsWithin(maxWeight, maxSize)) {
+            if (determinant.IsSmall(object)) {
                 xProfile.Add(object.left, object.right);
                 yProfile.Add(object.top, object.bottom);
             }
@@ -132,8 +130,7 @@ public:
     }
 
 private:
-    int maxWeight;
-    int maxSize;
+    CSmallObjectDeterminant determinant;
 };
 
 /// Hatched or grey texture, measured by its short runs across and along.
@@ -144,26 +141,31 @@ public:
 
     void Measure(const CRLEImage& image) {
         const CRLEImage area = image.CutRect(rect);
-        AddShortRuns(yProfile, area, rect.top);
-        AddShortRuns(xProfile, area.Transpose(), rect.left);
+        AddShortRunProfile(yProfile, area, rect.top, shortRunLength);
+        AddShortRunProfile(xProfile, area.Transpose(), rect.left, shortRunLength);
     }
 
 private:
     Cvx::CRect rect;
+    /// In pixels at any resolution.
+    int shortRunLength = 3;
 };
 
 }  // namespace
 
 void RefineTextureRect(const CRLEImage& image, CTextureRect& texture, int trimDepth) {
+    Cvx::CRect refined;
     if (texture.IsDotted()) {
         CTextureObjectRectCalculator calculator(texture, trimDepth);
-        calculator.ProcessObjects(ProcessConnectedObjects(image, texture.rect, ConnectivityOf(texture.kind)));
-        texture.rect = calculator.ComputeRect();
+        ProcessConnectedObjects(image, texture.rect, calculator, CheckerOf(texture.kind), trimDepth);
+        refined = calculator.ComputeRect();
     } else {
         CTextureRunRectCalculator calculator(texture.rect, trimDepth);
         calculator.Measure(image);
-        texture.rect = calculator.ComputeRect();
+        refined = calculator.ComputeRect();
     }
+    CVX_ASSERT(refined.IsEmpty() || texture.rect.Contains(refined));
+    texture.rect = refined;
 }
 
 }  // namespace Draveth

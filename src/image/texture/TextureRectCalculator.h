@@ -6,8 +6,10 @@
 namespace Draveth {
 
 /// How the dots of a dotted texture hold together.
-inline Connectivity ConnectivityOf(TextureKind kind) {
-    return kind == TextureKind::Dots ? Connectivity::Corners : Connectivity::Sides;
+inline const CConnectedChecker& CheckerOf(TextureKind kind) {
+    if (kind == TextureKind::Dots)
+        return Connected8Checker;
+    return Connected4Checker;
 }
 
 /// Shrinks a rectangle, by about `trimDepth` at most on each side, to where its texture really is.

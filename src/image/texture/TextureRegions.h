@@ -8,22 +8,25 @@
 
 namespace Draveth {
 
+using CTextureRegions = std::vector<CTextureCell>;
+
+/// How much of its side a region must share with its neighbours to be joined with them, and how far they may reach
+/// beyond it: among the regions themselves, and with the cells that may join them.
+struct CRegionMergeParams {
+    int withinNumerator;
+    int withinDenominator;
+    int acrossNumerator;
+    int acrossDenominator;
+};
+
 /// Joins `regions` with each other and with those `candidates` that border them, where the union is still about a
-/// rectangle. The result is sorted by top and then by left.
-std::vector<CTextureCell> MergeTextureRegions(std::vector<CTextureCell> regions, std::vector<CTextureCell> candidates);
+/// rectangle. Both end sorted by top and then by left; the candidates keep those that were not taken.
+void MergeTextureRegions(const CRegionMergeParams& params, CTextureRegions& regions, CTextureRegions& candidates);
 
 /// Grows regions from the cells that surely hold texture; fine texture gets regions of its own.
-std::vector<CTextureCell> GroupCells(const std::vector<CTextureCell>& cells);
+CTextureRegions GroupCells(const CTextureRegions& cells);
 
 /// The order of anything with a `rect`: by top, and then by left.
 inline constexpr auto TopAndLeft = [](const auto& item) { return std::pair(item.rect.top, item.rect.left); };
-
-/// Removes every item for which `covers(an earlier item that stays, item)` holds.
-template <class Item, class Covers>
-void RemoveCovered(std::vector<Item>& items, Covers covers) {
-    for (auto outer = items.begin(); outer != items.end(); ++outer)
-        items.erase(std::remove_if(outer + 1, items.end(), [&](const Item& inner) { return covers(*outer, inner); }),
-                    items.end());
-}
 
 }  // namespace Draveth

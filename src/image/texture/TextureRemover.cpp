@@ -5,6 +5,9 @@
 #include "image/texture/ObjectProperties.h"
 #include "platform/corvix/Rounding.h"
 
+#include <climits>
+#include <tuple>
+
 namespace Draveth {
 
 namespace {
@@ -43,29 +46,104 @@ bool HasShortRunMode(const CRLEImage& image, const Cvx::CRect& rect, int length)
     return mode < length;
 }
 
-/// An object is texture when it lies in one of the rectangles and keeps to that one's limits.
+/// Where a texture rectangle begins or ends, as the rows are written from the top down.
+struct CTextureRectEvent {
+    bool isStart;
+    CTextureRect texture;
+
+    int Position() const { return isStart ? texture.rect.top : texture.rect.bottom; }
+};
+
+/// The rectangles that the rows being written cross, sorted by left, top, right and bottom.
+class CActiveTextureRects {
+public:
+    void Apply(const CTextureRectEvent& event) {
+        const auto place = std::ranges::lower_bound(rects, Key(event.texture), {}, Key);
+        if (event.isStart) {
+            rects.insert(place, event.texture);
+        } else {
+            CVX_ASSERT(place != rects.end() && Key(*place) == Key(event.texture));
+            rects.erase(place);
+        }
+    }
+
+    bool IsEmpty() const { return rects.empty(); }
+    size_t Size() const { return rects.size(); }
+    const CTextureRect& operator[](size_t index) const { return rects[index]; }
+
+private:
+    std::vector<CTextureRect> rects;
+
+    static std::tuple<int, int, int, int> Key(const CTextureRect& texture) {
+        return {texture.rect.left, texture.rect.top, texture.rect.right, texture.rect.bottom};
+    }
+};
+
+/// Writes each run of a row to the texture when its object lies inside an active rectangle and keeps to that one's
+/// limits, and to the text otherwise. `runIndex` numbers the runs as the builder was given them.
+void EmitSeparatedRow(const CRun* run, size_t& runIndex, const CConnectedAreaBuilder& builder,
+                      const CActiveTextureRects& active, CRLEBuilder& text, CRLEBuilder& texture) {
+    // The rectangles are passed from the left as the runs move right, for none that ends left of a run can hold it.
+    size_t first = 0;
+    const auto rightOf = [&](size_t index) { return index < active.Size() ? active[index].rect.right : INT_MAX; };
+    int right = rightOf(first);
+    for (; !run->IsRowEnd(); ++run) {
+        if (run->end > right) {
+            while (first < active.Size() && active[first].rect.right < run->end)
+                ++first;
+            right = rightOf(first);
+        }
+        const CSimpleConnArea& object = builder.ObjectOfRun(runIndex++);
+        bool isTexture = false;
+        for (size_t m = first; m < active.Size() && active[m].rect.left < object.right && !isTexture; ++m) {
+            const CTextureRect& each = active[m];
+            isTexture = (object.IsEmpty() || each.rect.Contains(object)) &&
+                        CSmallObjectDeterminant{each.maxWeight, each.maxSize}.IsSmall(object);
+        }
+        (isTexture ? texture : text).AddRun(run->start, run->end);
+    }
+    text.EndRow();
+    texture.EndRow();
+}
+
+/// Parts the objects that lie in one of the rectangles and keep to its limits from the rest. The labelling runs
+/// `lookAhead` rows ahead of the rows written, so that every object small enough for a rectangle is whole by then.
 CTextAndTexture SeparateObjects(const CRLEImage& image, std::span<const CTextureRect> rects,
-                                Connectivity connectivity) {
-    CConnectedAreaBuilder builder(connectivity);
-    const CRun* run = image.Rows();
-    for (int y = 0; y < image.Height(); ++y)
-        run = builder.AddRow(run);
+                                const CConnectedChecker& checker, int lookAhead) {
+    std::vector<CTextureRectEvent> events;
+    for (const CTextureRect& each : rects) {
+        events.push_back({true, each});
+        events.push_back({false, each});
+    }
+    std::ranges::stable_sort(events, {}, &CTextureRectEvent::Position);
+    CVX_ASSERT(events.size() >= 2 && events.size() % 2 == 0);
+
+    const std::vector<const CRun*> rows = image.IndexRows();
+    CConnectedAreaBuilder builder(checker);
+    const auto label = [&](int y) {
+        builder.AddRow(rows[y]);
+        if (builder.HadMerges())
+            builder.ResolveStoredRows();
+    };
+    for (int y = 0; y < std::min(lookAhead, image.Height()); ++y)
+        label(y);
 
     CRLEBuilder text(image.Width());
     CRLEBuilder texture(image.Width());
-    size_t index = 0;
-    run = image.Rows();
-    for (int y = 0; y < image.Height(); ++y, ++run) {
-        for (; !run->IsRowEnd(); ++run) {
-            const CSimpleConnArea& object = builder.ObjectOfRun(index++);
-            const bool isTexture = std::ranges::any_of(rects, [&](const CTextureRect& each) {
-                return each.rect.Contains(object) && object.IsWithin(each.maxWeight, each.maxSize);
-            });
-            (isTexture ? texture : text).AddRun(run->start, run->end);
+    CActiveTextureRects active;
+    size_t runIndex = 0;
+    int y = 0;
+    for (size_t i = 0; i <= events.size(); ++i) {
+        for (const int position = i < events.size() ? events[i].Position() : image.Height(); y < position; ++y) {
+            if (y + lookAhead < image.Height())
+                label(y + lookAhead);
+            EmitSeparatedRow(rows[y], runIndex, builder, active, text, texture);
+            builder.DropStoredRuns(runIndex);
         }
-        text.EndRow();
-        texture.EndRow();
+        if (i < events.size())
+            active.Apply(events[i]);
     }
+    CVX_ASSERT(active.IsEmpty());
     return {text.Build(), texture.Build()};
 }
 
@@ -80,10 +158,14 @@ void CTextureRemover::RemoveFineTexture(std::span<const CTextureRect> rects) {
         else
             Accept(split, each.rect);
     }
-    if (deferred.empty())
-        return;
-    const CTextAndTexture gentle = SeparateObjects(parts.text, deferred, Connectivity::Sides);
-    for (const CTextureRect& each : deferred)
+    if (!deferred.empty())
+        RemoveDeferredTexture(deferred);
+}
+
+/// Takes the objects as they are, without thinning, where thinning would have broken the text.
+void CTextureRemover::RemoveDeferredTexture(std::span<const CTextureRect> rects) {
+    const CTextAndTexture gentle = SeparateObjects(parts.text, rects, Connected4Checker, sizes.maxTextureObjectSize);
+    for (const CTextureRect& each : rects)
         if (each.kind != TextureKind::Dots || !HasShortRunMode(gentle.text, each.rect, MinStrokeWidth))
             Accept(gentle, each.rect);
 }
@@ -114,15 +196,16 @@ CTextAndTexture CTextureRemover::SplitTextureObjects(std::span<const CTextureRec
     for (const CTextureRect& each : rects)
         bounds = bounds.Union(each.rect);
     const CRLEImage thinned = KeepVerticallyConnected(ErodeImage(ClipImageToRect(parts.text, bounds), erosion));
-    const CTextAndTexture split = SeparateObjects(thinned, rects, Connectivity::WideRuns);
+    const CTextAndTexture split =
+        SeparateObjects(thinned, rects, ConnectedSinglePixelChecker, sizes.maxTextureObjectSize);
     return {SmearImage(split.text, erosion), split.texture};
 }
 
 bool CTextureRemover::HasOnlySmallObjects(const CRLEImage& text, const Cvx::CRect& rect) const {
     constexpr int LetterScale = 100;
-    const CImageObjectPropertiesCalculator objects(ProcessConnectedObjects(text, rect, Connectivity::Sides),
-                                                   LetterScale * sizes.smallObjectWeight,
-                                                   LetterScale * sizes.smallObjectSize);
+    CImageObjectPropertiesCalculator objects(LetterScale * sizes.smallObjectWeight,
+                                             LetterScale * sizes.smallObjectSize);
+    Process4ConnectedObjects(text, objects, rect, sizes.cellSize);
     return objects.GetSizeLimit() < sizes.minCoarseObjectSize;
 }
 

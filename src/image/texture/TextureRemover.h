@@ -22,6 +22,7 @@ private:
     CTextAndTexture parts;
     CTextureSizes sizes;
 
+    void RemoveDeferredTexture(std::span<const CTextureRect> rects);
     CTextAndTexture SplitTextureObjects(std::span<const CTextureRect> rects, int erosion) const;
     bool HasOnlySmallObjects(const CRLEImage& text, const Cvx::CRect& rect) const;
     void Accept(const CTextAndTexture& split, const Cvx::CRect& rect);

@@ -5,10 +5,14 @@
 #include "image/measure/GridPeriodFinder.h"
 #include "image/measure/IntHistogram.h"
 #include "image/measure/LeaderFinder.h"
+#include "image/measure/TrialGrid.h"
 #include "image/rle/RleBound.h"
 #include "image/rle/RleRowMeasures.h"
 #include "support/RenderedLine.h"
 #include "support/TextArt.h"
+
+#include <algorithm>
+#include <random>
 
 namespace Draveth::Testing {
 namespace {
@@ -28,6 +32,101 @@ bool Search(CGridPeriodFinder& finder, int minPeriod, int maxPeriod) {
     finder.minPeriod = minPeriod;
     finder.maxPeriod = maxPeriod;
     return finder.FindPeriod(GridMode::MoreOfBoth);
+}
+
+/// A grid fitted the slow way: the ruler written out mark by mark, and every mark looked for by a walk along it.
+CGridFit FitByWrittenRuler(std::span<const CGridInterval> intervals, int tolerance, Cvx::rational period, int first,
+                           int last, GridMode mode) {
+    CGridFit fit;
+    const bool isWholeLine = first == 0 && last == std::ssize(intervals) - 1;
+    if (last - first - 1 < (isWholeLine ? 3 : 4))
+        return fit;
+    const int lineLength = intervals.back().end + tolerance + 1;
+    const int n = std::max((Cvx::rational(lineLength) / period).RoundHalfUp() + 2, 16);
+    const int64_t length = (period * n).RoundHalfUp();
+    std::vector<int> ruler;
+    for (int64_t k = 0; k <= n; ++k)
+        ruler.push_back(static_cast<int>(Cvx::FloorDiv(k * length + n / 2, int64_t{n})));
+    const auto markAt = [&](int x) { return static_cast<int>(std::ranges::upper_bound(ruler, x) - ruler.begin()) - 1; };
+    const auto left = [&](int i) {
+        return std::max(intervals[i].start - tolerance, (intervals[i - 1].end + intervals[i].start) / 2 + 1);
+    };
+    const auto right = [&](int i) {
+        return std::min(intervals[i].end + tolerance, (intervals[i].end + intervals[i + 1].start) / 2);
+    };
+    const int p = period.RoundHalfUp();
+    std::vector<int> counts(p + 2);
+    const auto add = [&](int from, int to, int amount) {
+        for (int j = std::max(from, 0); j <= std::min(to, p); ++j)
+            counts[j] += amount;
+    };
+    add(0, right(first) - ruler[markAt(right(first))], 1);
+    add(left(last) - ruler[markAt(left(last))], p, 1);
+    int excess = 0;
+    for (int i = first + 1; i < last; ++i) {
+        const int a = markAt(left(i));
+        const int b = markAt(right(i));
+        const int lo = left(i) - ruler[a];
+        const int hi = right(i) - ruler[b] + 1;
+        const int m = b - a;
+        if ((lo < hi && m >= 2) || m >= 3) {
+            add(0, p, 2);
+            excess += (m - 2) * p - lo + hi;
+        } else {
+            add(0, p, m);
+            if (lo <= hi)
+                add(lo, hi - 1, 1);
+            else
+                add(hi, lo - 1, -1);
+        }
+    }
+    const auto linesUpTo = [&](int x) {
+        return static_cast<int>(std::ranges::count_if(ruler, [x](int r) { return r <= x; }));
+    };
+    int fewestLines = 0;
+    for (int j = 0; j <= p; ++j) {
+        const int lines = linesUpTo(left(last) - j) - linesUpTo(right(first) - j) + 2;
+        if (counts[j] > fit.hits ||
+            (counts[j] == fit.hits && (fit.origin == CGridFit::NoOrigin || lines < fewestLines))) {
+            fit.hits = counts[j];
+            fit.origin = j;
+            fewestLines = lines;
+        }
+    }
+    const int expected = std::max(fewestLines - Cvx::RoundHalfUpDiv(excess, p), 1);
+    const int intervalCount = last - first + 1;
+    fit.expected = mode == GridMode::FewerOfBoth  ? std::min(expected, intervalCount)
+                   : mode == GridMode::MoreOfBoth ? std::max(expected, intervalCount)
+                   : mode == GridMode::GridLines  ? expected
+                                                  : intervalCount;
+    return fit;
+}
+
+TEST(TrialGrid, FitsAsTheRulerWrittenOutMarkByMarkDoes) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<CGridInterval> intervals;
+        const int count = std::uniform_int_distribution(2, 14)(random);
+        for (int x = std::uniform_int_distribution(0, 9)(random); std::ssize(intervals) < count;) {
+            const int width = std::uniform_int_distribution(0, 12)(random);
+            intervals.push_back({x, x + width});
+            x += width + std::uniform_int_distribution(1, 40)(random);
+        }
+        const int tolerance = std::uniform_int_distribution(0, 4)(random);
+        const Cvx::rational period(std::uniform_int_distribution(20, 400)(random), 10);
+        const auto mode = static_cast<GridMode>(trial % 4);
+        CTrialGrid grid(intervals, tolerance, mode);
+        grid.SetPeriod(period);
+        const int last = count - 1;
+        const int middle = std::uniform_int_distribution(0, last)(random);
+        for (const auto& [first, end] : {std::pair(0, last), std::pair(0, middle), std::pair(middle, last)}) {
+            const CGridFit fit = grid.Fit(first, end);
+            const CGridFit expected = FitByWrittenRuler(intervals, tolerance, period, first, end, mode);
+            EXPECT_EQ(std::tuple(fit.hits, fit.expected, fit.origin),
+                      std::tuple(expected.hits, expected.expected, expected.origin))
+                << trial << " " << first << ".." << end;
+        }
+    }
 }
 
 TEST(GridPeriodFinder, FindsTheFractionalPitchOfMonospaceText) {

@@ -84,6 +84,7 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
             base.AddImage(format.Encode({.grapheme = 500, .source = source, .index = index}, image, 3, 2));
         for (uint16_t grapheme = 200; grapheme > 0; --grapheme)
             base.AddImage(format.Encode({.grapheme = grapheme, .source = source}, image, 3, 2));
+        base.AddImage(format.Encode({.grapheme = 77, .source = source}, image, 3, 2));
     }
     const CImageBase base(path, OpenExisting, true);
     std::vector<int> indexes;
@@ -91,6 +92,11 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
         indexes.push_back(ImageHeader<CImageRecordHeader>(base.GetImage(stored)).index);
     EXPECT_EQ(indexes, (std::vector{0, 2, 3, 5, 6, 7, 65534}));
     EXPECT_TRUE(base.GetImages(300).empty());
+    // The first image of a grapheme, asked for no index, is given none; the next one is numbered from 0.
+    indexes.clear();
+    for (const BlockOffset stored : base.GetImages(77))
+        indexes.push_back(ImageHeader<CImageRecordHeader>(base.GetImage(stored)).index);
+    EXPECT_EQ(indexes, (std::vector{0, 65535}));
 
     CImageBase other(folder.File("other"), CreateNew, false);
     const BlockOffset original = base.GetImages(77).at(0);

@@ -34,18 +34,37 @@ CRect Flood(CTextArt& art, const CRect& bounds, int x, int y, bool corners) {
     return box;
 }
 
+/// Keeps the objects that it is handed, and the rows that it hears are done.
+struct CObjectCollector final : CConnectedObjectsProcessor {
+    std::vector<CSimpleConnArea> objects;
+    std::vector<int> finishedRows;
+
+    void ProcessObjects(std::span<const CSimpleConnArea> finished) override {
+        objects.insert(objects.end(), finished.begin(), finished.end());
+    }
+    void FinishRows(int y) override { finishedRows.push_back(y); }
+};
+
+std::vector<CSimpleConnArea> ObjectsOf(const CRLEImage& image, const CRect& rect, const CConnectedChecker& checker) {
+    CObjectCollector collector;
+    const int count = ProcessConnectedObjects(image, rect, collector, checker, 72);
+    EXPECT_EQ(count, std::ssize(collector.objects));
+    return collector.objects;
+}
+
 TEST(ConnectedObjects, EqualFloodFill) {
     const CRect rect{3, 5, 57, 48};
     for (const unsigned percent : {0, 20, 40, 55, 70, 100}) {
-        for (const Connectivity connectivity : {Connectivity::Corners, Connectivity::Sides}) {
+        for (const bool corners : {true, false}) {
             const CRLEImage image = RandomImage(60, 50, percent);
             CTextArt art = ArtFromImage(image);
             std::vector<CRect> expected;
             for (int y = 0; y < 50; ++y)
                 for (int x = 0; x < 60; ++x)
-                    if (const CRect box = Flood(art, rect, x, y, connectivity == Connectivity::Corners); !box.IsEmpty())
+                    if (const CRect box = Flood(art, rect, x, y, corners); !box.IsEmpty())
                         expected.push_back(box);
-            const std::vector<CSimpleConnArea> objects = ProcessConnectedObjects(image, rect, connectivity);
+            const std::vector<CSimpleConnArea> objects = ObjectsOf(
+                image, rect, corners ? static_cast<const CConnectedChecker&>(Connected8Checker) : Connected4Checker);
             EXPECT_TRUE(std::ranges::is_permutation(std::vector<CRect>(objects.begin(), objects.end()), expected))
                 << percent;
         }
@@ -54,8 +73,21 @@ TEST(ConnectedObjects, EqualFloodFill) {
 
 TEST(ConnectedObjects, LoseTheWeightOfTheRightArmAndMayIgnoreHairlines) {
     const CRLEImage cup = ImageFromArt({"##.#", "##.#", "####"});
-    EXPECT_EQ(ProcessConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::Sides).at(0).weight, 8);
-    EXPECT_EQ(ProcessConnectedObjects(cup, {0, 0, 4, 3}, Connectivity::WideRuns).size(), 3u);
+    EXPECT_EQ(ObjectsOf(cup, {0, 0, 4, 3}, Connected4Checker).at(0).weight, 8);
+    EXPECT_EQ(ObjectsOf(cup, {0, 0, 4, 3}, ConnectedSinglePixelChecker).size(), 3u);
+}
+
+TEST(ConnectedObjects, ReportRowsDoneAChunkAfterTheirCellsEnd) {
+    const auto finishedRows = [](int height, int top) {
+        CObjectCollector collector;
+        const CRLEImage image = ImageFromPixels(20, height, [](int x, int y) { return (x + y) % 9 == 0; });
+        ProcessConnectedObjects(image, {0, top, 20, height}, collector, Connected8Checker, 72);
+        return collector.finishedRows;
+    };
+    EXPECT_EQ(finishedRows(200, 0), (std::vector{72, 128}));
+    EXPECT_EQ(finishedRows(60, 0), (std::vector{60}));
+    EXPECT_EQ(finishedRows(200, 40), (std::vector{72, 128}));
+    EXPECT_EQ(finishedRows(144, 40), (std::vector{72}));
 }
 
 TEST(ConnectedObjects, MainModeEndsAtADeepValleyOrWhereItDiesAway) {
@@ -92,12 +124,18 @@ TEST(ImageOperations, SmearAndErosionEqualTheirDefinitions) {
 }
 
 TEST(TextureRegions, JoinWhereEnoughOfASideIsShared) {
+    const auto merge = [](CTextureRegions regions, CTextureRegions candidates) {
+        MergeTextureRegions({3, 5, 1, 3}, regions, candidates);
+        return regions;
+    };
     const CTextureCell square{{72, 0, 144, 72}, 1};
     const CTextureCell low{{0, 36, 72, 72}, 2};
-    EXPECT_EQ(MergeTextureRegions({square, low}, {}).size(), 2u);
-    EXPECT_EQ(MergeTextureRegions({square, {{144, 0, 216, 72}}, {{72, 72, 216, 144}}}, {}).size(), 1u);
+    EXPECT_EQ(merge({square, low}, {}).size(), 2u);
+    EXPECT_EQ(merge({square, {{144, 0, 216, 72}}, {{72, 72, 216, 144}}}, {}).size(), 1u);
+    // Neighbours that reach far beyond a short side are not joined to it.
+    EXPECT_EQ(merge({{{72, 0, 144, 40}}, {{60, -52, 72, 20}}, {{0, 20, 72, 92}}}, {}).size(), 3u);
 
-    const std::vector<CTextureCell> grown = MergeTextureRegions({square}, {low, {{216, 0, 288, 72}, 4}});
+    const CTextureRegions grown = merge({square}, {low, {{216, 0, 288, 72}, 4}});
     ASSERT_EQ(grown.size(), 1u);
     EXPECT_EQ(grown[0].rect, CRect(0, 0, 144, 72));
     EXPECT_EQ(grown[0].smallCount, 3);
