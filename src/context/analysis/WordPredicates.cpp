@@ -80,6 +80,7 @@ bool MixesDigitsWithLetters(const CContextVariant& variant) {
 
 bool CContextFragment::IsConfidentVariant(CContextVariant& variant) const {
     using enum VariantFlag;
+    // A word that the dictionary has only a look-alike away is a guess, never proof.
     if (variant.unknownCount > 0 ||
         variant.flags.HasAny({Penalized, MayBeProhibited, HasStickGroup, JointAtSpace, Compound, LookAlike,
                               DigitAlternative, SmallCapitals, TrailingUnconfirmed, LeadingUnconfirmed}))
