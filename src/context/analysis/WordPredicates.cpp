@@ -195,6 +195,7 @@ bool CContextFragment::FollowsSpecialWord() const {
     return previous ? previous->ChosenWord().HasSpecialLetters() : initialState.flags.Has(StateFlag::SpecialLetters);
 }
 
+// These two ask the line's interval whether the word runs on; asking the marks of the next word reads pages worse.
 bool CContextFragment::TestGlueFlags() const {
     if (flags.HasAny({WordArcFlag::Separated, WordArcFlag::Glued}))
         return !flags.Has(WordArcFlag::Separated);
