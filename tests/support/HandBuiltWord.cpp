@@ -22,6 +22,7 @@ public:
             reading.flags = RVF_Omnifont;
             reading.flags.Set(RVF_Subscript, given.position == ScriptPosition::Subscript || given.bothMarks);
             reading.flags.Set(RVF_Superscript, given.position == ScriptPosition::Superscript);
+            reading.flags.Set(RVF_Merge, given.merged);
             result.Add(reading);
         }
     }
@@ -35,6 +36,13 @@ public:
     bool IsBaselinePiece() const override { return true; }
     void Prerecognize() override {}
     void Recognize(RivalPieces) override {}
+};
+
+/// A cut whose limit on the width of the pieces from it a test may change.
+class CHandCut final : public CFirstPassSplitter {
+public:
+    using CFirstPassSplitter::CFirstPassSplitter;
+    void SetAspectLimit(Cvx::rational aspect) { maxAspect = aspect; }
 };
 
 struct CIdleFragment final : CLineFragment {
@@ -109,14 +117,16 @@ struct CHandBuiltWord::CParts {
     CRecognitionState state;
     std::unique_ptr<CLineFragment> fragment;
     CWordGraph graph;
+    std::vector<CHandCut*> cuts;
 
     explicit CParts(CContextAnalizer& analizer) : services(analizer) {}
 
     void AddCuts(const CRenderedLine& line) {
         const int count = static_cast<int>(line.letters.size());
         for (int i = 0; i <= count; i++) {
-            CImageSplitter& cut = fragment->Insert(
-                std::make_unique<CFirstPassSplitter>(fragment->Line().StartBound(), line.baseLine, *fragment));
+            CHandCut& cut =
+                fragment->Insert(std::make_unique<CHandCut>(fragment->Line().StartBound(), line.baseLine, *fragment));
+            cuts.push_back(&cut);
             cut.index = i;
             cut.gapWidth =
                 i == 0 || i == count ? line.xHeight : line.letters[i].box.left - line.letters[i - 1].box.right;
@@ -188,6 +198,11 @@ std::vector<CPathStep> CHandBuiltWord::FirstChoicePath() const {
     for (const CImageSplitter* cut = parts->graph.cuts[0]; !cut->IsEnd(); cut = &cut->PieceAt(0).To())
         path.push_back({&cut->PieceAt(0), cut->PieceAt(0).BestGrapheme(), 0});
     return path;
+}
+
+void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
+    for (CHandCut* cut : parts->cuts)
+        cut->SetAspectLimit(aspect);
 }
 
 std::string Describe(const CContextVariant& variant) {

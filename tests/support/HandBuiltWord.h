@@ -15,6 +15,8 @@ struct CHandReading {
     ScriptPosition position = ScriptPosition::Normal;
     /// Whether a raised reading carries the lowering mark too.
     bool bothMarks = false;
+    /// Proposed for a piece that a splitter merged from two.
+    bool merged = false;
 };
 
 /// The piece that covers the printed characters [from, to), with its readings, best first.
@@ -47,6 +49,8 @@ public:
     CContextVariant& Recognize();
     /// The first piece from each cut, by its best reading.
     std::vector<CPathStep> FirstChoicePath() const;
+    /// Sets the widest piece, as width over height, that each cut lets start there.
+    void SetAspectLimit(Cvx::rational aspect);
 
 private:
     struct CParts;

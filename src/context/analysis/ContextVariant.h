@@ -123,6 +123,9 @@ public:
     CContextVariant(const CContextVariant& other);
     CContextVariant& operator=(const CContextVariant&) = delete;
 
+    /// Drawn afresh by every variant that is made or copied, in the order of their making.
+    const uint32_t serial = nextSerial++;
+
     int TotalWeight() const { return recognitionWeight + modelWeight + bonusWeight; }
     bool IsConfirmed() const { return flags.Has(VariantFlag::Confirmed); }
     bool IsSmallCapitals() const { return flags.Has(VariantFlag::SmallCapitals); }
@@ -244,6 +247,8 @@ public:
     static int Compare(const CContextVariant& a, const CContextVariant& b);
 
 private:
+    static inline uint32_t nextSerial = 0;
+
     // With this much room an ordinary word is a single small allocation.
     Cvx::CFastArray<CContextLetter, 16> letters;
     Cvx::CFastArray<Letter, 96> text;

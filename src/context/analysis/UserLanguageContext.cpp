@@ -16,6 +16,7 @@ CUserLanguageContext::CUserLanguageContext(const ITextLanguage& languageSet) {
         expression = RegExp::CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
     }
     if (const std::u16string name = languageSet.GetProhibitingDictionary(); !name.empty()) {
+        // The same letters as each language's own dictionary is consulted with.
         CLetterSet neutralLetters;
         for (const ITextLanguageItem& item : languageSet.GetItems())
             neutralLetters |= item.GetLetterSet(LetterSetKind::Neutral);

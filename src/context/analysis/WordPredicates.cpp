@@ -80,6 +80,7 @@ bool MixesDigitsWithLetters(const CContextVariant& variant) {
 
 bool CContextFragment::IsConfidentVariant(CContextVariant& variant) const {
     using enum VariantFlag;
+    // A word that the dictionary has only a look-alike away is a guess, never proof.
     if (variant.unknownCount > 0 ||
         variant.flags.HasAny({Penalized, MayBeProhibited, HasStickGroup, JointAtSpace, Compound, LookAlike,
                               DigitAlternative, SmallCapitals, TrailingUnconfirmed, LeadingUnconfirmed}))
@@ -194,6 +195,7 @@ bool CContextFragment::FollowsSpecialWord() const {
     return previous ? previous->ChosenWord().HasSpecialLetters() : initialState.flags.Has(StateFlag::SpecialLetters);
 }
 
+// These two ask the line's interval whether the word runs on; asking the marks of the next word reads pages worse.
 bool CContextFragment::TestGlueFlags() const {
     if (flags.HasAny({WordArcFlag::Separated, WordArcFlag::Glued}))
         return !flags.Has(WordArcFlag::Separated);

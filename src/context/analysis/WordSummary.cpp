@@ -7,6 +7,7 @@
 #include "context/analysis/ContextFragment.h"
 #include "context/models/Model.h"
 #include "fragment/LineFragment.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 
@@ -27,7 +28,7 @@ bool MayBeSplitYery(const CContextVariant& variant, int index) {
 bool IsOverwide(const CContextLetter& letter) {
     const CImageRecognizer& arc = *letter.arc;
     return letter.Reading().Has(RVF_Merge) &&
-           Cvx::rational(arc.Width(), std::max(arc.Height(), arc.LetterHeight())) > CLineFragment::MaxAspect;
+           Cvx::rational(arc.Width(), std::max(arc.Height(), arc.LetterHeight())) > arc.From().MaxAspect();
 }
 
 /// Whether the gap before a letter says anything about a space: beside hyphens and slashes it does not.

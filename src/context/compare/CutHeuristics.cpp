@@ -82,6 +82,7 @@ int CCutHeuristics::ScoreCuts(const CContextVariant& variant, int from, int to) 
         next = variant.NextPathLetter(i);
         CVX_ASSERT(next >= 0);
         const CContextLetter &left = variant[i], &right = variant[next];
+        // Only pieces with ink have cuts worth judging; a piece that merely joins two fragments has none.
         if (HasImage(left) && HasImage(right))
             sum += ScoreCutPair(left.grapheme, left.piece->rightCut, right.grapheme, right.piece->leftCut);
     }

@@ -31,7 +31,7 @@ CLetterSet CPunctSequences::Letters() const {
     return letters;
 }
 
-std::vector<Letter>& CPunctSequences::GroupOf(size_t length) {
+std::vector<Letter>& CPunctSequences::EnsureGroups(size_t length) {
     if (groups.size() <= length)
         groups.resize(length + 1);
     return groups[length];
@@ -39,7 +39,7 @@ std::vector<Letter>& CPunctSequences::GroupOf(size_t length) {
 
 void CPunctSequences::Add(LetterView sequence) {
     CVX_ASSERT(!sequence.empty());
-    std::vector<Letter>& group = GroupOf(sequence.size());
+    std::vector<Letter>& group = EnsureGroups(sequence.size());
     if (std::ranges::find(sequence, LetterBullet) == sequence.end()) {
         group.insert(group.end(), sequence.begin(), sequence.end());
         return;
@@ -50,7 +50,7 @@ void CPunctSequences::Add(LetterView sequence) {
 
 void CPunctSequences::Append(const CPunctSequences& other) {
     for (size_t length = 1; length < other.groups.size(); length++)
-        std::ranges::copy(other.groups[length], std::back_inserter(GroupOf(length)));
+        std::ranges::copy(other.groups[length], std::back_inserter(EnsureGroups(length)));
 }
 
 void CPunctSequences::Normalize() {

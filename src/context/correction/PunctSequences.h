@@ -40,7 +40,8 @@ private:
     /// By length: the sequences of that many letters, one after another.
     std::vector<std::vector<Letter>> groups;
 
-    std::vector<Letter>& GroupOf(size_t length);
+    /// Adds the empty groups that the table lacks up to this length, and answers the group of that length.
+    std::vector<Letter>& EnsureGroups(size_t length);
 };
 
 }  // namespace Draveth

@@ -204,7 +204,7 @@ CPath CGLDGenerator::Generate() {
     if (std::exchange(isFresh, false)) {
         if (vertices[0].firstStep < vertices[0].endStep)
             last = Extend({0, vertices[0].firstStep, None, 0});
-    } else if (!queue.empty()) {
+    } else if (!queue.empty()) {  // A queue that ran dry, also at the limit of results, means no more paths.
         const CAlternative alternative = queue.back();
         queue.pop_back();
         const CResult& rival = results[alternative.result];

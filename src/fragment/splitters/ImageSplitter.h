@@ -102,6 +102,8 @@ public:
     virtual void OnIncomingArc(const CImageRecognizer& piece);
     /// Whether a piece that starts here is good enough beside the best path found so far.
     bool IsCompetitive(const CImageRecognizer& piece) const;
+    /// The widest piece, as width over height, that starts here.
+    Cvx::rational MaxAspect() const { return maxAspect; }
     /// Puts a new splitter into the graph behind this one, unless one stands at its cut; returns the one that does.
     CImageSplitter& InsertSuccessor(std::unique_ptr<CImageSplitter> candidate);
 

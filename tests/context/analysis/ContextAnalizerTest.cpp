@@ -80,6 +80,17 @@ TEST(WordRecognitionTest, ASecondReadingWinsWhenItMakesAWord) {
     EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::AllConfidentOrStrong));
 }
 
+TEST(WordRecognitionTest, AMergedPieceIsTooWideByTheLimitOfTheCutItStartsAt) {
+    const auto analizer = MakeAnalizer();
+    const std::vector<CHandPiece> pieces = {{0, 2, {{.grapheme = "m", .merged = true}}}};
+    for (const auto& [limit, isOverwide] : {std::pair{Cvx::rational(10), false}, {Cvx::rational(1, 2), true}}) {
+        CHandBuiltWord word(*analizer, "mm", pieces);
+        word.SetAspectLimit(limit);
+        word.Recognize();
+        EXPECT_EQ(word.Word().flags.Has(WordArcFlag::HasOverwidePiece), isOverwide) << limit.ToDouble();
+    }
+}
+
 TEST(WordRecognitionTest, AShapeOutsideTheLanguageIsUnknown) {
     const auto analizer = MakeAnalizer();
     CHandBuiltWord word(*analizer, "baЖ");

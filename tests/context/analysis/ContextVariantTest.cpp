@@ -38,6 +38,7 @@ TEST_F(ContextVariantTest, ALigatureGivesSeveralLettersAndCopiesAreIndependent) 
     const size_t charged = CContextStack::Used();
     CContextVariant copy(variant);
     EXPECT_EQ(CContextStack::Used(), 2 * charged);
+    EXPECT_GT(copy.serial, variant.serial);
     copy.RemoveLetter(2, "O"_letter);
     EXPECT_EQ(Describe(copy), "|fi{0o}|");
     EXPECT_TRUE(variant.HasSameLetters(copy));

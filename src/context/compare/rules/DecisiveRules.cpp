@@ -102,6 +102,7 @@ int LetterDigitSign(const CContextVariant& a, const CContextVariant& b, int inde
 }
 
 bool IsSettledName(const CContextVariant& variant) {
+    // Counted, not divided: an empty body holds no more digits than letters, and must not stop the comparison.
     const int digits = CountIndexes(variant.bodyStart, variant.bodyEnd, [&](int i) { return IsDigit(variant, i); });
     return !variant.HasSeveralCandidates() && 2 * digits <= variant.BodyLength();
 }

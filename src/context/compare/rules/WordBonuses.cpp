@@ -88,6 +88,7 @@ int BadPunctPairBonus(const CBoundWord&, const CContextVariant& variant, const C
 int LanguageChangePenalty(const CRecognitionState& state, const CContextVariant& variant, const CLeftContext& context) {
     if (state.language != 0 && IsInLanguage(variant, state.language))
         return 0;
+    CVX_ASSERT(state.languageStability >= 0 && state.languageStability <= 3);
     int penalty = 0;
     if (state.language != 0 && state.languageStability >= 2 && variant.LetterCount() > 0)
         penalty = state.languageStability == 3 && variant.LetterCount() > 1 ? -5 : -2;
