@@ -306,5 +306,27 @@ TEST_F(ComparatorRulesTest, AWordIsSureWhenItIsConfirmedAndLongEnough) {
     EXPECT_EQ(Word().GetReliabilityClass(), 1);
 }
 
+// Of a short word, raised letters make it less sure: a reading that has the lowering mark too is no raised letter.
+TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
+    for (const auto& [bothMarks, expected] : {std::pair{false, 1}, std::pair{true, 2}}) {
+        Print("ab", {{0, 1, {{"a"}}}, {1, 2, {{"b", 55, ScriptPosition::Superscript, bothMarks}}}});
+        CContextVariant& variant = Read(words, "ab");
+        variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+        Word().variants.Take(variant);
+        EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
+        EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
+    }
+}
+
+// Raised alone, raised with the lowering mark too, and raised alone again are three changes of mark.
+TEST_F(ComparatorRulesTest, EachChangeOfIndexMarkInAnUnmodelledWordCosts) {
+    using enum ScriptPosition;
+    Print("abcd", {{0, 1, {{"a"}}},
+                   {1, 2, {{"b", 55, Superscript}}},
+                   {2, 3, {{"c", 55, Superscript, true}}},
+                   {3, 4, {{"d", 55, Superscript}}}});
+    EXPECT_EQ(Bonus("UnmodelSuperscriptBonus", Read(unmodelled, "abcd")), -15);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
