@@ -318,6 +318,22 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
+// Old-style figures cost nothing where words of nearly this size have shown them: nearly is within 3/4 to 4/3.
+TEST_F(ComparatorRulesTest, OldStyleFiguresAreExpectedAtTheSizeWhereTheyWereSeen) {
+    Print("12");
+    CContextVariant& figures = Read(numbers, "12");
+    figures.flags.Set({VariantFlag::DigitAlternative, VariantFlag::FirstChoice});
+    State().language = "EnglishUnitedStates"_language;
+    Word().height = 12;
+    for (const auto& [size, bonus] : {std::pair{9, -5}, {10, 0}, {15, 0}, {16, -5}}) {
+        State().referenceSize = {.height = size, .markedWords = 1};
+        EXPECT_EQ(Bonus("EnglishNumbersBonus", figures), bonus) << size;
+    }
+    Word().height = 10;
+    State().referenceSize = {.height = 13, .markedWords = 1};
+    EXPECT_EQ(Bonus("EnglishNumbersBonus", figures), 0);
+}
+
 // Raised alone, raised with the lowering mark too, and raised alone again are three changes of mark.
 TEST_F(ComparatorRulesTest, EachChangeOfIndexMarkInAnUnmodelledWordCosts) {
     using enum ScriptPosition;
