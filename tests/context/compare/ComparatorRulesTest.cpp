@@ -318,6 +318,15 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
+// A thin raised index against a raised mark is rather the mark; a reading with both marks is no raised index.
+TEST_F(ComparatorRulesTest, AThinIndexLosesToTheMarkAtItsHeight) {
+    for (const auto& [bothMarks, expected] : {std::pair{false, -5}, std::pair{true, 0}}) {
+        Print("au", {{0, 1, {{"a"}}}, {1, 2, {{"u", 55, ScriptPosition::Superscript, bothMarks}, {"'"}}}});
+        CContextVariant &index = Read(words, "au"), &mark = Read(words, "a'", {{0, 1}, {1, 2, 1}});
+        EXPECT_EQ(Compare("PunctIndexCompare", index, mark), expected) << bothMarks;
+    }
+}
+
 // Old-style figures cost nothing where words of nearly this size have shown them: nearly is within 3/4 to 4/3.
 TEST_F(ComparatorRulesTest, OldStyleFiguresAreExpectedAtTheSizeWhereTheyWereSeen) {
     Print("12");
