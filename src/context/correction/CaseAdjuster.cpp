@@ -53,6 +53,7 @@ int CCaseAdjuster::MeasureRun(const CLetterSet& kind) const {
 }
 
 CCaseAdjuster::CRuns CCaseAdjuster::MeasureRuns() const {
+    CVX_ASSERT(index < variant.LetterCount());
     return {MeasureRun(LinguisticSmallLetters), TrimCapitalRun(MeasureRun(LinguisticCapitalLetters)),
             MeasureRun(DigitLetters)};
 }
