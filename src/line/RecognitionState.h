@@ -60,8 +60,8 @@ struct CReferenceSize {
     int markedWords = 0;  ///< words whose best variant has bit 0x01 in its second flags
     int numberWords = 0;  ///< words read by one of the number models
 
-    /// True when either size is unknown or they differ by less than a quarter.
-    bool IsNear(int size) const { return size == 0 || height == 0 || (height > 3 * size / 4 && height < 4 * size / 3); }
+    /// True when either size is unknown or this one lies strictly between 3/4 and 4/3 of the other.
+    bool IsNear(int size) const { return size == 0 || height == 0 || (4 * height > 3 * size && 3 * height < 4 * size); }
 };
 
 enum class StateFlag : uint8_t {

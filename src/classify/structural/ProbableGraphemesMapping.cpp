@@ -25,6 +25,20 @@ constexpr CProbableGrapheme Rows[] = {
     {"п"_grapheme, "л"_grapheme, -50, 0x4},
 };
 
+/// Each bit names one probable grapheme of its grapheme, and the bit for the others is never listed.
+constexpr bool IsCodeUnambiguous() {
+    for (const CProbableGrapheme& row : Rows) {
+        if ((row.bit & CRecVariant::OtherGraphemesClass) != 0)
+            return false;
+        for (const CProbableGrapheme& other : Rows)
+            if (&other != &row && other.grapheme == row.grapheme &&
+                (other.bit == row.bit || other.probable == row.probable))
+                return false;
+    }
+    return true;
+}
+static_assert(IsCodeUnambiguous());
+
 }  // namespace
 
 uint8_t CProbableGraphemesMapping::Find(Grapheme grapheme, const CGridSet& probable) {

@@ -153,7 +153,7 @@ public:
         flags.Set(WordArcFlag::Glued, isGlued);
         flags.Set(WordArcFlag::Separated, !isGlued);
     }
-    /// The number of superscript letters.
+    /// The number of letters raised without the lowering mark beside it.
     int CountPlusMarkedLetters() const;
     /// The one standard shape that stands for the letter on this line; 0 when there is none or more than one.
     Grapheme FindSingleLetterGrapheme(Letter letter, bool smallCapitals) const;

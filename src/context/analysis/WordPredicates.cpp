@@ -210,8 +210,8 @@ bool CContextFragment::TestSeparationFlags() const {
 }
 
 int CContextFragment::CountPlusMarkedLetters() const {
-    return static_cast<int>(
-        std::ranges::count(Best().Letters(), ScriptPosition::Superscript, &CContextLetter::position));
+    return static_cast<int>(std::ranges::count_if(
+        Best().Letters(), [](const CContextLetter& letter) { return IsRaisedOnly(letter.Reading()); }));
 }
 
 Grapheme CContextFragment::FindSingleLetterGrapheme(Letter letter, bool smallCapitals) const {

@@ -15,6 +15,8 @@ inline bool PieceHas(const CContextLetter& letter, LetterPieceFlag flag) {
     return letter.piece->flags.Has(flag);
 }
 
+// The geometry and the cut rules measure only pieces that have an image: one that just joins two fragments has no
+// shape to judge.
 inline bool HasImage(const CContextLetter& letter) {
     return !PieceHas(letter, LetterPieceFlag::NoImage);
 }

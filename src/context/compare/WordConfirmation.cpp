@@ -63,6 +63,7 @@ Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
     return diacritics.HasEntries(read) == diacritics.HasEntries(usual) ? usual : Grapheme{0};
 }
 
+// A user pattern has one place on the line, so a reading with both marks is taught as a raised one.
 PositionMark MarkOf(ScriptPosition position) {
     if (position == ScriptPosition::Normal)
         return PositionMark::None;

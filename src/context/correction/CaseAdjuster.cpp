@@ -41,9 +41,8 @@ bool CCaseAdjuster::CanBe(int position, const CLetterSet& kind) const {
     return std::ranges::any_of(variant.GetLetters(position), [&](Letter letter) { return Fits(letter, kind); });
 }
 
-/// Both index marks as the classifier set them. A reading may carry the two at once, and that is a mark of its own.
 uint16_t CCaseAdjuster::MarksAt(int position) const {
-    return variant[position].Reading().flags.Bits() & (RVF_Subscript | RVF_Superscript);
+    return IndexMarksOf(variant[position].Reading());
 }
 
 int CCaseAdjuster::MeasureRun(const CLetterSet& kind) const {
@@ -54,6 +53,7 @@ int CCaseAdjuster::MeasureRun(const CLetterSet& kind) const {
 }
 
 CCaseAdjuster::CRuns CCaseAdjuster::MeasureRuns() const {
+    CVX_ASSERT(index < variant.LetterCount());
     return {MeasureRun(LinguisticSmallLetters), TrimCapitalRun(MeasureRun(LinguisticCapitalLetters)),
             MeasureRun(DigitLetters)};
 }

@@ -34,6 +34,8 @@ bool NarrowByCaseClass(CContextVariant& variant) {
         if (!reading.flags.HasAny({RVF_Cache, RVF_Taught}) || reading.letterCase == VariantCase::None ||
             StickGraphemes.Has(variant[i].grapheme))
             continue;
+        // A reading's case is one of the four kinds: a stored pattern with any other is refused as damaged, so no
+        // class here stands for an empty set of letters.
         const CLetterSet& letters = CaseMaskLetters[CaseMask::Of(static_cast<LetterCase>(reading.letterCase))];
         if (variant.HasCandidateInSet(i, letters))
             variant.KeepLettersInSet(i, letters);

@@ -11,6 +11,14 @@ ScriptPosition ScriptPositionOf(const CRecVariant& reading) {
                                         : ScriptPosition::Normal;
 }
 
+uint16_t IndexMarksOf(const CRecVariant& reading) {
+    return reading.flags.Bits() & (RVF_Subscript | RVF_Superscript);
+}
+
+bool IsRaisedOnly(const CRecVariant& reading) {
+    return IndexMarksOf(reading) == RVF_Superscript;
+}
+
 bool IsCoveredBySticks(const CRecVariantEntry& reading) {
     return reading.tag != 0;
 }

@@ -27,6 +27,10 @@ struct CPathStep {
 using CPath = std::span<const CPathStep>;
 
 ScriptPosition ScriptPositionOf(const CRecVariant& reading);
+/// Both index marks as the classifier set them. A reading may carry the two at once, and that is a mark of its own.
+uint16_t IndexMarksOf(const CRecVariant& reading);
+/// Raised, and without the lowering mark beside it: a footnote mark or an exponent.
+bool IsRaisedOnly(const CRecVariant& reading);
 
 /// True when a reading of the same piece as two or three sticks stands in for this one.
 bool IsCoveredBySticks(const CRecVariantEntry& reading);

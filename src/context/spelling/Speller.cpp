@@ -284,6 +284,12 @@ void CSpeller::Suggest() {
 
 void CSpeller::SuggestWithLanguage(CVariantList& matched, Morphology::IContextLanguage& language) {
     CVX_ASSERT(model == nullptr);
+    const CContextVariant* first = list.First();
+    if (first == nullptr)
+        return;
+    // Only the dictionary that the client names to forbid words is looked up without a model.
+    CVX_ASSERT(!first->model->Analizer().LanguageSet().GetProhibitingDictionary().empty());
+    CVX_ASSERT(WordCount() == 0);
     matchedVariants = &matched;
     languages.push_back(&language);
     if (CollectWords())

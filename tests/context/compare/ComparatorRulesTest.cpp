@@ -306,5 +306,52 @@ TEST_F(ComparatorRulesTest, AWordIsSureWhenItIsConfirmedAndLongEnough) {
     EXPECT_EQ(Word().GetReliabilityClass(), 1);
 }
 
+// Of a short word, raised letters make it less sure: a reading that has the lowering mark too is no raised letter.
+TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
+    for (const auto& [bothMarks, expected] : {std::pair{false, 1}, std::pair{true, 2}}) {
+        Print("ab", {{0, 1, {{"a"}}}, {1, 2, {{"b", 55, ScriptPosition::Superscript, bothMarks}}}});
+        CContextVariant& variant = Read(words, "ab");
+        variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+        Word().variants.Take(variant);
+        EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
+        EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
+    }
+}
+
+// A thin raised index against a raised mark is rather the mark; a reading with both marks is no raised index.
+TEST_F(ComparatorRulesTest, AThinIndexLosesToTheMarkAtItsHeight) {
+    for (const auto& [bothMarks, expected] : {std::pair{false, -5}, std::pair{true, 0}}) {
+        Print("au", {{0, 1, {{"a"}}}, {1, 2, {{"u", 55, ScriptPosition::Superscript, bothMarks}, {"'"}}}});
+        CContextVariant &index = Read(words, "au"), &mark = Read(words, "a'", {{0, 1}, {1, 2, 1}});
+        EXPECT_EQ(Compare("PunctIndexCompare", index, mark), expected) << bothMarks;
+    }
+}
+
+// Old-style figures cost nothing where words of nearly this size have shown them: nearly is within 3/4 to 4/3.
+TEST_F(ComparatorRulesTest, OldStyleFiguresAreExpectedAtTheSizeWhereTheyWereSeen) {
+    Print("12");
+    CContextVariant& figures = Read(numbers, "12");
+    figures.flags.Set({VariantFlag::DigitAlternative, VariantFlag::FirstChoice});
+    State().language = "EnglishUnitedStates"_language;
+    Word().height = 12;
+    for (const auto& [size, bonus] : {std::pair{9, -5}, {10, 0}, {15, 0}, {16, -5}}) {
+        State().referenceSize = {.height = size, .markedWords = 1};
+        EXPECT_EQ(Bonus("EnglishNumbersBonus", figures), bonus) << size;
+    }
+    Word().height = 10;
+    State().referenceSize = {.height = 13, .markedWords = 1};
+    EXPECT_EQ(Bonus("EnglishNumbersBonus", figures), 0);
+}
+
+// Raised alone, raised with the lowering mark too, and raised alone again are three changes of mark.
+TEST_F(ComparatorRulesTest, EachChangeOfIndexMarkInAnUnmodelledWordCosts) {
+    using enum ScriptPosition;
+    Print("abcd", {{0, 1, {{"a"}}},
+                   {1, 2, {{"b", 55, Superscript}}},
+                   {2, 3, {{"c", 55, Superscript, true}}},
+                   {3, 4, {{"d", 55, Superscript}}}});
+    EXPECT_EQ(Bonus("UnmodelSuperscriptBonus", Read(unmodelled, "abcd")), -15);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

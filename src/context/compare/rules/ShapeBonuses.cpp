@@ -115,8 +115,9 @@ int MismatchedPunctBonus(const CBoundWord&, const CContextVariant& variant, cons
 int UnmodelSuperscriptBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
     if (!IsModel(variant, ModelClass::UnmodelWord))
         return 0;
+    const auto marksAt = [&](int i) { return IndexMarksOf(variant[i].Reading()); };
     return -5 * CountIndexes(variant.bodyStart, variant.bodyEnd, [&](int i) {
-        return IsShifted(variant[i]) && (i == variant.bodyStart || variant[i - 1].position != variant[i].position);
+        return marksAt(i) != 0 && (i == variant.bodyStart || marksAt(i - 1) != marksAt(i));
     });
 }
 

@@ -104,15 +104,17 @@ int SpanishExclCompare(const CBoundWord& word, const CComparedVariant& a, const 
 
 /// For a position that `x` reads as an index and `y` does not.
 int IndexScore(const CContextVariant& x, const CContextVariant& y, int index) {
+    const auto marksAt = [](const CContextVariant& variant, int i) { return IndexMarksOf(variant[i].Reading()); };
     const auto continuesIndex = [&](int i) {
-        return i >= 0 && i < x.LetterCount() && x[i].position == y[i].position && x[i].position == x[index].position;
+        return i >= 0 && i < x.LetterCount() && marksAt(x, i) == marksAt(y, i) && marksAt(x, i) == marksAt(x, index);
     };
     if (continuesIndex(index - 1) || continuesIndex(index + 1))
         return index < std::min(x.bodyStart, y.bodyStart) || index >= std::max(x.bodyEnd, y.bodyEnd) ? 3 : 0;
-    if (!x.IsInBody(index) || !y.IsInBody(index))
+    // A reading with both marks is neither a raised nor a lowered index.
+    if (!x.IsInBody(index) || !y.IsInBody(index) || marksAt(x, index) == (RVF_Subscript | RVF_Superscript))
         return 0;
     // A lone thin index is more likely the mark that stands at its height.
-    const bool isRaised = x[index].position == ScriptPosition::Superscript;
+    const bool isRaised = marksAt(x, index) == RVF_Superscript;
     const CGridSet& marks = isRaised ? RasterHighMarkGraphemes : RasterLowMarkGraphemes;
     const CGridSet& thinShapes = isRaised ? RasterNarrowGraphemes2 : RasterNarrowGraphemes1;
     return marks.Has(y[index].grapheme) && thinShapes.Has(x[index].grapheme) ? -5 : 0;

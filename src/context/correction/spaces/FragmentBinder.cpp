@@ -204,7 +204,7 @@ bool CFragmentBinder::IsApostropheBetween() const {
 /// The mark of a footnote, or an exponent.
 bool CFragmentBinder::IsBeforeIndex() const {
     return left[last].position == ScriptPosition::Normal && right.bodyStart == 0 &&
-           right.HasScriptPosition(0, right.bodyEnd, ScriptPosition::Superscript);
+           EveryIndex(0, right.bodyEnd, [&](int i) { return IsRaisedOnly(right[i].Reading()); });
 }
 
 /// A number split at its decimal point, its colon or a narrow digit.
