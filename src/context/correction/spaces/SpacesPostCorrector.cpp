@@ -146,6 +146,8 @@ void CSpacesPostCorrector::MarkTightSpaces() {
 }
 
 /// The line stands on a grid when each of its words does; each word tries the pitch of the one before it first.
+/// The grids are found inside words, so the spaces between words are not judged against them here. Every line is
+/// tried, not only monospace ones: typeset words seldom give a pitch, since their letters vary too much.
 bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
     return std::ranges::all_of(
         words, [&](const CContextFragment* word) { return MonospacePitchEstimator(*word).EstimateWordPitch(pitch); });
