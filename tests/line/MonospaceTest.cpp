@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
+#include "context/models/UnmodelWord.h"
+#include "grapheme/translation/GridMap.h"
+#include "line/LineType.h"
 #include "line/monospace/MonospaceLine.h"
 #include "line/monospace/MonospacePitchEstimator.h"
+#include "support/HandBuiltWord.h"
 #include "support/LineSource.h"
+#include "support/TestLanguage.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -48,33 +55,128 @@ TEST_F(Monospace, ThreeProportionalLinesEndTheSearchForTheSession) {
     EXPECT_EQ(PitchOf(typed, LineType::Typewriter), 30);
 }
 
-std::vector<CLetterGap> GapsOf(const CRenderedLine& line) {
-    std::vector<CLetterGap> gaps;
-    int x = -65536;
-    for (const CRenderedLetter& letter : line.letters) {
-        const bool startsWord = std::ranges::count(line.words, letter.box.left, &Cvx::CRect::left) > 0;
-        gaps.push_back({x, letter.box.left, startsWord});
-        x = letter.box.right;
+/// Words printed alone, each letter read with every letter that its shape may stand for.
+class PitchEstimator : public testing::Test {
+protected:
+    static constexpr int Unit = 30;
+
+    static CContextAnalizer& Prepared(CContextAnalizer& analizer) {
+        analizer.CreateProcessors();
+        return analizer;
     }
-    gaps.push_back({x, 65534, true});
-    return gaps;
+
+    Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    CUnmodelWord model{Prepared(analizer), language->Item()};
+    const CGridMap map{PrimaryGridMaps(0), language->Letters(LetterSetKind::All), false};
+
+    std::unique_ptr<CHandBuiltWord> Print(std::string_view text, const char* font = MonoFont,
+                                          CLineTypeFlags type = LineType::Typewriter,
+                                          const std::vector<CHandPiece>& pieces = {}) {
+        auto word = std::make_unique<CHandBuiltWord>(analizer, text, pieces.empty() ? PiecesOf(text) : pieces, type,
+                                                     CTypeStyle{.font = font});
+        auto* variant = new CContextVariant(word->FirstChoicePath(), map);
+        variant->model = &model;
+        word->Word().variants.AddLast(variant);
+        word->Word().mainHeight = Unit;
+        return word;
+    }
+    static bool Estimate(const CHandBuiltWord& word, Cvx::rational& pitch) {
+        return MonospacePitchEstimator(word.Word()).EstimateWordPitch(pitch);
+    }
+};
+
+/// The range of pitches that the letters' cell widths allow, worked out from the printed boxes the long way.
+std::pair<double, double> NaiveRange(std::string_view text, const char* font) {
+    const CRenderedLine line = RenderLine(text, {.font = font});
+    std::vector<double> widths;
+    for (size_t i = 1; i + 1 < line.letters.size(); ++i) {
+        const Cvx::CRect& own = line.letters[i].box;
+        widths.push_back((line.letters[i + 1].box.left - line.letters[i - 1].box.right + own.Width()) / 2.0);
+    }
+    const auto count = static_cast<double>(widths.size());
+    double sum = 0, squares = 0;
+    for (const double width : widths)
+        sum += width;
+    for (const double width : widths)
+        squares += (width - sum / count) * (width - sum / count) / count;
+    const double mean = std::round(sum) / count;
+    const double deviation = std::max(std::round(std::sqrt(squares)), mean / 100);
+    return {mean - deviation, mean + deviation};
 }
 
-TEST(MonospacePitchEstimator, ClaimsOnlyALineWhoseSpacesAgreeWithAGrid) {
-    Cvx::rational pitch = -1;
-    const auto estimate = [&](const std::vector<CLetterGap>& gaps) {
-        return MonospacePitchEstimator(gaps, 26, {}).EstimateWordPitch(pitch);
+TEST_F(PitchEstimator, FindsTheCellsOfMonospaceWordsOnly) {
+    const struct {
+        const char* text;
+        const char* font;
+        bool hasGrid;
+    } cases[] = {{"handbrake", MonoFont, true},
+                 {"breakdance", MonoFont, true},
+                 {"minimalism", SerifFont, false},
+                 {"willingly", SansFont, false}};
+    for (const auto& [text, font, hasGrid] : cases) {
+        const auto [low, high] = NaiveRange(text, font);
+        // The letters of typeset print vary by more than a tenth of their mean, so they never get as far as the grid.
+        EXPECT_EQ(10 * (high - low) / 2 < (low + high) / 2, hasGrid) << text << " " << font;
+        Cvx::rational pitch = -1;
+        EXPECT_EQ(Estimate(*Print(text, font), pitch), hasGrid) << text << " " << font;
+        if (hasGrid) {
+            EXPECT_GE(pitch.ToDouble(), low - 1e-9) << text;
+            EXPECT_LE(pitch.ToDouble(), high + 1e-9) << text;
+        } else {
+            EXPECT_EQ(pitch, -1) << text;
+        }
+    }
+}
+
+TEST_F(PitchEstimator, AWordOfFewerThanThreeLettersHasNoPitch) {
+    // Three letters give one cell to measure, but that is too few for a grid.
+    for (const char* text : {"h", "hd", "hdb"}) {
+        Cvx::rational pitch = 30;
+        EXPECT_FALSE(Estimate(*Print(text), pitch)) << text;
+        EXPECT_EQ(pitch, -1) << text;
+    }
+}
+
+TEST_F(PitchEstimator, TriesThePreviousPitchFirstWithinOnePerCent) {
+    const auto word = Print("handbrake");
+    const double high = NaiveRange("handbrake", MonoFont).second;
+    Cvx::rational fresh = -1;
+    ASSERT_TRUE(Estimate(*word, fresh));
+
+    for (const Cvx::rational previous : {fresh * Cvx::rational(100, 101), fresh * Cvx::rational(101, 100)}) {
+        Cvx::rational pitch = previous;
+        EXPECT_TRUE(Estimate(*word, pitch));
+        EXPECT_GE(pitch, previous * Cvx::rational(99, 100));
+        EXPECT_LE(pitch, previous * Cvx::rational(101, 100));
+        EXPECT_NE(pitch, fresh);
+    }
+    // One outside the letters' range is not tried at all.
+    Cvx::rational pitch = Cvx::rational(static_cast<int>(std::ceil(high)) + 1, 1);
+    EXPECT_TRUE(Estimate(*word, pitch));
+    EXPECT_EQ(pitch, fresh);
+}
+
+TEST_F(PitchEstimator, ADoubtfulLetterMustKeepToItsCell) {
+    const auto read = [](std::vector<CHandPiece> pieces, int from, int to, const char* grapheme) {
+        std::erase_if(pieces, [&](const CHandPiece& piece) { return piece.from >= from && piece.to <= to; });
+        pieces.insert(pieces.begin() + from, {from, to, {{grapheme}}});
+        return pieces;
     };
-    std::vector<CLetterGap> typed = GapsOf(RenderLine(Sentence, {MonoFont}));
-    EXPECT_TRUE(estimate(typed));
-    EXPECT_EQ(pitch.Round(), 30);
+    const std::vector<CHandPiece> letters = PiecesOf("handbrake");
+    Cvx::rational pitch = -1;
+    // A round shape reads "o" or "O"; it is in doubt, but it fills a cell of its own.
+    EXPECT_TRUE(Estimate(*Print("handbrake", MonoFont, LineType::Typewriter, read(letters, 4, 5, "O")), pitch));
+    // Over two cells it must be two letters; a shape that has one reading is not checked.
+    EXPECT_FALSE(Estimate(*Print("handbrake", MonoFont, LineType::Typewriter, read(letters, 4, 6, "O")), pitch));
+    EXPECT_NE(pitch, -1);
+    EXPECT_TRUE(Estimate(*Print("handbrake", MonoFont, LineType::Typewriter, read(letters, 4, 6, "m")), pitch));
 
-    typed[7].betweenWords = true;
-    EXPECT_FALSE(estimate(typed));
-    EXPECT_EQ(pitch.Round(), 30);
-
-    EXPECT_FALSE(estimate(GapsOf(RenderLine(Sentence, {SerifFont}))));
-    EXPECT_EQ(pitch, -1);
+    // Outside cell print the gaps beside it count too, and the grid puts the one before it nearer the middle of a
+    // cell than its edge.
+    for (const auto& [type, fits] :
+         {std::pair{CLineTypeFlags{LineType::Typewriter}, true}, std::pair{CLineTypeFlags{}, false}})
+        EXPECT_EQ(Estimate(*Print("handObrake", MonoFont, type), pitch), fits);
 }
 
 TEST(MonospacePitchEstimator, RemovesOverlapsFromTheEndThenFromTheStart) {

@@ -147,9 +147,9 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 }
 
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
-                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType)
+                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style)
     : parts(std::make_unique<CParts>(analizer)) {
-    const CRenderedLine line = RenderLine(WithoutMarks(printed), {.tracking = 2});
+    const CRenderedLine line = RenderLine(WithoutMarks(printed), style);
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
     parts->fragment =

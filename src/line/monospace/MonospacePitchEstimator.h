@@ -1,53 +1,75 @@
 #pragma once
 
 #include "image/measure/GridPeriodFinder.h"
-#include "line/LineType.h"
-#include "line/monospace/GapsPeriodFinder.h"
+#include "platform/corvix/Rational.h"
 
+#include <climits>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Draveth {
 
-/// The white between two neighbouring letters of a recognised line.
-struct CLetterGap {
-    int left = 0;   ///< the right edge of the letter before
-    int right = 0;  ///< the left edge of the letter after
-    bool betweenWords = false;
-    bool isGlued = false;     ///< between two words that are written without a space
-    int16_t letterAfter = 0;  ///< the Tongara letter that follows the gap
-};
+class CContextFragment;
+class CContextVariant;
 
 /// Leaves intervals that do not overlap, for the period finder: each that begins inside the one before it is removed,
 /// from the last towards the first, and then once more from the first.
 void RemoveOverlappingIntervals(std::vector<CGridInterval>& intervals);
 
-/// Finds out from the recognised letters of a line whether it stands on a grid, and whether its spaces agree with it.
+/// Finds the character grid of one recognised word of monospace type from its letters, and checks the letters that
+/// are still in doubt against it.
 class MonospacePitchEstimator {
 public:
-    /// `gaps` runs from the line's start to its end, both included, and must outlive the estimator.
-    MonospacePitchEstimator(std::span<const CLetterGap> gaps, int letterHeight, CLineTypeFlags type);
+    /// The word must outlive the estimator.
+    explicit MonospacePitchEstimator(const CContextFragment& word);
+    MonospacePitchEstimator(const MonospacePitchEstimator&) = delete;
+    MonospacePitchEstimator& operator=(const MonospacePitchEstimator&) = delete;
 
-    /// `pitch` holds the previous line's pitch, or -1, and receives this line's, or -1 when it has no grid.
-    /// True when there is a grid and every gap between two words fits it.
+    /// `pitch` holds the pitch found before this word, or -1, and receives this word's, or -1 when it has no grid.
+    /// True when there is a grid and every doubtful letter inside the word fits it.
     bool EstimateWordPitch(Cvx::rational& pitch);
 
-private:
-    const std::span<const CLetterGap> gaps;
-    const int unit;
-    const CLineTypeFlags type;
-    std::vector<CGridInterval> records;
-    CGridPeriodFinder finder;
+    /// The pitch found, rounded; 0 before.
+    int CellWidth() const { return cellWidth; }
 
-    std::optional<CPitchRange> MeasureLetterSpacing() const;
+private:
+    /// The letters' widths from one cell to the next, give or take their deviation.
+    struct CLetterSpacing {
+        Cvx::rational mean;
+        Cvx::rational deviation;
+    };
+    /// A letter's columns, from the line's start.
+    struct CExtent {
+        int left;
+        int right;
+    };
+
+    const CContextFragment& word;
+    const CContextVariant& letters;
+    /// Letters wider than this do not stand in one cell.
+    const int unit;
+    std::vector<CGridInterval> records;
+    std::optional<CGridPeriodFinder> finder;
+    int cellWidth = 0;
+    /// The cell where the last search for a boundary ended, where the next one starts.
+    mutable int searchStart = INT_MIN;
+
+    int LetterCount() const;
+    /// The letter at `position` as the line meets them.
+    int LetterAt(int position) const;
+    CExtent ExtentAt(int position) const;
+    bool HasSeveralReadings(int position) const;
+
+    std::optional<CLetterSpacing> MeasureLetterSpacing() const;
     void CollectRecords();
-    bool Search(CPitchRange range);
+    bool Search(Cvx::rational min, Cvx::rational max);
+
     int CellAtOrAfter(int x) const;
-    int Tolerance() const;
-    bool FitsGrid(int gapIndex) const;
-    bool IsLetterOffCentre(int gapBefore) const;
-    bool HoldsBoundaries(const CLetterGap& gap, int count) const;
+    int CellPosition(int cell) const;
+    int BoundaryTolerance() const;
+    bool IsCellEdge(int position) const;
+    bool HoldsBoundary(int start, int end) const;
+    bool FitsCell(int position) const;
 };
 
 }  // namespace Draveth

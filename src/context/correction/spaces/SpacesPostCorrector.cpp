@@ -1,5 +1,6 @@
 #include "context/correction/spaces/SpacesPostCorrector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -144,14 +145,12 @@ void CSpacesPostCorrector::MarkTightSpaces() {
             gap.before.word->flags.Set(WordArcFlag::DoubtfulSpace);
 }
 
+/// The line stands on a grid when each of its words does; each word tries the pitch of the one before it first.
+/// The grids are found inside words, so the spaces between words are not judged against them here. Every line is
+/// tried, not only monospace ones: typeset words seldom give a pitch, since their letters vary too much.
 bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
-    Cvx::CFastArray<CLetterGap, 128> letterGaps;
-    for (const CLineGap& gap : gaps) {
-        const bool partsWords = gap.before.word && gap.after.word && gap.IsBetweenWords();
-        letterGaps.push_back({gap.left, gap.right, partsWords, partsWords && gap.before.word->TestGlueFlags(),
-                              gap.after.word ? gap.after.Text() : Letter{0}});
-    }
-    return MonospacePitchEstimator(letterGaps, letterHeight, words.front()->LineFlags()).EstimateWordPitch(pitch);
+    return std::ranges::all_of(
+        words, [&](const CContextFragment* word) { return MonospacePitchEstimator(*word).EstimateWordPitch(pitch); });
 }
 
 void CSpacesPostCorrector::SplitOffBullet() {
