@@ -129,7 +129,7 @@ CRowGroup<T> GroupOf() {
 // The rows of shared forms.
 
 template <Qel::Type T>
-Value<T> Conditional(CQelProgramState& state) {
+Value<T> ConditionalOp(CQelProgramState& state) {
     const uint32_t header = state.codeOffset;
     Value<T> value = EvaluateAt<T>(state, EvaluateAt<Boolean>(state, 1) ? 2 : 3);
     const auto end = static_cast<int32_t>(ReadCodeWord(state));
@@ -224,7 +224,7 @@ std::vector<Operation<Value<T>>> Assemble() {
         Put<void>(table, layout.call, &CallProcedure);
         PutAllVariableStatements(table, std::make_index_sequence<Qel::TypeSlotCount>());
     } else {
-        Put<V>(table, layout.conditional, &Conditional<T>);
+        Put<V>(table, layout.conditional, &ConditionalOp<T>);
         Put<V>(table, layout.variableRead, &VariableRead<T>);
         Put<V>(table, layout.call, &CallFunction<T>);
         if constexpr (T == Integer)

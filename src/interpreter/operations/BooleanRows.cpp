@@ -23,7 +23,7 @@ bool False(CQelProgramState&) {
     return false;
 }
 
-bool Not(CQelProgramState& state) {
+bool NotOp(CQelProgramState& state) {
     return !TraceBoolArgument(state, Evaluate<Boolean>(state), u"аргумент_не = ");
 }
 
@@ -39,11 +39,11 @@ bool ShortCircuit(CQelProgramState& state, std::u16string_view leftLabel, std::u
     return result;
 }
 
-bool And(CQelProgramState& state) {
+bool AndOp(CQelProgramState& state) {
     return ShortCircuit<true>(state, u"левый_аргумент_и = ", u"правый_аргумент_и = ");
 }
 
-bool Or(CQelProgramState& state) {
+bool OrOp(CQelProgramState& state) {
     return ShortCircuit<false>(state, u"левый_аргумент_или = ", u"правый_аргумент_или = ");
 }
 
@@ -72,9 +72,9 @@ constexpr CRow<Boolean> Rows[] = {
          Check(a.IsDefined() && b.IsDefined());
          return a.SameContour(b);
      })},
-    {1, &Not},
-    {2, &And},
-    {3, &Or},
+    {1, &NotOp},
+    {2, &AndOp},
+    {3, &OrOp},
     {4, Op<Number, Number>(std::less<>{})},
     {5, Op<Integer, Integer>(std::less<>{})},
     {6, Op<Length, Length>(std::less<>{})},

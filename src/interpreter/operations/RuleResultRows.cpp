@@ -15,34 +15,37 @@ bool Succeed(CQelProgramState&) {
     return true;
 }
 
+// A decision moves once, away from "don't know"; abstaining keeps it there and may still be followed by a decision.
+constexpr auto SetDecisionState2 = Op<Decision>([](CStructFirstLevelDecision* decision) {
+    Deref(decision).Approve();
+    return false;
+});
+constexpr auto SetDecisionState1 = Op<Decision>([](CStructFirstLevelDecision* decision) {
+    Deref(decision).Abstain();
+    return false;
+});
+constexpr auto SetDecisionState0 = Op<RejectDecision>([](CStructFirstLevelDecision* decision) {
+    Deref(decision).Reject();
+    return false;
+});
+
 template <DiffVerdict Verdict>
 constexpr auto SetVerdict = Op<FeaturePair>([](CDiffFeaturesVector* features) {
     Deref(features).SetVerdict(Verdict);
     return false;
 });
+constexpr auto SetFeatureVerdict1 = SetVerdict<DiffVerdict::FirstWins>;
+constexpr auto SetFeatureVerdict2 = SetVerdict<DiffVerdict::SecondWins>;
+
+constexpr auto ClearFeatures = Op<FeaturePair>([](CDiffFeaturesVector* features) {
+    Deref(features).ClearFeatures();
+    return false;
+});
 
 constexpr CRow<RuleResult> Rows[] = {
-    {1, Op<Decision>([](CStructFirstLevelDecision* decision) {
-         Deref(decision).Approve();
-         return false;
-     })},
-    {2, Op<Decision>([](CStructFirstLevelDecision* decision) {
-         Deref(decision).Abstain();
-         return false;
-     })},
-    {3, Op<RejectDecision>([](CStructFirstLevelDecision* decision) {
-         Deref(decision).Reject();
-         return false;
-     })},
-    {4, SetVerdict<DiffVerdict::FirstWins>},
-    {5, SetVerdict<DiffVerdict::SecondWins>},
-    {6, Op<FeaturePair>([](CDiffFeaturesVector* features) {
-         Deref(features).ClearFeatures();
-         return false;
-     })},
-    {7, SetVerdict<DiffVerdict::FirstWins>},
-    {8, SetVerdict<DiffVerdict::SecondWins>},
-    {9, &Succeed},
+    {1, SetDecisionState2},  {2, SetDecisionState1},  {3, SetDecisionState0},
+    {4, SetFeatureVerdict1}, {5, SetFeatureVerdict2}, {6, ClearFeatures},
+    {7, SetFeatureVerdict1}, {8, SetFeatureVerdict2}, {9, &Succeed},
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ using CParameters = std::shared_ptr<CStickExtractionParams>;
 
 /// Evaluates an operand of type T and reports its text. The operand is evaluated even when nobody listens.
 template <Qel::Type T>
-void TraceValue(CQelProgramState& state) {
+void TraceStatement(CQelProgramState& state) {
     const Value<T> value = Evaluate<T>(state);
     if (IsTraced(state))
         Trace(state, ValueText(value));
@@ -41,21 +41,21 @@ CStickExtractionParams& Parameters(const CParameters& parameters) {
 }
 
 constexpr CRow<Statement> Rows[] = {
-    {0, &TraceValue<Number>},
-    {1, &TraceValue<Boolean>},
-    {2, &TraceValue<Integer>},
-    {3, &TraceValue<Angle>},
-    {4, &TraceValue<Direction>},
-    {5, &TraceValue<Length>},
-    {6, &TraceValue<XCoordinate>},
-    {7, &TraceValue<YCoordinate>},
-    {8, &TraceValue<Point>},
-    {9, &TraceValue<Line>},
-    {10, &TraceValue<Segment>},
-    {11, &TraceValue<Vector>},
-    {12, &TraceValue<Rectangle>},
-    {13, &TraceValue<ContourPixel>},
-    {14, &TraceValue<String>},
+    {0, &TraceStatement<Number>},
+    {1, &TraceStatement<Boolean>},
+    {2, &TraceStatement<Integer>},
+    {3, &TraceStatement<Angle>},
+    {4, &TraceStatement<Direction>},
+    {5, &TraceStatement<Length>},
+    {6, &TraceStatement<XCoordinate>},
+    {7, &TraceStatement<YCoordinate>},
+    {8, &TraceStatement<Point>},
+    {9, &TraceStatement<Line>},
+    {10, &TraceStatement<Segment>},
+    {11, &TraceStatement<Vector>},
+    {12, &TraceStatement<Rectangle>},
+    {13, &TraceStatement<ContourPixel>},
+    {14, &TraceStatement<String>},
     {15, &TraceZero},
     {16, &Nothing},
 

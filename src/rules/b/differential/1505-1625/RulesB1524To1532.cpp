@@ -28,6 +28,8 @@ void RuleB1531(CDiffRun& run) {
 // Module A's rules that take the same steps fill the other slots.
 constexpr CDiffSlot Rows[] = {
     {1524, RuleA3560, 8},
+    // 1525 and 1527 end with the four-measure block of the pair score and the three weights, so they append 5 and 7
+    // features, as the same steps do in module A.
     {1525, RuleB1525, 5},
     {1526, RuleA3496, CFeatureCount(5).But(Font::Bold, 9).But(Font::Normal, 10)},
     {1527, RuleA3573, 7},
