@@ -280,5 +280,42 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     editor.reject();
 }
 
+TEST_F(Properties, SeveralPatternsChangedTogetherKeepTheirRowsAndSelection) {
+    SetStyle(u'z', RVS_Bold);
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    editor.SelectView(true);
+    QHeaderView& header = *editor.ReportView().horizontalHeader();
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                      {header.sectionViewportPosition(1) + 5, header.height() / 2});
+    const auto names = [&] {
+        std::u16string shown;
+        for (const CPatternsListItem& item : editor.Model().List().Items())
+            shown += item.text;
+        return shown;
+    };
+    ASSERT_EQ(names(), u"zxy");
+    editor.ReportView().selectRow(1);
+    editor.ReportView().selectionModel()->select(editor.Model().index(2, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<CPatternPropertiesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(&Box(*dialog, "3515"), Qt::Key_Space);
+        Ok(*dialog);
+    });
+    editor.ShowProperties();
+    // All three are bold now, but the list is not sorted again until the user asks.
+    EXPECT_EQ(names(), u"zxy");
+    for (const CShownPattern& shown : Shown(*patterns))
+        EXPECT_EQ(shown.style, RVS_Bold) << shown.name;
+    QModelIndexList rows = editor.ReportView().selectionModel()->selectedRows();
+    std::ranges::sort(rows, {}, &QModelIndex::row);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].row(), 1);
+    EXPECT_EQ(rows[1].row(), 2);
+    editor.reject();
+}
+
 }  // namespace
 }  // namespace Draveth
