@@ -570,6 +570,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         saved.grapheme = GraphemeByName(text);
         if (!pieces.front()->Fragment().Graphemes().readable->Has(saved.grapheme))
             Fail(letters);
+        CVX_ASSERT(IsValidGrapheme(saved.grapheme));
         item = saved;
         return;
     }
@@ -589,6 +590,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     saved.grapheme = GraphemeFromLetters(saved.letters, userOnly);
     if (saved.grapheme == 0)
         Fail(letters);
+    CVX_ASSERT(IsValidGrapheme(saved.grapheme));
     item = saved;
 }
 
