@@ -189,6 +189,7 @@ void CCache::Record(CUndoRecord record) {
 }
 
 bool CCache::CanRollback(int64_t step) const {
+    // A step that is still to come is no place to go back to, however many changes are recorded.
     return step <= changeStep && step >= changeStep - std::ssize(undoRecords);
 }
 
