@@ -160,6 +160,14 @@ TEST_F(Editing, CancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_EQ(questions.size(), 2u);  // the deletions
 }
 
+/// The names in the editor's list, in its order.
+std::u16string ListedNames(CCacheEditor& editor) {
+    std::u16string shown;
+    for (const CPatternsListItem& item : editor.Model().List().Items())
+        shown += item.text;
+    return shown;
+}
+
 /// The properties of patterns as the editor shows them, on a set read from the file.
 struct Properties : Editing {
     Client::CReader engine;
@@ -243,12 +251,7 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     SetStyle(u'z', RVS_Bold);
     CCacheEditor editor(*patterns, "", 0, nullptr);
     editor.show();
-    const auto names = [&] {
-        std::u16string shown;
-        for (const CPatternsListItem& item : editor.Model().List().Items())
-            shown += item.text;
-        return shown;
-    };
+    const auto names = [&] { return ListedNames(editor); };
     EXPECT_EQ(names(), u"xyz");
 
     // The named view is shown, whichever it was.
@@ -288,12 +291,7 @@ TEST_F(Properties, SeveralPatternsChangedTogetherKeepTheirRowsAndSelection) {
     QHeaderView& header = *editor.ReportView().horizontalHeader();
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
                       {header.sectionViewportPosition(1) + 5, header.height() / 2});
-    const auto names = [&] {
-        std::u16string shown;
-        for (const CPatternsListItem& item : editor.Model().List().Items())
-            shown += item.text;
-        return shown;
-    };
+    const auto names = [&] { return ListedNames(editor); };
     ASSERT_EQ(names(), u"zxy");
     editor.ReportView().selectRow(1);
     editor.ReportView().selectionModel()->select(editor.Model().index(2, 0),
