@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Settings.h"
 #include "training/PatternPropertiesDialog.h"
 
@@ -25,6 +26,13 @@ constinit Cvx::CSetup<int> PatternImageBorderColor{"Draveth\\Training", "Pattern
 constinit Cvx::CSetup<bool> PatternsIsReportView{"Draveth\\Training", "PatternsIsReportView", false};
 
 constexpr int ImageSize = 64;
+
+/// Shows the wait cursor while the list is read from the set.
+void FillWithWaitCursor(CPatternsList& list) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Cvx::CScopeExit restore([] { QApplication::restoreOverrideCursor(); });
+    list.Fill();
+}
 
 }  // namespace
 
@@ -48,7 +56,7 @@ template class CPatternsView<QListView>;
 template class CPatternsView<QTableView>;
 
 CPatternsModel::CPatternsModel(CCache& patterns, QObject* parent) : QAbstractTableModel(parent), list(patterns) {
-    list.Fill();
+    FillWithWaitCursor(list);
 }
 
 void CPatternsModel::DeleteRows(const std::vector<int>& rows) {
@@ -61,8 +69,13 @@ void CPatternsModel::DeleteRows(const std::vector<int>& rows) {
 void CPatternsModel::Refill() {
     beginResetModel();
     images.clear();
-    list.Fill();
+    FillWithWaitCursor(list);
     endResetModel();
+}
+
+void CPatternsModel::Repaint() {
+    if (list.Count() > 0)
+        emit dataChanged(index(0, 0), index(list.Count() - 1, PatternColumnCount - 1));
 }
 
 int CPatternsModel::rowCount(const QModelIndex& parent) const {
@@ -229,6 +242,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
 
     connect(deleteButton, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(propertiesButton, &QPushButton::clicked, this, [this] { ShowProperties(); });
+    // Each button shows its own view: a click on the view already shown keeps it, rather than showing the other one
+    // under a button that names this one.
     connect(reportButton, &QRadioButton::clicked, this, [this] { SelectView(true); });
     connect(iconButton, &QRadioButton::clicked, this, [this] { SelectView(false); });
     connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { Changed(); });
@@ -311,24 +326,16 @@ void CCacheEditor::ShowProperties() {
     std::vector<const CPatternsListItem*> chosen;
     for (const int row : rows)
         chosen.push_back(&model->List().Items()[row]);
-    const CCachePattern* single = rows.size() == 1 ? chosen.front()->pattern : nullptr;
     CPatternPropertiesDialog dialog(model->List().Patterns(), chosen, fontName, fontSize, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.IsChanged())
         return;
-    const std::vector<const CCachePattern*> kept = [&] {
-        std::vector<const CCachePattern*> patterns;
-        for (const int row : rows)
-            patterns.push_back(model->List().Items()[row].pattern);
-        return patterns;
-    }();
+    // Several patterns keep their rows and their selection, and only show their new styles. One pattern may have been
+    // renamed, so the list is read again and the pattern found at its new place.
+    if (rows.size() > 1)
+        return model->Repaint();
+    const CCachePattern* single = chosen.front()->pattern;
     model->Refill();
-    if (single) {
-        SelectOnly(model->List().IndexOf(single));
-    } else {
-        for (const CCachePattern* pattern : kept)
-            selection->select(model->index(model->List().IndexOf(pattern), 0),
-                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+    SelectOnly(model->List().IndexOf(single));
 }
 
 void CCacheEditor::DeleteSelected() {

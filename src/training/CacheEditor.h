@@ -38,6 +38,8 @@ public:
     CPatternsList& List() { return list; }
     /// Rebuilds the rows after the set changed.
     void Refill();
+    /// Shows the rows again as they stand, after their patterns changed in place.
+    void Repaint();
     void DeleteRows(const std::vector<int>& rows);
 
     /// After a rename, with the pattern at its new place; and after a name was refused, with its row.

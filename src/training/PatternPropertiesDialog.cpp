@@ -172,14 +172,20 @@ void CPatternPropertiesDialog::DoDataExchange(Exchange mode) {
     ApplyItalic(saved, GetTriState(*italic));
     ApplyBold(saved, GetTriState(*bold));
     ApplyPosition(saved, GetTriState(*subscript), GetTriState(*superscript));
+    bool isRenamed = false;
     if (selected.size() == 1) {
         const std::u16string text = name->text().toStdU16String();
         if (text.empty())
             Fail(name);
-        if (text != selected.front()->text && !TextToTrainingItem(text, saved.front()))
-            Fail(name);
+        if (text != selected.front()->text) {
+            if (!TextToTrainingItem(text, saved.front()))
+                Fail(name);
+            // An accepted new name counts as a change even where its letters are those of the old one.
+            isRenamed = true;
+        }
     }
     items = saved;
+    isChanged = isChanged || isRenamed;
     for (size_t i = 0; i < items.size(); ++i) {
         if (!IsSameItem(items[i], opened[i])) {
             patterns.ChangePattern(*selected[i]->pattern, items[i]);

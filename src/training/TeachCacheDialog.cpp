@@ -492,6 +492,8 @@ CLetterString CTeachCacheDialog::PatternLetters(const CRecVariant& variant) cons
 CLetterString CTeachCacheDialog::GraphemeLetters(const CRecVariant& variant) const {
     CGraphemeLettersChooser chooser(0, item.translationTable);
     chooser.SetAllowedLetters(LanguageLetters());
+    // The chooser is not told where the piece stands on its line: how a letter would be scored against that place
+    // is not settled, so the script position alone does not weigh.
     if (variant.flags.HasAny({RVF_Cache, RVF_Taught}))
         chooser.SetWantedCase(static_cast<LetterCase>(variant.letterCase));
     const int position = variant.Has(RVF_Subscript) ? 1 : variant.Has(RVF_Superscript) ? 2 : 0;
@@ -508,8 +510,12 @@ Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed, bool
         PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable;
     if (userOnly)
         candidates.ClearPages(0, FirstUserGrapheme / 256);
-    if (candidates.IsEmpty())
-        return CreateUserGrapheme(typed, item.translationTable);
+    if (candidates.IsEmpty()) {
+        const Grapheme created = CreateUserGrapheme(typed, item.translationTable);
+        // A new grapheme is announced to the analyser at once, which takes it into the languages' graphemes.
+        CVX_ASSERT(created == 0 || fragment.Graphemes().readable->Has(created));
+        return created;
+    }
     if (candidates.Count() == 1)
         return candidates.First();
     return NearestByShape(candidates);
@@ -570,6 +576,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         saved.grapheme = GraphemeByName(text);
         if (!pieces.front()->Fragment().Graphemes().readable->Has(saved.grapheme))
             Fail(letters);
+        CVX_ASSERT(IsValidGrapheme(saved.grapheme));
         item = saved;
         return;
     }
@@ -589,6 +596,7 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     saved.grapheme = GraphemeFromLetters(saved.letters, userOnly);
     if (saved.grapheme == 0)
         Fail(letters);
+    CVX_ASSERT(IsValidGrapheme(saved.grapheme));
     item = saved;
 }
 

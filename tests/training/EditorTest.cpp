@@ -160,6 +160,14 @@ TEST_F(Editing, CancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_EQ(questions.size(), 2u);  // the deletions
 }
 
+/// The names in the editor's list, in its order.
+std::u16string ListedNames(CCacheEditor& editor) {
+    std::u16string shown;
+    for (const CPatternsListItem& item : editor.Model().List().Items())
+        shown += item.text;
+    return shown;
+}
+
 /// The properties of patterns as the editor shows them, on a set read from the file.
 struct Properties : Editing {
     Client::CReader engine;
@@ -243,12 +251,7 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     SetStyle(u'z', RVS_Bold);
     CCacheEditor editor(*patterns, "", 0, nullptr);
     editor.show();
-    const auto names = [&] {
-        std::u16string shown;
-        for (const CPatternsListItem& item : editor.Model().List().Items())
-            shown += item.text;
-        return shown;
-    };
+    const auto names = [&] { return ListedNames(editor); };
     EXPECT_EQ(names(), u"xyz");
 
     // The named view is shown, whichever it was.
@@ -277,6 +280,38 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     QTest::keyClick(&editor.ReportView(), Qt::Key_Delete);
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(patterns->PatternCount(), 3);
+    editor.reject();
+}
+
+TEST_F(Properties, SeveralPatternsChangedTogetherKeepTheirRowsAndSelection) {
+    SetStyle(u'z', RVS_Bold);
+    CCacheEditor editor(*patterns, "", 0, nullptr);
+    editor.show();
+    editor.SelectView(true);
+    QHeaderView& header = *editor.ReportView().horizontalHeader();
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                      {header.sectionViewportPosition(1) + 5, header.height() / 2});
+    const auto names = [&] { return ListedNames(editor); };
+    ASSERT_EQ(names(), u"zxy");
+    editor.ReportView().selectRow(1);
+    editor.ReportView().selectionModel()->select(editor.Model().index(2, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<CPatternPropertiesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(&Box(*dialog, "3515"), Qt::Key_Space);
+        Ok(*dialog);
+    });
+    editor.ShowProperties();
+    // All three are bold now, but the list is not sorted again until the user asks.
+    EXPECT_EQ(names(), u"zxy");
+    for (const CShownPattern& shown : Shown(*patterns))
+        EXPECT_EQ(shown.style, RVS_Bold) << shown.name;
+    QModelIndexList rows = editor.ReportView().selectionModel()->selectedRows();
+    std::ranges::sort(rows, {}, &QModelIndex::row);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].row(), 1);
+    EXPECT_EQ(rows[1].row(), 2);
     editor.reject();
 }
 

@@ -136,6 +136,15 @@ TEST_F(Teaching, BackUndoesTheEarlierTeaching) {
     EXPECT_EQ(ReadInNewProcess(true), "Seven #% signs\n");
 }
 
+TEST_F(Teaching, LettersThatNoGraphemeStandsForBecomeANewOneOfTheLanguage) {
+    steps = {Teach("qz"), Teach("%")};
+    EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven qz% signs\n");
+    // The user is asked once before the new ligature is made.
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("ligature"), std::string::npos);
+    EXPECT_EQ(ReadInNewProcess(true), "Seven qz% signs\n");
+}
+
 TEST_F(Teaching, StoppingWithoutKeepingLeavesTheFileAsItWas) {
     steps = {Teach("&"), Click("3507")};
     ReadWhileTraining();

@@ -163,6 +163,7 @@ void CCache::AddResolution(int resolution) {
 }
 
 void CCache::RemoveResolution(int resolution) {
+    CVX_ASSERT(resolution > 0 || resolution == AllResolutions);
     const size_t removed = std::erase(resolutions, resolution);
     CVX_ASSERT(removed == 1);
     Record({.change = Change::ResolutionRemoved, .resolution = resolution});
@@ -188,6 +189,7 @@ void CCache::Record(CUndoRecord record) {
 }
 
 bool CCache::CanRollback(int64_t step) const {
+    // A step that is still to come is no place to go back to, however many changes are recorded.
     return step <= changeStep && step >= changeStep - std::ssize(undoRecords);
 }
 
@@ -216,10 +218,13 @@ void CCache::Revert(CUndoRecord& record) {
         case Change::MovedToFront:
             std::rotate(entries.begin(), entries.begin() + 1, entries.begin() + record.index + 1);
             break;
-        case Change::ResolutionAdded:
-            std::erase(resolutions, record.resolution);
+        case Change::ResolutionAdded: {
+            const size_t removed = std::erase(resolutions, record.resolution);
+            CVX_ASSERT(removed == 1);
             break;
+        }
         case Change::ResolutionRemoved:
+            CVX_ASSERT(std::ranges::find(resolutions, record.resolution) == resolutions.end());
             resolutions.push_back(record.resolution);
             break;
     }

@@ -68,6 +68,8 @@ void CCache::Store(Cvx::CArchive& archive) const {
 }
 
 void CCache::Load(Cvx::CArchive& archive) {
+    // The header is checked before anything is deleted: a foreign file must not leave an empty set to be saved over
+    // the user's patterns.
     CPatternFileReader reader(archive);
     while (!entries.empty())
         DeleteAt(PatternCount() - 1);

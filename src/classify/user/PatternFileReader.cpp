@@ -90,6 +90,7 @@ CPatternFileReader::CPatternFileReader(Cvx::CArchive& archive) : archive(archive
     subVersion = archive.Read<int32_t>();
     archive.ReadBytes(3 * sizeof(int32_t));
     Cvx::CheckOrThrow(magic == Magic && recordCount >= 0, ERR_DV_USER_PATTERN_IS_CORRUPTED, archive.Name());
+    // A negative sub-version was never written; it is refused like a later one rather than read as the first.
     Cvx::CheckOrThrow(version == Version && subVersion >= First && subVersion <= Current,
                       ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION, archive.Name());
     if (subVersion >= UnpackedItem)
@@ -150,6 +151,7 @@ bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
             Cvx::MessageBox(ContainsInvalidSymbols.Text());
         item.letters = CLetterString(std::string_view("? ? ?"));
     }
+    // No user grapheme is made for a longer name, so a record that asks for one is damaged.
     if (!CheckIntact(item.letters.Length() <= MaxUserGraphemeLetters))
         return false;
     item.grapheme = FindUserGrapheme(map, item.letters);
@@ -180,6 +182,7 @@ CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, 
 // Brings a pattern that was stored under other size limits to the present ones.
 bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster) {
     const CSampleSize stored = geometry.scaled, wanted = geometry.image.Scaled();
+    // A raster with too many cells to take even one sample was written by no engine of ours; it is dropped as damaged.
     if (wanted.width == stored.width && wanted.height == stored.height)
         return CheckIntact(HasRoomForSample(geometry));
     if (IsFirstTime(Trouble::OtherGeometry) &&
