@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "RuleSamples.h"
 #include "classify/contour/ContourPatterns.h"
 #include "classify/omnifont/OmnifontPatterns.h"
@@ -353,13 +355,14 @@ TEST(RuleKit, RowsOfEveryKindStandInOrBeginTheirUnits) {
 TEST(RuleKit, BothModulesAreOfferedToRuleFiles) {
     ModuleA().Register();
     ModuleB().Register();
-    std::vector<std::pair<uint32_t, size_t>> listed;
+    std::vector<std::tuple<uint32_t, size_t, size_t>> listed;
     for (const Qel::CQelCompiledNativeCode* module = Qel::CompiledModules(); module != nullptr; module = module->next)
-        listed.emplace_back(module->moduleId, module->functions.size());
+        listed.emplace_back(module->moduleId, module->functions.size(), module->unitStarts.size());
     ModuleB().Unregister();
     ModuleA().Unregister();
-    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair(RuleModuleAId, size_t{4146}),
-                                                      std::pair(RuleModuleBId, size_t{1744})));
+    // Rule files address the units by these counts, the closing entry of each index included.
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::tuple(RuleModuleAId, size_t{4146}, size_t{3698}),
+                                                      std::tuple(RuleModuleBId, size_t{1744}, size_t{1736})));
 }
 
 TEST(RuleLibrary, LinesGiveOffsetsAndCrossings) {
