@@ -9,6 +9,7 @@
 #include "rules/b/ModuleB.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/FirstLevelRun.h"
+#include "rules/kit/ResultFlag.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -350,6 +351,22 @@ TEST(RuleKit, RowsOfEveryKindStandInOrBeginTheirUnits) {
     const auto& score = static_cast<const IRuleBody&>(*module.Function(3));
     EXPECT_EQ(score.Shape(), Qel::FunctionShape::PairScore);
     EXPECT_EQ(score.ScorePair(context, context.TouchImage(), context.TouchImage()), 0_fx);
+}
+
+TEST(RuleKit, AResultFlagStaysSetOnlyWhileEveryStepGoesOn) {
+    struct CCase {
+        bool answer;
+        uint8_t flag;
+        bool ends;
+        uint8_t flagAfter;
+    };
+    // A decision answers false, so it always ends the rule.
+    for (const CCase c : {CCase{true, 1, false, 1}, CCase{false, 1, true, 0}, CCase{true, 0, true, 0},
+                          CCase{false, 0, true, 0}, CCase{true, 7, false, 7}}) {
+        uint8_t flag = c.flag;
+        EXPECT_EQ(LatchFlag(c.answer, flag), c.ends) << c.answer << " " << int{c.flag};
+        EXPECT_EQ(flag, c.flagAfter);
+    }
 }
 
 TEST(RuleKit, BothModulesAreOfferedToRuleFiles) {
