@@ -9,8 +9,10 @@ namespace Draveth::Rules {
 
 /// Folds a step's answer into the flag, which starts set. True when the rule is to end now.
 constexpr bool LatchFlag(bool stepAnswer, uint8_t& flag) {
-    if (flag != 0 && stepAnswer)
+    if (flag != 0 && stepAnswer) {
+        flag = 1;
         return false;
+    }
     flag = 0;
     return true;
 }
