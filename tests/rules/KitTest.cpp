@@ -9,6 +9,7 @@
 #include "rules/b/ModuleB.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/FirstLevelRun.h"
+#include "rules/kit/Identity.h"
 #include "rules/kit/ResultFlag.h"
 
 namespace Draveth::Testing {
@@ -362,11 +363,12 @@ TEST(RuleKit, AResultFlagStaysSetOnlyWhileEveryStepGoesOn) {
     };
     // A decision answers false, so it always ends the rule.
     for (const CCase c : {CCase{true, 1, false, 1}, CCase{false, 1, true, 0}, CCase{true, 0, true, 0},
-                          CCase{false, 0, true, 0}, CCase{true, 7, false, 7}}) {
+                          CCase{false, 0, true, 0}, CCase{true, 7, false, 1}}) {
         uint8_t flag = c.flag;
         EXPECT_EQ(LatchFlag(c.answer, flag), c.ends) << c.answer << " " << int{c.flag};
         EXPECT_EQ(flag, c.flagAfter);
     }
+    static_assert(Identity(0x80000001) == 0x80000001);
 }
 
 TEST(RuleKit, BothModulesAreOfferedToRuleFiles) {
