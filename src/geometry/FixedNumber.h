@@ -47,7 +47,8 @@ public:
     friend CFixedNumber operator*(CFixedNumber, double) = delete;
 
     /// The quotient, truncated. The dividend is scaled in 32 bits, so it wraps from 2048.0 on; the rules
-    /// are tuned to that. A zero divisor fails the rule check.
+    /// are tuned to that. A zero divisor fails the rule check, and so does the one quotient too large for a word,
+    /// which would trap instead.
     friend constexpr CFixedNumber operator/(CFixedNumber a, CFixedNumber b) {
         const int32_t scaled = a.raw << FractionBits;
         Check(b.raw != 0 && (b.raw != -1 || scaled != INT32_MIN));
@@ -90,6 +91,7 @@ constexpr CFixedNumber IntDivideToFixed(int32_t dividend, int32_t divisor) {
 
 /// The quotient, truncated, with the dividend scaled in 64 bits: right for large dividends too.
 constexpr CFixedNumber FixedDivideWide(CFixedNumber dividend, CFixedNumber divisor) {
+    // Callers never pass a zero divisor; should one slip through, the rule ends instead of the process.
     Check(divisor.Raw() != 0);
     return CFixedNumber::FromRaw(static_cast<int32_t>(int64_t{dividend.Raw()} * CFixedNumber::RawOne / divisor.Raw()));
 }

@@ -94,7 +94,8 @@ std::u16string ValueText(const std::optional<CDiffFeaturesVector>& value) {
 std::u16string ValueText(CCalligraphAnalyzerContext* value) {
     if (value == nullptr)
         return u"Null";
-    // The file name of a font type cannot hold the hyphen that its name has.
+    // The file name of a font type cannot hold the hyphen that its name has. Other names, such as those of the
+    // magnetic fonts, are shown as they stand: a trace must not fail on a pattern set it did not foresee.
     return value->FontType() == u"OCR_B" ? u"OCR-B" : value->FontType();
 }
 

@@ -159,6 +159,7 @@ void ScalePass(CRLEImage& image, const CAxis& axis, bool aspectRules) {
 void ScalePassCentred(CRLEImage& image, const CAxis& axis, bool aspectRules, int centre) {
     centre = std::clamp(centre, image.Width() / 4, 3 * image.Width() / 4);
     centre = PrepareForScaling(image, axis, aspectRules, centre);
+    // Thinned runs may leave the centre at or beyond the new right edge, and a target of one has no middle.
     if (centre > 0 && centre < image.Width() && axis.target > 1)
         ResampleAroundCentre(image, centre, axis.target);
     else

@@ -1111,7 +1111,7 @@ TEST_F(GeometryRowsTest, ContourParts) {
     Row<MultipleContourParts>(1).With<ConnectedContour>(ringWhole).Satisfies(setOf(ringWhole->HolesAsSet()));
     Row<MultipleContourParts>(1).With<ConnectedContour>(barWhole).Satisfies(setOf(CMultipleContourParts()));
     Row<MultipleContourParts>(4).With<ConnectedContour>(barWhole).Satisfies(
-        setOf(CMultipleContourParts::FromPart(*barWhole)));
+        setOf(CMultipleContourParts::FromPartSecond(*barWhole)));
     Row<MultipleContourParts>(4).With<ConnectedContour>(Cvx::MakeObject<CConnectedContour>()).Fails();
     Row<MultipleContourParts>(5).With<SingleContourPart>(stretch).Satisfies(
         setOf(CMultipleContourParts::FromPart(*stretch)));

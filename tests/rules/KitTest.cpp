@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "RuleSamples.h"
 #include "classify/contour/ContourPatterns.h"
 #include "classify/omnifont/OmnifontPatterns.h"
@@ -7,6 +9,8 @@
 #include "rules/b/ModuleB.h"
 #include "rules/kit/DiffRun.h"
 #include "rules/kit/FirstLevelRun.h"
+#include "rules/kit/Identity.h"
+#include "rules/kit/ResultFlag.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -350,16 +354,34 @@ TEST(RuleKit, RowsOfEveryKindStandInOrBeginTheirUnits) {
     EXPECT_EQ(score.ScorePair(context, context.TouchImage(), context.TouchImage()), 0_fx);
 }
 
+TEST(RuleKit, AResultFlagStaysSetOnlyWhileEveryStepGoesOn) {
+    struct CCase {
+        bool answer;
+        uint8_t flag;
+        bool ends;
+        uint8_t flagAfter;
+    };
+    // A decision answers false, so it always ends the rule.
+    for (const CCase c : {CCase{true, 1, false, 1}, CCase{false, 1, true, 0}, CCase{true, 0, true, 0},
+                          CCase{false, 0, true, 0}, CCase{true, 7, false, 1}}) {
+        uint8_t flag = c.flag;
+        EXPECT_EQ(LatchFlag(c.answer, flag), c.ends) << c.answer << " " << int{c.flag};
+        EXPECT_EQ(flag, c.flagAfter);
+    }
+    static_assert(Identity(0x80000001) == 0x80000001);
+}
+
 TEST(RuleKit, BothModulesAreOfferedToRuleFiles) {
     ModuleA().Register();
     ModuleB().Register();
-    std::vector<std::pair<uint32_t, size_t>> listed;
+    std::vector<std::tuple<uint32_t, size_t, size_t>> listed;
     for (const Qel::CQelCompiledNativeCode* module = Qel::CompiledModules(); module != nullptr; module = module->next)
-        listed.emplace_back(module->moduleId, module->functions.size());
+        listed.emplace_back(module->moduleId, module->functions.size(), module->unitStarts.size());
     ModuleB().Unregister();
     ModuleA().Unregister();
-    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair(RuleModuleAId, size_t{4146}),
-                                                      std::pair(RuleModuleBId, size_t{1744})));
+    // Rule files address the units by these counts, the closing entry of each index included.
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::tuple(RuleModuleAId, size_t{4146}, size_t{3698}),
+                                                      std::tuple(RuleModuleBId, size_t{1744}, size_t{1736})));
 }
 
 TEST(RuleLibrary, LinesGiveOffsetsAndCrossings) {

@@ -13,29 +13,34 @@ namespace Draveth {
 
 namespace {
 
-constexpr CGridSet Quotes = "ar_! ar_? ' \" ` \"1 << >> * + |"_graphemes;
-constexpr CGridSet Digits = "1 2 3 4 5 6 7 8 9 01 I l"_graphemes;
-constexpr CGridSet MirroredDigits = "1rev 2rev 3rev 4rev 5rev 6rev 7rev 8 9rev 01rev"_graphemes;
-constexpr CGridSet Closing = ") } ]"_graphemes;
-constexpr CGridSet Opening = "( { ["_graphemes;
-constexpr CGridSet Symbols =
+constexpr CGridSet DiffSortQuotes = "ar_! ar_? ' \" ` \"1 << >> * + |"_graphemes;
+constexpr CGridSet DiffSortDigits = "1 2 3 4 5 6 7 8 9 01 I l"_graphemes;
+constexpr CGridSet DiffSortMirroredDigits = "1rev 2rev 3rev 4rev 5rev 6rev 7rev 8 9rev 01rev"_graphemes;
+constexpr CGridSet DiffSortClosing = ") } ]"_graphemes;
+constexpr CGridSet DiffSortOpening = "( { ["_graphemes;
+constexpr CGridSet DiffSortSymbols =
     "black_triangle_up white_triangle_up black_triangle_down white_triangle_down black_diamond white_diamond "
     "black_circle white_circle bullseye black_square white_square black_star white_star black_triangle_right "
     "white_triangle_right black_triangle_left white_triangle_left black_diamond_x tick"_graphemes;
 
 // Signs that may follow a word, and signs that may come before one.
-constexpr CGridSet PlainTrailing = "@ (R) (c) TM , . : ; ! ?"_graphemes | Quotes | Closing | Digits;
-constexpr CGridSet PlainLeading = "!1 ?1 $ Pnd # i I"_graphemes | Quotes | Opening | Digits | Symbols;
-constexpr CGridSet MirroredTrailing = ". ,rev : ;rev ! ?rev"_graphemes | Quotes | Opening | MirroredDigits;
-constexpr CGridSet MirroredLeading = "#"_graphemes | Quotes | Closing | MirroredDigits | Symbols;
+constexpr CGridSet DiffSortPlainFirst =
+    "@ (R) (c) TM , . : ; ! ?"_graphemes | DiffSortQuotes | DiffSortClosing | DiffSortDigits;
+constexpr CGridSet DiffSortPlainSecond =
+    "!1 ?1 $ Pnd # i I"_graphemes | DiffSortQuotes | DiffSortOpening | DiffSortDigits | DiffSortSymbols;
+constexpr CGridSet DiffSortMirroredFirst =
+    ". ,rev : ;rev ! ?rev"_graphemes | DiffSortQuotes | DiffSortOpening | DiffSortMirroredDigits;
+constexpr CGridSet DiffSortMirroredSecond =
+    "#"_graphemes | DiffSortQuotes | DiffSortClosing | DiffSortMirroredDigits | DiffSortSymbols;
 
-constexpr CGridSet TwoStemLetters = "H П И Ц N n Н, U u1"_graphemes;
-constexpr CGridSet ThreeStemLetters = "m Ш Щ"_graphemes;
-constexpr CGridSet LettersF = "f F"_graphemes;
-constexpr CGridSet LettersJ = "j J"_graphemes;
-constexpr CGridSet LettersU = "U u1"_graphemes;
-constexpr CGridSet ItalicPartnersOfT = "l l1 I i f"_graphemes;
-constexpr CGridSet ItalicLookAlikes = "b h P F Y V"_graphemes;
+constexpr CGridSet DiffSortL1 = "l1"_graphemes;
+constexpr CGridSet DiffSortHGroup = "H П И Ц N n Н, U u1"_graphemes;
+constexpr CGridSet DiffSortMGroup = "m Ш Щ"_graphemes;
+constexpr CGridSet DiffSortFGroup = "f F"_graphemes;
+constexpr CGridSet DiffSortJGroup = "j J"_graphemes;
+constexpr CGridSet DiffSortUGroup = "U u1"_graphemes;
+constexpr CGridSet DiffSortTPartners = "l l1 I i f"_graphemes;
+constexpr CGridSet DiffSortItalicLetters = "b h P F Y V"_graphemes;
 
 bool HasBoth(const CGridSet& set, Grapheme a, Grapheme b) {
     return set.Has(a) && set.Has(b);
@@ -164,7 +169,7 @@ bool CStructDiffSorter::ShouldCompare(const CRecVariant& leader, const CRecVaria
 
     const bool isLeaderPreferred = leader.grapheme == options->preferred;
     if (isItalic && !isLeaderPreferred &&
-        (leader.flags == RVF_Merge || HasBoth(ItalicLookAlikes, leader.grapheme, challenger.grapheme)))
+        (leader.flags == RVF_Merge || HasBoth(DiffSortItalicLetters, leader.grapheme, challenger.grapheme)))
         return true;
     if (IsCutOutLetterBody())
         return false;
@@ -185,13 +190,13 @@ bool CStructDiffSorter::IsCutOutLetterBody() const {
 
 bool CStructDiffSorter::IsConfusedShape(const CRecVariant& leader, const CRecVariant& challenger) const {
     const auto bothIn = [&](const CGridSet& set) { return HasBoth(set, leader.grapheme, challenger.grapheme); };
-    if (isItalic && ItalicPartnersOfT.Has(PartnerOfT(leader.grapheme, challenger.grapheme)))
+    if (isItalic && DiffSortTPartners.Has(PartnerOfT(leader.grapheme, challenger.grapheme)))
         return true;
-    if (bothIn(Quotes))
+    if (bothIn(DiffSortQuotes))
         return true;
-    if (options->cutContext.Has(CutContext::SpansGaps) && (bothIn(TwoStemLetters) || bothIn(ThreeStemLetters)))
+    if (options->cutContext.Has(CutContext::SpansGaps) && (bothIn(DiffSortHGroup) || bothIn(DiffSortMGroup)))
         return true;
-    return !leader.Has(RVF_Cache) && !challenger.Has(RVF_Cache) && (bothIn(LettersF) || bothIn(LettersJ));
+    return !leader.Has(RVF_Cache) && !challenger.Has(RVF_Cache) && (bothIn(DiffSortFGroup) || bothIn(DiffSortJGroup));
 }
 
 /// Two accents on one letter, or a free accent that a tall piece may or may not have.
@@ -199,7 +204,7 @@ bool CStructDiffSorter::DiffersByAccent(Grapheme leader, Grapheme challenger) co
     const CGridAccentTable& accents = GetGridAccentTable();
     const Grapheme leaderBase = accents.GetBase(leader);
     const Grapheme challengerBase = accents.GetBase(challenger);
-    if (leaderBase != challengerBase && !HasBoth(LettersU, leaderBase, challengerBase))
+    if (leaderBase != challengerBase && !HasBoth(DiffSortUGroup, leaderBase, challengerBase))
         return false;
 
     const bool isLeaderAccented = leaderBase != leader;
@@ -212,12 +217,12 @@ bool CStructDiffSorter::DiffersByAccent(Grapheme leader, Grapheme challenger) co
 }
 
 bool CStructDiffSorter::IsConfusedNarrowSign(Grapheme leader, Grapheme challenger) const {
-    if (!isItalic && (PartnerOfT(leader, challenger) == "f"_grapheme || leader == "l1"_grapheme))
+    if (!isItalic && (PartnerOfT(leader, challenger) == "f"_grapheme || DiffSortL1.Has(leader)))
         return true;
     CVX_ASSERT(options->patternSetIndex == 0 || options->patternSetIndex == 1);
     const bool isMirrored = options->patternSetIndex == 1;
-    return HasBoth(isMirrored ? MirroredTrailing : PlainTrailing, leader, challenger) ||
-           HasBoth(isMirrored ? MirroredLeading : PlainLeading, leader, challenger);
+    return HasBoth(isMirrored ? DiffSortMirroredFirst : DiffSortPlainFirst, leader, challenger) ||
+           HasBoth(isMirrored ? DiffSortMirroredSecond : DiffSortPlainSecond, leader, challenger);
 }
 
 }  // namespace Draveth

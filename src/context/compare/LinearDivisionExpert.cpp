@@ -160,6 +160,7 @@ int CStructLinearDivisionExpert::Evaluate() {
     patternKey = fragment.LineKinds();
     const CMetricImage image = StretchImage();
     const std::optional<int> score = StructuralPairScore(fragment.PatternSets(), image, row->firstKey, row->secondKey);
+    // A pattern without a score has no opinion either way round; negated, it would read as a strong one.
     if (!score)
         return NoOpinion;
     return swapped ? -*score : *score;

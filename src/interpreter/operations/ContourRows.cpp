@@ -100,7 +100,7 @@ constexpr CRow<ConnectedContour> Wholes[] = {
 
 constexpr CRow<MultipleContourParts> Sets[] = {
     {1, Op<ConnectedContour>([](const Whole& k) { return Share(k->HolesAsSet()); })},
-    {4, Op<ConnectedContour>([](const Whole& k) { return Share(CMultipleContourParts::FromPart(*k)); })},
+    {4, Op<ConnectedContour>([](const Whole& k) { return Share(CMultipleContourParts::FromPartSecond(*k)); })},
     {5, Op<SingleContourPart>([](const Stretch& s) { return Share(CMultipleContourParts::FromPart(*s)); })},
     {6, Op<ConnectedContour>([](const Whole& k) { return Share(ContoursWithoutContourOf(*k)); })},
     {7, Op<SingleContourPart>([](const Stretch& s) { return Share(ContoursWithoutPart(*s)); })},

@@ -105,18 +105,17 @@ constexpr CRow<Statement> Rows[] = {
     {124, Op<Image>([](const ImageRef& i) { i->SetSlantShiftsRows(false); })},
     {125, Op<Image, Stick>([](const ImageRef& i, CImageStick& k) { i->SlantStick(k); })},
 
-    {135, Op<StickParameters, Angle>([](const CParameters& s, int32_t a) { Parameters(s).dif = a; })},
+    {135, Op<StickParameters, Angle>([](const CParameters& s, int32_t a) { Parameters(s).SetDif(a); })},
     {136, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetEnd(b); })},
     {137, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetSide(b); })},
-    {138, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).widerThanHigh = b; })},
+    {138, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetWiderThanHigh(b); })},
     {139, Op<StickParameters, Boolean>([](const CParameters& s, bool b) { Parameters(s).SetHF(b); })},
-    {140, Op<StickParameters, Length>([](const CParameters& s, CFixedNumber w) { Parameters(s).width = ToDouble(w); })},
-    {141,
-     Op<StickParameters, Length>([](const CParameters& s, CFixedNumber h) { Parameters(s).height = ToDouble(h); })},
+    {140, Op<StickParameters, Length>([](const CParameters& s, CFixedNumber w) { Parameters(s).SetW(ToDouble(w)); })},
+    {141, Op<StickParameters, Length>([](const CParameters& s, CFixedNumber h) { Parameters(s).SetH(ToDouble(h)); })},
     {142, Op<StickParameters, Number>(
-              [](const CParameters& s, CFixedNumber n) { Parameters(s).alongThreshold = ToDouble(n); })},
+              [](const CParameters& s, CFixedNumber n) { Parameters(s).SetAlongThreshold(ToDouble(n)); })},
     {143, Op<StickParameters, Number>(
-              [](const CParameters& s, CFixedNumber n) { Parameters(s).acrossThreshold = ToDouble(n); })},
+              [](const CParameters& s, CFixedNumber n) { Parameters(s).SetAcrossThreshold(ToDouble(n)); })},
 
     {147,
      Op<ProbableGraphemes, String, Number>([](CStructPatternsProbableGraphemes* g, const std::u16string& name,

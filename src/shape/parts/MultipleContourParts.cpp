@@ -71,7 +71,7 @@ CMultipleContourParts CMultipleContourParts::FromPart(const CSingleContourPart& 
     return set;
 }
 
-CMultipleContourParts CMultipleContourParts::FromPart(const CConnectedContour& contour) {
+CMultipleContourParts CMultipleContourParts::FromPartSecond(const CConnectedContour& contour) {
     return FromContours(std::span(&contour.Contour(), 1));
 }
 

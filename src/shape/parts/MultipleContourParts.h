@@ -17,9 +17,10 @@ public:
     CMultipleContourParts& operator=(CMultipleContourParts&&) noexcept;
     ~CMultipleContourParts() override;
 
-    /// The set of one part, which must be defined.
+    /// The set of one part, which must be defined: a stretch goes among the stretches, a whole contour among the
+    /// whole contours.
     static CMultipleContourParts FromPart(const CSingleContourPart& stretch);
-    static CMultipleContourParts FromPart(const CConnectedContour& contour);
+    static CMultipleContourParts FromPartSecond(const CConnectedContour& contour);
     /// Different contours of one tree, such as its AllContours().
     static CMultipleContourParts FromContours(std::span<const CContour> distinct);
     static CMultipleContourParts FromContours(CContourSiblings siblings);

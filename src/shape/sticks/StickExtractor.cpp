@@ -102,6 +102,7 @@ CImageStick FindStick(const Cvx::CPtr<CRecognizerImage>& image, const CStickExtr
     if (params.dif >= 2)
         refined.direction = SearchDirection(*image, params);
     const bool isAxis = refined.direction % 90 == 0;
+    // Turned towards the direction asked for, after a slant too: rules read the angle as pointing that way.
     return OrientAlong(isAxis ? FindAxisStick(*image, refined) : FindSlantedStick(*image, refined), params.direction);
 }
 

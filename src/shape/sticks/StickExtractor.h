@@ -21,6 +21,13 @@ struct CStickExtractionParams {
     double acrossThreshold = 0.66;   ///< the share of its peak at which the ink across the stick ends
     double alongThreshold = 0.25;    ///< likewise along it
 
+    // Rule programs, and rules that change a search once it is set up, set the fields one at a time.
+    void SetDif(int degrees) { dif = degrees; }
+    void SetWiderThanHigh(bool isWider) { widerThanHigh = isWider; }
+    void SetW(double pixels) { width = pixels; }
+    void SetH(double pixels) { height = pixels; }
+    void SetAcrossThreshold(double share) { acrossThreshold = share; }
+    void SetAlongThreshold(double share) { alongThreshold = share; }
     // Rule programs state these three the other way round.
     void SetEnd(bool isOff) { end = !isOff; }
     void SetSide(bool isOff) { side = !isOff; }

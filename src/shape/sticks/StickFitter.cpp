@@ -155,6 +155,7 @@ struct CBandFill {
     CBandFill(const CRecognizerImage& image, const CStickBand& band) : width(RoundDouble(band.bandWidth)) {
         const CMetricImage& picture = image.Descriptor();
         const double reach = band.length + band.bandWidth;
+        // A band given a negative width could divide by zero below, and a huge one would walk rows without end.
         Check(width >= 0 && std::abs(reach) <= MaxRleSize);
         const int first = Min(TruncateDouble(std::floor(band.y - reach)), picture.rect.top);
         const int last = TruncateDouble(std::ceil(band.y + reach));

@@ -176,7 +176,7 @@ TEST(Arcs, SeekTheOtherSideNoFartherThanTheLastMatch) {
     const CSingleContourPart edge(block.NearestPixel({0, 80}), block.NearestPixel({1, 80}));
     ASSERT_EQ(edge.PixelCount(), 2);
 
-    const CImageArc arc = CImageArc::FromPartWithHint(image, edge, CMultipleContourParts::FromPart(hook));
+    const CImageArc arc = CImageArc::FromPartWithHint(image, edge, CMultipleContourParts::FromPartSecond(hook));
     ASSERT_TRUE(arc);
     EXPECT_DOUBLE_EQ(arc.maxThickness, std::sqrt(70.0 * 70 + 70 * 70));
     EXPECT_DOUBLE_EQ(arc.thickness, std::sqrt((70.0 * 70 + 70 * 70 + 69 * 69 + 70 * 70) / 2));

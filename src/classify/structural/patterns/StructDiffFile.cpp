@@ -58,6 +58,7 @@ int CStructDiffModel::Score(std::span<const CFixedNumber> features) const {
     }
     const double normalised = 4 / std::sqrt(static_cast<double>(features.size())) * sum;
     const double score = normalised * 256 / divisor;
+    // A score too large for a word must still read as a score, not as none.
     constexpr int Limit = NoScore - 1;
     return std::clamp(TruncateDouble(normalised < 0 ? std::floor(score) : std::ceil(score)), -Limit, Limit);
 }

@@ -13,6 +13,7 @@ void CStructPattern::Run(CCalligraphAnalyzerContext& context, CStructFirstLevelD
     try {
         rule.Decide(context, decision);
     } catch (const Cvx::CException&) {
+        // Forced back rather than set anew: a rule that fails after deciding must not fail its host as well.
         decision.Withdraw();
     }
 }

@@ -106,8 +106,8 @@ CImageStick BarAcross(const CFirstLevelRun& run, const CImageView& image, const 
     const CFixedNumber height = run.Height();
     const CFixedNumber pen = run.PenWidth();
     CStickExtractionParams params{.direction = 0, .startPoint = start.Point()};
-    params.height = StickSize(890_fx, width);
-    params.width = StickSize(102_fx, width);
+    params.SetH(StickSize(890_fx, width));
+    params.SetW(StickSize(102_fx, width));
     params.SetSide(true);
     CImageStick stick = FindStick(image, params);
     if (stick && Pixels(static_cast<int>(stick.MaxWidth()) + 1) > 215_fx * height)
@@ -263,8 +263,8 @@ CImageStick StrokeBeyondArc(const CFirstLevelRun& run, const CImageView& image, 
                 const CImagePoint middle = chord.PointAt(440_fx);
                 const CImagePoint seed = outlines.NearestPixel(middle).Point();
                 CStickExtractionParams params{.direction = axis.direction, .startPoint = seed};
-                params.height = StickSize(890_fx, width);
-                params.dif = 3;
+                params.SetH(StickSize(890_fx, width));
+                params.SetDif(3);
                 params.SetHF(true);
                 params.SetSide(false);
                 params.SetEnd(true);
