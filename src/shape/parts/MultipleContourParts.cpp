@@ -1,5 +1,8 @@
 #include "shape/parts/MultipleContourParts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "shape/contour/ContourImage.h"
 #include "shape/parts/ExtremePixelSearch.h"
 
@@ -232,7 +235,9 @@ void CMultipleContourParts::RemovePart(const CSingleContourPart& stretch) {
     CheckSameImage(stretch);
     const CContourPixel first = stretch.FirstPixel();
     const CContourPixel last = stretch.LastPixel();
-    if (std::erase_if(contours, OnContour(stretch.Contour())) > 0) {
+    if (const auto whole = std::ranges::find_if(contours.rbegin(), contours.rend(), OnContour(stretch.Contour()));
+        whole != contours.rend()) {
+        contours.erase(std::next(whole).base());
         parts.emplace_back(last, first);
         return;
     }
@@ -261,11 +266,15 @@ void CMultipleContourParts::AddContour(const COneContourPart& part) {
 }
 
 void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
-    if (!HasContour())
+    // The part may be one of the elements. An undefined part lies on no contour of the set, so nothing goes.
+    const CContourRef removed(part.HasContour() ? &part.Contour() : nullptr);
+    const auto isOnRemoved = [&](const COneContourPart& element) { return &element.Contour() == removed.Ptr(); };
+    if (const auto whole = std::ranges::find_if(contours.rbegin(), contours.rend(), isOnRemoved);
+        whole != contours.rend()) {
+        contours.erase(std::next(whole).base());
         return;
-    const CContourRef removed(&part.Contour());  // the part may be one of the elements
-    std::erase_if(contours, OnContour(*removed.Ptr()));
-    std::erase_if(parts, OnContour(*removed.Ptr()));
+    }
+    std::erase_if(parts, isOnRemoved);
 }
 
 void CMultipleContourParts::AddAll(const CMultipleContourParts& other) {
