@@ -37,6 +37,8 @@ private:
 /// A 4-connected line whose every step keeps the direction from the origin as near as it can to the wanted one.
 class CRayWalk {
 public:
+    // The direction is brought round before the errors are measured against it: a stroke normal past 180, taken as
+    // it stands, would make every step go along the row, and the width be measured across the wrong way.
     CRayWalk(CImagePoint origin, int wanted)
         : origin(origin),
           direction(NormalizeAngle(wanted)),
@@ -80,6 +82,7 @@ CImagePoint ClipRayOrigin(CImageLine ray, CImageRect rect) {
     const int angle = NormalizeAngle(ray.direction);
     const bool misses = (origin.x < rect.left && Abs(angle) >= 90) || (origin.x > rect.right && Abs(angle) <= 90) ||
                         (origin.y < rect.top && (angle <= 0 || angle == 180)) || (origin.y > rect.bottom && angle >= 0);
+    // An undefined origin has no row or column of its own to start from, so it never reaches the rectangle.
     if (misses || !origin.IsDefined())
         return {};
     return CImagePoint::Make(Max(rect.left, Min(origin.x, rect.right)), Max(rect.top, Min(origin.y, rect.bottom)));
@@ -193,6 +196,7 @@ int CRasterAndContourTools::StrokeNormalAt(const CContourPixel& pixel) const {
     int count = 0;
     for (const CImagePoint point : {pixel.Point(), pixel.Next(1).Point(), previous}) {
         const int gradient = pixels.GradientDirection(point);
+        // An undefined gradient is never averaged in, not even when its marker happens to lie near the lead.
         if (gradient == UndefinedDirection)
             continue;
         if (lead == UndefinedDirection)
