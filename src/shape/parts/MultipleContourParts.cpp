@@ -94,14 +94,18 @@ CMultipleContourParts CMultipleContourParts::FromContours(CContourSiblings sibli
     return set;
 }
 
+CMultipleContourParts AllContoursOfTree(const CContourImage& tree) {
+    return CMultipleContourParts::FromContours(tree.AllContours());
+}
+
 CMultipleContourParts ContoursWithoutContourOf(const COneContourPart& part) {
-    auto set = CMultipleContourParts::FromContours(part.Owner().AllContours());
+    auto set = AllContoursOfTree(part.Owner());
     set.RemoveContour(part);
     return set;
 }
 
 CMultipleContourParts ContoursWithoutPart(const CSingleContourPart& stretch) {
-    auto set = CMultipleContourParts::FromContours(stretch.Owner().AllContours());
+    auto set = AllContoursOfTree(stretch.Owner());
     set.RemovePart(stretch);
     return set;
 }
@@ -268,7 +272,10 @@ void CMultipleContourParts::AddContour(const COneContourPart& part) {
 void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
     // The part may be one of the elements. An undefined part lies on no contour of the set, so nothing goes.
     const CContourRef removed(part.HasContour() ? &part.Contour() : nullptr);
-    const auto isOnRemoved = [&](const COneContourPart& element) { return &element.Contour() == removed.Ptr(); };
+    // Compared by address, so that an undefined stretch that merging left in the set is passed by, not checked.
+    const auto isOnRemoved = [&](const COneContourPart& element) {
+        return (element.HasContour() ? &element.Contour() : nullptr) == removed.Ptr();
+    };
     if (const auto whole = std::ranges::find_if(contours.rbegin(), contours.rend(), isOnRemoved);
         whole != contours.rend()) {
         contours.erase(std::next(whole).base());

@@ -397,6 +397,14 @@ TEST(ContourSets, FollowTheNestingOfContours) {
     EXPECT_EQ(stretches.Count(), 2);
     stretches.RemoveContour(frame);
     EXPECT_FALSE(stretches);
+
+    // An undefined stretch merged into an empty set lies on no contour but the undefined one.
+    CMultipleContourParts undefined;
+    undefined.MergePart(CSingleContourPart());
+    undefined.RemoveContour(frame);
+    EXPECT_EQ(undefined.Count(), 1);
+    undefined.RemoveContour(CConnectedContour());
+    EXPECT_EQ(undefined.Count(), 0);
 }
 
 }  // namespace
