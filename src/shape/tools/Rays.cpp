@@ -34,25 +34,24 @@ private:
     CImageRect frame;
 };
 
+/// The step of one pixel that heads most nearly along a direction.
+CImageVector UnitStepOfAngle(int direction) {
+    const int angle = NormalizeAngle(direction);
+    return {Abs(angle) == 90 ? 0 : Abs(angle) < 90 ? 1 : -1, angle % 180 == 0 ? 0 : angle > 0 ? 1 : -1};
+}
+
 /// A 4-connected line whose every step keeps the direction from the origin as near as it can to the wanted one.
 class CRayWalk {
 public:
     // The direction is brought round before the errors are measured against it: a stroke normal past 180, taken as
     // it stands, would make every step go along the row, and the width be measured across the wrong way.
     CRayWalk(CImagePoint origin, int wanted)
-        : origin(origin),
-          direction(NormalizeAngle(wanted)),
-          unit{Abs(direction) == 90  ? 0
-               : Abs(direction) < 90 ? 1
-                                     : -1,
-               direction % 180 == 0 ? 0
-               : direction > 0      ? 1
-                                    : -1} {}
+        : origin(origin), direction(NormalizeAngle(wanted)), unit(UnitStepOfAngle(direction)) {}
 
     CImagePoint Point() const { return CImagePoint::Make(origin.x + way.dx, origin.y + way.dy); }
 
     /// Moves on by one pixel, and returns the side by which it left the last.
-    PixelSide Step() {
+    PixelSide NextRayStep() {
         if (PrefersColumnStep()) {
             way.dx += unit.dx;
             return unit.dx > 0 ? PixelSide::East : PixelSide::West;
@@ -103,7 +102,7 @@ CContourPixel CastRay(const CRasterAndContourTools& tools, CImageLine ray, bool 
     CRayWalk walk(origin, ray.direction);
     for (bool wasBlack = pixels.IsBlack(origin);;) {
         const CImagePoint previous = walk.Point();
-        const PixelSide exit = walk.Step();
+        const PixelSide exit = walk.NextRayStep();
         if (!rect.Contains(walk.Point()))
             return {};
         const bool isBlack = pixels.IsBlack(walk.Point());
@@ -120,7 +119,7 @@ CContourPixel WalkOutOfInk(const CRecognizerImage& image, CRayWalk& walk) {
         return {};
     while (true) {
         const CImagePoint last = walk.Point();
-        const PixelSide exit = walk.Step();
+        const PixelSide exit = walk.NextRayStep();
         if (!pixels.IsBlack(walk.Point()))
             return PixelAtSide(image, last, exit);
     }
@@ -146,7 +145,7 @@ int CRasterAndContourTools::RayCrossings(CImageLine ray) const {
     CRayWalk walk(ray.origin, ray.direction);
     bool wasBlack = pixels.IsBlack(ray.origin);
     int count = 0;
-    for (walk.Step(); rect.Contains(walk.Point()); walk.Step()) {
+    for (walk.NextRayStep(); rect.Contains(walk.Point()); walk.NextRayStep()) {
         const bool isBlack = pixels.IsBlack(walk.Point());
         count += isBlack != wasBlack;
         wasBlack = isBlack;
