@@ -184,7 +184,7 @@ CMultipleContourParts CRecognizerImage::OuterContours() const {
 }
 
 CMultipleContourParts CRecognizerImage::AllContours() const {
-    return CMultipleContourParts::FromContours(ContourImage().AllContours());
+    return AllContoursOfTree(ContourImage());
 }
 
 bool CRecognizerImage::HasNoLargeContour(CImageRect rect) const {

@@ -165,8 +165,13 @@ private:
     const CRasterImage& BuildRasterImage() const;
     CContourImage& BuildContourImage() const;
 
+    /// An empty frame, or no rows, leaves no pixels.
     void SetImage(CPlacedImage pixels);
+    /// Sets rows that were made for the old frame, cut to the new one within it.
+    void SetImageFromRows(CRLEImage rows, const Cvx::CRect& newFrame, const Cvx::CRect& oldFrame);
     void SetImageCroppedToInk(CPlacedImage pixels);
+    /// The pixels in a frame grown to hold the rectangle, for an edit that may reach beyond the image.
+    CPlacedImage PrepareCanvas(const Cvx::CRect& rect) const;
     void Intersect(const CPlacedImage& other);
     void Erase(const CPlacedImage& other);
 };

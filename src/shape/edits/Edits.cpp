@@ -111,18 +111,49 @@ void CRecognizerImage::Invalidate() {
 
 void CRecognizerImage::SetImage(CPlacedImage pixels) {
     Invalidate();
-    descriptor = pixels.image.IsNull() ? CMetricImage()
-                                       : CMetricImage::Uncropped(std::move(pixels.image), pixels.frame,
-                                                                 baseRow - pixels.frame.top, letterHeight);
+    descriptor =
+        pixels.image.IsNull() || pixels.frame.IsEmpty()
+            ? CMetricImage()
+            : CMetricImage::Uncropped(std::move(pixels.image), pixels.frame, baseRow - pixels.frame.top, letterHeight);
+}
+
+void CRecognizerImage::SetImageFromRows(CRLEImage rows, const Cvx::CRect& newFrame, const Cvx::CRect& oldFrame) {
+    if (rows.IsNull() || newFrame.IsEmpty()) {
+        SetImage({{}, newFrame});
+        return;
+    }
+    // The rows are cut where they lie, which they can only be to a frame within their own.
+    CVX_ASSERT(oldFrame.Contains(newFrame));
+    if (newFrame != oldFrame) {
+        CRLEImageData& data = rows.MakeUnique();
+        const CRun* const first = SkipRleLines(data.Rows(), newFrame.top - oldFrame.top);
+        data.width = newFrame.Width();
+        data.height = newFrame.Height();
+        RleRowsShift(first, data.Rows(), oldFrame.left - newFrame.left, data.height);
+    }
+    SetImage({std::move(rows), newFrame});
 }
 
 void CRecognizerImage::SetImageCroppedToInk(CPlacedImage pixels) {
-    const Cvx::CPoint margin = pixels.image.IsNull() ? Cvx::CPoint() : pixels.image.CropToInk();
-    if (!pixels.image.IsNull()) {
-        pixels.frame = Cvx::CRect(0, 0, pixels.image.Width(), pixels.image.Height())
-                           .Shifted(pixels.frame.left + margin.x, pixels.frame.top + margin.y);
+    if (pixels.image.IsNull()) {
+        SetImage(std::move(pixels));
+        return;
     }
-    SetImage(std::move(pixels));
+    const CInkBounds ink = pixels.image.GetInkBounds();
+    const Cvx::CRect inkBox =
+        ink.HasInk() ? Cvx::CRect(ink.left, ink.emptyTop, ink.right, pixels.image.Height() - ink.emptyBottom)
+                           .Shifted(pixels.frame.left, pixels.frame.top)
+                     : Cvx::CRect();
+    SetImageFromRows(std::move(pixels.image), inkBox, pixels.frame);
+}
+
+// The canvas is handed back rather than kept aside for the edit: nothing else needs it, and it goes with the edit.
+CPlacedImage CRecognizerImage::PrepareCanvas(const Cvx::CRect& rect) const {
+    const CPlacedImage ink = Pixels();
+    const Cvx::CRect frame = ink.frame.Union(rect);
+    if (!IsEmpty() && frame == ink.frame)
+        return ink;
+    return Combine(ink, PixelOperation::Union, {}, frame);
 }
 
 void CRecognizerImage::Intersect(const CPlacedImage& other) {
@@ -162,9 +193,8 @@ void CRecognizerImage::DrawSegment(CImageSegment segment, CFixedNumber width) {
     const int wholeWidth = (width + 1023_fx).Raw() >> CFixedNumber::FractionBits;
     if (wholeWidth < 1 || segment.start == segment.end)
         return;
-    const CPlacedImage ink = Pixels();
-    const Cvx::CRect frame = ink.frame.Union(ExclusiveRect(segment.BoundingRect()));
-    SetImage(Combine(ink, PixelOperation::Union, BandAlong(segment, wholeWidth, frame), frame));
+    const CPlacedImage canvas = PrepareCanvas(ExclusiveRect(segment.BoundingRect()));
+    SetImage(Combine(canvas, PixelOperation::Union, BandAlong(segment, wholeWidth, canvas.frame), canvas.frame));
 }
 
 void CRecognizerImage::EraseRect(CImageRect rect) {
@@ -176,8 +206,9 @@ void CRecognizerImage::ClearRectInFrame(CImageRect rect) {
     const Cvx::CRect cleared = ExclusiveRect(rect);
     if (!rect.IsDefined() || cleared.IsEmpty())
         return;
-    const CPlacedImage ink = Pixels();
-    SetImage(Combine(ink, PixelOperation::Difference, CPlacedImage::Solid(cleared), ink.frame.Union(cleared)));
+    const CPlacedImage canvas = PrepareCanvas(cleared);
+    CPlacedImage rest = Combine(canvas, PixelOperation::Difference, CPlacedImage::Solid(cleared), canvas.frame);
+    SetImageFromRows(std::move(rest.image), rest.frame, rest.frame);
 }
 
 void CRecognizerImage::CropTo(CImageRect rect) {
@@ -193,9 +224,9 @@ void CRecognizerImage::EraseInsideContour(const COneContourPart& part) {
 void CRecognizerImage::FillInsideContour(const COneContourPart& part) {
     if (!part)
         return;
-    const CPlacedImage ink = Pixels();
     const CPlacedImage inside = CPlacedImage::InsideOf(part.Contour());
-    SetImageCroppedToInk(Combine(ink, PixelOperation::Union, inside, ink.frame.Union(inside.frame)));
+    const CPlacedImage canvas = PrepareCanvas(inside.frame);
+    SetImageCroppedToInk(Combine(canvas, PixelOperation::Union, inside, canvas.frame));
 }
 
 void CRecognizerImage::KeepInsideContour(const COneContourPart& part) {

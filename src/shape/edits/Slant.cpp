@@ -42,12 +42,12 @@ void SlantBand(CStickBand& band, int angle, bool shiftsRows) {
 
 void CRecognizerImage::Slant(int angle) {
     CVX_ASSERT(!isLocked);
+    slantAngle = WrapAdd(slantAngle, angle);
     if (angle != 0 && !IsEmpty()) {
         const int numerator = SlopeNumerator(angle);
         SetImage(slantShiftsRows ? ShearRows(Pixels(), numerator)
                                  : ShearRows(TransposedPixels(), -numerator).Transposed());
     }
-    slantAngle = WrapAdd(slantAngle, angle);
 }
 
 CImagePoint CRecognizerImage::SlantPoint(CImagePoint point) const {

@@ -1,5 +1,8 @@
 #include "shape/parts/MultipleContourParts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "shape/contour/ContourImage.h"
 #include "shape/parts/ExtremePixelSearch.h"
 
@@ -91,14 +94,18 @@ CMultipleContourParts CMultipleContourParts::FromContours(CContourSiblings sibli
     return set;
 }
 
+CMultipleContourParts AllContoursOfTree(const CContourImage& tree) {
+    return CMultipleContourParts::FromContours(tree.AllContours());
+}
+
 CMultipleContourParts ContoursWithoutContourOf(const COneContourPart& part) {
-    auto set = CMultipleContourParts::FromContours(part.Owner().AllContours());
+    auto set = AllContoursOfTree(part.Owner());
     set.RemoveContour(part);
     return set;
 }
 
 CMultipleContourParts ContoursWithoutPart(const CSingleContourPart& stretch) {
-    auto set = CMultipleContourParts::FromContours(stretch.Owner().AllContours());
+    auto set = AllContoursOfTree(stretch.Owner());
     set.RemovePart(stretch);
     return set;
 }
@@ -232,7 +239,9 @@ void CMultipleContourParts::RemovePart(const CSingleContourPart& stretch) {
     CheckSameImage(stretch);
     const CContourPixel first = stretch.FirstPixel();
     const CContourPixel last = stretch.LastPixel();
-    if (std::erase_if(contours, OnContour(stretch.Contour())) > 0) {
+    if (const auto whole = std::ranges::find_if(contours.rbegin(), contours.rend(), OnContour(stretch.Contour()));
+        whole != contours.rend()) {
+        contours.erase(std::next(whole).base());
         parts.emplace_back(last, first);
         return;
     }
@@ -261,11 +270,18 @@ void CMultipleContourParts::AddContour(const COneContourPart& part) {
 }
 
 void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
-    if (!HasContour())
+    // The part may be one of the elements. An undefined part lies on no contour of the set, so nothing goes.
+    const CContourRef removed(part.HasContour() ? &part.Contour() : nullptr);
+    // Compared by address, so that an undefined stretch that merging left in the set is passed by, not checked.
+    const auto isOnRemoved = [&](const COneContourPart& element) {
+        return (element.HasContour() ? &element.Contour() : nullptr) == removed.Ptr();
+    };
+    if (const auto whole = std::ranges::find_if(contours.rbegin(), contours.rend(), isOnRemoved);
+        whole != contours.rend()) {
+        contours.erase(std::next(whole).base());
         return;
-    const CContourRef removed(&part.Contour());  // the part may be one of the elements
-    std::erase_if(contours, OnContour(*removed.Ptr()));
-    std::erase_if(parts, OnContour(*removed.Ptr()));
+    }
+    std::erase_if(parts, isOnRemoved);
 }
 
 void CMultipleContourParts::AddAll(const CMultipleContourParts& other) {

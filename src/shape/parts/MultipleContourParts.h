@@ -88,6 +88,8 @@ private:
     void KeepLevel(bool topLevel);
 };
 
+/// Every contour of a tree, each before those nested in it.
+CMultipleContourParts AllContoursOfTree(const CContourImage& tree);
 /// All contours of the part's image, holes included, but the one on which it lies.
 CMultipleContourParts ContoursWithoutContourOf(const COneContourPart& part);
 /// All contours of the stretch's image with the stretch cut out.

@@ -44,6 +44,13 @@ CSingleContourPart MakeSingleContourPart(const CContourPixel& first, const CCont
     return {first, last};
 }
 
+void CSingleContourPart::ResetCache() {
+    boundingRect = {};
+    length = NotMeasured;
+    fittedDirection = UndefinedDirection;
+    fittedOrigin = {};
+}
+
 CContourPixel CSingleContourPart::FirstPixel() const {
     return CContourPixel(CContourPosition{contour.Ptr(), start});
 }
@@ -71,6 +78,7 @@ bool CSingleContourPart::ContainsIndex(int index) const {
 }
 
 bool CSingleContourPart::ContainsPixel(const CContourPixel& pixel) const {
+    // An undefined stretch holds nothing, even an undefined pixel, whose index means nothing.
     return HasContour() && IsOnContourOf(pixel) && ContainsIndex(pixel.Index());
 }
 

@@ -21,6 +21,8 @@ public:
     /// Both pixels must lie on one contour, or both be undefined. The same pixel twice gives a stretch of one pixel.
     CSingleContourPart(const CContourPixel& first, const CContourPixel& last);
     static CSingleContourPart WholeContour(const CContour& contour) { return {contour, 0, contour.PixelCount() - 1}; }
+    /// Forgets the measures kept from earlier calls.
+    void ResetCache();
 
     /// A stretch of one pixel claims every pixel of its contour, as does any other whose ends meet.
     bool ContainsPixel(const CContourPixel& pixel) const override;

@@ -23,6 +23,7 @@ constexpr PixelSide SideCodeOfAngle(int direction) {
 
 /// The side that faces it second best.
 constexpr PixelSide SecondSideCodeOfAngle(int direction) {
+    // Any angle is brought round rather than refused: -180, which callers may pass, faces as 180 does.
     const int angle = NormalizeAngle(direction);
     if (Abs(angle) <= 45 || Abs(angle) > 135)
         return angle > 0 ? PixelSide::South : PixelSide::North;

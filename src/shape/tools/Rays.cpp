@@ -34,23 +34,24 @@ private:
     CImageRect frame;
 };
 
+/// The step of one pixel that heads most nearly along a direction.
+CImageVector UnitStepOfAngle(int direction) {
+    const int angle = NormalizeAngle(direction);
+    return {Abs(angle) == 90 ? 0 : Abs(angle) < 90 ? 1 : -1, angle % 180 == 0 ? 0 : angle > 0 ? 1 : -1};
+}
+
 /// A 4-connected line whose every step keeps the direction from the origin as near as it can to the wanted one.
 class CRayWalk {
 public:
+    // The direction is brought round before the errors are measured against it: a stroke normal past 180, taken as
+    // it stands, would make every step go along the row, and the width be measured across the wrong way.
     CRayWalk(CImagePoint origin, int wanted)
-        : origin(origin),
-          direction(NormalizeAngle(wanted)),
-          unit{Abs(direction) == 90  ? 0
-               : Abs(direction) < 90 ? 1
-                                     : -1,
-               direction % 180 == 0 ? 0
-               : direction > 0      ? 1
-                                    : -1} {}
+        : origin(origin), direction(NormalizeAngle(wanted)), unit(UnitStepOfAngle(direction)) {}
 
     CImagePoint Point() const { return CImagePoint::Make(origin.x + way.dx, origin.y + way.dy); }
 
     /// Moves on by one pixel, and returns the side by which it left the last.
-    PixelSide Step() {
+    PixelSide NextRayStep() {
         if (PrefersColumnStep()) {
             way.dx += unit.dx;
             return unit.dx > 0 ? PixelSide::East : PixelSide::West;
@@ -80,6 +81,7 @@ CImagePoint ClipRayOrigin(CImageLine ray, CImageRect rect) {
     const int angle = NormalizeAngle(ray.direction);
     const bool misses = (origin.x < rect.left && Abs(angle) >= 90) || (origin.x > rect.right && Abs(angle) <= 90) ||
                         (origin.y < rect.top && (angle <= 0 || angle == 180)) || (origin.y > rect.bottom && angle >= 0);
+    // An undefined origin has no row or column of its own to start from, so it never reaches the rectangle.
     if (misses || !origin.IsDefined())
         return {};
     return CImagePoint::Make(Max(rect.left, Min(origin.x, rect.right)), Max(rect.top, Min(origin.y, rect.bottom)));
@@ -100,7 +102,7 @@ CContourPixel CastRay(const CRasterAndContourTools& tools, CImageLine ray, bool 
     CRayWalk walk(origin, ray.direction);
     for (bool wasBlack = pixels.IsBlack(origin);;) {
         const CImagePoint previous = walk.Point();
-        const PixelSide exit = walk.Step();
+        const PixelSide exit = walk.NextRayStep();
         if (!rect.Contains(walk.Point()))
             return {};
         const bool isBlack = pixels.IsBlack(walk.Point());
@@ -117,7 +119,7 @@ CContourPixel WalkOutOfInk(const CRecognizerImage& image, CRayWalk& walk) {
         return {};
     while (true) {
         const CImagePoint last = walk.Point();
-        const PixelSide exit = walk.Step();
+        const PixelSide exit = walk.NextRayStep();
         if (!pixels.IsBlack(walk.Point()))
             return PixelAtSide(image, last, exit);
     }
@@ -143,7 +145,7 @@ int CRasterAndContourTools::RayCrossings(CImageLine ray) const {
     CRayWalk walk(ray.origin, ray.direction);
     bool wasBlack = pixels.IsBlack(ray.origin);
     int count = 0;
-    for (walk.Step(); rect.Contains(walk.Point()); walk.Step()) {
+    for (walk.NextRayStep(); rect.Contains(walk.Point()); walk.NextRayStep()) {
         const bool isBlack = pixels.IsBlack(walk.Point());
         count += isBlack != wasBlack;
         wasBlack = isBlack;
@@ -193,6 +195,7 @@ int CRasterAndContourTools::StrokeNormalAt(const CContourPixel& pixel) const {
     int count = 0;
     for (const CImagePoint point : {pixel.Point(), pixel.Next(1).Point(), previous}) {
         const int gradient = pixels.GradientDirection(point);
+        // An undefined gradient is never averaged in, not even when its marker happens to lie near the lead.
         if (gradient == UndefinedDirection)
             continue;
         if (lead == UndefinedDirection)

@@ -382,6 +382,29 @@ TEST(ContourSets, FollowTheNestingOfContours) {
     EXPECT_EQ(others.BoundingRect(), CImageRect::Make(11, 1, 11, 2));
     EXPECT_EQ(frame.DistanceToWholeContour(others.RightmostContour()).Length(), 3);
     EXPECT_EQ(image->OuterContours().ExtremePixel(0).X(), 11);
+
+    // Taking a contour out removes its whole element; an undefined part lies on none and takes nothing out.
+    CMultipleContourParts all = image->AllContours();
+    all.RemoveContour(CConnectedContour());
+    EXPECT_EQ(all.Count(), 5);
+    all.RemoveContour(frame);
+    EXPECT_EQ(all.Count(), 4);
+    EXPECT_FALSE(all.ContainsPixel(frame.ExtremePixel(0)));
+    CMultipleContourParts stretches;
+    stretches.MergePart({frame.Contour(), 2, 9});
+    stretches.MergePart({frame.Contour(), 14, 20});
+    stretches.RemoveContour(CConnectedContour());
+    EXPECT_EQ(stretches.Count(), 2);
+    stretches.RemoveContour(frame);
+    EXPECT_FALSE(stretches);
+
+    // An undefined stretch merged into an empty set lies on no contour but the undefined one.
+    CMultipleContourParts undefined;
+    undefined.MergePart(CSingleContourPart());
+    undefined.RemoveContour(frame);
+    EXPECT_EQ(undefined.Count(), 1);
+    undefined.RemoveContour(CConnectedContour());
+    EXPECT_EQ(undefined.Count(), 0);
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ TEST(ImageEdits, SlantMovesEveryPixelAsSlantPointSaysAndCanBeUndone) {
             ExpectCropped(image, BlackPixels(*glyph));
         }
     }
+    // A slope too steep to shear by still counts in the slant angle.
     EXPECT_THROW(glyph->Slant(-90), Cvx::CException);
+    EXPECT_EQ(glyph->SlantAngle(), -90);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ const CStructDiffPatternCode* CStructCode::FindRecordByPatternId(CPatternIdPair 
 }
 
 CRuleFunction CStructCode::FindFunction(std::u16string_view program, std::u16string_view function) const {
-    const Qel::CQelCode* code = assembly->FindProgram(program);
+    const Qel::CQelCode* code = AssemblyForRecords().FindProgram(program);
     const int position = code != nullptr ? code->FindFunction(function) : -1;
     return position >= 0 ? CRuleFunction(library, *code, position) : CRuleFunction();
 }

@@ -24,7 +24,12 @@ public:
     /// The graphemes that have a first-level rule.
     void GetGraphemes(CGridSet& graphemes) const override;
 
-    const Qel::CQelAssembly& Assembly() const { return *assembly; }
+    const Qel::CQelAssembly& Assembly() const {
+        CVX_ASSERT(assembly != nullptr);
+        return *assembly;
+    }
+    /// The same assembly, as the checks of a reading ask for it when they find their rule programs by name.
+    const Qel::CQelAssembly& AssemblyForRecords() const { return Assembly(); }
     std::span<const CStructPattern> Patterns() const { return patterns; }
     std::span<const CStructDiffPatternCode> DiffCodes() const { return diffCodes; }
 
