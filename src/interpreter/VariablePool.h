@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <new>
+#include <vector>
+
+// Variables are made and destroyed for every declaration and every call, so they come from pools of blocks of one
+// size each, in place of the general allocator.
+
+namespace Draveth::Interp {
+
+/// Blocks of N bytes carved from pages of 64 KB. A returned block goes on a free list and is the next one handed out;
+/// the pages go back only when the pool is destroyed at exit. Every run shares the pool: its lock is held only while
+/// a block is taken or returned.
+template <size_t N>
+class CVariableAllocator {
+public:
+    static constexpr size_t PageSize = 0x10000;
+    static_assert(N >= sizeof(void*) && N <= PageSize && N % alignof(void*) == 0);
+
+    CVariableAllocator() = default;
+    CVariableAllocator(const CVariableAllocator&) = delete;
+    CVariableAllocator& operator=(const CVariableAllocator&) = delete;
+    ~CVariableAllocator() {
+        for (std::byte* page : pages)
+            ::operator delete(page);
+    }
+
+    /// The pool of the variables of N bytes, made when it is first used.
+    static CVariableAllocator& Pool() {
+        static CVariableAllocator pool;
+        return pool;
+    }
+
+    void* Alloc() {
+        const std::scoped_lock lock(mutex);
+        if (freeList != nullptr) {
+            FreeBlock* block = freeList;
+            freeList = block->next;
+            return block;
+        }
+        if (pages.empty() || carved + N > PageSize) {
+            pages.reserve(pages.size() + 1);
+            pages.push_back(static_cast<std::byte*>(::operator new(PageSize)));
+            carved = 0;
+        }
+        void* block = pages.back() + carved;
+        carved += N;
+        return block;
+    }
+
+    void Free(void* block) {
+        if (block == nullptr)
+            return;
+        const std::scoped_lock lock(mutex);
+        freeList = ::new (block) FreeBlock{freeList};
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    std::mutex mutex;
+    std::vector<std::byte*> pages;
+    size_t carved = 0;  ///< bytes of the last page handed out
+    FreeBlock* freeList = nullptr;
+};
+
+}  // namespace Draveth::Interp
