@@ -14,22 +14,22 @@ namespace Draveth::Interp {
 /// the pages go back only when the pool is destroyed at exit. Every run shares the pool: its lock is held only while
 /// a block is taken or returned.
 template <size_t N>
-class CVariableAllocator {
+class CQelVariableAllocator {
 public:
     static constexpr size_t PageSize = 0x10000;
     static_assert(N >= sizeof(void*) && N <= PageSize && N % alignof(void*) == 0);
 
-    CVariableAllocator() = default;
-    CVariableAllocator(const CVariableAllocator&) = delete;
-    CVariableAllocator& operator=(const CVariableAllocator&) = delete;
-    ~CVariableAllocator() {
+    CQelVariableAllocator() = default;
+    CQelVariableAllocator(const CQelVariableAllocator&) = delete;
+    CQelVariableAllocator& operator=(const CQelVariableAllocator&) = delete;
+    ~CQelVariableAllocator() {
         for (std::byte* page : pages)
             ::operator delete(page);
     }
 
     /// The pool of the variables of N bytes, made when it is first used.
-    static CVariableAllocator& Pool() {
-        static CVariableAllocator pool;
+    static CQelVariableAllocator& Pool() {
+        static CQelVariableAllocator pool;
         return pool;
     }
 

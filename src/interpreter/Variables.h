@@ -33,9 +33,9 @@ public:
 
     static void* operator new(size_t size) {
         CVX_ASSERT(size == sizeof(CVariable));
-        return CVariableAllocator<sizeof(CVariable)>::Pool().Alloc();
+        return CQelVariableAllocator<sizeof(CVariable)>::Pool().Alloc();
     }
-    static void operator delete(void* block) { CVariableAllocator<sizeof(CVariable)>::Pool().Free(block); }
+    static void operator delete(void* block) { CQelVariableAllocator<sizeof(CVariable)>::Pool().Free(block); }
 
 private:
     static inline const char tag = 0;
