@@ -2,6 +2,10 @@
 
 #include "interpreter/Variables.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Draveth::Testing {
 namespace {
 
@@ -59,6 +63,21 @@ TEST(StackTest, VariablesOfOneSizeReuseTheirBlocks) {
     for (size_t i = 1; i < starts.size(); ++i)
         EXPECT_GE(starts[i] - starts[i - 1], static_cast<ptrdiff_t>(sizeof(CVariable<CImageArc>)));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(StackTest, TheSanitizerSeesADestroyedVariable) {
+    // A block back in its pool cannot be touched unnoticed, and is usable again once it is handed out.
+    auto first = std::make_unique<CVariable<CImageStick>>();
+    const auto* block = reinterpret_cast<const std::byte*>(first.get());
+    EXPECT_EQ(__asan_region_is_poisoned(const_cast<std::byte*>(block), sizeof(CVariable<CImageStick>)), nullptr);
+    first.reset();
+    EXPECT_TRUE(__asan_address_is_poisoned(block));
+    EXPECT_TRUE(__asan_address_is_poisoned(block + sizeof(CVariable<CImageStick>) - 1));
+    first = std::make_unique<CVariable<CImageStick>>();
+    EXPECT_EQ(reinterpret_cast<const std::byte*>(first.get()), block);
+    EXPECT_FALSE(__asan_address_is_poisoned(block));
+}
+#endif
 
 }  // namespace
 }  // namespace Draveth::Testing
