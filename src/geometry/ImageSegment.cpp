@@ -87,6 +87,8 @@ bool SegmentsMeet(CImageSegment a, CImageSegment b) {
 
 }  // namespace
 
+// The plain distance: crossing the two lines and measuring from an end nearer the crossing gives touching segments a
+// distance and parallel ones a sign, and no stored program is known to rely on it.
 int SegmentDistance(CImageSegment a, CImageSegment b) {
     if (a.start == a.end)
         return SegmentPointDistance(a.end, b.start, b.end);

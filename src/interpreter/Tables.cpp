@@ -174,7 +174,7 @@ CFixedNumber NumberLiteral(CQelProgramState& state) {
 // The statements that every type has.
 
 template <Qel::Type T>
-void Declare(CQelProgramState& state) {
+void DeclareVariableOp(CQelProgramState& state) {
     state.variables.Push(std::make_unique<CVariable<Value<T>>>());
 }
 
@@ -204,7 +204,7 @@ template <Qel::Type T>
 void PutVariableStatements(std::vector<Operation<void>>& statements) {
     if constexpr (T != Statement) {
         const int declaration = LayoutOf(T).declaration;
-        Put<void>(statements, declaration, &Declare<T>);
+        Put<void>(statements, declaration, &DeclareVariableOp<T>);
         Put<void>(statements, declaration + 1, &AssignStatement<T>);
         Put<void>(statements, declaration + 2, &EvaluateStatement<T>);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "interpreter/Values.h"
+#include "interpreter/VariablePool.h"
 #include "platform/qel/ProgramState.h"
 
 // The variables of a run. Code addresses them by their place on the stack of the running function.
@@ -29,6 +30,12 @@ public:
     }
 
     Cvx::CPtr<Qel::IQelVariableWrapper> MakeWrapper() const override;
+
+    static void* operator new(size_t size) {
+        CVX_ASSERT(size == sizeof(CVariable));
+        return CQelVariableAllocator<sizeof(CVariable)>::Pool().Alloc();
+    }
+    static void operator delete(void* block) { CQelVariableAllocator<sizeof(CVariable)>::Pool().Free(block); }
 
 private:
     static inline const char tag = 0;

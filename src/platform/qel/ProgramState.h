@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "platform/corvix/Errors.h"
-#include "platform/corvix/FastArray.h"
 #include "platform/corvix/Object.h"
 
 // The state of one interpreted run, as far as hosts and tracers see it.
@@ -38,25 +39,62 @@ private:
     const void* kind = nullptr;
 };
 
-/// Owns the variables of a run, which the code addresses by position. The youngest is destroyed first.
+/// Owns the variables of a run, which the code addresses by position. The youngest is destroyed first. The first 32
+/// are held in the stack itself; past them the array grows by half its size, 32 at least, or to what is asked.
 class CQelInterpreterStack {
 public:
+    static constexpr int InlineRoom = 32;
+
     CQelInterpreterStack() = default;
     CQelInterpreterStack(const CQelInterpreterStack&) = delete;
     CQelInterpreterStack& operator=(const CQelInterpreterStack&) = delete;
-    ~CQelInterpreterStack() { PopTo(0); }
+    ~CQelInterpreterStack() {
+        PopTo(0);
+        if (data != room.data())
+            delete[] data;
+    }
 
-    int Count() const { return variables.size(); }
-    CQelInterpreterVariableBase* At(int position) const { return variables[position].get(); }
-    void Push(std::unique_ptr<CQelInterpreterVariableBase> variable) { variables.push_back(std::move(variable)); }
-    void PopTo(int count) {
-        CVX_ASSERT(count >= 0 && count <= Count());
-        while (Count() > count)
-            variables.pop_back();
+    int Count() const { return count; }
+    int Capacity() const { return capacity; }
+    CQelInterpreterVariableBase* At(int position) const {
+        CVX_ASSERT(position >= 0 && position < count);
+        return data[position];
+    }
+    void Push(std::unique_ptr<CQelInterpreterVariableBase> variable) {
+        const int position = count;
+        SetSize(count + 1);
+        data[position] = variable.release();
+    }
+    /// Makes the count `size`, growing the array when it is too small. Positions above a lowered count are left to the
+    /// caller, who destroys those variables first; positions above a raised one hold no variable.
+    void SetSize(int size) {
+        CVX_ASSERT(size >= 0);
+        if (size > capacity) {
+            const int step = capacity / 2 < 33 ? 32 : capacity / 2;
+            const int grown = capacity + std::max(size - capacity, step);
+            auto* array = new CQelInterpreterVariableBase*[grown];
+            std::copy_n(data, count, array);
+            if (data != room.data())
+                delete[] data;
+            data = array;
+            capacity = grown;
+        }
+        std::fill(data + std::min(count, size), data + size, nullptr);
+        count = size;
+    }
+    void PopTo(int size) {
+        CVX_ASSERT(size >= 0 && size <= count);
+        while (count > size) {
+            --count;
+            delete std::exchange(data[count], nullptr);
+        }
     }
 
 private:
-    Cvx::CFastArray<std::unique_ptr<CQelInterpreterVariableBase>, 32> variables;
+    std::array<CQelInterpreterVariableBase*, InlineRoom> room{};
+    CQelInterpreterVariableBase** data = room.data();
+    int count = 0;
+    int capacity = InlineRoom;
 };
 
 /// Hears how a run goes. The four reports are made only to a tracer that is not silent.
