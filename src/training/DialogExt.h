@@ -9,6 +9,7 @@
 
 #include "platform/corvix/Settings.h"
 
+class QComboBox;
 class QDialogButtonBox;
 
 namespace Draveth {
@@ -26,8 +27,10 @@ public:
 
     /// Loads the members into the controls, places the dialog and enables its controls. Call once it is built.
     void Initialize();
-    /// Runs the exchange; false when a control failed.
+    /// Runs the exchange; false when a control failed. Saving validates first and stores nothing when that fails.
     bool ExchangeData(bool save);
+    /// Checks the controls without storing anything; false when one failed.
+    bool ValidateData();
 
     /// Call after every command or notification; it does not recurse.
     void Changed();
@@ -70,6 +73,26 @@ private:
     std::optional<QPoint> restoredPosition;
     bool isInUpdate = true;
 };
+
+/// A dialog's control, by the id that it carries as its object name. It must exist.
+QWidget* GetControl(const QWidget* dialog, int id);
+/// Gives a control of the dialog a text, leaving it alone when the text is the same, so that it does not repaint.
+void SetControlText(const QWidget* dialog, int id, const QString& text);
+/// The size of the part of a window that it draws in.
+QSize ClientSizeOf(const QWidget& window);
+/// Where a window lies on the screen, its frame included for a top-level one.
+QRect WindowRectOf(const QWidget& window);
+/// The window at the end of the chain of enabled parents, from `start` or, without one, from the active window;
+/// null when there is neither.
+QWidget* GetTopOwnerWindow(QWidget* start);
+
+/// Drop-down lists whose items are known by a number of their own, which must be unique and not -1.
+void AddComboItem(QComboBox& combo, int data, const QString& text);
+/// Selects the first item with the number; -1, or a number that no item has, clears the selection. False only for
+/// the latter.
+bool SelectComboItem(QComboBox& combo, int data);
+/// The number of the selected item, or -1.
+int GetSelectedComboItem(const QComboBox& combo);
 
 /// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
 /// left, in that order, so that a large one ends with its top-left corner inside.

@@ -135,7 +135,7 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
     rightLimit = 0;
     for (const CImageRecognizer* piece : pieces)
         rightLimit = std::max<int>(rightLimit, piece->Rect().right);
-    transform.scale = TrainingViewScale(inkBox.Height(), height());
+    transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
     Select(index);
@@ -163,7 +163,8 @@ void CTrainingImageView::Select(int index) {
 }
 
 void CTrainingImageView::CenterOnSelection() {
-    const Cvx::CSize size = transform.ViewSizeInImage({width(), height()});
+    const QSize client = ClientSizeOf(*this);
+    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
     transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
 }
 

@@ -182,6 +182,38 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     EXPECT_EQ(name.font().pointSize(), 13);
 }
 
+TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {
+    App();
+    QComboBox combo;
+    AddComboItem(combo, 7, "seven");
+    AddComboItem(combo, 3, "three");
+    EXPECT_EQ(GetSelectedComboItem(combo), -1);
+    const struct {
+        int data;
+        bool isFound;
+        int selected;
+    } cases[] = {{3, true, 3}, {5, false, -1}, {7, true, 7}, {-1, true, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelectComboItem(combo, c.data), c.isFound) << c.data;
+        EXPECT_EQ(GetSelectedComboItem(combo), c.selected) << c.data;
+    }
+}
+
+TEST(DialogHelpersTest, ControlsByIdAndTheTopOfTheOwnerChain) {
+    App();
+    QWidget top;
+    QDialog dialog(&top);
+    auto* code = new QLineEdit(&dialog);
+    code->setObjectName("3527");
+    SetControlText(&dialog, 3527, "00E9");
+    EXPECT_EQ(GetControl(&dialog, 3527), code);
+    EXPECT_EQ(code->text(), "00E9");
+    EXPECT_EQ(GetTopOwnerWindow(&dialog), &top);
+    // A disabled owner ends the climb below it.
+    top.setEnabled(false);
+    EXPECT_EQ(GetTopOwnerWindow(&dialog), &dialog);
+}
+
 TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     App();
     std::vector<std::string> warnings;
