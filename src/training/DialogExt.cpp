@@ -148,6 +148,13 @@ void CDialogExt::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+int PointSizeToHeight(int points, const QWidget* widget) {
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
+    const int scaled = dpi * points;
+    return scaled > 0 ? -((scaled + 36) / 72) : -((scaled - 36) / 72);
+}
+
 QString HelpTopicPath(const QString& topic) {
     const QString name = topic + ".html";
     for (const QString& folder :

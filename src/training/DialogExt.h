@@ -103,6 +103,10 @@ QRect FitRectToWorkArea(QRect rect);
 extern const Cvx::CSetup<std::string> ControlFontName;
 extern const Cvx::CSetup<int> ControlFontSize;
 
+/// The character height, in pixels and negative, of a size in points on the screen that the widget is on (or the
+/// main screen), rounded half away from zero.
+int PointSizeToHeight(int points, const QWidget* widget = nullptr);
+
 /// Colour settings hold red in the low byte, then green and blue.
 inline QColor FromColorRef(int value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);

@@ -41,12 +41,13 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     code->setMaximumWidth(code->fontMetrics().horizontalAdvance("WWWWWW"));
     if (!faceName.isEmpty()) {
         QFont face(faceName);
-        face.setPointSize(11);
+        face.setPixelSize(-PointSizeToHeight(11));
         symbols->setFont(face);
     }
     symbols->setMinimumSize(420, 260);
     symbols->resize(symbols->minimumSize());
     symbols->Grid().SetSingleSelection(singleChoice);
+    symbols->SetShowFocusAlways(true);
     symbols->SetAvailable(allowed);
     symbols->SetSelection(selected);
 

@@ -9,6 +9,7 @@
 #include <QWhatsThis>
 
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
 #include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
@@ -115,14 +116,44 @@ TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
     grid.SetAvailable(Letters(u"ABCDEF"));
     grid.Layout(100, 30, 10, 10);
     grid.SetCurrent(u'B');
+    grid.OnKey(GridKey::Shift, true, false);
     grid.OnKey(GridKey::Right, true, false);
     grid.OnKey(GridKey::Right, true, false);
     EXPECT_EQ(grid.Selected(), Letters(u"BCD"));
+    // Shift pressed again on a selected character deselects on the way back.
+    grid.OnKey(GridKey::Shift, true, false);
+    grid.OnKey(GridKey::Left, true, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnKey(GridKey::Right, true, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnKey(GridKey::Left, false, false);
+    grid.OnKey(GridKey::Right, true, false);  // without Shift pressed anew, nothing is selected
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnKey(GridKey::Right, true, false);
+    grid.OnKey(GridKey::Space, false, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"BE"));
     grid.SetSingleSelection(true);
     EXPECT_EQ(grid.Selected(), Letters(u"B"));
     grid.OnPress(u'E');
     EXPECT_EQ(grid.Selected(), Letters(u"E"));
     EXPECT_FALSE(grid.OnCharacter(u'x'));
+}
+
+TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
+    App();
+    CCurCharWnd view("Serif");
+    view.show();
+    view.resize(60, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(view.font().pixelSize(), 18);
+    view.resize(60, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
+    // Half a point rounds away from zero, both ways.
+    const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    EXPECT_EQ(PointSizeToHeight(0), 0);
+    EXPECT_EQ(PointSizeToHeight(9), -Cvx::RoundDiv(9 * dpi, 72));
+    EXPECT_EQ(PointSizeToHeight(-9), Cvx::RoundDiv(9 * dpi, 72));
 }
 
 TEST(InsertSymbolTest, ASymbolChosenByKeyboardReachesTheNameField) {
