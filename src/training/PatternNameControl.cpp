@@ -1,7 +1,8 @@
 #include "training/PatternNameControl.h"
 
+#include <QCheckBox>
+
 #include "platform/corvix/Assert.h"
-#include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 
 namespace Draveth {
@@ -54,6 +55,34 @@ void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameContro
     CVX_ASSERT(!dialog.Chosen().empty());
     control.ReplaceSel(QString(QChar(*dialog.Chosen().begin())));
     control.setFocus();
+}
+
+void DDX_ScriptPosition(CDialogExt::Exchange mode, QCheckBox& subscript, QCheckBox& superscript,
+                        PositionMark& position) {
+    if (mode == CDialogExt::Exchange::Load) {
+        subscript.setChecked(position == PositionMark::Subscript);
+        superscript.setChecked(position == PositionMark::Superscript);
+    } else if (mode == CDialogExt::Exchange::Save) {
+        position = subscript.isChecked()     ? PositionMark::Subscript
+                   : superscript.isChecked() ? PositionMark::Superscript
+                                             : PositionMark::None;
+    }
+}
+
+void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& styleFlags) {
+    if (mode == CDialogExt::Exchange::Load) {
+        box.setChecked((styleFlags & RVS_Bold) != 0);
+    } else if (mode == CDialogExt::Exchange::Save) {
+        const uint16_t weight = box.isChecked() ? RVS_Bold : RVS_NotBold;
+        styleFlags = static_cast<uint16_t>((styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
+    }
+}
+
+void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& flags, uint16_t mask) {
+    if (mode == CDialogExt::Exchange::Load)
+        box.setChecked((flags & mask) != 0);
+    else if (mode == CDialogExt::Exchange::Save)
+        flags = static_cast<uint16_t>(box.isChecked() ? flags | mask : flags & ~mask);
 }
 
 }  // namespace Draveth

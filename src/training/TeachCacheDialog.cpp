@@ -540,10 +540,9 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     if (!IsShowingFragment() || mode == Exchange::Validate)
         return;
     if (mode == Exchange::Load) {
-        bold->setChecked(item.styleFlags & RVS_Bold);
-        italic->setChecked(item.styleFlags & RVS_Italic);
-        subscript->setChecked(item.scriptPosition == PositionMark::Subscript);
-        superscript->setChecked(item.scriptPosition == PositionMark::Superscript);
+        DDX_BoldFlag(mode, *bold, item.styleFlags);
+        DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
+        DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
         if (GraphemesTrainingMode)
             letters->setText(item.grapheme == 0 ? QString() : QString::fromStdString(GraphemeName(item.grapheme)));
         else
@@ -551,13 +550,9 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         return;
     }
     CTrainingItem saved = item;
-    const uint16_t weight = bold->isChecked() ? RVS_Bold : RVS_NotBold;
-    saved.styleFlags = static_cast<uint16_t>((saved.styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
-    saved.styleFlags =
-        static_cast<uint16_t>(italic->isChecked() ? saved.styleFlags | RVS_Italic : saved.styleFlags & ~RVS_Italic);
-    saved.scriptPosition = subscript->isChecked()     ? PositionMark::Subscript
-                           : superscript->isChecked() ? PositionMark::Superscript
-                                                      : PositionMark::None;
+    DDX_BoldFlag(mode, *bold, saved.styleFlags);
+    DDX_FlagBit(mode, *italic, saved.styleFlags, RVS_Italic);
+    DDX_ScriptPosition(mode, *subscript, *superscript, saved.scriptPosition);
     if (view->Piece().IsEmpty()) {
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
         Fail(letters);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -243,6 +244,35 @@ TEST(DialogHelpersTest, ControlsByIdAndTheTopOfTheOwnerChain) {
     // A disabled owner ends the climb below it.
     top.setEnabled(false);
     EXPECT_EQ(GetTopOwnerWindow(&dialog), &dialog);
+}
+
+TEST(PatternNameControlTest, CheckBoxesCarryTheWeightItalicAndPosition) {
+    App();
+    QCheckBox bold, italic, subscript, superscript;
+    uint16_t style = RVS_NotBold | RVS_Italic;
+    PositionMark position = PositionMark::Superscript;
+    const auto exchange = [&](CDialogExt::Exchange mode) {
+        DDX_BoldFlag(mode, bold, style);
+        DDX_FlagBit(mode, italic, style, RVS_Italic);
+        DDX_ScriptPosition(mode, subscript, superscript, position);
+    };
+    exchange(CDialogExt::Exchange::Load);
+    EXPECT_FALSE(bold.isChecked());
+    EXPECT_TRUE(italic.isChecked());
+    EXPECT_FALSE(subscript.isChecked());
+    EXPECT_TRUE(superscript.isChecked());
+    bold.setChecked(true);
+    italic.setChecked(false);
+    subscript.setChecked(true);
+    exchange(CDialogExt::Exchange::Save);
+    EXPECT_EQ(style, RVS_Bold);
+    EXPECT_EQ(position, PositionMark::Subscript);  // the lower box wins when both are checked
+    bold.setChecked(false);
+    subscript.setChecked(false);
+    superscript.setChecked(false);
+    exchange(CDialogExt::Exchange::Save);
+    EXPECT_EQ(style, RVS_NotBold);
+    EXPECT_EQ(position, PositionMark::None);
 }
 
 TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
