@@ -208,6 +208,7 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
 CLeftBoundedTracker CTrainingImageView::Tracker() const {
     const Cvx::CRect rect = transform.ImageToView(selection);
     const Cvx::CRect reach = inkBox.Intersection(transform.visible);
+    // Widened to hold the selection, which may stick out of the ink in sight: the frame must lie inside its bound.
     Cvx::CRect bound = transform.ImageToView({selection.left, std::min<int>(reach.top, selection.top),
                                               std::max<int>(std::min<int>(reach.right, rightLimit), selection.right),
                                               std::max<int>(reach.bottom, selection.bottom)});
