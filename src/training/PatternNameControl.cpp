@@ -3,9 +3,20 @@
 #include <QCheckBox>
 
 #include "platform/corvix/Assert.h"
+#include "platform/corvix/Settings.h"
 #include "training/InsertSymbolDlg.h"
 
 namespace Draveth {
+namespace {
+
+/// Whether characters that the face lacks are drawn from another face.
+constinit const Cvx::CSetup<bool> RichEditAutoFont{"Fonts", "RichEditAutoFont", true};
+
+void ApplyFallback(QFont& face) {
+    face.setStyleStrategy(RichEditAutoFont ? QFont::PreferDefault : QFont::NoFontMerging);
+}
+
+}  // namespace
 
 CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     setObjectName("3503");
@@ -14,6 +25,7 @@ CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     face.setFamily(QString::fromStdString(ControlFontName.Get()));
     if (ControlFontSize != -1)
         face.setPointSize(ControlFontSize);
+    ApplyFallback(face);
     setFont(face);
 }
 
@@ -27,6 +39,7 @@ void CPatternNameControl::SetFont(const QString& name, int pointSize) {
     CVX_ASSERT(!name.isEmpty() && pointSize > 0);
     QFont face(name);
     face.setPointSize(pointSize);
+    ApplyFallback(face);
     setFont(face);
     LayoutBuddies();
 }

@@ -212,6 +212,12 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     CPatternNameControl name(&dialog);
     EXPECT_EQ(name.font().family(), "Arial");
     EXPECT_EQ(name.font().pointSize(), 13);
+    EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
+    // Without the automatic font, characters that the face lacks are not borrowed from another.
+    Cvx::SetSetting("Fonts", "RichEditAutoFont", "false");
+    name.SetFont("Serif", 11);
+    EXPECT_TRUE(name.font().styleStrategy() & QFont::NoFontMerging);
+    Cvx::ResetSettings();
 }
 
 TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {
