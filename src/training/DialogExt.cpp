@@ -165,12 +165,35 @@ QString HelpTopicPath(const QString& topic) {
     return {};
 }
 
+bool CHelpErrorHandler::OnNoHelpFile(const QString& helpFile) {
+    Cvx::Warning(MSG_HELP_NO_HELP_FILE.Text(helpFile.toStdString()));
+    return false;
+}
+
+void CHelpErrorHandler::OnCantRunHelp() {
+    Cvx::Warning(MSG_HELP_CANT_RUN_HELP.Text());
+}
+
+namespace {
+
+CHelpErrorHandler defaultHelpErrorHandler;
+CHelpErrorHandler* helpErrorHandler = &defaultHelpErrorHandler;
+
+}  // namespace
+
+CHelpErrorHandler* SetHelpErrorHandler(CHelpErrorHandler* handler) {
+    return std::exchange(helpErrorHandler, handler);
+}
+
 void CDialogExt::ShowHelp() {
-    const QString path = HelpTopicPath(helpTopic);
-    if (path.isEmpty())
-        Cvx::Warning(MSG_HELP_NO_HELP_FILE.Text(helpTopic.toStdString() + ".html"));
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        Cvx::Warning(MSG_HELP_CANT_RUN_HELP.Text());
+    QString path = HelpTopicPath(helpTopic);
+    if (path.isEmpty()) {
+        path = QDir(QString(DRAVETH_HELP_DIR)).filePath(helpTopic + ".html");
+        if (!helpErrorHandler || !helpErrorHandler->OnNoHelpFile(path))
+            return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && helpErrorHandler)
+        helpErrorHandler->OnCantRunHelp();
 }
 
 QWidget* GetControl(const QWidget* dialog, int id) {

@@ -115,4 +115,17 @@ inline QColor FromColorRef(int value) {
 /// The file of a help topic, among the program's documents.
 QString HelpTopicPath(const QString& topic);
 
+/// What the dialogs do when their help cannot be shown. The default tells the user.
+class CHelpErrorHandler {
+public:
+    virtual ~CHelpErrorHandler() = default;
+    /// The topic's file is missing; true asks to try to open it all the same.
+    virtual bool OnNoHelpFile(const QString& helpFile);
+    /// The viewer did not open the topic.
+    virtual void OnCantRunHelp();
+};
+
+/// Replaces the handler of help failures, null for none; answers the previous one.
+CHelpErrorHandler* SetHelpErrorHandler(CHelpErrorHandler* handler);
+
 }  // namespace Draveth

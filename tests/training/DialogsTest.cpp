@@ -303,5 +303,29 @@ TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     Cvx::SetWarningSink(previous);
 }
 
+TEST(DialogHelpTest, AHandlerOfItsOwnHearsOfAMissingTopicAndMayHaveItTriedAnyway) {
+    App();
+    struct CRecorder : CHelpErrorHandler {
+        QStringList missing;
+        int failedRuns = 0;
+        bool isToTry = false;
+        bool OnNoHelpFile(const QString& helpFile) override {
+            missing << helpFile;
+            return isToTry;
+        }
+        void OnCantRunHelp() override { ++failedRuns; }
+    } recorder;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&recorder);
+    CDialogExt dialog("no-such-topic", nullptr);
+    dialog.ShowHelp();
+    ASSERT_EQ(recorder.missing.size(), 1);
+    EXPECT_TRUE(recorder.missing[0].endsWith("no-such-topic.html"));
+    EXPECT_EQ(recorder.failedRuns, 0);
+    SetHelpErrorHandler(nullptr);
+    dialog.ShowHelp();  // nobody to tell
+    EXPECT_EQ(recorder.missing.size(), 1);
+    EXPECT_EQ(SetHelpErrorHandler(previous), nullptr);
+}
+
 }  // namespace
 }  // namespace Draveth
