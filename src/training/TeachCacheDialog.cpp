@@ -180,6 +180,7 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     const CImageRecognizer& start = *pieces[selected];
     const CGraphicBounds& left = start.From().Bound();
     CGraphicBounds right = left;
+    // The frame may start right of the left cut, but the right cut never goes back past it.
     right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
     // A candidate that ends there already has its readings.
     for (int i = 0; i < std::ssize(pieces); ++i) {
