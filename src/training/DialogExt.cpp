@@ -1,17 +1,22 @@
 #include "training/DialogExt.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
 
@@ -81,9 +86,9 @@ void CDialogExt::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool CDialogExt::ExchangeData(bool save) {
+    if (save && !ValidateData())
+        return false;
     try {
-        if (save)
-            DoDataExchange(Exchange::Validate);
         DoDataExchange(save ? Exchange::Save : Exchange::Load);
         return true;
     } catch (const CExchangeFailed&) {
@@ -91,7 +96,18 @@ bool CDialogExt::ExchangeData(bool save) {
     }
 }
 
+bool CDialogExt::ValidateData() {
+    try {
+        DoDataExchange(Exchange::Validate);
+        return true;
+    } catch (const CExchangeFailed&) {
+        return false;
+    }
+}
+
+// Not only the validating pass may fail: the teach and properties dialogs check their values as they store them.
 void CDialogExt::Fail(QWidget* control) {
+    CVX_ASSERT(control);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
@@ -132,6 +148,13 @@ void CDialogExt::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+int PointSizeToHeight(int points, const QWidget* widget) {
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
+    const int scaled = dpi * points;
+    return scaled > 0 ? -((scaled + 36) / 72) : -((scaled - 36) / 72);
+}
+
 QString HelpTopicPath(const QString& topic) {
     const QString name = topic + ".html";
     for (const QString& folder :
@@ -142,12 +165,98 @@ QString HelpTopicPath(const QString& topic) {
     return {};
 }
 
+bool CHelpErrorHandler::OnNoHelpFile(const QString& helpFile) {
+    Cvx::Warning(MSG_HELP_NO_HELP_FILE.Text(helpFile.toStdString()));
+    return false;
+}
+
+void CHelpErrorHandler::OnCantRunHelp() {
+    Cvx::Warning(MSG_HELP_CANT_RUN_HELP.Text());
+}
+
+namespace {
+
+CHelpErrorHandler defaultHelpErrorHandler;
+CHelpErrorHandler* helpErrorHandler = &defaultHelpErrorHandler;
+
+}  // namespace
+
+CHelpErrorHandler* SetHelpErrorHandler(CHelpErrorHandler* handler) {
+    return std::exchange(helpErrorHandler, handler);
+}
+
 void CDialogExt::ShowHelp() {
-    const QString path = HelpTopicPath(helpTopic);
-    if (path.isEmpty())
-        Cvx::Warning(MSG_HELP_NO_HELP_FILE.Text(helpTopic.toStdString() + ".html"));
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        Cvx::Warning(MSG_HELP_CANT_RUN_HELP.Text());
+    QString path = HelpTopicPath(helpTopic);
+    if (path.isEmpty()) {
+        path = QDir(QString(DRAVETH_HELP_DIR)).filePath(helpTopic + ".html");
+        if (!helpErrorHandler || !helpErrorHandler->OnNoHelpFile(path))
+            return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && helpErrorHandler)
+        helpErrorHandler->OnCantRunHelp();
+}
+
+QWidget* GetControl(const QWidget* dialog, int id) {
+    CVX_ASSERT(dialog);
+    auto* control = dialog->findChild<QWidget*>(QString::number(id));
+    CVX_ASSERT(control);
+    return control;
+}
+
+void SetControlText(const QWidget* dialog, int id, const QString& text) {
+    QWidget* control = GetControl(dialog, id);
+    const auto change = [&](auto* typed) {
+        if (typed->text() != text)
+            typed->setText(text);
+    };
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        change(edit);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        change(label);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        change(button);
+    else
+        CVX_ASSERT(!"a control with a text");
+}
+
+QSize ClientSizeOf(const QWidget& window) {
+    return window.contentsRect().size();
+}
+
+QRect WindowRectOf(const QWidget& window) {
+    if (window.isWindow())
+        return window.frameGeometry();
+    return {window.mapToGlobal(QPoint(0, 0)), window.size()};
+}
+
+QWidget* GetTopOwnerWindow(QWidget* start) {
+    QWidget* window = start ? start : QApplication::activeWindow();
+    if (!window)
+        return nullptr;
+    while (window->parentWidget() && window->parentWidget()->isEnabled())
+        window = window->parentWidget();
+    return window;
+}
+
+void AddComboItem(QComboBox& combo, int data, const QString& text) {
+    CVX_ASSERT(!combo.isEditable());
+    CVX_ASSERT(data != -1 && combo.findData(data) < 0);
+    // Adding to an empty list selects nothing, unlike the widget on its own.
+    const int selected = combo.currentIndex();
+    combo.addItem(text, data);
+    combo.setCurrentIndex(selected);
+}
+
+bool SelectComboItem(QComboBox& combo, int data) {
+    CVX_ASSERT(!combo.isEditable());
+    const int index = data == -1 ? -1 : combo.findData(data);
+    combo.setCurrentIndex(index);
+    return data == -1 || index >= 0;
+}
+
+int GetSelectedComboItem(const QComboBox& combo) {
+    CVX_ASSERT(!combo.isEditable());
+    return combo.currentIndex() < 0 ? -1 : combo.currentData().toInt();
 }
 
 QRect FitRectToWorkArea(QRect rect) {

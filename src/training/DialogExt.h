@@ -9,6 +9,7 @@
 
 #include "platform/corvix/Settings.h"
 
+class QComboBox;
 class QDialogButtonBox;
 
 namespace Draveth {
@@ -26,8 +27,10 @@ public:
 
     /// Loads the members into the controls, places the dialog and enables its controls. Call once it is built.
     void Initialize();
-    /// Runs the exchange; false when a control failed.
+    /// Runs the exchange; false when a control failed. Saving validates first and stores nothing when that fails.
     bool ExchangeData(bool save);
+    /// Checks the controls without storing anything; false when one failed.
+    bool ValidateData();
 
     /// Call after every command or notification; it does not recurse.
     void Changed();
@@ -71,6 +74,26 @@ private:
     bool isInUpdate = true;
 };
 
+/// A dialog's control, by the id that it carries as its object name. It must exist.
+QWidget* GetControl(const QWidget* dialog, int id);
+/// Gives a control of the dialog a text, leaving it alone when the text is the same, so that it does not repaint.
+void SetControlText(const QWidget* dialog, int id, const QString& text);
+/// The size of the part of a window that it draws in.
+QSize ClientSizeOf(const QWidget& window);
+/// Where a window lies on the screen, its frame included for a top-level one.
+QRect WindowRectOf(const QWidget& window);
+/// The window at the end of the chain of enabled parents, from `start` or, without one, from the active window;
+/// null when there is neither.
+QWidget* GetTopOwnerWindow(QWidget* start);
+
+/// Drop-down lists whose items are known by a number of their own, which must be unique and not -1.
+void AddComboItem(QComboBox& combo, int data, const QString& text);
+/// Selects the first item with the number; -1, or a number that no item has, clears the selection. False only for
+/// the latter.
+bool SelectComboItem(QComboBox& combo, int data);
+/// The number of the selected item, or -1.
+int GetSelectedComboItem(const QComboBox& combo);
+
 /// Moves a screen rectangle into the work area of the screen it is on, without resizing it: bottom, top, right,
 /// left, in that order, so that a large one ends with its top-left corner inside.
 QRect FitRectToWorkArea(QRect rect);
@@ -80,6 +103,10 @@ QRect FitRectToWorkArea(QRect rect);
 extern const Cvx::CSetup<std::string> ControlFontName;
 extern const Cvx::CSetup<int> ControlFontSize;
 
+/// The character height, in pixels and negative, of a size in points on the screen that the widget is on (or the
+/// main screen), rounded half away from zero.
+int PointSizeToHeight(int points, const QWidget* widget = nullptr);
+
 /// Colour settings hold red in the low byte, then green and blue.
 inline QColor FromColorRef(int value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -87,5 +114,18 @@ inline QColor FromColorRef(int value) {
 
 /// The file of a help topic, among the program's documents.
 QString HelpTopicPath(const QString& topic);
+
+/// What the dialogs do when their help cannot be shown. The default tells the user.
+class CHelpErrorHandler {
+public:
+    virtual ~CHelpErrorHandler() = default;
+    /// The topic's file is missing; true asks to try to open it all the same.
+    virtual bool OnNoHelpFile(const QString& helpFile);
+    /// The viewer did not open the topic.
+    virtual void OnCantRunHelp();
+};
+
+/// Replaces the handler of help failures, null for none; answers the previous one.
+CHelpErrorHandler* SetHelpErrorHandler(CHelpErrorHandler* handler);
 
 }  // namespace Draveth

@@ -10,7 +10,7 @@
 #include "platform/corvix/Assert.h"
 #include "platform/corvix/Settings.h"
 #include "platform/corvix/Text.h"
-#include "training/UnicodeScripts.h"
+#include "platform/tongara/UnicodeScripts.h"
 
 namespace Draveth {
 namespace {
@@ -41,12 +41,13 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     code->setMaximumWidth(code->fontMetrics().horizontalAdvance("WWWWWW"));
     if (!faceName.isEmpty()) {
         QFont face(faceName);
-        face.setPointSize(11);
+        face.setPixelSize(-PointSizeToHeight(11));
         symbols->setFont(face);
     }
     symbols->setMinimumSize(420, 260);
     symbols->resize(symbols->minimumSize());
     symbols->Grid().SetSingleSelection(singleChoice);
+    symbols->SetShowFocusAlways(true);
     symbols->SetAvailable(allowed);
     symbols->SetSelection(selected);
 
@@ -82,22 +83,27 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
 void CInsertSymbolDlg::FillScripts() {
     const Cvx::CUnicodeSet& allowed = symbols->Grid().Available();
     int c = allowed.empty() ? -1 : *allowed.begin();
-    const auto all = UnicodeScripts();
-    for (int s = 0; s < std::ssize(all) && c >= 0; ++s) {
-        if (c < all[s].first)
-            c = FirstAllowedFrom(allowed, all[s].first);
-        if (c >= 0 && c <= all[s].last)
-            scripts->addItem(QString::fromUtf8(all[s].name.data(), static_cast<int>(all[s].name.size())), s);
+    for (int s = 0; s < Tongara::scriptsCount && c >= 0; ++s) {
+        if (!Tongara::IsValidUnicodeScript(s))
+            continue;
+        const auto [first, last] = Tongara::GetUnicodeScriptSymbolsRange(s);
+        if (c < first)
+            c = FirstAllowedFrom(allowed, first);
+        if (c >= 0 && c <= last) {
+            const std::string_view name = Tongara::GetExternalUnicodeScriptName(s);
+            AddComboItem(*scripts, s, QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+        }
     }
     scripts->setCurrentIndex(-1);
 }
 
 void CInsertSymbolDlg::OnScriptChanged() {
-    const int s = scripts->currentData().isValid() ? scripts->currentData().toInt() : -1;
+    const int s = GetSelectedComboItem(*scripts);
     if (s < 0)
         return;
-    const int c = FirstAllowedFrom(symbols->Grid().Available(), UnicodeScripts()[s].first);
-    CVX_ASSERT(c >= 0 && c <= UnicodeScripts()[s].last);
+    const auto [first, last] = Tongara::GetUnicodeScriptSymbolsRange(s);
+    const int c = FirstAllowedFrom(symbols->Grid().Available(), first);
+    CVX_ASSERT(c >= 0 && c <= last);
     symbols->SetCurrent(c, true);
 }
 
@@ -105,15 +111,16 @@ void CInsertSymbolDlg::OnCurrentChanged() {
     const int c = symbols->Grid().Current();
     const bool isAllowed = symbols->Grid().IsAllowed(c);
     currentChar->SetChar(isAllowed ? static_cast<char16_t>(c) : u' ');
-    code->setText(isAllowed ? QString::fromStdString(Cvx::Format("%04X", c)) : QString());
-    int index = -1;
-    if (c >= 0) {
-        const auto all = UnicodeScripts();
-        for (int s = 0; s < std::ssize(all) && index < 0; ++s)
-            if (c >= all[s].first && c <= all[s].last)
-                index = scripts->findData(s);
+    SetControlText(this, 3527, isAllowed ? QString::fromStdString(Cvx::Format("%04X", c)) : QString());
+    int script = -1;
+    for (int s = 0; c >= 0 && s < Tongara::scriptsCount && script < 0; ++s) {
+        if (!Tongara::IsValidUnicodeScript(s))
+            continue;
+        const auto [first, last] = Tongara::GetUnicodeScriptSymbolsRange(s);
+        if (c >= first && c <= last)
+            script = s;
     }
-    scripts->setCurrentIndex(index);
+    SelectComboItem(*scripts, script);
 }
 
 void CInsertSymbolDlg::DoDataExchange(Exchange mode) {

@@ -1,10 +1,22 @@
 #include "training/PatternNameControl.h"
 
+#include <QCheckBox>
+
 #include "platform/corvix/Assert.h"
-#include "training/DialogExt.h"
+#include "platform/corvix/Settings.h"
 #include "training/InsertSymbolDlg.h"
 
 namespace Draveth {
+namespace {
+
+/// Whether characters that the face lacks are drawn from another face.
+constinit const Cvx::CSetup<bool> RichEditAutoFont{"Fonts", "RichEditAutoFont", true};
+
+void ApplyFallback(QFont& face) {
+    face.setStyleStrategy(RichEditAutoFont ? QFont::PreferDefault : QFont::NoFontMerging);
+}
+
+}  // namespace
 
 CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     setObjectName("3503");
@@ -13,6 +25,7 @@ CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     face.setFamily(QString::fromStdString(ControlFontName.Get()));
     if (ControlFontSize != -1)
         face.setPointSize(ControlFontSize);
+    ApplyFallback(face);
     setFont(face);
 }
 
@@ -26,6 +39,7 @@ void CPatternNameControl::SetFont(const QString& name, int pointSize) {
     CVX_ASSERT(!name.isEmpty() && pointSize > 0);
     QFont face(name);
     face.setPointSize(pointSize);
+    ApplyFallback(face);
     setFont(face);
     LayoutBuddies();
 }
@@ -54,6 +68,34 @@ void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameContro
     CVX_ASSERT(!dialog.Chosen().empty());
     control.ReplaceSel(QString(QChar(*dialog.Chosen().begin())));
     control.setFocus();
+}
+
+void DDX_ScriptPosition(CDialogExt::Exchange mode, QCheckBox& subscript, QCheckBox& superscript,
+                        PositionMark& position) {
+    if (mode == CDialogExt::Exchange::Load) {
+        subscript.setChecked(position == PositionMark::Subscript);
+        superscript.setChecked(position == PositionMark::Superscript);
+    } else if (mode == CDialogExt::Exchange::Save) {
+        position = subscript.isChecked()     ? PositionMark::Subscript
+                   : superscript.isChecked() ? PositionMark::Superscript
+                                             : PositionMark::None;
+    }
+}
+
+void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& styleFlags) {
+    if (mode == CDialogExt::Exchange::Load) {
+        box.setChecked((styleFlags & RVS_Bold) != 0);
+    } else if (mode == CDialogExt::Exchange::Save) {
+        const uint16_t weight = box.isChecked() ? RVS_Bold : RVS_NotBold;
+        styleFlags = static_cast<uint16_t>((styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
+    }
+}
+
+void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& flags, uint16_t mask) {
+    if (mode == CDialogExt::Exchange::Load)
+        box.setChecked((flags & mask) != 0);
+    else if (mode == CDialogExt::Exchange::Save)
+        flags = static_cast<uint16_t>(box.isChecked() ? flags | mask : flags & ~mask);
 }
 
 }  // namespace Draveth

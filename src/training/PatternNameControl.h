@@ -3,7 +3,11 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "classify/patterns/RecVariant.h"
 #include "platform/corvix/UnicodeSet.h"
+#include "training/DialogExt.h"
+
+class QCheckBox;
 
 namespace Draveth {
 
@@ -30,5 +34,14 @@ private:
 /// Lets the user choose one of the allowed characters and puts it in place of the field's selection. A selected
 /// character that is allowed is chosen at first.
 void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameControl& control);
+
+/// Check boxes of a training item, set on load and read back on save. The position is subscript when that box is
+/// checked, else superscript when that one is, else normal.
+void DDX_ScriptPosition(CDialogExt::Exchange mode, QCheckBox& subscript, QCheckBox& superscript,
+                        PositionMark& position);
+/// Unchecked means explicitly not bold; the other style bits stay.
+void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& styleFlags);
+/// Checked when any bit of the mask is set; saving sets or clears them all.
+void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& flags, uint16_t mask);
 
 }  // namespace Draveth

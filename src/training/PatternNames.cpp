@@ -33,7 +33,7 @@ bool TextToTrainingItem(std::u16string_view text, CTrainingItem& item) {
         }
     }
     const CLetterString letters = CLetterString::FromUnicodeText(text);
-    CVX_ASSERT(item.grapheme == 0 || IsValidGrapheme(item.grapheme));
+    CVX_ASSERT(IsValidGrapheme(item.grapheme));
     // An italic pattern, or one that has its own grapheme already, keeps a grapheme of the user's.
     const bool wantsUserGrapheme = IsUserGrapheme(item.grapheme) || (item.styleFlags & RVS_Italic) != 0;
     Grapheme grapheme = wantsUserGrapheme ? Grapheme{0} : OnlyStandardGrapheme(letters, item.translationTable);

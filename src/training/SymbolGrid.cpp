@@ -126,11 +126,13 @@ bool CSymbolGrid::OnKey(GridKey key, bool shift, bool control) {
     }
     const int row = RowOf(current), column = current % columns;
     CVX_ASSERT(row >= 0);
+    if (key == GridKey::Shift) {
+        dragMode = selected.contains(static_cast<char16_t>(current)) ? SelectionMode::Deselect : SelectionMode::Select;
+        return false;
+    }
     if (!shift)
         dragMode = SelectionMode::None;
-    else if (dragMode == SelectionMode::None)
-        dragMode = selected.contains(static_cast<char16_t>(current)) ? SelectionMode::Deselect : SelectionMode::Select;
-    if (shift)
+    else if (dragMode != SelectionMode::None)
         ChangeSelection(dragMode);
     switch (key) {
         case GridKey::Space:
@@ -177,6 +179,9 @@ bool CSymbolGrid::OnKey(GridKey key, bool shift, bool control) {
             ChangeSelection(SelectionMode::Deselect);
             StepRight(row, column);
             break;
+        case GridKey::Shift:
+        case GridKey::Other:
+            return false;
     }
     if (dragMode != SelectionMode::None)
         ChangeSelection(dragMode);

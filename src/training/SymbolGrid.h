@@ -6,8 +6,8 @@
 
 namespace Draveth {
 
-/// The keys that move through the symbol grid.
-enum class GridKey { Space, PageUp, PageDown, Home, End, Left, Right, Up, Down, Insert, Delete };
+/// The keys that move through the symbol grid, Shift on its own, and any other key.
+enum class GridKey { Space, PageUp, PageDown, Home, End, Left, Right, Up, Down, Insert, Delete, Shift, Other };
 
 /// What a change of the selection does to the current character.
 enum class SelectionMode { Select, Deselect, Toggle, None };
@@ -43,7 +43,8 @@ public:
     /// Only an allowed current character can change.
     void ChangeSelection(SelectionMode mode);
 
-    /// With `shift` the keys select (or deselect) what they pass. Answers whether the key was used.
+    /// Pressing Shift chooses whether the keys then select or deselect what they pass: the opposite of the current
+    /// character's state. Answers whether the key was used.
     bool OnKey(GridKey key, bool shift, bool control);
     /// A press on a cell: it becomes current and its selection flips; a drag goes on in the same sense.
     void OnPress(int code);

@@ -7,15 +7,14 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-#include <optional>
-
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Text.h"
+#include "training/DialogExt.h"
 
 namespace Draveth {
 namespace {
 
-std::optional<GridKey> GridKeyOf(int key) {
+GridKey GridKeyOf(int key) {
     switch (key) {
         case Qt::Key_Space:
             return GridKey::Space;
@@ -39,8 +38,10 @@ std::optional<GridKey> GridKeyOf(int key) {
             return GridKey::Insert;
         case Qt::Key_Delete:
             return GridKey::Delete;
+        case Qt::Key_Shift:
+            return GridKey::Shift;
         default:
-            return std::nullopt;
+            return GridKey::Other;
     }
 }
 
@@ -159,13 +160,14 @@ void CSymbolsWnd::paintEvent(QPaintEvent*) {
             const QRect cell = CellRect(code);
             if (!grid.IsAllowed(code)) {
                 painter.fillRect(cell, colours.base());
-                continue;
+            } else {
+                const bool isSelected = grid.Selected().contains(static_cast<char16_t>(code));
+                painter.fillRect(cell, isSelected ? colours.highlight() : colours.base());
+                painter.setPen(colours.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
+                painter.drawText(cell, Qt::AlignCenter, QString(QChar(static_cast<char16_t>(code))));
             }
-            const bool isSelected = grid.Selected().contains(static_cast<char16_t>(code));
-            painter.fillRect(cell, isSelected ? colours.highlight() : colours.base());
-            painter.setPen(colours.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
-            painter.drawText(cell, Qt::AlignCenter, QString(QChar(static_cast<char16_t>(code))));
-            if (code == grid.Current() && hasFocus()) {
+            // An empty cell can be current too, and shows it.
+            if (code == grid.Current() && (hasFocus() || isFocusShownAlways)) {
                 painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
                 painter.drawRect(cell.adjusted(0, 0, -1, -1));
             }
@@ -186,10 +188,10 @@ void CSymbolsWnd::changeEvent(QEvent* event) {
 void CSymbolsWnd::keyPressEvent(QKeyEvent* event) {
     const int oldCurrent = grid.Current();
     const Cvx::CUnicodeSet oldSelection = grid.Selected();
-    bool isUsed = false;
-    if (const std::optional<GridKey> key = GridKeyOf(event->key()))
-        isUsed = grid.OnKey(*key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
-    else if (event->text().size() == 1)
+    const GridKey key = GridKeyOf(event->key());
+    bool isUsed = grid.OnKey(key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+    // The key's character, when it has one, comes after the key itself.
+    if (key == GridKey::Other && event->text().size() == 1)
         isUsed = grid.OnCharacter(event->text()[0].unicode());
     Report(oldCurrent, oldSelection);
     if (!isUsed)
@@ -255,15 +257,30 @@ bool CSymbolsWnd::event(QEvent* event) {
 
 CCurCharWnd::CCurCharWnd(const QString& faceName, QWidget* parent) : QWidget(parent) {
     setObjectName("3525");
-    QFont face = faceName.isEmpty() ? font() : QFont(faceName);
-    face.setPointSize(24);
-    setFont(face);
-    setMinimumSize(QFontMetrics(face).height() + 8, QFontMetrics(face).height() + 4);
+    SetFaceName(faceName);
+}
+
+void CCurCharWnd::SetFaceName(const QString& face) {
+    faceName = face;
+    QFont chosen = face.isEmpty() ? QApplication::font() : QFont(face);
+    // 24 points, or less when the window is lower than that.
+    const int height = std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2));
+    chosen.setPixelSize(std::max(-height, 1));
+    setFont(chosen);
+}
+
+QSize CCurCharWnd::sizeHint() const {
+    const int full = -PointSizeToHeight(24, this);
+    return {full + 8, full + 4};
 }
 
 void CCurCharWnd::SetChar(char16_t c) {
     shown = c;
     update();
+}
+
+void CCurCharWnd::resizeEvent(QResizeEvent*) {
+    SetFaceName(faceName);
 }
 
 void CCurCharWnd::paintEvent(QPaintEvent*) {

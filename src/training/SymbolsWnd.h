@@ -18,6 +18,11 @@ public:
     void SetAvailable(const Cvx::CUnicodeSet& chars);
     void SetSelection(const Cvx::CUnicodeSet& chars);
     void SetCurrent(int code, bool scrollToTop);
+    /// Whether the current cell shows its frame also while the grid does not have the keyboard focus.
+    void SetShowFocusAlways(bool always) {
+        isFocusShownAlways = always;
+        update();
+    }
 
     /// The cell of a visible code, in widget pixels.
     QRect CellRect(int code) const;
@@ -43,6 +48,7 @@ protected:
 private:
     CSymbolGrid grid;
     QScrollBar* scrollBar;
+    bool isFocusShownAlways = false;
     int gridWidth = 0;
     int gridHeight = 0;
 
@@ -57,14 +63,19 @@ private:
 /// One character, large, in the face of the text.
 class CCurCharWnd : public QWidget {
 public:
+    /// Without a face, the interface's font.
     explicit CCurCharWnd(const QString& faceName, QWidget* parent = nullptr);
+    void SetFaceName(const QString& face);
     void SetChar(char16_t c);
     char16_t Char() const { return shown; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString faceName;
     char16_t shown = u' ';
 };
 

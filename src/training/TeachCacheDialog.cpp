@@ -135,7 +135,7 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
     rightLimit = 0;
     for (const CImageRecognizer* piece : pieces)
         rightLimit = std::max<int>(rightLimit, piece->Rect().right);
-    transform.scale = TrainingViewScale(inkBox.Height(), height());
+    transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
     Select(index);
@@ -163,7 +163,8 @@ void CTrainingImageView::Select(int index) {
 }
 
 void CTrainingImageView::CenterOnSelection() {
-    const Cvx::CSize size = transform.ViewSizeInImage({width(), height()});
+    const QSize client = ClientSizeOf(*this);
+    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
     transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
 }
 
@@ -179,6 +180,7 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     const CImageRecognizer& start = *pieces[selected];
     const CGraphicBounds& left = start.From().Bound();
     CGraphicBounds right = left;
+    // The frame may start right of the left cut, but the right cut never goes back past it.
     right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
     // A candidate that ends there already has its readings.
     for (int i = 0; i < std::ssize(pieces); ++i) {
@@ -207,6 +209,7 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
 CLeftBoundedTracker CTrainingImageView::Tracker() const {
     const Cvx::CRect rect = transform.ImageToView(selection);
     const Cvx::CRect reach = inkBox.Intersection(transform.visible);
+    // Widened to hold the selection, which may stick out of the ink in sight: the frame must lie inside its bound.
     Cvx::CRect bound = transform.ImageToView({selection.left, std::min<int>(reach.top, selection.top),
                                               std::max<int>(std::min<int>(reach.right, rightLimit), selection.right),
                                               std::max<int>(reach.bottom, selection.bottom)});
@@ -545,10 +548,9 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     if (!IsShowingFragment() || mode == Exchange::Validate)
         return;
     if (mode == Exchange::Load) {
-        bold->setChecked(item.styleFlags & RVS_Bold);
-        italic->setChecked(item.styleFlags & RVS_Italic);
-        subscript->setChecked(item.scriptPosition == PositionMark::Subscript);
-        superscript->setChecked(item.scriptPosition == PositionMark::Superscript);
+        DDX_BoldFlag(mode, *bold, item.styleFlags);
+        DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
+        DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
         if (GraphemesTrainingMode)
             letters->setText(item.grapheme == 0 ? QString() : QString::fromStdString(GraphemeName(item.grapheme)));
         else
@@ -556,13 +558,9 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
         return;
     }
     CTrainingItem saved = item;
-    const uint16_t weight = bold->isChecked() ? RVS_Bold : RVS_NotBold;
-    saved.styleFlags = static_cast<uint16_t>((saved.styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
-    saved.styleFlags =
-        static_cast<uint16_t>(italic->isChecked() ? saved.styleFlags | RVS_Italic : saved.styleFlags & ~RVS_Italic);
-    saved.scriptPosition = subscript->isChecked()     ? PositionMark::Subscript
-                           : superscript->isChecked() ? PositionMark::Superscript
-                                                      : PositionMark::None;
+    DDX_BoldFlag(mode, *bold, saved.styleFlags);
+    DDX_FlagBit(mode, *italic, saved.styleFlags, RVS_Italic);
+    DDX_ScriptPosition(mode, *subscript, *superscript, saved.scriptPosition);
     if (view->Piece().IsEmpty()) {
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
         Fail(letters);

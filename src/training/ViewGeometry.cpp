@@ -75,7 +75,16 @@ Cvx::CRect CenterVisibleArea(Cvx::CRect area, const Cvx::CRect& selection, const
 CLeftBoundedTracker::CLeftBoundedTracker(const Cvx::CRect& rect, const Cvx::CRect& bound, int step, int handleSize)
     : rect(rect), bound(bound), step(step), handleSize(handleSize) {
     CVX_ASSERT(step > 0);
+    const auto onGrid = [step](int length) { return length % step == 0; };
+    CVX_ASSERT(onGrid(rect.left - bound.left) && onGrid(rect.right - bound.right) && onGrid(rect.top - bound.top) &&
+               onGrid(rect.bottom - bound.bottom));
+    CVX_ASSERT(onGrid(rect.Width()) && onGrid(rect.Height()) && onGrid(bound.Width()) && onGrid(bound.Height()));
     CVX_ASSERT(bound.top <= rect.top && rect.top < rect.bottom && rect.bottom <= bound.bottom);
+    CVX_ASSERT(rect.left == bound.left);
+    if (!IsMirrored())
+        CVX_ASSERT(rect.left < rect.right && rect.right <= bound.right);
+    else
+        CVX_ASSERT(rect.left > rect.right && rect.right >= bound.right);
 }
 
 bool CLeftBoundedTracker::ShowsHandle(TrackerHandle handle) {

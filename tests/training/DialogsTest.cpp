@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QWhatsThis>
 
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
 #include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
@@ -115,14 +117,44 @@ TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
     grid.SetAvailable(Letters(u"ABCDEF"));
     grid.Layout(100, 30, 10, 10);
     grid.SetCurrent(u'B');
+    grid.OnKey(GridKey::Shift, true, false);
     grid.OnKey(GridKey::Right, true, false);
     grid.OnKey(GridKey::Right, true, false);
     EXPECT_EQ(grid.Selected(), Letters(u"BCD"));
+    // Shift pressed again on a selected character deselects on the way back.
+    grid.OnKey(GridKey::Shift, true, false);
+    grid.OnKey(GridKey::Left, true, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnKey(GridKey::Right, true, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnKey(GridKey::Left, false, false);
+    grid.OnKey(GridKey::Right, true, false);  // without Shift pressed anew, nothing is selected
+    EXPECT_EQ(grid.Selected(), Letters(u"B"));
+    grid.OnKey(GridKey::Right, true, false);
+    grid.OnKey(GridKey::Space, false, false);
+    EXPECT_EQ(grid.Selected(), Letters(u"BE"));
     grid.SetSingleSelection(true);
     EXPECT_EQ(grid.Selected(), Letters(u"B"));
     grid.OnPress(u'E');
     EXPECT_EQ(grid.Selected(), Letters(u"E"));
     EXPECT_FALSE(grid.OnCharacter(u'x'));
+}
+
+TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
+    App();
+    CCurCharWnd view("Serif");
+    view.show();
+    view.resize(60, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(view.font().pixelSize(), 18);
+    view.resize(60, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
+    // Half a point rounds away from zero, both ways.
+    const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    EXPECT_EQ(PointSizeToHeight(0), 0);
+    EXPECT_EQ(PointSizeToHeight(9), -Cvx::RoundDiv(9 * dpi, 72));
+    EXPECT_EQ(PointSizeToHeight(-9), Cvx::RoundDiv(9 * dpi, 72));
 }
 
 TEST(InsertSymbolTest, ASymbolChosenByKeyboardReachesTheNameField) {
@@ -180,6 +212,73 @@ TEST(PatternNameControlTest, ShowsTheSettingsFaceAtTheDialogsSize) {
     CPatternNameControl name(&dialog);
     EXPECT_EQ(name.font().family(), "Arial");
     EXPECT_EQ(name.font().pointSize(), 13);
+    EXPECT_FALSE(name.font().styleStrategy() & QFont::NoFontMerging);
+    // Without the automatic font, characters that the face lacks are not borrowed from another.
+    Cvx::SetSetting("Fonts", "RichEditAutoFont", "false");
+    name.SetFont("Serif", 11);
+    EXPECT_TRUE(name.font().styleStrategy() & QFont::NoFontMerging);
+    Cvx::ResetSettings();
+}
+
+TEST(DialogHelpersTest, ComboItemsAreKnownByTheirNumbers) {
+    App();
+    QComboBox combo;
+    AddComboItem(combo, 7, "seven");
+    AddComboItem(combo, 3, "three");
+    EXPECT_EQ(GetSelectedComboItem(combo), -1);
+    const struct {
+        int data;
+        bool isFound;
+        int selected;
+    } cases[] = {{3, true, 3}, {5, false, -1}, {7, true, 7}, {-1, true, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelectComboItem(combo, c.data), c.isFound) << c.data;
+        EXPECT_EQ(GetSelectedComboItem(combo), c.selected) << c.data;
+    }
+}
+
+TEST(DialogHelpersTest, ControlsByIdAndTheTopOfTheOwnerChain) {
+    App();
+    QWidget top;
+    QDialog dialog(&top);
+    auto* code = new QLineEdit(&dialog);
+    code->setObjectName("3527");
+    SetControlText(&dialog, 3527, "00E9");
+    EXPECT_EQ(GetControl(&dialog, 3527), code);
+    EXPECT_EQ(code->text(), "00E9");
+    EXPECT_EQ(GetTopOwnerWindow(&dialog), &top);
+    // A disabled owner ends the climb below it.
+    top.setEnabled(false);
+    EXPECT_EQ(GetTopOwnerWindow(&dialog), &dialog);
+}
+
+TEST(PatternNameControlTest, CheckBoxesCarryTheWeightItalicAndPosition) {
+    App();
+    QCheckBox bold, italic, subscript, superscript;
+    uint16_t style = RVS_NotBold | RVS_Italic;
+    PositionMark position = PositionMark::Superscript;
+    const auto exchange = [&](CDialogExt::Exchange mode) {
+        DDX_BoldFlag(mode, bold, style);
+        DDX_FlagBit(mode, italic, style, RVS_Italic);
+        DDX_ScriptPosition(mode, subscript, superscript, position);
+    };
+    exchange(CDialogExt::Exchange::Load);
+    EXPECT_FALSE(bold.isChecked());
+    EXPECT_TRUE(italic.isChecked());
+    EXPECT_FALSE(subscript.isChecked());
+    EXPECT_TRUE(superscript.isChecked());
+    bold.setChecked(true);
+    italic.setChecked(false);
+    subscript.setChecked(true);
+    exchange(CDialogExt::Exchange::Save);
+    EXPECT_EQ(style, RVS_Bold);
+    EXPECT_EQ(position, PositionMark::Subscript);  // the lower box wins when both are checked
+    bold.setChecked(false);
+    subscript.setChecked(false);
+    superscript.setChecked(false);
+    exchange(CDialogExt::Exchange::Save);
+    EXPECT_EQ(style, RVS_NotBold);
+    EXPECT_EQ(position, PositionMark::None);
 }
 
 TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
@@ -202,6 +301,30 @@ TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
     EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
     Cvx::SetWarningSink(previous);
+}
+
+TEST(DialogHelpTest, AHandlerOfItsOwnHearsOfAMissingTopicAndMayHaveItTriedAnyway) {
+    App();
+    struct CRecorder : CHelpErrorHandler {
+        QStringList missing;
+        int failedRuns = 0;
+        bool isToTry = false;
+        bool OnNoHelpFile(const QString& helpFile) override {
+            missing << helpFile;
+            return isToTry;
+        }
+        void OnCantRunHelp() override { ++failedRuns; }
+    } recorder;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&recorder);
+    CDialogExt dialog("no-such-topic", nullptr);
+    dialog.ShowHelp();
+    ASSERT_EQ(recorder.missing.size(), 1);
+    EXPECT_TRUE(recorder.missing[0].endsWith("no-such-topic.html"));
+    EXPECT_EQ(recorder.failedRuns, 0);
+    SetHelpErrorHandler(nullptr);
+    dialog.ShowHelp();  // nobody to tell
+    EXPECT_EQ(recorder.missing.size(), 1);
+    EXPECT_EQ(SetHelpErrorHandler(previous), nullptr);
 }
 
 }  // namespace

@@ -83,9 +83,11 @@ struct Editing : testing::Test {
             const CRenderedLetter& letter = line.letters[i];
             const CMetricImage image(line.image.CutRect(letter.box), letter.box, line.baseLine - letter.box.top,
                                      line.xHeight, 1);
-            CTrainingItem item{.letters = CLetterString::FromUnicodeText(std::u16string(1, letter.character)),
+            const std::u16string name(1, letter.character);
+            CTrainingItem item{.grapheme = GraphemeByName(name),
+                               .letters = CLetterString::FromUnicodeText(name),
                                .styleFlags = RVS_NotBold};
-            EXPECT_TRUE(TextToTrainingItem(std::u16string(1, letter.character), item));
+            EXPECT_TRUE(TextToTrainingItem(name, item));
             patterns->AddPattern(image, item, nullptr, SampleKind::Taught, CRecVariant::NoPercentage);
         }
         Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);

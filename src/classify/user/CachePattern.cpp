@@ -76,6 +76,7 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
 
 void CCachePattern::SetItem(const CTrainingItem& newItem) {
     if (newItem.translationTable != item.translationTable) {
+        // No width limit here: the grey image holds any raster that a file may bring.
         raster = CBalanceRaster(raster.ToGreyImage().Mirror());
         OnRasterChanged();
     }

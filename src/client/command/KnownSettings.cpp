@@ -65,6 +65,7 @@ constexpr CKnownSetting Settings[] = {
     {"Draveth\\Training", "TrainingTrackerHandleSize", SettingKind::Number},
     {"Fonts", "ControlFontName", SettingKind::Text},
     {"Fonts", "ControlFontSize", SettingKind::Number},
+    {"Fonts", "RichEditAutoFont", SettingKind::Flag},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "platform/corvix/Assert.h"
@@ -46,7 +48,9 @@ struct CBasicRect {
     constexpr bool Contains(const CBasicRect& r) const {
         return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
     }
-    constexpr bool Intersects(const CBasicRect& other) const { return !Intersection(other).IsEmpty(); }
+    constexpr bool Intersects(const CBasicRect& other) const {
+        return Max(left, other.left) < Min(right, other.right) && Max(top, other.top) < Min(bottom, other.bottom);
+    }
 
     [[nodiscard]] constexpr CBasicRect Shifted(int dx, int dy) const {
         return {left + dx, top + dy, right + dx, bottom + dy};
@@ -54,19 +58,18 @@ struct CBasicRect {
     [[nodiscard]] constexpr CBasicRect Inflated(int dx, int dy) const {
         return {left - dx, top - dy, right + dx, bottom + dy};
     }
-    /// All zero when either is empty. Two that do not meet give all zero too, except that a short rectangle keeps
-    /// the empty rectangle between them as it was computed.
-    [[nodiscard]] constexpr CBasicRect Intersection(const CBasicRect& r) const {
+    /// All zero when either is empty or when they do not meet.
+    [[nodiscard]] constexpr CBasicRect Intersection(const CBasicRect& r) const
+        requires(!std::is_same_v<Coordinate, int16_t>) {
         if (IsEmpty() || r.IsEmpty())
             return {};
         const CBasicRect common{Max(left, r.left), Max(top, r.top), Min(right, r.right), Min(bottom, r.bottom)};
-        return common.IsEmpty() && ClearsEmptyResults ? CBasicRect() : common;
+        return common.IsEmpty() ? CBasicRect() : common;
     }
-    /// Empty rectangles add nothing. Two of them give all zero, except that for short rectangles the second one is
-    /// the result as it stands.
-    [[nodiscard]] constexpr CBasicRect Union(const CBasicRect& r) const {
+    /// Empty rectangles add nothing; two of them give all zero.
+    [[nodiscard]] constexpr CBasicRect Union(const CBasicRect& r) const requires(!std::is_same_v<Coordinate, int16_t>) {
         if (IsEmpty())
-            return r.IsEmpty() && ClearsEmptyResults ? CBasicRect() : r;
+            return r.IsEmpty() ? CBasicRect() : r;
         if (r.IsEmpty())
             return *this;
         return {Min(left, r.left), Min(top, r.top), Max(right, r.right), Max(bottom, r.bottom)};
@@ -75,10 +78,6 @@ struct CBasicRect {
     bool operator==(const CBasicRect&) const = default;
 
 private:
-    // Page rectangles behave as the platform's own rectangles do, which clear every empty result. The short
-    // rectangles of letter records have helpers of their own that leave an empty result as it came out.
-    static constexpr bool ClearsEmptyResults = sizeof(Coordinate) > sizeof(int16_t);
-
     static constexpr Coordinate Narrowed(int value) {
         CVX_ASSERT(std::in_range<Coordinate>(value));
         return static_cast<Coordinate>(value);
@@ -89,6 +88,22 @@ private:
 
 using CRect = CBasicRect<int32_t>;
 using CShortRect = CBasicRect<int16_t>;
+
+/// All zero when either is empty. Two that do not meet give the empty rectangle between them as it was computed.
+constexpr CShortRect ShortRectIntersect(const CShortRect& a, const CShortRect& b) {
+    if (a.IsEmpty() || b.IsEmpty())
+        return {};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+/// An empty first rectangle gives the second one as it stands, even when that is empty too.
+constexpr CShortRect ShortRectUnion(const CShortRect& a, const CShortRect& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 constexpr CRect UnionOfRects(std::span<const CRect> rects) {
     CRect result;

@@ -29,8 +29,8 @@ TEST(Rect, ShortRectanglesKeepTheEmptyResultAsComputed) {
         {{5, 5, 5, 9}, {9, 9, 7, 7}, {}, {9, 9, 7, 7}},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(test.a.Intersection(test.b), test.intersection);
-        EXPECT_EQ(test.a.Union(test.b), test.both);
+        EXPECT_EQ(ShortRectIntersect(test.a, test.b), test.intersection);
+        EXPECT_EQ(ShortRectUnion(test.a, test.b), test.both);
         EXPECT_EQ(test.a.Intersects(test.b), !test.intersection.IsEmpty());
         const CRect wide = CRect(test.intersection);
         EXPECT_EQ(CRect(test.a).Intersection(CRect(test.b)), wide.IsEmpty() ? CRect() : wide);
