@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 #include "client/command/Heap.h"
 #include "client/command/ReadCommand.h"
@@ -17,14 +16,17 @@
 
 namespace {
 
-/// A new patterns file starts empty. What stops the name being looked up is said with its reason.
+/// A new patterns file starts empty. What stops it being made, or the name being looked up, is said with its reason.
 void CreateIfMissing(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) == 0)
         return;
     if (errno != ENOENT)
         Cvx::GenCheckLastError(path, "open");
-    std::ofstream{path};
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0)
+        Cvx::GenCheckLastError(path, "create");
+    close(file);
 }
 
 }  // namespace

@@ -72,6 +72,23 @@ class TrainerTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf'\Adraveth-train: Cannot \w+ "{arguments[0]}": {reason}\.\n\Z')
 
+    def test_a_patterns_file_that_cannot_be_made_is_named_with_the_reason(self):
+        sealed = self.folder / "sealed"
+        sealed.mkdir()
+        if os.geteuid() == 0:
+            # A folder's mode does not stop root, but a file system mounted read-only does.
+            if subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+                self.skipTest("no mount namespace to make a read-only file system in")
+            before = ["unshare", "--mount", "sh", "-c", 'mount -t tmpfs -o ro tmpfs "$0" && exec "$@"', sealed]
+            reason = "Read-only file system"
+        else:
+            sealed.chmod(0o555)
+            self.addCleanup(sealed.chmod, 0o755)
+            before, reason = [], "Permission denied"
+        result = self.run_trainer("--user-patterns", sealed / "patterns", self.page, before=before)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf'draveth-train: Cannot create "{sealed / "patterns"}": {reason}\.\n\Z')
+
     def test_the_tools_name_a_folder_they_cannot_make_and_give_2_for_a_usage_error(self):
         tools = Path(PROGRAM).parent
         loop = self.folder / "loop"
