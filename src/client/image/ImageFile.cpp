@@ -22,9 +22,11 @@
 #include <span>
 
 #include "client/command/StandardStreams.h"
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Client {
 
@@ -94,27 +96,94 @@ std::optional<int> ReadPnmNumber(std::span<const uint8_t> bytes, size_t& at) {
     return static_cast<int>(value);
 }
 
-/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
-/// their byte happens to be whitespace too; so the header is read here. Exactly one whitespace byte ends it, and the
-/// rows must all be there: a file that was cut short is damaged, not a shorter page.
-Pix* ReadPbm(std::span<const uint8_t> bytes) {
+/// The fields of a Netpbm header of the kinds P1 to P6, where Netpbm lets a comment stand wherever blanks may.
+struct CPnmHeader {
+    char kind = 0;
+    int width = 0;
+    int height = 0;
+    int maxValue = 1;
+    /// Where the pixels begin.
+    size_t rasterStart = 0;
+
+    bool IsBilevel() const { return kind == '1' || kind == '4'; }
+};
+
+bool IsPnmSpace(uint8_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+/// Nothing for a PAM, whose header is of another form, or for a header that is damaged. Exactly one whitespace byte
+/// ends the header, so that pixels that happen to look like blanks are not taken for more of it.
+std::optional<CPnmHeader> ReadPnmHeader(std::span<const uint8_t> bytes) {
+    CPnmHeader header{.kind = static_cast<char>(bytes.size() > 1 ? bytes[1] : 0)};
+    if (bytes.size() < 2 || bytes[0] != 'P' || header.kind < '1' || header.kind > '6')
+        return std::nullopt;
     size_t at = 2;
     const std::optional<int> width = ReadPnmNumber(bytes, at);
     const std::optional<int> height = width ? ReadPnmNumber(bytes, at) : std::nullopt;
-    if (!height || *width < 1 || *height < 1 || at == bytes.size() || !std::isspace(bytes[at]))
+    const std::optional<int> maxValue = !height ? std::nullopt : header.IsBilevel() ? 1 : ReadPnmNumber(bytes, at);
+    if (!maxValue || *width < 1 || *height < 1 || *maxValue < 1 || *maxValue > UINT16_MAX || at == bytes.size() ||
+        !IsPnmSpace(bytes[at]))
+        return std::nullopt;
+    header.width = *width;
+    header.height = *height;
+    header.maxValue = *maxValue;
+    header.rasterStart = at + 1;
+    return header;
+}
+
+/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
+/// their byte happens to be whitespace too; so the raw bits are read here. The rows must all be there: a file that
+/// was cut short is damaged, not a shorter page.
+Pix* ReadRawPbm(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    const size_t rowBytes = (static_cast<size_t>(header.width) + 7) / 8;
+    const std::span<const uint8_t> rows = bytes.subspan(header.rasterStart);
+    if (rows.size() / rowBytes < static_cast<size_t>(header.height))
         return nullptr;
-    const size_t rowBytes = (static_cast<size_t>(*width) + 7) / 8;
-    const std::span<const uint8_t> rows = bytes.subspan(at + 1);
-    Pix* const pix = rows.size() / rowBytes >= static_cast<size_t>(*height) ? pixCreate(*width, *height, 1) : nullptr;
+    Pix* const pix = pixCreate(header.width, header.height, 1);
     if (!pix)
         return nullptr;
-    for (int y = 0; y < *height; y++) {
+    for (int y = 0; y < header.height; y++) {
         l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
         for (size_t x = 0; x < rowBytes; x++)
             SET_DATA_BYTE(line, x, rows[y * rowBytes + x]);
     }
     pixSetPadBits(pix, 0);
     return pix;
+}
+
+/// A plain PBM's pixels are the digits 0 and 1, which need no blanks between them; Leptonica reads each as a number
+/// of its own, and so takes "1001" for one pixel.
+Pix* ReadPlainPbm(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    Pix* pix = pixCreate(header.width, header.height, 1);
+    if (!pix)
+        return nullptr;
+    size_t at = header.rasterStart;
+    for (int y = 0; y < header.height; y++) {
+        for (int x = 0; x < header.width; x++, at++) {
+            while (at < bytes.size() && IsPnmSpace(bytes[at]))
+                at++;
+            if (at == bytes.size() || (bytes[at] != '0' && bytes[at] != '1')) {
+                pixDestroy(&pix);
+                return nullptr;
+            }
+            if (bytes[at] == '1')
+                pixSetPixel(pix, x, y, 1);
+        }
+    }
+    return pix;
+}
+
+/// Leptonica takes a comment only on the line after the kind, so the header is written again in the form it reads:
+/// over the old one, which is never shorter, the width padded with noughts to fill it.
+void RewritePnmHeader(std::vector<uint8_t>& bytes, const CPnmHeader& header) {
+    const std::string rest = Cvx::Format(" %d\n%d\n", header.height, header.maxValue);
+    std::string width = std::to_string(header.width);
+    const size_t fixed = 3 + rest.size();
+    CVX_ASSERT(header.rasterStart >= fixed + width.size());
+    width.insert(0, header.rasterStart - fixed - width.size(), '0');
+    const std::string rewritten = Cvx::Format("P%c\n", header.kind) + width + rest;
+    std::copy(rewritten.begin(), rewritten.end(), bytes.begin());
 }
 
 /// Makes the directory at `offset` the TIFF's first. Leptonica finds a page by following the chain of directories from
@@ -270,6 +339,9 @@ void CImageFile::CheckSize(int page) const {
         width = tiffPages[page].width;
         height = tiffPages[page].height;
         failed = width < 1 || height < 1;
+    } else if (const std::optional<CPnmHeader> header = isPnm ? ReadPnmHeader(bytes) : std::nullopt) {
+        width = header->width;
+        height = header->height;
     } else if (isPnm) {
         // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
         failed = readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused);
@@ -295,7 +367,14 @@ Pix* CImageFile::Decode(int page) {
     }
     if (!isPnm)
         return pixReadMem(bytes.data(), bytes.size());
-    return bytes[1] == '4' ? ReadPbm(bytes) : pixReadMemPnm(bytes.data(), bytes.size());
+    const std::optional<CPnmHeader> header = ReadPnmHeader(bytes);
+    if (header && header->kind == '4')
+        return ReadRawPbm(bytes, *header);
+    if (header && header->kind == '1')
+        return ReadPlainPbm(bytes, *header);
+    if (header)
+        RewritePnmHeader(bytes, *header);
+    return pixReadMemPnm(bytes.data(), bytes.size());
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {
