@@ -153,6 +153,37 @@ class CommandLineTest(unittest.TestCase):
             file += bytes(8)
         return bytes(file), pointers[1]
 
+    @staticmethod
+    def tiff(pages):
+        """An uncompressed TIFF of bilevel images, each with tags of its own beside the ones it needs."""
+        file = bytearray(b"II*\x00" + bytes(4))
+        pointer = 4
+        for image, extra in pages:
+            pixels = image.tobytes()
+            strip = len(file)
+            file += pixels + bytes(len(file) % 2)
+            struct.pack_into("<I", file, pointer, len(file))
+            tags = {256: image.width, 257: image.height, 258: 1, 259: 1, 262: 1, 273: strip, 277: 1,
+                    278: image.height, 279: len(pixels), **extra}
+            file += struct.pack("<H", len(tags))
+            for tag, value in sorted(tags.items()):
+                file += struct.pack("<HHII", tag, 4, 1, value)
+            pointer = len(file)
+            file += bytes(4)
+        return bytes(file)
+
+    def test_thumbnails_of_a_tiff_are_not_pages(self):
+        image = Image.open(self.page).convert("1")
+        thumbnail = image.resize((image.width // 4, image.height // 4))
+        # A new subfile type with its flag for a reduced image among others, and the old type's value for one.
+        (self.folder / "thumbnails.tif").write_bytes(self.tiff([(image, {}), (thumbnail, {254: 1 | 4}), (image, {254: 0}),
+                                                                (thumbnail, {255: 2})]))
+        result = run(self.folder / "thumbnails.tif")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "\f".join([self.text] * 2), ""))
+        # A file that holds nothing else has its thumbnail read.
+        (self.folder / "thumbnail.tif").write_bytes(self.tiff([(image, {254: 1})]))
+        self.assertEqual(run(self.folder / "thumbnail.tif").stdout, self.text)
+
     def test_closed_standard_streams_hold_their_places(self):
         # Once the program waits for its input, it has opened all that it reads before a page.
         for closed in [(1,), (2,), (1, 2)]:

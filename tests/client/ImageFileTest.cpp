@@ -49,9 +49,9 @@ TEST_F(ImageFileTest, ReadsEveryNetpbmHeaderAndPlainRaster) {
         EXPECT_EQ(Rows(ReadOnly(content)), bits);
     }
     // The first pixels may be bytes that look like blanks or a comment's start.
-    for (const std::string& content : {"P5\n4 2\n#c\n255\n\x0a\x20#\x30\x40\x50\x60\x70"s,
-                                       "P5 4#c\n2 255 \x0a\x20#\x30\x40\x50\x60\x70"s,
-                                       "P2\n4 2\n#c\n255\n10 32 35 48\n64 80 96 112\n"s}) {
+    for (const std::string& content :
+         {"P5\n4 2\n#c\n255\n\x0a\x20#\x30\x40\x50\x60\x70"s, "P5 4#c\n2 255 \x0a\x20#\x30\x40\x50\x60\x70"s,
+          "P2\n4 2\n#c\n255\n10 32 35 48\n64 80 96 112\n"s}) {
         SCOPED_TRACE(content);
         const CPicture grey = ReadOnly(content);
         ASSERT_TRUE(grey.IsGrey());

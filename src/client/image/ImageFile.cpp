@@ -39,7 +39,9 @@ constexpr int LeastBelievedResolution = 100;
 constexpr int MostBelievedResolution = 4800;
 constexpr size_t SignatureSize = 12;
 
-constexpr uint64_t TiffImageWidth = 256, TiffImageLength = 257;
+constexpr uint64_t TiffNewSubfileType = 254, TiffSubfileType = 255, TiffImageWidth = 256, TiffImageLength = 257;
+/// The flag of a new subfile type, and the old type's value, that mark a reduced-resolution copy of a page.
+constexpr uint64_t TiffReducedImageFlag = 1, TiffOldReducedImage = 2;
 constexpr uint64_t TiffShort = 3, TiffLong = 4, TiffLong8 = 16;
 
 /// The image libraries print their own complaints, where the user should get one clear line from us.
@@ -243,6 +245,7 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     };
     const bool isBig = number(2, 2) == 43;
     const int offsetSize = isBig ? 8 : 4, countSize = isBig ? 8 : 2, entrySize = isBig ? 20 : 12;
+    // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
         const std::optional<uint64_t> type = number(entry + 2, 2);
         const int valueSize = type == TiffShort ? 2 : type == TiffLong ? 4 : type == TiffLong8 ? 8 : 0;
@@ -272,6 +275,10 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
                 page.width = dimension(entry);
             else if (*tag == TiffImageLength && heights++ == 0)
                 page.height = dimension(entry);
+            else if (*tag == TiffNewSubfileType)
+                page.isReduced = page.isReduced || (dimension(entry) & TiffReducedImageFlag) != 0;
+            else if (*tag == TiffSubfileType)
+                page.isReduced = page.isReduced || dimension(entry) == TiffOldReducedImage;
         }
         if (widths > 1 || heights > 1)
             page.width = page.height = 0;
@@ -289,6 +296,9 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     ReadBytes(path);
     if (isTiff)
         tiffPages = ListTiffPages(bytes);
+    // A thumbnail or other reduced copy is no page of its own, unless the file holds nothing else.
+    if (std::ranges::any_of(tiffPages, [](const CTiffPage& page) { return !page.isReduced; }))
+        std::erase_if(tiffPages, [](const CTiffPage& page) { return page.isReduced; });
     // Where no directory could be found, the one page there is to read is refused as damaged.
     if (isTiff && tiffPages.empty())
         tiffPages.emplace_back();
