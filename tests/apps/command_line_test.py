@@ -184,6 +184,28 @@ class CommandLineTest(unittest.TestCase):
         (self.folder / "thumbnail.tif").write_bytes(self.tiff([(image, {254: 1})]))
         self.assertEqual(run(self.folder / "thumbnail.tif").stdout, self.text)
 
+    def test_tiffs_in_tiles_or_planes_are_read_and_samples_beyond_the_readers_named(self):
+        image = Image.open(self.page)
+        image.convert("RGB").save(self.folder / "colour.tif")
+        image.convert("1").save(self.folder / "bilevel.tif", compression="group4")
+        layouts = {"tiled.tif": ["-t", "colour.tif"], "tiled-group-4.tif": ["-t", "-c", "g4", "bilevel.tif"],
+                   "planes.tif": ["-p", "separate", "colour.tif"], "tiled-planes.tif": ["-t", "-p", "separate", "colour.tif"]}
+        for name, arguments in layouts.items():
+            with self.subTest(name):
+                subprocess.run(["tiffcp", *arguments, name], cwd=self.folder, check=True)
+                result = run(self.folder / name)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+        image.convert("F").save(self.folder / "floating.tif")
+        image.convert("I").save(self.folder / "signed.tif")
+        # Unsigned samples of 32 bits, which the image library does not write.
+        (self.folder / "wide.tif").write_bytes(self.tiff([(image.convert("I"), {258: 32})]))
+        for name, named in [("floating.tif", "floating-point samples"), ("signed.tif", "signed samples"),
+                            ("wide.tif", "samples of 32 bits")]:
+            with self.subTest(name):
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* has {named}, which are not supported.*\n\Z")
+
     def test_closed_standard_streams_hold_their_places(self):
         # Once the program waits for its input, it has opened all that it reads before a page.
         for closed in [(1,), (2,), (1, 2)]:

@@ -25,6 +25,7 @@
 #include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Rounding.h"
 #include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Text.h"
 
@@ -228,6 +229,96 @@ private:
     }
 };
 
+/// A TIFF held in memory, opened at its first directory for libtiff itself.
+class CTiffInMemory {
+public:
+    explicit CTiffInMemory(std::span<const uint8_t> bytes)
+        : bytes(bytes), tiff(TIFFClientOpen("memory", "r", this, Read, Write, Seek, Close, Size, Map, Unmap)) {}
+    CTiffInMemory(const CTiffInMemory&) = delete;
+    ~CTiffInMemory() {
+        if (tiff)
+            TIFFClose(tiff);
+    }
+
+    TIFF* Get() const { return tiff; }
+
+private:
+    std::span<const uint8_t> bytes;
+    uint64_t at = 0;
+    TIFF* tiff;
+
+    static CTiffInMemory& Of(thandle_t handle) { return *static_cast<CTiffInMemory*>(handle); }
+    static tmsize_t Read(thandle_t handle, void* buffer, tmsize_t size) {
+        CTiffInMemory& file = Of(handle);
+        const uint64_t start = std::min<uint64_t>(file.at, file.bytes.size());
+        const uint64_t count = std::min<uint64_t>(std::max<tmsize_t>(size, 0), file.bytes.size() - start);
+        std::copy_n(file.bytes.begin() + static_cast<ptrdiff_t>(start), count, static_cast<uint8_t*>(buffer));
+        file.at = start + count;
+        return static_cast<tmsize_t>(count);
+    }
+    static tmsize_t Write(thandle_t, void*, tmsize_t) { return -1; }
+    static toff_t Seek(thandle_t handle, toff_t offset, int whence) {
+        CTiffInMemory& file = Of(handle);
+        const uint64_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.bytes.size() : 0;
+        file.at = base + offset;
+        return file.at;
+    }
+    static int Close(thandle_t) { return 0; }
+    static toff_t Size(thandle_t handle) { return Of(handle).bytes.size(); }
+    static int Map(thandle_t handle, void** base, toff_t* size) {
+        *base = const_cast<uint8_t*>(Of(handle).bytes.data());
+        *size = Of(handle).bytes.size();
+        return 1;
+    }
+    static void Unmap(thandle_t, void*, toff_t) {}
+};
+
+/// What of a TIFF page its reader cannot take, or nothing.
+std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& bits) {
+    uint16_t format = SAMPLEFORMAT_UINT, bitsPerSample = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    if (format == SAMPLEFORMAT_IEEEFP || format == SAMPLEFORMAT_COMPLEXIEEEFP)
+        return "ERR_IMAGE_FLOAT_SAMPLES";
+    if (format == SAMPLEFORMAT_INT || format == SAMPLEFORMAT_COMPLEXINT)
+        return "ERR_IMAGE_SIGNED_SAMPLES";
+    bits = std::to_string(bitsPerSample);
+    if (bitsPerSample > 16)
+        return "ERR_IMAGE_WIDE_SAMPLES";
+    return std::nullopt;
+}
+
+/// Leptonica reads only pages stored in strips with their samples interleaved; libtiff's own reader of whole pages
+/// takes tiles and planes too, and gives their pixels as colour, upright.
+Pix* ReadTiffThroughLibrary(TIFF* tiff) {
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), 32);
+    if (!pix)
+        return nullptr;
+    auto* const pixels = reinterpret_cast<uint32_t*>(pixGetData(pix));
+    if (!TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 0)) {
+        pixDestroy(&pix);
+        return nullptr;
+    }
+    const size_t count = size_t{width} * height;
+    for (size_t i = 0; i < count; i++) {
+        const uint32_t abgr = pixels[i];
+        pixels[i] = TIFFGetR(abgr) << L_RED_SHIFT | TIFFGetG(abgr) << L_GREEN_SHIFT | TIFFGetB(abgr) << L_BLUE_SHIFT;
+    }
+    float xResolution = 0, yResolution = 0;
+    uint16_t unit = RESUNIT_INCH;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &xResolution) &&
+        TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &yResolution)) {
+        const double perInch = unit == RESUNIT_CENTIMETER ? 2.54 : 1;
+        pixSetResolution(pix, Cvx::SaturateToInt(xResolution * perInch + 0.5),
+                         Cvx::SaturateToInt(yResolution * perInch + 0.5));
+    }
+    return pix;
+}
+
 }  // namespace
 
 /// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
@@ -370,7 +461,7 @@ Pix* CImageFile::Decode(int page) {
     if (isTiff) {
         StartTiffAt(bytes, tiffPages[page].offset);
         const CTiffDamageWatch watch;
-        Pix* pix = pixReadMemTiff(bytes.data(), bytes.size(), 0);
+        Pix* pix = ReadTiffPage();
         if (watch.IsDamaged())
             pixDestroy(&pix);
         return pix;
@@ -385,6 +476,24 @@ Pix* CImageFile::Decode(int page) {
     if (header)
         RewritePnmHeader(bytes, *header);
     return pixReadMemPnm(bytes.data(), bytes.size());
+}
+
+Pix* CImageFile::ReadTiffPage() const {
+    const CTiffInMemory tiff(bytes);
+    if (!tiff.Get())
+        return nullptr;
+    std::string bits;
+    if (const std::optional<std::string_view> unsupported = UnsupportedTiffSamples(tiff.Get(), bits))
+        Refuse(*unsupported, bits);
+    uint16_t planes = PLANARCONFIG_CONTIG, samples = 1;
+    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_PLANARCONFIG, &planes);
+    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    if (TIFFIsTiled(tiff.Get()) || (planes == PLANARCONFIG_SEPARATE && samples > 1)) {
+        if (char reason[1024] = {}; !TIFFRGBAImageOK(tiff.Get(), reason))
+            Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", reason);
+        return ReadTiffThroughLibrary(tiff.Get());
+    }
+    return pixReadMemTiff(bytes.data(), bytes.size(), 0);
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {

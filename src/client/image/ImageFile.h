@@ -52,6 +52,8 @@ private:
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
     Pix* Decode(int page);
+    /// The page whose directory comes first.
+    Pix* ReadTiffPage() const;
 };
 
 }  // namespace Draveth::Client
