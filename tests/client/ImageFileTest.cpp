@@ -44,13 +44,14 @@ TEST_F(ImageFileTest, ReadsEveryNetpbmHeaderAndPlainRaster) {
     using namespace std::string_literals;
     const std::vector<std::string> bits = {"X..X", ".XX."};
     for (const std::string& content : {"P1\n4 2\n1001\n0110\n"s, "P1 4 2 1 0 0 1 0 1 1 0"s, "P1\n4#c\n2\n10010110"s,
-                                       "P4\n4\n#c\n2\n\x90\x60"s, "P4 #c\n#d\n 4 2\n\x90\x60"s}) {
+                                       "P4\n4\n#c\n2\n\x90\x60"s, "P4 #c\n#d\n 4 2\n\x90\x60"s, "P44 2#c\n\x90\x60"s}) {
         SCOPED_TRACE(content);
         EXPECT_EQ(Rows(ReadOnly(content)), bits);
     }
     // The first pixels may be bytes that look like blanks or a comment's start.
     for (const std::string& content :
          {"P5\n4 2\n#c\n255\n\x0a\x20#\x30\x40\x50\x60\x70"s, "P5 4#c\n2 255 \x0a\x20#\x30\x40\x50\x60\x70"s,
+          "P5\n4 2\n255#c\n\x0a\x20#\x30\x40\x50\x60\x70"s, "P54 2 255\n\x0a\x20#\x30\x40\x50\x60\x70"s,
           "P2\n4 2\n#c\n255\n10 32 35 48\n64 80 96 112\n"s}) {
         SCOPED_TRACE(content);
         const CPicture grey = ReadOnly(content);

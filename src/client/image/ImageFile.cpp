@@ -22,7 +22,6 @@
 #include <span>
 
 #include "client/command/StandardStreams.h"
-#include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Rounding.h"
@@ -125,6 +124,11 @@ std::optional<CPnmHeader> ReadPnmHeader(std::span<const uint8_t> bytes) {
     const std::optional<int> width = ReadPnmNumber(bytes, at);
     const std::optional<int> height = width ? ReadPnmNumber(bytes, at) : std::nullopt;
     const std::optional<int> maxValue = !height ? std::nullopt : header.IsBilevel() ? 1 : ReadPnmNumber(bytes, at);
+    // A comment may end the header too: the line end that closes it is then the whitespace byte.
+    if (at < bytes.size() && bytes[at] == '#')
+        at = std::find_if(bytes.begin() + static_cast<ptrdiff_t>(at), bytes.end(),
+                          [](uint8_t c) { return c == '\n' || c == '\r'; }) -
+             bytes.begin();
     if (!maxValue || *width < 1 || *height < 1 || *maxValue < 1 || *maxValue > UINT16_MAX || at == bytes.size() ||
         !IsPnmSpace(bytes[at]))
         return std::nullopt;
@@ -178,13 +182,18 @@ Pix* ReadPlainPbm(std::span<const uint8_t> bytes, const CPnmHeader& header) {
 }
 
 /// Leptonica takes a comment only on the line after the kind, so the header is written again in the form it reads:
-/// over the old one, which is never shorter, the width padded with noughts to fill it.
+/// over the old one, the width padded with noughts to fill it. The old one is shorter only where no blank parts the
+/// kind from the width, which Netpbm allows; room is then made for the blank.
 void RewritePnmHeader(std::vector<uint8_t>& bytes, const CPnmHeader& header) {
     const std::string rest = Cvx::Format(" %d\n%d\n", header.height, header.maxValue);
     std::string width = std::to_string(header.width);
     const size_t fixed = 3 + rest.size();
-    CVX_ASSERT(header.rasterStart >= fixed + width.size());
-    width.insert(0, header.rasterStart - fixed - width.size(), '0');
+    size_t rasterStart = header.rasterStart;
+    if (rasterStart < fixed + width.size()) {
+        bytes.insert(bytes.begin(), fixed + width.size() - rasterStart, ' ');
+        rasterStart = fixed + width.size();
+    }
+    width.insert(0, rasterStart - fixed - width.size(), '0');
     const std::string rewritten = Cvx::Format("P%c\n", header.kind) + width + rest;
     std::copy(rewritten.begin(), rewritten.end(), bytes.begin());
 }
