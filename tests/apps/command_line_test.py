@@ -195,6 +195,17 @@ class CommandLineTest(unittest.TestCase):
                 subprocess.run(["tiffcp", *arguments, name], cwd=self.folder, check=True)
                 result = run(self.folder / name)
                 self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+        # Pages stored turned or mirrored, with the orientation that shows them upright, in strips and in tiles.
+        turns = {3: Image.Transpose.ROTATE_180, 5: Image.Transpose.TRANSPOSE, 6: Image.Transpose.ROTATE_90,
+                 7: Image.Transpose.TRANSVERSE, 8: Image.Transpose.ROTATE_270}
+        for orientation, turn in turns.items():
+            stored = f"turned-{orientation}.tif"
+            (self.folder / stored).write_bytes(self.tiff([(image.convert("1").transpose(turn), {274: orientation})]))
+            subprocess.run(["tiffcp", "-t", stored, "tiled-" + stored], cwd=self.folder, check=True)
+            for name in [stored, "tiled-" + stored]:
+                with self.subTest(name):
+                    result = run(self.folder / name)
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
         image.convert("F").save(self.folder / "floating.tif")
         image.convert("I").save(self.folder / "signed.tif")
         # Unsigned samples of 32 bits, which the image library does not write.

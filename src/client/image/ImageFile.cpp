@@ -297,6 +297,35 @@ std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& 
     return std::nullopt;
 }
 
+/// The page as it is shown, from its rows as stored: where the first row and the first column lie, by the TIFF's
+/// orientation. Takes `pix`.
+Pix* TurnAsShown(Pix* pix, uint16_t orientation) {
+    const auto replace = [&](Pix* turned) {
+        pixDestroy(&pix);
+        return turned;
+    };
+    switch (orientation) {
+        case ORIENTATION_TOPRIGHT:
+            return pixFlipLR(pix, pix);
+        case ORIENTATION_BOTRIGHT:
+            return pixRotate180(pix, pix);
+        case ORIENTATION_BOTLEFT:
+            return pixFlipTB(pix, pix);
+        case ORIENTATION_LEFTTOP:
+            pix = replace(pixRotate90(pix, 1));
+            return pix ? pixFlipLR(pix, pix) : nullptr;
+        case ORIENTATION_RIGHTTOP:
+            return replace(pixRotate90(pix, 1));
+        case ORIENTATION_RIGHTBOT:
+            pix = replace(pixRotate90(pix, -1));
+            return pix ? pixFlipLR(pix, pix) : nullptr;
+        case ORIENTATION_LEFTBOT:
+            return replace(pixRotate90(pix, -1));
+        default:
+            return pix;
+    }
+}
+
 /// Leptonica reads only pages stored in strips with their samples interleaved; libtiff's own reader of whole pages
 /// takes tiles and planes too, and gives their pixels as colour, upright.
 Pix* ReadTiffThroughLibrary(TIFF* tiff) {
@@ -306,6 +335,11 @@ Pix* ReadTiffThroughLibrary(TIFF* tiff) {
     Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), 32);
     if (!pix)
         return nullptr;
+    // The library's reader turns a page over but does not turn it a quarter, so the rows are taken as stored and the
+    // page is turned here, as the strips are.
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     auto* const pixels = reinterpret_cast<uint32_t*>(pixGetData(pix));
     if (!TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 0)) {
         pixDestroy(&pix);
@@ -325,7 +359,7 @@ Pix* ReadTiffThroughLibrary(TIFF* tiff) {
         pixSetResolution(pix, Cvx::SaturateToInt(xResolution * perInch + 0.5),
                          Cvx::SaturateToInt(yResolution * perInch + 0.5));
     }
-    return pix;
+    return TurnAsShown(pix, orientation);
 }
 
 }  // namespace
