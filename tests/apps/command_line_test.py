@@ -153,6 +153,70 @@ class CommandLineTest(unittest.TestCase):
             file += bytes(8)
         return bytes(file), pointers[1]
 
+    @staticmethod
+    def tiff(pages):
+        """An uncompressed TIFF of bilevel images, each with tags of its own beside the ones it needs."""
+        file = bytearray(b"II*\x00" + bytes(4))
+        pointer = 4
+        for image, extra in pages:
+            pixels = image.tobytes()
+            strip = len(file)
+            file += pixels + bytes(len(file) % 2)
+            struct.pack_into("<I", file, pointer, len(file))
+            tags = {256: image.width, 257: image.height, 258: 1, 259: 1, 262: 1, 273: strip, 277: 1,
+                    278: image.height, 279: len(pixels), **extra}
+            file += struct.pack("<H", len(tags))
+            for tag, value in sorted(tags.items()):
+                file += struct.pack("<HHII", tag, 4, 1, value)
+            pointer = len(file)
+            file += bytes(4)
+        return bytes(file)
+
+    def test_thumbnails_of_a_tiff_are_not_pages(self):
+        image = Image.open(self.page).convert("1")
+        thumbnail = image.resize((image.width // 4, image.height // 4))
+        # A new subfile type with its flag for a reduced image among others, and the old type's value for one.
+        (self.folder / "thumbnails.tif").write_bytes(self.tiff([(image, {}), (thumbnail, {254: 1 | 4}), (image, {254: 0}),
+                                                                (thumbnail, {255: 2})]))
+        result = run(self.folder / "thumbnails.tif")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "\f".join([self.text] * 2), ""))
+        # A file that holds nothing else has its thumbnail read.
+        (self.folder / "thumbnail.tif").write_bytes(self.tiff([(image, {254: 1})]))
+        self.assertEqual(run(self.folder / "thumbnail.tif").stdout, self.text)
+
+    def test_tiffs_in_tiles_or_planes_are_read_and_samples_beyond_the_readers_named(self):
+        image = Image.open(self.page)
+        image.convert("RGB").save(self.folder / "colour.tif")
+        image.convert("1").save(self.folder / "bilevel.tif", compression="group4")
+        layouts = {"tiled.tif": ["-t", "colour.tif"], "tiled-group-4.tif": ["-t", "-c", "g4", "bilevel.tif"],
+                   "planes.tif": ["-p", "separate", "colour.tif"], "tiled-planes.tif": ["-t", "-p", "separate", "colour.tif"]}
+        for name, arguments in layouts.items():
+            with self.subTest(name):
+                subprocess.run(["tiffcp", *arguments, name], cwd=self.folder, check=True)
+                result = run(self.folder / name)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+        # Pages stored turned or mirrored, with the orientation that shows them upright, in strips and in tiles.
+        turns = {3: Image.Transpose.ROTATE_180, 5: Image.Transpose.TRANSPOSE, 6: Image.Transpose.ROTATE_90,
+                 7: Image.Transpose.TRANSVERSE, 8: Image.Transpose.ROTATE_270}
+        for orientation, turn in turns.items():
+            stored = f"turned-{orientation}.tif"
+            (self.folder / stored).write_bytes(self.tiff([(image.convert("1").transpose(turn), {274: orientation})]))
+            subprocess.run(["tiffcp", "-t", stored, "tiled-" + stored], cwd=self.folder, check=True)
+            for name in [stored, "tiled-" + stored]:
+                with self.subTest(name):
+                    result = run(self.folder / name)
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+        image.convert("F").save(self.folder / "floating.tif")
+        image.convert("I").save(self.folder / "signed.tif")
+        # Unsigned samples of 32 bits, which the image library does not write.
+        (self.folder / "wide.tif").write_bytes(self.tiff([(image.convert("I"), {258: 32})]))
+        for name, named in [("floating.tif", "floating-point samples"), ("signed.tif", "signed samples"),
+                            ("wide.tif", "samples of 32 bits")]:
+            with self.subTest(name):
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* has {named}, which are not supported.*\n\Z")
+
     def test_closed_standard_streams_hold_their_places(self):
         # Once the program waits for its input, it has opened all that it reads before a page.
         for closed in [(1,), (2,), (1, 2)]:
@@ -237,13 +301,16 @@ class CommandLineTest(unittest.TestCase):
                 (["--set", "Draveth\\Control\\DisableSecondStag=1"], None, 2, "DisableSecondStag"),
                 (["--set", "Draveth\\Control\\DisableSecondStage=abc"], None, 2, "abc"),
                 (["--set", "Draveth\\Cache\\MaxCachePatternsCount=99999999999"], None, 2, "99999999999"),
+                *[(["--set", f"Draveth\\Structural\\NoStructSubstitutionPenaltyArcs={value}"], None, 2, f'"{value}"')
+                  for value in ["3-1", "-1", "1;2", "4294967296"]],
                 ([], {"DRAVETH_DATA": str(self.folder)}, 1, self.folder.name)]:
             with self.subTest(named):
                 result = run(*arguments, self.page, env=environment)
                 self.assertEqual((result.returncode, result.stdout), (status, ""))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{named}.*\n\Z")
         # Names and values are read as the engine reads them.
-        for setting in "draveth\\control\\disablesecondstage=Yes", "Draveth\\Cache\\MaxCachePatternsCount=0x20":
+        for setting in ("draveth\\control\\disablesecondstage=Yes", "Draveth\\Cache\\MaxCachePatternsCount=0x20",
+                        "Draveth\\Structural\\NoStructSubstitutionPenaltyArcs=3, 7-9"):
             with self.subTest(setting):
                 self.assertEqual(run("--set", setting, self.page).returncode, 0)
 

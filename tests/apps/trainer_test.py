@@ -1,4 +1,5 @@
-"""Runs the draveth-train program, given as the first argument, on a display, as a user would."""
+"""Runs the draveth-train program, given as the first argument, on a display, as a user would, and the maintainers'
+tools beside it."""
 import os
 import subprocess
 import sys
@@ -55,6 +56,50 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, rf'draveth-train: .*"{self.patterns}" is in use by another trainer')
         self.assertEqual(result.stderr.count("is in use"), 1, result.stderr)
+
+
+    def run_trainer(self, *arguments, before=()):
+        return subprocess.run([*before, PROGRAM, *map(str, arguments)], capture_output=True, text=True, timeout=60)
+
+    def test_a_patterns_file_that_cannot_be_opened_is_named_with_the_reason(self):
+        loop, long = self.folder / "loop", self.folder / ("n" * 300)
+        loop.symlink_to("loop")
+        for arguments, reason in [([loop, self.page], "Too many levels of symbolic links"),
+                                  ([loop, "--edit"], "Too many levels of symbolic links"),
+                                  ([long, self.page], "File name too long")]:
+            with self.subTest(arguments[1:], reason=reason):
+                result = self.run_trainer("--user-patterns", *arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, rf'\Adraveth-train: Cannot \w+ "{arguments[0]}": {reason}\.\n\Z')
+
+    def test_a_patterns_file_that_cannot_be_made_is_named_with_the_reason(self):
+        sealed = self.folder / "sealed"
+        sealed.mkdir()
+        if os.geteuid() == 0:
+            # A folder's mode does not stop root, but a file system mounted read-only does.
+            if subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+                self.skipTest("no mount namespace to make a read-only file system in")
+            before = ["unshare", "--mount", "sh", "-c", 'mount -t tmpfs -o ro tmpfs "$0" && exec "$@"', sealed]
+            reason = "Read-only file system"
+        else:
+            sealed.chmod(0o555)
+            self.addCleanup(sealed.chmod, 0o755)
+            before, reason = [], "Permission denied"
+        result = self.run_trainer("--user-patterns", sealed / "patterns", self.page, before=before)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf'draveth-train: Cannot create "{sealed / "patterns"}": {reason}\.\n\Z')
+
+    def test_the_tools_name_a_folder_they_cannot_make_and_give_2_for_a_usage_error(self):
+        tools = Path(PROGRAM).parent
+        loop = self.folder / "loop"
+        loop.symlink_to("loop")
+        made = subprocess.run([tools / "draveth-patterns", "--manifest", Path(__file__).parents[2] / "data/training",
+                               "-o", loop], capture_output=True, text=True, timeout=60)
+        self.assertEqual(made.returncode, 1)
+        self.assertRegex(made.stderr, rf'\Adraveth-patterns: Cannot create the folder "{loop}": Too many levels')
+        for tool in "draveth-patterns", "draveth-words":
+            with self.subTest(tool):
+                self.assertEqual(subprocess.run([tools / tool, "--no-such-option"], capture_output=True).returncode, 2)
 
 
 unittest.main()

@@ -31,8 +31,10 @@ TEST(KnownSettings, AreTheSettingsThatTheSourcesDefine) {
             defined.emplace(std::regex_replace((*found)[2].str(), std::regex(R"(\\\\)"), "\\"), (*found)[3], kind);
         }
     }
+    // Piece serials are text that the command line reads further.
     for (const Client::CKnownSetting& setting : Client::KnownSettings())
-        listed.emplace(setting.section, setting.key, setting.kind);
+        listed.emplace(setting.section, setting.key,
+                       setting.kind == SettingKind::PieceSerials ? SettingKind::Text : setting.kind);
     EXPECT_GT(defined.size(), 50u);
     EXPECT_EQ(listed, defined);
 }

@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     app.add_option("--list", lists, "A text file of words")->check(CLI::ExistingFile);
     app.add_option("--scowl", scowl, "The folder of SCOWL's lists")->check(CLI::ExistingDirectory);
     app.add_option("--hunspell", hunspell, "A .dic file, with its .aff file beside it")->check(CLI::ExistingFile);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help ends well; any other complaint is a usage error.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     try {
         CWordCollector words(Tongara::GetLanguageId(language));

@@ -7,6 +7,7 @@
 #include "classify/patterns/PatternsManager.h"
 #include "classify/structural/patterns/StructCodeFile.h"
 #include "classify/structural/patterns/StructDiffFile.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
@@ -57,7 +58,10 @@ CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, const std::str
       confusions(manifest + "/confusions.txt"),
       log(log),
       report(report) {
-    std::filesystem::create_directories(this->folder);
+    std::error_code error;
+    std::filesystem::create_directories(this->folder, error);
+    if (error)
+        Cvx::GenCheck(Cvx::ERR_FILE, this->folder, "create the folder", error.message());
 }
 
 void CTrainer::Train(const CFontType& type) const {

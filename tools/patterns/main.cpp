@@ -29,7 +29,12 @@ int main(int argc, char** argv) {
     app.add_flag("--list-forms", listForms, "Show which form of a, g, u, l and others each font has, and stop");
     app.add_flag("--rules", onlyRules, "Bind the structural rules only, on the classifiers' files in the output");
     app.add_flag("--unbound", unbind, "Write rule files that bind nothing, to measure what the bindings earn");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help ends well; any other complaint is a usage error.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     try {
         const CSampleMaker maker(CManifest::Read(manifest), effort);

@@ -7,6 +7,7 @@
 #include "client/objects/TextLanguage.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
+#include "platform/corvix/NumberRanges.h"
 #include "platform/corvix/Settings.h"
 #include "platform/corvix/Text.h"
 
@@ -53,9 +54,14 @@ void ApplySetting(const std::string& text) {
         throw CLI::ValidationError("--set", name + " is not a setting");
     // Read as the engine reads it: a value that does not parse gives each reader its own default.
     const Cvx::CSetup<int> withNought{known->section, known->key, 0}, withOne{known->section, known->key, 1};
-    if (known->kind != SettingKind::Text && withNought.Get() != withOne.Get())
+    const std::string value = text.substr(equals + 1);
+    const bool isNumeric = known->kind == SettingKind::Flag || known->kind == SettingKind::Number;
+    if (isNumeric && withNought.Get() != withOne.Get())
+        throw CLI::ValidationError("--set", "\"" + value + "\" is not a number or a yes or no, as " + name + " needs");
+    if (known->kind == SettingKind::PieceSerials && !Cvx::ParseNumberRanges(value))
         throw CLI::ValidationError(
-            "--set", "\"" + text.substr(equals + 1) + "\" is not a number or a yes or no, as " + name + " needs");
+            "--set",
+            "\"" + value + "\" is not a list of serial numbers and ranges such as \"3, 7-9\", as " + name + " needs");
 }
 
 std::string CheckLanguage(const std::string& name) {

@@ -39,7 +39,7 @@ constexpr CKnownSetting Settings[] = {
     {"Draveth\\Omnifont", "UseRasterGeometry", SettingKind::Flag},
     {"Draveth\\Omnifont", "UseRasterSubstitutions", SettingKind::Flag},
     {"Draveth\\Raster", "RasterUseCompiledCode", SettingKind::Flag},
-    {"Draveth\\Structural", "NoStructSubstitutionPenaltyArcs", SettingKind::Text},
+    {"Draveth\\Structural", "NoStructSubstitutionPenaltyArcs", SettingKind::PieceSerials},
     {"Draveth\\Structural", "UseEquivalentSticks", SettingKind::Flag},
     {"Draveth\\Structural", "UseStructApprovalBonus2", SettingKind::Flag},
     {"Draveth\\Structural", "UseStructApprovedSubstitutionBonus", SettingKind::Flag},

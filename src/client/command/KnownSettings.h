@@ -5,8 +5,9 @@
 
 namespace Draveth::Client {
 
-/// How a setting's value is read: flags and numbers as whole numbers or as "true", "yes", "on" and their opposites.
-enum class SettingKind { Flag, Number, Text };
+/// How a setting's value is read: flags and numbers as whole numbers or as "true", "yes", "on" and their opposites;
+/// piece serials as numbers and ranges parted by commas.
+enum class SettingKind { Flag, Number, Text, PieceSerials };
 
 struct CKnownSetting {
     std::string_view section;

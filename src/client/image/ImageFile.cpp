@@ -24,7 +24,9 @@
 #include "client/command/StandardStreams.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Rounding.h"
 #include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Client {
 
@@ -37,7 +39,9 @@ constexpr int LeastBelievedResolution = 100;
 constexpr int MostBelievedResolution = 4800;
 constexpr size_t SignatureSize = 12;
 
-constexpr uint64_t TiffImageWidth = 256, TiffImageLength = 257;
+constexpr uint64_t TiffNewSubfileType = 254, TiffSubfileType = 255, TiffImageWidth = 256, TiffImageLength = 257;
+/// The flag of a new subfile type, and the old type's value, that mark a reduced-resolution copy of a page.
+constexpr uint64_t TiffReducedImageFlag = 1, TiffOldReducedImage = 2;
 constexpr uint64_t TiffShort = 3, TiffLong = 4, TiffLong8 = 16;
 
 /// The image libraries print their own complaints, where the user should get one clear line from us.
@@ -94,27 +98,104 @@ std::optional<int> ReadPnmNumber(std::span<const uint8_t> bytes, size_t& at) {
     return static_cast<int>(value);
 }
 
-/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
-/// their byte happens to be whitespace too; so the header is read here. Exactly one whitespace byte ends it, and the
-/// rows must all be there: a file that was cut short is damaged, not a shorter page.
-Pix* ReadPbm(std::span<const uint8_t> bytes) {
+/// The fields of a Netpbm header of the kinds P1 to P6, where Netpbm lets a comment stand wherever blanks may.
+struct CPnmHeader {
+    char kind = 0;
+    int width = 0;
+    int height = 0;
+    int maxValue = 1;
+    /// Where the pixels begin.
+    size_t rasterStart = 0;
+
+    bool IsBilevel() const { return kind == '1' || kind == '4'; }
+};
+
+bool IsPnmSpace(uint8_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+/// Nothing for a PAM, whose header is of another form, or for a header that is damaged. Exactly one whitespace byte
+/// ends the header, so that pixels that happen to look like blanks are not taken for more of it.
+std::optional<CPnmHeader> ReadPnmHeader(std::span<const uint8_t> bytes) {
+    CPnmHeader header{.kind = static_cast<char>(bytes.size() > 1 ? bytes[1] : 0)};
+    if (bytes.size() < 2 || bytes[0] != 'P' || header.kind < '1' || header.kind > '6')
+        return std::nullopt;
     size_t at = 2;
     const std::optional<int> width = ReadPnmNumber(bytes, at);
     const std::optional<int> height = width ? ReadPnmNumber(bytes, at) : std::nullopt;
-    if (!height || *width < 1 || *height < 1 || at == bytes.size() || !std::isspace(bytes[at]))
+    const std::optional<int> maxValue = !height ? std::nullopt : header.IsBilevel() ? 1 : ReadPnmNumber(bytes, at);
+    // A comment may end the header too: the line end that closes it is then the whitespace byte.
+    if (at < bytes.size() && bytes[at] == '#')
+        at = std::find_if(bytes.begin() + static_cast<ptrdiff_t>(at), bytes.end(),
+                          [](uint8_t c) { return c == '\n' || c == '\r'; }) -
+             bytes.begin();
+    if (!maxValue || *width < 1 || *height < 1 || *maxValue < 1 || *maxValue > UINT16_MAX || at == bytes.size() ||
+        !IsPnmSpace(bytes[at]))
+        return std::nullopt;
+    header.width = *width;
+    header.height = *height;
+    header.maxValue = *maxValue;
+    header.rasterStart = at + 1;
+    return header;
+}
+
+/// Leptonica reads the whitespace that ends a PBM header with scanf, which goes on to swallow the first pixels when
+/// their byte happens to be whitespace too; so the raw bits are read here. The rows must all be there: a file that
+/// was cut short is damaged, not a shorter page.
+Pix* ReadRawPbm(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    const size_t rowBytes = (static_cast<size_t>(header.width) + 7) / 8;
+    const std::span<const uint8_t> rows = bytes.subspan(header.rasterStart);
+    if (rows.size() / rowBytes < static_cast<size_t>(header.height))
         return nullptr;
-    const size_t rowBytes = (static_cast<size_t>(*width) + 7) / 8;
-    const std::span<const uint8_t> rows = bytes.subspan(at + 1);
-    Pix* const pix = rows.size() / rowBytes >= static_cast<size_t>(*height) ? pixCreate(*width, *height, 1) : nullptr;
+    Pix* const pix = pixCreate(header.width, header.height, 1);
     if (!pix)
         return nullptr;
-    for (int y = 0; y < *height; y++) {
+    for (int y = 0; y < header.height; y++) {
         l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
         for (size_t x = 0; x < rowBytes; x++)
             SET_DATA_BYTE(line, x, rows[y * rowBytes + x]);
     }
     pixSetPadBits(pix, 0);
     return pix;
+}
+
+/// A plain PBM's pixels are the digits 0 and 1, which need no blanks between them; Leptonica reads each as a number
+/// of its own, and so takes "1001" for one pixel.
+Pix* ReadPlainPbm(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    Pix* pix = pixCreate(header.width, header.height, 1);
+    if (!pix)
+        return nullptr;
+    size_t at = header.rasterStart;
+    for (int y = 0; y < header.height; y++) {
+        for (int x = 0; x < header.width; x++, at++) {
+            while (at < bytes.size() && IsPnmSpace(bytes[at]))
+                at++;
+            if (at == bytes.size() || (bytes[at] != '0' && bytes[at] != '1')) {
+                pixDestroy(&pix);
+                return nullptr;
+            }
+            if (bytes[at] == '1')
+                pixSetPixel(pix, x, y, 1);
+        }
+    }
+    return pix;
+}
+
+/// Leptonica takes a comment only on the line after the kind, so the header is written again in the form it reads:
+/// over the old one, the width padded with noughts to fill it. The old one is shorter only where no blank parts the
+/// kind from the width, which Netpbm allows; room is then made for the blank.
+void RewritePnmHeader(std::vector<uint8_t>& bytes, const CPnmHeader& header) {
+    const std::string rest = Cvx::Format(" %d\n%d\n", header.height, header.maxValue);
+    std::string width = std::to_string(header.width);
+    const size_t fixed = 3 + rest.size();
+    size_t rasterStart = header.rasterStart;
+    if (rasterStart < fixed + width.size()) {
+        bytes.insert(bytes.begin(), fixed + width.size() - rasterStart, ' ');
+        rasterStart = fixed + width.size();
+    }
+    width.insert(0, rasterStart - fixed - width.size(), '0');
+    const std::string rewritten = Cvx::Format("P%c\n", header.kind) + width + rest;
+    std::copy(rewritten.begin(), rewritten.end(), bytes.begin());
 }
 
 /// Makes the directory at `offset` the TIFF's first. Leptonica finds a page by following the chain of directories from
@@ -157,6 +238,130 @@ private:
     }
 };
 
+/// A TIFF held in memory, opened at its first directory for libtiff itself.
+class CTiffInMemory {
+public:
+    explicit CTiffInMemory(std::span<const uint8_t> bytes)
+        : bytes(bytes), tiff(TIFFClientOpen("memory", "r", this, Read, Write, Seek, Close, Size, Map, Unmap)) {}
+    CTiffInMemory(const CTiffInMemory&) = delete;
+    ~CTiffInMemory() {
+        if (tiff)
+            TIFFClose(tiff);
+    }
+
+    TIFF* Get() const { return tiff; }
+
+private:
+    std::span<const uint8_t> bytes;
+    uint64_t at = 0;
+    TIFF* tiff;
+
+    static CTiffInMemory& Of(thandle_t handle) { return *static_cast<CTiffInMemory*>(handle); }
+    static tmsize_t Read(thandle_t handle, void* buffer, tmsize_t size) {
+        CTiffInMemory& file = Of(handle);
+        const uint64_t start = std::min<uint64_t>(file.at, file.bytes.size());
+        const uint64_t count = std::min<uint64_t>(std::max<tmsize_t>(size, 0), file.bytes.size() - start);
+        std::copy_n(file.bytes.begin() + static_cast<ptrdiff_t>(start), count, static_cast<uint8_t*>(buffer));
+        file.at = start + count;
+        return static_cast<tmsize_t>(count);
+    }
+    static tmsize_t Write(thandle_t, void*, tmsize_t) { return -1; }
+    static toff_t Seek(thandle_t handle, toff_t offset, int whence) {
+        CTiffInMemory& file = Of(handle);
+        const uint64_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.bytes.size() : 0;
+        file.at = base + offset;
+        return file.at;
+    }
+    static int Close(thandle_t) { return 0; }
+    static toff_t Size(thandle_t handle) { return Of(handle).bytes.size(); }
+    static int Map(thandle_t handle, void** base, toff_t* size) {
+        *base = const_cast<uint8_t*>(Of(handle).bytes.data());
+        *size = Of(handle).bytes.size();
+        return 1;
+    }
+    static void Unmap(thandle_t, void*, toff_t) {}
+};
+
+/// What of a TIFF page its reader cannot take, or nothing.
+std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& bits) {
+    uint16_t format = SAMPLEFORMAT_UINT, bitsPerSample = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    if (format == SAMPLEFORMAT_IEEEFP || format == SAMPLEFORMAT_COMPLEXIEEEFP)
+        return "ERR_IMAGE_FLOAT_SAMPLES";
+    if (format == SAMPLEFORMAT_INT || format == SAMPLEFORMAT_COMPLEXINT)
+        return "ERR_IMAGE_SIGNED_SAMPLES";
+    bits = std::to_string(bitsPerSample);
+    if (bitsPerSample > 16)
+        return "ERR_IMAGE_WIDE_SAMPLES";
+    return std::nullopt;
+}
+
+/// The page as it is shown, from its rows as stored: where the first row and the first column lie, by the TIFF's
+/// orientation. Takes `pix`.
+Pix* TurnAsShown(Pix* pix, uint16_t orientation) {
+    const auto replace = [&](Pix* turned) {
+        pixDestroy(&pix);
+        return turned;
+    };
+    switch (orientation) {
+        case ORIENTATION_TOPRIGHT:
+            return pixFlipLR(pix, pix);
+        case ORIENTATION_BOTRIGHT:
+            return pixRotate180(pix, pix);
+        case ORIENTATION_BOTLEFT:
+            return pixFlipTB(pix, pix);
+        case ORIENTATION_LEFTTOP:
+            pix = replace(pixRotate90(pix, 1));
+            return pix ? pixFlipLR(pix, pix) : nullptr;
+        case ORIENTATION_RIGHTTOP:
+            return replace(pixRotate90(pix, 1));
+        case ORIENTATION_RIGHTBOT:
+            pix = replace(pixRotate90(pix, -1));
+            return pix ? pixFlipLR(pix, pix) : nullptr;
+        case ORIENTATION_LEFTBOT:
+            return replace(pixRotate90(pix, -1));
+        default:
+            return pix;
+    }
+}
+
+/// Leptonica reads only pages stored in strips with their samples interleaved; libtiff's own reader of whole pages
+/// takes tiles and planes too, and gives their pixels as colour, upright.
+Pix* ReadTiffThroughLibrary(TIFF* tiff) {
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), 32);
+    if (!pix)
+        return nullptr;
+    // The library's reader turns a page over but does not turn it a quarter, so the rows are taken as stored and the
+    // page is turned here, as the strips are.
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    auto* const pixels = reinterpret_cast<uint32_t*>(pixGetData(pix));
+    if (!TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 0)) {
+        pixDestroy(&pix);
+        return nullptr;
+    }
+    const size_t count = size_t{width} * height;
+    for (size_t i = 0; i < count; i++) {
+        const uint32_t abgr = pixels[i];
+        pixels[i] = TIFFGetR(abgr) << L_RED_SHIFT | TIFFGetG(abgr) << L_GREEN_SHIFT | TIFFGetB(abgr) << L_BLUE_SHIFT;
+    }
+    float xResolution = 0, yResolution = 0;
+    uint16_t unit = RESUNIT_INCH;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &xResolution) &&
+        TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &yResolution)) {
+        const double perInch = unit == RESUNIT_CENTIMETER ? 2.54 : 1;
+        pixSetResolution(pix, Cvx::SaturateToInt(xResolution * perInch + 0.5),
+                         Cvx::SaturateToInt(yResolution * perInch + 0.5));
+    }
+    return TurnAsShown(pix, orientation);
+}
+
 }  // namespace
 
 /// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
@@ -174,6 +379,7 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     };
     const bool isBig = number(2, 2) == 43;
     const int offsetSize = isBig ? 8 : 4, countSize = isBig ? 8 : 2, entrySize = isBig ? 20 : 12;
+    // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
         const std::optional<uint64_t> type = number(entry + 2, 2);
         const int valueSize = type == TiffShort ? 2 : type == TiffLong ? 4 : type == TiffLong8 ? 8 : 0;
@@ -203,6 +409,10 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
                 page.width = dimension(entry);
             else if (*tag == TiffImageLength && heights++ == 0)
                 page.height = dimension(entry);
+            else if (*tag == TiffNewSubfileType)
+                page.isReduced = page.isReduced || (dimension(entry) & TiffReducedImageFlag) != 0;
+            else if (*tag == TiffSubfileType)
+                page.isReduced = page.isReduced || dimension(entry) == TiffOldReducedImage;
         }
         if (widths > 1 || heights > 1)
             page.width = page.height = 0;
@@ -220,6 +430,9 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     ReadBytes(path);
     if (isTiff)
         tiffPages = ListTiffPages(bytes);
+    // A thumbnail or other reduced copy is no page of its own, unless the file holds nothing else.
+    if (std::ranges::any_of(tiffPages, [](const CTiffPage& page) { return !page.isReduced; }))
+        std::erase_if(tiffPages, [](const CTiffPage& page) { return page.isReduced; });
     // Where no directory could be found, the one page there is to read is refused as damaged.
     if (isTiff && tiffPages.empty())
         tiffPages.emplace_back();
@@ -270,6 +483,9 @@ void CImageFile::CheckSize(int page) const {
         width = tiffPages[page].width;
         height = tiffPages[page].height;
         failed = width < 1 || height < 1;
+    } else if (const std::optional<CPnmHeader> header = isPnm ? ReadPnmHeader(bytes) : std::nullopt) {
+        width = header->width;
+        height = header->height;
     } else if (isPnm) {
         // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
         failed = readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused);
@@ -288,14 +504,39 @@ Pix* CImageFile::Decode(int page) {
     if (isTiff) {
         StartTiffAt(bytes, tiffPages[page].offset);
         const CTiffDamageWatch watch;
-        Pix* pix = pixReadMemTiff(bytes.data(), bytes.size(), 0);
+        Pix* pix = ReadTiffPage();
         if (watch.IsDamaged())
             pixDestroy(&pix);
         return pix;
     }
     if (!isPnm)
         return pixReadMem(bytes.data(), bytes.size());
-    return bytes[1] == '4' ? ReadPbm(bytes) : pixReadMemPnm(bytes.data(), bytes.size());
+    const std::optional<CPnmHeader> header = ReadPnmHeader(bytes);
+    if (header && header->kind == '4')
+        return ReadRawPbm(bytes, *header);
+    if (header && header->kind == '1')
+        return ReadPlainPbm(bytes, *header);
+    if (header)
+        RewritePnmHeader(bytes, *header);
+    return pixReadMemPnm(bytes.data(), bytes.size());
+}
+
+Pix* CImageFile::ReadTiffPage() const {
+    const CTiffInMemory tiff(bytes);
+    if (!tiff.Get())
+        return nullptr;
+    std::string bits;
+    if (const std::optional<std::string_view> unsupported = UnsupportedTiffSamples(tiff.Get(), bits))
+        Refuse(*unsupported, bits);
+    uint16_t planes = PLANARCONFIG_CONTIG, samples = 1;
+    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_PLANARCONFIG, &planes);
+    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    if (TIFFIsTiled(tiff.Get()) || (planes == PLANARCONFIG_SEPARATE && samples > 1)) {
+        if (char reason[1024] = {}; !TIFFRGBAImageOK(tiff.Get(), reason))
+            Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", reason);
+        return ReadTiffThroughLibrary(tiff.Get());
+    }
+    return pixReadMemTiff(bytes.data(), bytes.size(), 0);
 }
 
 std::optional<CPageImage> CImageFile::NextPage() {

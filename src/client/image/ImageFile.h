@@ -33,6 +33,8 @@ private:
         uint64_t offset = 0;
         int width = 0;
         int height = 0;
+        /// A smaller copy of another page, such as a thumbnail.
+        bool isReduced = false;
     };
 
     std::string name;
@@ -50,6 +52,8 @@ private:
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
     Pix* Decode(int page);
+    /// The page whose directory comes first.
+    Pix* ReadTiffPage() const;
 };
 
 }  // namespace Draveth::Client

@@ -1,13 +1,15 @@
 #include "context/compare/StructSubstitutions.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <vector>
 
 #include "classify/structural/ProbableGraphemesMapping.h"
 #include "context/compare/VariantTerms.h"
 #include "fragment/accents/DiacriticTable.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/NumberRanges.h"
 #include "platform/corvix/Text.h"
 
 namespace Draveth {
@@ -45,20 +47,9 @@ constexpr CPricedSubstitution Substitutions[] = {
 
 constexpr int UnlistedPrice = -50;
 
-struct CSerialRange {
-    uint32_t first;
-    uint32_t last;
-};
+constexpr Cvx::CError ERR_DV_BAD_EXEMPT_ARCS{"ERR_DV_BAD_EXEMPT_ARCS"};
 
-constinit std::vector<CSerialRange> exemptArcs;
-
-uint32_t ParseSerial(std::string_view text) {
-    text = Cvx::Trim(text);
-    uint32_t serial = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), serial);
-    CVX_ASSERT(error == std::errc() && end == text.data() + text.size());
-    return serial;
-}
+constinit std::vector<Cvx::CNumberRange> exemptArcs;
 
 bool IsJudged(Grapheme grapheme) {
     return JudgedGraphemes.Has(grapheme) || FigureGraphemes.Has(grapheme);
@@ -116,22 +107,15 @@ int CStructSubstitutions::Evaluate(const CContextVariant& variant, int index, in
 
 bool CStructSubstitutions::IsExemptArc(uint32_t serial) {
     return std::ranges::any_of(exemptArcs,
-                               [=](CSerialRange range) { return range.first <= serial && serial <= range.last; });
+                               [=](Cvx::CNumberRange range) { return range.first <= serial && serial <= range.last; });
 }
 
 void CStructSubstitutions::LoadExemptArcs() {
     const std::string setting = NoStructSubstitutionPenaltyArcs.Get();
-    std::vector<CSerialRange> ranges;
-    for (const std::string_view item : Cvx::Split(setting, ',')) {
-        if (Cvx::Trim(item).empty())
-            continue;
-        const size_t hyphen = item.find('-');
-        const uint32_t first = ParseSerial(item.substr(0, hyphen));
-        const uint32_t last = hyphen == std::string_view::npos ? first : ParseSerial(item.substr(hyphen + 1));
-        CVX_ASSERT(first <= last);
-        ranges.push_back({first, last});
-    }
-    exemptArcs = std::move(ranges);
+    std::optional<std::vector<Cvx::CNumberRange>> ranges = Cvx::ParseNumberRanges(setting);
+    if (!ranges)
+        Cvx::GenCheck(ERR_DV_BAD_EXEMPT_ARCS, setting);
+    exemptArcs = std::move(*ranges);
 }
 
 }  // namespace Draveth

@@ -14,7 +14,7 @@ public:
 
     /// For tuning, a setting such as "3, 7-9" names the pieces that are never penalized, by their serial numbers.
     static bool IsExemptArc(uint32_t serial);
-    /// Reads that setting. A malformed one fails an assertion and changes nothing.
+    /// Reads that setting. A malformed one raises a named error and changes nothing.
     static void LoadExemptArcs();
 };
 

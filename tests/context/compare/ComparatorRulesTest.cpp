@@ -150,7 +150,8 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
         CStructSubstitutions::LoadExemptArcs();
     };
     load("3, 7 - 9");
-    EXPECT_THROW(load("1, 9-7"), Cvx::CException);
+    for (const std::string_view malformed : {"1, 9-7", "-1", "1;2", "4294967296", "3-", "x"})
+        EXPECT_THROW(load(malformed), Cvx::CCheckException) << malformed;
     for (uint32_t serial = 0; serial < 11; serial++)
         EXPECT_EQ(CStructSubstitutions::IsExemptArc(serial), serial == 3 || (serial >= 7 && serial <= 9));
     load(" , ");
