@@ -174,6 +174,7 @@ CFragmentEnding CLineFragment::CheckPieces() const {
 }
 
 void CLineFragment::JoinToNextFragment(CLineFragment& next) {
+    // The next fragment may have lost every path in pruning, and then there is nothing to lead to.
     if (IsEmpty() || next.IsEmpty())
         return;
     CImageSplitter& start = *next.FirstSplitter();

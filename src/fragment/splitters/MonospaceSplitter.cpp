@@ -130,6 +130,7 @@ void CMonospaceSplitter::ProposeEndCut() {
         const CutOrder order = piece.To().Cut().Compare(end);
         return order == CutOrder::Same || order == CutOrder::Crossing;
     };
+    // An end left of this cut's right edge gives no cut that lies right of this one.
     if (end.Left() <= window.CleanCutRange().upper && end.Left() >= RightEdge() && !Pieces().Find(reachesEnd))
         AddCut(CutAtColumn(end.Left()));
 }
