@@ -125,15 +125,18 @@ void CLineFragment::Recognize() {
         position.baseColumn = last->BaselineX();
     }
     NumberVertices(0);
-    for (CImageSplitter& splitter : Splitters()) {
-        ApplyDiacriticOverlaps(splitter);
-        AdjustGraphicsJoinedPieces(splitter);
-        for (CImageRecognizer& piece : splitter.Pieces())
-            piece.FinishResult();
-    }
+    for (CImageSplitter& splitter : Splitters())
+        FinishVertex(splitter);
     bestPath = FindBestPath(*this);
     CSpaceMarker(*this).MarkSpaces();
     stateFlags.Set(FragmentStateFlag::Empty, IsEmpty());
+}
+
+void CLineFragment::FinishVertex(CImageSplitter& splitter) {
+    ApplyDiacriticOverlaps(splitter);
+    AdjustGraphicsJoinedPieces(splitter);
+    for (CImageRecognizer& piece : splitter.Pieces())
+        piece.FinishResult();
 }
 
 void CLineFragment::BuildGraph() {
