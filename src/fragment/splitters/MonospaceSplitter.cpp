@@ -110,11 +110,13 @@ bool CMonospaceSplitter::IsAcceptableGap(int gapIndex) {
 void CMonospaceSplitter::GenerateMoreCuts2() {
     if (Pieces().Find([](const CImageRecognizer& piece) { return TargetOf(piece).onPitch; }))
         return;
+    int column = nextCellStart;
     if (const int nearest = line.CutFinder().FindNearestCutIndex(nextCellStart, true); nearest >= 0) {
-        const int column = line.CutFinder().Cuts()[nearest].column;
-        if (std::abs(column - nextCellStart) <= std::max(LineHeight() * 15 / 100, 2))
-            ProposeCutAtColumn(column);
+        const int found = line.CutFinder().Cuts()[nearest].column;
+        if (std::abs(found - nextCellStart) <= std::max(LineHeight() * 15 / 100, 2))
+            column = found;
     }
+    ProposeCutAtColumn(column);
     ProposeCutAtColumn(nextCellStart);
     ProposeCutAtColumn(nextCellStart - line.CutTolerance());
     ProposeCutAtColumn(nextCellStart + line.CutTolerance());
