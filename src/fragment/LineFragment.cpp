@@ -177,14 +177,16 @@ CFragmentEnding CLineFragment::CheckPieces() const {
 }
 
 void CLineFragment::JoinToNextFragment(CLineFragment& next) {
-    // The next fragment may have lost every path in pruning, and then there is nothing to lead to.
-    if (IsEmpty() || next.IsEmpty())
+    CVX_ASSERT(!IsEmpty());
+    // A next fragment without a graph has no first cut to lead to.
+    if (next.IsEmpty())
         return;
     CImageSplitter& start = *next.FirstSplitter();
     for (CImageSplitter& splitter : Splitters()) {
         if (!splitter.IsEnd())
             continue;
         splitter.MakeOrdinary();
+        CVX_ASSERT(splitter.ArcCount() == 0);
         CImageRecognizer& piece = splitter.AddArc(splitter.CreateEmptyArc(), start);
         piece.SetSingleReading(GraphemeNewLine, RVF_Synthetic);
         piece.FinishResult();
