@@ -125,15 +125,18 @@ void CLineFragment::Recognize() {
         position.baseColumn = last->BaselineX();
     }
     NumberVertices(0);
-    for (CImageSplitter& splitter : Splitters()) {
-        ApplyDiacriticOverlaps(splitter);
-        AdjustGraphicsJoinedPieces(splitter);
-        for (CImageRecognizer& piece : splitter.Pieces())
-            piece.FinishResult();
-    }
+    for (CImageSplitter& splitter : Splitters())
+        FinishVertex(splitter);
     bestPath = FindBestPath(*this);
     CSpaceMarker(*this).MarkSpaces();
     stateFlags.Set(FragmentStateFlag::Empty, IsEmpty());
+}
+
+void CLineFragment::FinishVertex(CImageSplitter& splitter) {
+    ApplyDiacriticOverlaps(splitter);
+    AdjustGraphicsJoinedPieces(splitter);
+    for (CImageRecognizer& piece : splitter.Pieces())
+        piece.FinishResult();
 }
 
 void CLineFragment::BuildGraph() {
@@ -174,13 +177,16 @@ CFragmentEnding CLineFragment::CheckPieces() const {
 }
 
 void CLineFragment::JoinToNextFragment(CLineFragment& next) {
-    if (IsEmpty() || next.IsEmpty())
+    CVX_ASSERT(!IsEmpty());
+    // A next fragment without a graph has no first cut to lead to.
+    if (next.IsEmpty())
         return;
     CImageSplitter& start = *next.FirstSplitter();
     for (CImageSplitter& splitter : Splitters()) {
         if (!splitter.IsEnd())
             continue;
         splitter.MakeOrdinary();
+        CVX_ASSERT(splitter.ArcCount() == 0);
         CImageRecognizer& piece = splitter.AddArc(splitter.CreateEmptyArc(), start);
         piece.SetSingleReading(GraphemeNewLine, RVF_Synthetic);
         piece.FinishResult();

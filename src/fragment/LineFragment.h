@@ -145,6 +145,8 @@ private:
     std::vector<CImageRecognizer*> bestPath;
     std::vector<int> knownCuts;
 
+    /// Settles the accents and skipped specks of the splitter's pieces, then finishes every piece.
+    void FinishVertex(CImageSplitter& splitter);
     void AnalyseStroke();
     void BlendStartBaseline();
     void EstimateWidths();

@@ -45,6 +45,7 @@ bool BelongsToNeighbour(const CMetricImage& piece, int top, const CLine& line) {
            piece.Width() < 3 * height;
 }
 
+// The metric image keeps a scale of at least one, and a piece cut from a reduced line is given the same.
 int PieceScale(const CLine& line) {
     return std::max(line.Description().scale.Floor(), 1);
 }

@@ -3,6 +3,9 @@
 #include "fragment/LineFragment.h"
 #include "grapheme/translation/GridMap.h"
 
+#include <algorithm>
+#include <span>
+
 namespace Draveth {
 namespace {
 
@@ -32,6 +35,17 @@ bool IsBetter(const CStep& step, const CStep& best) {
            CompareRecVariants(step.piece->result[0], best.piece->result[0]) < 0;
 }
 
+/// Follows the best steps from the first splitter that has one.
+std::vector<CImageRecognizer*> CollectBestPath(std::span<const CStep> steps) {
+    const auto first = std::ranges::find_if(steps, [](const CStep& step) { return step.piece != nullptr; });
+    std::vector<CImageRecognizer*> path;
+    path.reserve(steps.size());
+    for (CImageRecognizer* piece = first == steps.end() ? nullptr : first->piece; piece;
+         piece = steps[piece->To().index].piece)
+        path.push_back(piece);
+    return path;
+}
+
 }  // namespace
 
 std::vector<CImageRecognizer*> FindBestPath(const CLineFragment& fragment) {
@@ -50,12 +64,7 @@ std::vector<CImageRecognizer*> FindBestPath(const CLineFragment& fragment) {
                 best = step;
         }
     }
-
-    std::vector<CImageRecognizer*> path;
-    path.reserve(steps.size());
-    for (CImageRecognizer* piece = steps[0].piece; piece; piece = steps[piece->To().index].piece)
-        path.push_back(piece);
-    return path;
+    return CollectBestPath(steps);
 }
 
 }  // namespace Draveth

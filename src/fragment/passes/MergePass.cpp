@@ -191,6 +191,7 @@ void CMergePass::ApplyRule(const FragmentMergeRule& rule, const CHalf& left, con
     }
     const CRecVariant reading = MakeReading(rule.result, weight, RVF_Merge);
     CImageRecognizer& whole = AddMergedArc(left, right, &reading);
+    // The result goes on by its class, as every reading is looked up: a "1" made of two pieces chains on as a stick.
     ApplyMergeRules({&whole, rules.ClassOf(rule.result), weight, {}}, depth + 1);
 }
 

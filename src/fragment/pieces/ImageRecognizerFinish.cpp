@@ -80,7 +80,8 @@ Cvx::CShortRect CImageRecognizer::SlantedRect() const {
             ToShort(std::max(rect.bottom, rect.top + 1))};
 }
 
-// Every piece may be something that no pattern shows.
+// Every piece may be something that no pattern shows. No parameter set has a rule that would spare a sure reading
+// this rival, so every piece with an image gets it.
 void CImageRecognizer::AddUnknownReading() {
     if (FindReadingOf(GraphemeUnknown))
         return;

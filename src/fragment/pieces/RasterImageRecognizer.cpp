@@ -18,6 +18,7 @@ CRasterImageRecognizer::CRasterImageRecognizer(const CRasterImageRecognizer& oth
       leftCut(other.leftCut),
       progress(other.progress) {}
 
+// A clone keeps the summary as well: the confirmations that recognition wrote there go with the readings it keeps.
 std::unique_ptr<CGLDArc> CRasterImageRecognizer::Clone() const {
     return std::unique_ptr<CGLDArc>(new CRasterImageRecognizer(*this, Fragment()));
 }

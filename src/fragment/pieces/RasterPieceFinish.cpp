@@ -10,14 +10,11 @@ namespace {
 
 /// Letters that are also the halves of others.
 constexpr CGridSet SplitNarrowGraphemes = "n r i v"_graphemes;
-constexpr CGridSet SignGraphemes =
+/// No dictionary can vouch for these. The figure symbols are constant data, ready before this set is made.
+const CGridSet SymbolGraphemes =
     "(c) (R) TM Euro $ $1 Pnd ( ) { } [ ] _ -- - + = +- != ~= == <= >= > < >> << . , : ; ;rev ,rev ar_: / \\ ' ` ~ * "
-    "\" \"1 ^ # @ ! ar_! !1 ? ?1 ?rev ar_? % %rev -% & &1"_graphemes;
-
-/// No dictionary can vouch for these.
-bool IsSymbol(Grapheme grapheme) {
-    return SignGraphemes.Has(grapheme) || FigureGraphemes.Has(grapheme);
-}
+    "\" \"1 ^ # @ ! ar_! !1 ? ?1 ?rev ar_? % %rev -% & &1"_graphemes |
+    FigureGraphemes;
 
 void Limit(uint8_t& level, uint8_t limit) {
     level = std::min(level, limit);
@@ -80,7 +77,7 @@ bool CRasterImageRecognizer::IsConfirmedComma(const CRecVariant& reading) const 
 
 void CRasterImageRecognizer::LimitConfidenceWithoutWords(CRecVariant& reading) const {
     const bool isStrong = summary.flags.Has(LetterPieceFlag::Strong) && reading.Has(RVF_Omnifont);
-    if (IsSymbol(reading.grapheme) && reading.weight < 54 && !IsConfirmedComma(reading) && !isStrong)
+    if (SymbolGraphemes.Has(reading.grapheme) && reading.weight < 54 && !IsConfirmedComma(reading) && !isStrong)
         Limit(reading.firstConfidence, 2);
 }
 
@@ -98,7 +95,7 @@ void CRasterImageRecognizer::LimitConfidenceInWords(CRecVariant& reading) const 
     Limit(reading.secondConfidence, 2);
     if (reading.weight < BestWeight())
         Limit(reading.firstConfidence, 3);
-    if (!IsSymbol(reading.grapheme))
+    if (!SymbolGraphemes.Has(reading.grapheme))
         return;
     if (reading.weight < 35)
         Limit(reading.firstConfidence, 2);

@@ -158,6 +158,7 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     }
     // Only checks that were spared here leave something for a later reading to do.
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
+    // The contour classifier sees the piece now, and a later structural stage leaves it out.
     progress.contourDone |= options.Has(Contour);
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);

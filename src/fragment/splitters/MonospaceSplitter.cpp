@@ -21,6 +21,12 @@ bool FillsItsCell(const CImageRecognizer& piece) {
            (piece.BestWeight() >= GoodWeight && isTelling(best) && !MergedGraphemes2.Has(best));
 }
 
+/// The start of the cell that the column falls in; INT16_MIN left of the first cell.
+int PitchCellStart(const CGapsPeriodFinder& grid, int column) {
+    const int cell = grid.CellAtOrBefore(column);
+    return cell >= 0 ? grid.GetCellPosition(cell) : INT16_MIN;
+}
+
 bool IsGoodFollower(const CImageRecognizer& piece) {
     return (piece.BestWeight() >= ExcellentWeight && !FigureOrDotGraphemes.Has(piece.BestGrapheme())) ||
            (piece.BestWeight() >= GoodWeight && MonospaceWideGraphemes.Has(piece.BestGrapheme()));
@@ -33,8 +39,7 @@ CMonospaceSplitter::CMonospaceSplitter(const CGraphicBounds& bound, int baseline
       line(dynamic_cast<const CMonospaceLine&>(Line())),
       pitchTolerance(std::max(LineHeight() / 5, 2)) {
     const auto& grid = line.Grid();
-    if (const int cell = grid.CellAtOrBefore(RightEdge() + pitchTolerance); cell >= 0)
-        cellStart = grid.GetCellPosition(cell);
+    cellStart = PitchCellStart(grid, RightEdge() + pitchTolerance);
     if (const int cell = grid.CellAtOrAfter(RightEdge() + pitchTolerance + 1); cell >= 0)
         nextCellStart = grid.GetCellPosition(cell);
     onPitch = StandsOnCellStart();
@@ -105,11 +110,13 @@ bool CMonospaceSplitter::IsAcceptableGap(int gapIndex) {
 void CMonospaceSplitter::GenerateMoreCuts2() {
     if (Pieces().Find([](const CImageRecognizer& piece) { return TargetOf(piece).onPitch; }))
         return;
+    int column = nextCellStart;
     if (const int nearest = line.CutFinder().FindNearestCutIndex(nextCellStart, true); nearest >= 0) {
-        const int column = line.CutFinder().Cuts()[nearest].column;
-        if (std::abs(column - nextCellStart) <= std::max(LineHeight() * 15 / 100, 2))
-            ProposeCutAtColumn(column);
+        const int found = line.CutFinder().Cuts()[nearest].column;
+        if (std::abs(found - nextCellStart) <= std::max(LineHeight() * 15 / 100, 2))
+            column = found;
     }
+    ProposeCutAtColumn(column);
     ProposeCutAtColumn(nextCellStart);
     ProposeCutAtColumn(nextCellStart - line.CutTolerance());
     ProposeCutAtColumn(nextCellStart + line.CutTolerance());
@@ -130,6 +137,7 @@ void CMonospaceSplitter::ProposeEndCut() {
         const CutOrder order = piece.To().Cut().Compare(end);
         return order == CutOrder::Same || order == CutOrder::Crossing;
     };
+    // An end left of this cut's right edge gives no cut that lies right of this one.
     if (end.Left() <= window.CleanCutRange().upper && end.Left() >= RightEdge() && !Pieces().Find(reachesEnd))
         AddCut(CutAtColumn(end.Left()));
 }

@@ -195,6 +195,7 @@ void CRasterImageSplitter::ReuseArcsOf(const CImageSplitter& earlier) {
             piece.CompareLeftCut(*this) != CutOrder::Same)
             continue;
         const CImageSplitter& oldTarget = piece.To();
+        // The old piece leads to a splitter of the old graph, so a twin here is known by its rectangle and end cut.
         if (Cut().Compare(oldTarget.Cut()) != CutOrder::Left || FindPiece(piece.Rect(), oldTarget.Cut()))
             continue;
         CImageSplitter& target = FindOrCreateSuccessor(oldTarget.Bound(), oldTarget.flags.Has(SplitterFlag::Marked));

@@ -17,11 +17,15 @@ std::unique_ptr<CRasterImageSplitter> CSecondPassSplitter::CreateSuccessor(const
 
 void CSecondPassSplitter::PrepareCut() {
     CRasterImageSplitter::PrepareCut();
-    maxPieceWidth = Cvx::RoundDiv(LineHeight() * 55, 20);
+    ComputeMaxPieceWidth();
     ComputeLookAhead();
     if (const int gap = FindGapAfter(0); gap != NoGap)
         window.LowerCleanUpper(Gap(gap).start);
     window.LowerNextUpper(RightEdge() + maxPieceWidth);
+}
+
+void CSecondPassSplitter::ComputeMaxPieceWidth() {
+    maxPieceWidth = Cvx::RoundDiv(LineHeight() * 55, 20);
 }
 
 void CSecondPassSplitter::GenerateMoreCuts1() {

@@ -29,6 +29,8 @@ protected:
 
     CGLDArc* MakeFallbackArc() override;
     void PrepareCut() override;
+    /// No piece is proposed wider than 2.75 line heights.
+    virtual void ComputeMaxPieceWidth();
     void GenerateMoreCuts1() override;
     bool IsUnwantedPiece(const CImageRecognizer& piece) const override;
     void OnConfidentPiece(const CImageRecognizer& piece) override;
