@@ -191,8 +191,9 @@ void CMergePass::ApplyRule(const FragmentMergeRule& rule, const CHalf& left, con
     }
     const CRecVariant reading = MakeReading(rule.result, weight, RVF_Merge);
     CImageRecognizer& whole = AddMergedArc(left, right, &reading);
-    // The result goes on by its class, as every reading is looked up: a "1" made of two pieces chains on as a stick.
-    ApplyMergeRules({&whole, rules.ClassOf(rule.result), weight, {}}, depth + 1);
+    // Only a result that starts rules itself goes on, and then by its class: a "1" made of two pieces stops here.
+    if (rules.IsLeftHalf(rule.result))
+        ApplyMergeRules({&whole, rules.ClassOf(rule.result), weight, {}}, depth + 1);
 }
 
 CImageRecognizer& CMergePass::AddMergedArc(const CHalf& left, const CHalf& right, const CRecVariant* reading) {
