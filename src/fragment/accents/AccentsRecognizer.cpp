@@ -124,6 +124,7 @@ void CAccentsRecognizer::FindCutRows() {
 }
 
 void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut) {
+    CVX_ASSERT(topIndex > 0 || bottomIndex > 0);
     const auto isWorthTrying = [](const CCutRows& cuts, int index) {
         return cuts.throughInk || index == 0 || index == cuts.best;
     };
