@@ -53,6 +53,8 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
         recognizer.Recognize();
     mergeRejected = recognizer.Refine();
     wholeImage = &recognizer.Image();
+    // The confirmations are kept whatever the merge verdict: kept only for merged pieces, confirmed commas turn into
+    // periods on real pages.
     commaConfirmed = recognizer.IsCommaConfirmed();
     oneConfirmed = recognizer.IsOneConfirmed();
     result.AssignFrom(list);
