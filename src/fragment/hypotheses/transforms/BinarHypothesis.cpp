@@ -41,8 +41,7 @@ bool LooksTooDark(const CRLEImage& image, int letterHeight) {
 }  // namespace
 
 CBinarHypothesis::CBinarHypothesis(int step, const CRecognitionState& state, CParts parts, CRecognitionFlags flags)
-    : CComplexHypothesis(step > 0 ? HypothesisKind::Lighter : HypothesisKind::Darker, state, parts, flags),
-      step(step) {
+    : CComplexHypothesis(step > 0 ? HypothesisKind::Lighter : HypothesisKind::Darker, state, parts, flags), step(step) {
     CVX_ASSERT(step != 0);
 }
 
