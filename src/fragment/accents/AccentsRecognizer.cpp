@@ -46,6 +46,8 @@ bool CAccentsRecognizer::TryCutPairs(bool runFirstPhase) {
 }
 
 void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
+    if (SkipPart(image))
+        return;
     CRecVariantList list;
     list.AssignFrom(result);
     CPartRecognizer recognizer(settings, comparisonImage, image, list, best);
@@ -142,6 +144,8 @@ void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut)
         return;
 
     CAccentPiece body{CutOutRows(rows, image.baseLine - rows.first, true)};
+    if (SkipPart(body.image))
+        return;
     RecognizePart(body);
     if (topCut)
         top.throughInk || isRecut ? PenaliseForLostRows(body) : TryAccentAbove({0, rows.first}, body);
