@@ -9,11 +9,10 @@ class CRLEImage;
 
 /// Measures of every column of a line image. Each array has one spare zero entry at its end.
 struct CColumnProfiles {
-    std::vector<int16_t> ink;    ///< black pixels
-    std::vector<int16_t> upper;  ///< rows from the topmost black pixel to the bottom; 0 for a white column
-    std::vector<int16_t> lower;  ///< the row after the lowest black pixel; 0 for a white column
-    /// Vertical black runs; 16 bits like the rest, since a column holds at most half as many runs as rows.
-    std::vector<int16_t> crossings;
+    std::vector<int16_t> ink;        ///< black pixels
+    std::vector<int16_t> upper;      ///< rows from the topmost black pixel to the bottom; 0 for a white column
+    std::vector<int16_t> lower;      ///< the row after the lowest black pixel; 0 for a white column
+    std::vector<int32_t> crossings;  ///< vertical black runs
 
     explicit CColumnProfiles(const CRLEImage& image);
 
