@@ -151,17 +151,17 @@ void CAccentsRecognizer::CombineAccent(Side side, const CAccentRecord& mark, CAc
 std::optional<int> CAccentsRecognizer::MergeIntoResult(const CRecVariantList& readings, CRowRange lineRows,
                                                        bool bodyMergeRejected) {
     CVX_ASSERT(!readings.empty());
-    // With the user patterns alone the piece keeps what they read.
-    if (!settings.options.HasAny(BeyondUserPatterns))
-        return std::nullopt;
     const bool isWhole = lineRows.first == image.rect.top && lineRows.end == image.rect.bottom;
     CAccentPiece* const part = isWhole ? nullptr : &FindOrAddPiece(lineRows);
     CRecResult& target = part ? part->result : result;
-    CRecVariantList all;
-    all.AssignFrom(target);
-    all.insert(all.end(), readings.begin(), readings.end());
-    all.Normalize(COmnifontCharRecognizer::LowestWeight);
-    target.AssignFrom(all);
+    // With the user patterns alone the piece keeps what they read.
+    if (settings.options.HasAny(BeyondUserPatterns)) {
+        CRecVariantList all;
+        all.AssignFrom(target);
+        all.insert(all.end(), readings.begin(), readings.end());
+        all.Normalize(COmnifontCharRecognizer::LowestWeight);
+        target.AssignFrom(all);
+    }
 
     const int index = target.FindGrapheme(readings.front().grapheme);
     if (index == 0 && bodyMergeRejected)
