@@ -62,13 +62,18 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
     result.AssignFrom(list);
 }
 
-void CAccentsRecognizer::RecognizePart(CAccentPiece& part) const {
+void CAccentsRecognizer::RecognizePart(CAccentPiece& part) {
     CPartRecognition unshifted = settings;
     unshifted.options.Clear({CharOption::Raised, CharOption::Lowered});
     CRecVariantList list;
     CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, part.best);
     recognizer.Recognize();
     part.mergeRejected = recognizer.Refine();
+    // A part that looks like several characters hands its confirmations on to the piece.
+    if (part.mergeRejected) {
+        commaConfirmed = recognizer.IsCommaConfirmed();
+        oneConfirmed = recognizer.IsOneConfirmed();
+    }
     part.result.AssignFrom(list);
 }
 

@@ -90,7 +90,7 @@ private:
     int AcceptanceThreshold() const;
 
     void RecognizeWhole(bool runFirstPhase);
-    void RecognizePart(CAccentPiece& part) const;
+    void RecognizePart(CAccentPiece& part);
     bool NeedsAccents() const;
     bool IsPoorlyRead() const;
     void FindCutRows();
