@@ -46,7 +46,7 @@ protected:
         const auto fragment = Read(letter, 0);
         for (CImageRecognizer& piece : fragment->FirstSplitter()->Pieces())
             if (piece.To().IsEnd())
-                piece.ConfirmGrapheme(as, reliability, PositionMark{}, CRecVariant::NoPercentage);
+                piece.UserPatternHook(as, reliability, PositionMark{}, CRecVariant::NoPercentage);
     }
 
     void LearnAlphabet() {
@@ -89,7 +89,7 @@ TEST_P(Learning, CopesWithSpoiltPrint) {
         EXPECT_FALSE(fragment->IsEmpty());
         for (CImageRecognizer* piece : fragment->BestPath())
             if (services.readable.Has(piece->BestGrapheme()))
-                piece->ConfirmGrapheme(piece->BestGrapheme(), WordReliability::Sure, PositionMark{},
+                piece->UserPatternHook(piece->BestGrapheme(), WordReliability::Sure, PositionMark{},
                                        CRecVariant::NoPercentage);
     }
 }

@@ -85,7 +85,7 @@ void CContextFragment::MarkLetters() const {
         const CRecVariant& reading = letter.Reading();
         const bool hasPercentage = reading.flags.HasAll({RVF_Percentage, RVF_Raster});
         if (const Grapheme grapheme = ConfirmedGrapheme(*this, i))
-            letter.arc->ConfirmGrapheme(grapheme, reliability, MarkOf(letter.position),
+            letter.arc->UserPatternHook(grapheme, reliability, MarkOf(letter.position),
                                         hasPercentage ? reading.percentage : CRecVariant::NoPercentage);
     }
 }

@@ -10,6 +10,12 @@ namespace {
 
 constexpr CGridSet Points = ", ."_graphemes;
 
+/// Every option that brings in a classifier or a check beyond the user patterns.
+constexpr CCharOptions BeyondUserPatterns = CCharOptions::FromBits(0x7FFFFF).Without(
+    {CharOption::UserPatterns, CharOption::StructOnlyIfDoubtful, CharOption::DiffOnlyAfterContour,
+     CharOption::RaiseFirstWeight, CharOption::TargetAnyAspect, CharOption::TrustFastPhase});
+static_assert(BeyondUserPatterns.Bits() == 0x70BFFE);
+
 /// What an accented reading loses because the mark is off centre or, for one that should touch its letter, apart.
 int PlacementPenalty(const CMetricImage& body, const Cvx::CRect& mark, bool shouldTouch) {
     const int offCentre = std::abs(mark.left + mark.right - body.rect.left - body.rect.right);
@@ -144,14 +150,18 @@ void CAccentsRecognizer::CombineAccent(Side side, const CAccentRecord& mark, CAc
 /// Adds the readings to the piece that covers these rows; returns the weight which the first one has there.
 std::optional<int> CAccentsRecognizer::MergeIntoResult(const CRecVariantList& readings, CRowRange lineRows,
                                                        bool bodyMergeRejected) {
+    CVX_ASSERT(!readings.empty());
     const bool isWhole = lineRows.first == image.rect.top && lineRows.end == image.rect.bottom;
     CAccentPiece* const part = isWhole ? nullptr : &FindOrAddPiece(lineRows);
     CRecResult& target = part ? part->result : result;
-    CRecVariantList all;
-    all.AssignFrom(target);
-    all.insert(all.end(), readings.begin(), readings.end());
-    all.Normalize(COmnifontCharRecognizer::LowestWeight);
-    target.AssignFrom(all);
+    // With the user patterns alone the piece keeps what they read.
+    if (settings.options.HasAny(BeyondUserPatterns)) {
+        CRecVariantList all;
+        all.AssignFrom(target);
+        all.insert(all.end(), readings.begin(), readings.end());
+        all.Normalize(COmnifontCharRecognizer::LowestWeight);
+        target.AssignFrom(all);
+    }
 
     const int index = target.FindGrapheme(readings.front().grapheme);
     if (index == 0 && bodyMergeRejected)

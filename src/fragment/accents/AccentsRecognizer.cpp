@@ -46,6 +46,8 @@ bool CAccentsRecognizer::TryCutPairs(bool runFirstPhase) {
 }
 
 void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
+    if (SkipPart(image))
+        return;
     CRecVariantList list;
     list.AssignFrom(result);
     CPartRecognizer recognizer(settings, comparisonImage, image, list, best);
@@ -53,18 +55,25 @@ void CAccentsRecognizer::RecognizeWhole(bool runFirstPhase) {
         recognizer.Recognize();
     mergeRejected = recognizer.Refine();
     wholeImage = &recognizer.Image();
+    // The confirmations are kept whatever the merge verdict: kept only for merged pieces, confirmed commas turn into
+    // periods on real pages.
     commaConfirmed = recognizer.IsCommaConfirmed();
     oneConfirmed = recognizer.IsOneConfirmed();
     result.AssignFrom(list);
 }
 
-void CAccentsRecognizer::RecognizePart(CAccentPiece& part) const {
+void CAccentsRecognizer::RecognizePart(CAccentPiece& part) {
     CPartRecognition unshifted = settings;
     unshifted.options.Clear({CharOption::Raised, CharOption::Lowered});
     CRecVariantList list;
     CPartRecognizer recognizer(unshifted, ComparisonImageOf(part.image), part.image, list, part.best);
     recognizer.Recognize();
     part.mergeRejected = recognizer.Refine();
+    // A part that looks like several characters hands its confirmations on to the piece.
+    if (part.mergeRejected) {
+        commaConfirmed = recognizer.IsCommaConfirmed();
+        oneConfirmed = recognizer.IsOneConfirmed();
+    }
     part.result.AssignFrom(list);
 }
 
@@ -124,6 +133,7 @@ void CAccentsRecognizer::FindCutRows() {
 }
 
 void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut) {
+    CVX_ASSERT(topIndex > 0 || bottomIndex > 0);
     const auto isWorthTrying = [](const CCutRows& cuts, int index) {
         return cuts.throughInk || index == 0 || index == cuts.best;
     };
@@ -139,6 +149,8 @@ void CAccentsRecognizer::TryCutPair(int topIndex, int bottomIndex, bool isRecut)
         return;
 
     CAccentPiece body{CutOutRows(rows, image.baseLine - rows.first, true)};
+    if (SkipPart(body.image))
+        return;
     RecognizePart(body);
     if (topCut)
         top.throughInk || isRecut ? PenaliseForLostRows(body) : TryAccentAbove({0, rows.first}, body);

@@ -32,6 +32,9 @@ public:
     /// `result` and `best`, the best reading by the user patterns, are updated.
     CAccentsRecognizer(const CPartRecognition& settings, const CRLEImage& comparisonImage, const CMetricImage& image,
                        CRecResult& result, CRecVariant& best);
+    virtual ~CAccentsRecognizer() = default;
+    CAccentsRecognizer(const CAccentsRecognizer&) = delete;
+    CAccentsRecognizer& operator=(const CAccentsRecognizer&) = delete;
 
     /// The height of the line's image.
     int lineBottom;
@@ -49,6 +52,10 @@ public:
     const Cvx::CPtr<const CRecognizerImage>& WholeImage() const { return wholeImage; }
     bool IsCommaConfirmed() const { return commaConfirmed; }
     bool IsOneConfirmed() const { return oneConfirmed; }
+
+protected:
+    /// A part, the whole piece included, for which this answers true is not recognised. Every part is recognised here.
+    virtual bool SkipPart(const CMetricImage& /*part*/) const { return false; }
 
 private:
     enum class Side { Above, Below };
@@ -83,7 +90,7 @@ private:
     int AcceptanceThreshold() const;
 
     void RecognizeWhole(bool runFirstPhase);
-    void RecognizePart(CAccentPiece& part) const;
+    void RecognizePart(CAccentPiece& part);
     bool NeedsAccents() const;
     bool IsPoorlyRead() const;
     void FindCutRows();

@@ -67,6 +67,7 @@ CPartRecognition SettingsFor(const CMetricImage& image, Cvx::CFlags<CharacterFla
                               .patterns = services.GetPatternSets(lineType),
                               .userPatterns = services.GetUserPatternCache(lineType.Has(LineType::Italic))};
     CVX_ASSERT(settings.patterns.raster != nullptr && settings.patterns.structural != nullptr);
+    // A parameter set without user patterns reads the character with the other classifiers, not with a failed check.
     settings.options.Set(CharOption::UserPatterns, settings.userPatterns != nullptr);
     settings.cutContext.Set(CutContext::SpansGaps, HasInnerGap(image.image));
     return settings;
@@ -111,6 +112,7 @@ std::vector<CCharacterReading> CCharRecognizer::Recognize() const {
     const bool isMerged = recognizer.TryCutPairs(true);
 
     std::vector<CCharacterReading> readings;
+    // The answer's weight is unsigned: a reading below zero answers zero rather than a huge weight.
     for (const CRecVariant& reading : result)
         readings.push_back({reading.grapheme, static_cast<uint16_t>(std::max<int>(reading.weight, 0)),
                             isMerged ? CharacterReadingKind::Merged : KindOf(reading)});

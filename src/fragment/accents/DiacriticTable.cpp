@@ -172,8 +172,10 @@ CDiacriticTable::CDiacriticTable() : entries(std::begin(FixedRows), std::end(Fix
     AddAccentedGraphemes();
     std::ranges::sort(entries, {}, KeyOf);
     CVX_ASSERT(std::ranges::adjacent_find(entries, {}, KeyOf) == entries.end());
-    for (const CEntry& entry : entries)
+    for (const CEntry& entry : entries) {
+        CVX_ASSERT(!IsUserGrapheme(entry.grapheme));
         containing.Add(entry.grapheme);
+    }
 }
 
 void CDiacriticTable::AddAccentedGraphemes() {

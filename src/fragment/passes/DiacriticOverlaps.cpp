@@ -1,5 +1,6 @@
 #include "fragment/passes/DiacriticOverlaps.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "context/trigram/LeftContextTranslationsTable.h"
@@ -174,8 +175,9 @@ bool DeservesLift(const CImageRecognizer& wide, const CImageRecognizer& narrow) 
     if (wide.Target() != narrow.Target() || !wide.VertexAtLeft().CrossesInk() ||
         GetGridAccentTable().GetBase(accented) != CaseClass(narrow.BestGrapheme()))
         return true;
-    const CRecVariant* reading = wide.FindReadingOf(accented);
-    return reading && reading->Has(RVF_Accent) && reading->weight > wide.BestWeight() - 5;
+    return std::ranges::any_of(wide.result, [&](const CRecVariant& reading) {
+        return reading.grapheme == accented && reading.Has(RVF_Accent) && reading.weight > wide.BestWeight() - 5;
+    });
 }
 
 /// The readings of a wide piece that gain from the pieces inside it.

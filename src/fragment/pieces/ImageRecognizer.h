@@ -163,7 +163,7 @@ public:
     virtual void FinishResult();
     /// Context analysis has read the piece as `grapheme`, so the user patterns may learn from it. `percentage` is the
     /// weight of the sample, or `CRecVariant::NoPercentage`.
-    virtual void ConfirmGrapheme(Grapheme /*grapheme*/, WordReliability, PositionMark, int /*percentage*/) {}
+    virtual void UserPatternHook(Grapheme /*grapheme*/, WordReliability, PositionMark, int /*percentage*/) {}
 
 protected:
     CLetterPiece summary;

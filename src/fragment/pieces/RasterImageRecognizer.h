@@ -41,7 +41,7 @@ public:
     void QuickRecognize() override;
     void UpdateAfterMerge() override;
     void FinishResult() override;
-    void ConfirmGrapheme(Grapheme grapheme, WordReliability reliability, PositionMark mark, int percentage) override;
+    void UserPatternHook(Grapheme grapheme, WordReliability reliability, PositionMark mark, int percentage) override;
 
 private:
     /// How much of the recognition is behind the piece.

@@ -36,6 +36,7 @@ CMetricImage MakeThinnedPiece(const CMetricImage& piece, int correction) {
         image = image.ErodeVertically(amount, &croppedLeft);
     if (!image)
         return {};
+    // A letter height that the thinning would take to nothing stays one row, which the metric image needs.
     return {image, RectOf(image, piece.rect.left + croppedLeft, piece.rect.top), piece.baseLine - amount,
             std::max(piece.height - amount, 1), piece.scale};
 }
@@ -71,7 +72,7 @@ void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
     cache->AddResolution(std::max((line.resolution / line.scale).Round(), 1));
 }
 
-void CRasterImageRecognizer::ConfirmGrapheme(Grapheme grapheme, WordReliability reliability, PositionMark mark,
+void CRasterImageRecognizer::UserPatternHook(Grapheme grapheme, WordReliability reliability, PositionMark mark,
                                              int percentage) {
     if (!HasImage() || progress.taught || !Fragment().UserPatterns())
         return;

@@ -23,10 +23,22 @@ void SmoothRunCounts(CRowProfile* entries, int count) {
 }
 
 /// Counts a stretch of columns in an array of differences.
-void MarkStretch(int16_t* differences, int width, int start, int end) {
+template <class Count>
+void MarkStretch(Count* differences, int width, int start, int end) {
     ++differences[start];
     if (end < width)
         --differences[end];
+}
+
+template <class Count>
+void CountColumnRuns(const CRun* rows, Count* counts, int width, int height) {
+    std::fill_n(counts, width, 0);
+    ForEachHorizontalEdge(rows, height, [&](int, int start, int end) { MarkStretch(counts, width, start, end); });
+    int colourChanges = 0;
+    for (int x = 0; x < width; ++x) {
+        colourChanges += counts[x];
+        counts[x] = static_cast<Count>(colourChanges / 2);
+    }
 }
 
 }  // namespace
@@ -75,13 +87,11 @@ void RleRowsColumnHistogram(const CRun* rows, int16_t* counts, int width, int co
 }
 
 void RleRowsToColumnCounts(const CRun* rows, int16_t* counts, int width, int height) {
-    std::fill_n(counts, width, 0);
-    ForEachHorizontalEdge(rows, height, [&](int, int start, int end) { MarkStretch(counts, width, start, end); });
-    int colourChanges = 0;
-    for (int x = 0; x < width; ++x) {
-        colourChanges += counts[x];
-        counts[x] = static_cast<int16_t>(colourChanges / 2);
-    }
+    CountColumnRuns(rows, counts, width, height);
+}
+
+void RleRowsToColumnCounts(const CRun* rows, int32_t* counts, int width, int height) {
+    CountColumnRuns(rows, counts, width, height);
 }
 
 }  // namespace Draveth

@@ -30,5 +30,6 @@ int RleRowsInkInColumns(const CRun* rows, int count, int left, int right);
 void RleRowsColumnHistogram(const CRun* rows, int16_t* counts, int width, int count, int endAdjustment);
 /// Fills `width` counts: the number of vertical black runs of the column.
 void RleRowsToColumnCounts(const CRun* rows, int16_t* counts, int width, int height);
+void RleRowsToColumnCounts(const CRun* rows, int32_t* counts, int width, int height);
 
 }  // namespace Draveth

@@ -9,7 +9,8 @@
 namespace Draveth {
 namespace {
 
-void SmoothProfile(std::span<int16_t> profile, int scale) {
+template <class Value>
+void SmoothProfile(std::span<Value> profile, int scale) {
     if (scale < 1)
         return;
     SmoothProfile(profile, scale / 2);
@@ -32,8 +33,11 @@ CColumnProfiles::CColumnProfiles(const CRLEImage& image)
 
 void CColumnProfiles::Smooth(int letterHeight) {
     const int scale = static_cast<int>(std::bit_ceil(static_cast<unsigned>(letterHeight / 32 + 1)));
-    for (std::vector<int16_t>* profile : {&ink, &upper, &lower, &crossings})
-        SmoothProfile(std::span(*profile).first(profile->size() - 1), scale);
+    const auto smooth = [scale](auto& profile) { SmoothProfile(std::span(profile).first(profile.size() - 1), scale); };
+    smooth(ink);
+    smooth(upper);
+    smooth(lower);
+    smooth(crossings);
 }
 
 std::vector<int16_t> CountColumnLinks(const CRLEImage& image) {

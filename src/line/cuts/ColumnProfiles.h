@@ -12,7 +12,7 @@ struct CColumnProfiles {
     std::vector<int16_t> ink;        ///< black pixels
     std::vector<int16_t> upper;      ///< rows from the topmost black pixel to the bottom; 0 for a white column
     std::vector<int16_t> lower;      ///< the row after the lowest black pixel; 0 for a white column
-    std::vector<int16_t> crossings;  ///< vertical black runs
+    std::vector<int32_t> crossings;  ///< vertical black runs
 
     explicit CColumnProfiles(const CRLEImage& image);
 

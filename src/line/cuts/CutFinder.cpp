@@ -228,7 +228,9 @@ int CCutFinder::FindBestColumn(int column) const {
         return std::pair(cost, std::abs(x - column));
     };
     int best = std::max(1, column + 1 - reach);
-    for (int x = best + 1; x <= std::min(width - 1, column + reach); ++x) {
+    const int last = std::min(width - 1, column + reach);
+    CVX_ASSERT(best <= column && column < last);
+    for (int x = best + 1; x <= last; ++x) {
         if (rank(x) < rank(best))
             best = x;
     }

@@ -240,6 +240,8 @@ TEST(RleImage, MeasuresEdgesAndColumns) {
         const int adjustment = random.Between(-1, 1);
         RleRowsColumnHistogram(s.image.Rows(), ink.data(), s.width, s.height, adjustment);
         RleRowsToColumnCounts(s.image.Rows(), runs.data(), s.width, s.height);
+        std::vector<int32_t> wideRuns(s.width);
+        RleRowsToColumnCounts(s.image.Rows(), wideRuns.data(), s.width, s.height);
         for (int x = 0; x < s.width; ++x) {
             int modelInk = 0, modelRuns = 0;
             for (int y = 0; y < s.height; ++y) {
@@ -248,6 +250,7 @@ TEST(RleImage, MeasuresEdgesAndColumns) {
             }
             ASSERT_EQ(ink[x], modelInk);
             ASSERT_EQ(runs[x], modelRuns);
+            ASSERT_EQ(wideRuns[x], modelRuns);
         }
     });
 }

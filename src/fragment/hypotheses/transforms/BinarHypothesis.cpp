@@ -41,10 +41,12 @@ bool LooksTooDark(const CRLEImage& image, int letterHeight) {
 }  // namespace
 
 CBinarHypothesis::CBinarHypothesis(int step, const CRecognitionState& state, CParts parts, CRecognitionFlags flags)
-    : CComplexHypothesis(step > 0 ? HypothesisKind::Lighter : HypothesisKind::Darker, state, parts, flags),
-      step(step) {}
+    : CComplexHypothesis(step > 0 ? HypothesisKind::Lighter : HypothesisKind::Darker, state, parts, flags), step(step) {
+    CVX_ASSERT(step != 0);
+}
 
 bool CBinarHypothesis::IsWorthTrying(const CQueuedInterval& part, int step) {
+    CVX_ASSERT(step != 0);
     const Cvx::CPtr<CImageWithThresholds>& images = part.line->Binarizations();
     return images && ImageAfterStep(*images, step) && LooksTooDark(part.image, part.line->Height()) == (step > 0);
 }
@@ -64,6 +66,7 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     if (!line.Binarizations())
         return part.image;
     const CImageWithThresholds& images = *line.Binarizations();
+    CVX_ASSERT(ImageAfterStep(images, step));
     const CLineDescription& description = line.Description();
     CRLEImage whole = IFragmentServices::Current()
                           .FilterLineImage(ImageAfterStep(images, step), images, line.Type())

@@ -148,6 +148,7 @@ bool CUnderlineFinder::ConfirmShortArea(const CConnectedArea& area) const {
     const int top = area.top - reach, bottom = area.bottom + reach;
     const std::span<const int> rows = RowInk(top, bottom);
     const auto peak = std::ranges::max_element(rows);
+    CVX_ASSERT(peak != rows.end() && *peak > 0);
     const auto isLow = [&](int ink) { return ink <= *peak / 2; };
     return (top <= 0 || std::any_of(rows.begin(), peak, isLow)) &&
            (bottom >= image.Height() || std::any_of(peak, rows.end(), isLow));
