@@ -22,8 +22,8 @@ TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
     ASSERT_EQ(ValidGraphemes().Count(), 7508);
     uint32_t digest = 0;
     for (Grapheme grapheme : ValidGraphemes()) {
-        ASSERT_EQ(GraphemeByName(GraphemeName(grapheme)), grapheme);
-        ASSERT_EQ(GraphemeByName(GraphemeText(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByNameA(GraphemeName(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByNameA(GraphemeText(grapheme)), grapheme);
         for (unsigned char byte : GraphemeName(grapheme))
             digest = digest * 31 + byte * grapheme;
     }
