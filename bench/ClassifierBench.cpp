@@ -17,7 +17,7 @@ const CSmallPatternFiles& Files() {
         CSmallPatternFiles small = TrainSmallPatterns(Characters, 18);
         CGridSet graphemes;
         for (const char character : Characters)
-            graphemes.Add(GraphemeByName({&character, 1}));
+            graphemes.Add(GraphemeByNameA({&character, 1}));
         const CPatternList selection(graphemes);
         small.contour = ReadContourFile(DRAVETH_SOURCE_DIR "/data/patterns/Normal.ptc", &selection);
         return small;

@@ -12,7 +12,7 @@ void MatchInTurn(benchmark::State& state, std::initializer_list<std::string_view
     CCache cache;
     for (const double size : {34, 42, 50}) {
         for (const char& letter : std::string_view("abcdefghijklmnopqrstuvwxyzABDEFGHIJKLMNPQRTY123456789.,:;-!?()&%"))
-            cache.AddPattern(RenderPiece({&letter, 1}, size), {GraphemeByName({&letter, 1})}, nullptr,
+            cache.AddPattern(RenderPiece({&letter, 1}, size), {GraphemeByNameA({&letter, 1})}, nullptr,
                              SampleKind::Taught, CRecVariant::NoPercentage);
     }
     std::vector<CMetricImage> pieces;

@@ -107,7 +107,7 @@ Grapheme FindGrapheme(std::string_view name) {
 }
 
 Grapheme GraphemeByName(std::u16string_view name) {
-    return GraphemeByName(Cvx::ToUtf8(name));
+    return GraphemeByNameA(Cvx::ToUtf8(name));
 }
 
 bool IsGraphemeName(std::u16string_view name) {

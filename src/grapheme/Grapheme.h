@@ -44,8 +44,9 @@ constexpr bool IsUserGrapheme(int code) {
 /// The valid grapheme with this name, alias or text in UTF-8, or 0.
 Grapheme FindGrapheme(std::string_view name);
 
-/// As `FindGrapheme`, but the name must be known. In a constant expression an unknown name fails the build.
-constexpr Grapheme GraphemeByName(std::string_view name) {
+/// As `FindGrapheme`, but the name must be known. The 8-bit names of the tables are UTF-8 here. In a constant
+/// expression an unknown name fails the build.
+constexpr Grapheme GraphemeByNameA(std::string_view name) {
     Grapheme grapheme =
         std::is_constant_evaluated() ? Tongara::FindCodeByName(CommonGraphemeRows, name) : FindGrapheme(name);
     CVX_ASSERT(grapheme != 0);
@@ -56,6 +57,7 @@ inline bool IsGraphemeName(std::string_view name) {
     return FindGrapheme(name) != 0;
 }
 
+/// The same lookups for a name in UTF-16, as one typed by a user.
 Grapheme GraphemeByName(std::u16string_view name);
 bool IsGraphemeName(std::u16string_view name);
 
@@ -69,7 +71,7 @@ void FreeUserGrapheme(Grapheme grapheme);
 
 /// `"|"_grapheme`: a grapheme by name or alias, at no cost at run time.
 consteval Grapheme operator""_grapheme(const char* name, size_t length) {
-    return GraphemeByName(std::string_view(name, length));
+    return GraphemeByNameA(std::string_view(name, length));
 }
 
 inline constexpr Grapheme GraphemeUnknown = "UNKNOWN"_grapheme;

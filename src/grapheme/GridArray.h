@@ -13,7 +13,7 @@ public:
     using vector::vector;
     /// From a list of grapheme names.
     explicit CGridArray(std::string_view names) {
-        Tongara::ForEachName(names, [this](std::string_view name) { push_back(GraphemeByName(name)); });
+        Tongara::ForEachName(names, [this](std::string_view name) { push_back(GraphemeByNameA(name)); });
     }
 };
 

@@ -19,7 +19,7 @@ public:
             if (Tongara::IsAllName(name))
                 AddAll();
             else
-                Add(GraphemeByName(name));
+                Add(GraphemeByNameA(name));
         });
     }
 

@@ -52,7 +52,7 @@ protected:
     void LearnAlphabet() {
         for (int round = 0; round < 4; ++round)
             for (size_t i = 0; i < Alphabet.size(); ++i)
-                Confirm(Alphabet.substr(i, 1), GraphemeByName(Alphabet.substr(i, 1)), WordReliability::Sure);
+                Confirm(Alphabet.substr(i, 1), GraphemeByNameA(Alphabet.substr(i, 1)), WordReliability::Sure);
     }
 };
 

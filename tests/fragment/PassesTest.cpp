@@ -102,7 +102,7 @@ TEST_F(Passes, MergeTheHalvesOfBrokenLetters) {
         const auto fragment = Read(Draw(test.blocks), script);
         int weight = 0;
         for (const CImageRecognizer& piece : fragment->FirstSplitter()->Pieces())
-            if (const CRecVariant* reading = piece.FindReadingOf(GraphemeByName(test.merged));
+            if (const CRecVariant* reading = piece.FindReadingOf(GraphemeByNameA(test.merged));
                 reading && piece.To().IsEnd())
                 weight = reading->Has(RVF_Merge) ? reading->weight : -1;
         EXPECT_EQ(weight, test.weight);

@@ -14,7 +14,7 @@ namespace Draveth::Testing {
 using Script = std::function<std::vector<CRecVariant>(const Cvx::CRect& piece)>;
 
 inline CRecVariant Reading(std::string_view name, int weight) {
-    return MakeReading(GraphemeByName(name), weight, RVF_Omnifont);
+    return MakeReading(GraphemeByNameA(name), weight, RVF_Omnifont);
 }
 
 /// Reads a piece well when it covers the columns of a printed letter, and not at all otherwise.

@@ -25,7 +25,7 @@ TEST(AccentTables, FindAccented) {
         {"u1", Breve, false, "й1"},   {"u1", Ring, false, "Uo"},  {"r", Breve, false, ""},
     };
     for (const auto& [base, kind, exact, form] : cases)
-        EXPECT_EQ(GetGridAccentTable().FindAccented(GraphemeByName(base), kind, exact), FindGrapheme(form)) << base;
+        EXPECT_EQ(GetGridAccentTable().FindAccented(GraphemeByNameA(base), kind, exact), FindGrapheme(form)) << base;
     EXPECT_EQ(GetGridAccentTable().GetBase(FirstUserGrapheme), FirstUserGrapheme);
     EXPECT_EQ(GetLetterAccentTable().FindAccented("i."_letter, Dot), "i"_letter);
     EXPECT_EQ(GetLetterAccentTable().FindAccented("T"_letter, Cedilla), 0);
@@ -33,8 +33,8 @@ TEST(AccentTables, FindAccented) {
 }
 
 std::optional<int> WeightOf(const CSubstitutionTable& table, const char* from, const char* to) {
-    for (const CSubstitution& row : table.Rows(GraphemeByName(from)))
-        if (row.to == GraphemeByName(to))
+    for (const CSubstitution& row : table.Rows(GraphemeByNameA(from)))
+        if (row.to == GraphemeByNameA(to))
             return row.weight;
     return std::nullopt;
 }

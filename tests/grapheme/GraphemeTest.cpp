@@ -22,8 +22,8 @@ TEST(Graphemes, EveryGraphemeIsFoundByItsNameAndItsText) {
     ASSERT_EQ(ValidGraphemes().Count(), 7508);
     uint32_t digest = 0;
     for (Grapheme grapheme : ValidGraphemes()) {
-        ASSERT_EQ(GraphemeByName(GraphemeName(grapheme)), grapheme);
-        ASSERT_EQ(GraphemeByName(GraphemeText(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByNameA(GraphemeName(grapheme)), grapheme);
+        ASSERT_EQ(GraphemeByNameA(GraphemeText(grapheme)), grapheme);
         for (unsigned char byte : GraphemeName(grapheme))
             digest = digest * 31 + byte * grapheme;
     }
@@ -82,6 +82,23 @@ TEST(GridSet, ListsOfNames) {
     all.ClearPages(1, 2);
     EXPECT_EQ(all.Next(254), 255);
     EXPECT_EQ(all.Next(255), 512);
+}
+
+TEST(GridSet, OrdersByTheFirstDifferingByteOfTheBitmap) {
+    // Eight codes to a byte, the lowest code in the lowest bit; a set without a code compares as a zero byte there.
+    const struct {
+        CGridSet first, second;
+        int order;
+    } cases[] = {
+        {{38}, {46}, 1}, {{46}, {38}, -1},     {{39}, {38, 46}, 1}, {{}, {300}, -1},
+        {{300}, {}, 1},  {{38, 300}, {38}, 1}, {{38}, {38}, 0},
+    };
+    for (const auto& [first, second, order] : cases)
+        EXPECT_EQ(first.Compare(second), order) << first.ToString() << " against " << second.ToString();
+    CGridSet emptied{300};
+    emptied.Remove(300);
+    EXPECT_EQ(emptied.Compare(CGridSet()), 0);
+    EXPECT_EQ(emptied.First(), -1);
 }
 
 TEST(GridSet, StandardSetsTakeAccentedFormsButTheirUnionsDoNot) {

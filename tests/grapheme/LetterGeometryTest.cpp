@@ -7,7 +7,7 @@ namespace Draveth {
 namespace {
 
 const TranslationGeometry& GeometryOf(std::string_view name, bool digitMode = false) {
-    return GetTranslationGeometry(TranslationTables(0), GraphemeByName(name), Tongara::GetLetter(name), digitMode,
+    return GetTranslationGeometry(TranslationTables(0), GraphemeByNameA(name), Tongara::GetLetter(name), digitMode,
                                   false);
 }
 

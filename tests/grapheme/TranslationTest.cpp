@@ -17,14 +17,15 @@ namespace {
 /// The grapheme's strings in one mode, separated by commas.
 std::string Readings(const CGridMap& map, const char* name, bool smallCaps = false) {
     std::string text;
-    for (const auto [letters, flags] : map.Strings(GraphemeByName(name)))
+    for (const auto [letters, flags] : map.Strings(GraphemeByNameA(name)))
         if (HoldsInMode(flags, smallCaps))
             text += (text.empty() ? "" : ", ") + CLetterString(letters).GetNames();
     return text;
 }
 
 const TranslationGeometry& GeometryOf(const char* grapheme, const char* letters, bool smallCaps = false) {
-    const CTranslationRow* row = TranslationTables(0).Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
+    const CTranslationRow* row =
+        TranslationTables(0).Find(GraphemeByNameA(grapheme), CLetterString(letters), smallCaps);
     CVX_ASSERT(row != nullptr);
     return *row->geometry;
 }
@@ -70,14 +71,14 @@ TEST(Translations, SmallCapitalsReadCapitalShapesAsSmallLetters) {
     };
     const CTranslationTable& table = TranslationTables(0);
     for (const auto& [grapheme, letters, smallCaps, flags] : cases) {
-        const CTranslationRow* row = table.Find(GraphemeByName(grapheme), CLetterString(letters), smallCaps);
+        const CTranslationRow* row = table.Find(GraphemeByNameA(grapheme), CLetterString(letters), smallCaps);
         ASSERT_EQ(row != nullptr, flags.has_value()) << grapheme << " " << letters << " " << smallCaps;
         if (row != nullptr) {
             EXPECT_EQ(row->flags, *flags) << grapheme << " " << letters << " " << smallCaps;
         }
         const Letter first = CLetterString(letters)[0];
-        EXPECT_EQ(table.FindWithLetter(GraphemeByName(grapheme), first, smallCaps) != nullptr, flags.has_value());
-        EXPECT_NE(table.FindWithLetter(GraphemeByName(grapheme), first), nullptr);
+        EXPECT_EQ(table.FindWithLetter(GraphemeByNameA(grapheme), first, smallCaps) != nullptr, flags.has_value());
+        EXPECT_NE(table.FindWithLetter(GraphemeByNameA(grapheme), first), nullptr);
     }
     // A small capital is as high as the small letters.
     EXPECT_EQ(GeometryOf("R", "R", true).top, Zones::Capital);
@@ -88,10 +89,10 @@ TEST(Translations, SmallCapitalsReadCapitalShapesAsSmallLetters) {
     EXPECT_EQ(Readings(map, "r", true), "");
     EXPECT_EQ(Readings(CGridMap(map, "r R"_letters, false), "R", true), "R");
     EXPECT_EQ(Readings(CGridMap(map, "r R"_letters, true), "R", true), "R, r");
-    EXPECT_TRUE(map.FindGraphemes(CLetterString("r"), true).Has(GraphemeByName("R")));
-    EXPECT_FALSE(map.FindGraphemes(CLetterString("r"), true).Has(GraphemeByName("r")));
-    EXPECT_FALSE(map.FindGraphemes(CLetterString("r"), false).Has(GraphemeByName("R")));
-    EXPECT_EQ(CGraphemeLettersChooser(0, 0).Choose(GraphemeByName("R")).GetNames(), "R");
+    EXPECT_TRUE(map.FindGraphemes(CLetterString("r"), true).Has(GraphemeByNameA("R")));
+    EXPECT_FALSE(map.FindGraphemes(CLetterString("r"), true).Has(GraphemeByNameA("r")));
+    EXPECT_FALSE(map.FindGraphemes(CLetterString("r"), false).Has(GraphemeByNameA("R")));
+    EXPECT_EQ(CGraphemeLettersChooser(0, 0).Choose(GraphemeByNameA("R")).GetNames(), "R");
 }
 
 TEST(Translations, AccentsChangeTheGeometry) {

@@ -29,7 +29,7 @@ CCoverage StemAndHairline() {
 }
 
 Grapheme Accented() {
-    return GraphemeByName(std::string_view("é"));
+    return GraphemeByNameA(std::string_view("é"));
 }
 
 int InkOf(const CCoverage& ink) {

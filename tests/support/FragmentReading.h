@@ -77,7 +77,7 @@ inline bool CanSpell(const CImageSplitter& from, std::string_view word) {
     if (word.empty())
         return from.IsEnd();
     return from.Pieces().Find([&](const CImageRecognizer& piece) {
-        const CRecVariant* reading = piece.FindReadingOf(GraphemeByName(word.substr(0, 1)));
+        const CRecVariant* reading = piece.FindReadingOf(GraphemeByNameA(word.substr(0, 1)));
         return reading && reading->weight >= UsableWeight && CanSpell(piece.To(), word.substr(1));
     });
 }

@@ -17,7 +17,7 @@ public:
         : CImageRecognizer(std::move(image), fragment) {
         for (const CHandReading& given : readings) {
             CRecVariantEntry reading;
-            reading.grapheme = GraphemeByName(given.grapheme);
+            reading.grapheme = GraphemeByNameA(given.grapheme);
             reading.weight = reading.omnifont.weight = static_cast<int16_t>(given.weight);
             reading.flags = RVF_Omnifont;
             reading.flags.Set(RVF_Subscript, given.position == ScriptPosition::Subscript || given.bothMarks);

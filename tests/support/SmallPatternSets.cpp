@@ -53,7 +53,7 @@ CSmallPatternFiles TrainSmallPatterns(std::string_view characters, int sizeCount
                                       const std::map<Grapheme, std::string>& marks) {
     std::map<Grapheme, std::string> texts = marks;
     for (const char character : characters)
-        texts.emplace(GraphemeByName(std::string(1, character)), std::string(1, character));
+        texts.emplace(GraphemeByNameA(std::string(1, character)), std::string(1, character));
 
     CSmallPatternFiles files;
     files.raster.geometry.options = static_cast<uint32_t>(ScalingOption::AspectRules);

@@ -12,7 +12,7 @@ using enum DiacriticFlag;
 constexpr CGridSet Sticks = "| I l 1 l1"_graphemes;
 
 consteval CDiacriticTable::CEntry Row(std::string_view grapheme, std::string_view other, DiacriticFlags flags) {
-    return {GraphemeByName(grapheme), GraphemeByName(other), flags};
+    return {GraphemeByNameA(grapheme), GraphemeByNameA(other), flags};
 }
 
 /// The pairs that the accent table does not give.

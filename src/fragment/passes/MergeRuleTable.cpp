@@ -7,7 +7,7 @@ using enum MergeCondition;
 
 consteval FragmentMergeRule Rule(std::string_view left, std::string_view right, std::string_view result,
                                  MergeConditions conditions, int cleanWeight, int inkWeight) {
-    return {GraphemeByName(left), GraphemeByName(right), GraphemeByName(result), conditions, cleanWeight, inkWeight};
+    return {GraphemeByNameA(left), GraphemeByNameA(right), GraphemeByNameA(result), conditions, cleanWeight, inkWeight};
 }
 
 constexpr FragmentMergeRule Rules[] = {

@@ -1,6 +1,7 @@
 #include "grapheme/accents/AccentTables.h"
 
 #include "grapheme/GridSet.h"
+#include "grapheme/substitution/SubstitutionTable.h"
 
 namespace Draveth {
 
@@ -14,25 +15,28 @@ constexpr CAccentRow LetterAccentRows[] = {
 #include "grapheme/tables/LetterAccents.inc"
 };
 
-/// What the body of an accented I is recognised as, once the accent is taken off.
-constexpr CGridSet BodiesOfI = "i l l1 ] [ 1 !1 |"_graphemes;
+/// What a bare shape is taken for when an accent is looked for on it.
+constexpr CSubstitution AccentResolutionRows[] = {
+    {"i"_grapheme, "I"_grapheme},  {"l"_grapheme, "I"_grapheme}, {"l1"_grapheme, "I"_grapheme},
+    {"]"_grapheme, "I"_grapheme},  {"["_grapheme, "I"_grapheme}, {"1"_grapheme, "I"_grapheme},
+    {"!1"_grapheme, "I"_grapheme}, {"|"_grapheme, "I"_grapheme}, {"u1"_grapheme, "u"_grapheme},
+    {"r"_grapheme, "г"_grapheme},
+};
 
-/// The base whose forms serve when the grapheme has none of a kind itself, or 0.
-Grapheme FallbackBase(Grapheme grapheme) {
-    switch (grapheme) {
-        case "u1"_grapheme:
-            return "u"_grapheme;
-        case "r"_grapheme:
-            return "г"_grapheme;
-        default:
-            return 0;
-    }
-}
+/// Shapes whose own accented forms are tried first: their substitutes serve only when they have none of the kind.
+constexpr CGridSet AccentSubstituteFirstGraphemes = "u1 r"_graphemes;
 
 }  // namespace
 
+const CSubstitutionTable& AccentResolutionSubstitutions() {
+    static const CSubstitutionTable table(AccentResolutionRows);
+    return table;
+}
+
 Grapheme LookAlikeBase(Grapheme grapheme) {
-    return BodiesOfI.Has(grapheme) ? GraphemeCapitalI : FallbackBase(grapheme);
+    const std::span<const CSubstitution> rows = AccentResolutionSubstitutions().Rows(grapheme);
+    CVX_ASSERT(rows.size() <= 1);
+    return rows.empty() ? Grapheme{0} : rows.front().to;
 }
 
 CAccentRings::CAccentRings(int codeCount, std::span<const CAccentRow> rows) : entries(codeCount) {
@@ -63,10 +67,15 @@ Grapheme CGridAccentTable::FindAccented(Grapheme base, AccentKind kind, bool exa
     const AccentKind otherKind = kind == AccentKind::CommaBelow ? AccentKind::Cedilla
                                  : kind == AccentKind::Cedilla  ? AccentKind::CommaBelow
                                                                 : kind;
-    if (exact)
-        return FindInRing(base, kind, otherKind);
-    const Grapheme form = FindInRing(BodiesOfI.Has(base) ? GraphemeCapitalI : base, kind, otherKind);
-    const Grapheme fallback = FallbackBase(base);
+    Grapheme fallback = 0;
+    if (!exact) {
+        const Grapheme substitute = LookAlikeBase(base);
+        if (AccentSubstituteFirstGraphemes.Has(base))
+            fallback = substitute;
+        else if (substitute != 0)
+            base = substitute;
+    }
+    const Grapheme form = FindInRing(base, kind, otherKind);
     return form != 0 || fallback == 0 ? form : FindInRing(fallback, kind, otherKind);
 }
 

@@ -66,7 +66,11 @@ public:
     Letter FindAccented(Letter base, AccentKind kind) const { return FindInRing(base, kind, kind); }
 };
 
-/// The base that a bare shape is taken for when it carries an accent, or 0: "I" for any stick.
+class CSubstitutionTable;
+
+/// What bare shapes are taken for when an accent is looked for on them: "I" for any stick. One row at most for each.
+const CSubstitutionTable& AccentResolutionSubstitutions();
+/// The base that a bare shape is taken for when it carries an accent, or 0.
 Grapheme LookAlikeBase(Grapheme grapheme);
 
 const CGridAccentTable& GetGridAccentTable();

@@ -61,6 +61,7 @@ void CGridMap::Add(Grapheme grapheme, LetterView letters, TranslationFlags flags
     CVX_ASSERT(entry.count < UINT8_MAX && (entry.count == 0 || entry.length == letters.size()));
     entry.length = static_cast<uint8_t>(letters.size());
 
+    // Cells that removed strings left behind are given up before a full array fails, as user graphemes come and go.
     if (std::ssize(cells) + entry.CellCount() + CellsPerString(entry.length) > UINT16_MAX)
         DropDeadCells();
     const bool isLast = entry.offset + entry.CellCount() == std::ssize(cells);

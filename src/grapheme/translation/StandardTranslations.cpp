@@ -101,7 +101,8 @@ public:
         for (std::string_view line : TableLines(text)) {
             const std::vector<std::string_view> columns = Cvx::Split(line, '\t');
             CVX_ASSERT(columns.size() == 2 || columns.size() == 3);
-            Add(GraphemeByName(columns[0]), CLetterString(columns[1]), TraitsOf(columns.size() == 3 ? columns[2] : ""));
+            Add(GraphemeByNameA(columns[0]), CLetterString(columns[1]),
+                TraitsOf(columns.size() == 3 ? columns[2] : ""));
         }
     }
 

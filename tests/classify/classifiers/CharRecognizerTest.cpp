@@ -49,7 +49,7 @@ TEST_F(CharRecognizer, ReadsSizesThatItWasNotTaught) {
             const std::string text(1, character);
             const CRecVariantList list = Read(RenderPiece(text, size));
             EXPECT_TRUE(std::ranges::all_of(list, IsValidRecVariant));
-            if (list.empty() || list[0].grapheme != GraphemeByName(text))
+            if (list.empty() || list[0].grapheme != GraphemeByNameA(text))
                 misread += character;
         }
     }

@@ -85,7 +85,7 @@ TEST(UserPatternMatch, TheFastSumsEqualThePlainOnes) {
     // A stored raster may weigh its cells far more heavily than added samples can, so that its sums need 32 bits.
     std::vector<CCachePattern> patterns(cache.Patterns().begin(), cache.Patterns().end());
     for (const CCachePattern& light : cache.Patterns()) {
-        if (light.Item().grapheme != GraphemeByName("m") || light.RasterHeight() > 20)
+        if (light.Item().grapheme != GraphemeByNameA("m") || light.RasterHeight() > 20)
             continue;
         const CBalanceRaster& raster = light.Raster();
         std::vector<int16_t> entries(raster.Entries().begin(), raster.Entries().end());
@@ -181,7 +181,7 @@ TEST(UserPatternMatch, ReadsTaughtLettersAndNoisyCopiesButNoOthers) {
         for (const char& letter : std::string_view("aemxR")) {
             const CMetricImage piece = RenderPiece({&letter, 1}, size);
             const CRecVariant exact = BestReading(cache, piece);
-            EXPECT_EQ(exact.grapheme, GraphemeByName({&letter, 1}));
+            EXPECT_EQ(exact.grapheme, GraphemeByNameA({&letter, 1}));
             EXPECT_EQ(exact.cache.distance, 0);
             EXPECT_EQ(exact.weight, MaxVariantWeight);
             EXPECT_EQ(BestReading(cache, WithNoise(piece, 50, random)).grapheme, exact.grapheme);
@@ -240,7 +240,7 @@ TEST(UserPatternMatch, OpenBoundFindsTheFirstOfTouchingLetters) {
         const CRecVariantList list = readStart(text);
         ASSERT_EQ(list.Count(), 1) << text;
         const auto& pattern = *reinterpret_cast<const CCachePattern*>(list[0].tag);
-        EXPECT_EQ(pattern.Item().grapheme, GraphemeByName({text, 1}));
+        EXPECT_EQ(pattern.Item().grapheme, GraphemeByNameA({text, 1}));
         EXPECT_EQ(list[0].cache.offsetX, pattern.MarginX());
         EXPECT_EQ(list[0].cache.offsetY, pattern.Geometry().image.base - RenderPiece(text).baseLine);
     }

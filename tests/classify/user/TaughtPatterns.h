@@ -22,7 +22,7 @@ inline CMetricImage Block(int width, int height) {
 /// Teaches each character as the grapheme of its name.
 inline void Teach(CCache& cache, std::string_view characters, SampleKind kind = SampleKind::Taught, double size = 42) {
     for (const char& character : characters)
-        cache.AddPattern(RenderPiece({&character, 1}, size), {GraphemeByName({&character, 1})}, nullptr, kind,
+        cache.AddPattern(RenderPiece({&character, 1}, size), {GraphemeByNameA({&character, 1})}, nullptr, kind,
                          CRecVariant::NoPercentage);
 }
 

@@ -20,9 +20,9 @@ constexpr std::pair<const char*, const char*> StandIns[] = {{"i", "I"},  {"l", "
 TEST(PassAlphabet, TheBasesOfAccentedLettersTakeInTheShapesThatStandForThem) {
     std::map<Grapheme, Grapheme> bases;
     for (const auto& [shape, base] : StandIns) {
-        ASSERT_NE(GraphemeByName(shape), 0) << shape;
-        ASSERT_NE(GraphemeByName(base), 0) << base;
-        ASSERT_TRUE(bases.emplace(GraphemeByName(shape), GraphemeByName(base)).second) << shape;
+        ASSERT_NE(GraphemeByNameA(shape), 0) << shape;
+        ASSERT_NE(GraphemeByNameA(base), 0) << base;
+        ASSERT_TRUE(bases.emplace(GraphemeByNameA(shape), GraphemeByNameA(base)).second) << shape;
     }
     for (const auto& [shape, base] : bases)
         EXPECT_FALSE(bases.contains(base)) << GraphemeName(base);

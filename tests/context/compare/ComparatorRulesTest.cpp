@@ -167,7 +167,7 @@ TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
 }
 
 CDivisionSide Side(std::string_view left, std::string_view right = {}, std::array<int, 4> numbers = {}) {
-    return {{GraphemeByName(left), right.empty() ? Grapheme{0} : GraphemeByName(right), 0}, numbers};
+    return {{GraphemeByNameA(left), right.empty() ? Grapheme{0} : GraphemeByNameA(right), 0}, numbers};
 }
 
 /// The two keys of the row that the two readings make, whole letter's key first, and whether they matched swapped.

@@ -67,7 +67,7 @@ TEST(TrigramTest, PathsAreCheckedByWhatTheirShapesMayBe) {
     const auto passes = [&](std::string_view names) {
         std::vector<Grapheme> newestFirst;
         for (std::string_view name : Cvx::Split(names))
-            newestFirst.insert(newestFirst.begin(), GraphemeByName(name));
+            newestFirst.insert(newestFirst.begin(), GraphemeByNameA(name));
         return checker.CheckPath(0, newestFirst);
     };
     for (const char* path : {"q U | t e", "q q", "fi r e", "a q - q U a"})

@@ -129,7 +129,7 @@ std::optional<Grapheme> CSampleMaker::LabelOf(const CShapeEntry& shape, size_t f
         return std::nullopt;
     if (!IsGraphemeName(label))
         throw Cvx::CException("The training manifest names \"" + label + "\", which is no grapheme.");
-    return GraphemeByName(label);
+    return GraphemeByNameA(label);
 }
 
 CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSource& source, size_t font) const {

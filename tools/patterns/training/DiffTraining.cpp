@@ -532,7 +532,7 @@ std::vector<CPatternIdPair> ReadEngineConfusions(const std::string& fileName) {
         std::string truth, read;
         if (!(fields >> truth >> read) || !IsGraphemeName(truth) || !IsGraphemeName(read))
             continue;
-        const Grapheme a = GraphemeByName(truth), b = GraphemeByName(read);
+        const Grapheme a = GraphemeByNameA(truth), b = GraphemeByNameA(read);
         const CPatternIdPair ids{{std::min(a, b)}, {std::max(a, b)}};
         if (a != b && std::ranges::count(pairs, ids) == 0)
             pairs.push_back(ids);

@@ -100,7 +100,7 @@ std::vector<CFirstLevelBinding> ReadFirstLevelBindings(const std::string& fileNa
                 Cvx::Format("%s, line %d: expected a slot of a first-level rule, a grapheme, and "
                             "\"runs\" or \"waits\"",
                             fileName.c_str(), number));
-        binding.grapheme = GraphemeByName(name);
+        binding.grapheme = GraphemeByNameA(name);
         binding.runsByDefault = runs == "runs";
         bindings.push_back(binding);
     });
@@ -115,7 +115,7 @@ std::string FirstLevelMatrix(const CSamples& samples, const std::vector<CFirstLe
                              const CSampleMaker& maker) {
     std::set<Grapheme> characters;
     for (const char character : MatrixCharacters)
-        characters.insert(GraphemeByName(std::string_view(&character, 1)));
+        characters.insert(GraphemeByNameA(std::string_view(&character, 1)));
     std::vector<const CSample*> chosen;
     std::map<std::pair<Grapheme, uint16_t>, int> taken;
     for (const CSample& sample : samples) {
