@@ -34,11 +34,10 @@ void BuildLetterTable(CLetterPairTable& table, std::span<const CLetterPairRow> r
 const CLetterPairTable& BadPunctPairs() {
     static const CLetterPairTable table = [] {
         static constexpr CLetterPairRow Rows[] = {
-            {"(c)", "(c)"}, {"(R)", "(R)"}, {"TM", "TM"},   {"(c)", "(R)"}, {"(R)", "(c)"}, {"(c)", "TM"},
-            {"TM", "(c)"},  {"TM", "(R)"},  {"(R)", "TM"},  {"pm", "%"},    {"%", "pm"},    {"<", "'"},
-            {"'", ">"},     {"'", "'"},     {"<", "."},     {".", ">"},     {"<", ","},     {",", ">"},
-            {"нм", "(R)"},  {"нм", "(c)"},  {"(R)", "нм"},  {"(c)", "нм"},  {"blt", ","},   {"blt", "."},
-            {",", "blt"},   {".", "blt"},   {"pm", "$"},    {"$", "pm"},
+            {"(c)", "(c)"}, {"(R)", "(R)"}, {"TM", "TM"}, {"(c)", "(R)"}, {"(R)", "(c)"}, {"(c)", "TM"}, {"TM", "(c)"},
+            {"TM", "(R)"},  {"(R)", "TM"},  {"pm", "%"},  {"%", "pm"},    {"<", "'"},     {"'", ">"},    {"'", "'"},
+            {"<", "."},     {".", ">"},     {"<", ","},   {",", ">"},     {"нм", "(R)"},  {"нм", "(c)"}, {"(R)", "нм"},
+            {"(c)", "нм"},  {"blt", ","},   {"blt", "."}, {",", "blt"},   {".", "blt"},   {"pm", "$"},   {"$", "pm"},
         };
         CLetterPairTable built;
         BuildLetterTable(built, Rows);
