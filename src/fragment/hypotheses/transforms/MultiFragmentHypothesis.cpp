@@ -12,8 +12,10 @@ CMultiFragmentHypothesis::CMultiFragmentHypothesis(const CRecognitionState& stat
     : CComplexHypothesis(HypothesisKind::MultiFragment, state, parts, flags) {
     CVX_ASSERT(reading.IsNormal() || reading.IsItalic());
     if (reading.IsNormal()) {
+        CVX_ASSERT(reading.LineSlant().Numerator() == 0);
         CollectWordCuts(static_cast<const CNormalHypothesis&>(reading));
     } else if (const auto& inner = static_cast<const CComplexHypothesis&>(reading).SubReadings(); inner.size() == 1) {
+        CVX_ASSERT(inner.front()->LineSlant() == reading.GetPenalty());
         CollectWordCuts(*inner.front());
     }
 }
