@@ -26,8 +26,8 @@ void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading)
             continue;
         const CImageSplitter& cut = word->Start().Cut();
         const CLine& line = cut.Line();
-        // A slanted gap is met halfway up the small letters.
-        const int shear = ((cut.Baseline() - line.Height() / 2) * reading.LineSlant()).Trunc();
+        // Back from the upright image: the first piece's height of slant.
+        const int shear = (word->Best()[0].arc->Height() * reading.LineSlant()).Trunc();
         wordCuts.push_back(
             {line.LineNumber(), (cut.LeftEdge() + cut.RightEdge()) / 2 - shear + line.Description().origin.x});
     }
