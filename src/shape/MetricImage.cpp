@@ -195,6 +195,7 @@ bool CMetricImage::CutMainBand(const CCutRules& rules, std::span<const CRowProfi
 }
 
 bool CMetricImage::Normalize(int first, int end, bool check) {
+    // Rows are profiled into growing arrays, so a tall piece is cropped like any other rather than emptied.
     CVX_ASSERT(first >= 0 && end <= Rows());
     const CInkBounds ink = first < end ? RleRowsInkBounds(image.Row(first), end - first) : CInkBounds();
     if (!ink.HasInk()) {

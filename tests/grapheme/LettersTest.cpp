@@ -26,6 +26,8 @@ TEST(LanguageIdSet, GroupsAndUnknownNames) {
     }
     EXPECT_TRUE(ParseLanguageIdSet(u" \r\n", languages) && languages.IsEmpty());
     EXPECT_THROW(CLanguageIdSet("Klingon"), Cvx::CAssertionFailure);
+    EXPECT_EQ(CLanguageIdSet(u"@English\tEstonian"), "@English Estonian"_languages);
+    EXPECT_THROW(CLanguageIdSet(u"French Klingon"), Cvx::CAssertionFailure);
 }
 
 TEST(GraphicsType, TheScriptWithMostLettersWins) {

@@ -163,6 +163,7 @@ void COmnifontPatterns::ApplyGeometryPenaltyOne(const CGraphImage& image, Graphe
 
 void COmnifontPatterns::ApplyShiftedGeometryPenalty(const CGraphImage& image, CRecVariantList& list,
                                                     int firstNew) const {
+    CVX_ASSERT(firstNew >= 0 && firstNew <= list.Count());
     if (graphemeGeometry.empty())
         return;
     const CVerticalMeasures measures = MeasuresOf(image);

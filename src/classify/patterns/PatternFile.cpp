@@ -28,6 +28,7 @@ void CRecordOrderCheck::Next(const Cvx::CArchive& archive, CPatternId id) {
     if (id.grapheme != grapheme)
         variants.clear();
     grapheme = id.grapheme;
+    // Selections and differential patterns name a pattern by its id, so two records may not share one.
     const auto place = std::ranges::lower_bound(variants, id.variant);
     CheckNotCorrupted(archive, place == variants.end() || *place != id.variant);
     variants.insert(place, id.variant);

@@ -1,5 +1,7 @@
 #include "classify/patterns/RecVariantList.h"
 
+#include <utility>
+
 #include "grapheme/GridSet.h"
 
 namespace Draveth {
@@ -37,6 +39,16 @@ COrder RankedOrder(const CRecVariantList& list) {
 }
 
 }  // namespace
+
+void CRecVariantList::Reserve(int capacity) {
+    if (capacity > RecVariantListRoom || size() > RecVariantListRoom) {
+        reserve(capacity);
+        return;
+    }
+    CRecVariantList inlined;
+    inlined.assign(begin(), end());
+    *this = std::move(inlined);
+}
 
 void CRecVariantList::InsertAt(const CRecVariantEntry& entry, int index) {
     insert(begin() + index, entry);

@@ -22,12 +22,16 @@ struct CRecVariantEntry : CRecVariant {
     CRecVariantEntry(const CRecVariant& variant, intptr_t tag = 0) : CRecVariant(variant), tag(tag) {}
 };
 
+inline constexpr int RecVariantListRoom = 32;
+
 /// The readings of one piece while the classifiers work on it.
-class CRecVariantList : public Cvx::CFastArray<CRecVariantEntry, 32> {
+class CRecVariantList : public Cvx::CFastArray<CRecVariantEntry, RecVariantListRoom> {
 public:
     int Count() const { return static_cast<int>(size()); }
-    void Reset() { clear(); }
-    void Reserve(int capacity) { reserve(capacity); }
+    /// Empties the list and gives back any heap room it took.
+    void Reset() { *this = CRecVariantList(); }
+    /// Room for `capacity` entries; a small capacity moves the entries back into the inline room.
+    void Reserve(int capacity);
     void InsertAt(const CRecVariantEntry& entry, int index);
     void RemoveAt(int index);
     /// Appends a reading of the grapheme with nothing else filled.

@@ -14,6 +14,7 @@ std::string IfSet(const CRecVariant& variant, RecVariantFlag flag, std::string_v
 
 /// The marks and the numbers of the patterns that matched.
 std::string ShortForm(const CRecVariant& v) {
+    // The user pattern's number is unsigned, so it is written as one: a signed form would show a large one as negative.
     const std::string text = IfSet(v, RVF_Subscript, "-") + IfSet(v, RVF_Superscript, "+") +
                              IfSet(v, RVF_Cache, Cvx::Format(",c#%u", v.cache.pattern)) +
                              IfSet(v, RVF_Omnifont, Cvx::Format(",o%d", v.omnifont.pattern)) +

@@ -17,6 +17,7 @@ int Approximate(int x, std::span<const CWeightPoint> table) {
     while (x > right->x)
         right++;
     const CWeightPoint* left = right - 1;
+    // In 64 bits, so that a wide table cannot overflow the product; where 32 bits suffice the value is the same.
     const int64_t rise = int64_t{right->y} - left->y;
     return static_cast<int>(left->y + rise * (int64_t{x} - left->x) / (int64_t{right->x} - left->x));
 }

@@ -32,6 +32,7 @@ public:
     int16_t WeightOf(int distance) const { return static_cast<int16_t>(Approximate(distance, points)); }
 
     void Assign(std::span<const CWeightPoint> newPoints) { points.assign(newPoints.begin(), newPoints.end()); }
+    void Reserve(int capacity) { points.reserve(capacity); }
     void Read(Cvx::CArchive& archive);
     void Write(Cvx::CArchive& archive) const;
 

@@ -1,5 +1,7 @@
 #include "context/spelling/OneLetterWordDictionary.h"
 
+#include <array>
+
 #include "grapheme/letters/LanguageIdSet.h"
 #include "platform/tongara/LetterSet.h"
 
@@ -7,54 +9,57 @@ namespace Draveth {
 namespace {
 
 struct CRow {
-    CLanguageIdSet languages;
+    const char16_t* languages;
     CLetterSet words;
 };
 
 constexpr CRow Rows[] = {
-    {"@Catalan"_languages, "D d I i"_letters},
-    {"@Danish"_languages, "C c G g I i O o S s"_letters},
-    {"@Dutch"_languages, "F f E e O o"_letters},
-    {"@English"_languages, "A a I J j"_letters},
-    {"@Finnish"_languages, "A a E e G g F f H h K k M m N n O o S s"_letters},
-    {"@German"_languages, {}},
-    {"@Italian"_languages, "A a E e E` e`"_letters},
-    {"@Norwegian"_languages, "A a Ao ao F f I i R r V v W w X x"_letters},
-    {"@Portuguese"_languages, "A a O o D d"_letters},
-    {"@Spanish"_languages, "A a I i O o O/ o/ Y y"_letters},
-    {"@Swedish"_languages, "A a B b C c G g I i K k O o Q q T t V v"_letters},
-    {"@Bulgarian"_languages, "_А _а _В _в _Е _е _И _и _У _у"_letters},
-    {"@Croatian"_languages, "A a I i U u"_letters},
-    {"@Czech"_languages, "A a I i O o V v Z z"_letters},
-    {"@Hungarian"_languages, "A a"_letters},
-    {"@Polish"_languages, "A a I i O o U u W w Z z"_letters},
-    {"@Romanian"_languages, "A a O o"_letters},
-    {"@Turkish"_languages, "A a D d E e I i M m O o S s T t W w"_letters},
-    {"@Estonian"_languages, "J j"_letters},
-    {"@Latvian"_languages, "I i"_letters},
-    {"@Russian"_languages, "_А _а _Б _б _В _в _Г _г _Ж _ж _И _и _К _к _Л _л _О _о _С _с _У _у _Я _я"_letters},
-    {"@Ukrainian"_languages, "_I _i _Еу _еу _А _а _Б _б _В _в _Ж _ж _З _з _О _о _У _у _Я _я"_letters},
+    {u"@Catalan", "D d I i"_letters},
+    {u"@Danish", "C c G g I i O o S s"_letters},
+    {u"@Dutch", "F f E e O o"_letters},
+    {u"@English", "A a I J j"_letters},
+    {u"@Finnish", "A a E e G g F f H h K k M m N n O o S s"_letters},
+    {u"@German", {}},
+    {u"@Italian", "A a E e E` e`"_letters},
+    {u"@Norwegian", "A a Ao ao F f I i R r V v W w X x"_letters},
+    {u"@Portuguese", "A a O o D d"_letters},
+    {u"@Spanish", "A a I i O o O/ o/ Y y"_letters},
+    {u"@Swedish", "A a B b C c G g I i K k O o Q q T t V v"_letters},
+    {u"@Bulgarian", "_А _а _В _в _Е _е _И _и _У _у"_letters},
+    {u"@Croatian", "A a I i U u"_letters},
+    {u"@Czech", "A a I i O o V v Z z"_letters},
+    {u"@Hungarian", "A a"_letters},
+    {u"@Polish", "A a I i O o U u W w Z z"_letters},
+    {u"@Romanian", "A a O o"_letters},
+    {u"@Turkish", "A a D d E e I i M m O o S s T t W w"_letters},
+    {u"@Estonian", "J j"_letters},
+    {u"@Latvian", "I i"_letters},
+    {u"@Russian", "_А _а _Б _б _В _в _Г _г _Ж _ж _И _и _К _к _Л _л _О _о _С _с _У _у _Я _я"_letters},
+    {u"@Ukrainian", "_I _i _Еу _еу _А _а _Б _б _В _в _Ж _ж _З _з _О _о _У _у _Я _я"_letters},
 };
 
-constexpr bool NamesEachLanguageOnce() {
-    CLanguageIdSet named;
+using CEntries = std::array<const CLetterSet*, Tongara::languagesCount>;
+
+/// The words of each language, or null for a language without a row.
+CEntries BuildEntries() {
+    CEntries entries{};
     for (const CRow& row : Rows) {
-        if (named.Intersects(row.languages))
-            return false;
-        named |= row.languages;
+        for (const LanguageId language : CLanguageIdSet(row.languages)) {
+            // A language in two rows would be ambiguous.
+            CVX_ASSERT(entries[language] == nullptr);
+            entries[language] = &row.words;
+        }
     }
-    return true;
+    return entries;
 }
-// A language in two rows would take only the first.
-static_assert(NamesEachLanguageOnce());
 
 }  // namespace
 
 bool COneLetterWordDictionary::IsWord(LanguageId language, Letter letter) {
-    for (const CRow& row : Rows)
-        if (row.languages.Has(language))
-            return row.words.Has(letter);
-    return true;
+    static const CEntries entries = BuildEntries();
+    if (!Tongara::IsValidLanguageId(language) || entries[language] == nullptr)
+        return true;
+    return entries[language]->Has(letter);
 }
 
 }  // namespace Draveth

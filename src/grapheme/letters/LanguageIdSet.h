@@ -15,6 +15,8 @@ public:
     constexpr CLanguageIdSet() = default;
     /// Every name must be known.
     constexpr explicit CLanguageIdSet(std::string_view names) { CVX_ASSERT(AddNames(names)); }
+    /// For a list read at run time; every name must be known here too.
+    explicit CLanguageIdSet(std::u16string_view names);
 
     /// Stops and answers false at the first unknown name.
     constexpr bool AddNames(std::string_view names) {

@@ -49,6 +49,30 @@ TEST(RecVariantList, NormalizeMergesEqualReadingsAndDropsWeakOnes) {
     EXPECT_EQ(Text(list), "a(45) a/-(30) b(30) e(20, m) ");
 }
 
+TEST(RecVariantList, ResetAndASmallReserveGiveBackTheHeapRoom) {
+    CRecVariantList list;
+    const auto isInline = [&] {
+        const auto entries = reinterpret_cast<uintptr_t>(list.data()), self = reinterpret_cast<uintptr_t>(&list);
+        return entries >= self && entries < self + sizeof list;
+    };
+    const auto fill = [&] {
+        for (int i = 0; i < RecVariantListRoom + 8; i++)
+            list.Append(A).weight = static_cast<int16_t>(i);
+    };
+    fill();
+    list.KeepFirst(3);
+    list.Reserve(RecVariantListRoom + 1);
+    EXPECT_FALSE(isInline());
+    list.Reserve(RecVariantListRoom);
+    EXPECT_TRUE(isInline());
+    EXPECT_EQ(Text(list), "a(0) a(1) a(2) ");
+
+    fill();
+    list.Reset();
+    EXPECT_TRUE(isInline());
+    EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(RecResult, KeepsTheBestEightAndInheritsBlocks) {
     CRecResult result;
     int16_t weight = 30;
