@@ -22,7 +22,8 @@ TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
     };
     const CCase cases[] = {
         {"two groups", Widths({2, 2}, 8, 11), 1, 7},
-        {"wide group as wide as the widest letter gap", Widths({2}, 5, 11), 5, 4},
+        {"wide group one wider than the widest letter gap", Widths({2}, 6, 11), 5, 5},
+        {"wide group as wide as the widest letter gap", Widths({2}, 5, 11), 5, 0},
         {"wide group narrower than a letter gap", Widths({2}, 5, 11), 6, 0},
         {"ten spaces in all are enough", Widths({2}, 8, 9), 1, 7},
         {"nine are too few", Widths({2}, 8, 8), 1, 0},

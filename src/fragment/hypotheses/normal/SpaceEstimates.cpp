@@ -54,7 +54,9 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
         }
         while (width >= 0 && histogram[width] > 0)
             upperCount += histogram[width--];
-        const int split = width + 1;
+        // The split is the blank width just under the group, and a gap counts as a space when it is wider: below the
+        // widest letter gap it would make that gap a space.
+        const int split = width;
         if (split < widestLetterGap)
             break;
         int trough = 0;
@@ -81,7 +83,7 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
     if (bestSplit < 0 || upperCount <= MinWideSpaces)
         return 0;
     const auto narrowCount = std::ranges::lower_bound(spaces, bestSplit) - spaces.begin();
-    return 4 * narrowCount < upperCount ? bestSplit - 1 : 0;
+    return 4 * narrowCount < upperCount ? bestSplit : 0;
 }
 
 void ReestimateSpaceLimits(CLineFragment& fragment) {
