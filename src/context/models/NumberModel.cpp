@@ -5,6 +5,7 @@
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/correction/PunctTables.h"
+#include "fragment/hypotheses/LetterPairTable.h"
 #include "fragment/pieces/LetterPiece.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -16,10 +17,17 @@ constexpr CLetterSet NumberSignLetters = "# +-"_letters;
 constexpr CLetterSet NumberInnerPunctuation = "- -- . , / : + * ( ) = x X"_letters;
 
 /// The signs that may follow each other inside a number.
-constexpr std::pair<Letter, Letter> NumberPunctuationPairs[] = {
-    {"."_letter, "-"_letter}, {","_letter, "-"_letter}, {"."_letter, "("_letter}, {","_letter, "("_letter},
-    {"/"_letter, "("_letter}, {"-"_letter, "/"_letter}, {"*"_letter, "*"_letter},
-};
+const CLetterPairTable& NumberPunctuationPairs() {
+    static const CLetterPairTable table = [] {
+        static constexpr CLetterPairRow Rows[] = {
+            {".", "-"}, {",", "-"}, {".", "("}, {",", "("}, {"/", "("}, {"-", "/"}, {"*", "*"},
+        };
+        CLetterPairTable built;
+        BuildLetterTable(built, Rows);
+        return built;
+    }();
+    return table;
+}
 
 CPunctSequences Combine(CPunctTexts aroundNumbers, const CPunctSequences& aroundWords) {
     CPunctSequences sequences(aroundNumbers);
@@ -42,8 +50,10 @@ bool IsAllowedPair(const CContextVariant& variant, int index) {
     if (left.flags.Has(LetterPieceFlag::InkCutRight) || right.flags.Has(LetterPieceFlag::InkCutLeft) ||
         FigureGraphemes.Has(left.bestGrapheme) || FigureGraphemes.Has(right.bestGrapheme))
         return false;
-    return std::ranges::any_of(NumberPunctuationPairs, [&](const auto& pair) {
-        return variant.HasCandidate(index, pair.first) && variant.HasCandidate(index + 1, pair.second);
+    return std::ranges::any_of(variant.GetLetters(index), [&](Letter first) {
+        return std::ranges::any_of(NumberPunctuationPairs().RowsOf(first), [&](const CLetterPairRow& row) {
+            return variant.HasCandidate(index + 1, row.second);
+        });
     });
 }
 

@@ -228,6 +228,7 @@ bool CFragmentRecognizer::TryNormal(int index) {
     CVX_ASSERT(!tried.HasAny({Normal, Careful}));
     const bool isCareful =
         flags.Has(RecognitionFlag::SecondStage) && !parts.front().Interval().isLeader && !IsSpecialPrint();
+    CVX_ASSERT(!isCareful || search.allowed.Has(Careful));
     tried.Set(isCareful ? Careful : Normal);
     CHypothesisPtr reading = RunHypothesis(MakeNormalHypothesis(isCareful ? FragmentFlag::Careful : FragmentFlags()));
 

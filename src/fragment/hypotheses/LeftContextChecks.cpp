@@ -153,6 +153,11 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
     baseRow = ups == 0 ? std::max(baseRow, last) : std::min(baseRow, last);
 }
 
+bool IsSizeNear(const CRecognitionState& state, int size) {
+    const int height = state.referenceSize.height;
+    return size == 0 || height == 0 || (height > 3 * size / 4 && height < 4 * size / 3);
+}
+
 CHeightCandidates CollectHeightCandidates(const CRecognitionState& state) {
     const auto candidate = [&](int height, bool isReliable) {
         CLeftContext context{.height = height, .flags = LeftContextFlag::IsSet};

@@ -21,6 +21,10 @@ void UpdateLeftContext(CRecognitionState& state, const CContextVariant& word);
 /// Moves the base line after a word whose letters rise or fall steadily.
 void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word);
 
+/// Whether the height of the numbers read lately is near `size`; true when either is unknown. The bounds are whole
+/// numbers, three quarters and four thirds of `size` rounded down, so a height just under four thirds is not near.
+bool IsSizeNear(const CRecognitionState& state, int size);
+
 /// The letter heights that the line may have, ascending. There is at least one; 0 stands for an unknown height.
 Cvx::CFastArray<CLeftContext, 3> CollectHeightCandidates(const CRecognitionState& state);
 

@@ -24,6 +24,7 @@ bool SharesPiece(const CContextVariant& word, int index) {
 
 rational Proportion(const CContextLetter& letter) {
     const Cvx::CShortRect& rect = letter.piece->rect;
+    // A piece without rows counts as one row high rather than stopping the page.
     return {rect.Width(), std::max(rect.Height(), 1)};
 }
 

@@ -1,4 +1,5 @@
 #include "fragment/hypotheses/LeftContextChecks.h"
+#include "fragment/hypotheses/LetterPairTable.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,33 @@ TEST_F(LeftContextTest, TheExpectedShapesSurviveTheFirstRecordedWord) {
     EXPECT_EQ(shapes.Get("_в"_letter), "в"_grapheme);
     EXPECT_EQ(shapes.Get("k"_letter), "k"_grapheme);
     EXPECT_NE(shapes.Get("x"_letter), Grapheme{0});
+}
+
+// The bounds are whole numbers: a number height of 5 is not near a size of 4, whose upper bound 16 / 3 rounds to 5.
+TEST(IsSizeNear, ComparesWithTruncatedBounds) {
+    struct Case {
+        int numberHeight, size;
+        bool isNear;
+    };
+    for (const Case& c : {Case{0, 20, true}, Case{20, 0, true}, Case{5, 4, false}, Case{4, 4, true}, Case{3, 4, false},
+                          Case{25, 20, true}, Case{26, 20, false}, Case{16, 20, true}, Case{15, 20, false}}) {
+        CRecognitionState state;
+        state.referenceSize.height = c.numberHeight;
+        EXPECT_EQ(IsSizeNear(state, c.size), c.isNear) << c.numberHeight << " against " << c.size;
+    }
+}
+
+TEST(BadPunctPairs, RowsOfALetterAreConsecutiveAndOrderedBySecondLetter) {
+    const CLetterPairTable& pairs = BadPunctPairs();
+    const auto rows = pairs.RowsOf("(c)"_letter);
+    ASSERT_EQ(rows.size(), 4U);
+    for (const CLetterPairRow& row : rows)
+        EXPECT_EQ(row.first, "(c)"_letter);
+    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &CLetterPairRow::second));
+    EXPECT_TRUE(pairs.RowsOf("a"_letter).empty());
+    EXPECT_TRUE(pairs.Has("pm"_letter, "$"_letter));
+    EXPECT_FALSE(pairs.Has("$"_letter, "%"_letter));
+    EXPECT_TRUE(pairs.RowsOf(Letter{-1}).empty());
 }
 
 }  // namespace

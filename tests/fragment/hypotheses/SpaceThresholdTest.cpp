@@ -22,9 +22,14 @@ TEST(SpaceThreshold, PartsManyWideSpacesFromFewNarrowOnes) {
     };
     const CCase cases[] = {
         {"two groups", Widths({2, 2}, 8, 11), 1, 7},
-        {"wide group as wide as the widest letter gap", Widths({2}, 5, 11), 5, 4},
+        {"wide group one wider than the widest letter gap", Widths({2}, 6, 11), 5, 5},
+        {"wide group as wide as the widest letter gap", Widths({2}, 5, 11), 5, 0},
         {"wide group narrower than a letter gap", Widths({2}, 5, 11), 6, 0},
-        {"too few wide spaces", Widths({2}, 8, 9), 1, 0},
+        {"ten spaces in all are enough", Widths({2}, 8, 9), 1, 7},
+        {"nine are too few", Widths({2}, 8, 8), 1, 0},
+        {"the narrow ones count towards the ten", Widths({2, 2}, 8, 8), 1, 7},
+        {"a quarter of the count narrow is too many", Widths({2, 2, 2}, 8, 9), 1, 0},
+        {"all spaces as wide: nothing to part", Widths({}, 8, 12), 1, 0},
         {"one group, far from the letter gaps", Widths({4}, 5, 11), 1, 0},
     };
     for (const CCase& c : cases)

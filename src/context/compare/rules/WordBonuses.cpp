@@ -5,6 +5,7 @@
 #include "context/analysis/ContextAnalizer.h"
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
+#include "fragment/hypotheses/LetterPairTable.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "line/RecognitionState.h"
 
@@ -53,35 +54,14 @@ int SubstitutedPunctBonus(const CBoundWord& word, const CContextVariant& variant
     return bonus;
 }
 
-constexpr std::pair<Letter, Letter> BadPunctPairs[] = {
-    {"(c)"_letter, "(c)"_letter}, {"(R)"_letter, "(R)"_letter}, {"TM"_letter, "TM"_letter},
-    {"(c)"_letter, "(R)"_letter}, {"(R)"_letter, "(c)"_letter}, {"(c)"_letter, "TM"_letter},
-    {"TM"_letter, "(c)"_letter},  {"TM"_letter, "(R)"_letter},  {"(R)"_letter, "TM"_letter},
-    {"pm"_letter, "%"_letter},    {"%"_letter, "pm"_letter},    {"<"_letter, "'"_letter},
-    {"'"_letter, ">"_letter},     {"'"_letter, "'"_letter},     {"<"_letter, "."_letter},
-    {"."_letter, ">"_letter},     {"<"_letter, ","_letter},     {","_letter, ">"_letter},
-    {"нм"_letter, "(R)"_letter},  {"нм"_letter, "(c)"_letter},  {"(R)"_letter, "нм"_letter},
-    {"(c)"_letter, "нм"_letter},  {"blt"_letter, ","_letter},   {"blt"_letter, "."_letter},
-    {","_letter, "blt"_letter},   {"."_letter, "blt"_letter},   {"pm"_letter, "$"_letter},
-    {"$"_letter, "pm"_letter},
-};
-
 int BadPunctPairBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
-    static constexpr CLetterSet FirstOfPair = [] {
-        CLetterSet letters;
-        for (const auto& pair : BadPunctPairs)
-            letters.Add(pair.first);
-        return letters;
-    }();
     if (!variant.model->IsBaseLanguage())
         return 0;
     const auto signAt = [&](int i) {
         return SymbolLetters.Has(variant.FirstCandidate(i)) ? LetterBullet : variant.FirstCandidate(i);
     };
-    return -5 * CountIndexes(1, variant.LetterCount(), [&](int i) {
-        return FirstOfPair.Has(signAt(i - 1)) &&
-               std::ranges::count(BadPunctPairs, std::pair(signAt(i - 1), signAt(i))) != 0;
-    });
+    return -5 *
+           CountIndexes(1, variant.LetterCount(), [&](int i) { return BadPunctPairs().Has(signAt(i - 1), signAt(i)); });
 }
 
 /// What a word costs that leaves the language of the text before it, unless it joins that of its neighbour.

@@ -5,53 +5,85 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace Draveth {
 namespace {
 
 using CWidths = Cvx::CFastArray<int, 48>;
 
-/// A threshold needs at least this many spaces above it.
-constexpr int MinWideSpaces = 10;
+/// A threshold needs more than this many spaces at and above the lowest group that the split search reached.
+constexpr int MinWideSpaces = 9;
 
-double Variance(std::span<const int> widths) {
-    double sum = 0, squares = 0;
-    for (int width : widths) {
-        sum += width;
-        squares += static_cast<double>(width) * width;
+/// The spread of the widths counted in `histogram` over [from, to]; 0 for fewer than two widths.
+double Variance(std::span<const int> histogram, int from, int to) {
+    double count = 0, sum = 0, squares = 0;
+    for (int width = from; width <= to; width++) {
+        count += histogram[width];
+        sum += static_cast<double>(histogram[width]) * width;
+        squares += static_cast<double>(histogram[width]) * width * width;
     }
-    const auto count = static_cast<double>(widths.size());
-    return squares / count - (sum / count) * (sum / count);
+    const double divisor = count < 2 ? 1 : count;
+    return squares / divisor - (sum / divisor) * (sum / divisor);
 }
 
 }  // namespace
 
 int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
-    const int margin = spaces.front() - widestLetterGap;
-    if (margin > spaces.back() - spaces.front())
+    if (spaces.empty() || spaces.back() == 0)
         return 0;
+    const int widest = spaces.back(), narrowest = spaces.front();
+    const int margin = narrowest - widestLetterGap;
+    if (margin > widest - narrowest)
+        return 0;
+    std::vector<int> histogram(widest + 1);
+    for (int width : spaces)
+        histogram[width]++;
 
-    size_t bestSplit = 0;
+    // Down from the widest space: below every group of widths but the narrowest lies a candidate split. The count of
+    // spaces runs on past the split that is kept, down to where the search ends.
+    int upperCount = 0, bestSplit = -1, longestTrough = 0, troughSum = 0;
     double leastVariance = std::numeric_limits<double>::max();
-    int longestTrough = 0, troughSum = 0;
-    // A group of spaces may begin at the width of the widest letter gap, but not below it.
-    for (size_t split = spaces.size() - 1; split > 0 && spaces[split] >= widestLetterGap; split--) {
-        const int trough = spaces[split] - spaces[split - 1] - 1;
-        if (trough <= 0)
-            continue;
-        longestTrough = std::max(longestTrough, trough);
-        troughSum += trough;
-        const double variance = Variance(spaces.first(split)) + Variance(spaces.subspan(split));
+    bool ranOut = false;
+    for (int width = widest;;) {
+        while (width >= 0 && histogram[width] == 0)
+            width--;
+        if (width < 0) {
+            ranOut = true;
+            break;
+        }
+        while (width >= 0 && histogram[width] > 0)
+            upperCount += histogram[width--];
+        // The split is the blank width just under the group, and a gap counts as a space when it is wider: below the
+        // widest letter gap it would make that gap a space.
+        const int split = width;
+        if (split < widestLetterGap)
+            break;
+        int trough = 0;
+        while (width >= 0 && histogram[width] == 0) {
+            trough++;
+            width--;
+        }
+        // The blank widths below the narrowest space part it from nothing.
+        if (width < 0) {
+            ranOut = true;
+            break;
+        }
+        const double variance = Variance(histogram, split, widest) + Variance(histogram, 0, width);
         if (variance < leastVariance) {
             leastVariance = variance;
             bestSplit = split;
         }
+        longestTrough = std::max(longestTrough, trough);
+        troughSum += trough;
     }
     // The spaces are one group when the widest trough of all lies between them and the letter gaps.
-    if (margin - 1 > longestTrough && margin - 1 >= troughSum)
+    if (ranOut && margin - 1 > longestTrough && margin - 1 >= troughSum)
         return 0;
-    const size_t wideCount = spaces.size() - bestSplit;
-    return bestSplit > 0 && wideCount >= MinWideSpaces && 4 * bestSplit < wideCount ? spaces[bestSplit] - 1 : 0;
+    if (bestSplit < 0 || upperCount <= MinWideSpaces)
+        return 0;
+    const auto narrowCount = std::ranges::lower_bound(spaces, bestSplit) - spaces.begin();
+    return 4 * narrowCount < upperCount ? bestSplit : 0;
 }
 
 void ReestimateSpaceLimits(CLineFragment& fragment) {
@@ -85,8 +117,6 @@ int FindSpaceThreshold(std::span<CImageSplitter* const> cuts) {
         else if (cut->Prev() && cut->Next() && !cut->IsEnd() && !cut->CrossesInk())
             widestLetterGap = std::max(widestLetterGap, cut->gapWidth);
     }
-    if (spaces.size() <= MinWideSpaces)
-        return 0;
     std::ranges::sort(spaces);
     return SplitSpaceWidths({spaces.begin(), spaces.end()}, widestLetterGap);
 }

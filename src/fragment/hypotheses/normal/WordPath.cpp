@@ -85,8 +85,8 @@ CWords ChooseWords(const CWordSplitter& first) {
     }
     if (CWords words = ChainOfClearSpaces(first); !words.empty())
         return words;
-    CContextFragment* whole = ShortestWord(first, [](const CWordVertex& end) { return end.IsEnd(); });
-    return whole ? CWords{whole} : best;
+    // Walked again from the first vertex, whose words are all read and compared as before, the best words stand.
+    return best;
 }
 
 bool IsSpaceDoubtful(const CContextFragment& word, const CContextFragment& next) {

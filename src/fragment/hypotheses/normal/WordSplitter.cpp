@@ -61,6 +61,8 @@ void CWordSplitter::OnInsert() {
         wordFlags.Set(StartsLaterPart);
     } else if (position == 0 || cut.IsEnd() || cut.flags.Has(SplitterFlag::StrongSpaceMark)) {
         wordFlags.Set(AtSpace);
+        // The piece's measure against its fragment's limit is its gap against the strong-space limit, as elsewhere in
+        // the word graph; context analysis reads the flag as a boundary that no gluing undoes.
         wordFlags.Set(AtWideSpace, cut.Span() > cut.Fragment().SpaceLimits().strong);
     }
 }

@@ -12,8 +12,10 @@ CMultiFragmentHypothesis::CMultiFragmentHypothesis(const CRecognitionState& stat
     : CComplexHypothesis(HypothesisKind::MultiFragment, state, parts, flags) {
     CVX_ASSERT(reading.IsNormal() || reading.IsItalic());
     if (reading.IsNormal()) {
+        CVX_ASSERT(reading.LineSlant().Numerator() == 0);
         CollectWordCuts(static_cast<const CNormalHypothesis&>(reading));
     } else if (const auto& inner = static_cast<const CComplexHypothesis&>(reading).SubReadings(); inner.size() == 1) {
+        CVX_ASSERT(inner.front()->LineSlant() == reading.GetPenalty());
         CollectWordCuts(*inner.front());
     }
 }
@@ -24,8 +26,8 @@ void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading)
             continue;
         const CImageSplitter& cut = word->Start().Cut();
         const CLine& line = cut.Line();
-        // A slanted gap is met halfway up the small letters.
-        const int shear = ((cut.Baseline() - line.Height() / 2) * reading.LineSlant()).Trunc();
+        // Back from the upright image: the first piece's height of slant.
+        const int shear = (word->Best()[0].arc->Height() * reading.LineSlant()).Trunc();
         wordCuts.push_back(
             {line.LineNumber(), (cut.LeftEdge() + cut.RightEdge()) / 2 - shear + line.Description().origin.x});
     }

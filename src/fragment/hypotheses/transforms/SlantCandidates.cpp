@@ -45,6 +45,7 @@ int ProjectionScore(const CRLEImage& image, rational slant, int letterHeight) {
     const CRun* run = image.Rows();
     for (int y = 0; y < image.Height(); y++, run++) {
         const int shift = (denominator / 2 + y * numerator) / denominator + (numerator < 0 ? widening : 0);
+        CVX_ASSERT(shift >= 0);
         for (; !run->IsRowEnd(); run++) {
             steps[run->start + shift]++;
             steps[run->end + shift]--;

@@ -47,7 +47,8 @@ CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
             usualWidthSum += usualWidth;
             letters++;
 
-            const int centre = (rect.left + rect.right) / 2;
+            // Twice the centre, so that a half column is not lost.
+            const int centre = rect.left + rect.right;
             if (lastCentre && centre >= *lastCentre) {
                 pitchSum += centre - *lastCentre;
                 pitches++;
@@ -56,7 +57,7 @@ CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
         }
     }
     return {.narrow = letters > 2 ? ratioSum / letters : 0,
-            .wide = pitches > 0 ? rational(pitchSum, pitches) / (UsualPitch * usualWidthSum / letters) : 0};
+            .wide = pitches > 0 ? rational(pitchSum, 2 * pitches) / (UsualPitch * usualWidthSum / letters) : 0};
 }
 
 }  // namespace Draveth

@@ -28,6 +28,8 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
         if (flooding.RunCount() == 0)
             return nullptr;
         source.image = flooding.Run();
+        // The flood grows the image by its size above the ink, so the base line moves down by as much, as it does
+        // when the page's own lines are flooded.
         description.baseLine += flooding.RunCount();
     }
     return TryCreateLine(std::move(source));
