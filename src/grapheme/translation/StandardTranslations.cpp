@@ -67,6 +67,7 @@ Letter KanjiLetter(Grapheme grapheme) {
         return static_cast<Letter>(Tongara::FirstNumberedKanji + grapheme - FirstNumberedKanjiGrapheme);
     if (!GraphemeName(grapheme).starts_with("j_"))
         return 0;
+    // By its character, not by its name: the readings of a few dozen kanji are numbered apart in the two vocabularies.
     return Tongara::GetLetterFromUnicode(Cvx::ToUtf16(GraphemeText(grapheme)).front());
 }
 
