@@ -36,9 +36,19 @@ CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> pattern
 }
 
 const CRasterDiffPattern* CRasterDiffPatterns::Find(CPatternId first, CPatternId second) const {
+    // Only the first group of the first pattern is searched; a group is a run of records of one first pattern, as
+    // files store them. A group that a file repeats is not looked into.
+    bool isInGroup = false;
     for (const int position : index.Positions(first.grapheme)) {
-        if (records[position].ids == CPatternIdPair{first, second})
-            return &records[position];
+        const CRasterDiffPattern& record = records[position];
+        if (record.ids.first != first) {
+            if (isInGroup)
+                break;
+            continue;
+        }
+        isInGroup = true;
+        if (record.ids.second == second)
+            return &record;
     }
     return nullptr;
 }

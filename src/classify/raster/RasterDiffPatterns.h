@@ -50,7 +50,7 @@ public:
     CRasterDiffPatterns(std::vector<CRasterDiffPattern> records, const CPatternList* selection);
 
     const std::vector<CRasterDiffPattern>& Records() const { return records; }
-    /// The record for exactly these two patterns, or null.
+    /// The record for exactly these two patterns in the first group of the first pattern, or null.
     const CRasterDiffPattern* Find(CPatternId first, CPatternId second) const;
 
 private:

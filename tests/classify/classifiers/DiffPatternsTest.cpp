@@ -91,6 +91,16 @@ TEST(RasterDiffPatterns, ScoresPixelsAndDistancesInEitherOrder) {
     EXPECT_EQ(RasterDiffScore(patterns, one, two, pixels), NoScore);
 }
 
+TEST(RasterDiffPatterns, LookOnlyInTheFirstGroupOfTheFirstPattern) {
+    const CRasterDiffPatterns patterns(
+        {{{{One, 0}, {Two, 1}}}, {{{One, 1}, {Two, 1}}}, {{{One, 0}, {Three, 0}}}, {{{Two, 0}, {Three, 0}}}}, nullptr);
+    EXPECT_EQ(patterns.Find({One, 0}, {Two, 1}), &patterns.Records()[0]);
+    EXPECT_EQ(patterns.Find({One, 1}, {Two, 1}), &patterns.Records()[1]);
+    EXPECT_EQ(patterns.Find({One, 0}, {Three, 0}), nullptr);
+    EXPECT_EQ(patterns.Find({Two, 0}, {Three, 0}), &patterns.Records()[3]);
+    EXPECT_EQ(patterns.Find({Two, 1}, {Three, 0}), nullptr);
+}
+
 TEST(OmnifontDiffPatterns, ReorderAndSpreadTheWeights) {
     const CMetricImage piece = RenderPiece("2");
     const CGraphImage graph(piece, false);
