@@ -48,6 +48,7 @@ CItalicDiffFile ReadItalicDiffFile(const std::string& fileName, const CPatternLi
         record.ReadTerms(archive);
         if (!IsStandardGrapheme(record.grapheme) || !IsSelected(record.grapheme, selection))
             continue;
+        // A record that would fail when scored is refused here, with its file, rather than when first asked.
         CheckNotCorrupted(archive, record.IsValid());
         contents.patterns.push_back(std::move(record));
     }
