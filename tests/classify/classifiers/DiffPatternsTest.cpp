@@ -77,6 +77,15 @@ TEST(ItalicDiffPatterns, SumsFeaturesAndTermsOfTheLaterRecord) {
     EXPECT_EQ(compare(Three), NoScore);
 }
 
+TEST(ItalicDiffPatterns, KeepUserGraphemesWithoutScoringThem) {
+    const CItalicDiffPatterns patterns({{{Constant(3), FirstUserGrapheme}, {Constant(2), Two}}});
+    CGridSet graphemes;
+    patterns.GetGraphemes(graphemes);
+    EXPECT_TRUE(graphemes.Has(FirstUserGrapheme) && graphemes.Has(Two));
+    EXPECT_EQ(patterns.Compare({.grapheme = Two}, {}, {GraphOf({"##", "##"})}), 2);
+    EXPECT_EQ(patterns.Compare({.grapheme = FirstUserGrapheme}, {}, {GraphOf({"##", "##"})}), NoScore);
+}
+
 TEST(RasterDiffPatterns, ScoresPixelsAndDistancesInEitherOrder) {
     CRasterFile contents;
     contents.diffPatterns = {{{{One, 0}, {Two, 1}}, 1, 8, 2, 0, {{0, -3}, {1, 100}}}};
