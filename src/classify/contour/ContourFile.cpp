@@ -75,6 +75,7 @@ CContourFile ReadContourFile(const std::string& fileName, const CPatternList* se
         layout == OldLayout ? ReadOldPatterns(archive, selection) : ReadFeaturePatterns(archive, selection);
     if ((flags & HasWeightTable) != 0) {
         contents.weights = ReadWeightTable(archive);
+        // A table that cannot turn distances into weights is refused with its file, not when first used.
         CheckNotCorrupted(archive, contents.weights.IsValid(0, INT32_MAX));
     }
     return contents;
