@@ -33,6 +33,8 @@ struct CRasterDiffPattern {
     int16_t distanceWeight = 0;
     uint8_t kind = 0;
     std::vector<CPixelTerm> terms;  ///< at most 255
+    /// Begins another group of a first pattern that an earlier group already has; lookups stop before it.
+    bool repeatsGroup = false;
 
     bool IsScored() const { return kind <= LastScoredKind; }
     bool IsValid(int pixelCount) const;
