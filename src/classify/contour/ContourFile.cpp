@@ -44,7 +44,9 @@ CFeaturePattern ReadOldPattern(Cvx::CArchive& archive) {
 
 /// Old files hold their records in any order.
 std::vector<CFeaturePattern> ReadOldPatterns(Cvx::CArchive& archive, const CPatternList* selection) {
-    std::vector<CFeaturePattern> patterns(archive.CheckCount(archive.Read<int32_t>(), 4 + OldLayout.featureCount));
+    const int32_t count = archive.Read<int32_t>();
+    CheckNotCorrupted(archive, count >= 0);
+    std::vector<CFeaturePattern> patterns(archive.CheckCount(count, 4 + OldLayout.featureCount));
     for (CFeaturePattern& pattern : patterns)
         pattern = ReadOldPattern(archive);
 
@@ -61,8 +63,7 @@ std::vector<CFeaturePattern> ReadOldPatterns(Cvx::CArchive& archive, const CPatt
 
 CContourFile ReadContourFile(const std::string& fileName, const CPatternList* selection) {
     Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
-    archive.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
-    archive.Check(archive.Read<uint32_t>() == Magic);
+    CheckNotCorrupted(archive, archive.Read<uint32_t>() == Magic);
     CheckCompatible(archive, archive.Read<uint32_t>() == Version);
     const CLayout layout{archive.Read<uint32_t>(), archive.Read<uint32_t>(), archive.Read<uint32_t>()};
     CheckCompatible(archive, layout == PresentLayout || layout == OldLayout);
@@ -74,7 +75,8 @@ CContourFile ReadContourFile(const std::string& fileName, const CPatternList* se
         layout == OldLayout ? ReadOldPatterns(archive, selection) : ReadFeaturePatterns(archive, selection);
     if ((flags & HasWeightTable) != 0) {
         contents.weights = ReadWeightTable(archive);
-        archive.Check(contents.weights.IsValid(0, INT32_MAX));
+        // A table that cannot turn distances into weights is refused with its file, not when first used.
+        CheckNotCorrupted(archive, contents.weights.IsValid(0, INT32_MAX));
     }
     return contents;
 }

@@ -26,6 +26,7 @@ void CContourPatterns::LinkCompanion(const CPatternList* selection) {
 }
 
 std::unique_ptr<CPatterns> CContourPatterns::CreateSubset(const CPatternList* selection) const {
+    CVX_ASSERT(core.Weights().IsValid(0, INT32_MAX));
     auto subset = std::make_unique<CContourPatterns>(fontType);
     subset->core.CopyFrom(core, selection);
     subset->companion = companion;

@@ -46,8 +46,9 @@ CItalicDiffFile ReadItalicDiffFile(const std::string& fileName, const CPatternLi
         record.ReadBody(archive);
         record.grapheme = archive.Read<int16_t>();
         record.ReadTerms(archive);
-        if (!IsStandardGrapheme(record.grapheme) || !IsSelected(record.grapheme, selection))
+        if (!IsValidGrapheme(record.grapheme) || !IsSelected(record.grapheme, selection))
             continue;
+        // A record that would fail when scored is refused here, with its file, rather than when first asked.
         CheckNotCorrupted(archive, record.IsValid());
         contents.patterns.push_back(std::move(record));
     }
@@ -87,7 +88,11 @@ void CItalicDiffPatterns::Assign(CItalicDiffFile contents) {
             records.pop_back();
         records.push_back(std::move(record));
     }
-    index = CGraphemeIndex(records, [](const CItalicDiffPattern& record) { return record.grapheme; });
+    // Records of user graphemes come last; they are kept and counted among the graphemes, but never scored.
+    const auto standard = std::ranges::partition_point(
+        records, [](const CItalicDiffPattern& record) { return !IsUserGrapheme(record.grapheme); });
+    index = CGraphemeIndex(std::ranges::subrange(records.begin(), standard),
+                           [](const CItalicDiffPattern& record) { return record.grapheme; });
 }
 
 void CItalicDiffPatterns::Load(const std::string& fileName, const CPatternList* selection) {

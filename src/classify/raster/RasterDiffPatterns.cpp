@@ -1,6 +1,7 @@
 #include "classify/raster/RasterDiffPatterns.h"
 
 #include <algorithm>
+#include <set>
 
 #include "classify/patterns/PatternList.h"
 #include "classify/patterns/Patterns.h"
@@ -30,15 +31,38 @@ int CRasterDiffPattern::Score(const CRecVariant& first, const CRecVariant& secon
 
 CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> patterns, const CPatternList* selection)
     : records(std::move(patterns)) {
-    if (selection != nullptr)
-        std::erase_if(records, [&](const CRasterDiffPattern& record) { return !selection->HasBoth(record.ids); });
+    if (selection != nullptr) {
+        // As a filtered read marks them: a group repeats when an earlier group of its first pattern kept a record.
+        std::vector<CRasterDiffPattern> kept;
+        std::set<CPatternId> keptFirsts;
+        bool isGroupStart = false;
+        CPatternId previousFirst;
+        for (size_t position = 0; position < records.size(); position++) {
+            CRasterDiffPattern& record = records[position];
+            isGroupStart = isGroupStart || position == 0 || record.repeatsGroup || record.ids.first != previousFirst;
+            previousFirst = record.ids.first;
+            if (!selection->HasBoth(record.ids))
+                continue;
+            record.repeatsGroup = isGroupStart && !keptFirsts.insert(record.ids.first).second;
+            isGroupStart = false;
+            kept.push_back(std::move(record));
+        }
+        records = std::move(kept);
+    }
     index = CGraphemeIndex(records, [](const CRasterDiffPattern& record) { return record.ids.first.grapheme; });
 }
 
 const CRasterDiffPattern* CRasterDiffPatterns::Find(CPatternId first, CPatternId second) const {
-    for (const int position : index.Positions(first.grapheme)) {
-        if (records[position].ids == CPatternIdPair{first, second})
-            return &records[position];
+    // Only the first group of the first pattern is searched.
+    const auto positions = index.Positions(first.grapheme);
+    const auto start =
+        std::ranges::find_if(positions, [&](int position) { return records[position].ids.first == first; });
+    for (auto it = start; it != positions.end(); ++it) {
+        const CRasterDiffPattern& record = records[*it];
+        if (record.ids.first != first || (record.repeatsGroup && it != start))
+            break;
+        if (record.ids.second == second)
+            return &record;
     }
     return nullptr;
 }

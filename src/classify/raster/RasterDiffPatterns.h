@@ -33,6 +33,8 @@ struct CRasterDiffPattern {
     int16_t distanceWeight = 0;
     uint8_t kind = 0;
     std::vector<CPixelTerm> terms;  ///< at most 255
+    /// Begins another group of a first pattern that an earlier group already has; lookups stop before it.
+    bool repeatsGroup = false;
 
     bool IsScored() const { return kind <= LastScoredKind; }
     bool IsValid(int pixelCount) const;
@@ -50,7 +52,7 @@ public:
     CRasterDiffPatterns(std::vector<CRasterDiffPattern> records, const CPatternList* selection);
 
     const std::vector<CRasterDiffPattern>& Records() const { return records; }
-    /// The record for exactly these two patterns, or null.
+    /// The record for exactly these two patterns in the first group of the first pattern, or null.
     const CRasterDiffPattern* Find(CPatternId first, CPatternId second) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "classify/raster/RasterFile.h"
 
 #include <algorithm>
+#include <set>
 
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
@@ -184,14 +185,19 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
 
     const auto isStandard = [](CPatternId id) { return id.grapheme >= 0 && id.grapheme < FirstUserGrapheme; };
     std::vector<CRasterDiffPattern> records;
+    std::set<CPatternId> keptFirsts;
     for (size_t group = 0; group < groups.size(); group++) {
         const size_t end = group + 1 < groups.size() ? groups[group + 1].offset : area.Bytes().size();
+        bool isGroupStart = true;
         while (area.Position() < end) {
             CRasterDiffPattern record = ReadDiffRecord(area, groups[group].first);
             area.Check(record.IsValid(geometry.rows * geometry.width));
-            if (isStandard(record.ids.first) && isStandard(record.ids.second) &&
-                (selection == nullptr || selection->HasBoth(record.ids)))
-                records.push_back(std::move(record));
+            if (!isStandard(record.ids.first) || !isStandard(record.ids.second) ||
+                (selection != nullptr && !selection->HasBoth(record.ids)))
+                continue;
+            record.repeatsGroup = isGroupStart && !keptFirsts.insert(record.ids.first).second;
+            isGroupStart = false;
+            records.push_back(std::move(record));
         }
         area.Check(area.Position() == end);
     }
@@ -203,7 +209,7 @@ void WriteDiffPatterns(Cvx::CArchive& archive, std::span<const CRasterDiffPatter
     Cvx::CArchive area = Cvx::CArchive::ForStoring(), groups = Cvx::CArchive::ForStoring();
     const CRasterDiffPattern* previous = nullptr;
     for (const CRasterDiffPattern& record : records) {
-        if (previous == nullptr || previous->ids.first != record.ids.first) {
+        if (previous == nullptr || previous->ids.first != record.ids.first || record.repeatsGroup) {
             record.ids.first.Write(groups);
             groups.Write<int32_t>(static_cast<int32_t>(area.Position()));
         }

@@ -65,6 +65,7 @@ bool CRasterPattern::DeriveConstants(const CRasterGeometry& geometry) {
 
 int CRasterPattern::Distance(int sum) const {
     const int64_t distance = (NeutralDistance - int64_t{scale} * (base + 2 * sum)) >> ScaleBits;
+    // Clamped, not wrapped to 16 bits: a stored record whose constants disagree with its sums must not come out near.
     return static_cast<int>(std::clamp<int64_t>(distance, 0, INT16_MAX));
 }
 

@@ -65,9 +65,15 @@ const Value* FindNamed(const std::pair<std::string_view, Value> (&values)[Count]
 Letter KanjiLetter(Grapheme grapheme) {
     if (grapheme >= FirstNumberedKanjiGrapheme)
         return static_cast<Letter>(Tongara::FirstNumberedKanji + grapheme - FirstNumberedKanjiGrapheme);
-    if (!GraphemeName(grapheme).starts_with("j_"))
+    std::string name = GraphemeName(grapheme);
+    if (!name.starts_with("j_"))
         return 0;
-    return Tongara::GetLetterFromUnicode(Cvx::ToUtf16(GraphemeText(grapheme)).front());
+    // The letter of the same reading; the few kanji whose readings are numbered apart in the two vocabularies have
+    // rows of their own in the list.
+    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    const Letter letter = Tongara::FindLetter(name);
+    CVX_ASSERT(letter != 0);
+    return letter;
 }
 
 /// What the last column of a row says.
@@ -106,7 +112,7 @@ public:
         }
     }
 
-    /// Gives every kanji and Japanese mark that has no row yet the one reading that its text is.
+    /// Gives every kanji and Japanese mark that has no row yet the one letter of its reading.
     CSourceRows& WithJapanese() {
         CGridSet listed;
         for (const CTranslationRow& row : rows)

@@ -25,7 +25,7 @@ CImageRect CContour::GetPixelRect() const {
                      : CImageRect::Make(box.left - 1, box.top - 1, box.right, box.bottom);
 }
 
-int CContour::GetNetArea() const {
+int CContour::GetSubtreeArea() const {
     int sum = 0;
     for (const CContour& contour : Subtree())
         sum += contour.area;

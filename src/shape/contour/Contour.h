@@ -71,7 +71,8 @@ public:
     /// The enclosed pixels, counted negative for a hole.
     int Area() const { return area; }
     bool IsOuter() const { return area > 0; }
-    int GetNetArea() const;
+    /// Its area plus those of all its descendants: the ink it encloses, holes and islands counted.
+    int GetSubtreeArea() const;
 
     /// The length of the pixel chain, with that of the direct children if asked.
     int GetPerimeter(bool withChildren = false) const;

@@ -128,7 +128,9 @@ CFixedNumber CContourImage::MeasurePenWidth() const {
     const int64_t discriminant = length * length - 16 * int64_t{area};
     if (discriminant <= 0)
         return FixedFromInt(static_cast<int>(length / 4));
-    return WidthOfStroke(length, discriminant);
+    const CFixedNumber width = WidthOfStroke(length, discriminant);
+    CVX_ASSERT(width >= 0_fx);
+    return width;
 }
 
 int CContourImage::StepCount() const {

@@ -37,6 +37,7 @@ CContourPosition CRasterToContourMap::Find(CImagePoint pixel, PixelSide side) co
     const int column = pixel.x - firstColumn;
     if (column < 0 || column + 1 >= std::ssize(columnStarts))
         return {};
+    // The side must match in row 0 too: a wildcard there would give the south edge for a north side off every contour.
     for (int i = columnStarts[column]; i < columnStarts[column + 1]; ++i) {
         if (entries[i].y == pixel.y && entries[i].side == side)
             return {entries[i].contour, entries[i].pixelIndex};

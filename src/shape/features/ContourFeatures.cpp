@@ -72,21 +72,23 @@ struct CContourCounts {
     }
 };
 
-/// The ink of a zone, with its moments about the zone's top-left corner.
+/// The ink of a zone, with its moments.
 struct CZoneInk {
     int64_t area = 0;
     int64_t sumOfX = 0;
-    int64_t sumOfDoubledY = 0;  ///< of the pixels' centres
+    int64_t sumOfDoubledY = 0;  ///< of the pixels' centres: 2y + 1 each
 };
 
-/// Measures the four zones of a character.
-class CZoneMeasurer {
+/// Computes the contour features of one character: the zones from its contours, the profiles from its rows and
+/// its columns.
+class CContourFeatureBuilder {
 public:
-    CZoneMeasurer(const CMetricImage& metric, const CContourImage& contours);
+    CContourFeatureBuilder(const CMetricImage& metric, const CContourImage& contours);
 
-    void WriteZone(int rowHalf, int columnHalf, std::span<uint8_t> out) const;
+    void Write(std::span<uint8_t, ContourFeatureCount> values) const;
 
 private:
+    const CRLEImage& image;
     CHalves rows;
     CHalves columns;
     int64_t imageArea;
@@ -98,13 +100,15 @@ private:
 
     CContourCounts& CountsAt(int x, int y) { return counts[rows.MaskOf(y)][columns.MaskOf(x)]; }
     CContourCounts CountsOfZone(int rowHalf, int columnHalf) const;
+    void WriteZone(int rowHalf, int columnHalf, std::span<uint8_t> out) const;
     void AddPixels(std::span<const CImagePoint> pixels);
     void AddEdges(const CContour& contour);
-    void AddRun(int y, int start, int end);
+    void AddEdgeInk(int y, int column, int sign);
 };
 
-CZoneMeasurer::CZoneMeasurer(const CMetricImage& metric, const CContourImage& contours)
-    : rows(metric.rect.top, metric.rect.bottom),
+CContourFeatureBuilder::CContourFeatureBuilder(const CMetricImage& metric, const CContourImage& contours)
+    : image(metric.image),
+      rows(metric.rect.top, metric.rect.bottom),
       columns(metric.rect.left, metric.rect.right),
       imageArea(std::max(metric.Width() * metric.Rows(), 1)),
       letterHeight(metric.height) {
@@ -112,11 +116,9 @@ CZoneMeasurer::CZoneMeasurer(const CMetricImage& metric, const CContourImage& co
         AddPixels(contour.Pixels());
         AddEdges(contour);
     }
-    const Cvx::CRect& box = metric.rect;
-    metric.image.ForEachRun([&](int y, CRun run) { AddRun(box.top + y, box.left + run.start, box.left + run.end); });
 }
 
-void CZoneMeasurer::AddPixels(std::span<const CImagePoint> pixels) {
+void CContourFeatureBuilder::AddPixels(std::span<const CImagePoint> pixels) {
     const int count = static_cast<int>(pixels.size());
     contourPixels += count;
     for (int i = 0; i < count; ++i) {
@@ -133,36 +135,41 @@ void CZoneMeasurer::AddPixels(std::span<const CImagePoint> pixels) {
     }
 }
 
-/// An edge counts for the pixel below it or right of it, whatever its colour.
-void CZoneMeasurer::AddEdges(const CContour& contour) {
+/// An edge counts for the pixel below it or right of it, whatever its colour. The ink comes from the horizontal
+/// edges: a top edge runs right and a bottom edge left.
+void CContourFeatureBuilder::AddEdges(const CContour& contour) {
     CImagePoint vertex = contour.StartVertex();
     for (const ContourStep step : contour.Steps()) {
         const CImagePoint next = VertexAfter(vertex, step);
         CContourCounts& here = CountsAt(std::min(vertex.x, next.x), std::min(vertex.y, next.y));
-        ++(vertex.y == next.y ? here.horizontalEdges : here.verticalEdges);
+        if (vertex.y == next.y) {
+            ++here.horizontalEdges;
+            AddEdgeInk(vertex.y, std::min(vertex.x, next.x), step == ContourStep::Right ? -1 : 1);
+        } else {
+            ++here.verticalEdges;
+        }
         vertex = next;
     }
 }
 
-void CZoneMeasurer::AddRun(int y, int start, int end) {
-    for (int rowHalf = 0; rowHalf < 2; ++rowHalf) {
-        if (!rows.bands[rowHalf].Contains(y))
+/// Counts a horizontal edge of a column at row y, held within each zone's rows, towards the zones' ink: between a
+/// top and a bottom edge lie as many rows as their rows differ by, and their squares differ by the sum of 2y + 1.
+void CContourFeatureBuilder::AddEdgeInk(int y, int column, int sign) {
+    for (int columnHalf = 0; columnHalf < 2; ++columnHalf) {
+        if (!columns.bands[columnHalf].Contains(column))
             continue;
-        for (int columnHalf = 0; columnHalf < 2; ++columnHalf) {
-            const CBand band = columns.bands[columnHalf];
-            const int from = std::max(start, band.start) - band.start;
-            const int length = std::min(end, band.end) - band.start - from;
-            if (length <= 0)
-                continue;
+        for (int rowHalf = 0; rowHalf < 2; ++rowHalf) {
+            const CBand band = rows.bands[rowHalf];
+            const int64_t row = std::clamp(y, band.start, band.end);
             CZoneInk& zone = ink[rowHalf][columnHalf];
-            zone.area += length;
-            zone.sumOfX += length * (2 * from + length - 1) / 2;
-            zone.sumOfDoubledY += length * (2 * (y - rows.bands[rowHalf].start) + 1);
+            zone.area += sign * row;
+            zone.sumOfX += sign * column * row;
+            zone.sumOfDoubledY += sign * row * row;
         }
     }
 }
 
-CContourCounts CZoneMeasurer::CountsOfZone(int rowHalf, int columnHalf) const {
+CContourCounts CContourFeatureBuilder::CountsOfZone(int rowHalf, int columnHalf) const {
     constexpr int BothHalves = 3;
     CContourCounts sum;
     for (const int rowMask : {1 << rowHalf, BothHalves}) {
@@ -172,7 +179,7 @@ CContourCounts CZoneMeasurer::CountsOfZone(int rowHalf, int columnHalf) const {
     return sum;
 }
 
-void CZoneMeasurer::WriteZone(int rowHalf, int columnHalf, std::span<uint8_t> out) const {
+void CContourFeatureBuilder::WriteZone(int rowHalf, int columnHalf, std::span<uint8_t> out) const {
     const int height = rows.bands[rowHalf].Size();
     const int width = columns.bands[columnHalf].Size();
     const auto zoneShareOf = [&](int64_t whole) { return whole * std::max(height * width, 1) / imageArea; };
@@ -184,8 +191,8 @@ void CZoneMeasurer::WriteZone(int rowHalf, int columnHalf, std::span<uint8_t> ou
     *next++ = Share(contour.pixels, zoneShareOf(2 * contourPixels));
     *next++ = Share(contour.horizontalEdges, 6 * width);
     *next++ = Share(contour.verticalEdges, 6 * height);
-    *next++ = Share(black.sumOfDoubledY, 2 * black.area * height);
-    *next++ = Share(black.sumOfX, black.area * width);
+    *next++ = Share(black.sumOfDoubledY - 2 * black.area * rows.bands[rowHalf].start, 2 * black.area * height);
+    *next++ = Share(black.sumOfX - black.area * columns.bands[columnHalf].start, black.area * width);
     for (int first = 0; first < DirectionCount; first += 2) {
         const int* directions = contour.directions;
         const int chords = directions[first] + directions[first + 1] + directions[(first + 2) % DirectionCount];
@@ -272,17 +279,17 @@ void WriteProfiles(const CRLEImage& image, int endEighths, std::span<uint8_t> ou
     }
 }
 
+void CContourFeatureBuilder::Write(std::span<uint8_t, ContourFeatureCount> values) const {
+    for (int zone = 0; zone < 4; ++zone)
+        WriteZone(zone % 2, zone / 2, values.subspan(CContourFeatures::FirstZone + zone * CContourFeatures::PerZone));
+    WriteProfiles(image, 2, values.subspan(CContourFeatures::FirstRowBand));
+    WriteProfiles(image.Transpose(), 3, values.subspan(CContourFeatures::FirstColumnBand));
+}
+
 }  // namespace
 
 void ComputeContourFeatures(CContourFeatures& features, const CMetricImage& metric, const CContourImage& contours) {
-    const std::span<uint8_t> values = features.values;
-    const CZoneMeasurer zones(metric, contours);
-    for (int zone = 0; zone < 4; ++zone)
-        zones.WriteZone(zone % 2, zone / 2,
-                        values.subspan(CContourFeatures::FirstZone + zone * CContourFeatures::PerZone));
-
-    WriteProfiles(metric.image, 2, values.subspan(CContourFeatures::FirstRowBand));
-    WriteProfiles(metric.image.Transpose(), 3, values.subspan(CContourFeatures::FirstColumnBand));
+    CContourFeatureBuilder(metric, contours).Write(features.values);
     features.isValid = true;
 }
 

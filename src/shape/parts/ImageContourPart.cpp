@@ -11,7 +11,7 @@ CFixedNumber COneContourPart::StrokeWidth() const {
     if (!HasContour())
         return -1024_fx;
     const int64_t length = Contour().GetSubtreePerimeter() + 4;
-    const int64_t discriminant = length * length - 4 * int64_t{Contour().GetNetArea()};
+    const int64_t discriminant = length * length - 4 * int64_t{Contour().GetSubtreeArea()};
     if (discriminant <= 0)
         return FixedFromInt(static_cast<int>(length / 4));
     return WidthOfStroke(length, discriminant);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "classify/omnifont/ItalicDiffPatterns.h"
+#include "classify/patterns/PatternList.h"
 #include "support/SmallPatternSets.h"
 #include "support/TextArt.h"
 
@@ -77,6 +78,15 @@ TEST(ItalicDiffPatterns, SumsFeaturesAndTermsOfTheLaterRecord) {
     EXPECT_EQ(compare(Three), NoScore);
 }
 
+TEST(ItalicDiffPatterns, KeepUserGraphemesWithoutScoringThem) {
+    const CItalicDiffPatterns patterns({{{Constant(3), FirstUserGrapheme}, {Constant(2), Two}}});
+    CGridSet graphemes;
+    patterns.GetGraphemes(graphemes);
+    EXPECT_TRUE(graphemes.Has(FirstUserGrapheme) && graphemes.Has(Two));
+    EXPECT_EQ(patterns.Compare({.grapheme = Two}, {}, {GraphOf({"##", "##"})}), 2);
+    EXPECT_EQ(patterns.Compare({.grapheme = FirstUserGrapheme}, {}, {GraphOf({"##", "##"})}), NoScore);
+}
+
 TEST(RasterDiffPatterns, ScoresPixelsAndDistancesInEitherOrder) {
     CRasterFile contents;
     contents.diffPatterns = {{{{One, 0}, {Two, 1}}, 1, 8, 2, 0, {{0, -3}, {1, 100}}}};
@@ -89,6 +99,31 @@ TEST(RasterDiffPatterns, ScoresPixelsAndDistancesInEitherOrder) {
     one.raster.distance = two.raster.distance = 401;
     two.weight = 30;
     EXPECT_EQ(RasterDiffScore(patterns, one, two, pixels), NoScore);
+}
+
+TEST(RasterDiffPatterns, LookOnlyInTheFirstGroupOfTheFirstPattern) {
+    const std::vector<CRasterDiffPattern> records = {{{{One, 0}, {Two, 1}}},
+                                                     {.ids = {{One, 0}, {Two, 2}}, .repeatsGroup = true},
+                                                     {{{One, 1}, {Two, 1}}},
+                                                     {{{One, 0}, {Three, 0}}},
+                                                     {{{Two, 0}, {Three, 0}}}};
+    const CRasterDiffPatterns patterns(records, nullptr);
+    EXPECT_EQ(patterns.Find({One, 0}, {Two, 1}), &patterns.Records()[0]);
+    EXPECT_EQ(patterns.Find({One, 1}, {Two, 1}), &patterns.Records()[2]);
+    EXPECT_EQ(patterns.Find({Two, 0}, {Three, 0}), &patterns.Records()[4]);
+    for (const auto& [first, second] :
+         {std::pair<CPatternId, CPatternId>{{One, 0}, {Two, 2}}, {{One, 0}, {Three, 0}}, {{Two, 1}, {Three, 0}}})
+        EXPECT_EQ(patterns.Find(first, second), nullptr) << first.variant << " " << second.grapheme;
+
+    // Without the first group the repeated one comes first; the run after it stays a group of its own.
+    CPatternList selection(CGridSet{One, Two, Three});
+    selection.excludedIds = {{Two, 1}};
+    const CRasterDiffPatterns subset(records, &selection);
+    ASSERT_EQ(subset.Records().size(), 3u);
+    EXPECT_FALSE(subset.Records()[0].repeatsGroup);
+    EXPECT_TRUE(subset.Records()[1].repeatsGroup);
+    EXPECT_EQ(subset.Find({One, 0}, {Two, 2}), &subset.Records()[0]);
+    EXPECT_EQ(subset.Find({One, 0}, {Three, 0}), nullptr);
 }
 
 TEST(OmnifontDiffPatterns, ReorderAndSpreadTheWeights) {

@@ -70,6 +70,21 @@ TEST_F(PatternFiles, RoundTripInTheirFixedLayouts) {
     EXPECT_EQ(Cvx::ReadFile(pdi).size(), 40u + 4 + 2 * (86 + 2 * 14));
 }
 
+TEST_F(PatternFiles, ARasterGroupThatRepeatsItsFirstPatternStaysApart) {
+    std::vector<CRasterDiffPattern>& records = files.raster.diffPatterns;
+    records.insert(records.begin() + 2, {.ids = {{One, 0}, {Two, 2}}, .repeatsGroup = true});
+    records.insert(records.begin() + 3, {{{One, 0}, {Two, 3}}});
+    Write();
+    EXPECT_EQ(ReadRasterFile(pts), files.raster);
+
+    CPatternList selection(CGridSet{One, Two});
+    selection.excludedIds = {{Two, 1}};
+    const std::vector<CRasterDiffPattern> kept = ReadRasterFile(pts, &selection).diffPatterns;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(kept[0].repeatsGroup || kept[1].repeatsGroup);
+    EXPECT_EQ(kept, CRasterDiffPatterns(records, &selection).Records());
+}
+
 TEST_F(PatternFiles, SelectionsAndSubsetsKeepTheSamePatterns) {
     CPatternList selection(CGridSet{One, Three});
     selection.excludedIds = {{One, 1}};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numeric>
 
 #include "classify/patterns/PatternFile.h"
@@ -89,8 +90,19 @@ TEST(ContourFile, RoundTripsSelectsAndRefusesDamage) {
     std::vector<uint8_t> bytes = Cvx::ReadFile(path);
     for (size_t size = 0; size < bytes.size(); size += 13) {
         Cvx::WriteFile(path, std::span(bytes).first(size));
-        ASSERT_EQ(error(), "ERR_DV_PATTERNS_FILE_CORRUPTED") << size;
+        ASSERT_EQ(error(), "ERR_BAD_ARCHIVE") << size;
     }
+    const auto withWord = [&](size_t offset, int32_t value) {
+        std::vector<uint8_t> changed = bytes;
+        std::memcpy(&changed[offset], &value, sizeof value);
+        Cvx::WriteFile(path, changed);
+        return error();
+    };
+    const size_t weightCount = bytes.size() - 2 * 2 * sizeof(int32_t) - sizeof(int32_t);
+    EXPECT_EQ(withWord(weightCount, -1), "ERR_BAD_ARCHIVE");
+    EXPECT_EQ(withWord(bytes.size() - sizeof(int32_t), 56), "ERR_DV_PATTERNS_FILE_CORRUPTED");  // a rising weight
+    EXPECT_EQ(withWord(48, -1), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    EXPECT_EQ(withWord(0, 0), "ERR_DV_PATTERNS_FILE_CORRUPTED");
     bytes[8] = 1;  // the old sub-version with the present layout
     Cvx::WriteFile(path, bytes);
     EXPECT_EQ(error(), "ERR_DV_PATTERNS_FILE_INCOMPATIBLE");
