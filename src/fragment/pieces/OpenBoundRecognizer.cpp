@@ -32,6 +32,7 @@ void COpenBoundRecognizer::Run() {
 
 CMetricImage COpenBoundRecognizer::CutOpenPiece() const {
     const int reach = std::min(maxWidth, cache.MaxUnscaledWidth()) * 5 / 4;
+    // Nothing lies beyond the image, and a band that ends before this cut leaves nothing to cut.
     const int farEnd = std::min(splitter.RightEdge() + reach, splitter.Line().Image().Width());
     if (reach <= 0 || splitter.LeftEdge() > farEnd)
         return {};
