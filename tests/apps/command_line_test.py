@@ -274,6 +274,48 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * 2)))
         self.assertRegex(result.stderr, r"\Adraveth: .*three.tif.* damaged or incomplete.*\n\Z")
 
+    @staticmethod
+    def retagged(tiff, values):
+        """A little-endian TIFF with new values for tags of its first directory that hold one short or long."""
+        tiff = bytearray(tiff)
+        first = int.from_bytes(tiff[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(tiff[first:first + 2], "little"), 12):
+            tag, kind = struct.unpack_from("<HH", tiff, entry)
+            if tag in values:
+                struct.pack_into("<H" if kind == 3 else "<I", tiff, entry + 8, values[tag])
+        return bytes(tiff)
+
+    def test_strips_whose_codes_fail_their_checksum_or_run_on_are_damaged(self):
+        image = Image.open(self.page).convert("L")
+        image.save(self.folder / "plain.tif")
+        strips = -(-image.height // 60)
+        cases = {}
+        for codec in "zip", "lzw", "zstd":
+            subprocess.run(["tiffcp", "-c", codec, "-r", "60", "plain.tif", f"{codec}.tif"], cwd=self.folder, check=True)
+            # A directory that gives each strip half its rows, where the strip's codes go on to give them all.
+            cases[f"{codec}-runs-on.tif"] = self.retagged((self.folder / f"{codec}.tif").read_bytes(),
+                                                          {257: 30 * strips, 278: 30})
+        # A last strip may hold more rows than the page has left, and its Deflate stream is then not read to the
+        # checksum in its last four bytes.
+        with Image.open(self.folder / "zip.tif") as written:
+            end = written.tag_v2[273][-1] + written.tag_v2[279][-1]
+        checked = bytearray(self.retagged((self.folder / "zip.tif").read_bytes(), {257: image.height - 10}))
+        checked[end - 1] ^= 0x40
+        cases["checksum.tif"] = bytes(checked)
+        for name, content in cases.items():
+            with self.subTest(name):
+                (self.folder / name).write_bytes(content)
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
+        # Sound strips and tiles of those codecs are read, strips of a predictor too, and the last strip a short one.
+        for codec in "lzw:2", "zip", "zstd":
+            for layout in ["-r", "7"], ["-t"]:
+                with self.subTest(codec + " " + layout[0]):
+                    subprocess.run(["tiffcp", "-c", codec, *layout, "plain.tif", "sound.tif"], cwd=self.folder, check=True)
+                    result = run(self.folder / "sound.tif")
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+
     def test_pages_of_a_tiff_cost_the_same_however_many_precede_them(self):
         def seconds(count):
             path = self.folder / f"{count}.tif"

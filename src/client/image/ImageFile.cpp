@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
+#include <zlib.h>
+#include <zstd.h>
+#include <zstd_errors.h>
 
 #ifdef DRAVETH_SANITIZE
 #include <sanitizer/common_interface_defs.h>
@@ -282,6 +285,124 @@ private:
     static void Unmap(thandle_t, void*, toff_t) {}
 };
 
+/// Whether the codes of an LZW strip, read on to their end, give more than `most` bytes or a code that cannot be.
+/// libtiff's decoder stops once the strip's rows are full, so that damage which makes the codes give too much is
+/// never seen. Only the lengths of the table's strings are kept: the bytes themselves matter not.
+bool LzwRunsOver(std::span<const uint8_t> data, uint64_t most) {
+    constexpr uint32_t Clear = 256, End = 257, FirstFree = 258, TableSize = 4096;
+    // The old form of the codes, least significant bit first, that libtiff still reads; it is not checked.
+    if (data.size() >= 2 && data[0] == 0 && (data[1] & 1) != 0)
+        return false;
+    std::vector<uint64_t> lengths(TableSize, 1);
+    uint32_t free = FirstFree, width = 9;
+    std::optional<uint32_t> previous;
+    uint64_t total = 0, bits = 0, held = 0;
+    size_t at = 0;
+    for (;;) {
+        for (; held < width && at < data.size(); held += 8)
+            bits = bits << 8 | data[at++];
+        if (held < width)
+            return false;
+        held -= width;
+        const auto code = static_cast<uint32_t>(bits >> held & ((1U << width) - 1));
+        if (code == End)
+            return false;
+        if (code == Clear) {
+            free = FirstFree;
+            width = 9;
+            previous.reset();
+            continue;
+        }
+        if ((!previous && code >= Clear) || (previous && code > free))
+            return true;
+        const uint64_t length = !previous ? 1 : code == free ? lengths[*previous] + 1 : lengths[code];
+        if (previous && free < TableSize)
+            lengths[free++] = lengths[*previous] + 1;
+        previous = code;
+        if ((total += length) > most)
+            return true;
+        // The writer widens its codes one code early, and the reader must follow it.
+        if (free + 1 >= 1U << width && width < 12)
+            width++;
+    }
+}
+
+/// Whether a Deflate strip, inflated to its end, fails its checksum, stops short of its end, or gives more than
+/// `most` bytes. libtiff's decoder stops once the strip's rows are full and never reads the checksum.
+bool DeflateIsDamaged(std::span<const uint8_t> data, uint64_t most) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    const Cvx::CScopeExit ender([&] { inflateEnd(&stream); });
+    std::array<uint8_t, 1 << 16> scratch{};
+    // A file holds less than zlib's 32 bits can count.
+    stream.next_in = const_cast<uint8_t*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    for (;;) {
+        stream.next_out = scratch.data();
+        stream.avail_out = scratch.size();
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_STREAM_END)
+            return stream.total_out > most;
+        if (status == Z_MEM_ERROR)
+            return false;
+        if (status != Z_OK || stream.total_out > most || (stream.avail_in == 0 && stream.avail_out != 0))
+            return true;
+    }
+}
+
+/// Whether a ZSTD strip, read to the end of its frame, gives more than `most` bytes or is damaged on the way.
+/// libtiff's decoder stops once the strip's rows are full.
+bool ZstdIsDamaged(std::span<const uint8_t> data, uint64_t most) {
+    ZSTD_DStream* const stream = ZSTD_createDStream();
+    if (!stream)
+        return false;
+    const Cvx::CScopeExit ender([&] { ZSTD_freeDStream(stream); });
+    std::array<uint8_t, 1 << 16> scratch{};
+    ZSTD_inBuffer input{data.data(), data.size(), 0};
+    for (uint64_t total = 0;;) {
+        ZSTD_outBuffer output{scratch.data(), scratch.size(), 0};
+        const size_t status = ZSTD_decompressStream(stream, &output, &input);
+        if (ZSTD_isError(status))
+            return ZSTD_getErrorCode(status) != ZSTD_error_memory_allocation;
+        if ((total += output.pos) > most)
+            return true;
+        if (status == 0)
+            return false;
+        // The input is spent, and the frame has not ended.
+        if (input.pos == input.size && output.pos < output.size)
+            return true;
+    }
+}
+
+/// Whether a strip or tile of the page has codes that show damage which libtiff's decoders leave unseen: those of
+/// Deflate carry a checksum of what they give, and those of Deflate, LZW and ZSTD must end where the strip does.
+/// Other codecs show their damage to libtiff itself, or cannot show it at all.
+bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    bool (*const check)(std::span<const uint8_t>, uint64_t) =
+        compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE ? DeflateIsDamaged
+        : compression == COMPRESSION_LZW                                               ? LzwRunsOver
+        : compression == COMPRESSION_ZSTD                                              ? ZstdIsDamaged
+                                                                                       : nullptr;
+    if (!check)
+        return false;
+    const bool isTiled = TIFFIsTiled(tiff) != 0;
+    // A last strip may hold the rows of a whole one, as some writers make it; more than that is no strip's.
+    const uint64_t most = isTiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
+    const uint32_t count = isTiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    for (uint32_t strip = 0; strip < count; strip++) {
+        const uint64_t offset = TIFFGetStrileOffset(tiff, strip), size = TIFFGetStrileByteCount(tiff, strip);
+        // What lies past the end libtiff reports itself.
+        if (offset >= bytes.size())
+            continue;
+        if (check(bytes.subspan(offset, std::min<uint64_t>(size, bytes.size() - offset)), most))
+            return true;
+    }
+    return false;
+}
+
 /// What of a TIFF page its reader cannot take, or nothing.
 std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& bits) {
     uint16_t format = SAMPLEFORMAT_UINT, bitsPerSample = 1;
@@ -531,6 +652,8 @@ Pix* CImageFile::ReadTiffPage() const {
     uint16_t planes = PLANARCONFIG_CONTIG, samples = 1;
     TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_PLANARCONFIG, &planes);
     TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    if (HasDamagedStrips(tiff.Get(), bytes))
+        return nullptr;
     if (TIFFIsTiled(tiff.Get()) || (planes == PLANARCONFIG_SEPARATE && samples > 1)) {
         if (char reason[1024] = {}; !TIFFRGBAImageOK(tiff.Get(), reason))
             Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", reason);
