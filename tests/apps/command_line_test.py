@@ -123,9 +123,20 @@ class CommandLineTest(unittest.TestCase):
             if tag in (278, 284):  # rows a strip, and planes, which these pages need not give
                 twice[entry:entry + 12] = struct.pack("<HHIHH", {278: 257, 284: 256}[tag], 3, 1, 100, 0)
         big, bigPointer = self.bigtiff(image.convert("1"), 3)
+        # Values that lie at the end of the file and were cut: the resolution, and the tables of JPEG strips.
+        resolution = bytearray(self.tiff([(image.convert("1"), {282: 0, 283: 0})]))
+        first = int.from_bytes(resolution[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(resolution[first:first + 2], "little"), 12):
+            if (tag := int.from_bytes(resolution[entry:entry + 2], "little")) in (282, 283):
+                struct.pack_into("<HHII", resolution, entry, tag, 5, 1, len(resolution) + 8 * (tag - 282))
+        resolution += struct.pack("<4I", 200, 1, 200, 1)[:-4]
+        image.convert("L").save(self.folder / "tables.tif", compression="jpeg")
+        tables = (self.folder / "tables.tif").read_bytes()[:-3]
         for name, content, pagesRead in [("cut-in-a-pointer.tif", pages[:pointer + 2], 1), ("looped.tif", looped, 2),
                                          ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0),
-                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1)]:
+                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1),
+                                         ("cut-in-its-resolution.tif", resolution, 0),
+                                         ("cut-in-its-jpeg-tables.tif", tables, 0)]:
             with self.subTest(name):
                 (self.folder / name).write_bytes(content)
                 started = time.monotonic()

@@ -47,6 +47,9 @@ constexpr uint64_t TiffNewSubfileType = 254, TiffSubfileType = 255, TiffImageWid
 constexpr uint64_t TiffReducedImageFlag = 1, TiffOldReducedImage = 2;
 constexpr uint64_t TiffShort = 3, TiffLong = 4, TiffLong8 = 16;
 
+/// The bytes of one value of each type of a TIFF's tags, by the type's number; 0 for a type that is not known.
+constexpr std::array<uint64_t, 19> TiffTypeSizes = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 0, 0, 8, 8, 8};
+
 /// The image libraries print their own complaints, where the user should get one clear line from us.
 class CSilencedErrors {
 public:
@@ -500,6 +503,15 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     };
     const bool isBig = number(2, 2) == 43;
     const int offsetSize = isBig ? 8 : 4, countSize = isBig ? 8 : 2, entrySize = isBig ? 20 : 12;
+    // Whether the values of a tag that do not fit in its entry run past the end of the file.
+    const auto isCut = [&](uint64_t entry) {
+        const uint64_t type = number(entry + 2, 2).value_or(0), count = number(entry + 4, offsetSize).value_or(0);
+        const uint64_t size = type < TiffTypeSizes.size() ? TiffTypeSizes[type] : 0;
+        if (size == 0 || count <= static_cast<uint64_t>(offsetSize) / size)
+            return false;
+        const uint64_t at = number(entry + 4 + offsetSize, offsetSize).value_or(0);
+        return count > bytes.size() / size || at > bytes.size() || bytes.size() - at < count * size;
+    };
     // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
         const std::optional<uint64_t> type = number(entry + 2, 2);
@@ -522,10 +534,12 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         // The decoder takes the first of a tag given twice, so the size checked must be that one; but nobody
         // writes a size twice, and a directory that does is refused whole.
         int widths = 0, heights = 0;
+        bool isCutShort = false;
         for (uint64_t entry = *at + countSize; entry < end; entry += entrySize) {
             const std::optional<uint64_t> tag = number(entry, 2);
             if (!tag || !number(entry + 4 + offsetSize, offsetSize))
                 break;
+            isCutShort = isCutShort || isCut(entry);
             if (*tag == TiffImageWidth && widths++ == 0)
                 page.width = dimension(entry);
             else if (*tag == TiffImageLength && heights++ == 0)
@@ -535,7 +549,9 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
             else if (*tag == TiffSubfileType)
                 page.isReduced = page.isReduced || dimension(entry) == TiffOldReducedImage;
         }
-        if (widths > 1 || heights > 1)
+        // A tag whose values were cut off, such as a resolution or the tables of JPEG strips, leaves the page
+        // damaged, however well the library makes do without it.
+        if (widths > 1 || heights > 1 || isCutShort)
             page.width = page.height = 0;
         // A directory cut short is this page's damage; no pointer to a next one is left to follow.
         if (end > bytes.size())
