@@ -183,6 +183,21 @@ class CommandLineTest(unittest.TestCase):
             file += bytes(4)
         return bytes(file)
 
+    def test_a_strip_count_short_of_its_rows_is_named(self):
+        image = Image.open(self.page).convert("1")
+        half = len(image.tobytes()) // 2
+        # The rows read on past the count are the page's own: the count alone is wrong.
+        (self.folder / "short-count.tif").write_bytes(self.tiff([(image, {279: half}), (image, {})]))
+        result = run(self.folder / "short-count.tif")
+        self.assertEqual((result.returncode, result.stdout), (0, "\f".join([self.text] * 2)))
+        self.assertRegex(result.stderr, r"\Awarning: .*short-count.tif.* page 1 fewer bytes than its rows need.*\n\Z")
+        # Only half the rows are there, and reading on takes the directory and the next page for the rest.
+        top = image.crop((0, 0, image.width, image.height // 2))
+        (self.folder / "short-strip.tif").write_bytes(self.tiff([(top, {257: image.height}), (image, {})]))
+        result = run(self.folder / "short-strip.tif")
+        self.assertEqual((result.returncode, result.stdout), (1, self.text))
+        self.assertRegex(result.stderr, r"\Adraveth: .*short-strip.tif.* damaged or incomplete.*\n\Z")
+
     def test_thumbnails_of_a_tiff_are_not_pages(self):
         image = Image.open(self.page).convert("1")
         thumbnail = image.resize((image.width // 4, image.height // 4))

@@ -43,6 +43,7 @@ constexpr int MostBelievedResolution = 4800;
 constexpr size_t SignatureSize = 12;
 
 constexpr uint64_t TiffNewSubfileType = 254, TiffSubfileType = 255, TiffImageWidth = 256, TiffImageLength = 257;
+constexpr uint64_t TiffStripOffsets = 273, TiffStripByteCounts = 279, TiffTileOffsets = 324;
 /// The flag of a new subfile type, and the old type's value, that mark a reduced-resolution copy of a page.
 constexpr uint64_t TiffReducedImageFlag = 1, TiffOldReducedImage = 2;
 constexpr uint64_t TiffShort = 3, TiffLong = 4, TiffLong8 = 16;
@@ -491,7 +492,8 @@ Pix* ReadTiffThroughLibrary(TIFF* tiff) {
 /// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
 /// is a page too: it was cut off, and reading it reports the damage, where the image library would silently stop
 /// before it. So is the page that a pointer cut short, or one back into the chain, would have led to.
-std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes) {
+std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes,
+                                                             std::vector<uint64_t>& parts) {
     const bool isLittleEndian = bytes[0] == 'I';
     const auto number = [&](uint64_t at, int size) -> std::optional<uint64_t> {
         if (at > bytes.size() || bytes.size() - at < static_cast<uint64_t>(size))
@@ -512,6 +514,19 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         const uint64_t at = number(entry + 4 + offsetSize, offsetSize).value_or(0);
         return count > bytes.size() / size || at > bytes.size() || bytes.size() - at < count * size;
     };
+    // The values of a tag that are not cut off: where they lie, and how many of what size.
+    const auto values = [&](uint64_t entry) -> std::tuple<uint64_t, uint64_t, int> {
+        const uint64_t type = number(entry + 2, 2).value_or(0), count = number(entry + 4, offsetSize).value_or(0);
+        const int size = type == TiffShort ? 2 : type == TiffLong ? 4 : type == TiffLong8 ? 8 : 0;
+        if (size == 0 || isCut(entry))
+            return {0, 0, 0};
+        const bool isInline = count <= static_cast<uint64_t>(offsetSize / size);
+        return {isInline ? entry + 4 + offsetSize : number(entry + 4 + offsetSize, offsetSize).value_or(0), count,
+                size};
+    };
+    // The strips of many directories may share one list of offsets, so their reading is bounded by the file.
+    uint64_t partsLeft = bytes.size() / 4;
+    parts.clear();
     // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
         const std::optional<uint64_t> type = number(entry + 2, 2);
@@ -527,6 +542,7 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
             break;
         }
         CTiffPage& page = pages.emplace_back(CTiffPage{.offset = *at});
+        parts.push_back(*at);
         const std::optional<uint64_t> count = number(*at, countSize);
         if (!count || *count > bytes.size() / entrySize)
             break;
@@ -540,6 +556,15 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
             if (!tag || !number(entry + 4 + offsetSize, offsetSize))
                 break;
             isCutShort = isCutShort || isCut(entry);
+            const auto [first, count, size] = values(entry);
+            if (count * size > static_cast<uint64_t>(offsetSize))
+                parts.push_back(first);
+            if (*tag == TiffStripOffsets || *tag == TiffTileOffsets) {
+                for (uint64_t value = 0; value < count && partsLeft > 0; value++, partsLeft--)
+                    parts.push_back(number(first + value * size, size).value_or(0));
+            } else if (*tag == TiffStripByteCounts && count == 1) {
+                page.stripByteCount = number(first, size);
+            }
             if (*tag == TiffImageWidth && widths++ == 0)
                 page.width = dimension(entry);
             else if (*tag == TiffImageLength && heights++ == 0)
@@ -565,8 +590,10 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     : name(path == "-" ? "standard input" : path), defaultResolution(defaultResolution) {
     setMsgSeverity(L_SEVERITY_NONE);
     ReadBytes(path);
-    if (isTiff)
-        tiffPages = ListTiffPages(bytes);
+    if (isTiff) {
+        tiffPages = ListTiffPages(bytes, tiffParts);
+        std::ranges::sort(tiffParts);
+    }
     // A thumbnail or other reduced copy is no page of its own, unless the file holds nothing else.
     if (std::ranges::any_of(tiffPages, [](const CTiffPage& page) { return !page.isReduced; }))
         std::erase_if(tiffPages, [](const CTiffPage& page) { return page.isReduced; });
@@ -641,7 +668,7 @@ Pix* CImageFile::Decode(int page) {
     if (isTiff) {
         StartTiffAt(bytes, tiffPages[page].offset);
         const CTiffDamageWatch watch;
-        Pix* pix = ReadTiffPage();
+        Pix* pix = ReadTiffPage(tiffPages[page]);
         if (watch.IsDamaged())
             pixDestroy(&pix);
         return pix;
@@ -658,9 +685,33 @@ Pix* CImageFile::Decode(int page) {
     return pixReadMemPnm(bytes.data(), bytes.size());
 }
 
-Pix* CImageFile::ReadTiffPage() const {
+bool CImageFile::ReadsPastStrip(TIFF* tiff, const CTiffPage& page) {
+    if (TIFFIsTiled(tiff) || !page.stripByteCount)
+        return false;
+    // libtiff may cut one long strip into many of a few rows, which follow each other.
+    const uint64_t offset = TIFFGetStrileOffset(tiff, 0);
+    uint64_t read = 0;
+    for (uint32_t strip = 0; strip < TIFFNumberOfStrips(tiff); strip++) {
+        const uint64_t start = TIFFGetStrileOffset(tiff, strip), size = TIFFGetStrileByteCount(tiff, strip);
+        if (start < offset || start - offset > UINT64_MAX - size)
+            return false;
+        read = std::max(read, start - offset + size);
+    }
+    if (read <= *page.stripByteCount)
+        return false;
+    if (offset > bytes.size() || bytes.size() - offset < read)
+        return true;
+    // The strip's own start is no other part, whatever count it was given.
+    const auto next = std::ranges::lower_bound(tiffParts, std::max(offset + 1, offset + *page.stripByteCount));
+    if (next != tiffParts.end() && *next < offset + read)
+        return true;
+    wasStripCountShort = true;
+    return false;
+}
+
+Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
     const CTiffInMemory tiff(bytes);
-    if (!tiff.Get())
+    if (!tiff.Get() || ReadsPastStrip(tiff.Get(), page))
         return nullptr;
     std::string bits;
     if (const std::optional<std::string_view> unsupported = UnsupportedTiffSamples(tiff.Get(), bits))
@@ -681,9 +732,12 @@ Pix* CImageFile::ReadTiffPage() const {
 std::optional<CPageImage> CImageFile::NextPage() {
     if (nextPage == pageCount)
         return std::nullopt;
+    wasStripCountShort = false;
     Pix* decoded = Decode(nextPage++);
     if (!decoded)
         Refuse("ERR_IMAGE_DAMAGED");
+    if (wasStripCountShort)
+        Cvx::Warning(Cvx::CMessage("MSG_IMAGE_STRIP_COUNT_SHORT").Text(name, std::to_string(nextPage)));
     const int resolution = pixGetYRes(decoded);
     const bool isBelieved = resolution >= LeastBelievedResolution && resolution <= MostBelievedResolution;
     return CPageImage{ToBilevelOrGrey(CPicture(decoded)), isBelieved ? resolution : defaultResolution};
