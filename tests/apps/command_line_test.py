@@ -193,7 +193,8 @@ class CommandLineTest(unittest.TestCase):
         self.assertRegex(result.stderr, r"\Awarning: .*short-count.tif.* page 1 fewer bytes than its rows need.*\n\Z")
         # Only half the rows are there, and reading on takes the directory and the next page for the rest.
         top = image.crop((0, 0, image.width, image.height // 2))
-        (self.folder / "short-strip.tif").write_bytes(self.tiff([(top, {257: image.height}), (image, {})]))
+        rows = {257: image.height, 278: image.height}
+        (self.folder / "short-strip.tif").write_bytes(self.tiff([(top, rows), (image, {})]))
         result = run(self.folder / "short-strip.tif")
         self.assertEqual((result.returncode, result.stdout), (1, self.text))
         self.assertRegex(result.stderr, r"\Adraveth: .*short-strip.tif.* damaged or incomplete.*\n\Z")
