@@ -244,6 +244,28 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout), (1, self.text))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* has {named}, which are not supported.*\n\Z")
 
+    def test_a_jpeg_is_turned_as_its_exif_orientation_says_and_a_bad_exif_segment_ignored(self):
+        image = Image.open(self.page).convert("L")
+        turns = {3: Image.Transpose.ROTATE_180, 5: Image.Transpose.TRANSPOSE, 6: Image.Transpose.ROTATE_90,
+                 7: Image.Transpose.TRANSVERSE, 8: Image.Transpose.ROTATE_270}
+        for orientation, turn in turns.items():
+            with self.subTest(orientation):
+                exif = Image.Exif()
+                exif[274] = orientation
+                image.transpose(turn).save(self.folder / "turned.jpg", quality=90, exif=exif.tobytes())
+                self.assertEqual(run(self.folder / "turned.jpg").stdout, self.text)
+        image.save(self.folder / "upright.jpg", quality=90)
+        upright = (self.folder / "upright.jpg").read_bytes()
+        # Exif data whose directory lies beyond its segment, and an orientation whose entry is cut by the segment's end.
+        entry = struct.pack("<HHHIHH", 1, 274, 3, 1, 3, 0)
+        for name, exif in [("far", b"II*\x00" + struct.pack("<I", 4000)), ("cut", b"II*\x00\x08\x00\x00\x00" + entry[:-4])]:
+            with self.subTest(name):
+                segment = b"Exif\x00\x00" + exif
+                (self.folder / "bad.jpg").write_bytes(upright[:2] + struct.pack(">HH", 0xFFE1, len(segment) + 2) +
+                                                       segment + upright[2:])
+                result = run(self.folder / "bad.jpg")
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+
     def test_closed_standard_streams_hold_their_places(self):
         # Once the program waits for its input, it has opened all that it reads before a page.
         for closed in [(1,), (2,), (1, 2)]:

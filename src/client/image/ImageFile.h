@@ -47,6 +47,7 @@ private:
     std::vector<uint8_t> bytes;
     bool isTiff = false;
     bool isPnm = false;
+    bool isJpeg = false;
     std::vector<CTiffPage> tiffPages;
     /// Where the TIFF's directories, the values of their tags and their strips begin, in order.
     std::vector<uint64_t> tiffParts;
