@@ -488,8 +488,9 @@ std::optional<uint16_t> ExifOrientation(std::span<const uint8_t> jpeg) {
             if (fetch(tiff, entry, 2, isLittleEndian) != OrientationTag)
                 continue;
             const uint32_t value = fetch(tiff, entry + 8, 2, isLittleEndian);
-            if (fetch(tiff, entry + 2, 2, isLittleEndian) != TiffShort || fetch(tiff, entry + 4, 4, isLittleEndian) != 1 ||
-                value < ORIENTATION_TOPLEFT || value > ORIENTATION_LEFTBOT)
+            if (fetch(tiff, entry + 2, 2, isLittleEndian) != TiffShort ||
+                fetch(tiff, entry + 4, 4, isLittleEndian) != 1 || value < ORIENTATION_TOPLEFT ||
+                value > ORIENTATION_LEFTBOT)
                 return std::nullopt;
             return static_cast<uint16_t>(value);
         }
