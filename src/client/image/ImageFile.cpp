@@ -553,14 +553,20 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     };
     const bool isBig = number(2, 2) == 43;
     const int offsetSize = isBig ? 8 : 4, countSize = isBig ? 8 : 2, entrySize = isBig ? 20 : 12;
-    // Whether the values of a tag that do not fit in its entry run past the end of the file.
-    const auto isCut = [&](uint64_t entry) {
+    // Where the values of a tag that do not fit in its entry lie, or nothing where they fit or their type is unknown.
+    const auto outsideValues = [&](uint64_t entry) -> std::optional<std::pair<uint64_t, uint64_t>> {
         const uint64_t type = number(entry + 2, 2).value_or(0), count = number(entry + 4, offsetSize).value_or(0);
         const uint64_t size = type < TiffTypeSizes.size() ? TiffTypeSizes[type] : 0;
         if (size == 0 || count <= static_cast<uint64_t>(offsetSize) / size)
-            return false;
-        const uint64_t at = number(entry + 4 + offsetSize, offsetSize).value_or(0);
-        return count > bytes.size() / size || at > bytes.size() || bytes.size() - at < count * size;
+            return std::nullopt;
+        return std::pair(number(entry + 4 + offsetSize, offsetSize).value_or(0), count * size);
+    };
+    // Whether the values of a tag run past the end of the file.
+    const auto isCut = [&](uint64_t entry) {
+        const uint64_t type = number(entry + 2, 2).value_or(0), count = number(entry + 4, offsetSize).value_or(0);
+        const std::optional<std::pair<uint64_t, uint64_t>> outside = outsideValues(entry);
+        return outside && (count > bytes.size() / TiffTypeSizes[type] || outside->first > bytes.size() ||
+                           bytes.size() - outside->first < outside->second);
     };
     // The values of a tag that are not cut off: where they lie, and how many of what size.
     const auto values = [&](uint64_t entry) -> std::tuple<uint64_t, uint64_t, int> {
@@ -568,13 +574,19 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         const int size = type == TiffShort ? 2 : type == TiffLong ? 4 : type == TiffLong8 ? 8 : 0;
         if (size == 0 || isCut(entry))
             return {0, 0, 0};
-        const bool isInline = count <= static_cast<uint64_t>(offsetSize / size);
-        return {isInline ? entry + 4 + offsetSize : number(entry + 4 + offsetSize, offsetSize).value_or(0), count,
-                size};
+        const std::optional<std::pair<uint64_t, uint64_t>> outside = outsideValues(entry);
+        return {outside ? outside->first : entry + 4 + offsetSize, count, size};
     };
-    // The strips of many directories may share one list of offsets, so their reading is bounded by the file.
-    uint64_t partsLeft = bytes.size() / 4;
+    // Strips of many directories may share one list of offsets, so the parts noted are bounded by the file's size:
+    // they fall short only where its strips are of a few bytes each.
+    uint64_t partsLeft = bytes.size() / 64;
     parts.clear();
+    const auto note = [&](uint64_t part) {
+        if (partsLeft > 0) {
+            parts.push_back(part);
+            partsLeft--;
+        }
+    };
     // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
         const std::optional<uint64_t> type = number(entry + 2, 2);
@@ -590,7 +602,7 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
             break;
         }
         CTiffPage& page = pages.emplace_back(CTiffPage{.offset = *at});
-        parts.push_back(*at);
+        note(*at);
         const std::optional<uint64_t> count = number(*at, countSize);
         if (!count || *count > bytes.size() / entrySize)
             break;
@@ -604,12 +616,12 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
             if (!tag || !number(entry + 4 + offsetSize, offsetSize))
                 break;
             isCutShort = isCutShort || isCut(entry);
+            if (const std::optional<std::pair<uint64_t, uint64_t>> outside = outsideValues(entry))
+                note(outside->first);
             const auto [first, count, size] = values(entry);
-            if (count * size > static_cast<uint64_t>(offsetSize))
-                parts.push_back(first);
             if (*tag == TiffStripOffsets || *tag == TiffTileOffsets) {
-                for (uint64_t value = 0; value < count && partsLeft > 0; value++, partsLeft--)
-                    parts.push_back(number(first + value * size, size).value_or(0));
+                for (uint64_t value = 0; value < count && partsLeft > 0; value++)
+                    note(number(first + value * size, size).value_or(0));
             } else if (*tag == TiffStripByteCounts && count == 1) {
                 page.stripByteCount = number(first, size);
             }
