@@ -396,12 +396,19 @@ bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
     // A last strip may hold the rows of a whole one, as some writers make it; more than that is no strip's.
     const uint64_t most = isTiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
     const uint32_t count = isTiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    // Strips may share their codes, as blank ones sometimes do; in all, no more codes are walked than the file holds,
+    // so that many strips over one long run of codes cost no more than reading the file once.
+    uint64_t unwalked = bytes.size();
     for (uint32_t strip = 0; strip < count; strip++) {
         const uint64_t offset = TIFFGetStrileOffset(tiff, strip), size = TIFFGetStrileByteCount(tiff, strip);
         // What lies past the end libtiff reports itself.
         if (offset >= bytes.size())
             continue;
-        if (check(bytes.subspan(offset, std::min<uint64_t>(size, bytes.size() - offset)), most))
+        const uint64_t length = std::min<uint64_t>(size, bytes.size() - offset);
+        if (length > unwalked)
+            return false;
+        unwalked -= length;
+        if (check(bytes.subspan(offset, length), most))
             return true;
     }
     return false;
