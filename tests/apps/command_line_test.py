@@ -357,9 +357,10 @@ class CommandLineTest(unittest.TestCase):
                 result = run(self.folder / name, self.page)
                 self.assertEqual((result.returncode, result.stdout), (1, self.text))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
-        # Sound strips and tiles of those codecs are read, strips of a predictor too, and the last strip a short one.
+        # Sound strips and tiles of those codecs are read, strips of a predictor too, the last strip a short one, and
+        # strips whose bytes hold their bits lowest first.
         for codec in "lzw:2", "zip", "zstd":
-            for layout in ["-r", "7"], ["-t"]:
+            for layout in ["-r", "7"], ["-t"], ["-f", "lsb2msb"]:
                 with self.subTest(codec + " " + layout[0]):
                     subprocess.run(["tiffcp", "-c", codec, *layout, "plain.tif", "sound.tif"], cwd=self.folder, check=True)
                     result = run(self.folder / "sound.tif")

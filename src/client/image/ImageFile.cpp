@@ -392,6 +392,10 @@ bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
                                                                                        : nullptr;
     if (!check)
         return false;
+    // libtiff turns the bits of each byte around before it decodes strips that hold them lowest first.
+    uint16_t fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &fillOrder);
+    std::vector<uint8_t> turned;
     const bool isTiled = TIFFIsTiled(tiff) != 0;
     // A last strip may hold the rows of a whole one, as some writers make it; more than that is no strip's.
     const uint64_t most = isTiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
@@ -408,7 +412,13 @@ bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
         if (length > unwalked)
             return false;
         unwalked -= length;
-        if (check(bytes.subspan(offset, length), most))
+        std::span<const uint8_t> codes = bytes.subspan(offset, length);
+        if (fillOrder == FILLORDER_LSB2MSB) {
+            turned.assign(codes.begin(), codes.end());
+            TIFFReverseBits(turned.data(), static_cast<tmsize_t>(turned.size()));
+            codes = turned;
+        }
+        if (check(codes, most))
             return true;
     }
     return false;
