@@ -366,6 +366,28 @@ class CommandLineTest(unittest.TestCase):
                     result = run(self.folder / "sound.tif")
                     self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
 
+    def test_strips_that_share_their_codes_cost_no_more_than_the_file(self):
+        def seconds(strips):
+            # One-row LZW strips that all point to the same 4 MB of clear codes and an end code, which give no row:
+            # the decoder gives up after the first strip, and the check of the codes must not walk them for each.
+            codes = b"\x80\x40\x20\x10\x08\x04\x02\x01\x00" * ((4 << 20) // 9) + b"\x80\x80\x00"
+            tags = [(256, 1, 100), (257, 1, strips), (258, 1, 8), (259, 1, 5), (262, 1, 1), (273, strips, None),
+                    (277, 1, 1), (278, 1, 1), (279, strips, None)]
+            arrays = 8 + len(codes) + 2 + 12 * len(tags) + 4
+            entries = b"".join(struct.pack("<HHII", tag, 4, count, arrays + 4 * strips * (tag == 279) if value is None
+                                           else value) for tag, count, value in tags)
+            path = self.folder / f"{strips}.tif"
+            path.write_bytes(b"II*\x00" + struct.pack("<I", 8 + len(codes)) + codes + struct.pack("<H", len(tags)) +
+                             entries + bytes(4) + struct.pack(f"<{2 * strips}I", *[8] * strips, *[len(codes)] * strips))
+            fastest = float("inf")
+            for _ in range(3):
+                started = time.monotonic()
+                self.assertEqual(run(path).returncode, 1)
+                fastest = min(fastest, time.monotonic() - started)
+            return fastest
+        # Sixteen times the strips took sixteen times as long when each strip's codes were walked.
+        self.assertLess(seconds(400) / seconds(25), 4)
+
     def test_pages_of_a_tiff_cost_the_same_however_many_precede_them(self):
         def seconds(count):
             path = self.folder / f"{count}.tif"
