@@ -123,9 +123,20 @@ class CommandLineTest(unittest.TestCase):
             if tag in (278, 284):  # rows a strip, and planes, which these pages need not give
                 twice[entry:entry + 12] = struct.pack("<HHIHH", {278: 257, 284: 256}[tag], 3, 1, 100, 0)
         big, bigPointer = self.bigtiff(image.convert("1"), 3)
+        # Values that lie at the end of the file and were cut: the resolution, and the tables of JPEG strips.
+        resolution = bytearray(self.tiff([(image.convert("1"), {282: 0, 283: 0})]))
+        first = int.from_bytes(resolution[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(resolution[first:first + 2], "little"), 12):
+            if (tag := int.from_bytes(resolution[entry:entry + 2], "little")) in (282, 283):
+                struct.pack_into("<HHII", resolution, entry, tag, 5, 1, len(resolution) + 8 * (tag - 282))
+        resolution += struct.pack("<4I", 200, 1, 200, 1)[:-4]
+        image.convert("L").save(self.folder / "tables.tif", compression="jpeg")
+        tables = (self.folder / "tables.tif").read_bytes()[:-3]
         for name, content, pagesRead in [("cut-in-a-pointer.tif", pages[:pointer + 2], 1), ("looped.tif", looped, 2),
                                          ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0),
-                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1)]:
+                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1),
+                                         ("cut-in-its-resolution.tif", resolution, 0),
+                                         ("cut-in-its-jpeg-tables.tif", tables, 0)]:
             with self.subTest(name):
                 (self.folder / name).write_bytes(content)
                 started = time.monotonic()
@@ -172,6 +183,22 @@ class CommandLineTest(unittest.TestCase):
             file += bytes(4)
         return bytes(file)
 
+    def test_a_strip_count_short_of_its_rows_is_named(self):
+        image = Image.open(self.page).convert("1")
+        half = len(image.tobytes()) // 2
+        # The rows read on past the count are the page's own: the count alone is wrong.
+        (self.folder / "short-count.tif").write_bytes(self.tiff([(image, {279: half}), (image, {})]))
+        result = run(self.folder / "short-count.tif")
+        self.assertEqual((result.returncode, result.stdout), (0, "\f".join([self.text] * 2)))
+        self.assertRegex(result.stderr, r"\Awarning: .*short-count.tif.* page 1 fewer bytes than its rows need.*\n\Z")
+        # Only half the rows are there, and reading on takes the directory and the next page for the rest.
+        top = image.crop((0, 0, image.width, image.height // 2))
+        rows = {257: image.height, 278: image.height}
+        (self.folder / "short-strip.tif").write_bytes(self.tiff([(top, rows), (image, {})]))
+        result = run(self.folder / "short-strip.tif")
+        self.assertEqual((result.returncode, result.stdout), (1, self.text))
+        self.assertRegex(result.stderr, r"\Adraveth: .*short-strip.tif.* damaged or incomplete.*\n\Z")
+
     def test_thumbnails_of_a_tiff_are_not_pages(self):
         image = Image.open(self.page).convert("1")
         thumbnail = image.resize((image.width // 4, image.height // 4))
@@ -216,6 +243,28 @@ class CommandLineTest(unittest.TestCase):
                 result = run(self.folder / name, self.page)
                 self.assertEqual((result.returncode, result.stdout), (1, self.text))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* has {named}, which are not supported.*\n\Z")
+
+    def test_a_jpeg_is_turned_as_its_exif_orientation_says_and_a_bad_exif_segment_ignored(self):
+        image = Image.open(self.page).convert("L")
+        turns = {3: Image.Transpose.ROTATE_180, 5: Image.Transpose.TRANSPOSE, 6: Image.Transpose.ROTATE_90,
+                 7: Image.Transpose.TRANSVERSE, 8: Image.Transpose.ROTATE_270}
+        for orientation, turn in turns.items():
+            with self.subTest(orientation):
+                exif = Image.Exif()
+                exif[274] = orientation
+                image.transpose(turn).save(self.folder / "turned.jpg", quality=90, exif=exif.tobytes())
+                self.assertEqual(run(self.folder / "turned.jpg").stdout, self.text)
+        image.save(self.folder / "upright.jpg", quality=90)
+        upright = (self.folder / "upright.jpg").read_bytes()
+        # Exif data whose directory lies beyond its segment, and an orientation whose entry is cut by the segment's end.
+        entry = struct.pack("<HHHIHH", 1, 274, 3, 1, 3, 0)
+        for name, exif in [("far", b"II*\x00" + struct.pack("<I", 4000)), ("cut", b"II*\x00\x08\x00\x00\x00" + entry[:-4])]:
+            with self.subTest(name):
+                segment = b"Exif\x00\x00" + exif
+                (self.folder / "bad.jpg").write_bytes(upright[:2] + struct.pack(">HH", 0xFFE1, len(segment) + 2) +
+                                                       segment + upright[2:])
+                result = run(self.folder / "bad.jpg")
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
 
     def test_closed_standard_streams_hold_their_places(self):
         # Once the program waits for its input, it has opened all that it reads before a page.
@@ -273,6 +322,71 @@ class CommandLineTest(unittest.TestCase):
         result = run(self.folder / "three.tif")
         self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * 2)))
         self.assertRegex(result.stderr, r"\Adraveth: .*three.tif.* damaged or incomplete.*\n\Z")
+
+    @staticmethod
+    def retagged(tiff, values):
+        """A little-endian TIFF with new values for tags of its first directory that hold one short or long."""
+        tiff = bytearray(tiff)
+        first = int.from_bytes(tiff[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(tiff[first:first + 2], "little"), 12):
+            tag, kind = struct.unpack_from("<HH", tiff, entry)
+            if tag in values:
+                struct.pack_into("<H" if kind == 3 else "<I", tiff, entry + 8, values[tag])
+        return bytes(tiff)
+
+    def test_strips_whose_codes_fail_their_checksum_or_run_on_are_damaged(self):
+        image = Image.open(self.page).convert("L")
+        image.save(self.folder / "plain.tif")
+        strips = -(-image.height // 60)
+        cases = {}
+        for codec in "zip", "lzw", "zstd":
+            subprocess.run(["tiffcp", "-c", codec, "-r", "60", "plain.tif", f"{codec}.tif"], cwd=self.folder, check=True)
+            # A directory that gives each strip half its rows, where the strip's codes go on to give them all.
+            cases[f"{codec}-runs-on.tif"] = self.retagged((self.folder / f"{codec}.tif").read_bytes(),
+                                                          {257: 30 * strips, 278: 30})
+        # A last strip may hold more rows than the page has left, and its Deflate stream is then not read to the
+        # checksum in its last four bytes.
+        with Image.open(self.folder / "zip.tif") as written:
+            end = written.tag_v2[273][-1] + written.tag_v2[279][-1]
+        checked = bytearray(self.retagged((self.folder / "zip.tif").read_bytes(), {257: image.height - 10}))
+        checked[end - 1] ^= 0x40
+        cases["checksum.tif"] = bytes(checked)
+        for name, content in cases.items():
+            with self.subTest(name):
+                (self.folder / name).write_bytes(content)
+                result = run(self.folder / name, self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
+        # Sound strips and tiles of those codecs are read, strips of a predictor too, the last strip a short one, and
+        # strips whose bytes hold their bits lowest first.
+        for codec in "lzw:2", "zip", "zstd":
+            for layout in ["-r", "7"], ["-t"], ["-f", "lsb2msb"]:
+                with self.subTest(codec + " " + layout[0]):
+                    subprocess.run(["tiffcp", "-c", codec, *layout, "plain.tif", "sound.tif"], cwd=self.folder, check=True)
+                    result = run(self.folder / "sound.tif")
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+
+    def test_strips_that_share_their_codes_cost_no_more_than_the_file(self):
+        def seconds(strips):
+            # One-row LZW strips that all point to the same 4 MB of clear codes and an end code, which give no row:
+            # the decoder gives up after the first strip, and the check of the codes must not walk them for each.
+            codes = b"\x80\x40\x20\x10\x08\x04\x02\x01\x00" * ((4 << 20) // 9) + b"\x80\x80\x00"
+            tags = [(256, 1, 100), (257, 1, strips), (258, 1, 8), (259, 1, 5), (262, 1, 1), (273, strips, None),
+                    (277, 1, 1), (278, 1, 1), (279, strips, None)]
+            arrays = 8 + len(codes) + 2 + 12 * len(tags) + 4
+            entries = b"".join(struct.pack("<HHII", tag, 4, count, arrays + 4 * strips * (tag == 279) if value is None
+                                           else value) for tag, count, value in tags)
+            path = self.folder / f"{strips}.tif"
+            path.write_bytes(b"II*\x00" + struct.pack("<I", 8 + len(codes)) + codes + struct.pack("<H", len(tags)) +
+                             entries + bytes(4) + struct.pack(f"<{2 * strips}I", *[8] * strips, *[len(codes)] * strips))
+            fastest = float("inf")
+            for _ in range(3):
+                started = time.monotonic()
+                self.assertEqual(run(path).returncode, 1)
+                fastest = min(fastest, time.monotonic() - started)
+            return fastest
+        # Sixteen times the strips took sixteen times as long when each strip's codes were walked.
+        self.assertLess(seconds(400) / seconds(25), 4)
 
     def test_pages_of_a_tiff_cost_the_same_however_many_precede_them(self):
         def seconds(count):

@@ -6,6 +6,9 @@
 
 #include "client/image/Picture.h"
 
+// libtiff's handle, as its own header declares it.
+typedef struct tiff TIFF;  // NOLINT(modernize-use-using)
+
 namespace Draveth::Client {
 
 struct CPageImage {
@@ -35,6 +38,8 @@ private:
         int height = 0;
         /// A smaller copy of another page, such as a thumbnail.
         bool isReduced = false;
+        /// The bytes of the page's one strip as its directory gives them, where it gives one value.
+        std::optional<uint64_t> stripByteCount;
     };
 
     std::string name;
@@ -42,18 +47,26 @@ private:
     std::vector<uint8_t> bytes;
     bool isTiff = false;
     bool isPnm = false;
+    bool isJpeg = false;
     std::vector<CTiffPage> tiffPages;
+    /// Where the TIFF's directories, the values of their tags and their strips begin, in order.
+    std::vector<uint64_t> tiffParts;
+    /// The page just read read on past the bytes that its directory gives its strip, into bytes that are its own.
+    bool wasStripCountShort = false;
     int pageCount = 1;
     int nextPage = 0;
 
-    static std::vector<CTiffPage> ListTiffPages(const std::vector<uint8_t>& bytes);
+    static std::vector<CTiffPage> ListTiffPages(const std::vector<uint8_t>& bytes, std::vector<uint64_t>& parts);
 
     [[noreturn]] void Refuse(std::string_view reasonId, std::string_view limit = {}) const;
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
     Pix* Decode(int page);
-    /// The page whose directory comes first.
-    Pix* ReadTiffPage() const;
+    /// The page whose directory comes first, which is `page`.
+    Pix* ReadTiffPage(const CTiffPage& page);
+    /// Whether libtiff, finding the count of a page's one strip shorter than its rows, reads on into the file's
+    /// other parts or past its end. Notes it where it reads on into bytes that belong to nothing else.
+    bool ReadsPastStrip(TIFF* tiff, const CTiffPage& page);
 };
 
 }  // namespace Draveth::Client
