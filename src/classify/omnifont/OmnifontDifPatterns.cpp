@@ -1,6 +1,7 @@
 #include "classify/omnifont/OmnifontDifPatterns.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 #include "classify/raster/RasterDiffPatterns.h"
@@ -15,6 +16,10 @@ auto OrderKey(const CPatternIdPair& ids) {
     return std::tuple(ids.first.grapheme, ids.second.grapheme, ids.first.variant, ids.second.variant);
 }
 
+Grapheme FirstGrapheme(const COmnifontDifPattern& record) {
+    return record.ids.first.grapheme;
+}
+
 bool Covers(CPatternId stored, CPatternId wanted) {
     return stored.variant == CPatternId::AnyVariant || stored.variant == wanted.variant;
 }
@@ -26,7 +31,11 @@ COmnifontDifPatterns::COmnifontDifPatterns(std::vector<COmnifontDifPattern> reco
 }
 
 void COmnifontDifPatterns::BuildIndex() {
-    index = CGraphemeIndex(records, [](const COmnifontDifPattern& record) { return record.ids.first.grapheme; });
+    // Records whose first grapheme is a user grapheme come last. They are kept, but never found: no reading of a user
+    // grapheme has an omnifont pattern.
+    const auto standard = std::ranges::partition_point(
+        records, [](const COmnifontDifPattern& record) { return !IsUserGrapheme(FirstGrapheme(record)); });
+    index = CGraphemeIndex(std::ranges::subrange(records.begin(), standard), &FirstGrapheme);
 }
 
 int COmnifontDifPatterns::Find(CPatternId first, CPatternId second) const {
@@ -41,11 +50,9 @@ int COmnifontDifPatterns::Find(CPatternId first, CPatternId second) const {
 }
 
 int COmnifontDifPatterns::FindExact(const CPatternIdPair& ids) const {
-    for (const int position : index.Positions(ids.first.grapheme)) {
-        if (records[position].ids == ids)
-            return position;
-    }
-    return -1;
+    const auto sameFirst = std::ranges::equal_range(records, ids.first.grapheme, {}, &FirstGrapheme);
+    const auto found = std::ranges::find(sameFirst, ids, &COmnifontDifPattern::ids);
+    return found == sameFirst.end() ? -1 : static_cast<int>(found - records.begin());
 }
 
 int COmnifontDifPatterns::Add(const CPatternIdPair& ids) {

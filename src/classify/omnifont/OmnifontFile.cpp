@@ -62,10 +62,11 @@ std::vector<COmnifontDifPattern> ReadDiffPatterns(Cvx::CArchive& archive, const 
         record.ids = {ReadRawPatternId(archive), ReadRawPatternId(archive)};
         record.ReadBody(archive);
         record.ReadTerms(archive);
-        if (!IsStandardGrapheme(record.ids.first.grapheme) || !IsStandardGrapheme(record.ids.second.grapheme) ||
+        if (!IsValidGrapheme(record.ids.first.grapheme) || !IsValidGrapheme(record.ids.second.grapheme) ||
             (selection != nullptr && !selection->HasBoth(record.ids)))
             continue;
         UpgradeDiffPattern(record, header.version);
+        // A record that cannot be scored, or one out of order, means a damaged file, not a fault of the program.
         CheckNotCorrupted(archive, record.IsValid());
         CheckNotCorrupted(archive, records.empty() || records.back().ids.first.grapheme <= record.ids.first.grapheme);
         records.push_back(std::move(record));

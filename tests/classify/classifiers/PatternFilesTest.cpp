@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "classify/omnifont/ItalicDiffPatterns.h"
+#include "classify/omnifont/OmnifontDifPatterns.h"
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
+#include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Random.h"
 #include "support/RaisedError.h"
@@ -146,6 +148,23 @@ TEST_F(PatternFiles, RecordsThatCouldNotBeUsedAreRefusedAtLoad) {
         Write();
         EXPECT_EQ(ErrorOf(path), Corrupted) << &path - &faults[0].first;
     }
+}
+
+TEST_F(PatternFiles, DiffPatternsOfUserGraphemesAreKeptButNeverAskedFor) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    std::vector<COmnifontDifPattern>& records = files.omnifont.diffPatterns;
+    const CDiffPattern scored = records[0];
+    records.push_back({scored, {{Two}, {user}}});
+    records.push_back({scored, {{user}, {One}}});
+    Write();
+    COmnifontDifPatterns read(ReadOmnifontFile(pat).diffPatterns);
+    EXPECT_EQ(read.Records(), records);
+    EXPECT_EQ(read.Find({Two, 0}, {user, 0}), 2);
+    EXPECT_EQ(read.Find({user, 0}, {One, 0}), -1);
+    EXPECT_EQ(read.Add({{user}, {One}}), 3);
+    EXPECT_EQ(read.Add({{user}, {Two}}), 4);
+    EXPECT_EQ(read.Records().size(), 5u);
+    CollectUserGraphemes();
 }
 
 TEST_F(PatternFiles, OldOmnifontVersionsAreUpgraded) {
