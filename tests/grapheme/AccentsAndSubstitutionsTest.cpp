@@ -66,6 +66,14 @@ TEST(SubstitutionTable, AddSubstitutesAsksForAllFlags) {
     EXPECT_EQ(graphemes, "rn y v"_graphemes);
     SimilarShapeSubstitutions().AddSubstitutes(graphemes, {});
     EXPECT_TRUE(graphemes.Has("m"_grapheme));
+
+    // C may be taken for B and B for A, but C is no substitute of A, whichever row comes first.
+    for (const auto& [from, to] : {std::pair{"C", "B"}, std::pair{"A", "B"}}) {
+        const CSubstitution rows[] = {{GraphemeByNameA(from), GraphemeByNameA(to)}, {"B"_grapheme, "D"_grapheme}};
+        CGridSet chained("D");
+        CSubstitutionTable(rows).AddSubstitutes(chained, {});
+        EXPECT_EQ(chained, "B D"_graphemes) << from << ": " << chained.ToString();
+    }
 }
 
 TEST(CompoundGraphemeTable, FindsEveryWayToMakeAGrapheme) {

@@ -34,6 +34,7 @@ TEST_F(UserGraphemes, LiveWhileTheyAreUsedAndGiveTheirCodeBack) {
     EXPECT_EQ(holder.changes, 0);
     UnlockUserGraphemeNotifications();
     EXPECT_EQ(holder.changes, 1);
+    EXPECT_THROW(UnlockUserGraphemeNotifications(), Cvx::CAssertionFailure);
     EXPECT_EQ(GraphemeByNameA("User1"), second);
     EXPECT_FALSE(IsGraphemeName("User01"));
     EXPECT_TRUE(SecondaryGridMaps(1).HasTranslation(second, ligature, false));

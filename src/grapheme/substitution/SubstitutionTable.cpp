@@ -44,8 +44,11 @@ CSubstitutionTable::CSubstitutionTable(std::span<const CSubstitution> sourceRows
 }
 
 void CSubstitutionTable::AddSubstitutes(CGridSet& graphemes, SubstitutionFlags flags) const {
+    // Only the substitutes of the given members: a substitute added on the way must not bring its own, or the answer
+    // would depend on the order of the codes.
+    const CGridSet members = graphemes;
     for (const CSubstitution& row : Rows())
-        if (row.flags.HasAll(flags) && graphemes.Has(row.to))
+        if (row.flags.HasAll(flags) && members.Has(row.to))
             graphemes.Add(row.from);
 }
 

@@ -101,6 +101,7 @@ void LockUserGraphemeNotifications() {
 }
 
 void UnlockUserGraphemeNotifications() {
+    // An unlock without its lock is a broken bracket, which would hold back every later notification.
     CVX_ASSERT(notificationLocks > 0);
     notificationLocks--;
     AnnounceChanges();
