@@ -85,6 +85,7 @@ int Slope(const CScan& scan) {
 }
 
 int Jump(const CScan& scan) {
+    CVX_ASSERT(!scan.rows.empty());
     int jump = 0;
     for (int row = 1; row < scan.rows.size(); row++)
         jump = std::max(jump, std::abs(scan.rows[row].edge - scan.rows[row - 1].edge));

@@ -42,13 +42,20 @@ CHeader ReadHeader(Cvx::CArchive& archive) {
     return header;
 }
 
+/// Whether a file of this version came before the one that brought `change`. Versions below 0 are no earlier ones:
+/// their records stand as they are.
+bool PredatesVersion(int32_t version, int32_t change) {
+    return version >= 0 && version < change;
+}
+
 void UpgradeDiffPattern(COmnifontDifPattern& record, int32_t version) {
     const auto isIdle = [](const CDiffPatternTerm& term) { return term.weight == 0; };
-    if (version < ScaledConstantsVersion && record.IsEmpty() && std::ranges::all_of(record.terms, isIdle)) {
+    if (PredatesVersion(version, ScaledConstantsVersion) && record.IsEmpty() &&
+        std::ranges::all_of(record.terms, isIdle)) {
         record.divisor = 100;
         record.constant = record.constant > 0 ? 240 : -240;
     }
-    if (version < StableVariantsVersion &&
+    if (PredatesVersion(version, StableVariantsVersion) &&
         (record.ids.first.variant != CPatternId::AnyVariant || record.ids.second.variant != CPatternId::AnyVariant))
         record.isDisabled = true;
 }

@@ -250,6 +250,8 @@ void CProfileFeatureExtractor::InnerZones(const CInk& total) {
 void CProfileFeatureExtractor::DiagonalBands(const CGraphImage& image, const CInk& total) {
     const bool isWide = image.Image().Width() > image.Image().Height();
     const CRLEImage bands = MakeDiagonalBandImage(isWide ? image.TransposedImage() : image.Image()).Transpose();
+    // Two bands and the blank column between them: the middle row belongs to neither.
+    CVX_ASSERT(bands.Height() % 2 == 1);
     BuildRowProfile(bands, isWide ? image.FrameWidth() : image.FrameHeight(), false);
     const int half = profile.size() / 2;
     SetShares(Diagonal, ZoneFeatures(Diagonal, 0, half, half), total);

@@ -169,18 +169,27 @@ TEST_F(PatternFiles, DiffPatternsOfUserGraphemesAreKeptButNeverAskedFor) {
 
 TEST_F(PatternFiles, OldOmnifontVersionsAreUpgraded) {
     files.omnifont = {};
-    const CDiffPattern constantOnly{.constant = 1, .isDisabled = false};
+    const CDiffPattern constantOnly{.constant = 1, .divisor = 1, .isDisabled = false};
     files.omnifont.diffPatterns = {{constantOnly, {{One}, {Two}}}, {constantOnly, {{One, 1}, {Three}}}};
     Write();
     std::vector<uint8_t> bytes = Cvx::ReadFile(pat);
     bytes.erase(bytes.end() - 54, bytes.end() - 44);  // The pair model.
     Cvx::WriteFile(pat, bytes);
-    Patch(pat, 28, 1);
-    const COmnifontFile old = ReadOmnifontFile(pat);
-    EXPECT_EQ(old.diffPatterns[0].constant, 240);
-    EXPECT_EQ(old.diffPatterns[0].divisor, 100);
-    EXPECT_TRUE(old.diffPatterns[1].isDisabled);
-    EXPECT_EQ(old.pairModel, CPairModel());
+    // Version 2 still scales constants, version 1 also drops pairs of single variants; a negative version is no
+    // old one.
+    const struct {
+        int32_t version;
+        bool isScaled;
+        bool dropsVariants;
+    } cases[] = {{1, true, true}, {2, true, false}, {-1, false, false}};
+    for (const auto& [version, isScaled, dropsVariants] : cases) {
+        Patch(pat, 28, version);
+        const COmnifontFile old = ReadOmnifontFile(pat);
+        EXPECT_EQ(old.diffPatterns[0].constant, isScaled ? 240 : 1) << version;
+        EXPECT_EQ(old.diffPatterns[0].divisor, isScaled ? 100 : constantOnly.divisor) << version;
+        EXPECT_EQ(old.diffPatterns[1].isDisabled, dropsVariants) << version;
+        EXPECT_EQ(old.pairModel, CPairModel());
+    }
 }
 
 TEST_F(PatternFiles, OldRasterRecordsAreSortedAndGetThresholds) {
