@@ -75,6 +75,7 @@ CImageSegment CContour::GetDiameter() const {
 
 CImageSegment CContour::FindDiameter() const {
     const int count = PixelCount();
+    CVX_ASSERT(count > 0);
     if (count <= 2)
         return {pixels.front(), pixels.back()};
 
