@@ -85,6 +85,7 @@ CStructCodeFile ReadStructCodeFile(const std::string& fileName) {
     ReadHeader(archive);
 
     CStructCodeFile contents;
+    // The file, not the recogniser that runs its rules, names the operation library they are interpreted on.
     contents.library = archive.Read<bool>() ? OperationLibraryId::Second : OperationLibraryId::First;
     contents.assembly.Read(archive);
     if ((archive.Read<uint32_t>() & HasRecords) == 0)
