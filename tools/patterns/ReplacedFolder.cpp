@@ -1,0 +1,137 @@
+#include "ReplacedFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
+
+namespace fs = std::filesystem;
+
+namespace Draveth::Patterns {
+
+namespace {
+
+constexpr std::string_view NewSetEnd = ".new";
+
+/// The process that made a new set beside the folder named `name`, or 0 for any other file.
+pid_t MakerOf(std::string_view entry, std::string_view name) {
+    const std::string prefix = "." + std::string(name) + ".";
+    if (!entry.starts_with(prefix) || !entry.ends_with(NewSetEnd))
+        return 0;
+    const std::string_view number = entry.substr(prefix.size(), entry.size() - prefix.size() - NewSetEnd.size());
+    pid_t maker = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), maker);
+    return error == std::errc() && end == number.data() + number.size() ? maker : 0;
+}
+
+// A run that was stopped leaves its new set, or after the exchange the old one, under its own name. A live process
+// may be making one just now, so only those of processes that are gone are taken; this one has made none yet.
+void RemoveStoppedRuns(const fs::path& parent, std::string_view name) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
+        const pid_t maker = MakerOf(entry.path().filename().native(), name);
+        if (maker > 0 && (maker == getpid() || (kill(maker, 0) != 0 && errno == ESRCH)))
+            fs::remove_all(entry.path(), error);
+    }
+}
+
+// Each file is copied as the training saves its own, flushed with its folder, so that the exchange finds the whole set
+// on the disk and a full disk is named as such.
+void CopyTree(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        const fs::path target = to / entry.path().filename();
+        if (entry.is_directory(error)) {
+            if (!fs::create_directory(target, entry.path(), error))
+                Cvx::GenCheck(Cvx::ERR_FILE, target.native(), "create the folder", error.message());
+            CopyTree(entry.path(), target);
+        } else if (entry.is_symlink(error)) {
+            fs::copy_symlink(entry.path(), target, error);
+        } else {
+            const std::vector<uint8_t> bytes = Cvx::ReadFile(entry.path());
+            Cvx::WriteFile(target, bytes);
+            fs::permissions(target, entry.status(error).permissions(), error);
+        }
+        if (error)
+            Cvx::GenCheck(Cvx::ERR_FILE, target.native(), "write", error.message());
+    }
+    if (error)
+        Cvx::GenCheck(Cvx::ERR_FILE, from.native(), "read", error.message());
+}
+
+}  // namespace
+
+CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
+    : folder(folder), afterStep(std::move(afterStep)) {
+    struct stat status {};
+    hasOldSet = stat(folder.c_str(), &status) == 0;
+    if (!hasOldSet && errno != ENOENT)
+        Cvx::GenCheckLastError(folder, "create the folder");
+    if (hasOldSet && !S_ISDIR(status.st_mode))
+        Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ENOTDIR));
+    std::error_code error;
+    fs::path place = fs::absolute(folder, error);
+    if (!error && !hasOldSet)
+        fs::create_directories(place.parent_path(), error);
+    // The exchange is made where a link leads, so that the link keeps leading to the set.
+    if (!error)
+        place = hasOldSet ? fs::canonical(place, error) : fs::canonical(place.parent_path(), error) / place.filename();
+    if (error)
+        Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", error.message());
+    const std::string name = place.filename().native();
+    RemoveStoppedRuns(place.parent_path(), name);
+    this->folder = place.native();
+    newSet = (place.parent_path() / ("." + name + "." + std::to_string(getpid()) + std::string(NewSetEnd))).native();
+    if (mkdir(newSet.c_str(), hasOldSet ? status.st_mode & 07777 : 0777) != 0)
+        Cvx::GenCheckLastError(folder, "create the folder");
+    try {
+        Step("made");
+        if (hasOldSet) {
+            CopyTree(this->folder, newSet);
+            Step("copied");
+        }
+    } catch (...) {
+        fs::remove_all(newSet, error);
+        throw;
+    }
+}
+
+CReplacedFolder::~CReplacedFolder() {
+    std::error_code error;
+    if (!isCommitted)
+        fs::remove_all(newSet, error);
+}
+
+void CReplacedFolder::Commit() {
+    // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
+    // one was made, and goes.
+    if ((hasOldSet ? renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE)
+                   : renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), RENAME_NOREPLACE)) != 0)
+        Cvx::GenCheckLastError(folder, "replace the folder");
+    isCommitted = true;
+    if (const int parent = open(fs::path(folder).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        parent >= 0) {
+        fsync(parent);
+        close(parent);
+    }
+    Step("exchanged");
+    std::error_code error;
+    fs::remove_all(newSet, error);
+    Step("old set removed");
+}
+
+void CReplacedFolder::Step(std::string_view name) const {
+    if (afterStep)
+        afterStep(name);
+}
+
+}  // namespace Draveth::Patterns
