@@ -75,8 +75,9 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
 
 TEST_F(ReplacedFolder, AFailedRunLeavesTheOldSetAndNothingBesideIt) {
     for (const std::string step : {"made", "copied", "one written"}) {
-        EXPECT_THROW(Train(folder, [&](std::string_view at) { at == step ? throw std::runtime_error("full") : void(); }),
-                     std::runtime_error)
+        EXPECT_THROW(
+            Train(folder, [&](std::string_view at) { at == step ? throw std::runtime_error("full") : void(); }),
+            std::runtime_error)
             << step;
         EXPECT_EQ(ContentsOf(folder), OldSet) << step;
         EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"}) << step;
@@ -93,6 +94,11 @@ TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
     Train(link, [](std::string_view) {});
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ContentsOf(folder), NewSet);
+
+    Train(place.File("slashed/"), [](std::string_view) {});
+    Train(place.File("slashed/"), [](std::string_view) {});
+    EXPECT_EQ(ContentsOf(place.File("slashed")), (Contents{{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}}));
+    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"link", "more", "patterns", "slashed"}));
 }
 
 }  // namespace

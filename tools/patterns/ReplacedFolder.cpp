@@ -79,7 +79,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     if (hasOldSet && !S_ISDIR(status.st_mode))
         Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ENOTDIR));
     std::error_code error;
-    fs::path place = fs::absolute(folder, error);
+    fs::path place = fs::absolute(folder, error).lexically_normal();
+    // "patterns/" names the folder itself.
+    if (!place.has_filename())
+        place = place.parent_path();
     if (!error && !hasOldSet)
         fs::create_directories(place.parent_path(), error);
     // The exchange is made where a link leads, so that the link keeps leading to the set.
