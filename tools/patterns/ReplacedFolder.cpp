@@ -117,8 +117,8 @@ CReplacedFolder::~CReplacedFolder() {
 void CReplacedFolder::Commit() {
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
-    if ((hasOldSet ? renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE)
-                   : renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), RENAME_NOREPLACE)) != 0)
+    const unsigned how = hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), how) != 0)
         Cvx::GenCheckLastError(folder, "replace the folder");
     isCommitted = true;
     if (const int parent = open(fs::path(folder).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
