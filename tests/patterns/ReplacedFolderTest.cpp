@@ -1,6 +1,8 @@
 #include "ReplacedFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +84,34 @@ TEST_F(ReplacedFolder, AFailedRunLeavesTheOldSetAndNothingBesideIt) {
         EXPECT_EQ(ContentsOf(folder), OldSet) << step;
         EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"}) << step;
     }
+}
+
+TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
+    // No process has these numbers. One folder is still held, as by a run elsewhere that this one cannot see; a link
+    // and a file under such names are a user's.
+    const std::string held = place.File(".patterns.999999999.new"), linked = place.File(".patterns.999999998.new");
+    const std::string file = place.File(".patterns.999999997.new"), stopped = place.File(".patterns.999999996.new");
+    fs::create_directory(held);
+    fs::create_directory(stopped);
+    fs::create_directory(place.File("mine"));
+    Cvx::WriteTextFile(place.File("mine/kept"), "a user's file");
+    fs::create_directory_symlink("mine", linked);
+    Cvx::WriteTextFile(file, "a user's file");
+    // A link in the set, even to a folder, is copied as a link.
+    fs::create_directory_symlink("../mine", folder + "/more");
+    const int lock = open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    Train(folder, [](std::string_view) {});
+    close(lock);
+    EXPECT_TRUE(fs::is_symlink(folder + "/more"));
+    fs::remove(folder + "/more");
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_TRUE(fs::is_directory(held));
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_TRUE(fs::exists(place.File("mine/kept")));
+    EXPECT_FALSE(fs::exists(stopped));
 }
 
 TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {

@@ -1,6 +1,7 @@
 #include "ReplacedFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,13 +35,23 @@ pid_t MakerOf(std::string_view entry, std::string_view name) {
 }
 
 // A run that was stopped leaves its new set, or after the exchange the old one, under its own name. A live process
-// may be making one just now, so only those of processes that are gone are taken; this one has made none yet.
+// may be making one just now, so only those of processes that are gone are taken; this one has made none yet. A run
+// holds a lock on its new set while it lives, which also keeps it from a process whose number this one cannot see (in
+// another container on a shared folder). What is no folder of this user's, a link among them, is not ours to remove.
 void RemoveStoppedRuns(const fs::path& parent, std::string_view name) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
         const pid_t maker = MakerOf(entry.path().filename().native(), name);
-        if (maker > 0 && (maker == getpid() || (kill(maker, 0) != 0 && errno == ESRCH)))
+        if (maker <= 0 || (maker != getpid() && (kill(maker, 0) == 0 || errno != ESRCH)))
+            continue;
+        const int folder = open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        struct stat status {};
+        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() &&
+            (flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK))
             fs::remove_all(entry.path(), error);
+        close(folder);
     }
 }
 
@@ -50,12 +61,13 @@ void CopyTree(const fs::path& from, const fs::path& to) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
         const fs::path target = to / entry.path().filename();
-        if (entry.is_directory(error)) {
+        // A link stays a link, even one to a folder.
+        if (entry.is_symlink(error)) {
+            fs::copy_symlink(entry.path(), target, error);
+        } else if (entry.is_directory(error)) {
             if (!fs::create_directory(target, entry.path(), error))
                 Cvx::GenCheck(Cvx::ERR_FILE, target.native(), "create the folder", error.message());
             CopyTree(entry.path(), target);
-        } else if (entry.is_symlink(error)) {
-            fs::copy_symlink(entry.path(), target, error);
         } else {
             const std::vector<uint8_t> bytes = Cvx::ReadFile(entry.path());
             Cvx::WriteFile(target, bytes);
@@ -96,6 +108,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     newSet = (place.parent_path() / ("." + name + "." + std::to_string(getpid()) + std::string(NewSetEnd))).native();
     if (mkdir(newSet.c_str(), hasOldSet ? status.st_mode & 07777 : 0777) != 0)
         Cvx::GenCheckLastError(folder, "create the folder");
+    // Held until the process ends, however it ends; a file system without locks leaves the number to tell.
+    lock = open(newSet.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0)
+        flock(lock, LOCK_EX | LOCK_NB);
     try {
         Step("made");
         if (hasOldSet) {
@@ -112,6 +128,8 @@ CReplacedFolder::~CReplacedFolder() {
     std::error_code error;
     if (!isCommitted)
         fs::remove_all(newSet, error);
+    if (lock >= 0)
+        close(lock);
 }
 
 void CReplacedFolder::Commit() {

@@ -30,6 +30,7 @@ private:
     std::string folder;
     std::string newSet;
     StepHook afterStep;
+    int lock = -1;
     bool hasOldSet = false;
     bool isCommitted = false;
 
