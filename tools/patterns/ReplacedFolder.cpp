@@ -136,8 +136,13 @@ void CReplacedFolder::Commit() {
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     const unsigned how = hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-    if (renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), how) != 0)
+    if (renameat2(AT_FDCWD, newSet.c_str(), AT_FDCWD, folder.c_str(), how) != 0) {
+        // Two renames in its place would leave a moment with no set at all, so the new one is given up.
+        if (hasOldSet && (errno == EINVAL || errno == ENOSYS))
+            Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
+                          "its file system cannot exchange two folders in one step");
         Cvx::GenCheckLastError(folder, "replace the folder");
+    }
     isCommitted = true;
     if (const int parent = open(fs::path(folder).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         parent >= 0) {
