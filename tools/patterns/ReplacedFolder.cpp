@@ -113,6 +113,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     if (lock >= 0)
         flock(lock, LOCK_EX | LOCK_NB);
     try {
+        // A folder that is a mount point cannot be exchanged with one beside it: said now, not after the training.
+        if (struct stat made{}; hasOldSet && stat(newSet.c_str(), &made) == 0 && made.st_dev != status.st_dev)
+            Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
+                          "it is a mount point, and a set made beside it cannot take its place");
         Step("made");
         if (hasOldSet) {
             CopyTree(this->folder, newSet);
