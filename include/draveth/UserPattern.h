@@ -29,10 +29,14 @@ private:
 class IUserPattern : public IBinaryAttributes {
 public:
     static constexpr uint32_t ModifiedAttribute = 0x1;
+    /// The file held records that could not be read, which a save would lose.
+    static constexpr uint32_t LostRecordsAttribute = 0x2;
 
     /// Whether the set differs from its file. Reading a file of an older format counts as a change.
     bool IsModified() const { return (GetAttributes() & ModifiedAttribute) != 0; }
     void SetModified(bool modified) { SetAttributes(ModifiedAttribute, modified ? ModifiedAttribute : 0); }
+    /// Whether the file that the set was read from holds damaged records that the set lacks.
+    bool HasLostRecords() const { return (GetAttributes() & LostRecordsAttribute) != 0; }
 
     /// Runs the pattern editor, which shows letters in the given font. Answers whether the user accepted the changes;
     /// otherwise they are undone. Throws in a program without the dialog library.

@@ -6,6 +6,7 @@
 
 #include "classify/user/PatternFileAccess.h"
 #include "client/Reader.h"
+#include "engine/params/UserPatternsFile.h"
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/Factory.h"
 #include "platform/corvix/Text.h"
@@ -26,7 +27,7 @@ int RunEditCommand(const Client::CCommandLine& command) {
         hold.Take(path, state);
         if (stored.Remaining() > 0)
             patterns->Serialize(stored);
-        if (patterns->Edit(nullptr, "", 0) && patterns->IsModified()) {
+        if (patterns->Edit(nullptr, "", 0) && patterns->IsModified() && MaySaveOver(*patterns, path)) {
             Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
             patterns->Serialize(archive);
             archive.SaveToFile(path);

@@ -89,7 +89,7 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, rf'draveth-train: Cannot create "{sealed / "patterns"}": {reason}\.\n\Z')
 
-    def test_the_tools_name_a_folder_they_cannot_make_and_give_2_for_a_usage_error(self):
+    def test_the_tools_name_what_they_cannot_open_or_make_and_give_2_for_a_usage_error(self):
         tools = Path(PROGRAM).parent
         loop = self.folder / "loop"
         loop.symlink_to("loop")
@@ -97,7 +97,15 @@ class TrainerTest(unittest.TestCase):
                                "-o", loop], capture_output=True, text=True, timeout=60)
         self.assertEqual(made.returncode, 1)
         self.assertRegex(made.stderr, rf'\Adraveth-patterns: Cannot create the folder "{loop}": Too many levels')
-        for tool in "draveth-patterns", "draveth-words":
+        missing = self.folder / "missing"
+        for arguments, reason in [(["draveth-words", "English", missing, "--list", loop], "Too many levels of symbolic"),
+                                  (["draveth-words", "English", missing, "--scowl", missing], "No such file"),
+                                  (["draveth-trigrams", missing], "No such file")]:
+            with self.subTest(arguments):
+                result = subprocess.run([tools / arguments[0], *arguments[1:]], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, rf'\A{arguments[0]}: Cannot open "{arguments[-1]}": {reason}')
+        for tool in "draveth-patterns", "draveth-words", "draveth-trigrams":
             with self.subTest(tool):
                 self.assertEqual(subprocess.run([tools / tool, "--no-such-option"], capture_output=True).returncode, 2)
 

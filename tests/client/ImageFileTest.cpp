@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <thread>
 
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
@@ -66,6 +69,37 @@ TEST_F(ImageFileTest, ReadsEveryNetpbmHeaderAndPlainRaster) {
                                        "P5\n4 2 #c 255\n\x01\x02\x03\x04\x05\x06\x07"s, "P2\n4 #c"s}) {
         SCOPED_TRACE(content);
         EXPECT_EQ(RaisedError([&] { ReadOnly(content); }), "ERR_IMAGE_DAMAGED");
+    }
+}
+
+// A pipe is read in blocks of its own, which must come together whole and in order.
+TEST_F(ImageFileTest, APageThroughAPipeIsTheSameAsFromTheFile) {
+    constexpr int Width = 5000, Height = 4000;
+    const std::string header = "P5\n" + std::to_string(Width) + " " + std::to_string(Height) + "\n255\n";
+    std::string content = header;
+    for (int64_t pixel = 0; pixel < int64_t{Width} * Height; pixel++)
+        content.push_back(static_cast<char>(pixel * 7 % 251));
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const int input = dup(STDIN_FILENO);
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    std::jthread writer([&] {
+        for (std::string_view rest = content; !rest.empty();)
+            rest.remove_prefix(
+                std::max<ssize_t>(write(ends[1], rest.data(), std::min<size_t>(rest.size(), 1 << 20)), 0));
+        close(ends[1]);
+    });
+    CImageFile file("-");
+    dup2(input, STDIN_FILENO);
+    close(input);
+    const std::optional<Client::CPageImage> page = file.NextPage();
+    ASSERT_TRUE(page && page->picture.IsGrey());
+    ASSERT_EQ(page->picture.Bounds(), Cvx::CRect(0, 0, Width, Height));
+    const int64_t blockEdge = (int64_t{1} << 24) - static_cast<int64_t>(header.size());
+    for (const int64_t pixel : {int64_t{0}, blockEdge - 1, blockEdge, blockEdge + 1, int64_t{Width} * Height - 1}) {
+        const int x = static_cast<int>(pixel % Width), y = static_cast<int>(pixel / Width);
+        EXPECT_EQ(page->picture.GreyAt(x, y), pixel * 7 % 251) << pixel;
     }
 }
 

@@ -1,12 +1,30 @@
-#include <CLI/CLI.hpp>
+#include <sys/stat.h>
 
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "lists/Hunspell.h"
 #include "lists/Scowl.h"
 #include "lists/WordCollector.h"
+#include "platform/corvix/Errors.h"
 
 using namespace Draveth::WordLists;
+
+namespace {
+
+/// Names a source that cannot be read, with the reason, before any work is done: a missing SCOWL folder would
+/// otherwise give no words and no complaint.
+void CheckSource(const std::string& path, bool isFolder) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        Cvx::GenCheckLastError(path, "open");
+    if (S_ISDIR(status.st_mode) != isFolder)
+        Cvx::GenCheck(Cvx::ERR_FILE, path, "open", std::strerror(isFolder ? ENOTDIR : EISDIR));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string language, output, scowl, hunspell;
@@ -16,9 +34,9 @@ int main(int argc, char** argv) {
         ->required()
         ->check([](const std::string& name) { return Tongara::IsValidLanguageName(name) ? "" : "unknown language"; });
     app.add_option("output", output, "The dictionary to write")->required();
-    app.add_option("--list", lists, "A text file of words")->check(CLI::ExistingFile);
-    app.add_option("--scowl", scowl, "The folder of SCOWL's lists")->check(CLI::ExistingDirectory);
-    app.add_option("--hunspell", hunspell, "A .dic file, with its .aff file beside it")->check(CLI::ExistingFile);
+    app.add_option("--list", lists, "A text file of words");
+    app.add_option("--scowl", scowl, "The folder of SCOWL's lists");
+    app.add_option("--hunspell", hunspell, "A .dic file, with its .aff file beside it");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -27,6 +45,12 @@ int main(int argc, char** argv) {
     }
 
     try {
+        for (const std::string& list : lists)
+            CheckSource(list, false);
+        if (!scowl.empty())
+            CheckSource(scowl, true);
+        if (!hunspell.empty())
+            CheckSource(hunspell, false);
         CWordCollector words(Tongara::GetLanguageId(language));
         for (const std::string& list : lists)
             AddWordList(list, words);

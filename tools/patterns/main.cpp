@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "ReplacedFolder.h"
 #include "Trainer.h"
 #include "client/command/StandardStreams.h"
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
             std::cout << maker.DescribeForms();
             return 0;
         }
-        const CTrainer trainer(maker, output, manifest, std::cerr, std::cout);
+        CReplacedFolder patterns(output);
+        const CTrainer trainer(maker, patterns.NewSet(), manifest, std::cerr, std::cout);
         for (const CFontType& type : TrainedFontTypes()) {
             if (!chosenTypes.empty() && std::ranges::count(chosenTypes, type.name) == 0)
                 continue;
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
             else
                 onlyRules ? trainer.TrainRules(type) : trainer.Train(type);
         }
+        patterns.Commit();
     } catch (const std::exception& exception) {
         std::cerr << "draveth-patterns: " << exception.what() << "\n";
         return 1;

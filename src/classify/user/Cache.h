@@ -125,6 +125,7 @@ private:
     std::vector<CUndoRecord> undoRecords;
     int64_t changeStep = 1;
     int64_t savedStep = 1;
+    bool hasLostRecords = false;
     bool isRecording = false;
 
     static uint32_t NextSerial();

@@ -80,6 +80,7 @@ void CCache::Load(Cvx::CArchive& archive) {
     const bool arePatternsAsStored = LoadPatterns(reader);
     const bool areResolutionsAsStored = LoadResolutions(reader, !arePatternsAsStored);
     SetModified(!arePatternsAsStored || !areResolutionsAsStored);
+    SetAttributes(LostRecordsAttribute, reader.HasLostRecords() ? LostRecordsAttribute : 0);
 }
 
 bool CCache::LoadPatterns(CPatternFileReader& reader) {
@@ -94,6 +95,7 @@ bool CCache::LoadPatterns(CPatternFileReader& reader) {
             return false;
         }
     }
+    reader.RefuseDroppedUnattended(PatternCount());
     return !reader.HasChangedRecords();
 }
 

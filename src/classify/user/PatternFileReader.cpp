@@ -211,7 +211,7 @@ std::vector<int32_t> CPatternFileReader::ReadResolutions() {
     return resolutions;
 }
 
-void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) const {
+void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {
     Cvx::Warning(failure);
     const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
     // Where nobody can answer, none of the file is used rather than a part that passes for the whole.
@@ -221,6 +221,17 @@ void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int rec
     if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
                                          MessageAnswer::No) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
+    troubles.Set(Trouble::Recovered);
+}
+
+void CPatternFileReader::RefuseDroppedUnattended(int patternsRead) const {
+    if (troubles.Has(Trouble::CorruptedItems) && !Cvx::CanAsk())
+        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), std::to_string(patternsRead),
+                      std::to_string(recordCount));
+}
+
+bool CPatternFileReader::HasLostRecords() const {
+    return troubles.HasAny({Trouble::CorruptedItems, Trouble::Recovered});
 }
 
 bool CPatternFileReader::IsFirstTime(Trouble trouble) {
@@ -230,7 +241,8 @@ bool CPatternFileReader::IsFirstTime(Trouble trouble) {
 }
 
 bool CPatternFileReader::CheckIntact(bool condition) {
-    if (!condition && IsFirstTime(Trouble::CorruptedItems))
+    // Nobody is told here where nobody can answer: the whole file is then refused by name once it is read.
+    if (!condition && IsFirstTime(Trouble::CorruptedItems) && Cvx::CanAsk())
         Cvx::MessageBox(ContainsCorruptedItems.Text());
     return condition;
 }

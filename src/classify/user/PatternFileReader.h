@@ -28,10 +28,22 @@ public:
 
     /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
     /// Where nobody can answer, raises an error that says so.
-    void ConfirmRecovery(const Cvx::CException& failure, int recordsRead) const;
+    void ConfirmRecovery(const Cvx::CException& failure, int recordsRead);
+    /// Where nobody was there to be told that damaged records were dropped, raises the error of a damaged file, so
+    /// that no part of it passes for the whole. `patternsRead` are those that were kept.
+    void RefuseDroppedUnattended(int patternsRead) const;
+    /// Whether records were dropped as damaged or lost after damage that reading could not pass: a save would leave
+    /// them out for good.
+    bool HasLostRecords() const;
 
 private:
-    enum class Trouble { OtherGeometry = 0x1, GraphemesLimit = 0x2, InvalidSymbols = 0x4, CorruptedItems = 0x8 };
+    enum class Trouble {
+        OtherGeometry = 0x1,
+        GraphemesLimit = 0x2,
+        InvalidSymbols = 0x4,
+        CorruptedItems = 0x8,
+        Recovered = 0x10
+    };
 
     struct CStoredItem {
         CTrainingItem item;

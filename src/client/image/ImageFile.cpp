@@ -3,6 +3,7 @@
 #include <draveth/BlockImage.h>
 #include <fcntl.h>
 #include <leptonica/allheaders.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
@@ -684,6 +685,62 @@ void CImageFile::Refuse(std::string_view reasonId, std::string_view limit) const
     Cvx::GenCheck(Cvx::CError(reasonId), name, limit);
 }
 
+namespace {
+
+/// A block of a pipe's bytes, which goes back to the system as soon as it is freed.
+class CReadBlock {
+public:
+    static constexpr size_t Size = size_t{16} << 20;
+
+    CReadBlock()
+        : start(
+              static_cast<uint8_t*>(mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {
+        if (start == MAP_FAILED)
+            Cvx::ThrowMemoryException();
+    }
+    CReadBlock(CReadBlock&& other) noexcept : start(std::exchange(other.start, nullptr)), used(other.used) {}
+    CReadBlock& operator=(CReadBlock&&) = delete;
+    ~CReadBlock() { Free(); }
+
+    void Free() {
+        if (start != nullptr)
+            munmap(std::exchange(start, nullptr), Size);
+    }
+
+    uint8_t* start;
+    size_t used = 0;
+};
+
+// A pipe has no size to make room for, and a buffer that doubles as it fills holds the old copy and the new at once:
+// half as much again as the limit for an endless input, twice the limit for a file that ends near it. Blocks of a fixed
+// size, copied out and freed one by one once the end is found, keep it to the bytes read and a block. False when the
+// input reaches `limit` without ending.
+bool ReadToEnd(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit) {
+    std::vector<CReadBlock> blocks;
+    for (size_t total = bytes.size(); total < limit;) {
+        if (blocks.empty() || blocks.back().used == CReadBlock::Size)
+            blocks.emplace_back();
+        CReadBlock& block = blocks.back();
+        const ssize_t got =
+            read(file, block.start + block.used, std::min(CReadBlock::Size - block.used, limit - total));
+        if (got < 0 && errno != EINTR)
+            Cvx::GenCheckLastError(name, "read");
+        if (got == 0) {
+            bytes.reserve(total);
+            for (CReadBlock& full : blocks) {
+                bytes.insert(bytes.end(), full.start, full.start + full.used);
+                full.Free();
+            }
+            return true;
+        }
+        block.used += std::max<ssize_t>(got, 0);
+        total += std::max<ssize_t>(got, 0);
+    }
+    return false;
+}
+
+}  // namespace
+
 // The signature comes first, so that what is no image is refused before anything else is read.
 void CImageFile::ReadBytes(const std::string& path) {
     const bool isStandardInput = path == "-";
@@ -711,10 +768,17 @@ void CImageFile::ReadBytes(const std::string& path) {
     if (!isTiff && !isPnm && format != IFF_PNG && format != IFF_JFIF_JPEG)
         Refuse("ERR_IMAGE_FORMAT");
     const std::string limit = std::to_string(MostBytes >> 20);
-    if (struct stat status; fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > MostBytes)
+    struct stat status {};
+    const bool hasSize = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (hasSize && status.st_size > MostBytes)
         Refuse("ERR_IMAGE_FILE_TOO_LARGE", limit);
-    readUpTo(MostBytes + 1);
-    if (static_cast<int64_t>(bytes.size()) > MostBytes)
+    // A file is read into room made for it once; one that has grown since, and a pipe, are read on in blocks.
+    if (hasSize) {
+        bytes.reserve(static_cast<size_t>(status.st_size) + 1);
+        readUpTo(static_cast<size_t>(status.st_size) + 1);
+    }
+    if ((!hasSize || static_cast<int64_t>(bytes.size()) > status.st_size) &&
+        !ReadToEnd(file, name, bytes, MostBytes + 1))
         Refuse("ERR_IMAGE_FILE_TOO_LARGE", limit);
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT{"MSG_DV_USER_PATTERN_SAVE_CONVERTED_PROMPT"};
 constexpr Cvx::CMessage MSG_DV_USER_PATTERN_LEFT_UNCHANGED{"MSG_DV_USER_PATTERN_LEFT_UNCHANGED"};
+constexpr Cvx::CMessage MSG_DV_USER_PATTERN_SAVE_WITHOUT_LOST{"MSG_DV_USER_PATTERN_SAVE_WITHOUT_LOST"};
 
 bool UserKeepsOldFormat(const std::string& path) {
     using Cvx::MessageAnswer;
@@ -26,6 +27,17 @@ bool UserKeepsOldFormat(const std::string& path) {
 }
 
 }  // namespace
+
+bool MaySaveOver(const IUserPattern& patterns, const std::string& path) {
+    using Cvx::MessageAnswer;
+    if (!patterns.HasLostRecords())
+        return true;
+    if (Cvx::CanAsk() && Cvx::MessageBox(MSG_DV_USER_PATTERN_SAVE_WITHOUT_LOST.Text(path), Cvx::MessageButtons::YesNo,
+                                         MessageAnswer::No) == MessageAnswer::Yes)
+        return true;
+    Cvx::Warning(MSG_DV_USER_PATTERN_LEFT_UNCHANGED.Text(path));
+    return false;
+}
 
 void CUserPatternsFile::Load(bool maySave) {
     if (path.empty())
@@ -52,12 +64,13 @@ void CUserPatternsFile::Save() {
     if (!hold.IsHeld())
         return;
     const Cvx::CScopeExit release([&] { hold.Release(); });
-    if (!patterns.IsModified())
+    if (!patterns.IsModified() || !MaySaveOver(patterns, path))
         return;
     Cvx::CArchive archive = Cvx::CArchive::ForStoring(path);
     patterns.Serialize(archive);
     archive.SaveToFile(path);
     patterns.SetModified(false);
+    patterns.SetAttributes(IUserPattern::LostRecordsAttribute, 0);
     readState = PatternFileStateOf(path);
 }
 

@@ -30,4 +30,8 @@ private:
     CPatternFileHold hold;
 };
 
+/// Whether `patterns` may be saved over `path`. A file that held records the set could not read is saved over only when
+/// the user agrees to lose them; otherwise it is left as it was, which the user is told.
+bool MaySaveOver(const IUserPattern& patterns, const std::string& path);
+
 }  // namespace Draveth

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "classify/user/PatternFileFormat.h"
 #include "classify/user/TaughtPatterns.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Archive.h"
@@ -138,12 +139,14 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
         Load(FileOf(5, {record, {"e"_grapheme}, record}));
         EXPECT_EQ(NamesOf(cache), "e");
         EXPECT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(cache.IsModified());
+        // A save would lose them for good, which the set remembers until it is saved.
+        EXPECT_TRUE(cache.IsModified() && cache.HasLostRecords());
     }
     Load(FileOf(5, {{0, CLetterString("a SPACE")}, {"e"_grapheme, CLetterString("SPACE")}}));
     EXPECT_EQ(LettersOfFirst(), CLetterString("? ? ?"));
     EXPECT_EQ(cache.Patterns().back().Item().grapheme, "e"_grapheme);
     EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(cache.HasLostRecords());
 }
 
 TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
@@ -151,7 +154,7 @@ TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
     Load(file);
     EXPECT_EQ(cache.Patterns()[1].Raster().Width(), 8 + 2 * 6);
     EXPECT_EQ(cache.Patterns()[2].MarginX(), 5);
-    EXPECT_TRUE(messages.size() == 1 && cache.IsModified());
+    EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && !cache.HasLostRecords());
 
     Load(FileOf(5, {{.imageWidth = 80, .margin = 30}}));
     EXPECT_EQ(cache.PatternCount(), 0);
@@ -166,7 +169,8 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     file.resize(file.size() - 20);
     Load(file);
     EXPECT_NE(messages.at(0).find("2 of its 3"), std::string::npos);
-    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasResolutionNear(72));
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+    EXPECT_TRUE(cache.HasResolutionNear(72));
     for (const std::vector<int32_t>& tail : {std::vector{1, 0}, {1, -2}, {-1}, {INT32_MAX, 300}}) {
         Load(FileOf(5, {}, tail));
         EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && cache.HasResolutionNear(72));
@@ -181,11 +185,23 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
 
 TEST_F(UserPatternFile, WithNobodyToAskNoneOfADamagedFileIsUsed) {
     Cvx::SetMessageBoxHandler({});
+    std::vector<std::string> warnings;
+    Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     Bytes file = FileOf(5, {{}, {}, {}});
     for (const size_t size : {file.size() - 20, size_t{100}}) {
         file.resize(size);
         EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED") << size;
     }
+    // Records dropped as damaged are a damaged file too, and the error counts those that could be read.
+    warnings.clear();
+    try {
+        Load(FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {}}));
+        ADD_FAILURE() << "a file with a damaged record was taken";
+    } catch (const Cvx::CCheckException& error) {
+        EXPECT_TRUE(error.Is(ERR_DV_USER_PATTERN_NOT_RECOVERED));
+        EXPECT_NE(std::string_view(error.what()).find("2 of its 3"), std::string_view::npos) << error.what();
+    }
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(UserPatternFile, AForeignFileLeavesTheSetAsItWas) {

@@ -11,8 +11,8 @@
 namespace Draveth::Testing {
 namespace {
 
-/// Its file is the mark of a user-patterns file and one letter, of which "o" is the old format of "n". It fails after
-/// writing "!".
+/// Its file is the mark of a user-patterns file and one letter, of which "o" is the old format of "n", and "d" a file
+/// with damaged records, read as "n" without them. It fails after writing "!".
 struct CFakePatterns final : IUserPattern {
     char content = 0;
 
@@ -21,7 +21,9 @@ struct CFakePatterns final : IUserPattern {
         archive.Serialize(magic);
         archive.Serialize(content);
         CVX_ASSERT(content != '!');
-        if (content == 'o')
+        if (archive.IsLoading())
+            SetAttributes(LostRecordsAttribute, content == 'd' ? LostRecordsAttribute : 0);
+        if (content == 'o' || content == 'd')
             Teach('n');
     }
     bool Edit(WindowHandle, std::string_view, int) override { return false; }
@@ -75,6 +77,39 @@ TEST_F(UserPatternsFile, AnOldFormatIsRewrittenOnlyWhenTheUserSaysSo) {
     file.Load(true);
     Cvx::SetMessageBoxHandler({});
     EXPECT_EQ(Cvx::ReadTextFile(path), Stored('n'));
+}
+
+TEST_F(UserPatternsFile, AFileWithDamagedRecordsIsSavedOverOnlyWhenTheUserAgreesToLoseThem) {
+    Cvx::WriteTextFile(path, Stored('d'));
+    std::vector<std::string> warnings, questions;
+    const Cvx::WarningSink sink = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    file.Load(true);
+    patterns.Teach('a');
+    // With nobody to ask, and when the user says no, the training is not saved and the file keeps what it held.
+    for (const auto answer : {std::optional<Cvx::MessageAnswer>(), std::optional(Cvx::MessageAnswer::No)}) {
+        warnings.clear();
+        if (answer) {
+            Cvx::SetMessageBoxHandler([&](std::string_view text, Cvx::MessageButtons) {
+                questions.emplace_back(text);
+                return *answer;
+            });
+        }
+        file.OpenForWriting();
+        file.Save();
+        EXPECT_EQ(Cvx::ReadTextFile(path), Stored('d'));
+        EXPECT_EQ(warnings, std::vector<std::string>{"The user-patterns file \"" + path + "\" was left as it was."});
+    }
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("loses them for good"), std::string::npos) << questions[0];
+
+    Cvx::SetMessageBoxHandler([](std::string_view, Cvx::MessageButtons) { return Cvx::MessageAnswer::Yes; });
+    file.OpenForWriting();
+    file.Save();
+    Cvx::SetMessageBoxHandler({});
+    Cvx::SetWarningSink(sink);
+    EXPECT_EQ(Cvx::ReadTextFile(path), Stored('a'));
+    // What the file now holds is all there is, so later saves need no question.
+    EXPECT_FALSE(patterns.HasLostRecords());
 }
 
 TEST_F(UserPatternsFile, ASecondTrainerIsToldThatTheFileIsInUse) {
