@@ -123,7 +123,10 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
             Step("copied");
         }
     } catch (...) {
+        // The destructor does not run for a constructor that throws.
         fs::remove_all(newSet, error);
+        if (lock >= 0)
+            close(lock);
         throw;
     }
 }
