@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <sstream>
+
+#include "platform/corvix/Random.h"
 
 namespace Draveth::Testing {
 
@@ -116,6 +119,134 @@ void ExpectEnds(std::span<const CEndCase> cases, const Rules::CRuleModule& modul
         EXPECT_EQ(answer.verdict, verdict);
         EXPECT_EQ(answer.features.size(), featureCount);
     }
+}
+
+CRuleSample Drawn(std::string name, const CRLEImage& pixels, int letterHeight) {
+    return {std::move(name), pixels, pixels.Height(), letterHeight};
+}
+
+/// Wear: pixels on the edge of the ink flip now and then, and a few specks fall near it. Seeded by the glyph's number.
+CRuleSample Worn(const CRuleSample& sample, uint64_t seed) {
+    Cvx::CRandom random(seed);
+    const CTextArt clean = ArtFromImage(sample.pixels);
+    CTextArt worn = clean;
+    const auto isInk = [&](int x, int y) {
+        return y >= 0 && x >= 0 && y < std::ssize(clean) && x < std::ssize(clean[y]) && clean[y][x] == '#';
+    };
+    for (int y = 0; y < std::ssize(clean); ++y) {
+        for (int x = 0; x < std::ssize(clean[y]); ++x) {
+            const bool edge = isInk(x - 1, y) != isInk(x, y) || isInk(x + 1, y) != isInk(x, y) ||
+                              isInk(x, y - 1) != isInk(x, y) || isInk(x, y + 1) != isInk(x, y);
+            if (edge && random.Between(0, 5) == 0)
+                worn[y][x] = isInk(x, y) ? '.' : '#';
+        }
+    }
+    if (!worn.empty() && !worn.front().empty()) {
+        for (int speck = 0; speck < 3; ++speck)
+            worn[random.Between(0, std::ssize(worn) - 1)][random.Between(0, std::ssize(worn.front()) - 1)] = '#';
+    }
+    CRuleSample result = sample;
+    result.name += ", worn";
+    result.pixels = ImageFromArt(worn);
+    return result;
+}
+
+/// Stretched across or along by num/den, each pixel taken from the nearest one of the sample.
+CRuleSample Stretched(const CRuleSample& sample, int num, int den, bool across) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    const int newWidth = across ? width * num / den : width, newHeight = across ? height : height * num / den;
+    CRuleSample result = sample;
+    result.name += (across ? ", wider by " : ", taller by ") + std::to_string(num) + "/" + std::to_string(den);
+    result.pixels = ImageFromPixels(newWidth, newHeight, [&](int x, int y) {
+        return art[across ? y : y * den / num][across ? x * den / num : x] == '#';
+    });
+    if (!across)
+        result.baseLine = sample.baseLine * num / den;
+    return result;
+}
+
+/// Leaning right by num/den: each row moved right by that much of its height above the bottom row.
+CRuleSample Leaning(const CRuleSample& sample, int num, int den) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    const int lean = height == 0 ? 0 : (height - 1) * num / den;
+    CRuleSample result = sample;
+    result.name += ", leaning by " + std::to_string(num) + "/" + std::to_string(den);
+    result.pixels = ImageFromPixels(width + lean, height, [&](int x, int y) {
+        const int from = x - (height - 1 - y) * num / den;
+        return from >= 0 && from < width && art[y][from] == '#';
+    });
+    return result;
+}
+
+/// With a pen one pixel broader: ink spreads right and down.
+CRuleSample Thickened(const CRuleSample& sample) {
+    const CTextArt art = ArtFromImage(sample.pixels);
+    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
+    CRuleSample result = sample;
+    result.name += ", thickened";
+    result.pixels = ImageFromPixels(width, height, [&](int x, int y) {
+        return art[y][x] == '#' || (x > 0 && art[y][x - 1] == '#') || (y > 0 && art[y - 1][x] == '#') ||
+               (x > 0 && y > 0 && art[y - 1][x - 1] == '#');
+    });
+    return result;
+}
+
+/// Each shape twice: in the normal font type and in one of the others.
+std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes) {
+    std::vector<CRuleSample> samples;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        samples.push_back(shapes[i]);
+        samples.push_back(shapes[i]);
+        samples.back().fontType = FontTypes[1 + i % (Rules::FontCount - 1)];
+    }
+    return samples;
+}
+
+CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation) {
+    CRenderedLine line = RenderLine(text, style);
+    const int width = line.gray.Width(), height = line.gray.Height();
+    std::vector<double> ink(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            ink[static_cast<size_t>(y) * width + x] = line.gray.Row(y)[x];
+    }
+    if (degradation.blur > 0) {
+        // A Gaussian, taken across and then along, cut at three deviations.
+        const int reach = static_cast<int>(std::ceil(3 * degradation.blur));
+        std::vector<double> weights;
+        double total = 0;
+        for (int d = -reach; d <= reach; ++d)
+            total += weights.emplace_back(std::exp(-0.5 * d * d / (degradation.blur * degradation.blur)));
+        for (double& weight : weights)
+            weight /= total;
+        std::vector<double> spread(ink.size());
+        for (const bool across : {true, false}) {
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    double sum = 0;
+                    for (int d = -reach; d <= reach; ++d) {
+                        const int u = across ? x + d : x, v = across ? y : y + d;
+                        if (u >= 0 && v >= 0 && u < width && v < height)
+                            sum += weights[d + reach] * ink[static_cast<size_t>(v) * width + u];
+                    }
+                    spread[static_cast<size_t>(y) * width + x] = sum;
+                }
+            }
+            ink.swap(spread);
+        }
+    }
+    Cvx::CRandom random(degradation.seed);
+    CRuleSample sample = RenderSample(text, style);
+    sample.pixels = ImageFromPixels(width, height, [&](int x, int y) {
+        const double noise = degradation.noise > 0 ? random.Between(-degradation.noise, degradation.noise) : 0;
+        return ink[static_cast<size_t>(y) * width + x] + noise >= degradation.threshold;
+    });
+    sample.name += ", blurred by " + std::to_string(degradation.blur).substr(0, 4) + ", cut at " +
+                   std::to_string(degradation.threshold) +
+                   (degradation.noise > 0 ? ", noise " + std::to_string(degradation.noise) : std::string());
+    return sample;
 }
 
 }  // namespace Draveth::Testing

@@ -75,4 +75,49 @@ struct CEndCase {
 };
 void ExpectEnds(std::span<const CEndCase> cases, const Rules::CRuleModule& module = Rules::ModuleA());
 
+// Drawing and degrading glyphs.
+
+CRuleSample Drawn(std::string name, const CRLEImage& pixels, int letterHeight);
+/// Wear: pixels on the edge of the ink flip now and then, and a few specks fall near it. Seeded by the glyph's number.
+CRuleSample Worn(const CRuleSample& sample, uint64_t seed);
+/// Stretched across or along by num/den, each pixel taken from the nearest one of the sample.
+CRuleSample Stretched(const CRuleSample& sample, int num, int den, bool across);
+/// Leaning right by num/den: each row moved right by that much of its height above the bottom row.
+CRuleSample Leaning(const CRuleSample& sample, int num, int den);
+/// With a pen one pixel broader: ink spreads right and down.
+CRuleSample Thickened(const CRuleSample& sample);
+/// Each shape twice: in the normal font type and in one of the others.
+std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes);
+
+/// How a rendering is spoilt as print and scanning spoil it: the grey of the ink (0 paper, 255 ink) blurred by a
+/// Gaussian of `blur` pixels, given noise of up to `noise` either way (seeded by `seed`), and cut at `threshold`: a
+/// lower cut makes a heavier letter, a higher one a lighter, broken one.
+struct CDegradation {
+    double blur = 0;
+    int threshold = 128;
+    int noise = 0;
+    uint64_t seed = 0;
+};
+/// `text` is UTF-8.
+CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation);
+
+/// Shapes drawn from rectangles, each named by its family and step, with its line at seven tenths of its height.
+struct CShapeList {
+    std::vector<CRuleSample> shapes;
+    void operator()(const std::string& family, int step, int width, int height, const std::vector<Cvx::CRect>& rects) {
+        shapes.push_back(
+            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
+    }
+    /// As large as the rectangles reach, with them moved to the top left.
+    void operator()(const std::string& family, int step, std::vector<Cvx::CRect> rects) {
+        Cvx::CRect all = rects.front();
+        for (const Cvx::CRect& rect : rects)
+            all = {std::min(all.left, rect.left), std::min(all.top, rect.top), std::max(all.right, rect.right),
+                   std::max(all.bottom, rect.bottom)};
+        for (Cvx::CRect& rect : rects)
+            rect = {rect.left - all.left, rect.top - all.top, rect.right - all.left, rect.bottom - all.top};
+        (*this)(family, step, all.right - all.left, all.bottom - all.top, rects);
+    }
+};
+
 }  // namespace Draveth::Testing

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "BoundaryGlyphs.h"
 #include "RuleSamples.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Random.h"
@@ -52,78 +53,6 @@ std::string Hex(uint64_t value) {
 }
 
 // The glyphs.
-
-CRuleSample Drawn(std::string name, const CRLEImage& pixels, int letterHeight) {
-    return {std::move(name), pixels, pixels.Height(), letterHeight};
-}
-
-/// Wear: pixels on the edge of the ink flip now and then, and a few specks fall near it. Seeded by the glyph's number.
-CRuleSample Worn(const CRuleSample& sample, uint64_t seed) {
-    Cvx::CRandom random(seed);
-    const CTextArt clean = ArtFromImage(sample.pixels);
-    CTextArt worn = clean;
-    const auto isInk = [&](int x, int y) {
-        return y >= 0 && x >= 0 && y < std::ssize(clean) && x < std::ssize(clean[y]) && clean[y][x] == '#';
-    };
-    for (int y = 0; y < std::ssize(clean); ++y) {
-        for (int x = 0; x < std::ssize(clean[y]); ++x) {
-            const bool edge = isInk(x - 1, y) != isInk(x, y) || isInk(x + 1, y) != isInk(x, y) ||
-                              isInk(x, y - 1) != isInk(x, y) || isInk(x, y + 1) != isInk(x, y);
-            if (edge && random.Between(0, 5) == 0)
-                worn[y][x] = isInk(x, y) ? '.' : '#';
-        }
-    }
-    if (!worn.empty() && !worn.front().empty()) {
-        for (int speck = 0; speck < 3; ++speck)
-            worn[random.Between(0, std::ssize(worn) - 1)][random.Between(0, std::ssize(worn.front()) - 1)] = '#';
-    }
-    CRuleSample result = sample;
-    result.name += ", worn";
-    result.pixels = ImageFromArt(worn);
-    return result;
-}
-
-/// Stretched across or along by num/den, each pixel taken from the nearest one of the sample.
-CRuleSample Stretched(const CRuleSample& sample, int num, int den, bool across) {
-    const CTextArt art = ArtFromImage(sample.pixels);
-    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
-    const int newWidth = across ? width * num / den : width, newHeight = across ? height : height * num / den;
-    CRuleSample result = sample;
-    result.name += (across ? ", wider by " : ", taller by ") + std::to_string(num) + "/" + std::to_string(den);
-    result.pixels = ImageFromPixels(newWidth, newHeight, [&](int x, int y) {
-        return art[across ? y : y * den / num][across ? x * den / num : x] == '#';
-    });
-    if (!across)
-        result.baseLine = sample.baseLine * num / den;
-    return result;
-}
-
-/// Leaning right by num/den: each row moved right by that much of its height above the bottom row.
-CRuleSample Leaning(const CRuleSample& sample, int num, int den) {
-    const CTextArt art = ArtFromImage(sample.pixels);
-    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
-    const int lean = height == 0 ? 0 : (height - 1) * num / den;
-    CRuleSample result = sample;
-    result.name += ", leaning by " + std::to_string(num) + "/" + std::to_string(den);
-    result.pixels = ImageFromPixels(width + lean, height, [&](int x, int y) {
-        const int from = x - (height - 1 - y) * num / den;
-        return from >= 0 && from < width && art[y][from] == '#';
-    });
-    return result;
-}
-
-/// With a pen one pixel broader: ink spreads right and down.
-CRuleSample Thickened(const CRuleSample& sample) {
-    const CTextArt art = ArtFromImage(sample.pixels);
-    const int height = std::ssize(art), width = height == 0 ? 0 : std::ssize(art.front());
-    CRuleSample result = sample;
-    result.name += ", thickened";
-    result.pixels = ImageFromPixels(width, height, [&](int x, int y) {
-        return art[y][x] == '#' || (x > 0 && art[y][x - 1] == '#') || (y > 0 && art[y - 1][x] == '#') ||
-               (x > 0 && y > 0 && art[y - 1][x - 1] == '#');
-    });
-    return result;
-}
 
 /// The characters that the sweeps try, rendered in the fonts of the sweeps and a few more, clean and worn; between
 /// them each character meets every font type.
@@ -203,36 +132,6 @@ std::vector<CRuleSample> Characters() {
         samples.push_back(std::move(touching));
     return samples;
 }
-
-/// Each shape twice: in the normal font type and in one of the others.
-std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes) {
-    std::vector<CRuleSample> samples;
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        samples.push_back(shapes[i]);
-        samples.push_back(shapes[i]);
-        samples.back().fontType = FontTypes[1 + i % (FontCount - 1)];
-    }
-    return samples;
-}
-
-/// Shapes drawn from rectangles, each named by its family and step, with its line at seven tenths of its height.
-struct CShapeList {
-    std::vector<CRuleSample> shapes;
-    void operator()(const std::string& family, int step, int width, int height, const std::vector<Cvx::CRect>& rects) {
-        shapes.push_back(
-            Drawn(family + " " + std::to_string(step), ImageFromRects(width, height, rects), height * 7 / 10));
-    }
-    /// As large as the rectangles reach, with them moved to the top left.
-    void operator()(const std::string& family, int step, std::vector<Cvx::CRect> rects) {
-        Cvx::CRect all = rects.front();
-        for (const Cvx::CRect& rect : rects)
-            all = {std::min(all.left, rect.left), std::min(all.top, rect.top), std::max(all.right, rect.right),
-                   std::max(all.bottom, rect.bottom)};
-        for (Cvx::CRect& rect : rects)
-            rect = {rect.left - all.left, rect.top - all.top, rect.right - all.left, rect.bottom - all.top};
-        (*this)(family, step, all.right - all.left, all.bottom - all.top, rects);
-    }
-};
 
 /// Simple shapes drawn in steps across the sizes where rules draw their lines: aspect ratio, pen width, the depth of
 /// bays and openings, the length of arms and feet, the lean of a stroke, the gap under a dot.
@@ -734,6 +633,11 @@ const CGlyphs& Glyphs() {
             all.Add(more, true);
         all.Add(LeaningCharacters(false), true);
         all.Add(LeaningCharacters(true), false);
+        for (const auto& batch : {FirstLevelBoundaryGlyphs(), LowerDifferentialBoundaryGlyphs(),
+                                  HigherDifferentialBoundaryGlyphs(), ModuleBBoundaryGlyphs()}) {
+            all.Add(batch.toEveryRule, true);
+            all.Add(batch.toAllButDifferential, false);
+        }
         return all;
     }();
     return glyphs;

@@ -1,0 +1,9 @@
+#include "BoundaryGlyphs.h"
+
+namespace Draveth::Testing {
+
+CGlyphBatch FirstLevelBoundaryGlyphs() {
+    return {};
+}
+
+}  // namespace Draveth::Testing

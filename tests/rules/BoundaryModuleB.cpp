@@ -1,0 +1,9 @@
+#include "BoundaryGlyphs.h"
+
+namespace Draveth::Testing {
+
+CGlyphBatch ModuleBBoundaryGlyphs() {
+    return {};
+}
+
+}  // namespace Draveth::Testing
