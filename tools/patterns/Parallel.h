@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -8,8 +9,8 @@
 
 namespace Draveth::Patterns {
 
-/// Calls `work(0)` to `work(count - 1)` on all cores. Each call must write only to a place of its own, so that the
-/// result does not depend on the schedule. The first exception reaches the caller.
+/// Calls `work(0)` to `work(count - 1)` on all cores, in threads of its own. Each call must write only to a place of
+/// its own, so that the result does not depend on the schedule. The first exception reaches the caller.
 template <class Work>
 void ForEachInParallel(size_t count, Work work) {
     std::atomic<size_t> next = 0;
@@ -26,10 +27,11 @@ void ForEachInParallel(size_t count, Work work) {
         }
     };
     {
+        // The caller takes no turns: the engine keeps recent images and their features per thread, and a cache of the
+        // caller's would outlive the call and drop its counted images while the workers of a later call count them.
         std::vector<std::jthread> threads;
-        for (unsigned i = 1; i < std::thread::hardware_concurrency(); i++)
+        for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); i++)
             threads.emplace_back(takeTurns);
-        takeTurns();
     }
     if (failure)
         std::rethrow_exception(failure);
