@@ -37,23 +37,30 @@ std::pair<std::string, std::string> Divide(std::string_view text, std::string_vi
     return {std::string(text.substr(0, at)), std::string(text.substr(at + separator.size()))};
 }
 
-std::vector<CFontEntry> ReadFonts(const std::string& path) {
+/// Where scripts/install-fonts puts the fonts of the families whose package comes from npm, its name beginning with @,
+/// from the training folder.
+constexpr std::string_view NpmFonts = "../../build/fonts/node_modules";
+
+std::vector<CFontEntry> ReadFonts(const std::string& folder) {
     std::vector<CFontEntry> fonts;
     CFontEntry family;
-    ForEachLine(path, [&](std::string_view line) {
+    bool isFromNpm = false;
+    ForEachLine(Cvx::FileSystem::Merge(folder, "fonts.txt"), [&](std::string_view line) {
         const auto words = Cvx::Split(line);
         if (words.size() < (words[0] == "family" ? 5 : 2))
             Refuse(line);
         if (words[0] == "family") {
             family.family = line.substr(words[4].data() - line.data());
             family.isHeldOut = words[3] == "held-out";
+            isFromNpm = words[1].starts_with('@');
             return;
         }
         CFontEntry& font = fonts.emplace_back(family);
         font.style = words[0];
-        font.path = Cvx::FileSystem::Merge("/usr/share", words[1]);
+        font.path = isFromNpm ? std::string(words[1]) : Cvx::FileSystem::Merge("/usr/share", words[1]);
         for (size_t at; (at = font.path.find("%20")) != std::string::npos;)
             font.path.replace(at, 3, " ");
+        font.file = isFromNpm ? Cvx::FileSystem::Merge(Cvx::FileSystem::Merge(folder, NpmFonts), font.path) : font.path;
         for (size_t i = 2; i < words.size(); i++)
             font.overrides.insert(Divide(words[i], Arrow));
     });
@@ -155,8 +162,7 @@ std::string_view ScriptName(Script script) {
 }
 
 CManifest CManifest::Read(const std::string& folder) {
-    return {ReadFonts(Cvx::FileSystem::Merge(folder, "fonts.txt")),
-            ReadShapes(Cvx::FileSystem::Merge(folder, "shapes.txt"))};
+    return {ReadFonts(folder), ReadShapes(Cvx::FileSystem::Merge(folder, "shapes.txt"))};
 }
 
 }  // namespace Draveth::Patterns

@@ -31,7 +31,10 @@ std::string_view ScriptName(Script script);
 struct CFontEntry {
     std::string family;
     std::string style;
+    /// The file as the seeds of its samples know it: under /usr/share, or for a font from npm as fonts.txt names it.
     std::string path;
+    /// Where the file is read: the path, or for a font from npm the folder that scripts/install-fonts fills.
+    std::string file;
     bool isHeldOut = false;
     /// The grapheme of a text in this font; an empty one leaves the text out.
     std::map<std::string, std::string> overrides;

@@ -111,7 +111,7 @@ CSampleMaker::CSampleMaker(CManifest source, float effort) : manifest(std::move(
         glyphs.push_back(Cvx::ToUtf8({&character, 1}));
     typefaces.resize(manifest.fonts.size());
     ForEachInParallel(typefaces.size(),
-                      [&](size_t i) { typefaces[i] = CTypeface::FromFile(manifest.fonts[i].path, glyphs); });
+                      [&](size_t i) { typefaces[i] = CTypeface::FromFile(manifest.fonts[i].file, glyphs); });
 
     manifest.fonts.push_back({.family = "E-13B", .style = "e13b"});
     typefaces.push_back(CTypeface::E13B());
