@@ -69,6 +69,11 @@ const COutline* CTypeface::Find(const std::string& glyph) const {
     return found == outlines.end() ? nullptr : &found->second;
 }
 
+void CTypeface::AddLongS() {
+    if (const COutline* f = Find("f"); f && !Find("ſ"))
+        outlines["ſ"] = LongSFromF(*f);
+}
+
 const COutline* CTypeface::FindFirst(std::initializer_list<const char*> glyphs) const {
     const auto found = std::ranges::find_if(glyphs, [&](const char* glyph) { return Find(glyph) != nullptr; });
     return found == glyphs.end() ? nullptr : Find(*found);
@@ -88,6 +93,20 @@ void CTypeface::Measure() {
         slant = (upperMiddle - lowerMiddle) / (0.4f * stem->Box().Height());
         slant = std::abs(slant) < 0.06f ? 0 : slant;
     }
+}
+
+COutline LongSFromF(const COutline& f) {
+    // The bar of a Fraktur f crosses its stem at about the height of the small letters, below the hook.
+    constexpr float BarBottom = 0.7f, BarTop = 1.05f, BelowBar = 0.62f;
+    const CBoxF box = f.Box();
+    const auto [width, middle] = CGlyphPicture(f).FirstStroke((box.top - BelowBar) / box.Height());
+    const float stemRight = box.left + middle + width / 2;
+    COutline longS = f;
+    for (CPointF& point : longS.points) {
+        if (point.y > BarBottom && point.y < BarTop)
+            point.x = std::min(point.x, stemRight);
+    }
+    return longS;
 }
 
 CGlyphPicture::CGlyphPicture(COutline outline, float slant) {

@@ -18,6 +18,8 @@ public:
 
     /// Null when the font lacks the glyph.
     const COutline* Find(const std::string& glyph) const;
+    /// Gives a blackletter that lacks a long s one made from its f (see LongSFromF).
+    void AddLongS();
 
     float CapitalHeight() const { return capitalHeight; }
     float StemWidth() const { return stemWidth; }
@@ -33,6 +35,11 @@ private:
     const COutline* FindFirst(std::initializer_list<const char*> glyphs) const;
     void Measure();
 };
+
+/// A long s made from the f of a blackletter, whose two differ only in the bar: the long s keeps the bar's left arm
+/// alone. The points of the right arm are moved back onto the stem, whose edge is taken just below the bar. The glyph
+/// is measured in small-letter heights.
+COutline LongSFromF(const COutline& f);
 
 /// A large upright picture of an outline, for asking about its form. Places are fractions of its box, from the top
 /// left.

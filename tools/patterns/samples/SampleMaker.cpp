@@ -112,6 +112,10 @@ CSampleMaker::CSampleMaker(CManifest source, float effort) : manifest(std::move(
     typefaces.resize(manifest.fonts.size());
     ForEachInParallel(typefaces.size(),
                       [&](size_t i) { typefaces[i] = CTypeface::FromFile(manifest.fonts[i].file, glyphs); });
+    for (size_t i = 0; i < typefaces.size(); i++) {
+        if (manifest.fonts[i].style == "gothic")
+            typefaces[i].AddLongS();
+    }
 
     manifest.fonts.push_back({.family = "E-13B", .style = "e13b"});
     typefaces.push_back(CTypeface::E13B());
