@@ -100,8 +100,9 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
     }
 
     const std::string damaged[] = {
-        "book Gothic guessed a 4 3 2 1 0-1",   "book Gothic matched a 4 3 2 1 0-3",  "book Gothic matched a 4 3 2 1 1-1",
-        "book Gothic matched a 4 3 2 1 0-1/",  "book Gothic matched a 4 3 2 2 0-1",  "book Gothic matched a 4 x 2 1 0-1",
+        "book Gothic guessed a 4 3 2 1 0-1",     "book Gothic matched a 4 3 2 1 0-3",
+        "book Gothic matched a 4 3 2 1 1-1",     "book Gothic matched a 4 3 2 1 0-1/",
+        "book Gothic matched a 4 3 2 2 0-1",     "book Gothic matched a 4 x 2 1 0-1",
         "book Gothic matched a 4 3 2 1 1-2,0-1", "book Gothic matched a 4 3 2",
     };
     for (const std::string& line : damaged) {

@@ -12,8 +12,7 @@ bool IsCombiningMark(char16_t character) {
 }
 
 bool IsSpace(char16_t character) {
-    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r' ||
-           character == 0x00A0;
+    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r' || character == 0x00A0;
 }
 
 constexpr char16_t CombiningDiaeresis = 0x0308;

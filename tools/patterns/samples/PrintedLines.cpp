@@ -69,7 +69,8 @@ std::optional<CLineMeasures> MeasureLine(const std::vector<CAlignedPair>& sure, 
     std::vector<double> tops, bottoms;
     const auto sharesBox = [&](int piece) {
         const Cvx::CRect& box = pieces[piece].box;
-        return (piece > 0 && pieces[piece - 1].box == box) || (piece + 1 < std::ssize(pieces) && pieces[piece + 1].box == box);
+        return (piece > 0 && pieces[piece - 1].box == box) ||
+               (piece + 1 < std::ssize(pieces) && pieces[piece + 1].box == box);
     };
     for (const CAlignedPair& pair : sure) {
         const std::u16string& grapheme = truth[pair.grapheme];
@@ -199,8 +200,9 @@ std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const 
         bool isSure = true, isSubstituted = false;
         for (size_t piece = first; piece < end && isSure; piece++) {
             const auto pair = surePairOf.find(static_cast<int>(piece));
-            isSure = pair != surePairOf.end() &&
-                     (piece == first || pair->second->grapheme == surePairOf[static_cast<int>(piece) - 1]->grapheme + 1);
+            isSure =
+                pair != surePairOf.end() &&
+                (piece == first || pair->second->grapheme == surePairOf[static_cast<int>(piece) - 1]->grapheme + 1);
             if (isSure) {
                 text += truth[pair->second->grapheme];
                 isSubstituted |= pair->second->step == AlignmentStep::Substituted;
@@ -255,8 +257,7 @@ std::vector<std::string> CPrintedLineCutter::Books() const {
     return books;
 }
 
-std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostream& log,
-                                                std::ostream& report) const {
+std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostream& log, std::ostream& report) const {
     CVX_ASSERT(type.printedLines);
     constexpr std::string_view Transcription = ".gt.txt";
     std::vector<CCutLetter> letters;
@@ -515,9 +516,10 @@ CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFont
         samples.emplace_back(*grapheme, script, CImpression{std::move(piece), false}, true).font = PrintedLinesFont;
         kept[*grapheme]++;
     }
-    std::string text = Cvx::Format("  letters of printed lines: %zu kept, %d of no planned grapheme, %d substituted "
-                                   "of another size than their grapheme's\n  kept:",
-                                   samples.size(), unplanned, misfits);
+    std::string text = Cvx::Format(
+        "  letters of printed lines: %zu kept, %d of no planned grapheme, %d substituted "
+        "of another size than their grapheme's\n  kept:",
+        samples.size(), unplanned, misfits);
     for (const auto& [grapheme, number] : kept)
         text += Cvx::Format(" %s %d", NameOf(grapheme).c_str(), number);
     report << text << "\n" << std::flush;
