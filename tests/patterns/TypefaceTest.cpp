@@ -29,9 +29,9 @@ TEST(Typeface, MakesALongSFromAnFByCuttingTheBarBackToTheStem) {
         CPointF point;
         bool isInked;
     };
-    for (const auto [point, isInked] :
-         {CCase{{0.4f, 0.9f}, false}, CCase{{-0.1f, 0.9f}, true}, CCase{{0.1f, 0.9f}, true}, CCase{{0.1f, 0.2f}, true},
-          CCase{{0.5f, 1.3f}, true}, CCase{{0.1f, -0.2f}, true}}) {
+    for (const auto [point, isInked] : {CCase{{0.4f, 0.9f}, false}, CCase{{-0.1f, 0.9f}, true},
+                                        CCase{{0.1f, 0.9f}, true}, CCase{{0.1f, 0.2f}, true},
+                                        CCase{{0.5f, 1.3f}, true}, CCase{{0.1f, -0.2f}, true}}) {
         EXPECT_TRUE(IsInked(f, point));
         EXPECT_EQ(IsInked(longS, point), isInked) << point.x << ", " << point.y;
     }
