@@ -64,9 +64,19 @@ CTrainer::CTrainer(const CSampleMaker& maker, std::string folder, const std::str
         Cvx::GenCheck(Cvx::ERR_FILE, this->folder, "create the folder", error.message());
 }
 
+CCorpus CTrainer::MakeCorpus(const CFontType& type) const {
+    CCorpus corpus = maker.Make(type);
+    if (type.printedLines && !cutLetters.empty()) {
+        CSamples cut = SamplesOfCutLetters(cutLetters, type, corpus, maker.LabelsByText(type), report);
+        log << " and " << cut.size() << " cut from lines" << std::flush;
+        std::ranges::move(cut, std::back_inserter(corpus.training));
+    }
+    return corpus;
+}
+
 void CTrainer::Train(const CFontType& type) const {
     log << type.name << ": printing" << std::flush;
-    const CCorpus corpus = maker.Make(type);
+    const CCorpus corpus = MakeCorpus(type);
     log << " " << corpus.training.size() << " samples" << std::flush;
     WriteEmptyCompanions(type.name);
     if (HasOwnFile(PatternKinds::Raster, type.name))

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "classify/structural/patterns/StructCodeFile.h"
+#include "samples/PrintedLines.h"
 #include "samples/SampleMaker.h"
 
 namespace Draveth::Patterns {
@@ -16,6 +17,9 @@ public:
     /// engine on worn pages.
     CTrainer(const CSampleMaker& maker, std::string folder, const std::string& manifest, std::ostream& log,
              std::ostream& report);
+
+    /// The types that read printed lines train also on these letters cut from them.
+    void TrainAlsoOn(std::vector<CCutLetter> letters) { cutLetters = std::move(letters); }
 
     /// Bold and Underline need the raster patterns of Normal in the folder, and the types that share Normal's rules
     /// need its rule file.
@@ -33,6 +37,10 @@ private:
     std::string confusions;
     std::ostream& log;
     std::ostream& report;
+    std::vector<CCutLetter> cutLetters;
+
+    /// The fonts' samples of the type and, where it reads printed lines, the letters cut from them.
+    CCorpus MakeCorpus(const CFontType& type) const;
 
     /// Every rule file holds the programs that the engine asks for by name.
     void WriteCodeFile(const std::string& path, CStructCodeFile contents) const;

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     bool listForms = false;
     bool onlyRules = false;
     bool unbind = false;
+    std::string printedLines;
+    std::string letters;
 
     CLI::App app("Trains Draveth's standard patterns from fonts.", "draveth-patterns");
     app.add_option("--manifest", manifest, "The folder with fonts.txt and shapes.txt")->capture_default_str();
@@ -29,6 +31,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--list-forms", listForms, "Show which form of a, g, u, l and others each font has, and stop");
     app.add_flag("--rules", onlyRules, "Bind the structural rules only, on the classifiers' files in the output");
+    const auto cutting =
+        app.add_option("--cut-lines", printedLines,
+                       "Cut letters from the printed lines of this folder of books, each a folder of line images "
+                       "beside their transcriptions, into the file of --letters, and stop. The books that the "
+                       "manifest keeps out are skipped")
+            ->check(CLI::ExistingDirectory);
+    app.add_option("--letters", letters,
+                   "The file of letters cut from printed lines, which the types that read such "
+                   "lines train on as well");
+    cutting->needs("--letters");
     app.add_flag("--unbound", unbind, "Write rule files that bind nothing, to measure what the bindings earn");
     try {
         app.parse(argc, argv);
@@ -38,13 +50,26 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (!printedLines.empty()) {
+            const CPrintedLineCutter cutter(printedLines,
+                                            CPrintedLineCutter::ReadKeptOut(manifest + "/kept-out-books.txt"));
+            std::vector<CCutLetter> cut;
+            for (const CFontType& type : TrainedFontTypes()) {
+                if (type.printedLines && (chosenTypes.empty() || std::ranges::count(chosenTypes, type.name) != 0))
+                    std::ranges::move(cutter.Cut(type, std::cerr, std::cout), std::back_inserter(cut));
+            }
+            WriteCutLetters(letters, cut);
+            return 0;
+        }
         const CSampleMaker maker(CManifest::Read(manifest), effort);
         if (listForms) {
             std::cout << maker.DescribeForms();
             return 0;
         }
+        std::vector<CCutLetter> cut = letters.empty() ? std::vector<CCutLetter>{} : ReadCutLetters(letters);
         CReplacedFolder patterns(output);
-        const CTrainer trainer(maker, patterns.NewSet(), manifest, std::cerr, std::cout);
+        CTrainer trainer(maker, patterns.NewSet(), manifest, std::cerr, std::cout);
+        trainer.TrainAlsoOn(std::move(cut));
         for (const CFontType& type : TrainedFontTypes()) {
             if (!chosenTypes.empty() && std::ranges::count(chosenTypes, type.name) == 0)
                 continue;

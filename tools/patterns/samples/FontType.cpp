@@ -16,7 +16,7 @@ std::span<const CFontType> TrainedFontTypes() {
         {"OCR_A", {{"ocr-a", 8}}, None, SharedShapes::Latin},
         {"OCR_B", {{"ocr-b", 8}}, None, SharedShapes::Latin},
         {"E13B", {{"e13b", 8}}, None, SharedShapes::None},
-        {"Gothic", {{"gothic", 4}}, None, SharedShapes::Signs},
+        {"Gothic", {{"gothic", 4}}, None, SharedShapes::Signs, CLineReading{TextType::Gothic, "OldGerman"}},
     };
     return types;
 }

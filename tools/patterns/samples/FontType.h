@@ -1,5 +1,8 @@
 #pragma once
 
+#include <draveth/TextType.h>
+
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,12 @@ enum class PrintEffect { None, Straightened, UnderlineErased, Ribbon, DotMatrix 
 
 /// Which of the shapes for no particular font type a font type has, besides its own.
 enum class SharedShapes { All, Latin, Signs, None };
+
+/// How the engine is asked to read printed lines of a font type.
+struct CLineReading {
+    TextType textType = TextType::Typeset;
+    std::string_view language;
+};
 
 /// How the samples of one of the engine's font types are made.
 struct CFontType {
@@ -26,6 +35,8 @@ struct CFontType {
     std::vector<CSource> sources;
     PrintEffect effect = PrintEffect::None;
     SharedShapes sharedShapes = SharedShapes::All;
+    /// How its printed lines are read, where letters are cut from them as well.
+    std::optional<CLineReading> printedLines;
 };
 
 /// The font types that are trained. Normal comes first, since Bold and Underline use its raster patterns.

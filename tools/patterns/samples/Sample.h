@@ -20,6 +20,9 @@ inline constexpr int RasterPixelCount = RasterGrid.rows * RasterGrid.width;
 /// The label of a piece that is no character.
 inline constexpr Grapheme Junk = 0;
 
+/// The font of the samples that were cut from printed lines, which is no font of the manifest.
+inline constexpr uint16_t PrintedLinesFont = 0xFFFF;
+
 /// The name of the grapheme in UTF-8.
 std::string NameOf(Grapheme grapheme);
 

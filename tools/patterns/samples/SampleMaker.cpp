@@ -299,6 +299,22 @@ CMergeCorpus CSampleMaker::MakeMerges(const CFontType& type) const {
     return corpus;
 }
 
+const std::string& CSampleMaker::FamilyOf(const CSample& sample) const {
+    static const std::string printedLines = "printed lines";
+    return sample.font == PrintedLinesFont ? printedLines : manifest.fonts[sample.font].family;
+}
+
+std::map<std::u16string, Grapheme> CSampleMaker::LabelsByText(const CFontType& type) const {
+    std::map<std::u16string, Grapheme> labels;
+    for (const CShapeEntry& shape : manifest.shapes) {
+        if (shape.isJunk || shape.isMark || shape.keepFrom != 0 || shape.keepTo != 1 || !HasShape(type, shape) ||
+            !IsGraphemeName(shape.label))
+            continue;
+        labels.emplace(Cvx::ToUtf16(shape.text), GraphemeByNameA(shape.label));
+    }
+    return labels;
+}
+
 std::string CSampleMaker::DescribeForms() const {
     std::string text;
     for (size_t font = 0; font < typefaces.size(); font++) {

@@ -59,8 +59,10 @@ public:
     /// Both sides of every known merge in the type's fonts: the joined pair, as the engine would cut one piece over
     /// both, and the single letter.
     CMergeCorpus MakeMerges(const CFontType& type) const;
-    /// The family of the font of a sample.
-    const std::string& FamilyOf(const CSample& sample) const { return manifest.fonts[sample.font].family; }
+    /// The family of the font of a sample; the samples cut from printed lines are a family of their own.
+    const std::string& FamilyOf(const CSample& sample) const;
+    /// The grapheme of each text that the type's shapes print whole, for labelling letters of printed lines.
+    std::map<std::u16string, Grapheme> LabelsByText(const CFontType& type) const;
     /// A line for each font with the forms that were found in it, for checking a new one.
     std::string DescribeForms() const;
 

@@ -1,0 +1,139 @@
+#include "samples/PrintedLines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
+#include "samples/LineAlignment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Patterns {
+namespace {
+
+std::vector<std::u16string> Graphemes(std::string_view text) {
+    return SplitGraphemes(Cvx::ToUtf16(text));
+}
+
+/// The steps as letters: M matched, S substituted, E an extra piece, X a missed grapheme.
+std::string Steps(const std::vector<CAlignedPair>& alignment) {
+    std::string steps;
+    for (const CAlignedPair& pair : alignment)
+        steps += "MSEX"[static_cast<int>(pair.step)];
+    return steps;
+}
+
+/// The pieces of the sure pairs, each with its grapheme's place, as "piece:grapheme".
+std::string Sure(const std::vector<CAlignedPair>& alignment) {
+    std::string text;
+    for (const CAlignedPair& pair : SurePairs(alignment))
+        text += std::to_string(pair.piece) + ":" + std::to_string(pair.grapheme) + " ";
+    return text;
+}
+
+// The small e over a vowel stays on its letter, and folds to the diaeresis, as the long s to the round one.
+TEST(LineAlignment, SplitsGraphemesAndFoldsHistoricForms) {
+    EXPECT_EQ(Graphemes("aͤb ſ⸗"), (std::vector<std::u16string>{u"aͤ", u"b", u"ſ", u"⸗"}));
+    EXPECT_EQ(FoldForComparison(u"aͤ"), u"ä");
+    EXPECT_EQ(FoldForComparison(u"ſ"), u"s");
+    EXPECT_EQ(FoldForComparison(u"⸗"), u"-");
+    EXPECT_EQ(FoldForComparison(u"eͤ"), u"eͤ");
+}
+
+// Which pieces the alignment trusts: matches between pairs, and short runs of substitutions between matches; nothing
+// beside a piece cut wrongly, at the end of a line, or on a garbled line.
+TEST(LineAlignment, TrustsOnlyPiecesThatTheAlignmentFixes) {
+    struct CCase {
+        const char* read;
+        const char* truth;
+        const char* steps;
+        const char* sure;
+    } const cases[] = {
+        {"Hans", "Haus", "MMSM", "0:0 1:1 2:2 3:3 "},
+        {"Hauſ", "Haus", "MMMM", "0:0 1:1 2:2 3:3 "},
+        {"bäume", "baͤume", "MMMMM", "0:0 1:1 2:2 3:3 4:4 "},
+        // A run of two substitutions between matches is trusted, one of three is not, nor one beside a grapheme
+        // that no piece stands for, nor the match beyond it.
+        {"Hxyseite", "Hausseite", "MXSSMMMMM", "4:5 5:6 6:7 7:8 "},
+        {"Mxyeite", "Maueite", "MSSMMMM", "0:0 1:1 2:2 3:3 4:4 5:5 6:6 "},
+        {"Mxyzite", "Mauxite", "MSSSMMM", "0:0 4:4 5:5 6:6 "},
+        // An m cut as r and n leaves an extra piece; its neighbours are not trusted.
+        {"rnitten", "mitten", "ESMMMMM", "3:2 4:3 5:4 6:5 "},
+        // Letters read as one leave a grapheme missed.
+        {"wmmer", "wimmer", "MXMMMM", "2:3 3:4 4:5 "},
+        // A substitution at the end of a line may be the first of letters that were not read.
+        {"Hausx", "Hausy", "MMMMS", "0:0 1:1 2:2 3:3 "},
+        {"xyzw", "abcd", "SSSS", ""},
+        {"aqbqq", "axbxx", "MSMSS", ""},
+    };
+    for (const CCase& test : cases) {
+        const auto alignment = AlignReading(Graphemes(test.read), Graphemes(test.truth));
+        EXPECT_EQ(Steps(alignment), test.steps) << test.read << " / " << test.truth;
+        EXPECT_EQ(Sure(alignment), test.sure) << test.read << " / " << test.truth;
+    }
+}
+
+CCutLetter Letter(const std::string& text, bool isSubstituted, const Testing::CTextArt& art) {
+    return {"book_0001", "Gothic", text, isSubstituted, Testing::ImageFromArt(art), 4, 3};
+}
+
+// The letters come back as they were written, white rows and all, and a damaged file is named with its line.
+TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
+    const Testing::CTemporaryFolder folder;
+    const std::vector<CCutLetter> letters = {
+        Letter("ſ", false, {"..#.", ".#.#", "....", ".##.", "#..#"}),
+        Letter("aͤ", true, {"....", "##.#", "...."}),
+    };
+    const std::string path = folder.File("letters.txt");
+    WriteCutLetters(path, letters);
+    const std::vector<CCutLetter> read = ReadCutLetters(path);
+    ASSERT_EQ(read.size(), letters.size());
+    for (size_t i = 0; i < read.size(); i++) {
+        EXPECT_EQ(read[i].text, letters[i].text);
+        EXPECT_EQ(read[i].isSubstituted, letters[i].isSubstituted);
+        EXPECT_EQ(read[i].baseLine, letters[i].baseLine);
+        EXPECT_EQ(Testing::ArtFromImage(read[i].image), Testing::ArtFromImage(letters[i].image));
+    }
+
+    const std::string damaged[] = {
+        "book Gothic guessed a 4 3 2 1 0-1",     "book Gothic matched a 4 3 2 1 0-3",
+        "book Gothic matched a 4 3 2 1 1-1",     "book Gothic matched a 4 3 2 1 0-1/",
+        "book Gothic matched a 4 3 2 2 0-1",     "book Gothic matched a 4 x 2 1 0-1",
+        "book Gothic matched a 4 3 2 1 1-2,0-1", "book Gothic matched a 4 3 2",
+    };
+    for (const std::string& line : damaged) {
+        Cvx::WriteTextFile(path, "# a comment\n" + line + "\n");
+        try {
+            ReadCutLetters(path);
+            ADD_FAILURE() << line;
+        } catch (const Cvx::CException& error) {
+            EXPECT_NE(std::string(error.what()).find(path + ", line 2"), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A kept-out book is skipped where the folder holds it, and refused when named itself. Its line here is no image at
+// all, so reading it would fail.
+TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
+    const Testing::CTemporaryFolder folder;
+    Cvx::WriteTextFile(folder.File("kept-out.txt"), "# measured only\n1850-kept  # a book\n\n");
+    const std::vector<std::string> keptOut = CPrintedLineCutter::ReadKeptOut(folder.File("kept-out.txt"));
+    EXPECT_EQ(keptOut, std::vector<std::string>{"1850-kept"});
+    std::filesystem::create_directories(folder.File("1850-kept"));
+    std::filesystem::create_directories(folder.File("1860-open"));
+    Cvx::WriteTextFile(folder.File("1850-kept/line.gt.txt"), "Haus\n");
+    Cvx::WriteTextFile(folder.File("1850-kept/line.png"), "no image");
+
+    const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
+    std::ostringstream log, report;
+    EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(gothic, log, report).empty());
+    EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept"), keptOut), Cvx::CException);
+    EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept/."), keptOut), Cvx::CException);
+}
+
+}  // namespace
+}  // namespace Draveth::Patterns

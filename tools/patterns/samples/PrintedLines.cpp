@@ -1,0 +1,529 @@
+#include "samples/PrintedLines.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "client/Reader.h"
+#include "client/image/UprightArea.h"
+#include "image/rle/RleBuilder.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
+#include "samples/LineAlignment.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// Small letters that neither rise above the others nor hang below the line, in blackletter as in roman: their tops
+/// and bottoms give the line's letter height and base line.
+constexpr std::u16string_view BodyLetters = u"acemnoruvwx";
+/// Fewer of them do not fix the line's measures.
+constexpr int LeastBodyLetters = 3;
+/// A smaller letter height is a misreading or a line of specks.
+constexpr int LeastLetterHeight = 6;
+/// How far a substituted piece's top and bottom may lie from those of its grapheme in the fonts, in letter heights,
+/// and how much narrower or wider it may be.
+constexpr double VerticalTolerance = 0.35;
+constexpr double NarrowestShare = 0.5;
+constexpr double WidestShare = 2;
+/// The lines whose pieces were cut worst are shown as examples.
+constexpr size_t WorstLinesShown = 12;
+constexpr size_t CommonestSubstitutionsShown = 40;
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// One piece as the engine read it, in the pixels of the line's image.
+struct CReadPiece {
+    std::u16string text;
+    Cvx::CRect box;
+};
+
+std::vector<CReadPiece> ReadPieces(const Client::CPageText& text) {
+    std::vector<CReadPiece> pieces;
+    for (const Client::CLineText& line : text.lines) {
+        for (const Client::CWord& word : line.words) {
+            for (const Client::CLetter& letter : word.letters) {
+                if (!letter.text.empty() && !letter.box.IsEmpty())
+                    pieces.push_back({Cvx::ToUtf16(letter.text), letter.box});
+            }
+        }
+    }
+    return pieces;
+}
+
+/// The base line and the letter height of a line, from the body letters among its sure pieces.
+struct CLineMeasures {
+    int baseLine = 0;
+    int height = 0;
+};
+
+std::optional<CLineMeasures> MeasureLine(const std::vector<CAlignedPair>& sure, const std::vector<CReadPiece>& pieces,
+                                         const std::vector<std::u16string>& truth) {
+    std::vector<double> tops, bottoms;
+    const auto sharesBox = [&](int piece) {
+        const Cvx::CRect& box = pieces[piece].box;
+        return (piece > 0 && pieces[piece - 1].box == box) ||
+               (piece + 1 < std::ssize(pieces) && pieces[piece + 1].box == box);
+    };
+    for (const CAlignedPair& pair : sure) {
+        const std::u16string& grapheme = truth[pair.grapheme];
+        if (pair.step == AlignmentStep::Matched && grapheme.size() == 1 &&
+            BodyLetters.find(grapheme[0]) != std::u16string_view::npos && !sharesBox(pair.piece)) {
+            tops.push_back(pieces[pair.piece].box.top);
+            bottoms.push_back(pieces[pair.piece].box.bottom);
+        }
+    }
+    if (std::ssize(tops) < LeastBodyLetters)
+        return std::nullopt;
+    const CLineMeasures measures{static_cast<int>(Median(bottoms)), static_cast<int>(Median(bottoms) - Median(tops))};
+    return measures.height >= LeastLetterHeight ? std::optional(measures) : std::nullopt;
+}
+
+/// The ink of a box of the line.
+CRLEImage InkInBox(const Client::CPicture& ink, const Cvx::CRect& box) {
+    CRLEBuilder builder(box.Width());
+    for (int y = box.top; y < box.bottom; y++) {
+        ink.ForEachRun(y, [&](int start, int end) {
+            builder.AddRun(std::clamp(start, box.left, box.right) - box.left,
+                           std::clamp(end, box.left, box.right) - box.left);
+        });
+        builder.EndRow();
+    }
+    return builder.Build();
+}
+
+std::vector<std::string> SortedEntries(const std::string& folder, bool wantFolders) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_directory() == wantFolders)
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string Joined(const std::vector<std::u16string>& graphemes) {
+    std::u16string text;
+    for (const std::u16string& grapheme : graphemes)
+        text += grapheme;
+    return Cvx::ToUtf8(text);
+}
+
+/// What the alignment found over all lines.
+class CAlignmentTally {
+public:
+    void Add(const std::string& line, const std::vector<CAlignedPair>& alignment,
+             const std::vector<std::u16string>& read, const std::vector<std::u16string>& truth) {
+        lines++;
+        int miscut = 0;
+        for (const CAlignedPair& pair : alignment) {
+            steps[static_cast<size_t>(pair.step)]++;
+            if (pair.step == AlignmentStep::Substituted)
+                substitutions[{Cvx::ToUtf8(truth[pair.grapheme]), Cvx::ToUtf8(read[pair.piece])}]++;
+            miscut += pair.step == AlignmentStep::Extra || pair.step == AlignmentStep::Missed;
+        }
+        worst.push_back({-miscut, line, Joined(read), Joined(truth)});
+    }
+    void AddUnmeasured() { unmeasured++; }
+    void AddCut(bool isSubstituted) { (isSubstituted ? substitutedCut : matchedCut)++; }
+
+    std::string Describe() const {
+        using enum AlignmentStep;
+        const auto count = [&](AlignmentStep step) { return steps[static_cast<size_t>(step)]; };
+        std::string text = Cvx::Format(
+            "  printed lines: %d read, %d of them too poorly to measure; %d pieces matched, %d substituted, %d extra "
+            "(a letter cut in two, or a speck), %d graphemes missed (letters cut as one, or unread); cut %d matched "
+            "and %d substituted pieces\n",
+            lines, unmeasured, count(Matched), count(Substituted), count(Extra), count(Missed), matchedCut,
+            substitutedCut);
+        std::vector<std::pair<int, std::pair<std::string, std::string>>> ranked;
+        for (const auto& [pair, number] : substitutions)
+            ranked.emplace_back(-number, pair);
+        std::ranges::stable_sort(ranked);
+        text += "  commonest substitutions (transcribed→read):";
+        for (size_t i = 0; i < std::min(ranked.size(), CommonestSubstitutionsShown); i++)
+            text += Cvx::Format(" %s→%s %d", ranked[i].second.first.c_str(), ranked[i].second.second.c_str(),
+                                -ranked[i].first);
+        std::vector<CExample> examples = worst;
+        std::ranges::stable_sort(examples, {}, [](const CExample& example) { return example.miscut; });
+        text += "\n  lines with the most pieces cut wrongly:\n";
+        for (size_t i = 0; i < std::min(examples.size(), WorstLinesShown); i++) {
+            text += Cvx::Format("    %s, %d: read \"%s\", printed \"%s\"\n", examples[i].line.c_str(),
+                                -examples[i].miscut, examples[i].read.c_str(), examples[i].truth.c_str());
+        }
+        return text;
+    }
+
+private:
+    struct CExample {
+        int miscut;
+        std::string line;
+        std::string read;
+        std::string truth;
+    };
+
+    int lines = 0;
+    int unmeasured = 0;
+    int matchedCut = 0;
+    int substitutedCut = 0;
+    std::array<int, 4> steps{};
+    std::map<std::pair<std::string, std::string>, int> substitutions;
+    std::vector<CExample> worst;
+};
+
+/// A piece of the line that the alignment fixes, with the graphemes that it stands for.
+struct CSurePiece {
+    Cvx::CRect box;
+    std::string text;
+    bool isSubstituted = false;
+};
+
+/// The engine gives each letter of a piece that it read as several, such as a ligature, the box of the whole piece:
+/// such a piece is sure when all its letters are, and stands for all their graphemes together.
+std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const std::vector<CReadPiece>& pieces,
+                                   const std::vector<std::u16string>& truth) {
+    std::map<int, const CAlignedPair*> surePairOf;
+    for (const CAlignedPair& pair : sure)
+        surePairOf[pair.piece] = &pair;
+    std::vector<CSurePiece> found;
+    for (size_t first = 0, end = 0; first < pieces.size(); first = end) {
+        for (end = first + 1; end < pieces.size() && pieces[end].box == pieces[first].box;)
+            end++;
+        std::u16string text;
+        bool isSure = true, isSubstituted = false;
+        for (size_t piece = first; piece < end && isSure; piece++) {
+            const auto pair = surePairOf.find(static_cast<int>(piece));
+            isSure =
+                pair != surePairOf.end() &&
+                (piece == first || pair->second->grapheme == surePairOf[static_cast<int>(piece) - 1]->grapheme + 1);
+            if (isSure) {
+                text += truth[pair->second->grapheme];
+                isSubstituted |= pair->second->step == AlignmentStep::Substituted;
+            }
+        }
+        if (isSure)
+            found.push_back({pieces[first].box, Cvx::ToUtf8(text), isSubstituted});
+    }
+    return found;
+}
+
+/// Reads one line with an engine of its own, as if alone, so that no line depends on those before it.
+std::vector<CReadPiece> ReadLine(const Client::CPageImage& page, const CLineReading& reading) {
+    Client::CReader reader({.languages = {std::string(reading.language)}, .textType = reading.textType});
+    std::vector<CReadPiece> pieces = ReadPieces(reader.Read(page));
+    reader.Close();
+    return pieces;
+}
+
+}  // namespace
+
+CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut)
+    : folder(std::move(folder)), keptOut(std::move(keptOut)) {
+    const std::filesystem::path path = std::filesystem::absolute(this->folder).lexically_normal();
+    for (const auto& part : path) {
+        if (std::ranges::count(this->keptOut, part.string()) != 0)
+            throw Cvx::CException("The lines of " + part.string() +
+                                  " are kept out of training; name the folder that holds all the books.");
+    }
+}
+
+std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
+    std::vector<std::string> names;
+    const std::string text = Cvx::ReadTextFile(path);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, std::min(end, text.find('#', start)) - start);
+        const size_t first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
+        if (first != std::string::npos)
+            names.push_back(line.substr(first, last - first + 1));
+        start = end + 1;
+    }
+    return names;
+}
+
+std::vector<std::string> CPrintedLineCutter::Books() const {
+    std::vector<std::string> books;
+    for (const std::string& name : SortedEntries(folder, true)) {
+        if (std::ranges::count(keptOut, name) == 0)
+            books.push_back(name);
+    }
+    return books;
+}
+
+std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostream& log, std::ostream& report) const {
+    CVX_ASSERT(type.printedLines);
+    constexpr std::string_view Transcription = ".gt.txt";
+    std::vector<CCutLetter> letters;
+    CAlignmentTally tally;
+    const std::vector<std::string> books = Books();
+    log << type.name << ": cutting letters from the lines of " << books.size() << " books" << std::flush;
+    for (const std::string& book : books) {
+        const std::string bookFolder = Cvx::FileSystem::Merge(folder, book);
+        for (const std::string& file : SortedEntries(bookFolder, false)) {
+            if (!file.ends_with(Transcription))
+                continue;
+            const std::string line = file.substr(0, file.size() - Transcription.size());
+            const std::string image = Cvx::FileSystem::Merge(bookFolder, line + ".png");
+            if (!std::filesystem::exists(image))
+                continue;
+            const std::string transcription = Cvx::ReadTextFile(Cvx::FileSystem::Merge(bookFolder, file));
+            const std::vector<std::u16string> truth =
+                SplitGraphemes(Cvx::ToUtf16(transcription.substr(0, transcription.find('\n'))));
+            const auto page = Client::CImageFile(image).NextPage();
+            if (!page)
+                continue;
+            const std::vector<CReadPiece> pieces = ReadLine(*page, *type.printedLines);
+            std::vector<std::u16string> read;
+            for (const CReadPiece& piece : pieces)
+                read.push_back(piece.text);
+            const std::vector<CAlignedPair> alignment = AlignReading(read, truth);
+            tally.Add(line, alignment, read, truth);
+            const std::vector<CAlignedPair> sure = SurePairs(alignment);
+            const auto measures = MeasureLine(sure, pieces, truth);
+            // Lines this low are never turned, so the ink lies in the pixels of the image as it was given.
+            const Client::CUprightArea area(*page, page->picture.Bounds());
+            if (!measures || area.ToPage(area.Ink().Bounds()) != page->picture.Bounds()) {
+                tally.AddUnmeasured();
+                continue;
+            }
+            for (const CSurePiece& piece : SurePieces(sure, pieces, truth)) {
+                const Cvx::CRect box = piece.box.Intersection(area.Ink().Bounds());
+                if (box.IsEmpty())
+                    continue;
+                letters.push_back({line, std::string(type.name), piece.text, piece.isSubstituted,
+                                   InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
+                tally.AddCut(piece.isSubstituted);
+            }
+        }
+    }
+    log << ", " << letters.size() << " cut" << std::endl;
+    report << type.name << "\n" << tally.Describe() << std::flush;
+    return letters;
+}
+
+// A letter a line: its line, type, alignment and text, its base line and letter height, the width and height of its
+// image, and then its rows, parted by '/', each a list of runs "start-end" parted by ','.
+void WriteCutLetters(const std::string& path, const std::vector<CCutLetter>& letters) {
+    std::string text = "# Letters cut from printed lines by draveth-patterns --cut-lines.\n";
+    for (const CCutLetter& letter : letters) {
+        text += Cvx::Format("%s %s %s %s %d %d %d %d ", letter.line.c_str(), letter.fontType.c_str(),
+                            letter.isSubstituted ? "substituted" : "matched", letter.text.c_str(), letter.baseLine,
+                            letter.height, letter.image.Width(), letter.image.Height());
+        int row = 0;
+        bool first = true;
+        letter.image.ForEachRun([&](int y, const CRun& run) {
+            for (; row < y; row++, first = true)
+                text += '/';
+            text += Cvx::Format("%s%d-%d", first ? "" : ",", run.start, run.end);
+            first = false;
+        });
+        for (; row < letter.image.Height() - 1; row++)
+            text += '/';
+        text += '\n';
+    }
+    Cvx::WriteTextFile(path, text);
+}
+
+namespace {
+
+/// The fields of one line of a file of cut letters, each taken with its check.
+class CLetterFields {
+public:
+    CLetterFields(std::string_view text, const std::string& path, int lineNumber)
+        : text(text), path(path), lineNumber(lineNumber) {}
+
+    std::string Word() {
+        const size_t end = std::min(text.find(' ', position), text.size());
+        if (end == position)
+            Fail("a field is missing");
+        std::string word(text.substr(position, end - position));
+        position = std::min(end + 1, text.size());
+        return word;
+    }
+    int Number(int least, int most) {
+        const std::string word = Word();
+        int value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < least || value > most)
+            Fail("\"" + word + "\" is no number from " + std::to_string(least) + " to " + std::to_string(most));
+        return value;
+    }
+    std::string_view Rest() const { return text.substr(position); }
+
+    [[noreturn]] void Fail(const std::string& reason) const {
+        throw Cvx::CException(path + ", line " + std::to_string(lineNumber) + ": " + reason + ".");
+    }
+
+private:
+    std::string_view text;
+    const std::string& path;
+    int lineNumber;
+    size_t position = 0;
+};
+
+/// The largest side of a letter's image: far beyond any printed letter, and within what the run images hold.
+constexpr int LargestSide = 4000;
+
+CRLEImage ParseRows(std::string_view rows, int width, int height, const CLetterFields& fields) {
+    CRLEBuilder builder(width);
+    int row = 0;
+    for (size_t start = 0; start <= rows.size(); row++) {
+        const size_t end = std::min(rows.find('/', start), rows.size());
+        if (row >= height)
+            fields.Fail("the image has more rows than it says");
+        int last = 0;
+        for (size_t runStart = start; runStart < end;) {
+            const size_t runEnd = std::min(rows.find(',', runStart), end);
+            const std::string_view run = rows.substr(runStart, runEnd - runStart);
+            int from = -1, to = -1;
+            const size_t dash = run.find('-');
+            const auto first = std::from_chars(run.data(), run.data() + std::min(dash, run.size()), from);
+            const auto second = dash == std::string_view::npos
+                                    ? std::from_chars_result{run.data(), std::errc::invalid_argument}
+                                    : std::from_chars(run.data() + dash + 1, run.data() + run.size(), to);
+            if (first.ec != std::errc() || second.ec != std::errc() || second.ptr != run.data() + run.size() ||
+                from < last || to <= from || to > width)
+                fields.Fail("a run of row " + std::to_string(row) + " is damaged");
+            builder.AddRun(from, to);
+            last = to;
+            runStart = runEnd + 1;
+        }
+        builder.EndRow();
+        start = end + 1;
+    }
+    if (row != height)
+        fields.Fail("the image has fewer rows than it says");
+    return builder.Build();
+}
+
+}  // namespace
+
+std::vector<CCutLetter> ReadCutLetters(const std::string& path) {
+    const std::string text = Cvx::ReadTextFile(path);
+    std::vector<CCutLetter> letters;
+    int lineNumber = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        lineNumber++;
+        if (line.empty() || line[0] == '#')
+            continue;
+        CLetterFields fields(line, path, lineNumber);
+        CCutLetter letter;
+        letter.line = fields.Word();
+        letter.fontType = fields.Word();
+        const std::string step = fields.Word();
+        if (step != "matched" && step != "substituted")
+            fields.Fail("\"" + step + "\" is neither matched nor substituted");
+        letter.isSubstituted = step == "substituted";
+        letter.text = fields.Word();
+        letter.baseLine = fields.Number(-LargestSide, LargestSide);
+        letter.height = fields.Number(1, LargestSide);
+        const int width = fields.Number(1, LargestSide);
+        const int height = fields.Number(1, LargestSide);
+        letter.image = ParseRows(fields.Rest(), width, height, fields);
+        letters.push_back(std::move(letter));
+    }
+    return letters;
+}
+
+namespace {
+
+/// The shape of a piece, in letter heights of its line.
+struct CProportions {
+    double top = 0;    ///< above the base line
+    double depth = 0;  ///< below it
+    double width = 0;
+
+    static CProportions Of(const CMetricImage& piece) {
+        const double height = piece.height;
+        return {piece.baseLine / height, (piece.Rows() - piece.baseLine) / height, piece.Width() / height};
+    }
+
+    bool Fits(const CProportions& usual) const {
+        return std::abs(top - usual.top) <= VerticalTolerance && std::abs(depth - usual.depth) <= VerticalTolerance &&
+               width >= NarrowestShare * usual.width && width <= WidestShare * usual.width;
+    }
+};
+
+/// The middle proportions of each grapheme's samples in the fonts.
+std::map<Grapheme, CProportions> UsualProportions(const CSamples& samples) {
+    std::map<Grapheme, std::array<std::vector<double>, 3>> found;
+    for (const CSample& sample : samples) {
+        if (sample.grapheme == Junk || sample.image.IsEmpty() || sample.image.height <= 0)
+            continue;
+        const CProportions proportions = CProportions::Of(sample.image);
+        auto& lists = found[sample.grapheme];
+        lists[0].push_back(proportions.top);
+        lists[1].push_back(proportions.depth);
+        lists[2].push_back(proportions.width);
+    }
+    std::map<Grapheme, CProportions> usual;
+    for (const auto& [grapheme, lists] : found)
+        usual.emplace(grapheme, CProportions{Median(lists[0]), Median(lists[1]), Median(lists[2])});
+    return usual;
+}
+
+/// The grapheme of a text of the transcriptions. A small e over a vowel, which the patterns do not tell from the
+/// diaeresis, and the double hyphen, which they do not tell from the hyphen, count as these where they have no
+/// grapheme of their own; a long s never counts as a round one.
+std::optional<Grapheme> LabelOf(const std::string& text, const std::map<std::u16string, Grapheme>& labels) {
+    const std::u16string grapheme = Cvx::ToUtf16(text);
+    if (const auto found = labels.find(grapheme); found != labels.end())
+        return found->second;
+    if (grapheme == u"ſ")
+        return std::nullopt;
+    if (const auto folded = labels.find(FoldForComparison(grapheme)); folded != labels.end())
+        return folded->second;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFontType& type, const CCorpus& fonts,
+                             const std::map<std::u16string, Grapheme>& labels, std::ostream& report) {
+    const std::map<Grapheme, CProportions> usual = UsualProportions(fonts.training);
+    CSamples samples;
+    std::map<Grapheme, int> kept;
+    int unplanned = 0, misfits = 0;
+    for (const CCutLetter& letter : letters) {
+        if (letter.fontType != type.name)
+            continue;
+        const auto grapheme = LabelOf(letter.text, labels);
+        if (!grapheme || !fonts.plans.contains(*grapheme)) {
+            unplanned++;
+            continue;
+        }
+        const Cvx::CRect rect{0, 0, letter.image.Width(), letter.image.Height()};
+        CMetricImage piece(letter.image, rect, letter.baseLine, letter.height, 1);
+        if (piece.IsEmpty())
+            continue;
+        const auto known = usual.find(*grapheme);
+        if (letter.isSubstituted && (known == usual.end() || !CProportions::Of(piece).Fits(known->second))) {
+            misfits++;
+            continue;
+        }
+        const CScripts scripts = fonts.plans.at(*grapheme).scripts;
+        const Script script = *std::ranges::find_if(AllScripts, [&](Script each) { return scripts.Has(each); });
+        samples.emplace_back(*grapheme, script, CImpression{std::move(piece), false}, true).font = PrintedLinesFont;
+        kept[*grapheme]++;
+    }
+    std::string text = Cvx::Format(
+        "  letters of printed lines: %zu kept, %d of no planned grapheme, %d substituted "
+        "of another size than their grapheme's\n  kept:",
+        samples.size(), unplanned, misfits);
+    for (const auto& [grapheme, number] : kept)
+        text += Cvx::Format(" %s %d", NameOf(grapheme).c_str(), number);
+    report << text << "\n" << std::flush;
+    return samples;
+}
+
+}  // namespace Draveth::Patterns

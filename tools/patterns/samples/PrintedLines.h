@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "image/rle/RleImage.h"
+#include "samples/SampleMaker.h"
+
+namespace Draveth::Patterns {
+
+/// A letter cut from a printed line, where the engine cut it, with the grapheme that the transcription gives it.
+struct CCutLetter {
+    /// The line's image, without its folder and extension.
+    std::string line;
+    /// The font type whose reading of the line cut it.
+    std::string fontType;
+    /// The grapheme as the transcription writes it, in UTF-8.
+    std::string text;
+    /// Read as another grapheme, which the alignment then put right.
+    bool isSubstituted = false;
+    /// The ink of the piece's box.
+    CRLEImage image;
+    /// Counted in rows from the top of the image.
+    int baseLine = 0;
+    /// The letter height of the line.
+    int height = 0;
+};
+
+/// Cuts letters from printed lines whose transcriptions are known. The engine reads each line with the patterns that
+/// it has now; where the alignment of its reading with the transcription leaves no doubt which grapheme a piece is,
+/// the piece is cut from the line as the engine cut it. A better set of patterns reads more of the lines right, and
+/// so cuts more.
+class CPrintedLineCutter {
+public:
+    /// `folder` holds a folder for each book, with its lines as NAME.png beside NAME.gt.txt. The books named in
+    /// `keptOut` are only measured on: they are skipped, and a `folder` that is itself one of them, or lies in one,
+    /// is refused.
+    CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut);
+
+    /// Reads the list of books kept out of training, one name a line; `#` begins a comment.
+    static std::vector<std::string> ReadKeptOut(const std::string& path);
+
+    /// The letters of the lines as the type reads them, in the order of the books and of their lines by name. What
+    /// the alignment found, and where the engine cut pieces wrongly, goes to `report`.
+    std::vector<CCutLetter> Cut(const CFontType& type, std::ostream& log, std::ostream& report) const;
+
+private:
+    std::string folder;
+    std::vector<std::string> keptOut;
+
+    /// The books to cut from, by name.
+    std::vector<std::string> Books() const;
+};
+
+/// One letter a line of text, so that a run of the trainer, which cannot have the engine read, can take them.
+void WriteCutLetters(const std::string& path, const std::vector<CCutLetter>& letters);
+/// Every field is checked; a damaged file raises an error that names it and the line.
+std::vector<CCutLetter> ReadCutLetters(const std::string& path);
+
+/// The samples of the letters cut for the type whose graphemes `fonts` plans. `labels` gives the grapheme of each text
+/// of the transcriptions; a substituted letter is kept only if its size fits what the fonts' samples of its grapheme
+/// show. How many were kept of each grapheme goes to `report`.
+CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFontType& type, const CCorpus& fonts,
+                             const std::map<std::u16string, Grapheme>& labels, std::ostream& report);
+
+}  // namespace Draveth::Patterns
