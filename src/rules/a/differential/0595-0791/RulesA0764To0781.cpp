@@ -26,6 +26,7 @@ bool PushRightEdgeOfHole(CDiffRun& run, const CConnectedContour& hole) {
         return false;
     }
     const auto rightEdge = Between(hole.ExtremePixel(-95), hole.ExtremePixel(95));
+    // Never empty: a hole taller than half the glyph has its top and bottom at two pixels of its contour.
     if (!rightEdge) {
         run.PushUndefined();
         return false;

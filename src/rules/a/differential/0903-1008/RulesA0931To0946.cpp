@@ -170,6 +170,7 @@ void RuleA936(CDiffRun& run) {
         if (const auto rightSide = Between(upperRight, lowerRight))
             run.PushRatio(rightSide.MaxConcavityDepth(-135), run.Width());
         else
+            // Not reached: the two pixels lie apart on one contour, so the part between them is there.
             run.PushUndefined();
     } else {
         run.PushUndefined();

@@ -39,14 +39,17 @@ void RuleA1778(CDiffRun& run) {
     if (leftSide)
         run.PushRatio(DeltaY(center, leftSideRightmost), run.Height());
     else
+        // Not reached: a missing side has failed the check above.
         run.PushUndefined();
     if (rightSide)
         run.PushRatio(DeltaY(center, rightSideLeftmost), run.Height());
     else
+        // Not reached: a missing side has failed the check above.
         run.PushUndefined();
     if (leftSide && rightSide)
         run.PushRatio(DeltaY(rightSideLeftmost, leftSideRightmost), run.Height());
     else
+        // Not reached: a missing side has failed the check above.
         run.PushUndefined();
     run.PushPair(DistancesThenWeights);
 }

@@ -21,6 +21,7 @@ void RuleA1988(CDiffRun& run) {
             else
                 run.PushUndefined();
         } else {
+            // Not reached: a bay deeper than a pixel has a deepest pixel.
             run.PushUndefined(2);
         }
     } else {

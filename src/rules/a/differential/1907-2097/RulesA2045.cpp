@@ -192,6 +192,7 @@ void RuleA2045(CDiffRun& run) {
         return run.PushUndefined(2);
     const auto rightBay = lowerUpperRight.ConcavityPixel(0, Bend::Right);
     const auto leftBay = lowerTop.ConcavityPixel(180, Bend::Right);
+    // Never taken: the check above found a bay in each side, and a bay has a deepest pixel.
     if (!rightBay || !leftBay)
         return run.PushUndefined(2);
     const CFixedNumber bayRise = DeltaY(lowerTop.ExtremePixel(-175), rightBay);

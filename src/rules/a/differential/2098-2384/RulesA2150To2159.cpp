@@ -92,6 +92,7 @@ void RuleA2155(CDiffRun& run) {
         notched.ConcavityOpening(-90, Bend::Right) != 1 && FromTop(run.ImageRect(), topLeft) > 1_px) {
         const CFixedNumber notchDepth = notched.ConcavityDepth(90, Bend::Left);
         run.PushRatio(notchDepth, run.Height());
+        // Never true: the notched top is under a third of the height tall, and no notch in it reaches this deep.
         if (notchDepth > 788_fx * run.Height())
             return run.SecondWins();
     } else {

@@ -115,6 +115,7 @@ void RuleA3950(CDiffRun& run) {
             int across = span.Direction() + 90;
             while (across > 180)
                 across -= 360;
+            // Never true: a direction is at least -180, so a quarter turn on from it is at least -90.
             while (across < -179)
                 across += 360;
             run.PushRatio(span.LengthFixed() + 1024_fx, piece.ExtentAlong(across) + 1024_fx);
