@@ -116,8 +116,8 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
     }
 }
 
-// A kept-out book is skipped where the folder holds it, and refused when named itself. Its line here is no image at
-// all, so reading it would fail.
+// A kept-out book is skipped where the folder holds it, also under another name or line by line through links, and
+// refused when named itself, however written. Its line here is no image at all, so reading it would fail.
 TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
     const Testing::CTemporaryFolder folder;
     Cvx::WriteTextFile(folder.File("kept-out.txt"), "# measured only\n1850-kept  # a book\n\n");
@@ -127,12 +127,16 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
     std::filesystem::create_directories(folder.File("1860-open"));
     Cvx::WriteTextFile(folder.File("1850-kept/line.gt.txt"), "Haus\n");
     Cvx::WriteTextFile(folder.File("1850-kept/line.png"), "no image");
+    std::filesystem::create_directory_symlink("1850-kept", folder.File("1870-alias"));
+    std::filesystem::create_symlink("../1850-kept/line.png", folder.File("1860-open/line.png"));
+    std::filesystem::create_symlink("../1850-kept/line.gt.txt", folder.File("1860-open/line.gt.txt"));
 
     const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
     std::ostringstream log, report;
     EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(gothic, log, report).empty());
     EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept"), keptOut), Cvx::CException);
-    EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept/."), keptOut), Cvx::CException);
+    for (const char* named : {"1850-kept/.", "1850-kept/", "1870-alias", "1870-alias/", "1860-open/../1870-alias"})
+        EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
 }
 
 }  // namespace

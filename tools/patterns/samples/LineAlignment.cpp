@@ -88,7 +88,7 @@ std::vector<CAlignedPair> AlignReading(const std::vector<std::u16string>& read,
         }
     }
 
-    // Back from the end, pairing where it is as cheap, so that the pairs come as early as the cost allows.
+    // Back from the end, pairing where it is as cheap, so that the pairs come as late as the cost allows.
     std::vector<CAlignedPair> steps;
     size_t i = read.size(), j = truth.size();
     while (i > 0 || j > 0) {

@@ -29,7 +29,7 @@ struct CAlignedPair {
 };
 
 /// The least-cost edit of the pieces' readings into the transcription, in line order. Of equally cheap edits it takes
-/// the one that pairs the most, and then the one that pairs earliest, so that one line always aligns one way.
+/// the one that pairs the most, and then the one that pairs latest, so that one line always aligns one way.
 std::vector<CAlignedPair> AlignReading(const std::vector<std::u16string>& read,
                                        const std::vector<std::u16string>& truth);
 

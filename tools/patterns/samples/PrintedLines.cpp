@@ -226,12 +226,18 @@ std::vector<CReadPiece> ReadLine(const Client::CPageImage& page, const CLineRead
 
 CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut)
     : folder(std::move(folder)), keptOut(std::move(keptOut)) {
-    const std::filesystem::path path = std::filesystem::absolute(this->folder).lexically_normal();
-    for (const auto& part : path) {
-        if (std::ranges::count(this->keptOut, part.string()) != 0)
-            throw Cvx::CException("The lines of " + part.string() +
-                                  " are kept out of training; name the folder that holds all the books.");
+    if (const auto book = KeptOutBookOf(this->folder))
+        throw Cvx::CException("The lines of " + *book +
+                              " are kept out of training; name the folder that holds all the books.");
+}
+
+std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& path) const {
+    // Where the path really leads, through links, so that no other name brings a kept-out book in.
+    for (const auto& part : std::filesystem::weakly_canonical(std::filesystem::absolute(path))) {
+        if (std::ranges::count(keptOut, part.string()) != 0)
+            return part.string();
     }
+    return std::nullopt;
 }
 
 std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
@@ -251,7 +257,7 @@ std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path
 std::vector<std::string> CPrintedLineCutter::Books() const {
     std::vector<std::string> books;
     for (const std::string& name : SortedEntries(folder, true)) {
-        if (std::ranges::count(keptOut, name) == 0)
+        if (!KeptOutBookOf(Cvx::FileSystem::Merge(folder, name)))
             books.push_back(name);
     }
     return books;
@@ -271,9 +277,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                 continue;
             const std::string line = file.substr(0, file.size() - Transcription.size());
             const std::string image = Cvx::FileSystem::Merge(bookFolder, line + ".png");
-            if (!std::filesystem::exists(image))
+            const std::string transcriptionFile = Cvx::FileSystem::Merge(bookFolder, file);
+            if (!std::filesystem::exists(image) || KeptOutBookOf(image) || KeptOutBookOf(transcriptionFile))
                 continue;
-            const std::string transcription = Cvx::ReadTextFile(Cvx::FileSystem::Merge(bookFolder, file));
+            const std::string transcription = Cvx::ReadTextFile(transcriptionFile);
             const std::vector<std::u16string> truth =
                 SplitGraphemes(Cvx::ToUtf16(transcription.substr(0, transcription.find('\n'))));
             const auto page = Client::CImageFile(image).NextPage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ struct CCutLetter {
 class CPrintedLineCutter {
 public:
     /// `folder` holds a folder for each book, with its lines as NAME.png beside NAME.gt.txt. The books named in
-    /// `keptOut` are only measured on: they are skipped, and a `folder` that is itself one of them, or lies in one,
-    /// is refused.
+    /// `keptOut` are only measured on: they are skipped, and so is a line that leads into one through a link; a
+    /// `folder` that is itself one of them, or lies in one, is refused.
     CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut);
 
     /// Reads the list of books kept out of training, one name a line; `#` begins a comment.
@@ -52,6 +53,8 @@ private:
 
     /// The books to cut from, by name.
     std::vector<std::string> Books() const;
+    /// The kept-out book that `path` is or lies in, once its links are followed.
+    std::optional<std::string> KeptOutBookOf(const std::string& path) const;
 };
 
 /// One letter a line of text, so that a run of the trainer, which cannot have the engine read, can take them.
