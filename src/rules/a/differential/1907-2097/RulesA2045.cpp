@@ -192,7 +192,8 @@ void RuleA2045(CDiffRun& run) {
         return run.PushUndefined(2);
     const auto rightBay = lowerUpperRight.ConcavityPixel(0, Bend::Right);
     const auto leftBay = lowerTop.ConcavityPixel(180, Bend::Right);
-    // Never taken: the check above found a bay in each side, and a bay has a deepest pixel.
+    // Not seen taken: the left bay is sure from its depth above, but the right one was counted by another walk of its
+    // outline than the one that finds its deepest pixel, and nothing proves that the two always agree.
     if (!rightBay || !leftBay)
         return run.PushUndefined(2);
     const CFixedNumber bayRise = DeltaY(lowerTop.ExtremePixel(-175), rightBay);

@@ -115,7 +115,8 @@ void RuleA3950(CDiffRun& run) {
             int across = span.Direction() + 90;
             while (across > 180)
                 across -= 360;
-            // Never true: a direction is at least -180, so a quarter turn on from it is at least -90.
+            // Never true: a direction is at least -180, so a quarter turn on from it is at least -90, and the loop
+            // above brings nothing lower than 181 - 360 = -179.
             while (across < -179)
                 across += 360;
             run.PushRatio(span.LengthFixed() + 1024_fx, piece.ExtentAlong(across) + 1024_fx);
