@@ -16,7 +16,9 @@ namespace {
 
 class CTestPage {
 public:
-    const CPicture ink{1900, 1500, 1};
+    explicit CTestPage(int width = 1900, int height = 1500) : ink(width, height, 1) {}
+
+    const CPicture ink;
 
     struct CPrinted {
         int base, letterHeight, area;
@@ -100,6 +102,27 @@ TEST(LineFinder, PartsLinesThatTouch) {
     ASSERT_EQ(finder.Lines().size(), 3u);
     for (size_t i = 0; i < 3; i++)
         EXPECT_NEAR(AreaOf(finder.Lines()[i]), page.lines[i].area, page.lines[i].area / 40.0);
+}
+
+// A line image cut close about its ink, as a line's scan often comes, puts a word set apart by a wide space against
+// the edge, where a black edge's crumbs would lie: it still belongs to its line, and a lone stroke there still not.
+TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
+    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60;
+    const std::string_view prose = "and the old mill stood by the hill behind the";
+    const int proseWidth = static_cast<int>(RenderLine(prose, {.size = 46}).advance);
+    for (const std::string_view last : {"field", "i"}) {
+        const int lastWidth = static_cast<int>(RenderLine(last, {.size = 46}).advance);
+        const int yesWidth = static_cast<int>(RenderLine("Yes", {.size = 46}).advance);
+        CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 90);
+        page.Print("Yes", 1 - Margin, Base);
+        page.Print(prose, 1 + yesWidth + Gap - Margin, Base);
+        page.Print(last, 1 + yesWidth + Gap + proseWidth + Gap - Margin, Base);
+
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << last;
+        const int expected = page.lines[0].area + page.lines[1].area + (last == "i" ? 0 : page.lines[2].area);
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last;
+    }
 }
 
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.
