@@ -105,22 +105,31 @@ TEST(LineFinder, PartsLinesThatTouch) {
 }
 
 // A line image cut close about its ink, as a line's scan often comes, puts a word set apart by a wide space against
-// the edge, where a black edge's crumbs would lie: it still belongs to its line, and a lone stroke there still not.
+// the edge, where a black edge's crumbs would lie: it still belongs to its line, and a lone stroke there still not,
+// nor a wedge of ink beside a sliver of the edge (as a black edge leaves them), though both are as tall as letters.
 TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
-    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60;
+    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24;
     const std::string_view prose = "and the old mill stood by the hill behind the";
-    const int proseWidth = static_cast<int>(RenderLine(prose, {.size = 46}).advance);
-    for (const std::string_view last : {"field", "i"}) {
-        const int lastWidth = static_cast<int>(RenderLine(last, {.size = 46}).advance);
-        const int yesWidth = static_cast<int>(RenderLine("Yes", {.size = 46}).advance);
+    const auto widthOf = [](std::string_view text) { return static_cast<int>(RenderLine(text, {.size = 46}).advance); };
+    const int yesWidth = widthOf("Yes"), proseWidth = widthOf(prose);
+    for (const std::string_view last : {"field", "i", ""}) {
+        const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last);
         CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 90);
         page.Print("Yes", 1 - Margin, Base);
         page.Print(prose, 1 + yesWidth + Gap - Margin, Base);
-        page.Print(last, 1 + yesWidth + Gap + proseWidth + Gap - Margin, Base);
+        const int left = 1 + yesWidth + Gap + proseWidth + Gap;
+        if (last.empty()) {
+            const int height = page.lines[1].letterHeight;
+            for (int y = 0; y < height; y++)
+                page.Fill({left, Base - height + y, left + 1 + 16 * y / height, Base - height + y + 1});
+            page.Fill({left + CrumbsWidth - 1, Base - height, left + CrumbsWidth + 1, Base});
+        } else {
+            page.Print(last, left - Margin, Base);
+        }
 
         const CLineFinder finder(page.ink, 0, 0);
         ASSERT_EQ(finder.Lines().size(), 1u) << last;
-        const int expected = page.lines[0].area + page.lines[1].area + (last == "i" ? 0 : page.lines[2].area);
+        const int expected = page.lines[0].area + page.lines[1].area + (last == "field" ? page.lines[2].area : 0);
         EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last;
     }
 }
