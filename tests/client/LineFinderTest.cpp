@@ -16,7 +16,9 @@ namespace {
 
 class CTestPage {
 public:
-    const CPicture ink{1900, 1500, 1};
+    explicit CTestPage(int width = 1900, int height = 1500) : ink(width, height, 1) {}
+
+    const CPicture ink;
 
     struct CPrinted {
         int base, letterHeight, area;
@@ -100,6 +102,36 @@ TEST(LineFinder, PartsLinesThatTouch) {
     ASSERT_EQ(finder.Lines().size(), 3u);
     for (size_t i = 0; i < 3; i++)
         EXPECT_NEAR(AreaOf(finder.Lines()[i]), page.lines[i].area, page.lines[i].area / 40.0);
+}
+
+// A line image cut close about its ink, as a line's scan often comes, puts a word set apart by a wide space against
+// the edge, where a black edge's crumbs would lie: it still belongs to its line, and a lone stroke there still not,
+// nor a wedge of ink beside a sliver of the edge (as a black edge leaves them), though both are as tall as letters.
+TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
+    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24;
+    const std::string_view prose = "and the old mill stood by the hill behind the";
+    const auto widthOf = [](std::string_view text) { return static_cast<int>(RenderLine(text, {.size = 46}).advance); };
+    const int yesWidth = widthOf("Yes"), proseWidth = widthOf(prose);
+    for (const std::string_view last : {"field", "i", ""}) {
+        const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last);
+        CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 90);
+        page.Print("Yes", 1 - Margin, Base);
+        page.Print(prose, 1 + yesWidth + Gap - Margin, Base);
+        const int left = 1 + yesWidth + Gap + proseWidth + Gap;
+        if (last.empty()) {
+            const int height = page.lines[1].letterHeight;
+            for (int y = 0; y < height; y++)
+                page.Fill({left, Base - height + y, left + 1 + 16 * y / height, Base - height + y + 1});
+            page.Fill({left + CrumbsWidth - 1, Base - height, left + CrumbsWidth + 1, Base});
+        } else {
+            page.Print(last, left - Margin, Base);
+        }
+
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << last;
+        const int expected = page.lines[0].area + page.lines[1].area + (last == "field" ? page.lines[2].area : 0);
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last;
+    }
 }
 
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.

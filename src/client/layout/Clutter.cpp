@@ -67,6 +67,18 @@ bool CClutter::IsText(const CTextLine& chain) const {
     return column.IsEmpty() || IsBelievableWord(chain);
 }
 
+bool CClutter::IsWordOfLine(const CTextLine& chain) const {
+    if (chain.LetterHeight() < SmallestLetter || chain.Alignment() < 0.45 ||
+        std::ranges::any_of(pictures, [&](const Cvx::CRect& picture) { return picture.Intersects(chain.Box()); }))
+        return false;
+    // Narrow strokes are letters here: only solid black and specks are not.
+    const auto inked = std::ranges::count_if(chain.letters, [&](const CBlob* letter) {
+        return letter->Density() > 0.15 && letter->Density() <= 0.75 && letter->Height() >= 0.6 * size;
+    });
+    // A lone stroke by the edge is more often the edge's than a word's, and so is one beside a sliver of the edge.
+    return inked >= 2 && 2 * inked >= static_cast<std::ptrdiff_t>(chain.letters.size());
+}
+
 bool CClutter::IsBelievableWord(const CTextLine& chain) const {
     const Cvx::CRect& box = chain.Box();
     const bool isBesideColumn = box.left > column.right + size / 2 || box.right < column.left - size / 2;

@@ -21,6 +21,10 @@ public:
     /// Whether a measured chain is text. The shorter it is, the more it has to look the part.
     bool IsText(const CTextLine& chain) const;
 
+    /// Whether a measured chain that stands on a line's base with letters of its height, however near the edge of
+    /// the image, is inked like a word and not like the crumbs of a black edge.
+    bool IsWordOfLine(const CTextLine& chain) const;
+
 private:
     Cvx::CRect bounds;
     int size;

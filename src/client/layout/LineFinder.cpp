@@ -14,6 +14,8 @@ constexpr double TallestLetter = 2.3;
 /// In letter heights from the base line.
 constexpr double CapitalHeight = 1.45;
 constexpr double DescenderDepth = 0.45;
+/// How far a word set apart may move the base line or the letter height of the line it joins.
+constexpr double LargestShift = 0.13;
 
 int HorizontalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
     return std::max(a.left, b.left) - std::min(a.right, b.right);
@@ -28,6 +30,12 @@ double BodyCover(const CTextLine& line, const Cvx::CRect& box) {
     const double base = line.BaseAt((box.left + box.right) / 2.0);
     return (std::min<double>(base, box.bottom) - std::max<double>(base - line.LetterHeight(), box.top)) /
            line.LetterHeight();
+}
+
+/// Whether the chain's small letters are about as tall as the line's.
+bool IsOfLetterHeight(const CTextLine& line, const CTextLine& chain) {
+    const double ratio = chain.LetterHeight() / line.LetterHeight();
+    return ratio > 0.75 && ratio < 1.33;
 }
 
 bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, double down) {
@@ -92,12 +100,30 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
         if (isOnBase && (isNear || clutter.IsText(chain))) {
             line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
             line->Measure(slope);
+        } else if (isOnBase && IsOfLetterHeight(*line, chain) && clutter.IsWordOfLine(chain)) {
+            JoinIfLevel(*line, chain);
         } else if (!line && clutter.IsText(chain)) {
             lines.push_back(std::move(chain));
         } else {
             loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
         }
     }
+}
+
+// A line cut close about its words leaves one set apart by a wide space against the edge, where crumbs of a black
+// edge would lie. It joins the line if the line, measured with it, keeps its base line and its letter height.
+void CLineFinder::JoinIfLevel(CTextLine& line, const CTextLine& chain) {
+    CTextLine joined = line;
+    joined.letters.insert(joined.letters.end(), chain.letters.begin(), chain.letters.end());
+    joined.Measure(slope);
+    const Cvx::CRect& box = line.Box();
+    const double shift = std::max({std::abs(joined.BaseAt(box.left) - line.BaseAt(box.left)),
+                                   std::abs(joined.BaseAt(box.right) - line.BaseAt(box.right)),
+                                   std::abs(joined.LetterHeight() - line.LetterHeight())});
+    if (shift <= LargestShift * line.LetterHeight())
+        line = std::move(joined);
+    else
+        loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
 }
 
 CTextLine* CLineFinder::LineOf(const CTextLine& chain) {

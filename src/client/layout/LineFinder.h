@@ -27,6 +27,7 @@ private:
     std::vector<const CBlob*> loose;
 
     void AddChains(std::vector<const CBlob*> letters);
+    void JoinIfLevel(CTextLine& line, const CTextLine& chain);
     CTextLine* LineOf(const CTextLine& chain);
     std::vector<const CBlob*> PlaceTallBlobs(const std::vector<const CBlob*>& tall);
     bool PlaceTallBlob(const CBlob& blob);
