@@ -42,8 +42,9 @@ TEST(Translations, EveryLetterOfEveryAlphabetHasAPrimaryReading) {
 
 TEST(Translations, PrimaryReadings) {
     const std::pair<const char*, const char*> cases[] = {
-        {"é", "e/"},     {"Й", "_Й, _й"},     {"Щ", "_Щ, _щ"},    {"fi", "f i"},        {"fe/", "f e/"},
-        {"g_a:e", "a:"}, {"a1/", "a/, aton"}, {"j_SAN", "j_san"}, {"j_KAI3", "j_kai4"}, {"j_U+5516", "0x5516"},
+        {"é", "e/"},     {"Й", "_Й, _й"},     {"Щ", "_Щ, _щ"},     {"fi", "f i"},        {"fe/", "f e/"},
+        {"g_a:e", "a:"}, {"a1/", "a/, aton"}, {"j_SAN", "j_san"},  {"j_KAI3", "j_kai4"}, {"j_U+5516", "0x5516"},
+        {"g_s1", "s"},   {"g_s2", "s"},       {"g_=", "-, CARRY"},
     };
     for (const auto& [grapheme, readings] : cases)
         EXPECT_EQ(Readings(PrimaryGridMaps(0), grapheme), readings);
