@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "RuleSamples.h"
@@ -15,6 +16,20 @@ struct CGlyphBatch {
     /// Letters that go to every rule but the differential ones.
     std::vector<CRuleSample> toAllButDifferential;
 };
+
+/// A character or two rendered at a size, blurred and cut at a grey, and the rule whose line it lies beside.
+struct CBoundaryGlyph {
+    const char* text;  ///< UTF-8
+    const char* font;
+    double size;
+    double blur;
+    int threshold;
+    std::u16string_view fontType;
+    int tracking;
+    const char* why;
+};
+/// The glyphs of such rows, in their order, each named by its size, tracking and rule.
+std::vector<CRuleSample> DrawBoundaryGlyphs(std::span<const CBoundaryGlyph> rows);
 
 /// For the first-level rules of both modules and the tail of module A.
 CGlyphBatch FirstLevelBoundaryGlyphs();

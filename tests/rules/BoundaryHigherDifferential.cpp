@@ -7,18 +7,6 @@ namespace {
 constexpr const char* SansBoldFont = "liberation2/LiberationSans-Bold.ttf";
 constexpr const char* SansItalicFont = "liberation2/LiberationSans-Italic.ttf";
 
-/// A letter or two rendered and spoilt one way, and the rule whose line it lies beside.
-struct CBoundaryGlyph {
-    const char* text;  ///< UTF-8
-    const char* font;
-    double size;
-    double blur;
-    int threshold;
-    std::u16string_view fontType;
-    int tracking;
-    const char* why;
-};
-
 // Letters, with the diacritics of the languages the rules read, walked through a rendering parameter: the size in half
 // pixels from 30 to 46 in nine faces and from 18 to 24 in the serif; or, blurred by one pixel and by one and a half,
 // the threshold in steps of 8 from 48 to 208 in three faces. Pairs of narrow letters walked through their tracking from
@@ -1570,16 +1558,7 @@ constexpr CBoundaryGlyph Glyphs[] = {
 }  // namespace
 
 CGlyphBatch HigherDifferentialBoundaryGlyphs() {
-    CGlyphBatch batch;
-    for (const auto& [text, font, size, blur, threshold, fontType, tracking, why] : Glyphs) {
-        CRuleSample sample = RenderDegraded(text, {.font = font, .size = size, .tracking = tracking},
-                                            {.blur = blur, .threshold = threshold});
-        sample.name += ", size " + std::to_string(size).substr(0, 4) + ", tracking " + std::to_string(tracking) +
-                       ", beside " + why;
-        sample.fontType = fontType;
-        batch.toEveryRule.push_back(std::move(sample));
-    }
-    return batch;
+    return {.toEveryRule = DrawBoundaryGlyphs(Glyphs)};
 }
 
 }  // namespace Draveth::Testing
