@@ -6,7 +6,7 @@
 #include "RuleSamples.h"
 
 // Glyphs that lie on either side of the lines the rules draw: each found by walking a rendering parameter (size in
-// half points, weight, slant, blur, wear) to the step where a rule's verdict or feature changes, and kept on both sides
+// half pixels, weight, slant, blur, wear) to the step where a rule's verdict or feature changes, and kept on both sides
 // of that step. They are added to the digest after all the others, so that the older glyphs keep their numbers.
 
 namespace Draveth::Testing {
