@@ -1,6 +1,5 @@
 #include "BoundaryGlyphs.h"
 
-#include <cstdio>
 #include <string_view>
 
 // Letters on the steps where a first-level rule, or a predicate or selection rule, answers otherwise. Each was
@@ -19,23 +18,6 @@ constexpr const char* CarlitoItalic = "crosextra/Carlito-Italic.ttf";
 constexpr const char* Gentium = "gentiumplus/GentiumPlus-Regular.ttf";
 constexpr const char* CourierPrime = "../opentype/courier-prime/Courier Prime.otf";
 constexpr const char* Lato = "lato/Lato-Regular.ttf";
-
-/// How a rendered letter is reshaped, in fortieths: 40 across and along leave it as it is, and a lean of 0 upright.
-struct CReshaping {
-    int across = 40;
-    int along = 40;
-    int lean = 0;
-};
-
-struct CBoundaryRow {
-    const char* text;  ///< UTF-8
-    const char* font;
-    double size;
-    CDegradation degradation;
-    CReshaping reshaping;
-    std::u16string_view fontType;
-    const char* why;
-};
 
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
@@ -1492,29 +1474,12 @@ constexpr CBoundaryRow Rows[] = {
 };
 // clang-format on
 
-CRuleSample Draw(const CBoundaryRow& row) {
-    CRuleSample sample = RenderDegraded(row.text, {.font = row.font, .size = row.size}, row.degradation);
-    const CReshaping& shape = row.reshaping;
-    if (shape.across != 40)
-        sample = Stretched(sample, shape.across, 40, true);
-    if (shape.along != 40)
-        sample = Stretched(sample, shape.along, 40, false);
-    if (shape.lean != 0)
-        sample = Leaning(sample, shape.lean, 40);
-    char size[16];
-    std::snprintf(size, sizeof size, "%.1f", row.size);
-    sample.name += std::string(", size ") + size + ", " + row.why;
-    sample.fontType = row.fontType;
-    return sample;
-}
-
 }  // namespace
 
 CGlyphBatch FirstLevelBoundaryGlyphs() {
     CGlyphBatch batch;
     // Only rules that take letters ask about these, so the differential rules are spared them.
-    for (const CBoundaryRow& row : Rows)
-        batch.toAllButDifferential.push_back(Draw(row));
+    batch.toAllButDifferential = DrawBoundaryRows(Rows);
     return batch;
 }
 

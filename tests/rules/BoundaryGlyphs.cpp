@@ -1,5 +1,7 @@
 #include "BoundaryGlyphs.h"
 
+#include <cstdio>
+
 namespace Draveth::Testing {
 
 std::vector<CRuleSample> DrawBoundaryGlyphs(std::span<const CBoundaryGlyph> rows) {
@@ -10,6 +12,26 @@ std::vector<CRuleSample> DrawBoundaryGlyphs(std::span<const CBoundaryGlyph> rows
         sample.name += ", size " + std::to_string(size).substr(0, 4) + ", tracking " + std::to_string(tracking) +
                        ", beside " + why;
         sample.fontType = fontType;
+        samples.push_back(std::move(sample));
+    }
+    return samples;
+}
+
+std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows) {
+    std::vector<CRuleSample> samples;
+    for (const CBoundaryRow& row : rows) {
+        CRuleSample sample = RenderDegraded(row.text, {.font = row.font, .size = row.size}, row.degradation);
+        const CReshaping& shape = row.reshaping;
+        if (shape.across != 40)
+            sample = Stretched(sample, shape.across, 40, true);
+        if (shape.along != 40)
+            sample = Stretched(sample, shape.along, 40, false);
+        if (shape.lean != 0)
+            sample = Leaning(sample, shape.lean, 40);
+        char size[16];
+        std::snprintf(size, sizeof size, "%.1f", row.size);
+        sample.name += std::string(", size ") + size + ", " + row.why;
+        sample.fontType = row.fontType;
         samples.push_back(std::move(sample));
     }
     return samples;

@@ -31,6 +31,26 @@ struct CBoundaryGlyph {
 /// The glyphs of such rows, in their order, each named by its size, tracking and rule.
 std::vector<CRuleSample> DrawBoundaryGlyphs(std::span<const CBoundaryGlyph> rows);
 
+/// How a rendered letter is reshaped, in fortieths: 40 across and along leave it as it is, and a lean of 0 upright.
+struct CReshaping {
+    int across = 40;
+    int along = 40;
+    int lean = 0;
+};
+
+/// A character or two rendered at a size, spoilt as a page spoils it, then stretched or leant, and why it is there.
+struct CBoundaryRow {
+    const char* text;  ///< UTF-8
+    const char* font;
+    double size;
+    CDegradation degradation;
+    CReshaping reshaping;
+    std::u16string_view fontType;
+    const char* why;
+};
+/// The glyphs of such rows, in their order, each named by its size and why.
+std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows);
+
 /// For the first-level rules of both modules and the tail of module A.
 CGlyphBatch FirstLevelBoundaryGlyphs();
 /// For the differential rules of module A, from the lower slots and from the higher ones.
@@ -38,5 +58,14 @@ CGlyphBatch LowerDifferentialBoundaryGlyphs();
 CGlyphBatch HigherDifferentialBoundaryGlyphs();
 /// For the differential rules of module B.
 CGlyphBatch ModuleBBoundaryGlyphs();
+
+/// Glyphs that take outcomes the batches above leave untaken, each for a range of rules.
+CGlyphBatch OutcomeGlyphsA0000To0058();
+CGlyphBatch OutcomeGlyphsA0071To0219();
+CGlyphBatch OutcomeGlyphsA0220To0358();
+CGlyphBatch OutcomeGlyphsA0359To0451();
+CGlyphBatch OutcomeGlyphsTailAndKit();
+CGlyphBatch OutcomeGlyphsA0453To2384();
+CGlyphBatch OutcomeGlyphsA2385To4028AndModuleB();
 
 }  // namespace Draveth::Testing

@@ -54,7 +54,7 @@ void RuleB057(CDiffRun& run) {
         const auto leftExit = run.Exit(leftStart, 0);
         const auto rightHit = run.Hit(rightStart, 180);
         const auto rightExit = run.Exit(rightStart, 180);
-        // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (leftHit && leftExit && rightHit && rightExit && !leftHit.SameContour(leftExit) &&
             !rightHit.SameContour(rightExit)) {
             const auto leftHole = ContourOf(leftExit);

@@ -16,7 +16,7 @@ void RuleB206(CDiffRun& run) {
     const auto top = run.Extreme(-100);
     const auto topLeft = run.Extreme(run.TopHalf(), -170);
     const auto topRight = run.Extreme(-60);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (!stemLeft || !stemRight) {
         run.PushUndefined(4);
         return run.PushPair(DistancesThenWeights);

@@ -69,7 +69,7 @@ void RuleB233(CDiffRun& run) {
 
     const auto topHit = run.HitFromTop(512_fx);
     const auto topExit = run.ExitFromTop(512_fx);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (topHit && topExit && !topHit.SameContour(topExit)) {
         const auto rightStretch = Between(run.Extreme(right, -45), run.Extreme(right, 45));
         if (leftSide && rightStretch) {
@@ -184,7 +184,7 @@ void RuleB239(CDiffRun& run) {
     const auto entry = run.HitFromBottom(512_fx);
     const auto exit = run.ExitFromBottom(512_fx);
     const CPlace lowerCentre = run.BottomHalf().Center();
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && CPlace(entry).Y() > lowerCentre.Y()) {
         if (run.IsItalic()) {
             const auto leftSide = Between(run.Extreme(run.BottomHalf(), 150), run.Extreme(upper, -150));

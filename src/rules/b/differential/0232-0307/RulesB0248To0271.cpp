@@ -12,7 +12,7 @@ void PushGapBelowMiddle(CDiffRun& run, bool toUpperBox) {
     const CImagePoint lowMiddle = run.PointAt(512_fx, 768_fx);
     const auto entry = run.Hit(lowMiddle, 90);
     const auto exit = run.Exit(lowMiddle, 90);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (!entry || !exit || entry.SameContour(exit))
         return run.PushUndefined(2);
     const CConnectedContour upper = ContourOf(entry);
@@ -125,7 +125,7 @@ void RuleB268(CDiffRun& run) {
         run.PushRatio(leftSide.HullDeviation(Bend::Right), run.PenWidth());
     else
         run.PushUndefined();
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     const auto other = run.Exit(topLeft, 45);
     if (other && !topLeft.SameContour(other)) {
         const CImageSegment link = piece.DistanceToWholeContour(ContourOf(other));
@@ -149,7 +149,7 @@ void RuleB268(CDiffRun& run) {
 // The holes of the upper right piece, and whether a ray from it to the lower left meets another piece.
 void RuleB270(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.TopHalf(), -60);
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     const auto other = run.Exit(upperRight, 120);
     const auto piece = ContourOf(upperRight);
     run.PushCount(piece.HoleCount(3_px));

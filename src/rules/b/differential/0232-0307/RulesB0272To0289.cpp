@@ -11,7 +11,7 @@ void RuleB273(CDiffRun& run) {
     const auto entry = run.HitFromBottom(512_fx);
     const auto exit = run.ExitFromBottom(512_fx);
     const auto top = run.Extreme(-100);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     const bool isSeparate = entry && exit && !entry.SameContour(exit);
     const auto leftSide = isSeparate ? Between(entry, top) : CSingleContourPart();
     const auto lower = isSeparate ? Between(exit.Next(1), exit) : CSingleContourPart();
@@ -26,7 +26,7 @@ void RuleB273(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit)
         run.PushFlag(entry.SameContour(exit));
     else
@@ -88,7 +88,7 @@ void RuleB278(CDiffRun& run) {
     const auto piece = ContourOf(bottom);
     const auto entry = run.HitFromLeft(256_fx);
     const auto exit = run.ExitFromLeft(256_fx);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit) {
         if (run.RayCrossings(run.RayFromLeft(256_fx)) == 2 && piece.HoleCountAll() < 2)
             return run.FirstWins();

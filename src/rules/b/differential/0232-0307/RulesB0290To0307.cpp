@@ -136,7 +136,7 @@ void RuleB300(CDiffRun& run) {
         const auto piece = ContourOf(lowerLeft);
         const auto entry = run.HitFromBottom(512_fx);
         const auto exit = run.ExitFromBottom(512_fx);
-        // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (piece.HoleCount(3_px) == 2 && entry && exit && !entry.SameContour(exit))
             run.PushRatio(piece.DistanceToPoint(CPlace(ContourOf(exit).ExtremePixel(-45))), run.PenWidth());
         else

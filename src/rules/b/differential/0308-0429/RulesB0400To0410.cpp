@@ -54,7 +54,7 @@ void RuleB403(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (lowHit && lowExit && !lowHit.SameContour(lowExit)) {
         const auto outer = ContourOf(lowHit);
         const auto inner = ContourOf(lowExit);
@@ -82,7 +82,7 @@ void RuleB403(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (lowHit && lowExit && lowHit.SameContour(lowExit)) {
         const auto lowerLeft = run.Extreme(run.LeftHalf(), 120);
         if (const auto bottom = Between(corner, lowerLeft))

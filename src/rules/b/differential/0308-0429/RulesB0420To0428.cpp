@@ -120,7 +120,7 @@ void RuleB426(CDiffRun& run) {
         }
         const auto exit = run.ExitFromTop(512_fx);
         const auto hit = run.HitFromTop(512_fx);
-        // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (exit && hit && !exit.SameContour(hit))
             run.PushRatio(rightSide.DistanceToContourOf(ContourOf(exit)).LengthFixed(), pen);
         else

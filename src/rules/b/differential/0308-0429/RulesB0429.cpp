@@ -281,7 +281,7 @@ void MeasureOthers(CDiffRun& run) {
     const auto piece = ContourOf(leftmost);
     const auto lowerRight = piece.ExtremePixelInRect(30, piece.BoundingRect().BottomHalf());
     const auto rightSide = Between(upperRight, lowerRight);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (topHit && topExit && ContourHeight(piece) > run.Height() * 819_fx &&
         ContourWidth(piece) > run.Width() * 819_fx && rightSide) {
         if (MeasureMiddleColumn(run, topHit, topExit, upperRight, leftmost, piece, rightSide, pen))

@@ -39,7 +39,7 @@ void RuleB545(CDiffRun& run) {
     const auto leftHit = run.HitFromLeft(256_fx);
     const auto leftExit = run.ExitFromLeft(256_fx);
     const auto leftStroke = Between(leftHit, leftExit);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (leftHit && leftExit && CPlace(leftExit).X() < centre.X() && leftHit.SameContour(leftExit) && leftStroke &&
         CPlace(leftStroke.ExtremePixel(90)).Y() == CPlace(leftHit).Y()) {
         const auto strokeRight = leftStroke.ExtremePixel(0);
@@ -59,7 +59,7 @@ void RuleB545(CDiffRun& run) {
     const auto rightHit = run.HitFromRight(256_fx);
     const auto rightExit = run.ExitFromRight(256_fx);
     const auto rightStroke = Between(rightExit, rightHit);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (rightHit && rightExit && CPlace(rightExit).X() > centre.X() && rightStroke &&
         CPlace(rightStroke.ExtremePixel(90)).Y() == CPlace(rightHit).Y()) {
         if (rightStroke.ConcavityDepth(180, Bend::Right) >= 2_px &&

@@ -21,7 +21,7 @@ void RuleB625(CDiffRun& run) {
 void RuleB634(CDiffRun& run) {
     const auto leftHit = run.HitFromLeft(512_fx);
     const auto leftExit = run.ExitFromLeft(512_fx);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (leftHit && leftExit && !leftHit.SameContour(leftExit)) {
         const CFixedNumber leftPen = run.PenWidthInRect(run.LeftHalf());
         const auto inner = Between(leftExit, leftExit.Prev(1));

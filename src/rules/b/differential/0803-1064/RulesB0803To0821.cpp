@@ -27,7 +27,7 @@ void RuleB815(CDiffRun& run) {
         run.PushRatio(DeltaX(upperRight, middleRight), run.PenWidth());
     else
         run.PushUndefined();
-    // The frame keeps paper all round the ink, so the ray back from the upper right always leaves it.
+    // Never without an exit back from the upper right: the frame keeps paper all round the ink.
     if (!middleRight)
         run.PushUndefined();
     else if (const auto strokeEnd = run.Exit(CPlace(upperRight), 180))

@@ -94,7 +94,7 @@ bool SettlesOnSides(CDiffRun& run, const CContourPixel& top, const CContourPixel
     run.PushRatio(DeltaX(lowerLeft, upperLeft), run.Width());
 
     int leftMark = 0;
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (!entry || !exit) {
         run.PushUndefined(4);
     } else {

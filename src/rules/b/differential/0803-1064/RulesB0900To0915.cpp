@@ -279,7 +279,7 @@ void PushTwoPiecesFromRight(CDiffRun& run) {
     const CImageLine rightRay = run.RayFromRight(614_fx);
     const auto rightHit = run.Hit(rightRay);
     const auto rightExit = run.Exit(rightRay);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (leftHit && leftExit && rightHit && rightExit && leftHit.SameContour(leftExit))
         run.PushFlag(!rightHit.SameContour(rightExit));
     else

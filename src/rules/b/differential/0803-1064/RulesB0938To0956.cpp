@@ -18,7 +18,7 @@ void RuleB938(CDiffRun& run) {
     const auto leftHit = run.Hit(leftRay);
     const auto leftExit = run.Exit(leftRay);
     const auto lowInLeftHalf = run.Extreme(run.LeftHalf(), 60);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (leftHit && leftExit && CPlace(leftExit).X() < CPlace(run.Center()).X())
         run.PushRatio(DeltaX(lowInLeftHalf, leftExit), pen);
     else

@@ -37,7 +37,7 @@ void RuleB957(CDiffRun& run) {
     const auto hit = run.Hit(ray);
     const auto exit = run.Exit(ray);
     const auto stroke = Between(exit, hit);
-    // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (hit && exit && stroke && hit.SameContour(lowerRight))
         run.PushRatio(stroke.MaxConcavityDepth(180) - stroke.MaxConcavityDepth(0), pen);
     else

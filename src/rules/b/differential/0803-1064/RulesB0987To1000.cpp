@@ -118,7 +118,7 @@ void RuleB1000(CDiffRun& run) {
         const CImageLine ray = run.RayFromLeft(512_fx);
         const auto hit = run.Hit(ray);
         const auto exit = run.Exit(ray);
-        // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (hit && exit)
             run.PushRatio(DeltaX(hit, exit) + 1_px, innerWidth);
         else

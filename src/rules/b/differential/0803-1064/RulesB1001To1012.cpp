@@ -68,7 +68,7 @@ void RuleB1006(CDiffRun& run) {
 
     const auto leftExit = run.ExitFromLeft(409_fx);
     const auto rightExit = run.ExitFromRight(409_fx);
-    // Both rays cross one row, so neither meets ink unless the other does.
+    // Never one ray without the other: both cross one row, so neither meets ink unless the other does.
     const auto leftNext = leftExit && rightExit ? run.Hit(leftExit, 0) : CContourPixel{};
     const auto rightNext = leftExit && rightExit ? run.Hit(rightExit, 180) : CContourPixel{};
     if (leftNext && rightNext && DeltaX(rightNext, leftNext) >= 0_fx)

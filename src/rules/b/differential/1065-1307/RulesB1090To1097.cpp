@@ -24,7 +24,7 @@ void RuleB1090(CDiffRun& run) {
         const CImageLine middleRay = run.RayFromLeft(512_fx);
         const auto middleHit = run.Hit(middleRay);
         const auto middleExit = run.Exit(middleRay);
-        // The frame keeps paper all round the ink, so a ray that meets ink always leaves it again.
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (middleHit && middleExit) {
             const auto strokeLeft = stroke.ExtremePixel(180);
             run.PushRatio(DeltaX(middleHit, strokeLeft), pen);

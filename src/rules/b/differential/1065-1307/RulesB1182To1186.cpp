@@ -30,7 +30,7 @@ void RuleB1182(CDiffRun& run) {
         const auto bay = inner.ConcavityPixel(180, Bend::Left);
         const CImagePoint rightHigh = rect.RightSide().PointAt(409_fx);
         if (pieces == 1 && bay && DeltaY(rightHigh, bay) > 0_fx) {
-            // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+            // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
             auto stroke = run.Exit(bay, 180);
             if (stroke && DeltaX(stroke, run.Center()) > 0_fx) {
                 const auto next = stroke.Next(1);

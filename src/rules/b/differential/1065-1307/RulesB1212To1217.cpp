@@ -27,7 +27,7 @@ void RuleB1213(CDiffRun& run) {
     }
     const CImageRect rect = run.ImageRect();
     const auto upperRight = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(614_fx)), 10);
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     const auto stroke = run.Exit(upperRight, 180);
     if (stroke)
         run.PushRatio(DeltaX(upperRight, stroke), run.PenWidth());

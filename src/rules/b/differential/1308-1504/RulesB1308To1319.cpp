@@ -16,7 +16,7 @@ bool SettleByTuckedPiece(CDiffRun& run, const CContourPixel& corner, const CCont
         run.PushUndefined(3);
         return false;
     }
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     if (const auto oppositeInside = run.Exit(opposite, fromOpposite))
         run.PushFlag(inside.SameContour(oppositeInside));
     else

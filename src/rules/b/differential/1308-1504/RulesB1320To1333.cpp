@@ -136,7 +136,7 @@ void RuleB1333(CDiffRun& run) {
         run.PushRatio(rightSide.MaxConcavityDepth(180), run.PenWidth());
     else
         run.PushUndefined();
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     if (const auto behind = run.Exit(upperRight, 125))
         run.PushFlag(upperRight.SameContour(behind));
     else

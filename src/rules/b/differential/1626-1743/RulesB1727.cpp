@@ -65,14 +65,14 @@ bool UprightStrokesOnTwoPieces(const CFirstGap& gap) {
 /// The second and third strokes and the two gaps; a first gap much wider than the second says no.
 CAnswer MeasureGaps(CThreeStrokes& s) {
     const CRuleRun& run = s.run;
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     s.secondExit = run.Exit(s.secondEntry, 0);
     if (!s.secondExit)
         return true;
     s.thirdEntry = run.Hit(s.secondExit, 0);
     if (!s.thirdEntry)
         return true;
-    // The frame keeps paper all round the ink, so a ray from a pixel of ink always leaves it.
+    // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
     s.thirdExit = run.Exit(s.thirdEntry, 0);
     if (!s.thirdExit)
         return true;
