@@ -55,6 +55,7 @@ constexpr const char* VollkornBold = "vollkorn/Vollkorn-Bold.ttf";
 constexpr const char* LiberationSansBold = "liberation2/LiberationSans-Bold.ttf";
 constexpr const char* Caladea = "crosextra/Caladea-Regular.ttf";
 constexpr const char* LinuxLibertine = "../opentype/linux-libertine/LinLibertine_R.otf";
+constexpr const char* LinuxLibertineBold = "../opentype/linux-libertine/LinLibertine_RB.otf";
 constexpr const char* Essays1743 = "essays1743/Essays1743.ttf";
 constexpr const char* InterBold = "../opentype/inter/Inter-Bold.otf";
 constexpr const char* Universalis = "adf/UniversalisADFStd-Regular.otf";
@@ -174,6 +175,7 @@ constexpr CBoundaryRow Rows[] = {
     {"5", Essays1743, 30.0, {0.8, 110}, {40, 40, 9}, u"Normal", "A0012 in TestMouth, Decide"},
     {"9", InterBold, 11.0, {0.8, 110}, {40, 40, 9}, u"Bold", "A0016 in TestBay"},
     {"9", Universalis, 21.5, {0.0, 128}, {40, 40, -4}, u"Normal", "A0016 in TestLeftOfLoop"},
+    {"6", LinuxLibertineBold, 21.5, {0.5, 128, 60, 6026548}, {52, 40, 0}, u"Normal", "A0013 in DecideWithoutHole"},
 };
 // clang-format on
 
