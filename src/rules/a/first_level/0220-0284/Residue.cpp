@@ -29,6 +29,7 @@ std::optional<CImageLine> SlantBetween(const CContourPixel& from, const CContour
     if (!from || !to || from.Point() == to.Point())
         return std::nullopt;
     const CImageLine line = CImageLine::FromPoints(from.Point(), to.Point());
+    // Never true: the two points differ (checked above), and the way between two points has a direction.
     if (line.direction == UndefinedDirection)
         return std::nullopt;
     if (NormalizeAngle360(line.direction - first) > span)

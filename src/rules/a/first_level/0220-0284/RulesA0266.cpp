@@ -206,6 +206,7 @@ CImageStick FindBar(const CFirstLevelRun& run, const CQuarterBar& bar) {
     const CImagePoint corner =
         CImagePoint::Make(bar.isRightCorner ? frame.right : frame.left, bar.isBottomCorner ? frame.bottom : frame.top);
     const CContourPixel nearest = quarter.OuterContours().NearestPixel(corner);
+    // Never true: the quarter holds ink (checked above), so its outline has a nearest pixel.
     if (!nearest)
         return {};
     CImagePoint seed = nearest.Point();
