@@ -26,6 +26,7 @@ bool RightEndsInOrder(const CImageStick& first, const CImageStick& second) {
 }
 
 std::optional<CImageLine> SlantBetween(const CContourPixel& from, const CContourPixel& to, int first, int span) {
+    // Never true for the last test: each caller takes the two from rays across rows over a pixel apart, so they differ.
     if (!from || !to || from.Point() == to.Point())
         return std::nullopt;
     const CImageLine line = CImageLine::FromPoints(from.Point(), to.Point());

@@ -135,6 +135,7 @@ CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) 
         pen = 1_px;
     const CContourPixel top = upperRight.Extreme(-85);
     const CContourPixel shoulder = upperRight.Extreme(-10);
+    // Never false: the quarter holds ink (checked above), so both its extremes are defined.
     if (top && shoulder) {
         const CFixedNumber drop = DeltaY(shoulder, top) / run.RasterHeight();
         const CFixedNumber reach = DeltaX(shoulder, top) / run.Width();

@@ -110,6 +110,7 @@ CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) 
 CImageStick FindLeftStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upper = image.Hit(run.RayFromLeft(225_fx));
     const CContourPixel lower = run.Hit(run.RayFromLeft(819_fx));
+    // Never true for the last test: the two rays cross rows more than a pixel apart, so their hits differ.
     if (!upper || !lower || upper.Point() == lower.Point())
         return {};
     const CImageLine edge = CImageLine::FromPoints(upper.Point(), lower.Point());

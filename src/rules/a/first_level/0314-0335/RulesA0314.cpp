@@ -74,6 +74,7 @@ std::optional<bool> TestHole(CFirstLevelRun& run, const CConnectedContour& outli
     const CContourPixel highest = hole.ExtremePixel(-89);
     if (FromTop(box, highest) / height > 409_fx)
         return false;
+    // Never false: the lowest pixel is in the lower 0.39 of the height, the highest in the upper 0.41: they differ.
     if (const auto rightSide = Between(lowest, highest)) {
         const CFixedNumber deviation = rightSide.HullDeviation(Bend::Left, NoThreshold) / Width(box);
         const CFixedNumber bay = rightSide.ConcavityDepth(180, Bend::Right);
