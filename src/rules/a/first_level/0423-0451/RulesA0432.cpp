@@ -83,6 +83,7 @@ bool COutline::FindParts() {
     cToD = Between(c, d);
     const auto e = work.Hit(run.RayFromLeft(716_fx));
     cToE = Between(c, e);
+    // Never false for B to A or D to C once A to B and C to D are found: each joins the same two pixels the other way.
     return rightToB && leftToA && aToRight && bToLeft && aToB && bToA && cToD && dToC && cToE;
 }
 
