@@ -204,7 +204,7 @@ CDecision TestMiddleStroke(const CFirstLevelRun& run, const CImageView& work, co
         if (DeltaX(lowLeft, highLeft) > 1_px)
             return DontKnow();
     }
-    // Never without the right tip's pixel once that tip is deeper than nothing.
+    // Never without the right tip's pixel: the tip is deeper than nothing, so it has one.
     if (middle.ConcavityDepth(0, Bend::Right) > 0_fx && tipRight && tipLeft &&
         AngleRatio(0 - top.Direction()) < 92_fx && FromRight(box, tipRight) < 4_px) {
         const CContourPixel rightOfMiddle = run.Extreme(run.Rows(409_fx, 614_fx), 0);
