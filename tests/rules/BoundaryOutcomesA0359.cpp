@@ -49,6 +49,8 @@ constexpr const char* OpenSansItalic = "open-sans/OpenSans-Italic.ttf";
 constexpr const char* OpenSansLight = "open-sans/OpenSans-Light.ttf";
 constexpr const char* STIXGeneralItalic = "../opentype/stix/STIXGeneral-Italic.otf";
 
+constexpr const char* EBGaramond12 = "../opentype/ebgaramond/EBGaramond12-Regular.otf";
+constexpr const char* GentiumPlusItalic = "gentiumplus/GentiumPlus-Italic.ttf";
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
     {"ı", DejaVuSansMono, 50.5, {0.6, 128, 40, 7934}, {40, 40, 6}, u"Typewriter", "where A0394 takes a branch no other glyph takes"},
@@ -251,6 +253,16 @@ constexpr CBoundaryRow Rows[] = {
     {"ẅ", DejaVuSansCondensed, 22.5, {1.6, 100}, {40, 60, 0}, u"Underline", "a step away, where A0397 does not"},
     {"k", LiberationSerifBold, 26.5, {1.3, 128}, {40, 60, 0}, u"Bold", "where A0425 takes a branch no other glyph takes"},
     {"k", LiberationSerifBold, 27.0, {1.3, 128}, {40, 60, 0}, u"Bold", "a step away, where A0425 does not"},
+    {"t", DejaVuSerifBold, 28.5, {0.0, 128}, {40, 40, -5}, u"Bold", "where A0432 takes a branch no other glyph takes"},
+    {"t", DejaVuSerifBold, 29.0, {0.0, 128}, {40, 40, -5}, u"Bold", "a step away, where A0432 does not"},
+    {"l", EBGaramond12, 36.0, {0.6, 128, 40, 2120}, {40, 40, 0}, u"Normal", "where A0394 takes a branch no other glyph takes"},
+    {"l", EBGaramond12, 37.0, {0.6, 128, 40, 2120}, {40, 40, 0}, u"Normal", "a step away, where A0394 does not"},
+    {"n", Carlito, 14.5, {0.7, 100}, {54, 40, 0}, u"Normal", "where A0397 takes a branch no other glyph takes"},
+    {"n", Carlito, 15.0, {0.7, 100}, {54, 40, 0}, u"Normal", "a step away, where A0397 does not"},
+    {"u", GentiumPlusItalic, 33.0, {0.7, 100}, {34, 46, 8}, u"Italic", "where A0451 takes a branch no other glyph takes"},
+    {"u", GentiumPlusItalic, 32.5, {0.7, 100}, {34, 46, 8}, u"Italic", "a step away, where A0451 does not"},
+    {"m", InterBlack, 50.5, {0.7, 100}, {54, 40, 0}, u"Bold", "where A0396 takes a branch no other glyph takes"},
+    {"m", InterBlack, 52.0, {0.7, 100}, {54, 40, 0}, u"Bold", "a step away, where A0396 does not"},
 };
 // clang-format on
 
