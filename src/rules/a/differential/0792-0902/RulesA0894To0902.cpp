@@ -216,8 +216,8 @@ void RuleA902(CDiffRun& run) {
     const auto bottom = Between(run.Extreme(77), run.Extreme(165));
     const CImageRect bottomBox = bottom.BoundingRect();
     run.PushNumber(bottom ? DistanceToBoxPoint(bottom, 0_fx, 1024_fx) / width : Unmeasured);
-    // Never false for the bottom, a missing one having ended the rule when its box was taken; nor for its bay's pixel,
-    // the bay being deeper than a pixel.
+    // Never false: a missing bottom has already ended the rule when its box was taken, and its bay, deeper than a
+    // pixel, has a deepest pixel.
     if (run.IsItalic() && width / run.PenWidth() < 5_px && bottom && Height(bottomBox) < 215_fx * height &&
         bottom.ConcavityDepth(-90, Bend::Left) > 1_px && bottom.ConcavityPixel(-90, Bend::Left)) {
         const CFixedNumber offset =
