@@ -27,9 +27,9 @@ void RuleB815(CDiffRun& run) {
         run.PushRatio(DeltaX(upperRight, middleRight), run.PenWidth());
     else
         run.PushUndefined();
-    // Never without an exit back from the upper right: the frame keeps paper all round the ink.
     if (!middleRight)
         run.PushUndefined();
+    // Never without an exit back from the upper right: the frame keeps paper all round the ink.
     else if (const auto strokeEnd = run.Exit(CPlace(upperRight), 180))
         run.PushRatio(Segment(strokeEnd, upperRight).LengthFixed() + 1_px, run.PenWidth());
     else
