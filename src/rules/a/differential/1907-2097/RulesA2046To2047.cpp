@@ -120,6 +120,7 @@ bool SettlesOnUpperGap(CDiffRun& run, const CConnectedContour& upperPiece) {
         if (length >= 2_px) {
             const CImageRect around = CImageRect::FromFixed(Pixels(gapBox.left - 1), Pixels(gapBox.top - 2),
                                                             Pixels(gapBox.right + 1), Pixels(gapBox.bottom + 3));
+            // Never false: a box made from two corner points is always defined.
             if (around.IsDefined()) {
                 hole = upperPiece.LargestChildContourInRect(around);
                 isSought = true;
