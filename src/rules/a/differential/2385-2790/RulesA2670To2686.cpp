@@ -75,6 +75,7 @@ void RuleA2679(CDiffRun& run) {
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
     const CPlace lowerMiddle = run.BottomHalf().Center();
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && DeltaY(entry, lowerMiddle) > 0_fx) {
         const auto piece = ContourOf(entry);
         if (run.IsItalic()) {
@@ -105,6 +106,7 @@ void RuleA2683(CDiffRun& run) {
     const CImageLine ray = run.RayFromBottom(512_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit) {
         run.PushFlag(entry.SameContour(exit));
         if (entry.SameContour(exit))

@@ -42,6 +42,8 @@ void RuleA3781(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto hole = run.ContourAt(35).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -87);
+    // Never false: a hole needs ink at least three columns wide, and then these columns take in the ink's rightmost
+    // one.
     if (hole && rightTop) {
         run.PushRatio(ContourHeight(hole), Max(FromBottom(run.ImageRect(), rightTop), 1024_fx));
         run.PushRatio(Pixels(run.ImageRect().bottom - hole.BoundingRect().top), FromBottom(run.ImageRect(), rightTop));
@@ -176,6 +178,8 @@ void RuleA3791(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const auto hole = run.ContourAt(35).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -87);
+    // Never false: a hole needs ink at least three columns wide, and then these columns take in the ink's rightmost
+    // one.
     if (hole && rightTop) {
         const CFixedNumber topHeight = FromBottom(run.ImageRect(), rightTop);
         run.PushRatio(ContourHeight(hole), Max(topHeight, 1024_fx));

@@ -27,6 +27,7 @@ void PushUpperCorners(CDiffRun& run, const CContourPixel& upperLeft, const CCont
             run.PushRatio(DeltaY(rightEnd, upperRight), ContourHeight(piece));
             const auto underside = Between(rightEnd, leftEnd);
             const auto upperSide = Between(leftEnd, rightEnd);
+            // Never false: the stretch back between the same two pixels is there whenever the one forth is.
             if (underside && upperSide)
                 run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), ContourHeight(piece));
             else

@@ -61,6 +61,7 @@ bool IsOnMiddleColumn(const CDiffRun& run, const CConnectedContour& hole, CFixed
     const CFixedNumber offset = Abs(DeltaX(hole.BoundingRect().Center(), run.Center()));
     if (!(offset < pen && offset <= 2 * ContourWidth(hole)))
         return false;
+    // Never false: a hole's height counts its rows of pixels, at least one, so its width is never asked.
     return ContourHeight(hole) >= 1_px || ContourWidth(hole) >= 1_px;
 }
 
