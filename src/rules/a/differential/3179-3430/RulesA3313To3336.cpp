@@ -262,6 +262,8 @@ void RuleA3326(CDiffRun& run) {
     run.PushFlag(top.HasContour());
     const CImagePoint inkCentre = run.InkCentre(run.Region(0_fx, 307_fx, 1024_fx, 768_fx));
     const CContourPixel bay = top ? top.ConcavityPixel(90, Bend::Left) : CContourPixel();
+    // Never false: without ink in the band its ink centre is the middle of the band's share of the frame, a point all
+    // the same.
     if (top && bay && inkCentre.IsDefined())
         run.PushRatio(DeltaX(bay, inkCentre), 1_px);
     else

@@ -89,6 +89,7 @@ void RuleA3785(CDiffRun& run) {
                   ContourWeight});
     const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(215_fx, 215_fx, 1024_fx, 1024_fx));
     const auto holeBottom = hole ? Between(hole.ExtremePixel(180), hole.ExtremePixel(0)) : CSingleContourPart();
+    // Never false: the ink round a hole spans three columns at least, so its leftmost and rightmost pixels differ.
     if (hole && holeBottom)
         run.PushRatio(holeBottom.HullDeviation(Bend::Left, NoThreshold), run.PenWidth());
     else

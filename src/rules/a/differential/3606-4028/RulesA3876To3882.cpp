@@ -71,6 +71,7 @@ void RuleA3878(CDiffRun& run) {
     }
     const auto lowerRightPiece = ContourOf(run.Extreme(35));
     const auto upperRightPiece = ContourOf(run.Extreme(-50));
+    // Never false: taking the piece of a pixel gives a piece or fails the check.
     if (upperRightPiece && lowerRightPiece && !lowerRightPiece.SameContour(upperRightPiece))
         run.PushRatio(DeltaX(lowerRightPiece.ExtremePixel(-15), upperRightPiece.ExtremePixel(0)), run.PenWidth());
     else
