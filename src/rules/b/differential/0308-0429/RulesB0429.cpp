@@ -194,6 +194,7 @@ bool MeasureMiddleColumn(CDiffRun& run, const CContourPixel& topHit, const CCont
     const auto bottomHit = run.HitFromBottom(512_fx);
     const auto bottomExit = run.ExitFromBottom(512_fx);
     if (!(upperRight.SameContour(leftmost) && topHit.SameContour(topExit) && piece.HoleCount(1_px) == 0 && bottomHit &&
+          // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
           bottomExit && bottomHit.SameContour(bottomExit) && DeltaY(bottomExit, topExit) > 0_fx)) {
         run.PushUndefined(count);
         return false;
