@@ -187,7 +187,10 @@ void RuleA2685(CDiffRun& run) {
         return run.FirstWins();
     if (!lowerLeft.SameContour(rightBottom) && ContourHeight(lowerLeftPiece) > height * 819_fx) {
         const auto middleStrokeEnd = run.ExitFromLeft(512_fx);
+        // Never false: the lower left piece spans over four fifths of the rows, so it has ink on the middle row, which
+        // the ray from the left meets and comes out of.
         const auto nextStroke = middleStrokeEnd ? run.Hit(CPlace(middleStrokeEnd), 0) : CContourPixel();
+        // Never false: the middle row has ink, as above.
         if (middleStrokeEnd && nextStroke)
             run.PushRatio(DeltaX(nextStroke, middleStrokeEnd), pen);
         else

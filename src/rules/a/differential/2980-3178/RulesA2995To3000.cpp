@@ -73,6 +73,7 @@ void RuleA2996(CDiffRun& run) {
     const CImageRect lowerLeft = run.Region(0_fx, 716_fx, 307_fx, 1024_fx);
     const auto lowerLeftBottom = run.Extreme(lowerLeft, 95);
     const auto lowerLeftTop = run.Extreme(lowerLeft, -150);
+    // Never false: the region holds ink, its bottom having been found there.
     if (lowerLeftBottom && lowerLeftTop)
         run.PushRatio(DeltaX(lowerLeftBottom, lowerLeftTop), run.PenWidth());
     else

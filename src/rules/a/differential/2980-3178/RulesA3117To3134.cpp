@@ -45,6 +45,7 @@ bool SettleByLowLeftStroke(CDiffRun& run, const CContourPixel& upperLeftEnd, con
 void PushHigherLeftStroke(CDiffRun& run) {
     const auto strokeIn = run.HitFromLeft(645_fx);
     const auto strokeOut = run.ExitFromLeft(645_fx);
+    // Never true once the ray has come out of ink: it sets out from the paper round the ink, so it met ink first.
     if (!strokeOut || !strokeIn || CPlace(strokeIn) == CPlace(strokeOut)) {
         run.PushUndefined(4);
         return;
