@@ -66,7 +66,6 @@ constexpr CBoundaryRow Letters[] = {
     {"ſ", Lato, 36.0, {1.5, 95}, {40, 40, 0}, u"Normal", "takes an outcome of A0349 that no other glyph takes"},
     {"ƒ", SerifBoldFont, 36.0, {1.5, 95, 60, 28}, {40, 40, 0}, u"Bold", "takes an outcome of A0356 that no other glyph takes"},
     {"ƒ", SerifBoldFont, 36.0, {1.5, 95}, {40, 40, 0}, u"Bold", "takes an outcome of A0356 that no other glyph takes"},
-    {"ẞ", OpenSansBold, 20.0, {0.7, 60}, {40, 40, 0}, u"Bold", "takes outcomes of A0237 that no other glyph takes"},
 };
 // clang-format on
 

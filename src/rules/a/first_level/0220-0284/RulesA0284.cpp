@@ -68,7 +68,7 @@ CDecision RuleA284(CFirstLevelRun& run) {
     const CFixedNumber letterHeight = run.LetterHeight();
     if (height < 788_fx * width)
         return DontKnow();
-    // Never true: the check above keeps the width under 1.3 heights.
+    // Never true: the check above keeps the width at most 1024/788 (1.2995) heights, under 1331/1024 (1.2998).
     if (width > 1331_fx * height)
         return DontKnow();
     if (Pixels(baseRow - (box.bottom - 1)) > 307_fx * height)

@@ -312,7 +312,7 @@ bool ReachesBeyond(const CFirstLevelRun& run, const CImageStick& diagonal, const
     }
     const CConnectedContour barContour = ContourOf(barInk.Extreme(test.contourEnd));
     const CConnectedContour diagonalContour = ContourOf(diagonalInk.Extreme(test.contourEnd));
-    // Never true: both inks passed measures above that fail on an empty image, so each has an extreme on a contour.
+    // Never true: each is the contour of a pixel, which ContourOf refuses unless defined.
     if (!barContour || !diagonalContour)
         return true;
     return barContour.DistanceToWholeContour(diagonalContour).LengthFixed() / width <= 430_fx;
