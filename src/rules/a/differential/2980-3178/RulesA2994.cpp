@@ -29,7 +29,7 @@ CFixedNumber MiddleColumn(const CConnectedContour& piece) {
 /// is the first reading. True when the pair is settled.
 bool SettlesByPieceUnderTopStroke(CDiffRun& run, const CContourPixel& hit, const CContourPixel& exit,
                                   CFixedNumber lowerPen) {
-    // Never without an exit once the ray from the top meets ink: both callers pass one ray's hit and exit, and the
+    // Never without an exit once the ray from the top meets ink: the one caller passes one ray's hit and exit, and the
     // frame keeps paper all round the ink.
     if (hit && exit && !hit.SameContour(exit)) {
         const auto below = ContourOf(exit);

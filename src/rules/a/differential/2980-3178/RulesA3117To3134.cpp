@@ -262,8 +262,9 @@ void RuleA3132(CDiffRun& run) {
     if (topIn && topOut && !topIn.SameContour(topOut)) {
         const CConnectedContour underTop = ContourOf(topOut);
         if (DeltaY(run.Center(), underTop.ExtremePixel(90)) >= 0_fx &&
+            // Never false in bold, on the next line but one: a piece's height counts its rows of pixels, at least one,
+            // so there its width is never asked.
             Abs(DeltaX(underTop.OuterRect().Center(), topOut)) <= Max(lowerPen, 2048_fx) &&
-            // Never false: a piece's height counts its rows of pixels, at least one, so its width is never asked.
             (run.IsBold() ? ContourHeight(underTop) >= 1024_fx || ContourWidth(underTop) >= 1024_fx
                           : ContourHeight(underTop) > 1024_fx || ContourWidth(underTop) > 1024_fx))
             return run.SecondWins();

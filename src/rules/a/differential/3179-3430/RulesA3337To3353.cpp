@@ -466,7 +466,6 @@ void RuleA3353(CDiffRun& run) {
             lowerSide.ConcavityCount(-90, 512_fx, Bend::Left) == 1) {
             const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);
             const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);
-            // Never false: each side has a single bay deeper than half a pixel, and such a bay has a deepest pixel.
             if (upperBay && lowerBay)
                 run.PushRatio(DeltaX(upperBay, lowerBay) - 665_fx, ContourWidth(topPiece));
             else
