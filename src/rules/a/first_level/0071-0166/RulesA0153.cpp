@@ -170,8 +170,6 @@ CDecision TraceShape(const CFirstLevelRun& run, CLetterShape& shape) {
     shape.leftSide = Between(leftBottom, leftTop);
     shape.rightSide = Between(rightTop, rightBottom);
 
-    // Never true for the outline above and the two sides: the first runs between the hook's ends the other way, and
-    // each side between pixels of the outline in the top and the bottom part of its box, which differ.
     if (!shape.hook || !shape.upperOutline || !shape.underside || !shape.footToStem || !shape.leftSide ||
         !shape.rightSide || work.CountContours(1_px) != 1)
         return DontKnow();  // no answer: the record keeps what it had

@@ -119,7 +119,6 @@ CImageArc FindUpperArc(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upperLeft = outline.ExtremePixel(-160);
     const CImageRect belowTop = outline.BoundingRect().SubRect(0_fx, 307_fx, 1024_fx, 1024_fx);
     const CContourPixel left = outline.ExtremePixelInRect(175, belowTop);
-    // Never true: both are extreme pixels of the outer contour of one piece, the second low in its own box.
     if (!upperLeft.SameContour(left))
         return {};
     if (DeltaY(left, upperLeft) < 3_px)
