@@ -73,7 +73,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
             return DontKnow();
         if (lower.ConcavityCount(0, 0_fx, Bend::Right) > 1)
             return DontKnow();
-        // Never without its pixel: a tip that deep was required just above, and a tip deeper than nothing has one.
+        // Never without its pixel: the right tip was required deeper than nothing just above, and such a tip has one.
         if (lowerTipRightPixel && FromBottom(box, lowerTipRightPixel) / Height(box) > 153_fx)
             return DontKnow();
     }
@@ -89,8 +89,8 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
         if (Abs(lowerTipLeft - lowerTipRight) / (width - 1_px) > 296_fx)
             return DontKnow();
         if (neck) {
-            const CFixedNumber higherTipSpread = Abs(higherTipLeft - higherTipRight) / width;
             // Never without the left tip's pixel: a higher stroke without a left tip has been turned away above.
+            const CFixedNumber higherTipSpread = Abs(higherTipLeft - higherTipRight) / width;
             if (higherTipLeftPixel && higherTipRightPixel && neckSlope < 77_fx &&
                 (higherTipSpread < 102_fx || higherTipRight > 460_fx * pen) &&
                 Abs(DeltaY(higherTipRightPixel, higherTipLeftPixel)) < 102_fx * Height(box) &&
