@@ -158,7 +158,8 @@ void RuleA893(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
     const auto bottom = run.Extreme(90);
-    // Never false once the left half holds ink: each half of the frame holds one of the ink's outermost columns.
+    // Never false for the right: each half of the frame holds one of the ink's outermost columns, which lie on its
+    // outer contours.
     Check(upperLeft && upperRight);
     const auto body = ContourOf(bottom);
     if (pieces == 3) {
