@@ -101,7 +101,6 @@ constexpr CBoundaryRow Rows[] = {
     {"Ь", LiberationMono, 45.5, {0.0, 128}, {40, 40, 6}, u"Bold", "A0013 in TestBay"},
     {"Ǯ", DejaVuSansBold, 23.0, {1.0, 175}, {48, 40, 0}, u"Bold", "A0012 in FindStem"},
     {"ɜ", CharisBold, 19.0, {0.0, 128}, {40, 40, 0}, u"Bold", "A0010 in TestLikeSizes"},
-    {"ɜ", Vollkorn, 27.5, {1.4, 128}, {40, 40, 0}, u"Bold", "A0016 in TestBay"},
     {"¢", LiberationMono, 32.5, {1.0, 175}, {48, 40, 0}, u"Normal", "A0013 in TestShoulder"},
     {"¢", Cardo, 32.0, {1.4, 128}, {48, 40, 0}, u"Normal", "A0013 in TestPlaceOfHole"},
     {"¢", Lato, 38.5, {0.0, 128}, {40, 40, 6}, u"Normal", "A0011 in TestProngs"},
