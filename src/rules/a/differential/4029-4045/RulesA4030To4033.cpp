@@ -399,8 +399,8 @@ void RuleA4032(CDiffRun& run) {
         return run.FirstWins();
     const CFixedNumber pen = run.PenWidth();
     if (scan.firstRight.SameContour(scan.secondLeft)) {
-        // Never true for the rays from the second and third strokes, which start in ink and leave it inside the paper
-        // round the frame, nor for the scan line, which left ink and so met it first.
+        // Never true for the rays from the second and third strokes or for the scan line: those rays start in ink and
+        // leave it inside the paper round the frame, and the scan line left ink, so it met ink first.
         if (!(scan.secondRight = run.Exit(scan.secondLeft, 0)) || !(scan.thirdLeft = run.Hit(scan.secondRight, 0)) ||
             !(scan.thirdRight = run.Exit(scan.thirdLeft, 0)) || !run.Hit(start, 0))
             return run.FirstWins();

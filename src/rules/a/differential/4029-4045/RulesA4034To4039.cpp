@@ -325,7 +325,6 @@ bool BridgeFromLeftStrokeReadsSecond(const CRuleRun& run) {
     // Never true: the topside has a pixel in the strip, as stripTop shows, so it has an extreme one there each way.
     if (!stripBottom)
         return true;
-    // Never true: both are pixels of the topside.
     if (!stripTop.SameContour(stripBottom))
         return true;
     const auto end = Between(stripBottom, stripTop);

@@ -170,7 +170,6 @@ bool OnePiece(const CTwoStrokes& strokes) {
     const CSingleContourPart crown = CPlace(crownRight) == CPlace(crownLeft)
                                          ? Between(crownLeft.Prev(1), crownLeft.Next(1))
                                          : Between(crownRight, crownLeft);
-    // Never true: the crown's ends are two pixels of the bowl's long contour, or the pixels either side of one.
     if (!crown)
         return true;
     const CContourPixel crownTop = run.Exit(CPlace(crownLeft), -90);

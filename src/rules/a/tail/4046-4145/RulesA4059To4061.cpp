@@ -75,7 +75,7 @@ bool RuleA4061(CCalligraphAnalyzerContext& context) {
     const CContourPixel leftStrokeExit = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
     const CContourPixel rightStrokeExit = run.Exit(rect.RightSide().PointAt(665_fx), 180);
     // Never false for the exit from the right: the ray from the left left ink on this row, so the one from the right
-    // meets ink too.
+    // meets that ink and leaves it inside the paper round the frame.
     if (!leftmost.SameContour(upperLowRight) && leftStrokeExit && rightStrokeExit) {
         const CConnectedContour leftPiece = ContourOf(leftmost);
         const CConnectedContour upperPiece = ContourOf(upperLowRight);
