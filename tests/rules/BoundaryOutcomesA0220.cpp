@@ -8,13 +8,6 @@
 namespace Draveth::Testing {
 namespace {
 
-constexpr const char* DejaVuSans = "dejavu/DejaVuSans.ttf";
-constexpr const char* NotoSerif = "noto/NotoSerif-Regular.ttf";
-constexpr const char* OpenSansBold = "open-sans/OpenSans-Bold.ttf";
-constexpr const char* CarlitoItalic = "crosextra/Carlito-Italic.ttf";
-constexpr const char* Gentium = "gentiumplus/GentiumPlus-Regular.ttf";
-constexpr const char* Lato = "lato/Lato-Regular.ttf";
-
 // clang-format off
 constexpr CBoundaryRow Letters[] = {
     {"$", SansFont, 30.0, {0.0, 128}, {49, 40, -2}, u"Normal", "takes an outcome of A0220 that no other glyph takes"},

@@ -10,13 +10,6 @@ namespace Draveth::Testing {
 
 namespace {
 
-constexpr const char* OpenSans = "open-sans/OpenSans-Regular.ttf";
-constexpr const char* OpenSansLight = "open-sans/OpenSans-Light.ttf";
-constexpr const char* CourierPrime = "../opentype/courier-prime/Courier Prime.otf";
-constexpr const char* CarlitoItalic = "crosextra/Carlito-Italic.ttf";
-constexpr const char* Gentium = "gentiumplus/GentiumPlus-Regular.ttf";
-constexpr const char* ParaType = "paratype/PTF55F.ttf";
-
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
     {"V", SansFont, 33.0, {0.0, 128}, {40, 40, 8}, u"Normal", "leaning: B0956 down an untaken way"},
@@ -30,7 +23,7 @@ constexpr CBoundaryRow Rows[] = {
     {"B", SansFont, 40.0, {0.0, 128}, {40, 28, 0}, u"Normal", "squat: A2687 and B1139 down untaken ways"},
     {"ß", CarlitoItalic, 12.0, {0.0, 128}, {40, 40, 16}, u"Italic", "small, leaning: A2961 and B1232 down untaken ways"},
     {"ß", SansFont, 20.0, {1.2, 60}, {40, 40, 0}, u"Normal", "blurred and cut heavy: B0073 down an untaken way"},
-    {"Ą", ParaType, 20.0, {0.0, 128}, {40, 40, 16}, u"Normal", "leaning: A3474 and B1488 down untaken ways"},
+    {"Ą", PTF55F, 20.0, {0.0, 128}, {40, 40, 16}, u"Normal", "leaning: A3474 and B1488 down untaken ways"},
     {"b", CourierPrime, 20.0, {0.0, 128}, {40, 40, 16}, u"Typewriter", "leaning: B0429 down an untaken way"},
     {"C", SerifBoldFont, 40.0, {0.0, 128}, {40, 40, 16}, u"Bold", "leaning: B0429 down an untaken way"},
     {"á", OpenSansLight, 12.0, {0.0, 128}, {26, 40, 0}, u"Normal", "small, narrowed: A3831 and B1649 down untaken ways"},
