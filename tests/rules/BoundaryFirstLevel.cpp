@@ -11,14 +11,6 @@
 namespace Draveth::Testing {
 namespace {
 
-constexpr const char* DejaVuSans = "dejavu/DejaVuSans.ttf";
-constexpr const char* NotoSerif = "noto/NotoSerif-Regular.ttf";
-constexpr const char* OpenSansBold = "open-sans/OpenSans-Bold.ttf";
-constexpr const char* CarlitoItalic = "crosextra/Carlito-Italic.ttf";
-constexpr const char* Gentium = "gentiumplus/GentiumPlus-Regular.ttf";
-constexpr const char* CourierPrime = "../opentype/courier-prime/Courier Prime.otf";
-constexpr const char* Lato = "lato/Lato-Regular.ttf";
-
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
     {"!", SerifFont, 28.0, {1.0, 160}, {40, 40, 0}, u"Normal", "where A0427 decides at another check"},

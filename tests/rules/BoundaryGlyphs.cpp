@@ -21,13 +21,7 @@ std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows) {
     std::vector<CRuleSample> samples;
     for (const CBoundaryRow& row : rows) {
         CRuleSample sample = RenderDegraded(row.text, {.font = row.font, .size = row.size}, row.degradation);
-        const CReshaping& shape = row.reshaping;
-        if (shape.across != 40)
-            sample = Stretched(sample, shape.across, 40, true);
-        if (shape.along != 40)
-            sample = Stretched(sample, shape.along, 40, false);
-        if (shape.lean != 0)
-            sample = Leaning(sample, shape.lean, 40);
+        sample = Reshaped(std::move(sample), row.reshaping.across, row.reshaping.along, row.reshaping.lean);
         char size[16];
         std::snprintf(size, sizeof size, "%.1f", row.size);
         sample.name += std::string(", size ") + size + ", " + row.why;

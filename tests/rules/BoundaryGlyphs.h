@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BoundaryFonts.h"
 #include "RuleSamples.h"
 
 // Glyphs that lie on either side of the lines the rules draw: each found by walking a rendering parameter (size in

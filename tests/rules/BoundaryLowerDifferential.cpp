@@ -4,8 +4,6 @@ namespace Draveth::Testing {
 
 namespace {
 
-constexpr const char* DejaVuSans = "dejavu/DejaVuSans.ttf";
-
 /// A glyph next to a line that a differential rule draws: rendered at a size in half pixels, or blurred and cut at
 /// a grey that makes it heavier or lighter, and its neighbour on the other side of the line is in the table too.
 struct CBoundaryGlyph {

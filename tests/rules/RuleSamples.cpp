@@ -249,4 +249,14 @@ CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, con
     return sample;
 }
 
+CRuleSample Reshaped(CRuleSample sample, int across, int along, int lean) {
+    if (across != 40)
+        sample = Stretched(sample, across, 40, true);
+    if (along != 40)
+        sample = Stretched(sample, along, 40, false);
+    if (lean != 0)
+        sample = Leaning(sample, lean, 40);
+    return sample;
+}
+
 }  // namespace Draveth::Testing

@@ -120,4 +120,7 @@ struct CShapeList {
     }
 };
 
+/// Stretched across, then along, by fortieths, and leaning right by fortieths: 40, 40 and 0 leave it as it is.
+CRuleSample Reshaped(CRuleSample sample, int across, int along, int lean);
+
 }  // namespace Draveth::Testing

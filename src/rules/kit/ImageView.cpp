@@ -157,6 +157,8 @@ CImageLine CImageView::RayFromBottom(CFixedNumber fraction) const {
 CConnectedContour CImageView::HoleBehind(CImageLine ray) const {
     const CContourPixel hit = Hit(ray);
     const CContourPixel exit = Exit(ray);
+    // Never false where there is a hit: a ray that met ink leaves it inside the paper that the frame keeps round the
+    // ink.
     return hit && exit ? DetachedContour(exit, hit) : CConnectedContour();
 }
 

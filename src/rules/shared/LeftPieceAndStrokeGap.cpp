@@ -27,6 +27,7 @@ void PushLeftStrokeGap(CDiffRun& run, CFixedNumber unit, CFixedNumber across) {
     const auto exit = run.ExitFromLeft(512_fx);
     const auto hit = run.HitFromLeft(512_fx);
     const auto top = run.Extreme(-100);
+    // Never true for the hit: the ray starts on the paper left of the ink, so where it left ink it had entered it.
     if (!exit || !hit || DeltaX(run.Center(), exit) <= 0_fx) {
         run.PushUndefined(4);
         return;

@@ -57,6 +57,7 @@ void PushLeftStrokeWidthsAndBaysBetween(CDiffRun& run, CFixedNumber upper, CFixe
     const auto lowerEntry = run.Hit(lowerRay);
     const auto upperExit = run.Exit(upperRay);
     const auto lowerExit = run.Exit(lowerRay);
+    // Never false for the exits where the rays met ink: the frame keeps paper round the ink, so they leave it again.
     if (upperEntry && lowerEntry && upperExit && lowerExit)
         run.PushRatio(DeltaX(upperExit, upperEntry) + 1_px, DeltaX(lowerExit, lowerEntry) + 1_px);
     else

@@ -11,6 +11,7 @@ bool PushCornerRaysOrSettle(CDiffRun& run, const CContourPixel& across, CFixedNu
         return false;
     }
     const auto inside = run.Exit(corner, 135);
+    // Never true: the corner is a pixel of ink, and the frame keeps paper round the ink, so the ray leaves it.
     if (!inside) {
         run.PushUndefined(3);
         return false;

@@ -15,6 +15,7 @@ bool PushPlainPieceDentsOrSettle(CDiffRun& run, std::optional<CFixedNumber> minA
     const auto lowerRight = run.Extreme(run.BottomHalf(), 45);
     const auto rightSide = Between(topLeft, lowerRight);
     const auto leftSide = Between(lowerRight, topLeft);
+    // Never false for leftSide: the stretch back between the same two pixels is defined just when rightSide is.
     const bool hasSides = rightSide && leftSide;
     const auto dents = [&] { return leftSide.HullDeviation(Bend::Right) + rightSide.HullDeviation(Bend::Right); };
     if (hasSides && run.IsTaller(piece, 716_fx) && piece.HullDeviation() < 512_fx * run.Height())

@@ -133,6 +133,7 @@ void PushRightTopsAndTheirPiece(CDiffRun& run, const CContourPixel& top, const C
         const auto left = piece.ExtremePixel(175);
         const auto upperSide = Between(left, right);
         const auto lowerSide = Between(right, left);
+        // Never false for lowerSide: the stretch back between the same two pixels is defined just when upperSide is.
         if (upperSide && lowerSide)
             run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90),
                           ContourHeight(piece) + 1_px);

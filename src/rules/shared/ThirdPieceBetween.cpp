@@ -25,6 +25,7 @@ void PushThirdPieceBetween(CDiffRun& run, const CContourPixel& upperLeft, const 
     for (int i = 0; i < 4; ++i) {
         const auto out = run.Exit(centre, directions[i]);
         const auto in = run.Hit(centre, directions[i]);
+        // Never true for the exit: the centre is ink, and the frame keeps paper round the ink.
         if (!out || !in)
             allFound = false;
         else

@@ -64,6 +64,7 @@ void PushRightEndOfPiece(CDiffRun& run, const CContourPixel& upperRight) {
     run.PushRatio(DeltaY(right, upperRight), ContourHeight(piece));
     const auto lowerSide = Between(right, left);
     const auto upperSide = Between(left, right);
+    // Never false for upperSide: the stretch back between the same two pixels is defined just when lowerSide is.
     if (lowerSide && upperSide)
         run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), ContourHeight(piece));
     else

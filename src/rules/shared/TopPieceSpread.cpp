@@ -19,6 +19,7 @@ bool PushTopPieceSpreadOrSettle(CDiffRun& run) {
         const auto underside = Between(right, left);
         const auto topside = Between(left, right);
         const CFixedNumber pieceWidth = ContourWidth(topPiece) + 1_px;
+        // Never false for topside: the stretch back between the same two pixels is defined just when underside is.
         if (underside && topside)
             run.PushRatio(topside.ConcavityDepth(90, Bend::Left), pieceWidth);
         else

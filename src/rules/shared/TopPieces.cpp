@@ -15,12 +15,14 @@ void PushTopStrip(CDiffRun& run) {
     const CImageRect topStrip = run.Rows(0_fx, 153_fx);
     const auto stripRight = run.Extreme(topStrip, 0);
     const auto stripLeft = run.Extreme(topStrip, 180);
+    // Never false for stripLeft: it is found in the strip in which stripRight was.
     if (stripRight && stripLeft)
         run.PushRatio(DeltaX(stripRight, stripLeft), run.Width());
     else
         run.PushUndefined();
     run.PushFlag(run.Extreme(-110).SameContour(run.Extreme(-70)));
     const auto topPiece = run.ContourAt(-110);
+    // Never false: a contour spans at least one row, and stripLeft is found in the strip in which stripRight was.
     if (run.IsLower(topPiece, 358_fx) && ContourHeight(topPiece) >= 1_px && stripRight && stripLeft &&
         stripRight.SameContour(stripLeft)) {
         run.PushRatio(ContourWidth(topPiece), ContourHeight(topPiece));
@@ -69,6 +71,7 @@ void PushTopPieceCornersAndSides(CDiffRun& run, const CContourPixel& upperLeft, 
         run.PushRatio(DeltaX(highLeft, lowLeft), pieceWidth);
         const auto upper = Between(lowRight, lowLeft);
         const auto lower = Between(lowLeft, lowRight);
+        // Never false for lower: the stretch back between the same two pixels is defined just when upper is.
         if (upper && lower)
             run.PushRatio(upper.ConcavityDepth(-90, Bend::Left) - lower.ConcavityDepth(90, Bend::Left),
                           ContourHeight(topPiece));

@@ -16,6 +16,7 @@ bool PushUpperPieceDipOrSettle(CDiffRun& run, bool withDipPlace) {
         const auto pieceRight = upperPiece.ExtremePixel(5);
         const auto upperSide = Between(pieceLeft, pieceRight);
         const auto underside = Between(pieceRight, pieceLeft);
+        // Never false for underside: the stretch back between the same two pixels is defined just when upperSide is.
         if (upperSide && underside)
             run.PushRatio(upperSide.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), run.PenWidth());
         else

@@ -143,6 +143,7 @@ void SettleByUpperPieceBays(CDiffRun& run, bool emptiesWithoutUpperPiece) {
     const auto right = upperPiece.ExtremePixel(-10);
     const auto upperSide = Between(left, right);
     const auto lowerSide = Between(right, left);
+    // Never true for lowerSide: the stretch back between the same two pixels is defined just when upperSide is.
     if (!upperSide || !lowerSide)
         return;
     if (upperSide.ConcavityDepth(0, Bend::Right) > Pixels(boldness) ||
@@ -164,6 +165,7 @@ bool SettlesByTopPieceBays(CDiffRun& run, const CConnectedContour& topPiece) {
     const auto right = topPiece.ExtremePixel(0);
     const auto upperSide = Between(left, right);
     const auto lowerSide = Between(right, left);
+    // Never true for lowerSide: the stretch back between the same two pixels is defined just when upperSide is.
     if (!upperSide || !lowerSide)
         return false;
     const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);

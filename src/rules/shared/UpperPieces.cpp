@@ -92,6 +92,7 @@ void PushUpperPieceLeanAndBay(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     if (top.SameContour(bottom)) {
         run.PushUndefined(2);
+        // Never true for the height: the vertices of a contour span at least one row.
     } else if (const CConnectedContour piece = ContourOf(top); ContourHeight(piece) <= 0_px) {
         run.PushUndefined(2);
     } else {
@@ -209,6 +210,7 @@ CUpperPieceSides PushUpperPieceOffsetsEndsFirst(CDiffRun& run) {
 }
 
 bool AreHollowedFromBelow(const CUpperPieceSides& sides, CFixedNumber depth) {
+    // Never false for lower: the sides are made together, each the stretch back between the other's two pixels.
     return sides.upper && sides.lower && sides.upper.MaxConcavityDepth(-90) >= depth &&
            sides.lower.MaxConcavityDepth(-90) >= depth && sides.upper.MaxConcavityDepth(90) < 1_px;
 }
@@ -288,6 +290,7 @@ bool PushTopNotchAndPieceBays(CDiffRun& run) {
         const auto rightEnd = piece.ExtremePixel(45);
         const auto lower = Between(rightEnd, leftEnd);
         const auto upper = Between(leftEnd, rightEnd);
+        // Never false for upper: the stretch back between the same two pixels is defined just when lower is.
         if (lower && upper)
             run.PushRatio(lower.ConcavityDepth(90, Bend::Left) + lower.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(piece) + 1_px);

@@ -99,6 +99,7 @@ void PushUpperRightPiece(CDiffRun& run) {
     const CImageLine fromRight = run.RayFromRight(614_fx);
     const auto entry = run.Hit(fromRight);
     const auto exit = run.Exit(fromRight);
+    // Never true for the exit: where the ray met ink it also leaves it, inside the paper round the frame.
     if (!entry || !exit || DeltaX(exit, run.Center()) <= 0_fx)
         return run.PushUndefined(3);
     const auto below = run.Hit(Segment(entry, exit).PointAt(512_fx), -90);

@@ -13,6 +13,8 @@ CFixedNumber MarkLift(const CDiffRun& run, const CConnectedContour& mark) {
 void PushSideBayLevels(CDiffRun& run, const CContourPixel& top, const CContourPixel& bottom) {
     const auto rightSide = Between(top, bottom);
     const auto leftSide = Between(bottom, top);
+    // Never true for the left side alone: both sides run between the same two pixels, so each is empty only when the
+    // other is.
     if (!rightSide || !leftSide)
         return run.PushUndefined(3);
 
@@ -192,6 +194,7 @@ void RuleA462(CDiffRun& run) {
     const CFixedNumber footWidth = DeltaX(run.Extreme(run.BottomHalf(), 45), run.Extreme(run.BottomHalf(), 135));
     run.PushRatio(DeltaX(headRight, headLeft) + 1_px, footWidth + 1_px);
 
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (stemLeft && stemRight) {
         const CFixedNumber leftOverhang = DeltaX(stemLeft, headLeft);
         const CFixedNumber rightOverhang = DeltaX(headRight, stemRight);

@@ -239,6 +239,8 @@ void RuleA614(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto leftSide = Between(bottom, top);
     const auto rightSide = Between(top, bottom);
+    // Never false for the right side alone: both sides run between the same two pixels, so each is empty only when the
+    // other is.
     if (leftSide && rightSide) {
         run.PushRatio(leftSide.HullDeviation(Bend::Right, 1_px) + rightSide.HullDeviation(Bend::Right, 1_px),
                       run.Width());

@@ -93,6 +93,8 @@ void RuleA625(CDiffRun& run) {
     const auto lowerLeft = run.Extreme(run.Rows(512_fx, 1024_fx), 150);
     const auto leftSide = Between(lowerLeft, upperLeft);
     const auto rightSide = Between(upperLeft, lowerLeft);
+    // Never false for the right side alone: both sides run between the same two pixels, so each is empty only when the
+    // other is.
     if (run.Width() + 1_px < run.Height() && run.CountContours(1_px) == 1 && leftSide && rightSide) {
         run.PushNumber(DentRatio(rightSide, run.Width()));
         run.PushNumber(DentRatio(leftSide, run.Width()));

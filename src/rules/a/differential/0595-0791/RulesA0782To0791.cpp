@@ -46,6 +46,7 @@ bool PushLowerRightStroke(CDiffRun& run) {
 bool PushFoot(CDiffRun& run) {
     const auto stemLeft = run.HitFromLeft(819_fx);
     const auto stemRight = run.ExitFromLeft(819_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!stemLeft || !stemRight) {
         run.PushUndefined(4);
         return false;

@@ -62,6 +62,8 @@ bool IsTipOnlyOnTheLeft(const CDiffRun& run) {
     const auto exit = run.Exit(ray);
     const auto front = Between(entry, exit);
     const auto back = Between(exit, entry);
+    // Never false for the back alone: front and back run between the same two pixels, so each is empty only when the
+    // other is.
     return front && back && front.ConcavityDepth(180, Bend::Right) >= 2_px &&
            front.ConcavityDepth(0, Bend::Right) == 0_fx && front.ConcavityDepth(0, Bend::Left) == 0_fx &&
            back.ConcavityDepth(180, Bend::Right) == 0_fx && back.ConcavityDepth(0, Bend::Right) == 0_fx;

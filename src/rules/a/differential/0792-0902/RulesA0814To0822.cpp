@@ -39,6 +39,8 @@ CFixedNumber BaysOfBothSides(const CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto rightSide = Between(top, bottom);
     const auto leftSide = Between(bottom, top);
+    // Never true for the left side alone: both sides run between the same two pixels, so each is empty only when the
+    // other is.
     if (!rightSide || !leftSide)
         return Unmeasured;
     return (rightSide.MaxConcavityDepth(180) + leftSide.MaxConcavityDepth(0)) / run.Width();

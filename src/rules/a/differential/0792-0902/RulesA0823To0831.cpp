@@ -30,6 +30,7 @@ void RuleA825(CDiffRun& run) {
     const auto bottom = run.Outline(30, 150);
     // Taken before the stretch is tested, so a missing stretch ends the rule.
     const auto notch = bottom.ConcavityPixel(-90, Bend::Left);
+    // Never without the notch's pixel here: a bay deeper than a share of the pen has a deepest pixel.
     if (bottom && bottom.ConcavityDepth(-90, Bend::Left) > 358_fx * run.PenWidth() && notch)
         run.PushRatio(run.FromInkLeft(notch), run.Width());
     else

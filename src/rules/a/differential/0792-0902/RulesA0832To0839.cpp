@@ -91,6 +91,7 @@ void RuleA837(CDiffRun& run) {
     const auto piece = run.ContourAt(30);
     const auto upperHole = piece.LargestChildContourInRect(run.Rows(0_fx, 512_fx));
     const auto lowerHole = piece.LargestChildContourInRect(run.Rows(44032_fx, 1024_fx));
+    // Never true for the lower hole: its region begins far below the character, so it holds no hole.
     run.PushFlag((upperHole && ContourHeight(upperHole) > 1_px) || (lowerHole && ContourHeight(lowerHole) > 1_px));
     run.PushPair(Weights);
 }
@@ -201,6 +202,7 @@ void RuleA839(CDiffRun& run) {
 
     const auto topHit = run.HitFromTop(512_fx);
     const auto topExit = run.ExitFromTop(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     const bool areBothFound = topHit && topExit;
     if (areBothFound && !topHit.SameContour(topExit)) {
         if (PushPieceUnderTop(run, leftHalfSide, stroke, topExit))

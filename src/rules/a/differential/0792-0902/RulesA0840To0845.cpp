@@ -16,6 +16,7 @@ void RuleA840(CDiffRun& run) {
     }
     const auto entry = run.HitFromBottom(512_fx);
     const auto exit = run.ExitFromBottom(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit)
         run.PushFlag(entry.SameContour(exit));
     else
@@ -110,6 +111,8 @@ void RuleA845(CDiffRun& run) {
     if (leftSide && lowerRight && leftSide.ConcavityDepth(180, Bend::Right) > 276_fx * width) {
         const auto rightTip = lowerRight.ConcavityPixel(0, Bend::Right);
         const auto leftTip = leftSide.ConcavityPixel(180, Bend::Right);
+        // Never without the left tip here: the left side's bay is deeper than a share of the width, so it has a deepest
+        // pixel.
         if (rightTip && leftTip)
             run.PushRatio(Abs(DeltaY(rightTip, leftTip)), height);
         else

@@ -38,6 +38,7 @@ void PushPieceOverBottom(CDiffRun& run) {
     const auto entry = run.HitFromBottom(512_fx);
     const auto exit = run.ExitFromBottom(512_fx);
     const CImagePoint lowerMiddle = run.BottomHalf().Center();
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!entry || !exit || DeltaY(entry, lowerMiddle) <= 0_fx) {
         if (run.IsItalic())
             run.PushUndefined();
@@ -154,6 +155,7 @@ void RuleA853(CDiffRun& run) {
         run.PushUndefined();
     const auto leftSide = run.Outline(130, -150);
     if (leftSide && leftSide.ConcavityDepth(0, Bend::Left) > 563_fx * run.Width() &&
+        // Never false: the bay is deeper than a share of the width, so it has a deepest pixel.
         leftSide.ConcavityPixel(0, Bend::Left) && leftSide.ConcavityCount(0, 2_px, Bend::Left) == 1)
         run.PushRatio(run.FromInkTop(leftSide.ConcavityPixel(0, Bend::Left)), run.Height());
     else

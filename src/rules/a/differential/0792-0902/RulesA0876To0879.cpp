@@ -67,6 +67,7 @@ void RuleA876(CDiffRun& run) {
     const CImagePoint lowMiddle = run.PointAt(512_fx, 768_fx);
     const auto entry = run.Hit(lowMiddle, 90);
     const auto exit = run.Exit(lowMiddle, 90);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit)) {
         const auto upper = ContourOf(entry);
         const CImageSegment link = upper.DistanceToWholeContour(ContourOf(exit));
@@ -129,6 +130,7 @@ void RuleA878(CDiffRun& run) {
     run.PushHolesIfTall(piece, 716_fx, 3_px);
     const auto entry = run.HitFromBottom(512_fx);
     const auto exit = run.ExitFromBottom(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit) && piece.HoleCount(2_px) == 1)
         run.PushRatio(DeltaY(ContourOf(exit).OuterRect().Center(), run.Center()), height);
     else

@@ -16,6 +16,7 @@ CImageSegment LinkToLowerHole(const CDiffRun& run) {
         Between(run.Extreme(run.Rows(0_fx, 512_fx), 100), run.Extreme(run.Columns(0_fx, 665_fx), -30));
     // The hole's box is taken before the hole is tested, so a piece without one ends the rule.
     const CImageRect holeBox = hole.BoundingRect();
+    // Never true for the hole: a piece without one has already ended the rule when the hole's box was taken.
     if (!run.IsTaller(piece, 890_fx) || pen <= 3174_fx || !hole || ContourWidth(hole) <= 2_px ||
         run.FromInkBottom(holeBox.BottomLeft()) >= 307_fx * run.Height() || !upperLeft || !leftSide)
         return {};
@@ -39,6 +40,7 @@ void RuleA887(CDiffRun& run) {
     const CImagePoint lowMiddle = run.PointAt(512_fx, 768_fx);
     const auto entry = run.Hit(lowMiddle, 90);
     const auto exit = run.Exit(lowMiddle, 90);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit)) {
         const auto upper = ContourOf(entry);
         const auto lower = ContourOf(exit);
@@ -88,6 +90,7 @@ void RuleA889(CDiffRun& run) {
     const CFixedNumber topHeight = BoxHeight(top);
     const CFixedNumber bottomHeight = BoxHeight(bottom);
     const CFixedNumber lowLimit = 563_fx * run.Height();
+    // Never false for the bottom: a missing one has already ended the rule when its box was taken.
     if (top && topHeight < lowLimit && bottom && bottomHeight < lowLimit)
         run.PushNumber(top.HullDeviation(Bend::Right) / unit + bottom.HullDeviation(Bend::Right) / unit);
     else
@@ -97,6 +100,7 @@ void RuleA889(CDiffRun& run) {
         Between(run.Extreme(run.Rows(0_fx, 563_fx), 170), run.Extreme(run.Columns(0_fx, 194_fx), -100));
     // Its length is taken before the stretch is tested, so a missing stretch ends the rule.
     const CFixedNumber length = Pixels(upperLeft.Length());
+    // Never true for the stretch: a missing one has already ended the rule when its length was taken.
     if (!run.IsBold() || !upperLeft)
         return run.PushUndefined();
     if (length > 1_px && (upperLeft.ChordDeviationNeg() + upperLeft.ChordDeviationPos()) / length < 174_fx)
@@ -154,6 +158,8 @@ void RuleA893(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto upperRight = run.Extreme(run.RightHalf(), -60);
     const auto bottom = run.Extreme(90);
+    // Never false for the right: each half of the frame holds one of the ink's outermost columns, which lie on its
+    // outer contours.
     Check(upperLeft && upperRight);
     const auto body = ContourOf(bottom);
     if (pieces == 3) {

@@ -74,6 +74,7 @@ void PushRightBay(CDiffRun& run, const CSingleContourPart& leftSide) {
     const auto rightSide = run.Outline(-35, 35);
     // Its box is taken before the stretch is tested, so a missing stretch ends the rule.
     const CImageRect rightSideBox = rightSide.BoundingRect();
+    // Never true for the right side: a missing one has already ended the rule when its box was taken.
     if (!leftSide || !rightSide || Width(rightSideBox) >= 512_fx * run.Width() || !hole || ContourHeight(hole) <= 1_px)
         return run.PushUndefined(2);
     run.PushRatio(rightSide.ConcavityDepth(180, Bend::Left) - leftSide.ConcavityDepth(0, Bend::Left), run.Width());
@@ -149,6 +150,7 @@ namespace {
 void PushStrokeOverBottom(CDiffRun& run, const CContourPixel& lowerRight) {
     const auto entry = run.HitFromBottom(512_fx);
     const auto exit = run.ExitFromBottom(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!entry || !exit)
         return run.PushUndefined(2);
     CSingleContourPart stroke;
@@ -158,6 +160,7 @@ void PushStrokeOverBottom(CDiffRun& run, const CContourPixel& lowerRight) {
         const CImagePoint middle = ContourOf(exit).BoundingRect().Center();
         const auto upperEntry = run.Hit(middle, -90);
         const auto upperExit = run.Exit(middle, -90);
+        // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
         if (!upperEntry || !upperExit || upperEntry.SameContour(upperExit))
             return run.PushUndefined(2);
         stroke = Between(upperExit, lowerRight);
@@ -213,6 +216,8 @@ void RuleA902(CDiffRun& run) {
     const auto bottom = Between(run.Extreme(77), run.Extreme(165));
     const CImageRect bottomBox = bottom.BoundingRect();
     run.PushNumber(bottom ? DistanceToBoxPoint(bottom, 0_fx, 1024_fx) / width : Unmeasured);
+    // Never false: a missing bottom has already ended the rule when its box was taken, and its bay, deeper than a
+    // pixel, has a deepest pixel.
     if (run.IsItalic() && width / run.PenWidth() < 5_px && bottom && Height(bottomBox) < 215_fx * height &&
         bottom.ConcavityDepth(-90, Bend::Left) > 1_px && bottom.ConcavityPixel(-90, Bend::Left)) {
         const CFixedNumber offset =

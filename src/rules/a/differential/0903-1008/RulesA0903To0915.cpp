@@ -9,6 +9,7 @@ void RuleA903(CDiffRun& run) {
     const CImageLine upTheMiddle = run.RayFromBottom(512_fx);
     const auto entry = run.Hit(upTheMiddle);
     const auto exit = run.Exit(upTheMiddle);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit)) {
         const auto lowerPiece = ContourOf(exit);
         run.PushRatio(DeltaY(lowerPiece.OuterRect().Center(), run.Center()), pen);
@@ -32,6 +33,7 @@ void RuleA904(CDiffRun& run) {
     const auto entry = run.Hit(upTheMiddle);
     const auto exit = run.Exit(upTheMiddle);
     const auto upperLeft = run.Extreme(-100);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit)) {
         const auto lowerLeft = run.Extreme(run.Region(0_fx, 563_fx, 307_fx, 1024_fx), 150);
         const auto leftSide = Between(lowerLeft, upperLeft);
@@ -48,6 +50,7 @@ void RuleA904(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit)
         run.PushFlag(entry.SameContour(exit));
     else
@@ -64,6 +67,8 @@ void RuleA905(CDiffRun& run) {
     const CImageLine upTheMiddle = run.RayFromBottom(512_fx);
     const auto bottomEntry = run.Hit(upTheMiddle);
     const auto bottomExit = run.Exit(upTheMiddle);
+    // Never false past the first: a ray that meets ink leaves it, the frame keeping paper round the ink, and the rays
+    // down and up the middle run in one column, so both meet ink or neither.
     const bool allFound = topEntry && topExit && bottomEntry && bottomExit;
 
     if (allFound && !topEntry.SameContour(topExit) && bottomEntry.SameContour(bottomExit)) {
@@ -85,6 +90,8 @@ void RuleA906(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     const auto rightSide = Between(top, bottom);
     const auto leftSide = Between(bottom, top);
+    // Never false for the left side alone: both sides run between the same two pixels, so each is empty only when the
+    // other is.
     if (rightSide && leftSide)
         run.PushRatio(rightSide.MaxConcavityDepth(180) + leftSide.MaxConcavityDepth(0), run.Width());
     else
@@ -253,6 +260,7 @@ void RuleA912(CDiffRun& run) {
     const CImageLine across = run.RayFromLeft(256_fx);
     const auto entry = run.Hit(across);
     const auto exit = run.Exit(across);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit) {
         if (run.RayCrossings(across) == 2 && bottomPiece.HoleCountAll() < 2)
             return run.FirstWins();

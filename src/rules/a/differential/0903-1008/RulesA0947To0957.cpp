@@ -20,6 +20,8 @@ namespace {
 CRatio RightSideReach(const CDiffRun& run, const CFixedNumber pen) {
     const auto piece = run.ContourAt(-50);
     const auto rightSide = Between(piece.ExtremePixel(-70), piece.ExtremePixel(110));
+    // Never true for the right side: the piece is taller than most of the character, so its extremes in opposite
+    // directions are two pixels of its contour.
     if (ContourHeight(piece) <= 788_fx * run.Height() || !rightSide ||
         rightSide.HullDeviation(Bend::Right) >= 153_fx * run.Width())
         return CRatio::Missing();
@@ -202,6 +204,8 @@ void RuleA954(CDiffRun& run) {
         run.PushUndefined();
     const auto leftHit = run.HitFromLeft(614_fx);
     const auto rightHit = run.HitFromRight(614_fx);
+    // Never false for the right: the rays from the left and from the right run along one row, so both meet ink or
+    // neither.
     if (leftHit && rightHit) {
         const CPlace left = leftHit;
         const CPlace right = rightHit;

@@ -141,11 +141,13 @@ bool MeasureGapBelow(CDiffRun& run, const CSides& sides, const CConnectedContour
 bool MeasureFromBelow(CDiffRun& run, const CSides& sides, const CContourPixel& entry, const CContourPixel& exit,
                       const CContourPixel& exitFromAbove, CFixedNumber pen) {
     const CPlace lowOnTheLeft = run.ImageRect().LeftSide().PointAt(768_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!entry || !exit || entry.SameContour(exit) || DeltaY(entry, lowOnTheLeft) <= 0_fx) {
         run.PushUndefined(3);
         return false;
     }
     const auto lowerPiece = ContourOf(exit);
+    // Never false: the rays up and down the middle run in one column, so the one down meets ink and leaves it too.
     if (exitFromAbove && !exitFromAbove.SameContour(exit)) {
         const CFixedNumber height = ContourHeight(lowerPiece);
         run.PushRatio(lowerPiece.HullDeviation(), height);
@@ -189,6 +191,7 @@ bool MeasureGapAbove(CDiffRun& run, const CSides& sides, const CConnectedContour
 bool MeasureFromAbove(CDiffRun& run, const CSides& sides, const CContourPixel& entry, const CContourPixel& exit,
                       CFixedNumber pen) {
     const CPlace highOnTheLeft = run.ImageRect().LeftSide().PointAt(256_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!entry || !exit || entry.SameContour(exit) || DeltaY(highOnTheLeft, entry) <= 0_fx) {
         run.PushUndefined(2);
         return false;
@@ -274,6 +277,7 @@ void MeasureWaist(CDiffRun& run, const CSides& sides, const CConnectedContour& u
     const auto leftBay = left.ConcavityPixel(0, Bend::Left);
     const auto rightBay = right.ConcavityPixel(180, Bend::Left);
     const CPlace middle = run.Center();
+    // Never false: both bays are deeper than half a pen, so each has a deepest pixel.
     if (leftBay && rightBay && DeltaX(middle, leftBay) >= 0_fx && DeltaX(rightBay, middle) >= 0_fx)
         run.PushRatio(DeltaY(leftBay, rightBay), run.Width());
     else

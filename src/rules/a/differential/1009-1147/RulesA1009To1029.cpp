@@ -30,6 +30,7 @@ void PushUnderlinedSpans(CDiffRun& run) {
 
 /// The width of a piece for its height; undefined for a piece that is flat.
 void PushProportions(CDiffRun& run, const CConnectedContour& piece) {
+    // Never false: a contour encloses at least one pixel, so it is at least a row tall.
     if (ContourHeight(piece) > 0_px)
         run.PushRatio(ContourWidth(piece), ContourHeight(piece));
     else
@@ -183,6 +184,8 @@ void RuleA1015(CDiffRun& run) {
     if (top.SameContour(bottom)) {
         const auto upperLeft = run.Extreme(run.TopHalf(), -135);
         const auto middleLeft = run.HitFromLeft(512_fx);
+        // Never false: the top and the bottom lie on one piece, which so crosses the middle row, and the ray along it
+        // meets ink.
         if (middleLeft) {
             const CPlace upperLeftPlace = upperLeft;
             const CPlace middleLeftPlace = middleLeft;

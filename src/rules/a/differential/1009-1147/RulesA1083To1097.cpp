@@ -227,12 +227,14 @@ void PushBoldMiddleHole(CDiffRun& run, const CImagePoint middle, const CFixedNum
     const auto hole = ContourOf(hit);
     const CImageRect holeBox = hole.BoundingRect();
     const CImagePoint holeMiddle = holeBox.Center();
+    // Never false for the hole: the ray's hit is there, so its contour is.
     if (hole && !hole.IsOuterContour() && ContourWidth(hole) < run.Width() * 215_fx && hole.ContourHeight() > 1) {
         run.PushRatio(Distance(holeMiddle, middle), Height(holeBox));
         run.PushRatio(DeltaY(middle, holeMiddle), pen);
     } else {
         run.PushUndefined(2);
     }
+    // Never true: the ray's hit is there, so its contour is.
     if (!hole)
         return run.PushUndefined(2);
     const auto belowHole = run.Exit(holeMiddle, 90);

@@ -296,6 +296,8 @@ void RuleA1114(CDiffRun& run) {
         const CPlace rightPlace = fromRight;
         return DeltaX(rightPlace, middle) > 0_px;
     };
+    // Never false for the right: the rays from the left and from the right run along one row, so both meet ink or
+    // neither.
     if (fromLeft && fromRight && isInward()) {
         if (const auto between = Between(fromLeft, fromRight))
             run.PushRatio(between.HullDeviation(Bend::Right, 1126_fx * 1_px), run.Width());

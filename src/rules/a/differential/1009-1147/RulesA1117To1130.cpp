@@ -247,6 +247,7 @@ bool HasStackedHoles(CDiffRun& run, const CContourPixel& top, const CConnectedCo
     const int holes = upper.HoleCount(2_px);
     const auto entry = run.HitFromTop(512_fx);
     const auto exit = run.ExitFromTop(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!(entry && exit && holes == 2))
         return false;
     const CPlace exitPlace = exit;

@@ -89,6 +89,7 @@ bool SettleByLowerRightSide(CDiffRun& run, const CContourPixel& upperRight, cons
         return false;
     }
     const auto lowerPart = Between(bay, lowerRight);
+    // Never true: a bay's deepest pixel lies between the ends of its stretch, so the part from it to the end is there.
     if (!lowerPart) {
         run.PushUndefined(2);
         return false;
@@ -133,6 +134,7 @@ void RuleA1143(CDiffRun& run) {
     if (belowCorner) {
         if (!run.IsItalic() && !run.IsPrinter() && belowCorner.ConcavityDepth(180, Bend::Left) < shallow &&
             belowCorner.HullDeviation(Bend::Right) > run.PenWidth() * 512_fx &&
+            // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
             belowCorner.HullDeviation(Bend::Right) < run.PenWidth() * 1536_fx && lowEntry && lowExit &&
             lowEntry.SameContour(lowExit))
             return run.SecondWins();
@@ -142,6 +144,7 @@ void RuleA1143(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (lowEntry && lowExit && !lowEntry.SameContour(lowExit)) {
         const auto outer = ContourOf(lowEntry);
         const auto inner = ContourOf(lowExit);
@@ -174,6 +177,7 @@ void RuleA1143(CDiffRun& run) {
         run.PushUndefined(2);
     }
 
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (lowEntry && lowExit && lowEntry.SameContour(lowExit)) {
         if (const auto bottom = Between(corner, run.Extreme(run.LeftHalf(), 120)))
             run.PushRatio(Pixels(bottom.MaxConcavityOpening(-90)), run.Width());

@@ -178,6 +178,7 @@ void PushGapUnderTop(CDiffRun& run, const CSingleContourPart& rightSide) {
     const CImageLine down = run.RayFromTop(512_fx);
     const auto out = run.Exit(down);
     const auto in = run.Hit(down);
+    // Never without the hit once the ray has left ink: it starts on the paper of the frame's top row.
     if (out && in && !out.SameContour(in))
         run.PushRatio(rightSide.DistanceToContourOf(ContourOf(out)).LengthFixed(), run.PenWidth());
     else

@@ -112,6 +112,7 @@ bool HasBowlOverStem(const CDiffRun& run, const CBoldShape& shape) {
         !(DeltaY(shape.middle, hole.ExtremePixel(90)) > 0_fx) || !(shape.body.HoleCount(1_px) <= 1) ||
         !(Abs(DeltaX(BoxCentre(hole), shape.middle)) < shape.pen) ||
         !(Abs(DeltaX(BoxCentre(hole), shape.middle)) <= 2 * ContourWidth(hole)) ||
+        // Never true: a contour encloses at least one pixel, so the hole is at least a row tall.
         !(ContourHeight(hole) >= 1_px || ContourWidth(hole) >= 1_px))
         return false;
     const CImagePoint holeCentre = BoxCentre(hole);
@@ -278,6 +279,7 @@ bool HasClearBowl(const CDiffRun& run, const CPlainShape& shape) {
         !(hole.DistanceFromContourOf(shape.rightSide).LengthFixed() > 0_fx) ||
         !(Abs(DeltaX(BoxCentre(hole), shape.middle)) < shape.pen) ||
         !(Abs(DeltaX(BoxCentre(hole), shape.middle)) <= 2 * ContourWidth(hole)) ||
+        // Never true: a contour encloses at least one pixel, so the hole is at least a row tall.
         !(ContourHeight(hole) >= 1_px || ContourWidth(hole) >= 1_px))
         return false;
     const CImagePoint holeCentre = BoxCentre(hole);
@@ -442,6 +444,7 @@ bool MeasureUpperHook(CDiffRun& run, CFixedNumber pen) {
         return false;
     }
     const auto tip = hook.ConcavityPixel(0, Bend::Right);
+    // Never true: the hook's bay is deeper than a pixel, so it has a deepest pixel.
     if (!tip) {
         run.PushUndefined();
         return false;

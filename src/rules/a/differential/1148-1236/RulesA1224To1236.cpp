@@ -66,6 +66,7 @@ void RuleA1227(CDiffRun& run) {
     const CImageRect lowerRight = run.Region(665_fx, 440_fx, 1024_fx, 1024_fx);
     const auto right = run.Extreme(lowerRight, 15);
     const auto bottom = run.Extreme(lowerRight, 90);
+    // Never false for the bottom: both are extremes of one region, so both are found or neither.
     run.PushNumber(right && bottom ? DeltaY(bottom, right) / run.Height() : Unmeasured);
 }
 

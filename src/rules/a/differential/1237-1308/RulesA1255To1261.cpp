@@ -44,6 +44,8 @@ void RuleA1257(CDiffRun& run) {
         const auto highOut = run.Exit(down);
         const auto lowIn = run.Hit(up);
         const auto lowOut = run.Exit(up);
+        // Never true past the first: a ray that meets ink leaves it, the frame keeping paper round the ink, and the
+        // rays down and up run in one column, so both meet ink or neither.
         if (!highIn || !highOut || !lowIn || !lowOut || DeltaY(lowOut, highOut) <= 512_fx * run.Height()) {
             run.PushUndefined();
         } else {
@@ -151,10 +153,12 @@ bool PushCornerAndColumnStrokes(CDiffRun& run, void (*belowHole)(CDiffRun&, cons
     const CImageLine down = run.RayFromTop(563_fx);
     const auto topIn = run.Hit(down);
     const auto topOut = run.Exit(down);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (topIn && topOut && !topIn.SameContour(topOut))
         belowHole(run, topIn, topOut);
     else
         run.PushUndefined(holeFeatures);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (topIn && topOut && topIn.SameContour(topOut)) {
         if (PushStrokesOfOnePiece(run, topIn, topOut))
             return true;

@@ -31,6 +31,7 @@ void RuleA1262(CDiffRun& run) {
     const CImageRect topRows = run.Rows(0_fx, 215_fx);
     const auto left = run.Extreme(topRows, -170);
     const auto highLeft = run.Extreme(topRows, -110);
+    // Never false for the second: both are extremes of one region, so both are found or neither.
     if (left && highLeft) {
         run.PushRatio(run.FromInkTop(left), run.Height());
         run.PushRatio(run.FromInkLeft(highLeft), run.Width());
@@ -40,6 +41,7 @@ void RuleA1262(CDiffRun& run) {
     const CImageRect topRightRows = run.Region(512_fx, 0_fx, 1024_fx, 215_fx);
     const auto rightTop = run.Extreme(topRightRows, -77);
     const auto right = run.Extreme(topRightRows, -5);
+    // Never false for the second: both are extremes of one region, so both are found or neither.
     if (rightTop && right)
         run.PushFlag(DeltaX(right, rightTop) < 112_fx * run.Width());
     else

@@ -10,6 +10,7 @@ bool PushLeftBaysOrSettleByCentre(CDiffRun& run) {
     const CImageLine up = run.RayFromBottom(512_fx);
     const auto lowIn = run.Hit(up);
     const auto lowOut = run.Exit(up);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (lowIn && lowOut && !lowIn.SameContour(lowOut) && leftSide)
         run.PushRatio(leftSide.DistanceToContourOf(ContourOf(lowOut)).LengthFixed(), run.PenWidth());
     else
@@ -17,6 +18,8 @@ bool PushLeftBaysOrSettleByCentre(CDiffRun& run) {
     const CImageLine down = run.RayFromTop(512_fx);
     const auto highIn = run.Hit(down);
     const auto highOut = run.Exit(down);
+    // Never false past the first: a ray that meets ink leaves it, the frame keeping paper round the ink, and the rays
+    // up and down the middle run in one column, so both meet ink or neither.
     if (lowIn && lowOut && highIn && highOut && !highIn.SameContour(highOut) && !lowIn.SameContour(lowOut) &&
         lowOut.SameContour(highOut) && DeltaY(run.Center(), highOut) > 512_fx * run.PenWidth() &&
         DeltaY(lowOut, run.Center()) > 512_fx * run.PenWidth()) {

@@ -11,10 +11,12 @@ bool PushTopNotch(CDiffRun& run, const CSingleContourPart& top) {
     const auto notchBottom = top.ExtremePixel(110);
     PushRightOfMiddle(run, notchBottom);
     const auto above = run.Exit(notchBottom.Prev(3), -90);
+    // Never without the exit: the ray starts on the ink of the notch, and the frame keeps paper all round the ink.
     if (above)
         run.PushRatio(DeltaY(notchBottom, above), run.Height());
     else
         run.PushUndefined();
+    // Never without the exit: the ray starts on the ink of the notch, and the frame keeps paper all round the ink.
     if (above && DeltaY(notchBottom, above) / run.Height() > 440_fx) {
         run.FirstWins();
         return true;

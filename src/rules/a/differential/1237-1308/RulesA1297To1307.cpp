@@ -26,6 +26,7 @@ void RuleA1299(CDiffRun& run) {
     const CImageLine middle = run.RayFromLeft(512_fx);
     const auto strokeIn = run.Hit(middle);
     const auto strokeOut = run.Exit(middle);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (strokeIn && strokeOut)
         run.PushRatio(DeltaX(strokeOut, strokeIn), run.Width());
     else

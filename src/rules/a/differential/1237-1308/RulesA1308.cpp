@@ -61,6 +61,7 @@ bool RunsWithin(const CContourPixel& before, const CContourPixel& after, int fro
 void PushTopStroke(CDiffRun& run, const CFacingShape& shape) {
     const auto& entry = shape.topHit;
     const auto exit = run.ExitFromTop(512_fx);
+    // Never true for the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (!entry || shape.upperHole || !(DeltaY(entry, shape.upperLeft) > 204_fx * run.Height()) || !exit)
         return run.PushUndefined(4);
     const auto entryBefore = entry.Prev(5);

@@ -104,6 +104,7 @@ void RuleA1310(CDiffRun& run) {
 void RuleA1313(CDiffRun& run) {
     const auto lowHit = run.HitFromLeft(768_fx);
     const auto lowExit = run.ExitFromLeft(768_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (lowHit && lowExit && !lowHit.SameContour(lowExit)) {
         const CImageRect stroke = ContourOf(lowExit).OuterRect();
         run.PushRatio(DeltaX(run.Center(), stroke.Center()), run.PenWidth());

@@ -246,6 +246,8 @@ void RuleA1333(CDiffRun& run) {
         const auto rayExit = run.ExitFromLeft(409_fx);
         const auto upperSide = Between(rayHit, rayExit);
         const auto lowerSide = Between(rayExit, rayHit);
+        // Never false for the lower side alone: both sides run between the same two pixels, so each is empty only when
+        // the other is.
         if (upperSide && lowerSide && run.CountContours(1_px) == 1 &&
             upperSide.ConcavityDepth(180, Bend::Right) + upperSide.ConcavityDepth(0, Bend::Right) == 0_fx &&
             lowerSide.ConcavityDepth(0, Bend::Right) > lowerSide.ConcavityDepth(180, Bend::Right))

@@ -26,6 +26,7 @@ void RuleA1345(CDiffRun& run) {
     const CImageLine ray = run.RayFromLeft(512_fx);
     const auto rayHit = run.Hit(ray);
     const auto rayExit = run.Exit(ray);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (rayHit && rayExit && rayHit.Point() != rayExit.Point()) {
         const CImageSegment stroke = Segment(rayHit, rayExit);
         const CPlace strokeMiddle = stroke.PointAt(512_fx);

@@ -75,6 +75,7 @@ void RuleA1380(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto lowerRight = run.Extreme(10);
     const auto upperRight = run.Extreme(-10);
+    // Never false for the second: both are extremes of the whole ink, so both are found or neither.
     if (lowerRight && upperRight && Segment(upperRight, lowerRight).LengthFixed() > 307_fx * run.Height()) {
         const CPlace middle = run.Center();
         const CPlace chordMiddle = Segment(upperRight, lowerRight).InterpolatePoint(512_fx);
@@ -266,6 +267,7 @@ void RuleA1396(CDiffRun& run) {
         const CFixedNumber depth = top.ConcavityDepth(90, Bend::Left);
         if (depth > 174_fx * run.Height() && depth < 716_fx * run.Height() && leftTop && bay) {
             const auto shoulder = Between(leftTop, bay);
+            // Never false: a bay's deepest pixel lies between the ends of its stretch, so the part up to it is there.
             if (shoulder)
                 run.PushRatio(DeltaX(bay, shoulder.ExtremePixel(-70)), run.Width());
             else

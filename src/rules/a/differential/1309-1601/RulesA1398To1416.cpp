@@ -28,6 +28,7 @@ void RuleA1398(CDiffRun& run) {
     const CImagePoint leftSide = rect.LeftSide().PointAt(256_fx);
     const auto leftHit = run.Hit(leftSide, 0);
     const auto leftExit = run.Exit(leftSide, 0);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (leftHit && leftExit && CPlace(leftExit).X() < run.Center().X() && leftHit.SameContour(leftExit)) {
         const auto leftStroke = Between(leftHit, leftExit);
         if (leftStroke && CPlace(leftStroke.ExtremePixel(90)).Y() == CPlace(leftHit).Y())
@@ -49,6 +50,7 @@ void RuleA1398(CDiffRun& run) {
     const CImagePoint rightSide = rect.RightSide().PointAt(256_fx);
     const auto rightHit = run.Hit(rightSide, 180);
     const auto rightExit = run.Exit(rightSide, 180);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (rightHit && rightExit && CPlace(rightExit).X() > run.Center().X()) {
         const auto rightStroke = Between(rightExit, rightHit);
         if (rightStroke && CPlace(rightStroke.ExtremePixel(90)).Y() == CPlace(rightHit).Y()) {

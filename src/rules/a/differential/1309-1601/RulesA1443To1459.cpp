@@ -341,6 +341,7 @@ void RuleA1457(CDiffRun& run) {
             if (run.IsNormal() && notch.ConcavityDepth(90, Bend::Right) / run.PenWidth() > 512_fx)
                 return run.FirstWins();
             const auto bottom = notch.ConcavityPixel(90, Bend::Right);
+            // Never false: the notch is deeper than a pixel, so it has a deepest pixel.
             if (bottom) {
                 const int middle = run.Center().X();
                 run.PushRatio(Pixels(CPlace(bottom).X() - middle), run.Width());
@@ -363,6 +364,7 @@ void RuleA1457(CDiffRun& run) {
         const auto lowerLeft = run.Extreme(lowerPart, -110);
         const auto lowerRight = run.Extreme(lowerPart, -70);
         const CFixedNumber span = DeltaX(lowerRight, lowerLeft);
+        // Never without the dip: the top's bay is deeper than a share of the height, so it has a deepest pixel.
         if (dip && span > 512_fx * run.Width())
             run.PushRatio(DeltaX(dip, lowerLeft), span);
         else

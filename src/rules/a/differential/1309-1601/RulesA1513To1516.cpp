@@ -51,6 +51,7 @@ void RuleA1513(CDiffRun& run) {
         run.PushUndefined();
     }
 
+    // Never false for the right: both rays run along one row, so each leaves ink when the other does.
     if (leftExit && rightExit && DeltaX(run.Center(), leftExit) > 0_fx && DeltaX(rightExit, run.Center()) > 0_fx) {
         const auto inner = Between(leftExit, rightExit);
         const int quarterRow = (run.ImageRect().top + run.TopHalf().bottom) / 2;

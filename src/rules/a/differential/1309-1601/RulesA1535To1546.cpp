@@ -192,6 +192,7 @@ void RuleA1542(CDiffRun& run) {
     const auto loop = Between(contour.ExtremePixel(-70), contour.ExtremePixel(50));
     if (loop && loop.ConcavityDepth(180, Bend::Left) > run.PenWidth() * 512_fx && run.CountContours(2048_fx) == 1) {
         const auto bay = loop.ConcavityPixel(180, Bend::Left);
+        // Never false: the loop's bay is deeper than half a pen, so it has a deepest pixel.
         if (bay)
             run.PushRatio(DeltaY(run.Center(), bay), run.Height());
         else

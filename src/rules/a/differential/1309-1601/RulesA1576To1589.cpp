@@ -85,9 +85,11 @@ void RuleA1583(CDiffRun& run) {
 void RuleA1584(CDiffRun& run) {
     const auto leftHit = run.HitFromLeft(512_fx);
     const auto leftExit = run.ExitFromLeft(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (leftHit && leftExit && !leftHit.SameContour(leftExit)) {
         const CFixedNumber leftPen = run.PenWidthInRect(run.LeftHalf());
         const auto inner = Between(leftExit, leftExit.Prev(1));
+        // Never false: the ray comes out into a hole, whose contour runs round more than one pixel.
         if (inner) {
             if (inner.ConcavityDepth(-120, Bend::Right) >= leftPen)
                 return run.FirstWins();

@@ -43,6 +43,7 @@ void RuleA1592(CDiffRun& run) {
     run.PushNumber(stretch ? stretch.HullDeviation(Bend::Right, 921_fx * 1024_fx) / innerHeight : Unmeasured);
     const auto topHit = run.HitFromTop(512_fx);
     const auto topExit = run.ExitFromTop(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (topHit && topExit && !topHit.SameContour(topExit)) {
         const auto inner = ContourOf(topExit);
         run.PushRatio(ContourHeight(inner), innerHeight);

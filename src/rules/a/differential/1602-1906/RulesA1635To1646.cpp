@@ -108,6 +108,8 @@ void RuleA1640(CDiffRun& run) {
     const auto upperRight = Between(upperRightHigh, upperRightLow);
     if (upperRight && upperRight.ConcavityDepth(180, Bend::Left) > 337_fx * run.Width()) {
         const auto belowBay = Between(upperRight.ConcavityPixel(180, Bend::Left), upperRightLow);
+        // Never false: a bay's deepest pixel lies between the ends of its stretch, so the part from it to the end is
+        // there.
         if (belowBay)
             run.PushRatio(Pixels(CPlace(belowBay.ExtremePixel(-15)).Y() - (rect.top + 1)), run.Height());
         else

@@ -176,6 +176,8 @@ void RuleA1656(CDiffRun& run) {
     if (ContourHeight(piece) > 716_fx * run.Height() && piece.HoleCount(3072_fx) == 0) {
         const auto fromLeft = run.HitFromLeft(512_fx);
         const auto fromRight = run.HitFromRight(512_fx);
+        // Never false: the piece is taller than seven tenths of the character, so it crosses the middle row, and both
+        // rays along it meet ink.
         if (fromLeft && fromRight)
             run.PushRatio(DeltaX(fromRight, fromLeft), run.Width());
         else

@@ -254,6 +254,7 @@ void RuleA1679(CDiffRun& run) {
 
     const auto intoBottom = run.HitFromBottom(512_fx);
     const auto outOfBottom = run.ExitFromBottom(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (intoBottom && outOfBottom && !intoBottom.SameContour(outOfBottom) &&
         CPlace(outOfBottom).Y() - CPlace(run.Center()).Y() > 0) {
         const CConnectedContour lowerPiece = ContourOf(outOfBottom);
@@ -266,6 +267,7 @@ void RuleA1679(CDiffRun& run) {
 
     const auto intoTop = run.HitFromTop(512_fx);
     const auto outOfTop = run.ExitFromTop(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (intoTop && outOfTop && !intoTop.SameContour(outOfTop) &&
         Pixels(CPlace(run.Center()).Y() - CPlace(outOfTop).Y()) > pen) {
         const CConnectedContour upperPiece = ContourOf(outOfTop);

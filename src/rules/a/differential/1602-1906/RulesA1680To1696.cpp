@@ -155,6 +155,7 @@ void RuleA1687(CDiffRun& run) {
     }
     const auto into = run.HitFromBottom(512_fx);
     const auto outOf = run.ExitFromBottom(512_fx);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (into && outOf)
         run.PushFlag(into.SameContour(outOf));
     else

@@ -40,6 +40,7 @@ void RuleA1732(CDiffRun& run) {
         const auto behindMiddle = run.Exit(CPlace(middleRight), 180);
         run.PushRatio(DeltaX(aboveBottom, middleRight), run.Width() - 1_px);
         run.PushRatio(DeltaX(middleRight, belowTop), run.Width() - 1_px);
+        // Never false: each ray starts on ink, and the frame keeps paper all round the ink.
         if (behindMiddle && behindTop)
             run.PushRatio(DeltaX(behindMiddle, behindTop), run.Width() - 1_px);
         else
@@ -52,6 +53,7 @@ void RuleA1732(CDiffRun& run) {
     bool isHookMeasured = false;
     if (highRight) {
         const auto next = highRight.Next(1);
+        // Never without the next pixel: the hit is there, so is the pixel after it on its contour.
         if (middleRight && next && middleRight.SameContour(next) && CPlace(next).X() - CPlace(run.Center()).X() > 0) {
             if (DeltaX(middleRight, next) >= 768_fx * pen)
                 return run.SecondWins();

@@ -145,6 +145,7 @@ void RuleA1786(CDiffRun& run) {
     const CImageRect rect = run.ImageRect();
     const auto topHit = run.Hit(rect.TopSide().PointAt(512_fx), 90);
     const auto bottomHit = run.Hit(rect.BottomSide().PointAt(512_fx), -90);
+    // Never false for the one up: the rays down and up the middle run in one column, so both meet ink or neither.
     if (topHit && bottomHit)
         run.PushRatio(DeltaY(bottomHit, topHit), run.Height());
     else

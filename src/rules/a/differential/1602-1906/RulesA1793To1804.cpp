@@ -50,6 +50,7 @@ void RuleA1795(CDiffRun& run) {
     const CImagePoint leftMiddle = run.ImageRect().LeftSide().PointAt(512_fx);
     const auto strokeStart = run.Hit(leftMiddle, 0);
     const auto strokeEnd = run.Exit(leftMiddle, 0);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (strokeStart && strokeEnd)
         run.PushRatio(DeltaX(strokeEnd, strokeStart), run.PenWidth());
     else

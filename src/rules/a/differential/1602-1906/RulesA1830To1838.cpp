@@ -202,6 +202,7 @@ void RuleA1838(CDiffRun& run) {
     }
     run.PushRatio(DeltaY(upperLeft, upperRight), run.PenWidth());
 
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (lowHit && lowExit && highHit) {
         if (CPlace(lowerRight).X() == CPlace(lowHit).X() && CPlace(upperRight).X() == CPlace(highHit).X() &&
             DeltaX(lowExit, lowerLeft) >= run.PenWidth() && DeltaX(lowExit, upperLeft) >= run.PenWidth() &&
@@ -239,6 +240,7 @@ void RuleA1838(CDiffRun& run) {
     const auto rightSide = Between(run.Extreme(belowTop, -77), run.Extreme(upperPart, 77));
     // Measured before the sides are tested: without the right side the check fails here.
     const CFixedNumber rightOffset = rightSide.FittedLine().DistanceToPoint(CPlace(run.Extreme(30)));
+    // Never false for the right side: without it the check has already failed where its line was fitted.
     if (leftSide && rightSide && leftSide.HullDeviation(Bend::Right, NoThreshold) < run.PenWidth() * 358_fx) {
         if (rightOffset >= -1_px && run.FromInkTop(run.Extreme(topPart, -155)) < run.Width() * 215_fx) {
             const CImageRect bottomBand = rect.SubRect(0_fx, 665_fx, 1024_fx, 1024_fx);

@@ -171,6 +171,7 @@ void RuleA1847(CDiffRun& run) {
     const auto upperLeft = run.Extreme(rect.SubRect(0_fx, 0_fx, 358_fx, 512_fx), -150);
     if (upperLeft) {
         const auto mark = ContourOf(upperLeft);
+        // Never false: the mark is the contour of a pixel that was found.
         run.PushFlag(mark && ContourHeight(mark) > run.Height() * 102_fx &&
                      ContourHeight(mark) < run.Height() * 358_fx);
     } else {

@@ -33,6 +33,8 @@ void RuleA1856(CDiffRun& run) {
     const auto rightSide = Between(lowRight, upperRightCorner);
     const auto rest = Between(upperRightCorner, lowRight);
     bool flatBay = false;
+    // Never false for the rest alone: both parts run between the same two pixels, so each is empty only when the other
+    // is.
     if (rightSide && rest && ContourHeight(piece) > run.Height() * 215_fx &&
         ContourHeight(piece) < run.Height() * 665_fx && ContourWidth(piece) > run.Width() * 215_fx &&
         ContourWidth(piece) < run.Width() * 768_fx && (pieces == 2 || pieces == 3)) {
@@ -161,6 +163,8 @@ void RuleA1861(CDiffRun& run) {
     const auto upperRight = run.Extreme(leftHalf, -30);
     const auto inner = Between(lowerRight, upperRight);
     const auto outer = Between(upperRight, lowerRight);
+    // Never false for the outer part alone: both parts run between the same two pixels, so each is empty only when the
+    // other is.
     if (inner && outer && run.Height() > run.LetterHeight() * 890_fx)
         run.PushRatio(outer.HullDeviation(Bend::Right, 768_fx), run.Width());
     else

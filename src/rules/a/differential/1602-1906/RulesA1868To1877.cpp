@@ -79,6 +79,8 @@ void RuleA1874(CDiffRun& run) {
         if (run.FromInkLeft(topLeft) / run.Width() > 174_fx && DeltaX(upperRight, upperTop) > run.Width() * 153_fx &&
             leftSide.ConcavityDepth(0, Bend::Left) > run.Width() * 102_fx) {
             const auto bay = leftSide.ConcavityPixel(0, Bend::Left);
+            // Never without the bay's pixel: the left side's bay is deeper than a share of the width, so it has a
+            // deepest pixel.
             if (bay && Abs(DeltaY(bay, rect.PointAtFraction(0_fx, 440_fx))) < run.Height() * 102_fx)
                 return run.FirstWins();
         }

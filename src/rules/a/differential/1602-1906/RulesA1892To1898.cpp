@@ -39,6 +39,7 @@ void RuleA1894(CDiffRun& run) {
     const CImagePoint leftStart = rect.LeftSide().PointAt(409_fx);
     const auto strokeStart = run.Hit(leftStart, 0);
     const auto strokeEnd = run.Exit(leftStart, 0);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (strokeStart && strokeEnd && !strokeStart.SameContour(strokeEnd) &&
         ContourHeight(ContourOf(strokeStart)) > run.Height() * 512_fx &&
         ContourHeight(ContourOf(strokeEnd)) > run.Height() * 512_fx) {
@@ -55,6 +56,7 @@ void RuleA1894(CDiffRun& run) {
     const CImagePoint topStart = rect.TopSide().PointAt(512_fx);
     const auto downStart = run.Hit(topStart, 90);
     const auto downEnd = run.Exit(topStart, 90);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (downStart && downEnd && CPlace(downEnd).Y() < CPlace(run.Center()).Y())
         run.PushRatio(Segment(downStart, downEnd).LengthFixed(), run.PenWidth());
     else

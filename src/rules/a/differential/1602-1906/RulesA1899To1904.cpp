@@ -68,6 +68,8 @@ void RuleA1900(CDiffRun& run) {
         const auto leftHit = run.Hit(rect.LeftSide().PointAt(512_fx), 0);
         const CImagePoint center = run.Center();
         const auto upperLeft = Between(leftHit, topHit);
+        // Never false for the hit from the left: the top and the bottom lie on one piece, which so crosses the middle
+        // row, and the ray along it meets ink.
         if (topHit && CPlace(topHit).Y() < CPlace(center).Y() && leftHit && CPlace(leftHit).X() < CPlace(center).X() &&
             upperLeft && upperLeft.MaxConcavityDepth(45) < run.Height() * 256_fx)
             run.PushRatio(upperLeft.HullDeviation(Bend::Right, NoThreshold), run.PenWidth());

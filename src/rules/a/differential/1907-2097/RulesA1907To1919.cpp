@@ -64,6 +64,7 @@ void RuleA1912(CDiffRun& run) {
         const CImagePoint bottomMiddle = run.ImageRect().BottomSide().PointAt(512_fx);
         const auto strokeTop = run.Exit(bottomMiddle, -90);
         const auto nextStroke = run.Hit(bottomMiddle, -90);
+        // Never without the hit once the ray has left ink: it starts on the paper of the frame's bottom row.
         if (!strokeTop || !nextStroke || strokeTop.SameContour(nextStroke)) {
             run.PushUndefined(2);
         } else {

@@ -134,6 +134,7 @@ void RuleA1930(CDiffRun& run) {
     }
     const auto leftBottom = run.Extreme(run.Columns(0_fx, 215_fx), 90);
     const auto rightBottom = run.Extreme(run.Columns(512_fx, 1024_fx), 90);
+    // Never true for the right once the left is found: the right half of the columns holds the ink's last column.
     if (!leftBottom || !rightBottom)
         run.PushUndefined();
     else

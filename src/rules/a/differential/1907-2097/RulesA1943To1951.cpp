@@ -35,6 +35,8 @@ void RuleA1943(CDiffRun& run) {
                 run.PushUndefined();
         }
         run.PushRatio(reach, pen);
+        // Never false: the ray starts on ink, the reach above having been measured from it, and the frame keeps paper
+        // all round the ink.
         if (const auto strokeEnd = run.Exit(CPlace(upperRight), 180))
             run.PushRatio(Segment(strokeEnd, upperRight).LengthFixed() + 1_px, pen);
         else

@@ -14,6 +14,7 @@ void RuleA1988(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.Rows(665_fx, 1024_fx), 30);
     const auto rightSide = Between(run.Extreme(-30), lowerRight);
     if (rightSide && rightSide.ConcavityDepth(0, Bend::Right) > 1_px) {
+        // Never false: the bay is deeper than a pixel, so it has a deepest pixel.
         if (const auto lowTip = rightSide.ConcavityPixel(0, Bend::Right)) {
             run.PushRatio(run.FromInkTop(lowTip), run.Height());
             if (const auto aboveTip = Between(run.Extreme(-37), lowTip))
@@ -148,6 +149,8 @@ void RuleA1993(CDiffRun& run) {
             run.PushUndefined();
         const auto aboveTip = Between(start, tip);
         const auto belowTip = Between(tip, lowerRight);
+        // Never false for the part below once the part above is there: the tip is then a bay's deepest pixel, which
+        // lies between the ends of the side.
         if (aboveTip && belowTip) {
             const auto upperBay = aboveTip.ConcavityPixel(170, Bend::Left);
             const auto lowerBay = belowTip.ConcavityPixel(150, Bend::Left);

@@ -94,6 +94,7 @@ void RuleA2036(CDiffRun& run) {
         const auto notch = bottom.ConcavityPixel(-90, Bend::Left);
         const auto rightOfNotch = Between(bottomRight, notch);
         const auto leftOfNotch = Between(notch, bottomLeft);
+        // Never false: the notch's deepest pixel lies between the ends of the bottom, so both parts are there.
         if (rightOfNotch && leftOfNotch) {
             const CPlace leftEdge = leftOfNotch.ExtremePixel(33);
             const CPlace rightEdge = rightOfNotch.ExtremePixel(143);

@@ -125,6 +125,7 @@ void RuleA2044(CDiffRun& run) {
         leftSide.ConcavityDepth(180, Bend::Right) < 522_fx * (run.Width() - 1_px)) {
         run.PushFlag(CPlace(topLeft).X() == CPlace(middleLeft).X());
         const auto notch = leftSide.ConcavityPixel(0, Bend::Left);
+        // Never without the notch's pixel: the left side's bay is deeper than half a pen, so it has a deepest pixel.
         if (notch && pen > 4608_fx) {
             const auto across = run.ContourPixelNear(CPlace(notch), 0);
             if (DeltaX(across, notch) < 235_fx * pen)

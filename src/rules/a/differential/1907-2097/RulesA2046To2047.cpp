@@ -120,6 +120,8 @@ bool SettlesOnUpperGap(CDiffRun& run, const CConnectedContour& upperPiece) {
         if (length >= 2_px) {
             const CImageRect around = CImageRect::FromFixed(Pixels(gapBox.left - 1), Pixels(gapBox.top - 2),
                                                             Pixels(gapBox.right + 1), Pixels(gapBox.bottom + 3));
+            // Never false: its left side lies a pixel left of the gap's, so it is a real column and not the mark of
+            // an undefined box.
             if (around.IsDefined()) {
                 hole = upperPiece.LargestChildContourInRect(around);
                 isSought = true;

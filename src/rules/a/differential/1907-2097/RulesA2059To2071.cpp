@@ -148,6 +148,7 @@ void RuleA2068(CDiffRun& run) {
     const CImageRect topBand = run.Rows(0_fx, 133_fx);
     const auto topLeft = run.Extreme(topBand, -165);
     const auto topRight = run.Extreme(topBand, -5);
+    // Never false for the second: both are extremes of one region, so both are found or neither.
     if (topLeft && topRight)
         run.PushRatio(DeltaX(topRight, topLeft), run.PenWidth());
     else

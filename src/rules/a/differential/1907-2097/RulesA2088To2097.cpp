@@ -108,6 +108,7 @@ void RuleA2092(CDiffRun& run) {
         const CImageLine ray = run.RayFromLeft(512_fx);
         const auto entry = run.Hit(ray);
         const auto exit = run.Exit(ray);
+        // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
         if (entry && exit) {
             const auto lowerLeftSide = run.Extreme(lowerHalf, 180);
             const auto lowerRightSide = run.Extreme(lowerHalf, 0);

@@ -130,11 +130,14 @@ void RuleA2122(CDiffRun& run) {
         return run.SecondWins();
     if (upperLeft.SameContour(upperRight) && !upperLeft.SameContour(bottom)) {
         const auto mark = ContourOf(upperLeft);
+        // Never false: the mark is the contour of a pixel that was found, and a contour encloses at least one row.
         if (mark && Pixels(mark.ContourHeight()) < run.Height() * 307_fx && mark.ContourHeight() > 0) {
             const auto left = mark.ExtremePixel(180);
             const auto right = mark.ExtremePixel(0);
             const auto upperHalf = Between(left, right);
             const auto lowerHalf = Between(right, left);
+            // Never false for the lower half alone: both halves run between the same two pixels, so each is empty only
+            // when the other is.
             if (upperHalf && lowerHalf)
                 run.PushRatio(upperHalf.MaxConcavityDepth(90) + lowerHalf.MaxConcavityDepth(-90),
                               Pixels(mark.ContourHeight()));

@@ -139,11 +139,14 @@ void RuleA2132(CDiffRun& run) {
         const CImageLine ray = run.RayFromRight(460_fx);
         const auto entry = run.Hit(ray);
         const auto exit = run.Exit(ray);
+        // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
         if (entry && exit) {
             run.PushFlag(!entry.SameContour(exit));
             const CImagePoint middle = Segment(entry, exit).PointAt(512_fx);
             const auto below = run.Exit(middle, 90);
             const auto above = run.Exit(middle, -90);
+            // Never false: both rays start inside the stroke that the ray from the right crossed, and the frame keeps
+            // paper all round the ink.
             if (below && above)
                 run.PushRatio(DeltaY(below, above), run.Height());
             else

@@ -21,9 +21,11 @@ void RuleA2136(CDiffRun& run) {
     const auto leftExit = run.ExitFromLeft(512_fx);
     const auto rightExit = run.ExitFromRight(512_fx);
 
+    // Never false for the right: both rays run along one row, so each leaves ink when the other does.
     if (leftExit && rightExit) {
         const auto leftEntry = run.Hit(leftExit, 0);
         const auto rightEntry = run.Hit(rightExit, 180);
+        // Never false for the right once the left is found: either means that the row crosses a second stroke.
         if (leftEntry && rightEntry && run.CountContours(3_px) == 1 &&
             DeltaX(leftEntry, leftExit) < 512_fx * DeltaX(rightExit, rightEntry) &&
             Pixels(ContourOf(leftExit).ContourHeight()) > run.Height() * 409_fx)
@@ -33,6 +35,7 @@ void RuleA2136(CDiffRun& run) {
         const CImageSegment gap = top.DistanceTo(bottom);
         const auto topTop = top.ExtremePixel(-90);
         const auto bottomTop = bottom.ExtremePixel(-90);
+        // Never false for the right: both rays run along one row, so each leaves ink when the other does.
         if (BoxHeight(top) < run.PenWidth() && BoxHeight(bottom) < run.PenWidth() && leftExit && rightExit &&
             !leftExit.SameContour(rightExit))
             return run.FirstWins();
@@ -165,6 +168,8 @@ void RuleA2139(CDiffRun& run) {
     const auto leftExit = run.ExitFromLeft(614_fx);
     const auto rightEntry = run.HitFromRight(614_fx);
     const auto rightExit = run.ExitFromRight(614_fx);
+    // Never false past the first: rays from the left and the right along one row both meet ink or neither, and a ray
+    // that meets ink leaves it, the frame keeping paper round the ink.
     if (leftEntry && leftExit && rightEntry && rightExit && leftEntry.SameContour(leftExit))
         run.PushFlag(!rightEntry.SameContour(rightExit));
     else

@@ -11,6 +11,8 @@ void PushHoleOnlyFromRight(CDiffRun& run, CFixedNumber fraction) {
     const auto leftExit = run.ExitFromLeft(fraction);
     const auto rightEntry = run.HitFromRight(fraction);
     const auto rightExit = run.ExitFromRight(fraction);
+    // Never false past the first: rays from the left and the right along one row both meet ink or neither, and a ray
+    // that meets ink leaves it, the frame keeping paper round the ink.
     if (leftEntry && leftExit && rightEntry && rightExit && leftEntry.SameContour(leftExit))
         run.PushFlag(!rightEntry.SameContour(rightExit));
     else
@@ -42,6 +44,7 @@ void RuleA2142(CDiffRun& run) {
     const CImageLine ray = run.RayFromLeft(512_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && exit.Point().X() < run.Center().X())
         run.PushFlag(entry.SameContour(exit));
     else
@@ -78,6 +81,7 @@ void RuleA2145(CDiffRun& run) {
             const auto secondEntry = run.Hit(firstExit, 90);
             if (secondEntry) {
                 const auto secondExit = run.Exit(secondEntry, 90);
+                // Never false: the ray starts on the ink it has just met, and the frame keeps paper all round the ink.
                 if (secondExit) {
                     run.PushFlag(lowerRight.SameContour(secondExit));
                     isPushed = true;
@@ -129,6 +133,7 @@ void RuleA2147(CDiffRun& run) {
         run.PushRatio(ContourOf(rightEntry).DistanceToWholeContour(ContourOf(rightExit)).LengthFixed(), run.PenWidth());
     else
         run.PushUndefined();
+    // Never false for the left: both rays run along one row, so each leaves ink when the other does.
     if (rightExit && leftExit)
         run.PushFlag(!rightEntry.SameContour(rightExit) && leftEntry.SameContour(leftExit));
     else
@@ -151,6 +156,7 @@ void RuleA2149(CDiffRun& run) {
         const CImageLine fromRight = run.RayFromRight(614_fx);
         const auto entry = run.Hit(fromRight);
         const int crossings = run.RayCrossings(fromRight);
+        // Never false: a ray that crosses twice has met ink.
         if (crossings == 2 && entry && entry.Point().X() < run.Center().X())
             return run.SecondWins();
         run.PushCount(crossings);

@@ -60,6 +60,7 @@ void RuleA2155(CDiffRun& run) {
     const CImagePoint upperLeftPoint = upperLeft.Point();
     const auto strokeEnd = run.Exit(upperLeftPoint, 0);
     run.PushNumber(BayRatio(top, 90, run.PenWidth()));
+    // Never true: the ray starts on ink, and the frame keeps paper all round the ink.
     if (!strokeEnd) {
         run.PushUndefined();
     } else {

@@ -175,6 +175,7 @@ void RuleA2182(CDiffRun& run) {
     const auto leftEntry = run.HitFromLeft(512_fx);
     const auto leftExit = run.ExitFromLeft(512_fx);
     run.PushNumber(BayRatio(top, 90, pen));
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (leftEntry && leftExit && leftExit.Point().X() < run.Center().X())
         run.PushRatio(DeltaX(leftLowerRight, leftExit), pen);
     else

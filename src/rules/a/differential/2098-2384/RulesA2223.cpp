@@ -279,6 +279,8 @@ void RuleA2223(CDiffRun& run) {
         const auto upperLeftSide = run.Extreme(run.Rows(0_fx, 358_fx), 170);
         const auto lowerLeftSide = run.Extreme(run.Rows(768_fx, 1024_fx), 170);
         const auto topLeft = run.Extreme(run.Rows(0_fx, 358_fx), -95);
+        // Never false for the first two: the pen was measured, so there is ink, and the top rows hold the ink's first
+        // row.
         if (topLeft && upperLeftSide && lowerLeftSide && DeltaX(upperLeftSide, lowerLeftSide) < 153_fx * run.Width())
             run.PushRatio(DeltaX(topLeft, upperLeftSide), run.Width());
         else

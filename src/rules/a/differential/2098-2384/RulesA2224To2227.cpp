@@ -40,6 +40,7 @@ void RuleA2224(CDiffRun& run) {
     } else {
         run.PushUndefined(run.IsItalic() ? 2 : 4);
     }
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     if (entry && exit && stroke && entry.SameContour(lowerRight))
         run.PushRatio(stroke.MaxConcavityDepth(180) - stroke.MaxConcavityDepth(0), pen);
     else

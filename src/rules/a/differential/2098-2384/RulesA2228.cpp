@@ -158,6 +158,7 @@ bool PushUpperRightFeatures(CDiffRun& run) {
 
     if (run.IsNormal() && rightSide && rightSide.ConcavityDepth(0, Bend::Right) > 215_fx * run.Width()) {
         const auto bay = rightSide.ConcavityPixel(0, Bend::Right);
+        // Never false: the right side's bay is deeper than a share of the width, so it has a deepest pixel.
         if (bay) {
             const CFixedNumber bayLevel = run.FromInkTop(bay) / pen;
             run.PushNumber(bayLevel);

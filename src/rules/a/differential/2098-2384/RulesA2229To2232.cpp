@@ -76,6 +76,7 @@ void RuleA2231(CDiffRun& run) {
     if (rightSide && rightSide.ConcavityDepth(0, Bend::Right) > Max(1_px, run.PenWidth()) &&
         rightSide.ConcavityDepth(90, Bend::Left) <= 1_px) {
         const auto bay = rightSide.ConcavityPixel(0, Bend::Right);
+        // Never without the bay's pixel: the right side's bay is deeper than a pixel, so it has a deepest pixel.
         if (bay && run.FromInkLeft(bay) > 716_fx * run.Width())
             run.PushRatio(run.FromInkBottom(bay) - run.FromInkTop(bay), run.Height());
         else

@@ -233,6 +233,7 @@ void RuleA2245(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.Rows(0_fx, 716_fx), 100);
     const auto upperBottom = run.Extreme(run.Region(0_fx, 0_fx, 716_fx, 716_fx), 77);
     const auto upperPart = Between(upperBottom, upperLeft);
+    // Never false once the leftmost pixel is found: the upper region reaches down past the ink's first row.
     if (leftmost && upperRight && CPlace(leftmost) != CPlace(upperRight)) {
         run.PushRatio(BelowMiddle(rect, leftmost), run.Height());
         run.PushCount(Direction(leftmost, upperRight));

@@ -186,6 +186,7 @@ void RuleA2321(CDiffRun& run) {
         const CImageLine ray = run.RayFromLeft(512_fx);
         const auto entry = run.Hit(ray);
         const auto exit = run.Exit(ray);
+        // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
         if (entry && exit)
             run.PushRatio(Pixels(entry.X() - exit.X() + 1), widthLess);
         else

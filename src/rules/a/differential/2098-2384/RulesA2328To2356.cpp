@@ -67,6 +67,7 @@ void RuleA2339(CDiffRun& run) {
     const auto top = Between(leftmost, rightmost);
     const auto bottom = Between(rightmost, leftmost);
     const CFixedNumber limit = run.Height() * 512_fx;
+    // Never false for the bottom alone: both run between the same two pixels, so each is empty only when the other is.
     if (top && bottom && BoxHeight(top) + BoxHeight(bottom) > run.Height() * 716_fx) {
         const CFixedNumber topDent = Dent(top);
         if (topDent < limit)
@@ -83,9 +84,11 @@ void RuleA2339(CDiffRun& run) {
     }
     const auto leftOut = run.ExitFromLeft(409_fx);
     const auto rightOut = run.ExitFromRight(409_fx);
+    // Never false for the right: both rays run along one row, so each leaves ink when the other does.
     if (leftOut && rightOut) {
         const auto leftIn = run.Hit(leftOut, 0);
         const auto rightIn = run.Hit(rightOut, 180);
+        // Never false for the right once the left is found: either means that the row crosses a second stroke.
         if (leftIn && rightIn && DeltaX(rightIn, leftIn) >= 0_fx)
             run.PushRatio(DeltaX(rightIn, leftIn), run.PenWidth());
         else

@@ -135,6 +135,7 @@ void RuleA2391(CDiffRun& run) {
         run.PushRatio(DeltaY(rightPlace, leftPlace), ContourWidth(topPiece));
         run.PushRatio(topPiece.ExtentAlong(135) + 1_px, topPiece.ExtentAlong(45) + 1_px);
         run.PushRatio(topPiece.HullDeviation(NoThreshold), ContourHeight(topPiece));
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upper && lower)
             run.PushRatio(lower.ConcavityDepth(90, Bend::Left) + upper.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(topPiece));

@@ -93,6 +93,7 @@ void RuleA2397(CDiffRun& run) {
         const auto left = topPiece.ExtremePixel(180);
         const auto underside = Between(right, left);
         const auto topside = Between(left, right);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && topside)
             run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
                           ContourHeight(topPiece));
@@ -124,6 +125,7 @@ void RuleA2398(CDiffRun& run) {
         const auto underside = Between(right, left);
         const auto topside = Between(left, right);
         const CFixedNumber pieceWidth = ContourWidth(topPiece) + 1_px;
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && topside)
             run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left),
                           pieceWidth);

@@ -19,6 +19,7 @@ void PushTopPieceBays(CDiffRun& run, const CContourPixel& upperLeft, const CCont
         const auto lower = Between(right, left);
         const auto upper = Between(left, right);
         const CImagePoint middle = topPiece.OuterRect().Center();
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (lower && upper)
             run.PushRatio(lower.MaxConcavityDepth(-90) - upper.MaxConcavityDepth(90), run.PenWidth());
         else

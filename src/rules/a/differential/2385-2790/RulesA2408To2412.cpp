@@ -116,6 +116,7 @@ void RuleA2412(CDiffRun& run) {
         const auto topBetween = Between(run.Extreme(-100), run.Extreme(-80));
         if (topBetween && topBetween.ConcavityDepth(90, Bend::Left) > run.PenWidth() * 512_fx) {
             const auto bayBottom = topBetween.ConcavityPixel(90, Bend::Left);
+            // Never false: the bay is deeper than nothing, and such a bay has a deepest pixel.
             if (bayBottom && stroke && FromTop(rect, stroke) < run.Height() * 440_fx && stroke.SameContour(bayBottom))
                 run.PushRatio(DeltaY(stroke, bayBottom), run.PenWidth());
             else
@@ -158,6 +159,7 @@ void RuleA2412(CDiffRun& run) {
         run.PushUndefined(3);
     }
     const auto topHole = topPiece.LargestChildContourInRect(run.Region(215_fx, 0_fx, 788_fx, 307_fx));
+    // Never false: the top piece was measured above, which fails the check without one.
     if (run.CountContours(1_px) == 1 && topPiece)
         run.PushFlag(topHole && ContourWidth(topHole) > 1_px);
     else

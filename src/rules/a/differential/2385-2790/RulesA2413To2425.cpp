@@ -50,6 +50,7 @@ void RuleA2417(CDiffRun& run) {
         const auto lower = Between(right, left);
         const auto upper = Between(left, right);
         const CFixedNumber pieceHeight = ContourHeight(topPiece);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (lower && upper)
             run.PushRatio(lower.MaxConcavityDepth(-90) - upper.MaxConcavityDepth(90), pen);
         else

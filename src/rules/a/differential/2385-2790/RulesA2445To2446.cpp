@@ -62,6 +62,7 @@ void RuleA2445(CDiffRun& run) {
 
     const auto leftFoot = Between(lowerLeft, leftHit);
     const auto leftUnder = Between(leftExit, lowerLeft);
+    // Never false: the foot runs to this pixel, so the pixel is there.
     if (leftFoot && leftHit && DeltaY(lowerLeft, leftHit) > 337_fx * pen &&
         DeltaX(rect.TopSide().PointAt(512_fx), leftFoot.ExtremePixel(0)) > 0_fx &&
         Pixels(leftFoot.BoundingRect().top - rect.top) > 440_fx * run.Height() && leftUnder) {
@@ -93,6 +94,8 @@ void RuleA2445(CDiffRun& run) {
         legBottom = run.Hit(CImagePoint::Make(CPlace(legExit).X(), rect.bottom), -90);
     const auto bottom = Between(run.Extreme(65), run.Extreme(115));
     const auto lowRightRight = run.Extreme(run.Region(440_fx, 0_fx, 1024_fx, 1024_fx), 77);
+    // Never false once the leg's exit is found: the ray from the paper below climbs that pixel's column, which holds
+    // ink.
     if (legExit && legBottom && run.FromInkBottom(legBottom) / run.Height() < 276_fx &&
         (!bottom || bottom.ConcavityDepth(-90, Bend::Left) > Max(2_px, 512_fx * pen)) &&
         (!rightStroke || rightStroke.ConcavityDepth(90, Bend::Left) < 1_px))

@@ -97,6 +97,7 @@ void RuleA2576(CDiffRun& run) {
     const CImageLine ray = run.RayFromLeft(768_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && DeltaX(run.Center(), entry) > 0_fx) {
         const auto stroke = Between(exit, entry);
         if (stroke) {

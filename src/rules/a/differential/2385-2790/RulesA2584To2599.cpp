@@ -32,9 +32,11 @@ void RuleA2584(CDiffRun& run) {
     const auto rightExit = run.Exit(fromRight);
     const auto lowerRight = run.Extreme(run.RightHalf(), 120);
     const CPlace centre = run.Center();
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (rightEntry && rightExit && DeltaX(rightEntry, centre) > 0_fx && DeltaY(lowerRight, bottomRight) > pen &&
         DeltaX(bottomRight, rightEntry) > pen && DeltaX(rightExit, lowerRight) <= 1_px)
         return run.SecondWins();
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (rightEntry && rightExit && DeltaX(rightEntry, centre) > 0_fx) {
         run.PushRatio(DeltaX(rightExit, lowerRight), pen);
         const auto rightStroke = Between(rightEntry, rightExit);
@@ -49,6 +51,7 @@ void RuleA2584(CDiffRun& run) {
     const CImageLine fromLeft = run.RayFromLeft(512_fx);
     const auto leftEntry = run.Hit(fromLeft);
     const auto leftExit = run.Exit(fromLeft);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (leftEntry && leftExit && DeltaX(centre, leftExit) > 0_fx)
         run.PushRatio(DeltaX(lowerLeft, leftExit), pen);
     else
@@ -63,6 +66,7 @@ void RuleA2585(CDiffRun& run) {
     const CImageLine ray = run.RayFromLeft(512_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit)) {
         const auto piece = ContourOf(exit);
         const CImageRect box = piece.OuterRect();
@@ -118,6 +122,7 @@ void RuleA2593(CDiffRun& run) {
         const CImageLine ray = run.RayFromRight(512_fx);
         const auto entry = run.Hit(ray);
         const auto exit = run.Exit(ray);
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (entry && exit) {
             run.PushFlag(entry.SameContour(exit));
             if (!entry.SameContour(exit))
@@ -197,6 +202,8 @@ void RuleA2597(CDiffRun& run) {
         const auto rightExit = run.Exit(fromRight);
         const auto leftEntry = run.Hit(fromLeft);
         const auto rightEntry = run.Hit(fromRight);
+        // Never false once the ray from the left comes out of ink: it met that ink first, setting out from the paper
+        // round it, and the ray from the right crosses the same row, so it meets ink and comes out of it too.
         if (leftExit && rightExit && leftEntry && rightEntry && run.RayCrossings(fromLeft) == 4 &&
             piece.HoleCount(height * 256_fx) == 1) {
             const CPlace middle = Segment(leftEntry, rightEntry).PointAt(512_fx);

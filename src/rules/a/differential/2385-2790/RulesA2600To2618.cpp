@@ -24,6 +24,7 @@ void RuleA2602(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto leftStroke = run.HitFromLeft(665_fx);
     const auto rightStroke = run.HitFromRight(665_fx);
+    // Never false once the ray from the left meets ink: the one from the right crosses the same row to that ink.
     if (leftStroke && rightStroke)
         run.PushRatio(DeltaX(rightStroke, leftStroke), run.Width());
     else

@@ -72,6 +72,8 @@ void RuleA2657(CDiffRun& run) {
     const CUpperStroke upper(run);
     const auto& stretch = upper.toLeftCorner;
     const bool isUpperStrokeLeft = stretch && CPlace(stretch.ExtremePixel(90)).Y() == CPlace(upper.exit).Y() &&
+                                   // Never false: the exit's row was read just before, which fails the check without
+                                   // it, and a ray from the paper round the ink that comes out of ink met it first.
                                    upper.exit && upper.entry && DeltaX(run.Center(), upper.entry) > 0_fx;
     if (isUpperStrokeLeft && stretch.MaxConcavityDepth(90) > pen)
         return run.FirstWins();

@@ -75,6 +75,7 @@ void RuleA2679(CDiffRun& run) {
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
     const CPlace lowerMiddle = run.BottomHalf().Center();
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && DeltaY(entry, lowerMiddle) > 0_fx) {
         const auto piece = ContourOf(entry);
         if (run.IsItalic()) {
@@ -105,6 +106,7 @@ void RuleA2683(CDiffRun& run) {
     const CImageLine ray = run.RayFromBottom(512_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit) {
         run.PushFlag(entry.SameContour(exit));
         if (entry.SameContour(exit))
@@ -185,7 +187,10 @@ void RuleA2685(CDiffRun& run) {
         return run.FirstWins();
     if (!lowerLeft.SameContour(rightBottom) && ContourHeight(lowerLeftPiece) > height * 819_fx) {
         const auto middleStrokeEnd = run.ExitFromLeft(512_fx);
+        // Never false: the lower left piece spans over four fifths of the rows, so it has ink on the middle row, which
+        // the ray from the left meets and comes out of.
         const auto nextStroke = middleStrokeEnd ? run.Hit(CPlace(middleStrokeEnd), 0) : CContourPixel();
+        // Never false: the middle row has ink, as above.
         if (middleStrokeEnd && nextStroke)
             run.PushRatio(DeltaX(nextStroke, middleStrokeEnd), pen);
         else

@@ -30,6 +30,7 @@ void RuleA2732(CDiffRun& run) {
     const CImageLine ray = run.RayFromBottom(512_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && !entry.SameContour(exit)) {
         const auto upperPiece = ContourOf(exit);
         run.PushRatio(DeltaX(upperPiece.ExtremePixel(-80), upperPiece.ExtremePixel(-100)), run.Width());

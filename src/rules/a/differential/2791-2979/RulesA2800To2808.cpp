@@ -95,6 +95,7 @@ void RuleA2805(CDiffRun& run) {
     const CImageLine fromRight = run.RayFromRight(614_fx);
     const auto entry = run.Hit(fromRight);
     const auto exit = run.Exit(fromRight);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && DeltaX(exit, run.Center()) > 0_fx) {
         const CImagePoint middle = Segment(entry, exit).PointAt(512_fx);
         run.PushFlag(static_cast<bool>(run.Hit(middle, -90)));

@@ -45,6 +45,7 @@ void RuleA2810(CDiffRun& run) {
         const CImagePoint rightSide = rect.RightSide().PointAt(409_fx);
         if (pieces == 1 && bay && DeltaY(rightSide, bay) > 0_fx) {
             const auto exit = run.Exit(bay, 180);
+            // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
             if (exit && DeltaX(exit, run.Center()) > 0_fx)
                 run.PushRatio(DeltaX(bay, RightmostBeside(exit)) + 1_px, run.PenWidth());
             else
@@ -70,6 +71,8 @@ void RuleA2811(CDiffRun& run) {
         const auto rightExit = run.Exit(fromRight);
         const auto leftEntry = run.Hit(fromLeft);
         const auto leftExit = run.Exit(fromLeft);
+        // Never false: the row that the ray from the right crosses four times has ink, which the rays from both sides
+        // meet on that row and come out of, the frame keeping paper all round the ink.
         if (rightEntry && rightExit && leftEntry && leftExit) {
             const CFixedNumber rightStroke = DeltaX(rightEntry, rightExit) + 1_px;
             const CFixedNumber leftStroke = DeltaX(leftExit, leftEntry) + 1_px;

@@ -107,6 +107,7 @@ void RuleA2865(CDiffRun& run) {
     const CImageLine fromRight = run.RayFromRight(512_fx);
     const auto entry = run.Hit(fromRight);
     const auto exit = run.Exit(fromRight);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && DeltaX(entry, run.Center()) > 0_fx && !entry.SameContour(exit)) {
         const CFixedNumber stroke = DeltaX(entry, exit) + 1_px;
         const auto inner = Between(exit, exit.Prev(1));

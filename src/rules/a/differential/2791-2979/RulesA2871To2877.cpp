@@ -32,6 +32,7 @@ void PushNotchAboveMiddleStroke(CDiffRun& run) {
     const CImageLine ray = run.RayFromRight(614_fx);
     const auto entry = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (entry && exit && exit.X() > run.Center().X()) {
         const CImagePoint middle = Segment(entry, exit).PointAt(512_fx);
         const auto above = run.Hit(middle, -90);

@@ -51,6 +51,7 @@ void RuleA2880(CDiffRun& run) {
         run.PushUndefined();
     } else if (pieces == 2) {
         const auto others = OtherOuterContours(rightPiece);
+        // Never false: with two pieces or more there is one besides this one.
         if (others && BoxHeight(others) < run.Height() * 307_fx)
             run.PushFlag(run.IsBlackAt(others.BoundingRect().Center()));
         else

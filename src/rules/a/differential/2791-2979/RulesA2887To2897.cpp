@@ -168,6 +168,8 @@ void RuleA2896(CDiffRun& run) {
     const auto upperRight = run.Extreme(
         CImageRect::FromPoints(CImagePoint::Make(rect.left, rect.top), rect.RightSide().PointAt(614_fx)), 10);
     const auto stroke = run.Exit(upperRight, 180);
+    // Never true: the pen was measured above, so there is ink, the upper right is a pixel of it, and a ray from ink
+    // comes out of it, the frame keeping paper all round the ink.
     if (!stroke)
         run.PushUndefined();
     else

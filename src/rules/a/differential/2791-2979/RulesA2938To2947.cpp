@@ -35,6 +35,8 @@ void RuleA2938(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto leftExit = run.ExitFromLeft(716_fx);
     const auto rightExit = run.ExitFromRight(716_fx);
+    // Never true once the ray from the right comes out of ink: the one from the left crosses the same row, so it meets
+    // that ink and comes out of it too, the frame keeping paper all round the ink.
     if (!rightExit || !leftExit)
         run.PushUndefined();
     else

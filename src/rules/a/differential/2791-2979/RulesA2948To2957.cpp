@@ -158,6 +158,7 @@ void RuleA2953(CDiffRun& run) {
 void PushPiecesUnderTopAndAcross(CDiffRun& run) {
     const auto below = run.ExitFromTop(768_fx);
     const auto above = run.HitFromTop(768_fx);
+    // Never true once the ray has come out of ink: it sets out from the paper round the ink, so it met ink first.
     if (!below || !above || below.SameContour(above)) {
         if (!run.IsBold())
             run.PushUndefined();
@@ -226,6 +227,8 @@ void RuleA2955(CDiffRun& run) {
         const auto left = run.Extreme(run.Rows(0_fx, 583_fx), 100);
         const auto strokeEnd = run.Exit(left, 0);
         const auto nextStroke = run.Hit(left, 0);
+        // Never true: the ray starts on ink, so it comes out of it, and any stroke it meets after that lies further
+        // right.
         if (!strokeEnd || !nextStroke || DeltaX(nextStroke, strokeEnd) <= 0_fx)
             run.PushUndefined();
         else
@@ -282,6 +285,7 @@ void PushMiddleStrokeAndRightDents(CDiffRun& run) {
         run.PushUndefined();
     } else {
         const auto strokeEnd = run.Exit(middleRight, 180);
+        // Never true: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
         if (!strokeEnd)
             run.PushUndefined();
         else

@@ -46,10 +46,12 @@ bool SettlesOrPushesRightPieceSides(CDiffRun& run) {
     const CFixedNumber rightBay = rightSide ? rightSide.ConcavityDepth(-45, Bend::Left) : 0_fx;
     const bool isLeftShallow = leftSide && leftBay < pen;
     const bool isRightShallow = rightSide && rightBay < pen;
+    // Never true: the stretch back between the same two pixels is there whenever the one forth is.
     if (isLeftShallow && (!rightSide || rightBay > pen))
         run.PushRatio(leftSide.HullDeviation(Bend::Right), pen);
     else
         run.PushUndefined();
+    // Never true: the stretch back between the same two pixels is there whenever the one forth is.
     if (isRightShallow && (!leftSide || leftBay > pen))
         run.PushRatio(rightSide.HullDeviation(Bend::Right), pen);
     else

@@ -64,6 +64,8 @@ bool SettlesOrPushesRightSideHoles(CDiffRun& run, const CConnectedContour& piece
         run.PushCount(holes);
         if (holes == 1) {
             const auto hole = piece.LargestChildContourInRect(piece.BoundingRect());
+            // Never false: the one hole over a pixel is the longest of the piece's holes, and it lies inside the
+            // piece's box.
             if (hole) {
                 run.PushRatio(ContourHeight(hole), ContourHeight(piece));
                 if (ContourHeight(hole) > ContourHeight(piece) * 716_fx) {
@@ -85,6 +87,8 @@ bool SettlesOrPushesRightSideHoles(CDiffRun& run, const CConnectedContour& piece
         run.PushCount(holes);
         if (holes == 1) {
             const auto hole = piece.LargestChildContourInRect(piece.BoundingRect());
+            // Never false: the one hole over a pixel is the longest of the piece's holes, and it lies inside the
+            // piece's box.
             if (hole)
                 run.PushRatio(ContourHeight(hole), ContourHeight(piece));
             else
@@ -110,6 +114,7 @@ bool EndsOrPushesRightPiece(CDiffRun& run) {
     if (SettlesOrPushesRightSideHoles(run, piece, Between(upperRight, lowerRight), 2_px))
         return true;
     const CFixedNumber pen = run.PenWidth();
+    // Never true: both are extreme pixels of one piece, so the count of pieces is never asked.
     if (!upperRight.SameContour(lowerRight) && run.CountContours(2_px) == 3) {
         const auto lowerPiece = ContourOf(lowerRight);
         const CImageRect lowerBox = lowerPiece.OuterRect();
@@ -157,6 +162,7 @@ void PushRightHoleInBold(CDiffRun& run) {
 void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
     const auto strokeLeft = run.ExitFromRight(675_fx);
     const auto strokeRight = run.HitFromRight(675_fx);
+    // Never true once the ray has come out of ink: it sets out from the paper round the ink, so it met ink first.
     if (!strokeLeft || !strokeRight || strokeLeft.SameContour(strokeRight))
         return run.PushUndefined(3);
     const auto stroke = ContourOf(strokeLeft);

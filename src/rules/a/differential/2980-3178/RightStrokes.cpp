@@ -12,10 +12,13 @@ bool SettleByRightStrokes(CDiffRun& run, const CContourPixel& upperRight, const 
     const auto rightTop = run.Extreme(run.RightHalf(), -80);
     const auto topRight = run.Extreme(run.TopHalf(), -30);
     const CFixedNumber innerHeight = run.Height() - 1_px;
+    // Never false: both callers leave images under ten pixels wide unscored, so there is ink, and the top half holds
+    // the ink's top row.
     if (topRight)
         run.PushRatio(DeltaY(topRight, rightTop), innerHeight);
     else
         run.PushUndefined();
+    // Never false: the top half holds the ink's top row, as above.
     if (topRight)
         run.PushRatio(DeltaX(topRight, rightTop), innerHeight);
     else
@@ -33,6 +36,8 @@ bool SettleByRightStrokes(CDiffRun& run, const CContourPixel& upperRight, const 
     const auto bottomIn = run.HitFromBottom(768_fx);
     const auto bottomOut = run.ExitFromBottom(768_fx);
     const bool crossesTwice =
+        // Never false once the ray from the top meets ink: the ray from the bottom climbs the same column to that ink,
+        // and the frame keeps paper all round the ink, so both rays come out of it.
         topIn && topOut && bottomIn && bottomOut && !topIn.SameContour(topOut) && !bottomIn.SameContour(bottomOut);
     if (holes == 1) {
         if (crossesTwice && topOut.SameContour(bottomOut)) {

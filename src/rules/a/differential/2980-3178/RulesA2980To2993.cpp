@@ -179,6 +179,8 @@ void RuleA2985(CDiffRun& run) {
     if (tallHole) {
         const CImageRect holeBox = hole.BoundingRect();
         const auto above = run.Hit(CImagePoint::Make(holeBox.Center().x, run.ImageRect().top), 90);
+        // Never true: the ray runs down a column of the hole's box from the paper above the ink, and the ink round the
+        // hole crosses every such column.
         if (!above)
             run.PushUndefined();
         else
@@ -270,14 +272,17 @@ void RuleA2988(CDiffRun& run) {
         const auto lowerSide = Between(lowerRight, upperLeft);
         const CFixedNumber upperBay = upperSide ? upperSide.ConcavityDepth(135, Bend::Left) : 0_fx;
         const CFixedNumber lowerBay = lowerSide ? lowerSide.ConcavityDepth(-45, Bend::Left) : 0_fx;
+        // Never true: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && upperBay < pen && (!lowerSide || lowerBay > pen))
             run.PushRatio(upperSide.HullDeviation(Bend::Right), pen);
         else
             run.PushUndefined();
+        // Never true: the stretch back between the same two pixels is there whenever the one forth is.
         if (lowerSide && lowerBay < pen && (!upperSide || upperBay > pen))
             run.PushRatio(lowerSide.HullDeviation(Bend::Right), pen);
         else
             run.PushUndefined();
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && lowerSide && upperBay < pen && lowerBay < pen)
             run.PushRatio(lowerSide.HullDeviation(Bend::Right) + upperSide.HullDeviation(Bend::Right), pen);
         else

@@ -14,6 +14,7 @@ bool IsLargerThanPixel(const CConnectedContour& piece) {
 bool IsLargeEnough(const CDiffRun& run, const CConnectedContour& piece) {
     if (!run.IsBold())
         return IsLargerThanPixel(piece);
+    // Never false: a piece's height counts its rows of pixels, at least one, so its width is never asked.
     return ContourHeight(piece) >= 1_px || ContourWidth(piece) >= 1_px;
 }
 
@@ -28,6 +29,8 @@ CFixedNumber MiddleColumn(const CConnectedContour& piece) {
 /// is the first reading. True when the pair is settled.
 bool SettlesByPieceUnderTopStroke(CDiffRun& run, const CContourPixel& hit, const CContourPixel& exit,
                                   CFixedNumber lowerPen) {
+    // Never without an exit once the ray from the top meets ink: the one caller passes one ray's hit and exit, and the
+    // frame keeps paper all round the ink.
     if (hit && exit && !hit.SameContour(exit)) {
         const auto below = ContourOf(exit);
         if (DeltaY(run.BottomHalf().Center(), below.ExtremePixel(90)) >= 0_fx &&
@@ -55,6 +58,7 @@ bool MeasureJoinedRight(CDiffRun& run, const CContourPixel& upperRight) {
     const auto exit = run.ExitFromTop(768_fx);
     if (SettlesByPieceUnderTopStroke(run, hit, exit, lowerPen))
         return true;
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (hit && exit && hit.SameContour(exit)) {
         run.PushRatio(DeltaY(exit, hit) + 1_px, lowerPen);
     } else {
@@ -100,6 +104,8 @@ bool MeasureSeparateRight(CDiffRun& run, const CContourPixel& upperRight) {
             Abs(MiddleColumn(below) - middleX) <= reach && IsLargeEnough(run, below))
             return run.FirstWins(), true;
     }
+    // Never false: the piece has an upper right pixel, and a ray from a pixel of ink comes out of it, the frame keeping
+    // paper all round the ink.
     if (upperRightOfPiece && fromUpperRight && !upperRightOfPiece.SameContour(fromUpperRight)) {
         const auto below = ContourOf(fromUpperRight);
         if (Pixels(CPlace(below.ExtremePixel(180)).X()) - middleX < lowerRightPen && leftPiece.HoleCount(1_px) == 1 &&
@@ -107,6 +113,8 @@ bool MeasureSeparateRight(CDiffRun& run, const CContourPixel& upperRight) {
             Abs(MiddleColumn(below) - middleX) < lowerRightPen && IsLargerThanPixel(below))
             return run.FirstWins(), true;
     }
+    // Never false: the piece has an upper left pixel, and a ray from a pixel of ink comes out of it, the frame keeping
+    // paper all round the ink.
     if (upperLeftOfPiece && fromUpperLeft && !upperLeftOfPiece.SameContour(fromUpperLeft) &&
         leftPiece.HoleCount(1_px) == 1) {
         const auto below = ContourOf(fromUpperLeft);

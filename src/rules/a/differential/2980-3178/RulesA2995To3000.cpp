@@ -73,6 +73,7 @@ void RuleA2996(CDiffRun& run) {
     const CImageRect lowerLeft = run.Region(0_fx, 716_fx, 307_fx, 1024_fx);
     const auto lowerLeftBottom = run.Extreme(lowerLeft, 95);
     const auto lowerLeftTop = run.Extreme(lowerLeft, -150);
+    // Never false: the region holds ink, its bottom having been found there.
     if (lowerLeftBottom && lowerLeftTop)
         run.PushRatio(DeltaX(lowerLeftBottom, lowerLeftTop), run.PenWidth());
     else
@@ -183,6 +184,7 @@ bool SettlesOrPushesRightPieceBays(CDiffRun& run, bool leftJoinsUpperRight) {
     const auto upperRight = run.Extreme(45);
     if (leftmost.SameContour(upperRight) && pieces == 2) {
         const auto others = OtherOuterContours(ContourOf(upperRight));
+        // Never false: with two pieces or more there is one besides this one.
         if (others && BoxHeight(others) < run.Height() * 409_fx &&
             DeltaX(others.BoundingRect().Center(), run.Center()) > 0_fx &&
             DeltaY(run.Center(), others.BoundingRect().Center()) > 0_fx)
@@ -190,6 +192,7 @@ bool SettlesOrPushesRightPieceBays(CDiffRun& run, bool leftJoinsUpperRight) {
     }
     if (leftmost.SameContour(upperRight) == leftJoinsUpperRight && pieces == 3) {
         const auto others = OtherOuterContours(ContourOf(leftmost));
+        // Never false: with two pieces or more there is one besides this one.
         if (others) {
             const auto othersTop = others.ExtremePixel(-100);
             const auto othersBottom = others.ExtremePixel(90);

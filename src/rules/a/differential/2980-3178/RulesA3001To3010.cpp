@@ -124,6 +124,8 @@ void RuleA3005(CDiffRun& run) {
     if (hole) {
         const CImageRect holeBox = hole.BoundingRect();
         const auto above = run.Hit(CImagePoint::Make(holeBox.Center().x, run.ImageRect().top), 90);
+        // Never false: the ray runs down a column of the hole's box from the paper above the ink, and the ink round the
+        // hole crosses every such column.
         if (above) {
             run.PushRatio(Pixels(holeBox.top - CPlace(above).Y()), run.PenWidth());
             run.PushFlag(Diagonal(ContourOf(above).BoundingRect()) < run.Height() * 481_fx);
@@ -253,6 +255,7 @@ void RuleA3010(CDiffRun& run) {
     }
     if (corner) {
         const auto exit = run.Exit(corner, 60);
+        // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
         if (exit && !exit.SameContour(corner)) {
             const auto beyond = ContourOf(exit);
             run.PushDirection(beyond.ExtremePixel(120), beyond.ExtremePixel(20));

@@ -70,6 +70,7 @@ bool SettlesOrPushesUpperRightRays(CDiffRun& run, CFixedNumber lowerPen) {
         const auto downOut = run.Exit(rightTop, 90);
         if (downIn && downOut && run.CountContours(2_px) == 2 && ContourWidth(rightPiece) > run.Width() * 337_fx &&
             ContourHeight(rightPiece) > run.Height() * 337_fx) {
+            // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
             if (const auto fromBelow = run.Exit(lowerRight, -135))
                 run.PushFlag(downOut.SameContour(fromBelow));
             else
@@ -109,6 +110,7 @@ void RuleA3014(CDiffRun& run) {
     const auto strokeOut = run.Exit(leftSide, 0);
     const auto strokeIn = run.Hit(leftSide, 0);
     const auto topLeft = run.Extreme(-100);
+    // Never false: the ray sets out from the paper round the ink, so it meets ink before it can come out of it.
     if (strokeOut && strokeIn && DeltaX(run.ImageRect().Center(), strokeOut) > 0_fx) {
         run.PushRatio(DeltaX(topLeft, strokeIn), lowerPen);
         run.PushRatio(DeltaX(upperLeft, strokeOut), lowerPen);
@@ -228,6 +230,7 @@ void RuleA3018(CDiffRun& run) {
     run.PushPair(DistancesThenSecondRaster);
     const auto rightTop = run.Extreme(run.Columns(788_fx, 1024_fx), -70);
     const auto rightBottom = run.Extreme(run.Columns(563_fx, 1024_fx), 90);
+    // Never false: these columns take in those where the right top was found.
     if (rightTop && rightBottom) {
         run.PushRatio(run.FromInkBottom(rightBottom), run.Height());
         run.PushRatio(run.FromInkTop(rightTop), run.Height());

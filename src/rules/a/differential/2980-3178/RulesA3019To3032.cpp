@@ -86,6 +86,7 @@ void PushStrokeFromLeftMiddle(CDiffRun& run) {
     const auto strokeOut = run.ExitFromLeft(512_fx);
     const auto strokeIn = run.HitFromLeft(512_fx);
     const auto topLeft = run.Extreme(-100);
+    // Never false: the ray sets out from the paper round the ink, so it meets ink before it can come out of it.
     if (strokeOut && strokeIn && DeltaX(run.ImageRect().Center(), strokeOut) > 0_fx) {
         run.PushRatio(DeltaX(topLeft, strokeIn), run.PenWidth());
         run.PushRatio(DeltaX(upperLeft, strokeOut), run.PenWidth());

@@ -148,6 +148,7 @@ void RuleA3040(CDiffRun& run) {
     run.PushPair(DistancesThenWeightsWithoutRaster);
     const auto rightEdge = run.Extreme(run.Rows(0_fx, 512_fx), 10);
     const auto topRight = run.Extreme(-70);
+    // Never false once there is ink: the upper half of the rows always takes in the ink's top row.
     if (topRight && rightEdge && Segment(topRight, rightEdge).LengthFixed() > run.PenWidth() &&
         run.FromInkTop(rightEdge) > run.PenWidth())
         run.PushAngle(

@@ -107,6 +107,8 @@ bool SettlesOrMeasuresEndPieces(CDiffRun& run) {
             run.PushCount(holes);
             const auto hole =
                 holes == 1 ? rightPiece.LargestChildContourInRect(rightPiece.BoundingRect()) : CConnectedContour();
+            // Never false: the one hole over a pixel is the longest of the piece's holes, and it lies inside the
+            // piece's box.
             if (holes == 1 && hole) {
                 run.PushRatio(ContourHeight(hole), ContourHeight(rightPiece));
                 if (ContourHeight(hole) > ContourHeight(rightPiece) * 716_fx)
@@ -123,6 +125,8 @@ bool SettlesOrMeasuresEndPieces(CDiffRun& run) {
             run.PushCount(holes);
             const auto hole =
                 holes == 1 ? rightPiece.LargestChildContourInRect(rightPiece.BoundingRect()) : CConnectedContour();
+            // Never false: the one hole over a pixel is the longest of the piece's holes, and it lies inside the
+            // piece's box.
             if (holes == 1 && hole)
                 run.PushRatio(ContourHeight(hole), ContourHeight(rightPiece));
             else
@@ -130,6 +134,7 @@ bool SettlesOrMeasuresEndPieces(CDiffRun& run) {
         } else {
             run.PushUndefined(3);
         }
+        // Never true: both are extreme pixels of one piece, so the count of pieces is never asked.
         if (!upperRight.SameContour(lowerRight) && run.CountContours(2_px) == 3) {
             const CConnectedContour thirdPiece = ContourOf(lowerRight);
             const CImageRect rightBox = rightPiece.OuterRect();

@@ -44,7 +44,9 @@ bool SettlesOrMeasuresBehindCorner(CDiffRun& run) {
     const auto corner = run.Extreme(FromTopToRightSide(run, 716_fx, 716_fx), -45);
     const auto lowerRight = run.Extreme(45);
     const auto inside = corner ? run.Exit(corner, 135) : CContourPixel();
+    // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
     if (corner && inside) {
+        // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
         if (const auto fromBelow = run.Exit(lowerRight, -135))
             run.PushFlag(inside.SameContour(fromBelow));
         else

@@ -185,6 +185,7 @@ void RuleA3081(CDiffRun& run) {
     const CConnectedContour upperPiece = ContourOf(upperRight);
     const CConnectedContour lowerPiece = ContourOf(lowerRight);
     if (ContourHeight(upperPiece) > 2048_fx && ContourWidth(upperPiece) > 2048_fx &&
+        // Never false: on one piece, that piece would have to be more than twice its own height.
         lowerPiece.ContourHeight() > 2 * upperPiece.ContourHeight() && !upperRight.SameContour(lowerRight))
         return run.SecondWins();
     PushRightSideDent(run, upperRight, lowerRight);
@@ -345,6 +346,7 @@ void RuleA3087(CDiffRun& run) {
                                                    CImagePoint::Make(rect.right, leftTopRow - bandGap));
     const auto bandLeft = run.Extreme(band, 180);
     const auto bandRight = run.Extreme(band, 0);
+    // Never false: the band holds ink, its left having been found.
     if (run.IsBold() && bandLeft && bandRight)
         run.PushRatio(DeltaX(bandRight, bandLeft), run.PenWidth());
     else

@@ -10,6 +10,7 @@ namespace {
 /// Whether what a ray towards the lower left comes out into from the upper right corner is what a ray towards the
 /// upper left comes out into from the lower right; undefined when the second ray stays in ink.
 void PushSameBehindCorners(CDiffRun& run, const CContourPixel& behindCorner, const CContourPixel& lowerRight) {
+    // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
     if (const auto behindLowerRight = run.Exit(lowerRight, -135))
         run.PushFlag(behindCorner.SameContour(behindLowerRight));
     else
@@ -44,6 +45,7 @@ void RuleA3103(CDiffRun& run) {
     const auto corner = run.Extreme(FromTopToRightSide(run, 716_fx, 716_fx), -45);
     const auto lowerRight = run.Extreme(45);
     const auto behindCorner = corner ? run.Exit(corner, 135) : CContourPixel();
+    // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
     if (corner && behindCorner) {
         PushSameBehindCorners(run, behindCorner, lowerRight);
         PushCornerStroke(run, corner, behindCorner);
@@ -172,6 +174,7 @@ bool SettlesOrMeasuresRightValley(CDiffRun& run) {
     PushRightValley(run, rightSide);
     const auto topIn = run.HitFromTop(768_fx);
     const auto topOut = run.ExitFromTop(768_fx);
+    // Never true once the ray meets ink: the frame keeps paper all round the ink, so the ray comes out of it.
     if (!topIn || !topOut || topIn.SameContour(topOut)) {
         run.PushUndefined();
     } else {
@@ -248,6 +251,7 @@ void RuleA3115(CDiffRun& run) {
         run.PushUndefined();
     run.PushPair(Weights);
     const auto above = run.Exit(run.Extreme(80), -90);
+    // Never true: the lowest pixel is ink (without ink the check fails on it), and a ray from ink comes out of it.
     if (!above) {
         run.PushUndefined();
     } else {
@@ -265,6 +269,7 @@ void RuleA3116(CDiffRun& run) {
     const auto corner = run.Extreme(FromTopToRightSide(run, 716_fx, 716_fx), -45);
     const auto lowerRight = run.Extreme(45);
     const auto behindCorner = corner ? run.Exit(corner, 135) : CContourPixel();
+    // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
     if (corner && behindCorner) {
         PushSameBehindCorners(run, behindCorner, lowerRight);
         if (!corner.SameContour(behindCorner)) {

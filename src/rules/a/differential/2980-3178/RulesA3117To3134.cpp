@@ -45,6 +45,7 @@ bool SettleByLowLeftStroke(CDiffRun& run, const CContourPixel& upperLeftEnd, con
 void PushHigherLeftStroke(CDiffRun& run) {
     const auto strokeIn = run.HitFromLeft(645_fx);
     const auto strokeOut = run.ExitFromLeft(645_fx);
+    // Never true once the ray has come out of ink: it sets out from the paper round the ink, so it met ink first.
     if (!strokeOut || !strokeIn || CPlace(strokeIn) == CPlace(strokeOut)) {
         run.PushUndefined(4);
         return;
@@ -257,14 +258,18 @@ void RuleA3132(CDiffRun& run) {
     const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
     const auto topIn = run.HitFromTop(256_fx);
     const auto topOut = run.ExitFromTop(256_fx);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (topIn && topOut && !topIn.SameContour(topOut)) {
         const CConnectedContour underTop = ContourOf(topOut);
         if (DeltaY(run.Center(), underTop.ExtremePixel(90)) >= 0_fx &&
+            // Never false in bold, on the next line but one: a piece's height counts its rows of pixels, at least one,
+            // so there its width is never asked.
             Abs(DeltaX(underTop.OuterRect().Center(), topOut)) <= Max(lowerPen, 2048_fx) &&
             (run.IsBold() ? ContourHeight(underTop) >= 1024_fx || ContourWidth(underTop) >= 1024_fx
                           : ContourHeight(underTop) > 1024_fx || ContourWidth(underTop) > 1024_fx))
             return run.SecondWins();
     }
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (topIn && topOut && topIn.SameContour(topOut))
         run.PushRatio(DeltaY(topOut, topIn) + 1024_fx, lowerPen);
     else
@@ -273,6 +278,7 @@ void RuleA3132(CDiffRun& run) {
     const auto upperLeft = run.Extreme(-135);
     const auto lowerLeft = run.Extreme(135);
     const auto behindUpperLeft = run.Exit(upperLeft, 45);
+    // Never true: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.
     if (!behindUpperLeft) {
         run.PushUndefined(3);
     } else {

@@ -284,6 +284,7 @@ void RuleA3152(CDiffRun& run) {
 void RuleA3153(CDiffRun& run) {
     const auto strokeIn = run.HitFromBottom(256_fx);
     const auto strokeOut = run.ExitFromBottom(256_fx);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (strokeIn && strokeOut) {
         run.PushCount(ContourOf(strokeIn).HoleCount(3072_fx));
         if (strokeIn.SameContour(strokeOut))

@@ -161,6 +161,7 @@ void RuleA3165(CDiffRun& run) {
     run.PushRatio(DeltaX(leftTop, upperLeftEnd), run.Height());
     const auto strokeIn = run.HitFromBottom(230_fx);
     const auto strokeOut = run.ExitFromBottom(230_fx);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (strokeIn && strokeOut && !strokeIn.SameContour(strokeOut)) {
         const CConnectedContour above = ContourOf(strokeOut);
         run.PushRatio(ContourHeight(above), DeltaY(strokeIn, leftTop) + 1024_fx);
@@ -240,6 +241,7 @@ void RuleA3170(CDiffRun& run) {
     if (run.IsBold()) {
         const auto strokeIn = run.HitFromRight(512_fx);
         const auto strokeOut = run.ExitFromRight(512_fx);
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (strokeIn && strokeOut && DeltaX(strokeOut, run.Center()) > run.PenWidth() &&
             !strokeIn.SameContour(strokeOut) && ContourHeight(ContourOf(strokeOut)) > run.Height() * 512_fx)
             return run.SecondWins();

@@ -167,6 +167,7 @@ void RuleA3212(CDiffRun& run) {
         if (lowerSide && lowerSide.ConcavityDepth(-90, Bend::Left) > Max(2_px, run.PenWidth()) &&
             upperSide.ConcavityDepth(90, Bend::Left) == 0_fx)
             return run.FirstWins();
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && lowerSide)
             run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left) - upperSide.ConcavityDepth(90, Bend::Left),
                           ContourHeight(piece));

@@ -34,6 +34,7 @@ void RuleA3235(CDiffRun& run) {
         const auto rightEnd = piece.ExtremePixel(0);
         const auto upperSide = Between(leftEnd, rightEnd);
         const auto lowerSide = Between(rightEnd, leftEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && lowerSide) {
             const auto notchFromAbove = upperSide.ConcavityPixel(90, Bend::Left);
             const auto notchFromBelow = lowerSide.ConcavityPixel(-90, Bend::Left);
@@ -62,6 +63,7 @@ void RuleA3235(CDiffRun& run) {
         const auto lowerLeft = top.ExtremePixel(100);
         const auto leftEnd = top.ExtremePixel(180);
         run.PushRatio(DeltaX(lowerLeft, leftEnd), BoxWidth(top));
+        // Never false: the top runs between the two upper corners on one contour, and its lower left is a pixel of it.
         if (upperRight.SameContour(upperLeft) && upperRight.SameContour(lowerLeft)) {
             if (const auto notch = top.ConcavityPixel(90, Bend::Left))
                 run.PushRatio(DeltaX(notch, run.Center()), Width(box) - 1_px);
@@ -140,6 +142,7 @@ void RuleA3237(CDiffRun& run) {
     if (!upperRight.SameContour(upperLeft)) {
         if (!upperRight.SameContour(bottom))
             return run.FirstWins();
+        // Never false: the upper left lies on another piece than the upper right, which is the bottom's.
         if (!upperLeft.SameContour(bottom))
             return run.FirstWins();
     }
@@ -256,6 +259,7 @@ void RuleA3242(CDiffRun& run) {
     if (!run.IsItalic() && !upperRight.SameContour(upperLeft)) {
         if (!upperRight.SameContour(bottom))
             return run.FirstWins();
+        // Never false: the upper left lies on another piece than the upper right, which is the bottom's.
         if (!upperLeft.SameContour(bottom))
             return run.FirstWins();
     }
@@ -266,6 +270,7 @@ void RuleA3242(CDiffRun& run) {
         const CImagePoint topMiddle = box.TopSide().PointAt(512_fx);
         const auto strokeTop = run.Hit(topMiddle, 90);
         const auto strokeBottom = run.Exit(topMiddle, 90);
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (strokeTop && strokeBottom) {
             const CFixedNumber stroke = DeltaY(strokeBottom, strokeTop) + 1_px;
             if (stroke < piecePen * 512_fx)
@@ -278,6 +283,7 @@ void RuleA3242(CDiffRun& run) {
         const auto rightEnd = piece.ExtremePixel(0);
         const auto upperSide = Between(leftEnd, rightEnd);
         const auto lowerSide = Between(rightEnd, leftEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         const auto notch = upperSide && lowerSide ? upperSide.ConcavityPixel(90, Bend::Left) : CContourPixel();
         const auto bay = notch ? lowerSide.ConcavityPixel(-90, Bend::Left) : CContourPixel();
         if (notch && bay) {
@@ -317,6 +323,7 @@ void RuleA3243(CDiffRun& run) {
     if (!upperRight.SameContour(upperLeft)) {
         if (!upperRight.SameContour(bottom))
             return run.FirstWins();
+        // Never false: the upper left lies on another piece than the upper right, which is the bottom's.
         if (!upperLeft.SameContour(bottom))
             return run.FirstWins();
     }
@@ -379,6 +386,7 @@ void RuleA3244(CDiffRun& run) {
         const auto rightEnd = piece.ExtremePixel(10);
         const auto upperSide = Between(leftEnd, rightEnd);
         const auto lowerSide = Between(rightEnd, leftEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && lowerSide)
             run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left) + lowerSide.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(piece));

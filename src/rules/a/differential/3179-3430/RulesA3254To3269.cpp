@@ -39,6 +39,7 @@ void RuleA3255(CDiffRun& run) {
     const auto bottom = run.Extreme(90);
     if (!top.SameContour(bottom)) {
         const CConnectedContour piece = ContourOf(top);
+        // Never true: a piece's height counts its rows of pixels, at least one.
         if (ContourHeight(piece) <= 0_px) {
             run.PushUndefined(2);
         } else if (const auto left = piece.ExtremePixel(170), right = piece.ExtremePixel(10);
@@ -158,6 +159,7 @@ void RuleA3262(CDiffRun& run) {
     run.PushCount(run.RayCrossings(ray));
     const auto hit = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never true once the ray meets ink: the frame keeps paper all round the ink, so the ray comes out of it.
     if (!hit || !exit || hit.SameContour(exit))
         run.PushUndefined();
     else

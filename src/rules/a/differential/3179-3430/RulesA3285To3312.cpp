@@ -186,6 +186,7 @@ void RuleA3296(CDiffRun& run) {
     const CImageRect strip = run.Region(0_fx, 0_fx, 1024_fx, 153_fx);
     const auto right = run.Extreme(strip, -15);
     const auto left = run.Extreme(strip, -165);
+    // Never false: the strip holds ink, its right having been found there.
     if (right && left) {
         run.PushRatio(run.FromInkTop(right), run.PenWidth());
         run.PushRatio(run.FromInkTop(left), run.PenWidth());
@@ -223,6 +224,7 @@ void RuleA3299(CDiffRun& run) {
     const CImageRect strip = run.Region(0_fx, 0_fx, 1024_fx, 133_fx);
     const auto right = run.Extreme(strip, -15);
     const auto left = run.Extreme(strip, -165);
+    // Never false: the strip holds ink, its right having been found there.
     if (right && left) {
         run.PushRatio(run.FromInkTop(left), run.PenWidth());
         run.PushRatio(run.FromInkTop(right), run.PenWidth());

@@ -33,6 +33,7 @@ void PushLowTopPieceDips(CDiffRun& run, const CConnectedContour& piece) {
     const auto left = piece.ExtremePixel(170);
     const auto underside = Between(left, right);
     const auto upperSide = Between(right, left);
+    // Never true: the stretch back between the same two pixels is there whenever the one forth is.
     if (!underside || !upperSide || !run.IsLower(piece, 409_fx) || ContourHeight(piece) <= 1_px)
         return run.PushUndefined(6);
     const CFixedNumber height = ContourHeight(piece);
@@ -225,12 +226,16 @@ void RuleA3325(CDiffRun& run) {
     const auto upperRight = run.Extreme(-60);
     const auto upperLeft = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
+    // Never true: here the upper ends lie on different pieces and the right one lies on the bottom's, so the left does
+    // not.
     if (!upperRight.SameContour(upperLeft) && !(upperRight.SameContour(bottom) && upperLeft.SameContour(bottom)))
         return run.FirstWins();
     if (!upperRight.SameContour(upperLeft) || upperRight.SameContour(bottom))
         run.PushUndefined(6);
     else
         PushLowTopPieceDips(run, ContourOf(upperRight));
+    // Never false: past the check above both upper ends lie on one piece, so the left lies on the bottom's with the
+    // right.
     if (upperRight.SameContour(bottom) && upperLeft.SameContour(bottom)) {
         if (const auto top = Between(upperLeft, upperRight))
             run.PushRatio(top.ChordDeviationPos(), BoxWidth(top) + 1_px);
@@ -257,6 +262,8 @@ void RuleA3326(CDiffRun& run) {
     run.PushFlag(top.HasContour());
     const CImagePoint inkCentre = run.InkCentre(run.Region(0_fx, 307_fx, 1024_fx, 768_fx));
     const CContourPixel bay = top ? top.ConcavityPixel(90, Bend::Left) : CContourPixel();
+    // Never false: without ink in the band its ink centre is the middle of the band's share of the frame, a point all
+    // the same.
     if (top && bay && inkCentre.IsDefined())
         run.PushRatio(DeltaX(bay, inkCentre), 1_px);
     else
@@ -461,6 +468,7 @@ void RuleA3333(CDiffRun& run) {
         run.PushRatio(DeltaY(left, leftTop), height);
         const auto underside = Between(right, left);
         const auto upperSide = Between(left, right);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && upperSide)
             run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), height);
         else

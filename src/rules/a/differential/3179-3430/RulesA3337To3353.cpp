@@ -32,6 +32,7 @@ void PushTopPieceSlantAndNotches(CDiffRun& run, const CContourPixel& right, cons
         run.PushDirection(leftEnd, rightEnd);
         const auto top = Between(leftEnd, rightEnd);
         const auto underside = Between(rightEnd, leftEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (top && underside)
             run.PushRatio(EndNotches(top, underside), ContourHeight(piece) + heightAdded);
         else
@@ -379,6 +380,8 @@ void RuleA3352(CDiffRun& run) {
     const auto topRight = run.Extreme(-60);
     const auto topLeft = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
+    // Never true: here the upper ends lie on different pieces and the right one lies on the bottom's, so the left does
+    // not.
     if (!topRight.SameContour(topLeft) && !(topRight.SameContour(bottom) && topLeft.SameContour(bottom)))
         return run.FirstWins();
     if (topRight.SameContour(topLeft) && !topRight.SameContour(bottom)) {
@@ -404,6 +407,8 @@ void RuleA3352(CDiffRun& run) {
     } else {
         run.PushUndefined(4);
     }
+    // Never false: past the check above both upper ends lie on one piece, so the left lies on the bottom's with the
+    // right.
     if (topRight.SameContour(bottom) && topLeft.SameContour(bottom)) {
         if (const auto top = Between(topLeft, topRight)) {
             run.PushRatio(top.ChordDeviationPos(), BoxWidth(top) + 1_px);

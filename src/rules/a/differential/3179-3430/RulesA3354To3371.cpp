@@ -33,6 +33,7 @@ void PushBaysOfTopPiece(CDiffRun& run, const CContourPixel& topRight, const CCon
         return run.PushUndefined(2);
     const auto top = Between(topLeft, topRight);
     const auto underside = Between(topRight, topLeft);
+    // Never true: the stretch back between the same two pixels is there whenever the one forth is.
     if (!top || !underside)
         return run.PushUndefined(2);
     const CFixedNumber pieceHeight = ContourHeight(piece);
@@ -82,6 +83,7 @@ bool SettlesByArchedTopPieceOrPushesIt(CDiffRun& run, const CContourPixel& topRi
     run.PushNumber(SagRatio(top, run.PenWidth()));
     const auto underside = Between(topRight, topLeft);
     run.PushNumber(ConcavityRatio(underside, -90, run.PenWidth()));
+    // Never true: the stretch back between the same two pixels is there whenever the one forth is.
     if (!top || !underside) {
         run.PushUndefined();
         return false;
@@ -301,6 +303,7 @@ void RuleA3360(CDiffRun& run) {
     auto topLeft = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
     if (run.CountContours(0_fx) == 3) {
+        // Never false: with two pieces or more there is one besides this one.
         if (const auto others = ContoursWithoutContourOf(ContourOf(bottom))) {
             topRight = others.ExtremePixel(-60);
             topLeft = others.ExtremePixel(-120);

@@ -66,6 +66,7 @@ void RuleA3374(CDiffRun& run) {
     const auto highest = run.Extreme(-90);
     const CConnectedContour hole =
         ContourOf(highest).LargestChildContourInRect(run.Region(0_fx, 0_fx, 1024_fx, 440_fx));
+    // Never false: a hole's width counts its columns of pixels, at least one.
     if (hole && ContourWidth(hole) >= 1_px)
         run.PushRatio(ContourHeight(hole), ContourWidth(hole));
     else

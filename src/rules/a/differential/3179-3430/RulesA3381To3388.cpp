@@ -158,6 +158,7 @@ void RuleA3385(CDiffRun& run) {
         const auto pieceLeft = upperPiece.ExtremePixel(-170);
         const auto underside = Between(pieceRight, pieceLeft);
         const auto upperSide = Between(pieceLeft, pieceRight);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && upperSide && BoxWidth(underside) > 1_px)
             run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), BoxWidth(underside));
         else

@@ -237,6 +237,7 @@ void RuleA3395(CDiffRun& run) {
         const CImageRect box = upperPiece.OuterRect();
         const int boxArea = (box.bottom - box.top + 1) * (box.right - box.left + 1);
         // In 64 bits: the ink of a large piece times 1024 would not fit in 32.
+        // Never false: a piece covers at least one pixel, and so does its box.
         if (boxArea > 0)
             run.PushNumber(
                 FixedDivideWide(CFixedNumber::FromRaw(run.BlackPixelCount(box)), CFixedNumber::FromRaw(boxArea)));
@@ -251,6 +252,7 @@ void RuleA3395(CDiffRun& run) {
         const auto pieceRight = upperPiece.ExtremePixel(0);
         const auto upperSide = Between(pieceLeft, pieceRight);
         const auto underside = Between(pieceRight, pieceLeft);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && underside && upperSide.ConcavityDepth(90, Bend::Left) > 0_fx &&
             underside.ConcavityDepth(-90, Bend::Left) > 0_fx)
             return run.FirstWins();

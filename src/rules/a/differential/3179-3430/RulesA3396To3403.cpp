@@ -21,6 +21,7 @@ void PushLowUpperPiece(CDiffRun& run) {
         const auto pieceRight = upperPiece.ExtremePixel(0);
         const auto upperSide = Between(pieceLeft, pieceRight);
         const auto underside = Between(pieceRight, pieceLeft);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && underside && upperSide.ConcavityDepth(90, Bend::Left) > 0_fx &&
             underside.ConcavityDepth(-90, Bend::Left) > 0_fx) {
             const auto lowerDip = underside.ConcavityPixel(-90, Bend::Left);
@@ -278,6 +279,7 @@ void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf) {
             run.PushRatio(underside.MaxConcavityDepth(-90), run.PenWidth());
         else
             run.PushUndefined();
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && underside) {
             run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), run.PenWidth());
             const auto upperSideDip = upperSide.ConcavityPixel(90, Bend::Left);

@@ -123,6 +123,7 @@ void RuleA3410(CDiffRun& run) {
     run.PushPair(OwnRasterThenDistances);
     const auto fromMiddle = run.Hit(run.PointAt(665_fx, 665_fx), 180);
     const auto fromLeft = run.Hit(run.PointAt(0_fx, 665_fx), 0);
+    // Never false once the ray from within meets ink to its left: the ray from the left crosses the same row to it.
     if (fromMiddle && fromLeft)
         run.PushRatio(DeltaX(fromMiddle, fromLeft), run.Width());
     else

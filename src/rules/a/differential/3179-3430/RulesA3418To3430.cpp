@@ -168,6 +168,7 @@ bool PushUpperPieceStrokeAndEnds(CDiffRun& run, const CContourPixel& rightTop, c
         const auto underside = Between(pieceRight, pieceLeft);
         CContourPixel upperDip;
         CContourPixel lowerDip;
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && underside) {
             upperDip = upperSide.ConcavityPixel(90, Bend::Left);
             lowerDip = underside.ConcavityPixel(-90, Bend::Left);
@@ -201,6 +202,7 @@ void RuleA3428(CDiffRun& run) {
     const auto leftTop = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
     if (!run.IsItalic() && !rightTop.SameContour(leftTop) &&
+        // Never false: the two tops lie on different pieces, so they cannot both lie on the bottom's.
         (!rightTop.SameContour(bottom) || !leftTop.SameContour(bottom)))
         return run.FirstWins();
 

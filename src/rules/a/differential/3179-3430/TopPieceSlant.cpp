@@ -6,6 +6,7 @@ void PushTopPieceSlant(CDiffRun& run, const CContourPixel& top, const CContourPi
     if (top.SameContour(bottom))
         return run.PushUndefined(2);
     const CConnectedContour piece = ContourOf(top);
+    // Never true: a piece's height counts its rows of pixels, at least one.
     if (ContourHeight(piece) <= 0_px)
         return run.PushUndefined(2);
     const auto upperLeft = piece.ExtremePixel(-170);

@@ -115,6 +115,7 @@ void RuleA3451(CDiffRun& run) {
     if (rightTop.SameContour(upperLeft) &&
         ((run.CountContours(2_px) == 2 && lowerRight.SameContour(upperLeft)) || run.CountContours(2_px) == 3)) {
         const auto others = OtherOuterContours(ContourOf(upperLeft));
+        // Never true: with two pieces or more there is one besides this one.
         if (!others) {
             run.PushUndefined(2);
         } else {

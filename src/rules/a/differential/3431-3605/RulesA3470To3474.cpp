@@ -173,6 +173,7 @@ void RuleA3474(CDiffRun& run) {
     CFixedNumber highHole = Unmeasured;
     if (joined && run.CountContours(2_px) <= 2) {
         const auto exit = run.Exit(rightTop, 110);
+        // Never without an exit from a pixel of ink: the frame keeps paper all round the ink.
         if (exit) {
             const CFixedNumber reach = Distance(rightTop, exit);
             const auto hole = ContourOf(rightTop).LargestChildContourInRect(FromTopToRightSide(run, 409_fx, 337_fx));

@@ -9,6 +9,8 @@ void RuleA3475(CDiffRun& run) {
     const auto hole =
         ContourOf(run.Extreme(35)).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -87);
+    // Never false: a hole needs ink at least three columns wide, and then these columns take in the ink's rightmost
+    // one.
     if (hole && rightTop)
         run.PushRatio(ContourHeight(hole), Max(FromBottom(run.ImageRect(), rightTop), 1_px));
     else
@@ -91,6 +93,7 @@ void PushRightTopHullAndDipThenShoulder(CDiffRun& run, CFixedNumber reach) {
         const auto pieceRight = piece.ExtremePixel(0);
         const auto top = Between(pieceLeft, pieceRight);
         const auto underside = Between(pieceRight, pieceLeft);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (top && underside)
             run.PushRatio(top.MaxConcavityDepth(90) - underside.MaxConcavityDepth(-90), ContourHeight(piece) + 1_px);
         else

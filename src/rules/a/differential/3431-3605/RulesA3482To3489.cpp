@@ -60,6 +60,8 @@ void RuleA3483(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.RightHalf(), -95);
     const auto bottom = run.Extreme(run.RightHalf(), 90);
     const auto upFromBottom = run.Exit(bottom, -90);
+    // Never true: the right half holds ink, its bottom having been measured above, so its lowest pixel is ink, and a
+    // ray from ink comes out of it, the frame keeping paper all round the ink.
     if (!upFromBottom)
         run.PushUndefined();
     else
@@ -68,6 +70,7 @@ void RuleA3483(CDiffRun& run) {
     const bool topOnBottom = rightTop.SameContour(bottom);
     if (topOnBottom) {
         const auto downFromTop = run.Exit(rightTop, 90);
+        // Never true: the right top lies on a piece, so it is ink, and a ray from ink comes out of it.
         if (!downFromTop)
             run.PushUndefined();
         else

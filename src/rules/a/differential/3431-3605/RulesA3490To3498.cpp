@@ -10,6 +10,7 @@ void PushFootUnderRightStroke(CDiffRun& run) {
     const CImagePoint origin = run.ImageRect().RightSide().PointAt(614_fx);
     const auto strokeRight = run.Hit(origin, 180);
     const auto strokeLeft = run.Exit(origin, 180);
+    // Never true once the ray meets ink: the frame keeps paper all round the ink, so the ray comes out of it.
     if (!strokeRight || !strokeLeft)
         return run.PushUndefined(2);
     if (DeltaX(strokeLeft, run.Center()) <= 0_fx)

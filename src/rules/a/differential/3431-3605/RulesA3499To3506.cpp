@@ -118,6 +118,7 @@ void RuleA3502(CDiffRun& run) {
     const auto rightPiece = ContourOf(run.Extreme(-70));
     const auto bandTop = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 153_fx), -110);
     const CImageRect both = ContourOf(bandTop).BoundingRect().United(rightPiece.BoundingRect());
+    // Never false: the band's top has had its piece taken above, which fails the check without it.
     if (rightPiece && bandTop && Height(both) < 358_fx * run.Height())
         run.PushRatio(Height(both), Max(Width(both), 1_px));
     else
@@ -173,6 +174,7 @@ void RuleA3504(CDiffRun& run) {
     const auto left = piece.ExtremePixel(180);
     const auto lowerSide = Between(right, left);
     const auto upperSide = Between(left, right);
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     if (lowerSide && upperSide) {
         run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left), pen);
         run.PushRatio(upperSide.ConcavityDepth(-90, Bend::Right), pen);

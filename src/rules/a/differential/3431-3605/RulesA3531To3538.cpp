@@ -64,6 +64,7 @@ CRightHalfTops PushRightHalfPiecesAndCorner(CDiffRun& run) {
         run.PushRatio(DeltaY(pieceBottom, left), pieceHeight);
         const auto upperSide = Between(left, right);
         const auto lowerSide = Between(right, left);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && lowerSide)
             run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), pieceHeight);
         else
@@ -87,6 +88,7 @@ void RuleA3534(CDiffRun& run) {
 
     const auto bandLeft = run.Extreme(run.Region(307_fx, 0_fx, 1024_fx, 215_fx), -105);
     const auto topRight = run.Extreme(-55);
+    // Never true once there is ink in the band: the whole image then has a farthest pixel too.
     if (!bandLeft || !topRight)
         run.PushUndefined();
     else

@@ -207,6 +207,7 @@ void RuleA3575(CDiffRun& run) {
             run.PushRatio(upperSide.MaxConcavityDepth(90), height);
         else
             run.PushUndefined();
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (lowerSide && upperSide)
             run.PushRatio(lowerSide.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), height);
         else

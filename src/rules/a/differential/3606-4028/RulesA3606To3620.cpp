@@ -27,6 +27,7 @@ void PushTopPieceShape(CDiffRun& run, const CConnectedContour& top) {
     run.PushRatio(DeltaY(leftEnd, rightEnd), ContourWidth(top));
     const auto upperSide = Between(leftEnd, rightEnd);
     const auto lowerSide = Between(rightEnd, leftEnd);
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     if (upperSide && lowerSide)
         run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left) + upperSide.ConcavityDepth(90, Bend::Left),
                       ContourHeight(top));
@@ -93,6 +94,7 @@ void RuleA3608(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto leftTop = run.Extreme(run.Region(0_fx, 0_fx, 174_fx, 1024_fx), -90);
     const auto rightTop = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 1024_fx), -90);
+    // Never false once there is ink: the right half always takes in the ink's rightmost column.
     if (leftTop && rightTop)
         run.PushRatio(DeltaY(leftTop, rightTop), run.PenWidth());
     else
@@ -174,6 +176,7 @@ void RuleA3611(CDiffRun& run) {
             run.PushRatio(rightPiece.ExtentAlong(45) + 1_px, rightPiece.ExtentAlong(135) + 1_px);
             const auto upperSide = Between(leftEnd, rightEnd);
             const auto lowerSide = Between(rightEnd, leftEnd);
+            // Never false: the stretch back between the same two pixels is there whenever the one forth is.
             if (upperSide && lowerSide && ContourWidth(rightPiece) > run.PenWidth())
                 run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left) + upperSide.ConcavityDepth(90, Bend::Left),
                               rightHeight);
@@ -245,6 +248,7 @@ void RuleA3613(CDiffRun& run) {
         const auto rightEnd = topPiece.ExtremePixel(-5);
         const auto upperSide = Between(leftEnd, rightEnd);
         const auto lowerSide = Between(rightEnd, leftEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && lowerSide)
             run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left) - lowerSide.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(topPiece));

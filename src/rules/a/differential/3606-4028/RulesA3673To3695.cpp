@@ -92,6 +92,7 @@ bool SettleOrMeasureRightTopPiece(CDiffRun& run, bool withLowerBays) {
     const auto rightEnd = piece.ExtremePixel(10);
     const auto upperSide = Between(leftEnd, rightEnd);
     const auto lowerSide = Between(rightEnd, leftEnd);
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     if (upperSide && lowerSide)
         run.PushRatio(upperSide.MaxConcavityDepth(90) - lowerSide.MaxConcavityDepth(-90), ContourHeight(piece));
     else

@@ -148,6 +148,7 @@ void RuleA3722(CDiffRun& run) {
     const auto rightStroke = run.HitFromRight(153_fx);
     const auto leftStroke = run.HitFromLeft(153_fx);
     if (ContourHeight(upperRightPiece) < 358_fx * run.Height() && ContourHeight(upperRightPiece) > 2 * run.PenWidth() &&
+        // Never false once the ray from the right meets ink: the one from the left crosses the same row to that ink.
         rightStroke && leftStroke)
         run.PushRatio(DeltaX(rightStroke, leftStroke), run.PenWidth());
     else
@@ -188,6 +189,7 @@ void RuleA3723(CDiffRun& run) {
             run.PushUndefined();
         const auto lowerSide = Between(rightEnd, leftEnd);
         const auto upperSide = Between(leftEnd, rightEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (lowerSide && upperSide)
             run.PushRatio(lowerSide.MaxConcavityDepth(-90) + upperSide.MaxConcavityDepth(-90),
                           ContourHeight(piece) + 1_px);

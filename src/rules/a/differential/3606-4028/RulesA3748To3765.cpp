@@ -104,6 +104,7 @@ void RuleA3753(CDiffRun& run) {
     const auto topRight = run.Extreme(run.Region(460_fx, 0_fx, 1024_fx, 1024_fx), -70);
     const CConnectedContour piece = ContourOf(topLeft);
     run.PushFlag(topLeft.SameContour(topRight));
+    // Never false: a piece's width counts its columns of pixels, at least one.
     if (topLeft.SameContour(topRight) && ContourHeight(piece) < 512_fx * run.Height() && piece.ContourWidth() > 0) {
         run.PushRatio(ContourHeight(piece), ContourWidth(piece));
         if (const auto top = Between(piece.ExtremePixel(-100), piece.ExtremePixel(-80)))

@@ -42,6 +42,8 @@ void RuleA3781(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
     const auto hole = run.ContourAt(35).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -87);
+    // Never false: a hole needs ink at least three columns wide, and then these columns take in the ink's rightmost
+    // one.
     if (hole && rightTop) {
         run.PushRatio(ContourHeight(hole), Max(FromBottom(run.ImageRect(), rightTop), 1024_fx));
         run.PushRatio(Pixels(run.ImageRect().bottom - hole.BoundingRect().top), FromBottom(run.ImageRect(), rightTop));
@@ -87,6 +89,7 @@ void RuleA3785(CDiffRun& run) {
                   ContourWeight});
     const auto hole = run.ContourAt(50).LargestChildContourInRect(run.Region(215_fx, 215_fx, 1024_fx, 1024_fx));
     const auto holeBottom = hole ? Between(hole.ExtremePixel(180), hole.ExtremePixel(0)) : CSingleContourPart();
+    // Never false: the ink round a hole spans three columns at least, so its leftmost and rightmost pixels differ.
     if (hole && holeBottom)
         run.PushRatio(holeBottom.HullDeviation(Bend::Left, NoThreshold), run.PenWidth());
     else
@@ -176,6 +179,8 @@ void RuleA3791(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const auto hole = run.ContourAt(35).LargestChildContourInRect(run.Region(358_fx, 215_fx, 1024_fx, 1024_fx));
     const auto rightTop = run.Extreme(run.Region(716_fx, 0_fx, 1024_fx, 1024_fx), -87);
+    // Never false: a hole needs ink at least three columns wide, and then these columns take in the ink's rightmost
+    // one.
     if (hole && rightTop) {
         const CFixedNumber topHeight = FromBottom(run.ImageRect(), rightTop);
         run.PushRatio(ContourHeight(hole), Max(topHeight, 1024_fx));

@@ -34,6 +34,7 @@ void PushTopPiece(CDiffRun& run, CFixedNumber stripDepth, bool measuresStrip) {
         run.PushRatio(lowerSide.ChordDeviationNeg(), BoxHeight(lowerSide) + 1_px);
     else
         run.PushUndefined();
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     if (upperSide && lowerSide)
         run.PushRatio(upperSide.MaxConcavityDepth(90) - lowerSide.MaxConcavityDepth(-90), ContourHeight(piece) + 1_px);
     else

@@ -16,6 +16,7 @@ void PushBayGapOfUpperPiece(CDiffRun& run, const CContourPixel& upperLeft, const
     const auto right = upperPiece.ExtremePixel(0);
     const auto upperSide = Between(left, right);
     const auto lowerSide = Between(right, left);
+    // Never true: the stretch back between the same two pixels is there whenever the one forth is.
     if (!upperSide || !lowerSide)
         return run.PushUndefined();
     const auto upperBay = upperSide.ConcavityPixel(90, Bend::Left);

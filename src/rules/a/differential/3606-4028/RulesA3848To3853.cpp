@@ -98,6 +98,7 @@ void RuleA3851(CDiffRun& run) {
         else
             run.PushUndefined();
         const CPieceSides sides = SidesOf(upperPiece);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (sides.upper && sides.lower && sides.upper.ConcavityDepth(90, Bend::Left) > 0_fx &&
             sides.lower.ConcavityDepth(-90, Bend::Left) > 0_fx)
             return run.SecondWins();
@@ -123,6 +124,7 @@ void RuleA3852(CDiffRun& run) {
     const auto topPiece = ContourOf(run.Extreme(-90));
     const CImagePoint lowerLeft = topPiece.ExtremePixel(100).Point();
     const CImagePoint upperRight = topPiece.ExtremePixel(-70).Point();
+    // Never false: both are points of the piece's own pixels, which it always has.
     if (ContourHeight(topPiece) < 512_fx * run.Height() && upperRight.IsDefined() && lowerLeft.IsDefined())
         run.PushRatio(DistanceToBoxPoint(topPiece, 1024_fx, 1024_fx), Max(ContourHeight(topPiece), 1_px));
     else
@@ -143,6 +145,8 @@ void RuleA3853(CDiffRun& run) {
         PushExtentRatio(run, leftPiece, -45, 45);
         run.PushRatio(ContourHeight(leftPiece), ContourWidth(leftPiece));
         const CPieceSides sides = SidesOf(leftPiece);
+        // Never false: the piece is more than a column wide, so its leftmost and rightmost pixels differ and both sides
+        // between them are there.
         if (sides.upper && sides.lower && sides.upper.ConcavityDepth(90, Bend::Left) > 0_fx &&
             sides.lower.ConcavityDepth(-90, Bend::Left) > 0_fx) {
             const CPlace lowerBay = sides.lower.ConcavityPixel(-90, Bend::Left);

@@ -48,6 +48,7 @@ void RuleA3864(CDiffRun& run) {
         run.PushRatio(DeltaY(rightEnd, leftEnd), ContourWidth(piece));
         const auto underside = Between(rightEnd, leftEnd);
         const auto upperSide = Between(leftEnd, rightEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && upperSide)
             run.PushRatio(upperSide.ConcavityDepth(-90, Bend::Left) + underside.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(piece));
@@ -112,6 +113,7 @@ void RuleA3867(CDiffRun& run) {
         run.PushDirection(leftEnd, rightEnd);
         const auto underside = Between(rightEnd, leftEnd);
         const auto upperSide = Between(leftEnd, rightEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && upperSide)
             run.PushRatio(underside.MaxConcavityDepth(-90) + upperSide.MaxConcavityDepth(-90), ContourHeight(piece));
         else

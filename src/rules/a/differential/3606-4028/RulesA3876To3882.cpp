@@ -27,6 +27,7 @@ void PushUpperCorners(CDiffRun& run, const CContourPixel& upperLeft, const CCont
             run.PushRatio(DeltaY(rightEnd, upperRight), ContourHeight(piece));
             const auto underside = Between(rightEnd, leftEnd);
             const auto upperSide = Between(leftEnd, rightEnd);
+            // Never false: the stretch back between the same two pixels is there whenever the one forth is.
             if (underside && upperSide)
                 run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90), ContourHeight(piece));
             else
@@ -70,6 +71,7 @@ void RuleA3878(CDiffRun& run) {
     }
     const auto lowerRightPiece = ContourOf(run.Extreme(35));
     const auto upperRightPiece = ContourOf(run.Extreme(-50));
+    // Never false: taking the piece of a pixel gives a piece or fails the check.
     if (upperRightPiece && lowerRightPiece && !lowerRightPiece.SameContour(upperRightPiece))
         run.PushRatio(DeltaX(lowerRightPiece.ExtremePixel(-15), upperRightPiece.ExtremePixel(0)), run.PenWidth());
     else

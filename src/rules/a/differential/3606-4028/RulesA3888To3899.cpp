@@ -99,6 +99,7 @@ void RuleA3893(CDiffRun& run) {
     const auto strokeIn = run.Hit(foot, -90);
     const auto strokeOut = run.Exit(foot, -90);
     CSingleContourPart stroke;
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (strokeIn && strokeOut && DeltaY(strokeIn, strokeOut) < 2 * pen && DeltaY(bottommost, strokeIn) < 2 * pen)
         stroke = Between(strokeOut, strokeIn);
     if (!stroke) {

@@ -100,6 +100,8 @@ void RuleA3909(CDiffRun& run) {
     run.PushRatio(DeltaX(upperRight, upperLeft), run.Width() - 1024_fx);
     const auto belowLeft = upperLeft.Prev(3);
     const auto belowRight = upperRight.Next(3);
+    // Never false: both upper ends were measured above, which fails the check without them, and steps along a contour
+    // wrap round its end.
     if (belowLeft && belowRight)
         run.PushRatio(DeltaX(upperRight, upperLeft) - DeltaX(belowRight, belowLeft), run.Width() - 1024_fx);
     else

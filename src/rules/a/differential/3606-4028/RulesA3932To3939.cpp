@@ -134,6 +134,7 @@ void RuleA3938(CDiffRun& run) {
             run.PushRatio(DeltaX(right, pieceUpperRight), pieceHeight);
             const auto lowerSide = Between(right, left);
             const auto upperSide = Between(left, right);
+            // Never false: the stretch back between the same two pixels is there whenever the one forth is.
             if (lowerSide && upperSide)
                 run.PushRatio(lowerSide.ConcavityDepth(-90, Bend::Left) - upperSide.ConcavityDepth(90, Bend::Left),
                               pieceHeight);

@@ -45,6 +45,7 @@ void RuleA3944(CDiffRun& run) {
         run.PushUndefined();
     const auto stripLeft = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 204_fx), -175);
     const auto stripRight = run.Extreme(run.Region(0_fx, 0_fx, 1024_fx, 204_fx), -5);
+    // Never false: the strip holds ink, its left having been found there.
     if (stripLeft && stripRight)
         run.PushRatio(DeltaY(stripLeft, stripRight), run.PenWidth());
     else

@@ -119,6 +119,7 @@ void RuleA3980(CDiffRun& run) {
     const auto strokeOut = run.ExitFromLeft(614_fx);
     const auto nextIn = strokeOut ? run.Hit(strokeOut, 0) : CContourPixel();
     const auto gap = nextIn ? Between(nextIn, strokeOut) : CSingleContourPart();
+    // Never true: the next stroke is met further right, past paper, so it is never the exit's own pixel.
     if (!gap || strokeOut.Point() == nextIn.Point()) {
         run.PushUndefined(2);
     } else {

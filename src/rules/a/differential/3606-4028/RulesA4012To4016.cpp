@@ -37,6 +37,7 @@ void RuleA4012(CDiffRun& run) {
     const CImageRect lowerRight = run.Region(358_fx, 512_fx, 1024_fx, 1024_fx);
     const auto left = piece.ExtremePixelInRect(115, lowerRight);
     const auto right = piece.ExtremePixelInRect(89, lowerRight);
+    // Never false: the piece has pixels in this rectangle, its lower left having been found there.
     if (left && right)
         run.PushRatio(DeltaX(right, left), run.PenWidth());
     else
@@ -61,6 +62,7 @@ void RuleA4013(CDiffRun& run) {
     const CImageRect lowerRight = run.Region(256_fx, 512_fx, 1024_fx, 1024_fx);
     const auto lowerLeft = piece.ExtremePixelInRect(100, lowerRight);
     const auto lowerRightmost = piece.ExtremePixelInRect(80, lowerRight);
+    // Never false: the piece has pixels in this rectangle, its lower left having been found there.
     if (lowerLeft && lowerRightmost)
         run.PushRatio(DeltaX(lowerRightmost, lowerLeft), run.PenWidth());
     else

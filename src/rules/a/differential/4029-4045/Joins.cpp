@@ -91,6 +91,7 @@ bool FindSecondArchEnds(const CRuleRun& run, const CContourPixel& secondLeft, co
                         CSecondArchEnds& found) {
     found.downToThird = Down(run, secondRight.X());
     found.downToSecond = Down(run, secondLeft.X());
+    // Never true: both ends are pixels of ink, so a ray down the column of each meets ink.
     if (!found.downToThird || !found.downToSecond)
         return false;
     found.halfPen = FixedRound(512_fx * run.PenWidth());

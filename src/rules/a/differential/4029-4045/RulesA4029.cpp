@@ -28,8 +28,11 @@ struct CThreeStrokes {
 bool FindStrokes(const CDiffRun& run, CThreeStrokes& strokes) {
     const CImagePoint start = run.ImageRect().LeftSide().PointAt(675_fx);
     return (strokes.firstRight = run.Exit(start, 0)) && (strokes.secondLeft = run.Hit(strokes.firstRight, 0)) &&
+           // Never false: a ray from a pixel of ink leaves the ink inside the paper that the frame keeps round it.
            (strokes.secondRight = run.Exit(strokes.secondLeft, 0)) &&
            (strokes.thirdLeft = run.Hit(strokes.secondRight, 0)) &&
+           // Never false: the third ray starts in ink and leaves it inside the paper round the frame; the scan line
+           // left ink, so it met ink from the left.
            (strokes.thirdRight = run.Exit(strokes.thirdLeft, 0)) && (strokes.firstLeft = run.Hit(start, 0));
 }
 
@@ -196,6 +199,7 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
     // The least depth of a dent in the top: about a thirtieth of the height, and never below three quarters of a pixel.
     const CFixedNumber shallowest = Max(Pixels(rect.Height()) / 30720_fx, 768_fx);
     const auto join = Between(secondLeft, firstRight);
+    // Never true: the caller has the two on one contour, and the ray between them crossed paper, so they differ.
     if (!join)
         return run.FirstWins();
     const int joinWidth = join.BoundingRect().Width();

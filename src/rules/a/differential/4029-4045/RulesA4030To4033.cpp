@@ -44,6 +44,7 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
     }
     const CFixedNumber thirtieth = Max(Pixels(rect.Height()) / 30720_fx, 0_fx);
     const auto join = Between(a2, a1);
+    // Never true: the caller has the two on one contour, and the ray between them crossed paper, so they differ.
     if (!join)
         return run.FirstWins();
     const auto upperLeft = Between(run.Extreme(-175), run.Extreme(-95));
@@ -197,7 +198,10 @@ bool HasNarrowLeftStem(const CDiffRun& run, const CScan& scan, CFixedNumber pen)
 bool ScanThreeRuns(const CDiffRun& run, CScan& scan) {
     const CImagePoint start = ScanStart(run);
     return (scan.firstRight = run.Exit(start, 0)) && (scan.secondLeft = run.Hit(scan.firstRight, 0)) &&
+           // Never false: a ray from a pixel of ink leaves the ink inside the paper that the frame keeps round it.
            (scan.secondRight = run.Exit(scan.secondLeft, 0)) && (scan.thirdLeft = run.Hit(scan.secondRight, 0)) &&
+           // Never false: the third ray starts in ink and leaves it inside the paper round the frame; the scan line
+           // left ink, so it met ink from the left.
            (scan.thirdRight = run.Exit(scan.thirdLeft, 0)) && run.Hit(start, 0);
 }
 
@@ -395,6 +399,8 @@ void RuleA4032(CDiffRun& run) {
         return run.FirstWins();
     const CFixedNumber pen = run.PenWidth();
     if (scan.firstRight.SameContour(scan.secondLeft)) {
+        // Never true for the rays from the second and third strokes or for the scan line: those rays start in ink and
+        // leave it inside the paper round the frame, and the scan line left ink, so it met ink first.
         if (!(scan.secondRight = run.Exit(scan.secondLeft, 0)) || !(scan.thirdLeft = run.Hit(scan.secondRight, 0)) ||
             !(scan.thirdRight = run.Exit(scan.thirdLeft, 0)) || !run.Hit(start, 0))
             return run.FirstWins();
@@ -419,6 +425,7 @@ void RuleA4033(CDiffRun& run) {
     const CImagePoint start = ScanStart(run);
     CScan scan;
     if (!(scan.firstRight = run.Exit(start, 0)) || !(scan.secondLeft = run.Hit(scan.firstRight, 0)) ||
+        // Never true for the ray from the second stroke: the frame keeps paper round the ink, so it always leaves it.
         !(scan.secondRight = run.Exit(scan.secondLeft, 0)) || !(scan.thirdLeft = run.Hit(scan.secondRight, 0)))
         return run.FirstWins();
     const CFixedNumber pen = run.PenWidth();
@@ -426,8 +433,10 @@ void RuleA4033(CDiffRun& run) {
         return run.SecondWins();
     const auto& [a, b, c, d, e] = scan;
     if (a.SameContour(b)) {
+        // Never true: the frame keeps paper round the ink, so a ray from a pixel of ink always leaves it.
         if (!(scan.thirdRight = run.Exit(d, 0)))
             return run.FirstWins();
+        // Never true: the scan line starts on the paper left of the ink and has left ink, so it entered it first.
         if (!run.Hit(start, 0))
             return run.FirstWins();
         return DecideJoinedStrokes(run, scan, pen);

@@ -30,6 +30,7 @@ Outcome OpenAtMiddle(const CDiffRun& run, CMiddleHits& hits) {
     const CImageRect rect = run.ImageRect();
     if (!(hits.fromLeft = run.Hit(rect.PointAtFraction(0_fx, 512_fx), 0)))
         return Outcome::First;
+    // Never true: the ray from the left met ink on this row, so the one from the right along it meets ink too.
     if (!(hits.fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180)))
         return Outcome::First;
     if (run.PenWidth() < 2048_fx)
@@ -321,6 +322,7 @@ bool BridgeFromLeftStrokeReadsSecond(const CRuleRun& run) {
     if (!stripTop)
         return true;
     const auto stripBottom = topside.ExtremePixelInRect(75, rightStrip);
+    // Never true: the topside has a pixel in the strip, as stripTop shows, so it has an extreme one there each way.
     if (!stripBottom)
         return true;
     if (!stripTop.SameContour(stripBottom))
@@ -333,6 +335,7 @@ bool BridgeFromLeftStrokeReadsSecond(const CRuleRun& run) {
         return true;
     const auto bridgeTop = topside.NearestPixel(endGap.end);
     const auto bridgeBottom = underside.NearestPixel(endGap.start);
+    // Never true: the topside and the underside are stretches of the one contour through upper, lower and upperRight.
     if (!bridgeTop.SameContour(bridgeBottom))
         return true;
     const auto bridge = Between(bridgeTop, bridgeBottom);
@@ -385,6 +388,7 @@ void RuleA4036(CDiffRun& run) {
     if (!fromLeft)
         return run.NoScore();
     const auto fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180);
+    // Never true: the ray from the left met ink on this row, so the one from the right along it meets ink too.
     if (!fromRight)
         return run.NoScore();
     const auto left = ContourOf(run.Extreme(180));
@@ -453,6 +457,7 @@ void RuleA4037(CDiffRun& run) {
     if (!fromLeft)
         return run.NoScore();
     const auto fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180);
+    // Never true: the ray from the left met ink on this row, so the one from the right along it meets ink too.
     if (!fromRight)
         return run.NoScore();
     const CFixedNumber pen = run.PenWidth();

@@ -26,6 +26,8 @@ CHookedOutline FindOutline(const CImageView& work) {
     const auto contour = work.ContourAt(-70);
     const auto upperTurn = UpperTurn(contour, 43);
     const auto lowerTurn = TurnNear(contour, 70, contour.BoundingRect().SubRect(512_fx, 0_fx, 1024_fx, 1024_fx), 43);
+    // Never true for the lower turn alone: it is sought along the same whole contour with the same heading as the
+    // upper one, and which pixels run that way does not depend on where the search starts.
     if (!upperTurn || !lowerTurn)
         return {};
 

@@ -69,6 +69,8 @@ COutline DivideOutline(const CFirstLevelRun& run, const CConnectedContour& conto
     outline.right = Between(stemTop, contour.ExtremePixel(77));
     outline.top = Between(leftMiddle, rightMiddle);
     outline.bottom = Between(rightMiddle, leftMiddle);
+    // Never true for the bottom alone: it joins the top's two pixels the other way round, so it is undefined only
+    // when the top is.
     if (!outline.left || !outline.right || !outline.top || !outline.bottom)
         return outline;
 

@@ -87,6 +87,7 @@ CImageArc FindUpperBowl(const CFirstLevelRun& run, const CImageView& bowls) {
 }
 
 CImageArc FindLowerBowl(const CFirstLevelRun& run, const CImageView& bowls) {
+    // Never empty: the rule looks for the lower bowl only once it has found the upper one in this same ink.
     if (bowls.IsEmpty() || HasSharpCorner(bowls, 20, 72))
         return {};
     const auto contour = bowls.ContourAt(45);

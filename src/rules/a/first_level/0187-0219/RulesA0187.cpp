@@ -54,6 +54,7 @@ CImageArc FindArc(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel lowerRight = piece.ExtremePixel(132);
     const CContourPixel bottom = piece.ExtremePixel(90);
     const CContourPixel top = piece.ExtremePixel(-90);
+    // Never true: both are extreme pixels of the outer contour of one piece.
     if (!upperLeft.SameContour(lowerRight))
         return {};
     if (DeltaY(lowerRight, upperLeft) < 3_px)
@@ -67,6 +68,7 @@ CImageArc FindArc(const CFirstLevelRun& run, const CImageView& image) {
     if (topGap > 122_fx && bottomGap < 307_fx)
         return {};
     const auto side = Between(upperLeft, lowerRight);
+    // Never true: the two ends lie on one contour, at least three rows apart.
     if (!side)
         return {};
     const int margin = FixedRound(run.PenWidth() / 2_px);

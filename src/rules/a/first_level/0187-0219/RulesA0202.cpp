@@ -87,6 +87,7 @@ CImageArc ArcAlongOutline(const CImageView& image, const CSingleContourPart& sid
 /// The lower arc, on the largest piece alone, from its top round its right side: none when it ends far from the
 /// lower right.
 CImageArc FindLowerArc(const CFirstLevelRun& run, const CImageView& image) {
+    // Never true: the caller has just found the rest not negligible, which an empty rest is.
     if (image.IsEmpty())
         return {};
     const CImageRect box = run.ImageRect();
@@ -95,6 +96,7 @@ CImageArc FindLowerArc(const CFirstLevelRun& run, const CImageView& image) {
     const CConnectedContour outline = ContourOf(piece.Extreme(-45));
     const CContourPixel top = outline.ExtremePixel(-110);
     const CContourPixel right = outline.ExtremePixel(5);
+    // Never true: both are extreme pixels of the outer contour of one piece.
     if (!top.SameContour(right))
         return {};
     if (FromRight(box, right) / run.RasterWidth() > 409_fx)
@@ -127,6 +129,7 @@ CImageArc FindUpperArc(const CFirstLevelRun& run, const CImageView& image) {
     if (leftEndHeight < 51_fx || leftEndHeight > 583_fx)
         return {};
     const auto side = Between(left, upperLeft);
+    // Never true: the two ends lie on one contour, at least three rows apart.
     if (!side)
         return {};
     return ArcAlongOutline(image, side, FixedRound(run.PenWidth() / 2_px));

@@ -265,6 +265,7 @@ CDecision TestShape(const CFirstLevelRun& run, const CSizes& size, const CImageV
             Pixels(holeCentre.y - size.box.Center().y) > 153_fx * size.height)
             return DontKnow();
     }
+    // Never false: both arcs were found hollow towards each other, so both hollows have a deepest pixel.
     if (marks.leftBay && marks.rightBay) {
         const CFixedNumber bayDrop = DeltaY(marks.leftBay, marks.rightBay);
         if (bayDrop < 215_fx * size.height || bayDrop > 768_fx * size.height)
@@ -541,6 +542,9 @@ CDecision RuleA219(CFirstLevelRun& run) {
         return end;
 
     const CFixedNumber topPen = work.PenWidthInRect(work.Frame().SubRect(0_fx, 0_fx, 1024_fx, 307_fx));
+    // Never false: both arcs were found hollow towards each other, so both hollows have a deepest pixel; and the
+    // shape test has already turned away a smaller drop, which can equal this one only when the height is a
+    // multiple of 1024 pixels.
     if (marks.leftBay && marks.rightBay && DeltaY(marks.leftBay, marks.rightBay) > 215_fx * size.height &&
         DeltaY(marks.leftTip, marks.rightTip) >= 0_px) {
         if (const CDecision end = TestUpperAndMiddle(run, size, work, arcs, marks, topPen))

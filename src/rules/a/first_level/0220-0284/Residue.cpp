@@ -26,9 +26,11 @@ bool RightEndsInOrder(const CImageStick& first, const CImageStick& second) {
 }
 
 std::optional<CImageLine> SlantBetween(const CContourPixel& from, const CContourPixel& to, int first, int span) {
+    // Never true for the last test: each caller takes the two from rays across rows over a pixel apart, so they differ.
     if (!from || !to || from.Point() == to.Point())
         return std::nullopt;
     const CImageLine line = CImageLine::FromPoints(from.Point(), to.Point());
+    // Never true: the two points differ (checked above), and the way between two points has a direction.
     if (line.direction == UndefinedDirection)
         return std::nullopt;
     if (NormalizeAngle360(line.direction - first) > span)

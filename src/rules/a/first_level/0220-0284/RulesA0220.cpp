@@ -80,6 +80,7 @@ bool TestOutline(CFirstLevelRun& run) {
 
     const CContourPixel fromRight = run.HitFromRight(563_fx);
     const CContourPixel fromLeft = run.HitFromLeft(563_fx);
+    // Never false for the second: both rays cross one row, so where one meets ink so does the other.
     if (fromRight && fromLeft) {
         const auto waist = Between(fromRight, fromLeft);
         if (waist && waist.ConcavityDepth(180, Bend::Right) < 2_px) {
@@ -92,6 +93,7 @@ bool TestOutline(CFirstLevelRun& run) {
     const CImageRect twoThirds = box.SubRect(0_fx, 614_fx, 1024_fx, 716_fx);
     const CContourPixel rightmost = copy.Extreme(twoThirds, 0);
     const CContourPixel leftmost = copy.Extreme(twoThirds, 180);
+    // Never false for the second: both are sought in one region, so where one is found so is the other.
     if (rightmost && leftmost) {
         const CImageRect frame = copy.Frame();
         const int leftMargin = CPlace(leftmost).X() - frame.left;
@@ -119,6 +121,7 @@ bool IsRemainderNegligible(const CFirstLevelRun& run, const CImageView& rest) {
     const CFixedNumber tenth = Height(frame) / 10_px;
     if (Pixels(taken.Frame().top - frame.top) > tenth)
         return false;
+    // Never true: the stem is always among what was taken, and its test keeps its foot within a tenth of the bottom.
     if (Pixels(frame.bottom - taken.Frame().bottom) > tenth)
         return false;
     const int restInk = rest.BlackPixelCount(frame);

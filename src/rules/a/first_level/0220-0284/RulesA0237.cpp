@@ -124,6 +124,7 @@ CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) 
     const CImageRect middleRight = run.ImageRect().SubRect(512_fx, 276_fx, 1024_fx, 716_fx);
     if (const auto edge = Between(image.Extreme(middleRight, -85), image.Extreme(middleRight, 85))) {
         const int direction = edge.Direction();
+        // Never true: a stretch of two pixels or more always has a direction.
         if (direction == UndefinedDirection)
             return {};
         if (NormalizeAngle360(direction - 80) > 19)
@@ -134,6 +135,7 @@ CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) 
         pen = 1_px;
     const CContourPixel top = upperRight.Extreme(-85);
     const CContourPixel shoulder = upperRight.Extreme(-10);
+    // Never false: the quarter holds ink (checked above), so both its extremes are defined.
     if (top && shoulder) {
         const CFixedNumber drop = DeltaY(shoulder, top) / run.RasterHeight();
         const CFixedNumber reach = DeltaX(shoulder, top) / run.Width();
@@ -193,6 +195,7 @@ CImageStick FindCornerBar(const CFirstLevelRun& run, const CImageView& image, co
         return {};
     const CImageRect frame = image.Frame();
     const CContourPixel corner = image.OuterContours().NearestPixel(bar.isRight ? frame.TopRight() : frame.TopLeft());
+    // Never true: the image holds ink (checked above), so its outline has a nearest pixel.
     if (!corner)
         return {};
     const CImagePoint below = CImagePoint::Make(corner.X() - (bar.isRight ? 1 : 0), corner.Y() + 1);

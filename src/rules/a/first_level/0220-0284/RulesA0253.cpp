@@ -78,6 +78,7 @@ bool TestOutline(const CFirstLevelRun& run, const CImageView& image) {
         if (low.ConcavityDepth(180, Bend::Right) / width > 102_fx)
             return false;
     }
+    // Never true for the second: both rays cross one row, so where one meets ink so does the other.
     if (!rightLow || !leftLow)
         return true;
     const CFixedNumber lowSpan = DeltaX(rightLow, leftLow) / width;
@@ -109,6 +110,7 @@ CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) 
 CImageStick FindLeftStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel upper = image.Hit(run.RayFromLeft(225_fx));
     const CContourPixel lower = run.Hit(run.RayFromLeft(819_fx));
+    // Never true for the last test: the two rays cross rows more than a pixel apart, so their hits differ.
     if (!upper || !lower || upper.Point() == lower.Point())
         return {};
     const CImageLine edge = CImageLine::FromPoints(upper.Point(), lower.Point());
@@ -119,6 +121,7 @@ CImageStick FindLeftStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CPlace start = seed;
     if (FromLeft(run.ImageRect(), start) / run.Width() > 512_fx)
         return {};
+    // Never true: the two points differ (checked above), and the way between two points has a direction.
     if (edge.direction == UndefinedDirection)
         return {};
     if (NormalizeAngle360(edge.direction - 30) > 56)
@@ -129,6 +132,7 @@ CImageStick FindLeftStroke(const CFirstLevelRun& run, const CImageView& image) {
 /// A level stick from the outline pixel nearest the frame's top-left corner, which is one of its ends.
 CImageStick FindUpperLeftStick(const CImageView& image) {
     const CContourPixel corner = image.OuterContours().NearestPixel(image.Frame().TopLeft());
+    // Never true: the quarter holds ink (the caller checks), so its outline has a nearest pixel.
     if (!corner)
         return {};
     return FindStick(image, {.direction = 0, .startPoint = corner.Point(), .side = false, .end = true});
@@ -138,6 +142,7 @@ CImageStick FindUpperLeftStick(const CImageView& image) {
 /// is ink.
 CImageStick FindUpperRightStick(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel corner = image.OuterContours().NearestPixel(image.Frame().TopRight());
+    // Never true: the quarter holds ink (the caller checks), so its outline has a nearest pixel.
     if (!corner)
         return {};
     const CImagePoint below = CImagePoint::Make(corner.X(), corner.Y() + 1);

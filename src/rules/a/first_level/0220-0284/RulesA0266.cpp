@@ -24,6 +24,7 @@ bool IsSideBayWithin(const CSingleContourPart& side, int direction, const CImage
     if (bay / Width(box) < limits.minDepth || bay / Width(box) > limits.maxDepth)
         return false;
     const CContourPixel bayBottom = side.ConcavityPixel(direction, Bend::Left);
+    // Never false: the bay has passed its least depth just above, so it has a bottom.
     if (bayBottom) {
         const CFixedNumber level = FromTop(box, bayBottom) / Height(box);
         if (level < limits.minLevel || level > limits.maxLevel)
@@ -68,6 +69,7 @@ bool CheckShape(const CFirstLevelRun& run) {
     const CImageRect middle = box.SubRect(0_fx, 215_fx, 1024_fx, 808_fx);
     const CContourPixel leftUpper = run.Extreme(middle, -140);
     const CContourPixel leftLower = run.Extreme(middle, 140);
+    // Never false for the second: both are sought in one region, so where one is missing so is the other.
     if (!leftUpper && !leftLower)
         return false;
     const auto leftSide = Between(leftLower, leftUpper);
@@ -76,12 +78,14 @@ bool CheckShape(const CFirstLevelRun& run) {
         return false;
     const CContourPixel rightUpper = run.Extreme(middle, -45);
     const CContourPixel rightLower = run.Extreme(middle, 50);
+    // Never true: unless a left extreme was found in this region the rule has ended, so the region holds ink.
     if (!rightUpper || !rightLower)
         return false;
     const auto rightSide = Between(rightUpper, rightLower);
     CFixedNumber rightBay;
     if (rightSide && !IsSideBayWithin(rightSide, 180, box, {55_fx, 460_fx, 307_fx, 675_fx}, rightBay))
         return false;
+    // Never false for the right bay: a right side's bay has passed its least depth above.
     if (leftSide && rightSide && rightBay != 0_fx) {
         const CFixedNumber balance = leftBay / rightBay;
         if (balance < 348_fx || balance > 4198_fx)
@@ -206,6 +210,7 @@ CImageStick FindBar(const CFirstLevelRun& run, const CQuarterBar& bar) {
     const CImagePoint corner =
         CImagePoint::Make(bar.isRightCorner ? frame.right : frame.left, bar.isBottomCorner ? frame.bottom : frame.top);
     const CContourPixel nearest = quarter.OuterContours().NearestPixel(corner);
+    // Never true: the quarter holds ink (checked above), so its outline has a nearest pixel.
     if (!nearest)
         return {};
     CImagePoint seed = nearest.Point();

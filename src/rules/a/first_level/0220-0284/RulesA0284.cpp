@@ -16,6 +16,7 @@ void JoinUpperRightPiece(const CFirstLevelRun& run, CImageView& work, const CCon
     const CImageRect box = run.ImageRect();
     const CFixedNumber height = Height(box);
     const auto bodyRight = Between(body.ExtremePixel(-70), body.ExtremePixel(10));
+    // Never true for the piece: it is the contour of a pixel, which ContourOf refuses unless defined.
     if (!piece || !bodyRight)
         return;
     if (Height(piece.BoundingRect()) >= 512_fx * height || Width(piece.BoundingRect()) >= 512_fx * height)
@@ -67,6 +68,7 @@ CDecision RuleA284(CFirstLevelRun& run) {
     const CFixedNumber letterHeight = run.LetterHeight();
     if (height < 788_fx * width)
         return DontKnow();
+    // Never true: the check above keeps the width at most 1024/788 (1.2995) heights, under 1331/1024 (1.2998).
     if (width > 1331_fx * height)
         return DontKnow();
     if (Pixels(baseRow - (box.bottom - 1)) > 307_fx * height)

@@ -48,6 +48,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     upperHalf.Image()->CropTo(run.TopHalf());
     const CContourPixel upperRightTop = upperHalf.Extreme(run.RightHalf(), -80);
     const CContourPixel upperRightBottom = upperHalf.Extreme(70);
+    // Never false for the second: where the first is found the half holds ink, so it has a lowest extreme too.
     if (upperRightTop && upperRightBottom) {
         if (const auto rightSide = Between(upperRightTop, upperRightBottom)) {
             if (rightSide.ConcavityDepth(180, Bend::Left) / width > 143_fx)
@@ -137,10 +138,12 @@ CImageStick FindDiagonal(const CFirstLevelRun& run, const CImageView& image) {
     const int reach = Max(FixedRound(run.RasterHeight() / 8_px) + 1, 5);
     const CContourPixel ahead = exit.Next(reach);
     const CContourPixel behind = exit.Prev(reach);
+    // Never true: the exit is defined (checked above), and steps along an outline wrap round it.
     if (!ahead || !behind)
         return {};
     if (const auto edge = Between(behind, ahead)) {
         const int direction = edge.Direction();
+        // Never false for the first test: a stretch of two pixels or more always has a direction.
         if (direction != UndefinedDirection && NormalizeAngle360(direction + 80) <= 55)
             return FindStick(image, {.direction = direction, .dif = 3, .startPoint = exit.Point()});
     }
@@ -171,6 +174,7 @@ CImageStick FindCornerStroke(const CFirstLevelRun& run, const CImageView& image,
     const int walk = Max(FixedRound(run.RasterHeight() / search.walkDivisor) + 1, search.minimumWalk);
     int direction = search.defaultDirection;
     const CContourPixel behind = extreme.Prev(walk);
+    // Never false: the corner holds ink (checked above), and steps along an outline wrap round it.
     if (behind) {
         if (const auto edge = Between(behind, extreme))
             direction = NormalizeAngle(edge.Direction() + 180);
@@ -308,6 +312,7 @@ bool ReachesBeyond(const CFirstLevelRun& run, const CImageStick& diagonal, const
     }
     const CConnectedContour barContour = ContourOf(barInk.Extreme(test.contourEnd));
     const CConnectedContour diagonalContour = ContourOf(diagonalInk.Extreme(test.contourEnd));
+    // Never true: each is the contour of a pixel, which ContourOf refuses unless defined.
     if (!barContour || !diagonalContour)
         return true;
     return barContour.DistanceToWholeContour(diagonalContour).LengthFixed() / width <= 430_fx;

@@ -158,6 +158,7 @@ CImageArc FitBottomArc(const CFirstLevelRun& run, const CImageView& rest, const 
     const CConnectedContour contour = ContourOf(rest.OuterContours().NearestPixel(box.BottomLeft()));
     const CContourPixel middleRight = contour.ExtremePixelInRect(-10, run.Rows(358_fx, 614_fx));
     const CContourPixel upperRight = contour.ExtremePixelInRect(-10, run.Rows(0_fx, 614_fx));
+    // Never true for the second: the rows it searches hold those of the first.
     if (!middleRight || !upperRight)
         return {};
     const CFixedNumber leftOfRightArc = Pixels(InkOf(rightArc).Frame().left - CPlace(middleRight).X()) / width;

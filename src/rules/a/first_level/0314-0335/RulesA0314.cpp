@@ -47,6 +47,7 @@ std::optional<CCornerMeasures> MeasureCorner(const CFirstLevelRun& run, const CI
                                              const CImagePoint& cornerPoint) {
     const CContourPixel lower = run.Extreme(region, extremes.lower);
     const CContourPixel upper = run.Extreme(region, extremes.upper);
+    // Never false for the second: where the first is found the region holds ink, so it has the other extreme too.
     if (!(lower && upper && CPlace(lower) != CPlace(upper)))
         return std::nullopt;
     const auto outline = Between(lower, upper);
@@ -73,6 +74,7 @@ std::optional<bool> TestHole(CFirstLevelRun& run, const CConnectedContour& outli
     const CContourPixel highest = hole.ExtremePixel(-89);
     if (FromTop(box, highest) / height > 409_fx)
         return false;
+    // Never false: the lowest pixel is in the lower 0.39 of the height, the highest in the upper 0.41: they differ.
     if (const auto rightSide = Between(lowest, highest)) {
         const CFixedNumber deviation = rightSide.HullDeviation(Bend::Left, NoThreshold) / Width(box);
         const CFixedNumber bay = rightSide.ConcavityDepth(180, Bend::Right);
@@ -339,6 +341,7 @@ CImageArc FitLeftArc(const CFirstLevelRun& run, const CImageView& rest) {
     const CContourPixel lowerRight = contour.ExtremePixel(20);
     const CContourPixel bottom = contour.ExtremePixel(90);
     const CContourPixel top = contour.ExtremePixel(-90);
+    // Never true: both are extremes of the one contour.
     if (!lowerRight.SameContour(right))
         return {};
     if (DeltaY(lowerRight, right) < 3_px)
@@ -353,6 +356,7 @@ CImageArc FitLeftArc(const CFirstLevelRun& run, const CImageView& rest) {
     if (FromLeft(box, right) / Width(box) < 410_fx)
         return {};
     const auto stretch = Between(right, lowerRight);
+    // Never true: its ends lie three rows apart or more (checked above), so the stretch between them is defined.
     if (!stretch)
         return {};
     return FitArc(rest, stretch, ContoursWithoutPart(Lengthened(run, stretch)));

@@ -58,6 +58,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
 
     const CContourPixel stemEntry = work.Hit(box.LeftSide().PointAt(256_fx), 0);
     const CContourPixel stemExit = work.Exit(box.LeftSide().PointAt(256_fx), 0);
+    // Never false for the exit: once the ray meets ink it leaves it, as the frame keeps paper all round the ink.
     if (stemEntry && stemExit && stemEntry.SameContour(stemExit)) {
         if (const auto stemSide = Between(stemEntry, stemExit)) {
             if (stemSide.ConcavityDepth(0, Bend::Right) / width > 174_fx)
@@ -89,6 +90,7 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
     const CContourPixel upperLeft = contour.ExtremePixel(-160);
     const CContourPixel lowerLeft = contour.ExtremePixel(132);
     const CContourPixel bottom = contour.ExtremePixel(90);
+    // Never true: both are extremes of the one contour.
     if (!upperLeft.SameContour(lowerLeft))
         return {};
     if (DeltaY(lowerLeft, upperLeft) < 3_px)
@@ -99,6 +101,7 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
     if (FromBottom(run.Frame(), bottom) / Height(box) > 102_fx)
         return {};
     const auto stretch = Between(upperLeft, lowerLeft);
+    // Never true: its ends lie three rows apart or more (checked above), so the stretch between them is defined.
     if (!stretch)
         return {};
     return CImageArc::FromPart(rest.Image(), stretch);
@@ -127,6 +130,7 @@ bool IsBowl(const CFirstLevelRun& run, const CImageArc& bowl) {
     const auto aroundRight = Between(rightMiddle.Prev(steps), rightMiddle.Next(steps));
     if (aroundRight) {
         const int direction = aroundRight.Direction();
+        // Never false for the first test: a stretch of two pixels or more always has a direction.
         if (direction != UndefinedDirection && NormalizeAngle360(direction - 45) <= 25)
             return false;
     }

@@ -19,6 +19,7 @@ bool IsUpperLeftUnnotched(const CFirstLevelRun& run, const CImageView& work) {
         return true;
     const CContourPixel lowerLeft = corner.Extreme(95);
     const CContourPixel upperRight = corner.Extreme(-5);
+    // Never false: the corner holds ink (checked above), so both its extremes are defined.
     if (!(lowerLeft && upperRight))
         return true;
     const auto outline = Between(lowerLeft, upperRight);
@@ -116,6 +117,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
 
     const CContourPixel leftEntry = work.Hit(leftSide.PointAt(256_fx), 0);
     const CContourPixel leftExit = work.Exit(leftSide.PointAt(256_fx), 0);
+    // Never false for the exit: once the ray meets ink it leaves it, as the frame keeps paper all round the ink.
     if (leftEntry && leftExit && leftEntry.SameContour(leftExit)) {
         if (const auto hollow = Between(leftEntry, leftExit)) {
             if (hollow.ConcavityDepth(0, Bend::Right) / width > 174_fx)
@@ -148,6 +150,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     if (rimRight && rimLeft) {
         if (const auto rim = Between(rimRight, rimLeft)) {
             const int direction = rim.Direction();
+            // Never true: a stretch of two pixels or more always has a direction.
             if (direction == UndefinedDirection)
                 return false;
             if (NormalizeAngle360(direction - 175) > 85)
@@ -189,6 +192,7 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
     const CContourPixel upperRight = contour.ExtremePixel(-40);
     const CContourPixel lowerRight = contour.ExtremePixel(40);
     const CContourPixel bottom = contour.ExtremePixel(90);
+    // Never true: both are extremes of the one contour.
     if (!upperRight.SameContour(lowerRight))
         return {};
     if (DeltaY(lowerRight, upperRight) < 3_px)
@@ -205,6 +209,7 @@ CImageArc FitBowl(const CFirstLevelRun& run, const CImageView& rest) {
     if (upperAlong < 368_fx || upperAlong > 921_fx)
         return {};
     const auto stretch = Between(lowerRight, upperRight);
+    // Never true: its ends lie three rows apart or more (checked above), so the stretch between them is defined.
     if (!stretch)
         return {};
     return CImageArc::FromPart(rest.Image(), stretch);

@@ -516,6 +516,7 @@ CDecision TestEliminations(const CFirstLevelRun& run, const CImageView& work, CS
         Pixels(hole.BoundingRect().top - box.top) > Max(215_fx * height, 1945_fx * pen))
         return DontKnow();
 
+    // Never false for the right side: the outline's test has ended the rule where the right side is missing.
     if (rightSide && !hole && width < 440_fx * height) {
         if (const CContourPixel leftBay = rightSide.ConcavityPixel(180, Bend::Left)) {
             const auto above = Between(work.Extreme(-100), leftBay);
@@ -526,16 +527,19 @@ CDecision TestEliminations(const CFirstLevelRun& run, const CImageView& work, CS
         }
     }
 
+    // Never false for the right side: the outline's test has ended the rule where the right side is missing.
     if (hole && rightSide && Pixels(hole.BoundingRect().Width()) > 2 * pen &&
         Pixels(rightSide.BoundingRect().left - hole.BoundingRect().left) > 215_fx * width)
         return DontKnow();
 
+    // Never false for the right side: the outline's test has ended the rule where the right side is missing.
     if (rightSide && rightSide.ConcavityDepth(0, Bend::Right) > 215_fx * width) {
         const CContourPixel rightBay = rightSide.ConcavityPixel(0, Bend::Right);
         if (rightBay && Pixels(CPlace(rightBay).X() - box.left - 1) > 583_fx * width)
             return DontKnow();
     }
 
+    // Never false for the right side: the outline's test has ended the rule where the right side is missing.
     if (rightSide && hole && Pixels(hole.BoundingRect().Width()) > 215_fx * width &&
         rightSide.ConcavityDepth(180, Bend::Left) > 440_fx * width) {
         const CImageRect rightSideBox = rightSide.BoundingRect();
@@ -601,6 +605,7 @@ CDecision TestEliminations(const CFirstLevelRun& run, const CImageView& work, CS
         return Rejected();
 
     if (hole && ContourHeight(hole) > 215_fx * height && ContourWidth(hole) > 102_fx * width &&
+        // Never false for the right side: the outline's test has ended the rule where the right side is missing.
         Pixels(hole.BoundingRect().top - box.top - 1) > 215_fx * height && rightSide &&
         rightSide.ConcavityDepth(180, Bend::Left) > 440_fx * width) {
         const CPlace leftmost = rightSide.ExtremePixel(165);
@@ -631,6 +636,7 @@ bool IsApprovedByOutline(const CFirstLevelRun& run, const CImageView& work, cons
     const CConnectedContour& hole = shape.hole;
     const CSingleContourPart& rightSide = shape.rightSide;
     const CSingleContourPart& lowRight = shape.lowRight;
+    // Never true for the right side: the outline's test has ended the rule where the right side is missing.
     if (!hole || !rightSide || !lowRight)
         return false;
     const CImageRect holeBox = hole.BoundingRect();

@@ -42,6 +42,7 @@ void BridgeUnderTop(const CFirstLevelRun& run, const CImageView& work) {
     const CFixedNumber pen = run.PenWidth();
     const CConnectedContour top = ContourOf(work.Extreme(run.Rows(0_fx, 153_fx), -50));
     const CConnectedContour left = ContourOf(work.Extreme(work.Frame().SubRect(0_fx, 0_fx, 307_fx, 1024_fx), -110));
+    // Never true for the first two: each is the contour of a pixel, which ContourOf refuses unless defined.
     if (!left || !top || !(Pixels(left.BoundingRect().top - box.top) < 153_fx * height) || left.SameContour(top) ||
         !(BoxHeight(top) < 337_fx * height) || !(BoxWidth(top) < 665_fx * width) ||
         !(ContourHeight(left) > 716_fx * height))

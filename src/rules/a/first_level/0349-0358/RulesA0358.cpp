@@ -45,6 +45,7 @@ void CloseLowBay(const CFirstLevelRun& run, const CImageView& work) {
     const CFixedNumber afterDepth = after.ConcavityDepth(0, Bend::Right);
     const CFixedNumber beforeDepth = before.ConcavityDepth(180, Bend::Right);
     const int direction = join.DirectionUnchecked();
+    // Never true for the direction: a join that has length has a direction.
     if (!(join.LengthFixed() > 0_fx) || direction == UndefinedDirection || NormalizeAngle360(direction + 75) > 105)
         return;
     if (!(Pixels(join.BoundingRect().top - box.top) > 716_fx * height))
@@ -76,6 +77,7 @@ void CloseLowerLeftBay(const CFirstLevelRun& run, const CImageView& work) {
     if (!upToBay || !beyondBay || !(upToBay.ConcavityDepth(-90, Bend::Right) > 1024_fx))
         return;
     const CContourPixel notch = upToBay.ConcavityPixel(-90, Bend::Right);
+    // Never true: the bay was found deeper than a pixel just above, so it has a bottom.
     if (!notch)
         return;
     if (!(Pixels(CPlace(notch).X() - box.left - 1) < 307_fx * width))
@@ -178,6 +180,7 @@ CDecision TestAroundHoles(const CFirstLevelRun& run, const CImageView& work, con
     const CConnectedContour& main = holes.main;
     const CConnectedContour& lower = holes.lower;
     const CConnectedContour& upper = holes.upper;
+    // Never true for the right side: the rule has already ended where there is none.
     if (!lower || !upper || !holes.right || !holes.crown)
         return GoOn;
     const CImageRect lowerBox = lower.BoundingRect();

@@ -71,6 +71,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
 
     const CContourPixel throughHit = copy.Hit(box.LeftSide().PointAt(256_fx), 0);
     const CContourPixel throughExit = copy.Exit(box.LeftSide().PointAt(256_fx), 0);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (throughHit && throughExit && throughHit.SameContour(throughExit)) {
         const auto stroke = Between(throughHit, throughExit);
         if (stroke && stroke.ConcavityDepth(0, Bend::Right) / width > 174_fx)

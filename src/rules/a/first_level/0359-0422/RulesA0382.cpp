@@ -73,6 +73,7 @@ COutlineVerdict MeasureOutline(const CFirstLevelRun& run) {
     const CImagePoint upperLeftSide = box.LeftSide().PointAt(204_fx);
     const CContourPixel stemHit = run.Hit(upperLeftSide, 0);
     const CContourPixel stemExit = run.Exit(upperLeftSide, 0);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (stemHit && stemExit) {
         const auto across = Between(stemHit, stemExit);
         if (across && across.ConcavityDepth(0, Bend::Right) / run.PenWidth() > 819_fx)

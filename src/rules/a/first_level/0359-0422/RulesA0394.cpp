@@ -73,6 +73,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
             return DontKnow();
         if (lower.ConcavityCount(0, 0_fx, Bend::Right) > 1)
             return DontKnow();
+        // Never without its pixel: the right tip was required deeper than nothing just above, and such a tip has one.
         if (lowerTipRightPixel && FromBottom(box, lowerTipRightPixel) / Height(box) > 153_fx)
             return DontKnow();
     }
@@ -88,6 +89,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
         if (Abs(lowerTipLeft - lowerTipRight) / (width - 1_px) > 296_fx)
             return DontKnow();
         if (neck) {
+            // Never without the left tip's pixel: a higher stroke without a left tip has been turned away above.
             const CFixedNumber higherTipSpread = Abs(higherTipLeft - higherTipRight) / width;
             if (higherTipLeftPixel && higherTipRightPixel && neckSlope < 77_fx &&
                 (higherTipSpread < 102_fx || higherTipRight > 460_fx * pen) &&
@@ -102,6 +104,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
                                                    Segment(footTip, belowTopOfFoot).Midpoint().Y());
         if (!run.IsBlackAt(footMiddle))
             footMiddle = Segment(footTip, aboveFoot).Midpoint();
+        // Never without its pixel: this branch is only taken with a left tip deeper than nothing, which has one.
         if (lowerTipLeftPixel && Abs(DeltaY(lowerTipLeftPixel, footMiddle)) > 716_fx * pen)
             return DontKnow();
         return GoOn;
@@ -201,6 +204,7 @@ CDecision TestMiddleStroke(const CFirstLevelRun& run, const CImageView& work, co
         if (DeltaX(lowLeft, highLeft) > 1_px)
             return DontKnow();
     }
+    // Never without the right tip's pixel: the tip is deeper than nothing, so it has one.
     if (middle.ConcavityDepth(0, Bend::Right) > 0_fx && tipRight && tipLeft &&
         AngleRatio(0 - top.Direction()) < 92_fx && FromRight(box, tipRight) < 4_px) {
         const CContourPixel rightOfMiddle = run.Extreme(run.Rows(409_fx, 614_fx), 0);

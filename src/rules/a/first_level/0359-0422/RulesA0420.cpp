@@ -176,6 +176,7 @@ CDecision RuleA421(const CFirstLevelRun& run, const CImageView& work) {
     const CImagePoint rayStart = box.LeftSide().PointAt(634_fx);
     const CContourPixel stemLeft = work.Hit(rayStart, 0);
     const CContourPixel stemRight = work.Exit(rayStart, 0);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (!stemLeft || !stemRight)
         return Approved();
     const CSingleContourPart stemFront = Between(stemLeft, stemRight);
@@ -197,6 +198,7 @@ CDecision RuleA421(const CFirstLevelRun& run, const CImageView& work) {
     if (bayBelow < 1_px && topStep / pen > 409_fx)
         return DontKnow();
     const CSingleContourPart stemBack = Between(stemRight, stemLeft);
+    // Never true: the front was found between the same two pixels, taken the other way round.
     if (!stemBack)
         return Approved();
     if (tipLeft > 1_px && bayBelow <= 1_px) {

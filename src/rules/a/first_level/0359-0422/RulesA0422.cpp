@@ -224,9 +224,11 @@ CDecision RuleA422(CFirstLevelRun& run) {
         if (leftArmTop > Max(51_fx * width, depthThreshold))
             return DontKnow();
         const CContourPixel rightArmNotch = rightArm.ConcavityPixel(180, Bend::Left);
+        // Never without the notch's pixel, here or below: the bay is deeper than the line's scale, a pixel at least.
         if (rightArmNotch && Pixels(rightArm.ConcavityOpening(180, Bend::Left)) > 215_fx * height &&
             Pixels(box.bottom - 1 - CPlace(rightArmNotch).Y()) > 307_fx * height)
             return DontKnow();
+        // Never without the notch's pixel: as above.
         if (rightArmNotch && DeltaX(bayFloor, rightArmNotch) < pen * -512_fx)
             return DontKnow();
         const CPlace rightArmInner = rightArm.ExtremePixel(NormalizeAngle(slant - 90));

@@ -83,6 +83,7 @@ bool COutline::FindParts() {
     cToD = Between(c, d);
     const auto e = work.Hit(run.RayFromLeft(716_fx));
     cToE = Between(c, e);
+    // Never false for A to B (A runs down, B up), nor for B to A or D to C: the stretches before them, turned round.
     return rightToB && leftToA && aToRight && bToLeft && aToB && bToA && cToD && dToC && cToE;
 }
 

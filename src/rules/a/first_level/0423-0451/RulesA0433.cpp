@@ -113,6 +113,7 @@ CImageArc FindLowerArc(const CFirstLevelRun& run, const CImageView& image) {
     const auto contour = ContourOf(piece.Extreme(-45));
     const auto top = contour.ExtremePixel(-110);
     const auto right = contour.ExtremePixel(5);
+    // Never true: the image is not empty, so the top and the right end are both pixels of the one contour.
     if (!top.SameContour(right))
         return {};
     const CPlace rightEnd = right;

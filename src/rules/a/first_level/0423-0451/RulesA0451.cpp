@@ -170,6 +170,7 @@ bool CFigure::HasNoCentralNotch() const {
     if (Pixels(bottom.ConcavityOpening(90, Bend::Right)) <= 0_fx)
         return true;
     const auto tip = bottom.ConcavityPixel(90, Bend::Right);
+    // Never true: a tip deeper than a pixel, as required above, has a deepest pixel.
     if (!tip)
         return true;
     const CFixedNumber place = FromLeft(frame, tip) / copy.RasterWidth();
@@ -247,8 +248,8 @@ bool CFigure::CrossesMiddleRow() const {
         return false;
     if (entryPlace >= 256_fx)
         return true;
-    // A ray that never comes out of the ink has no exit to measure.
     const auto exit = copy.Exit(middleRay);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (!exit)
         return true;
     const CFixedNumber exitPlace = FromLeft(frame, exit) / rasterWidth;

@@ -47,6 +47,7 @@ bool RuleA4047(CCalligraphAnalyzerContext& context) {
         if (sag() >= 1024_fx && height >= 1536_fx * width && height >= 8192_fx)
             return true;
     }
+    // Never false for rightSide: the stretch back between the same two pixels is defined just when leftSide is.
     if (leftSide && rightSide && leftSide.ConcavityDepth(0, Bend::Left) >= 1024_fx &&
         Pixels(leftSide.ConcavityOpening(0, Bend::Left)) > 1024_fx &&
         rightSide.ConcavityDepth(180, Bend::Left) >= 0_fx && height >= 1228_fx * width && height >= 6144_fx)

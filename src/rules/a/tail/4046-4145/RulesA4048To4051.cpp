@@ -345,6 +345,8 @@ bool TwoStrokesAtOneHeight(const CJoinedPair& pair) {
     const auto row = [&] { return FixedRound(153_fx * pair.height) + CPlace(leftTop).Y(); };
     const CContourPixel leftExit = pair.bridged.Exit(CImagePoint::Make(rect.left, row()), 0);
     const CContourPixel rightExit = pair.bridged.Exit(CImagePoint::Make(rect.right, row()), 180);
+    // Never true for the exit from the right: the ray from the left left ink on this row, so the one from the right
+    // does too.
     if (!leftExit || !rightExit)
         return true;
     if (Pixels(CPlace(leftExit).X() - (rect.left + 1)) <= 716_fx * pair.pen ||
@@ -353,6 +355,8 @@ bool TwoStrokesAtOneHeight(const CJoinedPair& pair) {
         return true;
     const CContourPixel leftNext = pair.bridged.Hit(CPlace(leftExit), 0);
     const CContourPixel rightNext = pair.bridged.Hit(CPlace(rightExit), 180);
+    // Never true: the two exits lie on one row, the right one more than two pens right of the left, so each ray meets
+    // the other's ink.
     if (!leftNext || !rightNext)
         return true;
     return !(Pixels(CPlace(rightNext).X() - CPlace(leftNext).X()) > Max(1024_fx, 512_fx * pair.pen));
@@ -474,6 +478,7 @@ bool RuleA4051(CCalligraphAnalyzerContext& context) {
     if (!pair.leftHit)
         return true;
     pair.rightHit = pair.bridged.Hit(pair.rect.PointAtFraction(1024_fx, 512_fx), 180);
+    // Never true: the ray from the left met ink on this row, so the one from the right along it meets ink too.
     if (!pair.rightHit)
         return true;
     if (pair.pen < 2048_fx)

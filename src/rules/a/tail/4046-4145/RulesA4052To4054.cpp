@@ -444,6 +444,7 @@ CAnswer JoinedStrokesOpening(const CThreeStrokes& s, CJoinedStrokes& j) {
     j.unit = Max(s.height / 30720_fx, 0_fx);
     j.firstGapBottom = Between(s.secondEntry, s.firstExit);
     const CSingleContourPart& gapBottom = j.firstGapBottom;
+    // Never true: the caller has the two on one contour, and the ray between them crossed paper, so they differ.
     if (!gapBottom)
         return true;
     const CContourPixel top = run.Extreme(-95);
@@ -632,6 +633,7 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
     if (BoxWidth(j.between) <= 440_fx * BoxWidth(gapBottom))
         return true;
     CContourPixel runBottom = run.Exit(CPlace(runTop), 90);
+    // Never true: the frame keeps paper round the ink, so a ray from a pixel of ink always leaves it.
     if (!runBottom)
         return true;
     const CSingleContourPart aroundBottom = Between(runBottom.Prev(step), runBottom.Next(step));
@@ -715,15 +717,18 @@ bool RuleA4054(CCalligraphAnalyzerContext& context) {
     if (!s.secondEntry)
         return true;
     s.secondExit = run.Exit(CPlace(s.secondEntry), 0);
+    // Never true: the frame keeps paper round the ink, so a ray from a pixel of ink always leaves it.
     if (!s.secondExit)
         return true;
     s.thirdEntry = run.Hit(CPlace(s.secondExit), 0);
     if (!s.thirdEntry)
         return true;
     s.thirdExit = run.Exit(CPlace(s.thirdEntry), 0);
+    // Never true: the frame keeps paper round the ink, so a ray from a pixel of ink always leaves it.
     if (!s.thirdExit)
         return true;
     s.firstEntry = run.Hit(lineStart, 0);
+    // Never true: the line starts on the paper left of the ink and has left ink, so it entered it first.
     if (!s.firstEntry)
         return true;
     s.pen = run.PenWidth();

@@ -153,6 +153,7 @@ bool OnePiece(const CTwoStrokes& strokes) {
     const CFixedNumber pen = strokes.pen;
     const CFixedNumber height = run.Height();
     const CSingleContourPart bowl = Between(strokes.secondEntry, strokes.firstExit);
+    // Never true: the two pixels lie on one contour (the caller saw to it), and the ray crossed paper between them.
     if (!bowl)
         return true;
     if (Pixels(bowl.BoundingRect().Height()) < 716_fx * height && Pixels(bowl.BoundingRect().Width()) > 1331_fx * pen &&
@@ -181,6 +182,8 @@ bool OnePiece(const CTwoStrokes& strokes) {
     if (CPlace(aboveTop) == CPlace(belowTop)) {
         const CImagePoint crownMiddle = Segment(crownRight, crownLeft).Midpoint();
         const CContourPixel fromTop = run.Hit(CImagePoint::Make(crownMiddle.X(), rect.top), 90);
+        // Never false: the crown runs along the contour from one end's column to the other's, so it crosses the middle
+        // one.
         peak = fromTop ? fromTop : aboveTop;
     }
 
@@ -259,6 +262,7 @@ bool RuleA4058(CCalligraphAnalyzerContext& context) {
     if (!secondEntry)
         return true;
     const CContourPixel secondExit = run.Exit(CPlace(secondEntry), 0);
+    // Never true: the frame keeps paper round the ink, so a ray from a pixel of ink always leaves it.
     if (!secondExit)
         return true;
     const CTwoStrokes strokes{run, rect, run.PenWidth(), firstExit, secondEntry, secondExit};

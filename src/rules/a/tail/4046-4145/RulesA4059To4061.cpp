@@ -74,6 +74,8 @@ bool RuleA4061(CCalligraphAnalyzerContext& context) {
     const CContourPixel upperLowRight = run.Extreme(rect.SubRect(0_fx, 0_fx, 1024_fx, 563_fx), 70);
     const CContourPixel leftStrokeExit = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
     const CContourPixel rightStrokeExit = run.Exit(rect.RightSide().PointAt(665_fx), 180);
+    // Never false for the exit from the right: the ray from the left left ink on this row, so the one from the right
+    // meets that ink and leaves it inside the paper round the frame.
     if (!leftmost.SameContour(upperLowRight) && leftStrokeExit && rightStrokeExit) {
         const CConnectedContour leftPiece = ContourOf(leftmost);
         const CConnectedContour upperPiece = ContourOf(upperLowRight);

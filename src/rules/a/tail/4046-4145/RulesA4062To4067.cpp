@@ -49,6 +49,7 @@ bool RuleA4067(CCalligraphAnalyzerContext& context) {
     const CSingleContourPart rightStrokeInner = Between(rightExit, rightEntry);
     const CFixedNumber widthShare = width / 25600_fx;
     const CFixedNumber leastDepth = widthShare < 1024_fx ? 1024_fx : widthShare;
+    // Never false for the inner stretch: the one back between the same two pixels is defined just when the outer is.
     if (leftStroke && rightStrokeOuter && rightStrokeInner && !leftStroke.Overlaps(rightStrokeOuter) &&
         leftStroke.DistanceTo(rightStrokeOuter).LengthFixed() > pen &&
         leftStroke.ConcavityDepth(180, Bend::Right) >= leastDepth &&

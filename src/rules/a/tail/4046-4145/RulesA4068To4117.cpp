@@ -42,6 +42,7 @@ bool WalkRow(const CRuleRun& run, CImagePoint start, CRowWalk& walk) {
     if (!walk.secondHit)
         return false;
     walk.secondExit = run.Exit(afterFirst, 0);
+    // Never true: the ray met ink, and it leaves it inside the paper that the frame keeps round the ink.
     if (!walk.secondExit)
         return false;
     walk.thirdHit = run.Hit(RightOf(walk.secondExit), 0);
@@ -105,6 +106,7 @@ CFixedNumber ThreeStemsAndTops(CCalligraphAnalyzerContext& context, const CPiece
     if (!walk.secondHit)
         return base;
     walk.secondExit = run.Exit(afterFirst, 0);
+    // Never true: the ray met ink, and it leaves it inside the paper that the frame keeps round the ink.
     if (!walk.secondExit)
         return firstStroke > 307_fx * run.Width() ? -10240_fx : base;
     walk.thirdHit = run.Hit(RightOf(walk.secondExit), 0);
@@ -115,6 +117,7 @@ CFixedNumber ThreeStemsAndTops(CCalligraphAnalyzerContext& context, const CPiece
     if (secondFrame.left < walk.secondExit.X() && secondFrame.top < walk.secondExit.Y()) {
         const CImageRect besideSecondStem = CImageRect::FromPoints(secondFrame.TopLeft(), walk.secondExit.Point());
         const CContourPixel top = run.Extreme(besideSecondStem, -90);
+        // Never false for top: the rectangle has the second stroke's exit, a pixel of ink, at its corner.
         if (top && walk.secondHit.X() < top.X() && top.X() < walk.secondExit.X())
             base = base - 5120_fx;
     }

@@ -11,8 +11,8 @@ namespace {
 int FullTurn(int degrees) {
     if (degrees < 0)
         return degrees + 360;
+    // Not reached: the one caller adds 80 to a fitted direction, which is never above 180.
     if (degrees >= 360)
-        // Not reached: the one caller adds 80 to a fitted direction, which is never above 180.
         return degrees - 360;
     return degrees;
 }

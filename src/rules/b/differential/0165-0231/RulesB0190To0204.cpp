@@ -19,6 +19,7 @@ void RuleB197(CDiffRun& run) {
             run.PushRatio(ContourOf(exit).HullDeviation(), pen);
             const auto rightSide = Between(topLeft, lowerRight);
             const auto leftSide = Between(lowerRight, topLeft);
+            // Never false: the stretch back between the same two pixels is there whenever the one forth is.
             if (rightSide && leftSide) {
                 run.PushNumber(DentRatio(rightSide, pen));
                 run.PushNumber(DentRatio(leftSide, pen));

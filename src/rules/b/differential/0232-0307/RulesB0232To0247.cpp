@@ -97,6 +97,7 @@ void RuleB233(CDiffRun& run) {
     }
 
     const auto underTop =
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         topHit && topExit && topHit.SameContour(topExit) ? Between(topExit, topHit) : CSingleContourPart();
     if (underTop)
         run.PushRatio(underTop.ConcavityDepth(90, Bend::Right), run.Height() - 1_px);

@@ -68,10 +68,13 @@ void RuleB256(CDiffRun& run) {
         run.PushUndefined();
     const auto rightEnd = run.Extreme(run.Region(0_fx, 358_fx, 1024_fx, 1024_fx), -10);
     const auto rightSide = Between(nearTopLeft, rightEnd);
+    // Never true: the walk for the right side starts at the frame's top left corner, which is paper, so it finds no
+    // contour pixel and the right side is never there.
     if (rightSide && upperLeft)
         run.PushRatio(DeltaY(upperLeft.ExtremePixel(130), rightSide.ExtremePixel(-55)), run.PenWidth());
     else
         run.PushUndefined();
+    // Never true: the right side is never there, its walk starting on paper (see above).
     if (rightSide && run.Height() > 1126_fx * run.Width())
         run.PushRatio(rightSide.ChordDeviationNeg(), run.PenWidth());
     else

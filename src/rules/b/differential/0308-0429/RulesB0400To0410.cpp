@@ -46,6 +46,7 @@ void RuleB403(CDiffRun& run) {
     if (lowerRightSide) {
         const CFixedNumber dents = lowerRightSide.HullDeviation(Bend::Right);
         if (!run.IsItalic() && !run.IsPrinter() && lowerRightSide.ConcavityDepth(180, Bend::Left) < bayLimit &&
+            // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
             pen * 512_fx < dents && dents < pen * 1536_fx && lowHit && lowExit && lowHit.SameContour(lowExit))
             return run.SecondWins();
         run.PushRatio(lowerRightSide.MaxConcavityDepth(-90), pen);

@@ -61,6 +61,7 @@ bool IsOnMiddleColumn(const CDiffRun& run, const CConnectedContour& hole, CFixed
     const CFixedNumber offset = Abs(DeltaX(hole.BoundingRect().Center(), run.Center()));
     if (!(offset < pen && offset <= 2 * ContourWidth(hole)))
         return false;
+    // Never false: a hole's height counts its rows of pixels, at least one, so its width is never asked.
     return ContourHeight(hole) >= 1_px || ContourWidth(hole) >= 1_px;
 }
 
@@ -193,6 +194,7 @@ bool MeasureMiddleColumn(CDiffRun& run, const CContourPixel& topHit, const CCont
     const auto bottomHit = run.HitFromBottom(512_fx);
     const auto bottomExit = run.ExitFromBottom(512_fx);
     if (!(upperRight.SameContour(leftmost) && topHit.SameContour(topExit) && piece.HoleCount(1_px) == 0 && bottomHit &&
+          // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
           bottomExit && bottomHit.SameContour(bottomExit) && DeltaY(bottomExit, topExit) > 0_fx)) {
         run.PushUndefined(count);
         return false;

@@ -38,7 +38,9 @@ void RuleB443(CDiffRun& run) {
 
     const auto leftOutside = Between(run.Extreme(150), run.Extreme(-150));
     const auto rightOutside = Between(run.Extreme(-30), run.Extreme(30));
+    // Never false: a stretch of the ink spans fewer rows than the frame, which keeps paper above and below the ink.
     if (leftOutside && Height(leftOutside.BoundingRect()) < run.Height() && rightOutside &&
+        // Never false: a stretch of the ink spans fewer rows than the frame, which keeps paper above and below the ink.
         Height(rightOutside.BoundingRect()) < run.Height()) {
         const int bottomRow = run.ImageRect().bottom;
         const CImagePoint belowLeft = CImagePoint::Make(leftOutside.VerticalTangent(153_fx).origin.x, bottomRow);

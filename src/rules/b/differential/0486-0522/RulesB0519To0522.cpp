@@ -72,10 +72,13 @@ bool PushOtherTypeSides(CDiffRun& run) {
                 (!run.IsItalic() && stroke &&
                  stroke.ConcavityDepth(180, Bend::Right) == stroke.ConcavityDepth(0, Bend::Right) &&
                  stroke.MaxConcavityOpening(180) == stroke.MaxConcavityOpening(0) &&
+                 // Never false: a bay's depth is never below nothing.
                  stroke.ConcavityDepth(180, Bend::Right) >= 0_fx && bayToLeft && bayToRight &&
                  Abs(DeltaY(bayToRight, bayToLeft)) <= 1_px);
             if (isBalanced && DeltaY(leftOfTop, rightOfTop) <= 0_fx && DeltaY(rightOfTop, upperRight) == 0_fx &&
+                // Never false: a bay's depth is never below nothing.
                 middleStroke.ConcavityDepth(180, Bend::Right) >= 0_fx &&
+                // Never false: a bay's depth is never below nothing.
                 middleStroke.ConcavityDepth(0, Bend::Right) >= 0_fx) {
                 run.FirstWins();
                 return true;

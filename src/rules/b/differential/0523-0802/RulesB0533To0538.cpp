@@ -65,6 +65,7 @@ void RuleB536(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     if (inward && back && inward.ConcavityDepth(0, Bend::Right) == 0_fx &&
         inward.ConcavityDepth(180, Bend::Right) > 0_fx && back.ConcavityDepth(0, Bend::Right) == 0_fx &&
         back.ConcavityDepth(180, Bend::Right) == 0_fx)

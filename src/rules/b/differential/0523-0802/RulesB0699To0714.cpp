@@ -75,6 +75,8 @@ void RuleB708(CDiffRun& run) {
     const auto innerRight = run.Extreme(upperRightBand, -150);
     const auto leftExit = run.Exit(rect.LeftSide().PointAt(563_fx), 0);
     const auto rightExit = run.Exit(rect.RightSide().PointAt(563_fx), -180);
+    // Never false once the ray from the left comes out of ink: the row has ink, which the ray from the right meets and
+    // comes out of too.
     if (innerLeft && innerRight && leftExit && rightExit)
         run.PushRatio(Abs(DeltaX(innerRight, innerLeft)), Max(Abs(DeltaX(rightExit, leftExit)), 1024_fx));
     else

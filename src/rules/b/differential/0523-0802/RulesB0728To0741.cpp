@@ -65,6 +65,7 @@ void RuleB738(CDiffRun& run) {
     }
     const auto topHit = run.Hit(rect.TopSide().PointAt(512_fx), 90);
     const auto bottomHit = run.Hit(rect.BottomSide().PointAt(512_fx), -90);
+    // Never false once the ray from the top meets ink: the one from the bottom climbs the same column to that ink.
     if (topHit && bottomHit)
         run.PushRatio(DeltaY(bottomHit, topHit), run.Height());
     else

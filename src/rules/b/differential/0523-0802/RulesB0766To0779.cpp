@@ -56,6 +56,7 @@ void RuleB771(CDiffRun& run) {
     }
     const auto lowExit = run.Exit(lowStart, 180);
     run.PushRatio(DeltaY(upperLeft, upperRight), run.PenWidth());
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (lowHit && lowExit && highHit) {
         if (CPlace(lowerRight).X() == CPlace(lowHit).X() && CPlace(upperRight).X() == CPlace(highHit).X() &&
             DeltaX(lowExit, lowerLeft) >= run.PenWidth() && DeltaX(lowExit, upperLeft) >= run.PenWidth() &&

@@ -40,6 +40,7 @@ void RuleB879(CDiffRun& run) {
         return run.FirstWins();
     run.PushRatio(DeltaY(run.InkCentre(outer), outer.Center()), run.PenWidth());
     const auto lowerPiece = ContourOf(lowerLeft);
+    // Never false: a piece's height counts its rows of pixels, at least one.
     if (ContourHeight(upperPiece) < 512_fx * ContourHeight(lowerPiece) && ContourHeight(upperPiece) > 0_fx) {
         const CFixedNumber hang = DeltaY(upperPiece.ExtremePixel(5), top);
         if (hang >= 512_fx * ContourHeight(upperPiece))

@@ -20,6 +20,7 @@ void RuleB917(CDiffRun& run) {
     const CImageLine ray = run.RayFromLeft(512_fx);
     const auto hit = run.Hit(ray);
     const auto exit = run.Exit(ray);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (hit && exit && CPlace(exit).X() < CPlace(run.Center()).X())
         run.PushFlag(hit.SameContour(exit));
     else

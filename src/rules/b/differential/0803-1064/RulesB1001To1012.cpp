@@ -56,6 +56,7 @@ void RuleB1006(CDiffRun& run) {
     const auto right = run.Extreme(0);
     const auto top = Between(left, right);
     const auto bottom = Between(right, left);
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     const bool spansHeight = top && bottom && BoxHeight(top) + BoxHeight(bottom) > run.Height() * 716_fx;
     if (spansHeight && top.HullDeviation(Bend::Right) < run.Height() * 512_fx)
         run.PushRatio(top.HullDeviation(Bend::Right), run.PenWidth());

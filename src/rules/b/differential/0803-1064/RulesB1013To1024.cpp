@@ -170,6 +170,7 @@ void RuleB1023(CDiffRun& run) {
         run.PushRatio(top.HullDeviation(NoThreshold), ContourHeight(top));
         const auto lowerSide = Between(rightEnd, leftEnd);
         const auto upperSide = Between(leftEnd, rightEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (lowerSide && upperSide)
             run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left) + lowerSide.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(top));

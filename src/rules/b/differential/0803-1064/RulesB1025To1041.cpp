@@ -51,6 +51,7 @@ void PushUpperPieceInPens(CDiffRun& run, const CContourPixel& onPiece) {
     const auto rightEnd = piece.ExtremePixel(5);
     const auto underside = Between(rightEnd, leftEnd);
     const auto topside = Between(leftEnd, rightEnd);
+    // Never false: the stretch back between the same two pixels is there whenever the one forth is.
     if (underside && topside)
         run.PushRatio(underside.MaxConcavityDepth(-90) - topside.MaxConcavityDepth(90), pen);
     else
@@ -84,6 +85,7 @@ void RuleB1028(CDiffRun& run) {
         const auto leftEnd = top.ExtremePixel(180);
         const auto underside = Between(rightEnd, leftEnd);
         const auto topside = Between(leftEnd, rightEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && topside)
             run.PushRatio(underside.ConcavityDepth(-90, Bend::Left) - topside.ConcavityDepth(90, Bend::Left), width);
         else
@@ -302,6 +304,7 @@ void RuleB1041(CDiffRun& run) {
         const auto rightEnd = piece.ExtremePixel(5);
         const auto underside = Between(rightEnd, leftEnd);
         const auto topside = Between(leftEnd, rightEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (underside && topside)
             run.PushRatio(underside.MaxConcavityDepth(-90) - topside.MaxConcavityDepth(90), run.PenWidth());
         else

@@ -154,6 +154,7 @@ void RuleB1053(CDiffRun& run) {
         run.PushUndefined(3);
     }
 
+    // Never false: the low left side runs to this pixel, so the pixel is there.
     if (lowLeftSide && leftHit && DeltaY(lowLeft, leftHit) > pen * 337_fx &&
         DeltaX(lowLeftSide.ExtremePixel(0), topSide.PointAt(512_fx)) < 0_fx && lowerLeft.SameContour(lowerRight) &&
         holes == 0 &&

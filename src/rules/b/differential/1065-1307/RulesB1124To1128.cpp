@@ -17,6 +17,8 @@ void RuleB1128(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.LeftHalf(), -120);
     const auto leftTop = run.Extreme(run.LeftHalf(), -60);
     const auto underside = Between(exit, upperLeft);
+    // Never false: the underside runs from this exit, so the exit is there, and a ray from the paper round the ink
+    // that comes out of ink met it first.
     const bool arch = underside && DeltaY(underside.ExtremePixel(90), exit) == 0_fx && exit && entry &&
                       DeltaX(run.Center(), entry) > 0_fx;
     if (arch && underside.MaxConcavityDepth(90) > pen)

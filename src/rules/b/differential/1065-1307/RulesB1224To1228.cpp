@@ -76,6 +76,8 @@ void RuleB1228(CDiffRun& run) {
         const auto left = run.Extreme(run.TopHalf(), 100);
         const auto strokeEnd = run.Exit(left, 0);
         const auto nextStroke = run.Hit(left, 0);
+        // Never true: the ray starts on ink, so it comes out of it, and any stroke it meets after that lies further
+        // right.
         if (!strokeEnd || !nextStroke || DeltaX(nextStroke, strokeEnd) <= 0_fx)
             run.PushUndefined();
         else

@@ -20,6 +20,7 @@ void RuleB1252(CDiffRun& run) {
         const auto exit = run.ExitFromTop(768_fx);
         if (SettlesByPieceUnderTopStroke(run, hit, exit, lowerPen))
             return;
+        // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
         if (hit && exit && !hit.SameContour(exit))
             run.PushRatio(DeltaY(exit, hit) + 1_px, lowerPen);
         else

@@ -98,14 +98,18 @@ void RuleB1315(CDiffRun& run) {
     const CFixedNumber lowerPen = run.PenWidthInRect(run.BottomHalf());
     const auto topIn = run.HitFromTop(256_fx);
     const auto topOut = run.ExitFromTop(256_fx);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (topIn && topOut && !topIn.SameContour(topOut)) {
         const CConnectedContour underTop = ContourOf(topOut);
         if (DeltaY(run.Center(), underTop.ExtremePixel(90)) >= 0_fx &&
+            // Never false in bold, on the next line but one: a piece's height counts its rows of pixels, at least one,
+            // so there its width is never asked.
             Abs(DeltaX(underTop.OuterRect().Center(), topOut)) <= Max(lowerPen, 2_px) &&
             (run.IsBold() ? ContourHeight(underTop) >= 1_px || ContourWidth(underTop) >= 1_px
                           : ContourHeight(underTop) > 1_px || ContourWidth(underTop) > 1_px))
             return run.SecondWins();
     }
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (topIn && topOut && topIn.SameContour(topOut))
         run.PushRatio(DeltaY(topOut, topIn) + 1_px, lowerPen);
     else

@@ -59,6 +59,7 @@ void RuleB1326(CDiffRun& run) {
 void RuleB1327(CDiffRun& run) {
     const auto strokeIn = run.HitFromBottom(256_fx);
     const auto strokeOut = run.ExitFromBottom(256_fx);
+    // Never without an exit once a ray meets ink: the frame keeps paper all round the ink.
     if (strokeIn && strokeOut) {
         run.PushCount(ContourOf(strokeIn).HoleCount(3_px));
         if (strokeIn.SameContour(strokeOut))

@@ -22,6 +22,8 @@ void RuleB1409(CDiffRun& run) {
     const auto upperRight = run.Extreme(-60);
     const auto upperLeft = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
+    // Never true: here the upper ends lie on different pieces and the right one lies on the bottom's, so the left does
+    // not.
     if (!upperRight.SameContour(upperLeft) && !(upperRight.SameContour(bottom) && upperLeft.SameContour(bottom)))
         return run.FirstWins();
     if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
@@ -30,6 +32,7 @@ void RuleB1409(CDiffRun& run) {
         const auto left = top.ExtremePixel(170);
         const auto upperSide = Between(left, right);
         const auto underside = Between(right, left);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && underside && ContourHeight(top) > 1_px && run.IsLower(top, 409_fx))
             run.PushRatio(upperSide.ConcavityDepth(90, Bend::Left) + underside.ConcavityDepth(-90, Bend::Left),
                           ContourHeight(top));
@@ -38,6 +41,8 @@ void RuleB1409(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    // Never false: past the check above both upper ends lie on one piece, so the left lies on the bottom's with the
+    // right.
     if (upperRight.SameContour(bottom) && upperLeft.SameContour(bottom)) {
         if (const auto top = Between(upperLeft, upperRight))
             run.PushRatio(top.ChordDeviationPos(), BoxWidth(top) + 1_px);

@@ -32,6 +32,7 @@ void RuleB1417(CDiffRun& run) {
         run.PushRatio(DeltaY(pieceBottom, rightEnd), run.PenWidth());
         const auto upperSide = Between(leftEnd, rightEnd);
         const auto underside = Between(rightEnd, leftEnd);
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         if (upperSide && underside)
             run.PushRatio(underside.MaxConcavityDepth(-90) - upperSide.MaxConcavityDepth(90),
                           ContourHeight(piece) + 1_px);

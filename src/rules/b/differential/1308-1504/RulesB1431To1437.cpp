@@ -23,6 +23,7 @@ void RuleB1432(CDiffRun& run) {
     if (LieOnThreePieces(upperRight, upperLeft, bottom) && AreLikeLowPieces(run, upperRight, upperLeft))
         return run.FirstWins();
     if (upperRight.SameContour(upperLeft) && !bottom.SameContour(upperRight) &&
+        // Never false: the stretch back between the same two pixels is there whenever the one forth is.
         ContourWidth(ContourOf(upperRight)) > run.PenWidth() && top && roundBelow) {
         if (top.ConcavityDepth(90, Bend::Left) >= 512_fx * run.PenWidth() &&
             roundBelow.ConcavityDepth(-90, Bend::Left) == 0_fx)

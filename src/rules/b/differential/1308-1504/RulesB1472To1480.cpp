@@ -103,6 +103,7 @@ void RuleB1478(CDiffRun& run) {
         ((run.CountContours(2_px) == 2 && lowerRight.SameContour(upperLeft)) || run.CountContours(2_px) == 3)) {
         // The other contours keep their holes here: nothing takes them out.
         const CMultipleContourParts others = ContoursWithoutContourOf(ContourOf(upperLeft));
+        // Never true: with two pieces or more there is one besides this one.
         if (!others) {
             run.PushUndefined(2);
         } else {

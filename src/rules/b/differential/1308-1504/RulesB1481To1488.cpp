@@ -80,6 +80,7 @@ void RuleB1485(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -45);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
+    // Never true once there is ink: the right half always takes in the ink's rightmost column.
     if (!highTop || !upperRight) {
         run.PushUndefined(3);
     } else {

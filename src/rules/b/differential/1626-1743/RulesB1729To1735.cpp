@@ -87,8 +87,10 @@ CAnswer FindNeck(const CRuleRun& run, const CTopStroke& stroke, CNeck& neck) {
     if (!cornerTop)
         return true;
     const CContourPixel cornerBottom = stroke.topside.ExtremePixelInRect(75, cornerRegion);
+    // Never true: the stretch has ink in this corner, its top having been found there.
     if (!cornerBottom)
         return true;
+    // Never true: both are pixels of one stretch, so of one contour.
     if (!cornerTop.SameContour(cornerBottom))
         return true;
     neck.corner = Between(cornerBottom, cornerTop);

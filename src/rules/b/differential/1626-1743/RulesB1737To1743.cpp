@@ -34,6 +34,7 @@ bool RuleB1737(CCalligraphAnalyzerContext& context) {
             return true;
     }
     if (leftSide && rightSide && leftSide.ConcavityDepth(0, Bend::Left) >= 1_px &&
+        // Never false: a bay's depth is never below nothing.
         Pixels(leftSide.ConcavityOpening(0, Bend::Left)) > 1_px && rightSide.ConcavityDepth(180, Bend::Left) >= 0_fx &&
         height >= 1228_fx * width && height >= 6_px)
         return true;
@@ -214,6 +215,7 @@ bool RuleB1743(CCalligraphAnalyzerContext& context) {
     if (!fromLeft)
         return true;
     const CContourPixel fromRight = run.Hit(rect.PointAtFraction(1024_fx, 512_fx), 180);
+    // Never true once the ray from the left meets ink: the one from the right crosses the same row to that ink.
     if (!fromRight)
         return true;
     if (run.PenWidth() < 2_px)

@@ -60,8 +60,10 @@ CDecision RuleB011(CFirstLevelRun& run) {
         return Rejected();
     if (noseOverhang + tipReach < 2_px)
         return Rejected();
+    // Never without an overhang here or below when the tip reaches nowhere: the test above left two pixels of it.
     if (tipReach == 0_fx && noseOverhang > 0_fx && DeltaY(nose, top) < 2_px)
         return Rejected();
+    // Never without an overhang when the tip reaches nowhere: as above.
     if (tipReach == 0_fx && noseOverhang > 0_fx && Pixels(back.ConcavityOpening(180, Bend::Right)) == 1_px)
         return Rejected();
 
