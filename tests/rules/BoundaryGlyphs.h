@@ -70,4 +70,13 @@ CGlyphBatch OutcomeGlyphsTailAndKit();
 CGlyphBatch OutcomeGlyphsA0453To2384();
 CGlyphBatch OutcomeGlyphsA2385To4028AndModuleB();
 
+/// Glyphs that come closer to the thresholds of the rules' comparisons than the batches above, each for a range.
+CGlyphBatch ThresholdGlyphsA0000To0058();
+CGlyphBatch ThresholdGlyphsA0071To0219();
+CGlyphBatch ThresholdGlyphsA0220To0358();
+CGlyphBatch ThresholdGlyphsA0359To0451AndModuleB();
+CGlyphBatch ThresholdGlyphsTail();
+CGlyphBatch ThresholdGlyphsA0453To2384();
+CGlyphBatch ThresholdGlyphsA2385To4045AndModuleB();
+
 }  // namespace Draveth::Testing
