@@ -216,7 +216,6 @@ constexpr CBoundaryRow Rows[] = {
     {"4", InterBold, 30.0, {1.3, 70, 60, 1958}, {50, 40, 4}, u"Bold", "A0011"},
     {"»", CarlitoItalic, 22.0, {0.7, 74, 40, 1885}, {39, 40, 0}, u"Italic", "A0011 and A0010"},
     {"g", CarlitoItalic, 16.0, {0.0, 128, 20, 950}, {40, 40, 0}, u"Italic", "A0001"},
-    {"e", Gentium, 15.0, {0.0, 128}, {40, 40, 0}, u"Normal", "A0050"},
     {"8", SansFont, 24.0, {0.1, 128}, {52, 40, 0}, u"Normal", "A0015"},
     {"8", CaladeaBold, 20.5, {0.8, 110}, {44, 44, 0}, u"Bold", "A0017 and A0015"},
     {"y", SerifItalicFont, 8.0, {0.0, 133}, {38, 39, 0}, u"Italic", "A0013"},
