@@ -78,5 +78,7 @@ CGlyphBatch ThresholdGlyphsA0359To0451AndModuleB();
 CGlyphBatch ThresholdGlyphsTail();
 CGlyphBatch ThresholdGlyphsA0453To2384();
 CGlyphBatch ThresholdGlyphsA2385To4045AndModuleB();
+/// Glyphs on which a pixel search of the rules, turned a little, finds another pixel.
+CGlyphBatch DirectionGlyphs();
 
 }  // namespace Draveth::Testing

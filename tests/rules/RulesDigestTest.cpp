@@ -639,7 +639,8 @@ const CGlyphs& Glyphs() {
               OutcomeGlyphsA0220To0358(), OutcomeGlyphsA0359To0451(), OutcomeGlyphsTailAndKit(),
               OutcomeGlyphsA0453To2384(), OutcomeGlyphsA2385To4028AndModuleB(), ThresholdGlyphsA0000To0058(),
               ThresholdGlyphsA0071To0219(), ThresholdGlyphsA0220To0358(), ThresholdGlyphsA0359To0451AndModuleB(),
-              ThresholdGlyphsTail(), ThresholdGlyphsA0453To2384(), ThresholdGlyphsA2385To4045AndModuleB()}) {
+              ThresholdGlyphsTail(), ThresholdGlyphsA0453To2384(), ThresholdGlyphsA2385To4045AndModuleB(),
+              DirectionGlyphs()}) {
             all.Add(batch.toEveryRule, true);
             all.Add(batch.toAllButDifferential, false);
         }
