@@ -92,6 +92,7 @@ void MeasureUprightTop(CDiffRun& run) {
     else
         run.PushUndefined();
     if (CPlace(leftOfTop).Y() == CPlace(upperLeft).Y() && CPlace(rightOfTop).Y() == CPlace(upperRight).Y() &&
+        // Never false: on one row, rightOfTop lies at least as far right as upperRight, which lies as far as it.
         CPlace(rightOfTop).X() == CPlace(upperRight).X())
         return run.SecondWins();
     run.PushRatio(DeltaX(rightOfTop, leftOfTop), pen);
