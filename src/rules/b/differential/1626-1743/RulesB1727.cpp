@@ -217,6 +217,8 @@ bool InkAboveSecondGap(const CThreeStrokes& s, const CArch& a) {
     const CFixedNumber pen = s.pen;
     const CContourPixel overSecondGap = run.Hit(CImagePoint::Make(s.secondExit.X(), rect.top), 90);
     const CContourPixel overSecondStroke = run.Hit(CImagePoint::Make(s.SecondX(), rect.top), 90);
+    // Never true: the second stroke's entry and exit are pixels of ink in those columns, so the rays down them from
+    // the paper at the frame's top meet ink.
     if (!overSecondGap || !overSecondStroke)
         return true;
     const int halfPen = FixedRound(512_fx * pen);
