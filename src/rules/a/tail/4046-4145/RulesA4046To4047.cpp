@@ -30,7 +30,7 @@ bool RuleA4047(CCalligraphAnalyzerContext& context) {
     if (run.IsItalic() && length > 1024_fx && Pixels(rect.bottom - rect.top) - 1024_fx > 307_fx * run.LetterHeight() &&
         Pixels(rect.bottom - rect.top) > 1382_fx * Pixels(rect.right - rect.left)) {
         const int slant = chord.OrientAlong(-45).Direction();
-        // Never false: a segment's direction is an angle, its check failing sooner than it come out undefined.
+        // Never false: a segment's direction is always an angle; on a single point its check fails instead.
         if (slant != UndefinedDirection && AngleInSector(slant, -90, -30)) {
             const int middleColumn = (rect.left + rect.right) / 2;
             const int middleRow = (rect.top + rect.bottom) / 2;

@@ -95,7 +95,7 @@ bool RuleB1739(CCalligraphAnalyzerContext& context) {
         if (level.IsDefined() && Pixels(Abs(level.origin.Y() - upperRight.Y())) <= run.LineScale())
             return false;
         const int slant = topStroke.Direction();
-        // Never false: a stretch's fitted direction is an angle, its check failing sooner than it come out undefined.
+        // Never false: a stretch's fitted direction is always an angle; where none can be fitted its check fails.
         if (slant != UndefinedDirection && NormalizeAngle360(slant + 80) > 60)
             return false;
     }
