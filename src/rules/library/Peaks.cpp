@@ -51,6 +51,7 @@ public:
         if (IsEnd(last))
             return {};
         const CContourPixel middle = MiddlePixelBetween(first, last);
+        // Never true: the middle is a pixel of the plateau from first to last, which stops at the end's point.
         return IsEnd(middle) ? CContourPixel() : middle;
     }
 

@@ -16,6 +16,8 @@ bool PushCornerRaysOrSettle(CDiffRun& run, const CContourPixel& across, CFixedNu
         run.PushUndefined(3);
         return false;
     }
+    // Never false: the pixel passed is one of ink (an extreme whose contour the caller compared, or the image's own
+    // extreme once the caller has found ink), and the frame keeps paper round the ink, so the ray leaves it.
     if (const auto fromAcross = run.Exit(across, -135))
         run.PushFlag(inside.SameContour(fromAcross));
     else

@@ -30,6 +30,7 @@ inline bool PushGapUnderUpperLeft(CDiffRun& run, const CConnectedContour& low, c
                                   bool depthFirst = false) {
     const CImageRect rect = run.ImageRect();
     const int gap = low.BoundingRect().top - upperLeft.BoundingRect().bottom;
+    // Never false for low: its box was taken just above, which fails its check on a contour that is not there.
     if (!(!run.IsItalic() && low && BoxHeight(low) < run.Height() * 665_fx &&
           Pixels(low.BoundingRect().right - (rect.left + 1)) < run.Width() * 665_fx &&
           BoxHeight(upperLeft) < run.Height() * 563_fx && !upperLeft.SameContour(low) && gap > 1)) {

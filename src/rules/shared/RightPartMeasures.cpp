@@ -70,6 +70,7 @@ void PushRightTopAndItsRun(CDiffRun& run, int topDirection) {
     const CFixedNumber pen = run.PenWidth();
     const auto rightTop = run.Extreme(FromTopToLowerRight(run, 614_fx), topDirection);
     const auto corner = run.Extreme(FromTopToRightSide(run, 512_fx, 307_fx), -10);
+    // Never true for !rightTop: the region runs down the right of the frame, so it holds the last column of ink.
     if (!rightTop || !corner)
         return run.PushUndefined(3);
     run.PushRatio(DeltaY(corner, rightTop), pen);

@@ -16,6 +16,7 @@ bool SettleOrPushRightSideAndHoles(CDiffRun& run, const CSingleContourPart& righ
     const auto upperHole = piece.LargestChildContourInRect(CImageRect::FromPoints(rect.TopLeft(), upperLimit));
     const auto lowerHole = piece.LargestChildContourInRect(CImageRect::FromPoints(lowerLimit, rect.BottomRight()));
 
+    // Never false: a hole has ink above it and below it, so its contour's longest chord has some length.
     if (upperHole && upperHole.ContourDiameter().LengthFixed() > 0_fx)
         run.PushCount(upperHole.ContourDiameter().Direction());
     else

@@ -20,9 +20,12 @@ bool SettleOrPushTopAndBottomLeftStrokes(CDiffRun& run, bool nearLowerLeft) {
         const auto lowLeftTip = lowStroke.ConcavityPixel(180, Bend::Right);
         const auto lowRightTip = lowStroke.ConcavityPixel(0, Bend::Right);
         if (upperLeftTip && lowLeftTip && DeltaX(upperEntry, upperLeftTip) > 0_fx &&
+            // Never false: a stroke has a bay just where it has a bay's pixel, and upperLeftTip is that pixel.
             upperStroke.ConcavityDepth(180, Bend::Right) > 0_fx &&
             (upperStroke.ConcavityDepth(0, Bend::Right) == 0_fx ||
+             // Never false for upperRightTip: the stroke has a bay that way, so it has the bay's pixel.
              (upperRightTip && DeltaY(upperRightTip, upperLeftTip) > Max(run.PenWidth(), 2_px))) &&
+            // Never false: a stroke has a bay just where it has a bay's pixel, and lowLeftTip is that pixel.
             lowStroke.ConcavityDepth(180, Bend::Right) > 0_fx &&
             lowStroke.ConcavityDepth(0, Bend::Right) - lowStroke.ConcavityDepth(180, Bend::Right) <= 2_px &&
             DeltaY(run.ImageRect().LeftSide().PointAt(256_fx), upperLeftTip) > 0_fx &&
@@ -31,6 +34,8 @@ bool SettleOrPushTopAndBottomLeftStrokes(CDiffRun& run, bool nearLowerLeft) {
             run.FirstWins();
             return true;
         }
+        // Never false for either depth: a stroke has a bay just where it has a bay's pixel, and upperRightTip and
+        // lowRightTip are those pixels.
         if (upperRightTip && lowRightTip && upperStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
             upperStroke.ConcavityDepth(180, Bend::Right) == 0_fx && lowStroke.ConcavityDepth(0, Bend::Right) > 0_fx &&
             (lowStroke.ConcavityDepth(180, Bend::Right) == 0_fx || lowStroke.ConcavityDepth(-90, Bend::Left) > 0_fx)) {

@@ -30,6 +30,7 @@ CUpperPiece PushUpperPieceSize(CDiffRun& run, const CContourPixel& upperLeft) {
 
 void PushBaysAroundMiddle(CDiffRun& run, const CConnectedContour& piece, const CSingleContourPart& lowerSide,
                           const CSingleContourPart& upperSide) {
+    // Never true for !upperSide: both callers take it between the same two corners as lowerSide, the other way round.
     if (!lowerSide || !upperSide)
         return run.PushUndefined(3);
     const auto lowerBay = lowerSide.ConcavityPixel(-90, Bend::Left);

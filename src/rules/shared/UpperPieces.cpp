@@ -131,6 +131,8 @@ bool PushTopHoleOrUpperPiece(CDiffRun& run) {
             run.PushFlag(false);
             const auto fromLeft = run.Hit(box.LeftSide().PointAt(337_fx), 0);
             const auto fromRight = run.Hit(box.RightSide().PointAt(337_fx), 180);
+            // Never true for !fromLeft and !fromRight: top and bottom share a piece, which has ink in every row between
+            // them, the ray's among them, and the rays start on the paper of the frame.
             if (!fromLeft || !fromRight || CPlace(fromLeft) == CPlace(fromRight))
                 run.PushUndefined();
             else if (const auto across = Between(fromLeft, fromRight))

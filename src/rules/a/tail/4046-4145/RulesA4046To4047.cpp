@@ -30,6 +30,7 @@ bool RuleA4047(CCalligraphAnalyzerContext& context) {
     if (run.IsItalic() && length > 1024_fx && Pixels(rect.bottom - rect.top) - 1024_fx > 307_fx * run.LetterHeight() &&
         Pixels(rect.bottom - rect.top) > 1382_fx * Pixels(rect.right - rect.left)) {
         const int slant = chord.OrientAlong(-45).Direction();
+        // Never false: a segment's direction is always an angle; on a single point its check fails instead.
         if (slant != UndefinedDirection && AngleInSector(slant, -90, -30)) {
             const int middleColumn = (rect.left + rect.right) / 2;
             const int middleRow = (rect.top + rect.bottom) / 2;
@@ -50,6 +51,7 @@ bool RuleA4047(CCalligraphAnalyzerContext& context) {
     // Never false for rightSide: the stretch back between the same two pixels is defined just when leftSide is.
     if (leftSide && rightSide && leftSide.ConcavityDepth(0, Bend::Left) >= 1024_fx &&
         Pixels(leftSide.ConcavityOpening(0, Bend::Left)) > 1024_fx &&
+        // Never false: a bay's depth is never below nothing.
         rightSide.ConcavityDepth(180, Bend::Left) >= 0_fx && height >= 1228_fx * width && height >= 6144_fx)
         return true;
     if (height >= 1536_fx * width && height >= 12288_fx)
@@ -57,6 +59,7 @@ bool RuleA4047(CCalligraphAnalyzerContext& context) {
     if (height > 2 * width)
         return true;
     if (height >= 3072_fx) {
+        // Never true: a mark three units high and one wide is more than twice as high as wide, settled above.
         if (width == 1024_fx)
             return true;
         if (height == 3072_fx && (width == 2048_fx || width == 3072_fx) && run.InkDensity() <= 512_fx)

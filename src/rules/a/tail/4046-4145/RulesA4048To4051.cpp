@@ -54,6 +54,7 @@ void BridgeLeftGap(CJoinedPair& pair) {
     const CImageSegment gap = lowerPiece.DistanceToWholeContour(upperPiece);
     if (pair.pen >= 215_fx * pair.width)
         return;
+    // Never true: the nearest pair is always a pixel of each of the two contours, which are defined once looked up.
     if (!gap.start.IsDefined() || !gap.end.IsDefined())
         return;
     if (gap.LengthFixed() >= 215_fx * pair.height)

@@ -62,6 +62,8 @@ bool HasDetachedLowPiece(const CThreeStrokes& strokes) {
     const CContourPixel lowTop = lowPiece.ExtremePixel(-95);
     const CFixedNumber distance = highPiece.DistanceToPoint(CPlace(lowTop));
     return ContourWidth(lowPiece) < 307_fx * strokes.width && ContourHeight(lowPiece) < 337_fx * strokes.height &&
+           // Never false for the piece's height: the distance is more, and the height less, than one share of the
+           // strokes' height.
            distance > 337_fx * strokes.height && distance > ContourHeight(lowPiece);
 }
 
@@ -98,6 +100,7 @@ CAnswer LowerLeftStroke(CThreeStrokes& s) {
     const CSingleContourPart firstOverTop = Between(s.firstEntry, s.firstExit);
     const CSingleContourPart firstUnderFoot = Between(s.firstExit, s.firstEntry);
     if (ContourHeight(firstContour) > 563_fx * s.height && ContourWidth(firstContour) < 512_fx * s.width &&
+        // Never false for firstUnderFoot: it runs between the same two pixels as firstOverTop, the other way round.
         firstOverTop && firstUnderFoot && firstOverTop.ConcavityDepth(180, Bend::Right) > 512_fx * s.pen &&
         firstUnderFoot.ConcavityDepth(0, Bend::Right) > 563_fx * s.pen &&
         Pixels(ColumnOf(s.firstEntry) - firstUnderFoot.BoundingRect().left) < 358_fx * s.pen &&
@@ -205,11 +208,14 @@ CAnswer WideFirstGap(const CThreeStrokes& s) {
 bool ItalicSeparateStrokes(const CThreeStrokes& s, const CSingleContourPart& secondTop, const CContourPixel& notch) {
     const CConnectedContour firstContour = ContourOf(s.firstExit);
     const CImageSegment gap = s.secondContour.DistanceToWholeContour(firstContour);
+    // Never true: the nearest pair is always a pixel of each of the two contours, which are defined once looked up.
     if (!gap.IsDefined())
         return true;
     const int firstX = ColumnOf(s.firstExit);
     const int secondX = ColumnOf(s.secondEntry);
     const CFixedNumber reach = Pixels(gap.end.X() - firstX);
+    // Never false for the length: the exit and the entry are pixels of the two contours on one row, at least two
+    // columns apart, so the nearest pair is no farther apart than they are.
     if (gap.LengthFixed() < Pixels(2 * std::abs(secondX - firstX)) && reach > s.pen) {
         const CImagePoint middle = gap.Midpoint();
         if (Pixels(middle.X() - firstX) > 2560_fx * Pixels(secondX - middle.X()) && reach > 307_fx * s.height &&
@@ -497,6 +503,7 @@ CAnswer JoinedStrokesOpening(const CThreeStrokes& s, CJoinedStrokes& j) {
     if (underGap.BoundingRect().Width() > secondX - firstX)
         return true;
     const CContourPixel gapBottomLow = gapBottom.ExtremePixel(90);
+    // Never false for the exit's row: the entry was met on that same row.
     if (RowOf(gapBottomLow) > RowOf(s.secondEntry) && RowOf(gapBottomLow) > RowOf(s.firstExit))
         return true;
     j.leftTop = gapBottom.ExtremePixel(-120);
@@ -637,6 +644,7 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
     if (!runBottom)
         return true;
     const CSingleContourPart aroundBottom = Between(runBottom.Prev(step), runBottom.Next(step));
+    // Never true for the rows: the ray runs down from runTop, so it leaves the ink on runTop's row or below it.
     if (aroundBottom && Pixels(RowOf(runTop) - RowOf(runBottom)) > 1024_fx)
         runBottom = aroundBottom.ExtremePixel(90);
     const CFixedNumber inkRun = Pixels(RowOf(runBottom) - RowOf(runTop)) + 1024_fx;
@@ -648,9 +656,11 @@ bool JoinedStrokesClosing(const CThreeStrokes& s, const CJoinedStrokes& j) {
     if (3 * bridgeLength < inkRun)
         return false;
     if (1843_fx * bridgeLength < inkRun && inkRun >= pen && run.LineScale() != 2048_fx && bridge.IsDefined() &&
+        // Never false for runToTop: it was checked above.
         bridge.LengthFixed() > 1740_fx && AngleInSector(bridge.OrientAlong(-90).Direction(), -170, -75) && runToTop &&
         Pixels(secondX - ColumnOf(runToTop.ExtremePixel(-65))) < 1024_fx)
         return false;
+    // Never false for runToTop: it was checked above.
     if ((2 * bridgeLength <= Pixels(RowOf(runBottom) - RowOf(runToTop.ExtremePixel(-90))) && runToTop &&
          runToTop.ConcavityDepth(90, Bend::Left) > 0_fx && ColumnOf(runToTop.ExtremePixel(-90)) < secondX) ||
         (inkRun > 1689_fx * bridgeLength && s.secondGap > 3072_fx && s.firstGap > 1536_fx * s.secondGap))

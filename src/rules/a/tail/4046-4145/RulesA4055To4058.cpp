@@ -12,6 +12,7 @@ bool HasSmallUpperRightPiece(const CRuleRun& run, CFixedNumber heightShare) {
     const CContourPixel leftTop = run.Extreme(rect.SubRect(0_fx, 0_fx, 358_fx, 1024_fx), -90);
     const CContourPixel top = run.Extreme(-70);
     const CConnectedContour piece = ContourOf(top);
+    // Never true: the contour of a pixel is always there, its check failing sooner on a pixel that is not.
     if (!piece)
         return false;
     if (ContourHeight(piece) >= heightShare * run.Height())
@@ -80,8 +81,11 @@ bool ItalicPieces(const CTwoStrokes& strokes) {
     const CImageRect& rect = strokes.rect;
     const CFixedNumber pen = strokes.pen;
     const CImageSegment gap = ContourOf(strokes.secondEntry).DistanceToWholeContour(ContourOf(strokes.firstExit));
+    // Never true: the nearest pair is always a pixel of each of the two contours, which are defined once looked up.
     if (!gap.start.IsDefined() || !gap.end.IsDefined())
         return true;
+    // Never false for the length: the exit and the entry are pixels of the two contours on one row, at least two
+    // columns apart, so the nearest pair is no farther apart than they are.
     if (gap.LengthFixed() < Pixels(2 * Abs(strokes.SecondX() - strokes.FirstX())) &&
         Pixels(gap.end.X() - strokes.FirstX()) > pen) {
         const CImagePoint middle = gap.Midpoint();
@@ -127,6 +131,8 @@ bool UprightPieces(const CTwoStrokes& strokes) {
     const CImageRect leftOfSecond = CImageRect::FromPoints(
         CImagePoint::Make(rect.left, rect.top), CImagePoint::Make(second.BoundingRect().left - 1, rect.bottom));
     const CContourPixel leftPieceTop = run.Extreme(leftOfSecond, -70);
+    // Never false for leftOfSecond, built from the frame's corner, nor for firstBelowTop: the second piece has ink in
+    // every column of its box, so the ray down from the paper at the frame's top meets ink.
     if (leftPieceTop && leftOfSecond.IsDefined() && firstBelowTop && second.ContainsPixel(firstBelowTop) &&
         Pixels(CPlace(firstBelowTop).Y() - rect.top) > 153_fx * run.Height() &&
         CPlace(second.ExtremePixel(-90)).Y() > rect.LeftSide().PointAt(102_fx).Y() &&
@@ -161,6 +167,7 @@ bool OnePiece(const CTwoStrokes& strokes) {
         bowl.HullDeviation(Bend::Left, -1024_fx) > Max(1331_fx, 71_fx * height))
         return false;
     const int bowlBottom = CPlace(bowl.ExtremePixel(90)).Y();
+    // Never false for the exit's row: the entry was met on that same row.
     if (bowlBottom > CPlace(strokes.secondEntry).Y() && bowlBottom > CPlace(strokes.firstExit).Y())
         return true;
     const CContourPixel crownLeft = bowl.ExtremePixel(-120);

@@ -209,6 +209,7 @@ CFixedNumber ScoreA4109(CCalligraphAnalyzerContext& context, const CPiece& first
     const CContourPixel strokeRight = run.Hit(rayStart, 179);
     const CContourPixel strokeLeft = run.Exit(rayStart, 179);
     CFixedNumber stroke = run.PenWidthInRect(firstFrame);
+    // Never false for strokeLeft: a ray that meets ink leaves it inside the paper that the frame keeps round the ink.
     const bool isStrokeFound = strokeRight && strokeLeft;
     if (isStrokeFound)
         stroke = DeltaX(strokeRight, strokeLeft) + 1024_fx;
@@ -246,6 +247,7 @@ CFixedNumber ScoreA4109(CCalligraphAnalyzerContext& context, const CPiece& first
     CFixedNumber upperArc = 0_fx;
     if (const CSingleContourPart arc = Between(upperRight, strokeRight)) {
         const CContourPixel arcRight = arc.ExtremePixel(-5);
+        // Never false for arcRight: a stretch always has a pixel farthest in a direction.
         if (arcRight && arcRight.Point() != upperRight.Point())
             upperArc = 30 * ((DeltaY(arcRight, secondLowerRight) - 1536_fx * stroke) / stroke);
     }

@@ -90,6 +90,7 @@ CFixedNumber ScoreA4073(CCalligraphAnalyzerContext& context, const CPiece&, cons
     const CRuleRun run(context);
     const CContourPixel lowerRight = run.Extreme(second->Rect(), 30);
     const CContourPixel lowerLeft = run.Extreme(second->Rect(), 120);
+    // Never false for lowerLeft: both are sought in one rectangle, and lowerRight shows that it holds ink.
     if (lowerRight && lowerLeft && Abs(DeltaY(lowerRight, lowerLeft)) > 3072_fx)
         return 0_fx;
     return 15 * ((DeltaX(lowerRight, lowerLeft) / run.PenWidth()) - 1024_fx);

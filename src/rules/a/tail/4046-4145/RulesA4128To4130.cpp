@@ -59,6 +59,7 @@ bool PredicateA4129(CCalligraphAnalyzerContext& context) {
         const CImageLine flagTangent = flag.HorizontalTangent(614_fx);
         if (flagTangent.IsDefined() && Pixels(Abs(flagTangent.origin.y - upperRight.Y())) <= run.LineScale())
             return false;
+        // Never false: a stretch's fitted direction is always an angle; where none can be fitted its check fails.
         if (const int direction = flag.Direction(); direction != UndefinedDirection) {
             if (FullTurn(direction + 80) > 60)
                 return false;

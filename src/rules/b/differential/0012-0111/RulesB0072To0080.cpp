@@ -25,6 +25,8 @@ void RuleB073(CDiffRun& run) {
     const auto lowerRight = Between(right, bottom);
     run.PushNumber(DentRatio(lowerRight, run.Width()));
     const auto holeEdge = run.ExitFromBottom(409_fx);
+    // Never false for bottom and holeEdge: the side runs to bottom, whose ray meets ink and so leaves it inside the
+    // paper that the frame keeps round the ink.
     if (lowerRight && bottom && holeEdge && !bottom.SameContour(holeEdge)) {
         const auto hole = ContourOf(holeEdge);
         if (hole.HullDeviation() > pen && hole.HullDeviation() > 2_px && lowerRight.HullDeviation(Bend::Right) < pen)

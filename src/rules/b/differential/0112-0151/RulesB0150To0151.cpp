@@ -48,6 +48,7 @@ bool DecideBySize(CDiffRun& run, const CUpperLeftPiece& upper) {
         run.FirstWins();
         return true;
     }
+    // Never true: a piece over two high and one wide is more than twice as high as wide, settled above.
     if (upper.height >= 3_px && upper.width == 1_px) {
         run.FirstWins();
         return true;
@@ -70,6 +71,8 @@ bool DecideBySize(CDiffRun& run, const CUpperLeftPiece& upper) {
 bool DecideByChord(CDiffRun& run, const CUpperLeftPiece& upper) {
     const CImageSegment chord = upper.piece.ContourDiameter();
     const CFixedNumber length = chord.LengthFixed();
+    // Never true: only a piece of one pixel has a chord of no length, and the line's scale being at least one, such a
+    // piece is at most one high, which DecideBySize has settled.
     if (length <= 0_fx)
         return false;
     const int across = NormalizeAngle(chord.Direction() + 90);

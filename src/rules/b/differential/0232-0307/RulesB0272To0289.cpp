@@ -15,6 +15,8 @@ void RuleB273(CDiffRun& run) {
     const bool isSeparate = entry && exit && !entry.SameContour(exit);
     const auto leftSide = isSeparate ? Between(entry, top) : CSingleContourPart();
     const auto lower = isSeparate ? Between(exit.Next(1), exit) : CSingleContourPart();
+    // Never false for lower: the exit is on a hole's contour, which has ink on both sides of the hole, so more than
+    // one pixel, and the next one is another.
     if (isSeparate && leftSide && lower) {
         const CFixedNumber pen = run.PenWidth();
         const CImageSegment gap = leftSide.DistanceTo(lower);

@@ -70,6 +70,8 @@ void RuleB322(CDiffRun& run) {
         const CImageSegment lowerDiameter = lower.ContourDiameter();
         const CFixedNumber upperLength = upperDiameter.LengthFixed();
         const CFixedNumber lowerLength = lowerDiameter.LengthFixed();
+        // Never false for lowerLength: a piece over two rows high has pixels two rows apart, and its longest chord is
+        // no shorter.
         if (ContourHeight(lower) > 2_px && upperLength > 1_px && lowerLength > 1_px) {
             const int upperAcross = NormalizeAngle(upperDiameter.Direction() + 90);
             const int lowerAcross = NormalizeAngle(lowerDiameter.Direction() + 90);

@@ -199,6 +199,7 @@ bool MeasureMiddleColumn(CDiffRun& run, const CContourPixel& topHit, const CCont
         run.PushUndefined(count);
         return false;
     }
+    // Never false for rightSide: the one caller checks it before passing it.
     if (rightSide && rightSide.ConcavityDepth(-90, Bend::Left) == 0_fx &&
         DeltaY(rightSide.ExtremePixel(-135), topHit) >= 2 * pen) {
         run.SecondWins();
@@ -224,6 +225,8 @@ bool MeasureMiddleColumn(CDiffRun& run, const CContourPixel& topHit, const CCont
 
     if (run.IsItalic())
         return false;
+    // Never false for the holes, bottomHit and bottomExit: all were required above, and a piece without holes over
+    // one pixel has none over two.
     if (!(upperColumn && lowerColumn && piece.HoleCount(2_px) == 0 && DeltaY(run.Center(), topExit) > 0_fx &&
           bottomHit && bottomExit &&
           DeltaY(lowerColumn.ExtremePixel(-90), topHit) > 2 * DeltaY(bottomHit, bottomExit))) {

@@ -16,6 +16,7 @@ void PushStrokesRoundHole(CDiffRun& run, const CContourPixel& topIn, const CCont
     const auto nextIn = run.Hit(topOut, 90);
     const auto nextTop = Between(nextIn, topOut);
     run.PushNumber(nextTop ? nextTop.HullDeviation(Bend::Right) / (BoxHeight(nextTop) + 1_px) : Unmeasured);
+    // Never false: the one caller passes the exit into a hole, and a ray down through a hole meets its ink below.
     if (nextIn) {
         const auto down = Between(topIn, run.Exit(nextIn, 90));
         run.PushNumber(down ? down.HullDeviation(Bend::Right) / (BoxHeight(down) + 1_px) : Unmeasured);

@@ -107,6 +107,7 @@ bool PushFacingBays(CDiffRun& run, const CConnectedContour& leftPiece, const CCo
     const auto rightBay = rightFacing.ConcavityPixel(180, Bend::Right);
     if (run.CountContours(3_px) == 2 && leftBay && rightBay && DeltaY(rightPiece.ExtremePixel(90), leftBay) >= 1_px &&
         DeltaY(rightBay, leftPiece.ExtremePixel(-90)) >= 1_px && leftFacing.ConcavityDepth(0, Bend::Right) >= 1_px &&
+        // Never false: rightBay is the pixel of a bay of some depth, which on a row is a whole pixel or more.
         rightFacing.ConcavityDepth(180, Bend::Right) >= 1_px &&
         (Pixels(leftFacing.MaxConcavityOpening(0)) < Max(3 * pen, 3_px) ||
          leftFacing.ConcavityDepth(0, Bend::Right) >= Max(2_px, pen)) &&
@@ -130,6 +131,7 @@ bool PushFacingBays(CDiffRun& run, const CConnectedContour& leftPiece, const CCo
         run.PushRatio(DeltaY(leftUpper.ExtremePixel(150), rightUpper.ExtremePixel(-30)), pen);
         const auto leftDip = leftUpper.ConcavityPixel(90, Bend::Left);
         const auto rightDip = rightUpper.ConcavityPixel(-90, Bend::Left);
+        // Never false for leftBay and rightBay: the two upper stretches run to them.
         if (leftBay && rightBay && (leftDip || rightDip) &&
             DeltaY(leftUpper.ExtremePixel(120), rightUpper.ExtremePixel(-60)) > Max(512_fx * pen, 2_px)) {
             run.SecondWins();
@@ -139,10 +141,12 @@ bool PushFacingBays(CDiffRun& run, const CConnectedContour& leftPiece, const CCo
         run.PushUndefined();
     }
 
+    // Never false for leftUpper: leftBay lies on leftFacing past its first pixel, so the stretch to it is there.
     if (leftBay && leftUpper)
         PushUpperDip(run, leftUpper, 90, leftFacing, 0, 120, leftEnd, true);
     else
         run.PushUndefined(2);
+    // Never false for rightUpper: rightBay lies on rightFacing past its first pixel, so the stretch to it is there.
     if (rightBay && rightUpper)
         PushUpperDip(run, rightUpper, -90, rightFacing, 180, -60, rightEnd, false);
     else

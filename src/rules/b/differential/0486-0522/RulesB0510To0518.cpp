@@ -17,6 +17,7 @@ void RuleB510(CDiffRun& run) {
     const auto lowInQuarter = run.Extreme(upperRightQuarter, 80);
     const auto lowerRight = run.Extreme(run.RightHalf(), 80);
     // Ink in the quarter but none at the top of the right half is asked whether they share a contour, which fails.
+    // Never false for upperRight, so the quarter is not asked about: the right half holds the last column of ink.
     if (upperRight || !lowInQuarter)
         run.PushUndefined();
     else

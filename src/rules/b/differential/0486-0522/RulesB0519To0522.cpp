@@ -56,6 +56,7 @@ bool PushOtherTypeSides(CDiffRun& run) {
             run.SecondWins();
             return true;
         }
+        // Never false for stroke, checked above, nor for the depth: a bay's depth is never below nothing.
         if (rightSide && stroke && rightSide.ConcavityDepth(-90, Bend::Left) >= 0_fx &&
             DeltaY(leftOfTop, stroke.ExtremePixel(-90)) >= 204_fx * run.Height() &&
             rightSide.ConcavityDepth(180, Bend::Right) >= stroke.ConcavityDepth(0, Bend::Right)) {
@@ -68,7 +69,9 @@ bool PushOtherTypeSides(CDiffRun& run) {
             const bool isBalanced =
                 (rightSide.ConcavityDepth(180, Bend::Right) - leftSide.ConcavityDepth(0, Bend::Right) <= 0_fx &&
                  Pixels(Abs(rightSide.MaxConcavityOpening(180) - leftSide.MaxConcavityOpening(0))) <= 1_px &&
+                 // Never false for leftBay: rightBay is a bay of some depth, and the left one is at least as deep.
                  rightBay && leftBay && Abs(DeltaY(leftBay, rightBay)) <= 1_px) ||
+                // Never false for stroke: it was checked above.
                 (!run.IsItalic() && stroke &&
                  stroke.ConcavityDepth(180, Bend::Right) == stroke.ConcavityDepth(0, Bend::Right) &&
                  stroke.MaxConcavityOpening(180) == stroke.MaxConcavityOpening(0) &&

@@ -25,6 +25,8 @@ void RuleB634(CDiffRun& run) {
     if (leftHit && leftExit && !leftHit.SameContour(leftExit)) {
         const CFixedNumber leftPen = run.PenWidthInRect(run.LeftHalf());
         const auto inner = Between(leftExit, leftExit.Prev(1));
+        // Never false: the exit is on a hole's contour, which has ink on both sides of the hole, so more than one
+        // pixel, and the one before it is another.
         if (inner) {
             const CFixedNumber bay = inner.ConcavityDepth(-120, Bend::Right);
             if (bay >= leftPen)

@@ -20,6 +20,7 @@ void RuleB859(CDiffRun& run) {
     const auto underShoulder = Between(middleLeft, shoulderStart);
     const int slant = shoulder ? Direction(shoulderStart, top) : UndefinedDirection;
 
+    // Never false for shoulderEnd: a stretch always has a pixel farthest in a direction.
     if (run.Width() > 460_fx * run.Height() && shoulder && underShoulder && shoulderEnd &&
         FromTop(rect, shoulderEnd) < 256_fx * run.Height() && underShoulder.ConcavityDepth(-87, Bend::Left) > 1_px) {
         const auto bay = underShoulder.ConcavityPixel(-87, Bend::Left);
@@ -54,6 +55,8 @@ void RuleB859(CDiffRun& run) {
     const auto rightEntry = run.Hit(rect.RightSide().PointAt(512_fx), 177);
     const auto upperRight = Between(run.Extreme(-87), rightEntry);
     const bool isStraightShoulder =
+        // Never false for the places: with a shoulder, the slant from top to its start was taken above, which fails
+        // its check on a single point.
         shoulder && upperRight && CPlace(top) != CPlace(shoulderStart) &&
         shoulder.ChordDeviationPos() + shoulder.ChordDeviationNeg() < 204_fx * Distance(shoulderStart, top) &&
         Pixels(shoulder.Length()) > 307_fx * run.Height() && AngleInSector(slant, -65, -35) &&

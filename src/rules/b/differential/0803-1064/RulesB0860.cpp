@@ -71,6 +71,7 @@ bool SettlesOnLowStroke(CDiffRun& run) {
 /// the pair.
 bool SettlesOnSides(CDiffRun& run, const CContourPixel& top, const CContourPixel& bottom) {
     run.PushUndefined(2);
+    // Never true: only characters five pixels high or more are measured, whose top and bottom lie on other rows.
     if (CPlace(top) == CPlace(bottom)) {
         run.PushUndefined(run.IsItalic() ? 7 : 5);
         return false;
@@ -131,6 +132,8 @@ bool SettlesOnSides(CDiffRun& run, const CContourPixel& top, const CContourPixel
                 run.FirstWins();
                 return true;
             }
+            // Never false for bottomToEntry, leftUpper and rightUpper: entry lies on the contour of top and bottom,
+            // on a row above the bottom's, and each side has pixels in the upper half of its own box.
             if (!outerBay && !innerBay && bottomToEntry && leftMark == CPlace(bottomToEntry.ExtremePixel(180)).X() &&
                 leftUpper && rightUpper &&
                 Pixels(entryToTop.ConcavityOpening(180, Bend::Right)) < entryToTop.ConcavityDepth(180, Bend::Right)) {

@@ -301,11 +301,13 @@ void RuleB937(CDiffRun& run) {
         else
             run.PushUndefined();
 
+        // Never false for lower: it runs between the same two pixels as upper, the other way round.
         if (upper && upper.ConcavityDepth(-90, Bend::Left) > run.Height() * 614_fx && lower &&
             lower.ConcavityDepth(90, Bend::Left) == 0_fx)
             return run.FirstWins();
         if (upper && upper.ConcavityDepth(-90, Bend::Left) < run.Height() * 256_fx &&
             upper.ConcavityDepth(-90, Bend::Left) > 1024_fx &&
+            // Never false for lower: it runs between the same two pixels as upper, the other way round.
             CPlace(upper.ConcavityPixel(-90, Bend::Left)).X() > CPlace(run.Center()).X() && lower &&
             lower.ConcavityDepth(90, Bend::Left) > run.Height() * 614_fx)
             return run.SecondWins();

@@ -262,6 +262,7 @@ void RuleB956(CDiffRun& run) {
     run.PushRatio(Pixels(middleRow - CPlace(rightEnd).Y()), innerHeight);
     run.PushRatio(Pixels(middleRow - CPlace(leftEnd).Y()), innerHeight);
 
+    // Never true for the stretch across: it runs between the same two pixels as stem.under, the other way round.
     if (!stem.leftOfTop || !stem.rightOfTop || !stem.lowLeft || !stem.lowRight || !stem.under || !stem.across) {
         run.PushUndefined(7);
         return run.PushPair(WeightsThenDistances);

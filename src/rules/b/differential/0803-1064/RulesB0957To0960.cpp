@@ -92,6 +92,8 @@ void MeasureUprightTop(CDiffRun& run) {
     else
         run.PushUndefined();
     if (CPlace(leftOfTop).Y() == CPlace(upperLeft).Y() && CPlace(rightOfTop).Y() == CPlace(upperRight).Y() &&
+        // Never false: on one row each lies at least as far right as the other, rightOfTop leading at -10 in the top
+        // half, which holds upperRight, and upperRight leading at -80 over all the ink.
         CPlace(rightOfTop).X() == CPlace(upperRight).X())
         return run.SecondWins();
     run.PushRatio(DeltaX(rightOfTop, leftOfTop), pen);

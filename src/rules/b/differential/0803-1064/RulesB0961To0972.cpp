@@ -68,6 +68,7 @@ void RuleB966(CDiffRun& run) {
     const auto left =
         run.Extreme(CImageRect::FromPoints(rect.LeftSide().PointAt(204_fx), rect.RightSide().PointAt(716_fx)), 180);
     const auto right = run.Extreme(CImageRect::FromPoints(rect.TopLeft(), rect.RightSide().PointAt(563_fx)), 10);
+    // Never false for right: its band starts at the frame's top, so it holds the top row of ink.
     if (left && right && CPlace(left) != CPlace(right)) {
         run.PushRatio(Pixels(CPlace(left).Y() - CPlace(run.Center()).Y()), run.Height());
         run.PushCount(Direction(left, right));

@@ -72,6 +72,8 @@ void RuleB1006(CDiffRun& run) {
     // Never one ray without the other: both cross one row, so neither meets ink unless the other does.
     const auto leftNext = leftExit && rightExit ? run.Hit(leftExit, 0) : CContourPixel{};
     const auto rightNext = leftExit && rightExit ? run.Hit(rightExit, 180) : CContourPixel{};
+    // Never false for rightNext: with leftNext the row holds a second run of ink, so the ray back from the right
+    // exit meets one too.
     if (leftNext && rightNext && DeltaX(rightNext, leftNext) >= 0_fx)
         run.PushRatio(DeltaX(rightNext, leftNext), run.PenWidth());
     else

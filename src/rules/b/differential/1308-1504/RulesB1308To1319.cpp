@@ -72,6 +72,7 @@ void RuleB1310(CDiffRun& run) {
         run.PushRatio(DeltaX(strokeIn, upperLeftEnd), run.PenWidth());
     else
         run.PushUndefined();
+    // Never true for !strokeIn: the ray starts on the paper of the frame, so it leaves ink only after meeting it.
     if (!strokeOut || DeltaX(run.Center(), strokeOut) <= 0_fx || !strokeIn || upperLeftEnd.SameContour(rightmost)) {
         run.PushUndefined(2);
     } else if (const auto entryToExit = Between(strokeIn, strokeOut); !entryToExit) {
@@ -81,6 +82,7 @@ void RuleB1310(CDiffRun& run) {
         run.PushRatio(entryToExit.MaxConcavityDepth(0) - entryToExit.MaxConcavityDepth(180), run.PenWidth());
         if (entryToExit.MaxConcavityDepth(180) == 0_fx)
             return run.SecondWins();
+        // Never false: it runs between the same two pixels as entryToExit, the other way round.
         if (exitToEntry)
             run.PushRatio(entryToExit.MaxConcavityDepth(0) + entryToExit.MaxConcavityDepth(180) -
                               (exitToEntry.MaxConcavityDepth(0) + exitToEntry.MaxConcavityDepth(180)),

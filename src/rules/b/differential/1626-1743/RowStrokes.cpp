@@ -18,9 +18,12 @@ std::optional<CFirstGap> FirstGapOfRow(const CRuleRun& run) {
 bool ItalicGapBetweenPieces(const CFirstGap& gap) {
     const CRuleRun& run = gap.run;
     const CImageSegment shortest = ContourOf(gap.secondEntry).DistanceToWholeContour(ContourOf(gap.firstExit));
+    // Never true: the nearest pair is always a pixel of each of the two contours, which are defined once looked up.
     if (!shortest.start.IsDefined() || !shortest.end.IsDefined())
         return true;
     const CFixedNumber reach = Pixels(shortest.end.X() - gap.FirstX());
+    // Never true: the exit and the entry are pixels of the two contours on one row, at least two columns apart, so
+    // the nearest pair is no farther apart than they are.
     if (shortest.LengthFixed() >= 2 * ColumnGap(gap.SecondX(), gap.FirstX()))
         return true;
     if (reach <= run.PenWidth())

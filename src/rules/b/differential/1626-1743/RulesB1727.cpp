@@ -77,6 +77,7 @@ CAnswer MeasureGaps(CThreeStrokes& s) {
     if (!s.thirdExit)
         return true;
     s.firstEntry = run.Hit(s.rect.LeftSide().PointAt(675_fx), 0);
+    // Never true: the ray that gave the first exit starts on the paper of the frame, so it met ink before leaving it.
     if (!s.firstEntry)
         return true;
     s.roomRight = (s.rect.right - s.thirdExit.X()) - 1;
@@ -112,6 +113,7 @@ CAnswer ArchAgainstGaps(const CThreeStrokes& s, CArch& a) {
     const CImageRect& rect = s.rect;
     a.least = Max(run.Height() / 30_px, 0_fx);
     a.arch = Between(s.secondEntry, s.firstExit);
+    // Never true: the two pixels lie on one contour (the caller saw to it), and the ray crossed paper between them.
     if (!a.arch)
         return true;
     const CSingleContourPart upperLeft = Between(run.Extreme(-175), run.Extreme(-95));
@@ -142,6 +144,7 @@ CAnswer CrownOfArch(const CThreeStrokes& s, CArch& a) {
     const CRuleRun& run = s.run;
     const CImageRect& rect = s.rect;
     const int archBottom = a.arch.ExtremePixel(90).Y();
+    // Never false for the exit's row: the entry was met on that same row.
     if (archBottom > s.secondEntry.Y() && archBottom > s.firstExit.Y())
         return true;
     a.crownLeft = a.arch.ExtremePixel(-120);
@@ -161,6 +164,8 @@ CAnswer CrownOfArch(const CThreeStrokes& s, CArch& a) {
     if (aboveTop.Point() == belowTop.Point()) {
         const CImagePoint crownMiddle = Segment(a.crownRight, a.crownLeft).Midpoint();
         const CContourPixel fromTop = run.Hit(CImagePoint::Make(crownMiddle.X(), rect.top), 90);
+        // Never false: the crown runs along the contour from one end's column to the other's, so it crosses the middle
+        // one.
         peak = fromTop ? fromTop : aboveTop;
     }
     if (!Between(crownTop, a.aboveCrown.ExtremePixel(65)))
@@ -212,6 +217,8 @@ bool InkAboveSecondGap(const CThreeStrokes& s, const CArch& a) {
     const CFixedNumber pen = s.pen;
     const CContourPixel overSecondGap = run.Hit(CImagePoint::Make(s.secondExit.X(), rect.top), 90);
     const CContourPixel overSecondStroke = run.Hit(CImagePoint::Make(s.SecondX(), rect.top), 90);
+    // Never true: the second stroke's entry and exit are pixels of ink in those columns, so the rays down them from
+    // the paper at the frame's top meet ink.
     if (!overSecondGap || !overSecondStroke)
         return true;
     const int halfPen = FixedRound(512_fx * pen);

@@ -101,6 +101,7 @@ CAnswer FindNeck(const CRuleRun& run, const CTopStroke& stroke, CNeck& neck) {
         return true;
     neck.topEnd = stroke.topside.NearestPixel(closest.end);
     neck.undersideEnd = stroke.underside.NearestPixel(closest.start);
+    // Never true: they are pixels of topside and underside, which both lie on the entry's contour.
     if (!neck.topEnd.SameContour(neck.undersideEnd))
         return true;
     neck.between = Between(neck.topEnd, neck.undersideEnd);
@@ -195,6 +196,7 @@ bool CornersOnTwoPieces(const CRuleRun& run, const CContourPixel& upperLeft, con
         BoxHeight(ContourOf(middleEntry)) / run.Height() > 870_fx && !middleExit.SameContour(middleEntry))
         return true;
     const CImageLine footSide = CImageLine::FromPoints(leftFoot.Point(), lowerBend.Point());
+    // Never true: a line through two points takes the direction between them, its check failing sooner on one point.
     if (footSide.direction == UndefinedDirection)
         return true;
     if (NormalizeAngle360(footSide.direction - 90) > 100)
@@ -204,6 +206,7 @@ bool CornersOnTwoPieces(const CRuleRun& run, const CContourPixel& upperLeft, con
         BoxHeight(ContourOf(middleEntry)) > 716_fx * run.Height())
         return true;
     const CImageLine topSide = CImageLine::FromPoints(upperLeft.Point(), upperBend.Point());
+    // Never true: a line through two points takes the direction between them, its check failing sooner on one point.
     if (topSide.direction == UndefinedDirection)
         return true;
     if (NormalizeAngle360(topSide.direction - 77) > 13)

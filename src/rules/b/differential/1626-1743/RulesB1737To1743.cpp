@@ -33,6 +33,7 @@ bool RuleB1737(CCalligraphAnalyzerContext& context) {
         if (sag() >= 1_px && height >= 1536_fx * width && height >= 8_px)
             return true;
     }
+    // Never false for rightSide: it runs between the same two pixels as leftSide, the other way round.
     if (leftSide && rightSide && leftSide.ConcavityDepth(0, Bend::Left) >= 1_px &&
         // Never false: a bay's depth is never below nothing.
         Pixels(leftSide.ConcavityOpening(0, Bend::Left)) > 1_px && rightSide.ConcavityDepth(180, Bend::Left) >= 0_fx &&
@@ -94,6 +95,7 @@ bool RuleB1739(CCalligraphAnalyzerContext& context) {
         if (level.IsDefined() && Pixels(Abs(level.origin.Y() - upperRight.Y())) <= run.LineScale())
             return false;
         const int slant = topStroke.Direction();
+        // Never false: a stretch's fitted direction is always an angle; where none can be fitted its check fails.
         if (slant != UndefinedDirection && NormalizeAngle360(slant + 80) > 60)
             return false;
     }
@@ -126,9 +128,11 @@ bool ArchBetweenStrokes(const CFirstGap& gap) {
     const CImageRect& rect = gap.rect;
     const CFixedNumber pen = run.PenWidth();
     const CSingleContourPart arch = Between(gap.secondEntry, gap.firstExit);
+    // Never true: the two pixels lie on one contour (the caller saw to it), and the ray crossed paper between them.
     if (!arch)
         return true;
     const int archBottom = arch.ExtremePixel(90).Y();
+    // Never false for the exit's row: the entry was met on that same row.
     if (archBottom > gap.secondEntry.Y() && archBottom > gap.firstExit.Y())
         return true;
     const CContourPixel crownLeft = arch.ExtremePixel(-120);
@@ -148,6 +152,8 @@ bool ArchBetweenStrokes(const CFirstGap& gap) {
     if (aboveTop.Point() == belowTop.Point()) {
         const CImagePoint crownMiddle = Segment(crownRight, crownLeft).Midpoint();
         const CContourPixel fromTop = run.Hit(CImagePoint::Make(crownMiddle.X(), rect.top), 90);
+        // Never false: the crown runs along the contour from one end's column to the other's, so it crosses the middle
+        // one.
         peak = fromTop ? fromTop : aboveTop;
     }
     const CContourPixel secondExit = run.Exit(gap.secondEntry, 0);

@@ -20,6 +20,8 @@ CDecision RuleB000(CFirstLevelRun& run) {
 
     const auto innerEdge = Between(lowerExit, upperExit);
     const auto outerEdge = Between(upperHit, lowerHit);
+    // Never true for !outerEdge once innerEdge is defined: the exits share a contour, so both rays cross one piece,
+    // which each meets first from the paper outside it, on its outer contour, in two rows.
     if (!innerEdge || !outerEdge)
         return DontKnow();
     const auto innerBay = innerEdge.ConcavityPixel(180, Bend::Right);
