@@ -80,7 +80,7 @@ constexpr CBoundaryRow Rows[] = {
     {"–", PTF55F, 50.0, {0.6, 90}, {47, 51, 0}, u"Bold", "A0726 IsFlat: a flat bold dash"},
     {"ì", SerifFont, 48.0, {0.6, 160, 20, 656}, {33, 47, 0}, u"Underline", "A1009 PushUnderlinedSpans: round mark"},
     {"m", SerifFont, 55.0, {0.0, 160, 20, 610}, {49, 37, 0}, u"Normal", "A1051: wide, a shallow bay on one side"},
-    {"_", NotoSerif, 25.0, {0.0, 160, 40, 612}, {50, 44, 0}, u"Bold", "A0726 IsFlat: a bold rule under the line"},
+    {"~", CharisBold, 54.0, {1.2, 90}, {44, 40, 0}, u"Bold", "A0726 IsFlat: a bold tilde, flat but deeply bayed"},
 };
 
 }  // namespace
