@@ -76,6 +76,11 @@ constexpr CBoundaryRow Rows[] = {
     {"6", LiberationSansBold, 48.0, {2.5, 50}, {36, 40, 0}, u"Bold", "A1663-A1679: a heavy pen round a hole"},
     {"@", NotoSansBold, 18.0, {0.0, 128}, {40, 40, 12}, u"Bold", "A1083-A1097: a dented middle hole"},
     {"Ą", DejaVuSans, 60.0, {0.0, 128, 16, 459}, {40, 40, 3}, u"Normal", "A1187: a clear bowl far off the middle"},
+    {"—", Caladea, 33.0, {0.0, 128, 40, 658}, {32, 46, 0}, u"Normal", "A0726 IsFlat: a flat dash"},
+    {"–", PTF55F, 50.0, {0.6, 90}, {47, 51, 0}, u"Bold", "A0726 IsFlat: a flat bold dash"},
+    {"ì", SerifFont, 48.0, {0.6, 160, 20, 656}, {33, 47, 0}, u"Underline", "A1009 PushUnderlinedSpans: round mark"},
+    {"m", SerifFont, 55.0, {0.0, 160, 20, 610}, {49, 37, 0}, u"Normal", "A1051: wide, a shallow bay on one side"},
+    {"~", CharisBold, 54.0, {1.2, 90}, {44, 40, 0}, u"Bold", "A0726 IsFlat: a bold tilde, flat but deeply bayed"},
 };
 
 }  // namespace

@@ -258,6 +258,8 @@ void RuleA758(CDiffRun& run) {
 // The dents of a large plain piece and of its two sides; in normal type, one large hole with plain sides crossed four
 // times along the diagonal is the second reading. Then the inset of a small stretch at the lower left.
 void RuleA759(CDiffRun& run) {
+    // Never true: the diagonal ray starts on ink and ends on the paper round the frame, so its count of changes is odd,
+    // never the four that settles.
     if (!PushPlainPieceDentsOrSettle(run, 440_fx))
         return;
 

@@ -38,6 +38,8 @@ void RuleA904(CDiffRun& run) {
         const auto lowerLeft = run.Extreme(run.Region(0_fx, 563_fx, 307_fx, 1024_fx), 150);
         const auto leftSide = Between(lowerLeft, upperLeft);
         const auto piece = Between(exit.Next(1), exit);
+        // Never false for piece: the ray came up from the paper below, so an exit on another contour than the entry's
+        // lies on a hole's contour, which runs round more than one pixel.
         if (leftSide && piece) {
             const CImageSegment gap = leftSide.DistanceTo(piece);
             run.PushRatio(gap.LengthFixed(), pen);
@@ -237,6 +239,8 @@ void PushUpperHole(CDiffRun& run, const CFixedNumber pen) {
     run.PushRatio(FromRight(box, hole.ExtremePixel(70)), run.Width());
     run.PushRatio(FromBottom(box, hole.ExtremePixel(15)), run.Width());
     const CImageSegment gap = rightSide.DistanceToContourOf(hole);
+    // Never false for either end: the nearest pair starts as the first pixels of the side and of the hole's contour,
+    // and is only ever replaced by other pixels of theirs.
     if (gap.start.IsDefined() && gap.end.IsDefined())
         run.PushFlag(gap.LengthFixed() / pen < 307_fx);
     else

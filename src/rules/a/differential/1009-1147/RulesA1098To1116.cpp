@@ -377,6 +377,8 @@ void RuleA1116(CDiffRun& run) {
 
     const auto middleLeft = run.HitFromLeft(614_fx);
     const auto isLeftOfMiddle = [&](CPlace place) { return DeltaX(middle, place) > 0_px; };
+    // Never false for either difference: a frame in which the ray at 0.9 of the height meets ink is at least five rows
+    // tall, so the rows at 0.3, 0.6 and 0.9 differ, and so do the hits on them.
     if (upperLeft && lowerLeft && middleLeft && middleLeft.Point() != upperLeft.Point() &&
         middleLeft.Point() != lowerLeft.Point() && isLeftOfMiddle(upperLeft) && isLeftOfMiddle(lowerLeft) &&
         isLeftOfMiddle(middleLeft)) {

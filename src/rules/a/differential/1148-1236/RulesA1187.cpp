@@ -265,6 +265,7 @@ CPlainShape FindPlainShape(const CDiffRun& run, CFixedNumber pen) {
 
 /// Whether the first stroke from above is there and the body spans nearly all the image.
 bool IsLargeBody(const CDiffRun& run, const CPlainShape& shape) {
+    // Never without the exit once the ray has met ink: the frame keeps paper all round the ink.
     return shape.topStrokeTop && shape.topStrokeBottom && ContourHeight(shape.body) > 819_fx * run.Height() &&
            ContourWidth(shape.body) > 819_fx * run.Width() && shape.rightSide;
 }
@@ -297,6 +298,8 @@ bool HasClearBowl(const CDiffRun& run, const CPlainShape& shape) {
 /// A single piece without holes whose first strokes from above and from below lie on it, the lower under the upper.
 bool HasTwoOpenStrokes(const CPlainShape& shape) {
     return shape.upperRight.SameContour(shape.leftmost) && shape.topStrokeTop.SameContour(shape.topStrokeBottom) &&
+           // Never false for the strokes from below: the ray up the middle column meets the ink the ray down it met,
+           // and leaves it again into the paper round the frame.
            shape.body.HoleCount(1_px) == 0 && shape.bottomStrokeBottom && shape.bottomStrokeTop &&
            shape.bottomStrokeBottom.SameContour(shape.bottomStrokeTop) &&
            DeltaY(shape.bottomStrokeTop, shape.topStrokeBottom) > 0_fx;
@@ -338,6 +341,8 @@ bool PassesStrokeGates(CDiffRun& run, CPlainShape& shape, bool& settled) {
 bool MeasureInnerRise(CDiffRun& run, const CPlainShape& shape, const CTipPair& strokes) {
     const auto& upper = strokes.upper;
     const auto& lower = strokes.lower;
+    // Never false for the hole count and the strokes from below: the gates passed only a body without holes over a
+    // pixel, with both strokes from below.
     if (!(upper && lower && shape.body.HoleCount(2_px) == 0 && DeltaY(shape.middle, shape.topStrokeBottom) > 0_fx &&
           shape.bottomStrokeBottom && shape.bottomStrokeTop &&
           DeltaY(lower.ExtremePixel(-90), shape.topStrokeTop) >

@@ -134,6 +134,8 @@ void RuleA1219(CDiffRun& run) {
         run.PushRatio(DeltaY(upperRight, upperLeft), run.Width());
 
     const auto top = Between(upperLeft, upperRight);
+    // Never false for outline: top runs from upperLeft to another place on its contour, so that contour has more than
+    // one place, and the outline from the next one round to upperLeft is there.
     if (top && outline && outline.MaxConcavityDepth(180) < 409_fx * run.Width()) {
         if (top.ChordDeviationPos() < 1_px)
             return run.FirstWins();

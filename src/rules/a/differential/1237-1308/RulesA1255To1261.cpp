@@ -98,6 +98,8 @@ void PushStrokesBelowHole(CDiffRun& run, const CContourPixel& topIn, const CCont
     const auto nextIn = run.Hit(topOut, 90);
     const auto nextTop = Between(nextIn, topOut);
     run.PushNumber(nextTop ? nextTop.HullDeviation(Bend::Right) / (BoxHeight(nextTop) + 1_px) : Unmeasured);
+    // Never false: the exit lies on a contour other than the entry's outer one, so it leads into a hole, and the ray
+    // down through the hole meets ink again before the paper round the frame.
     if (nextIn) {
         const auto nextOut = run.Exit(nextIn, 90);
         if (const auto down = Between(topIn, nextOut)) {
@@ -179,6 +181,8 @@ void RuleA1261(CDiffRun& run) {
     const CImageLine fromRight = run.RayFromRight(215_fx);
     const auto highPiece = Between(run.Hit(fromRight), run.Exit(fromRight));
     const CImageRect box = highPiece ? highPiece.BoundingRect() : CImageRect();
+    // Never false for the first test: the piece lies inside the frame, so its left side is left of the frame's right
+    // one.
     if (highPiece && Pixels(box.left - run.ImageRect().right) < 440_fx * run.Width() &&
         Pixels(box.bottom - run.ImageRect().top) < 665_fx * run.Height() &&
         Pixels(box.bottom - run.ImageRect().top) > 307_fx * run.Height())

@@ -128,6 +128,8 @@ bool IsSquare(const CBottomBay& bay, const CSingleContourPart& top, CFixedNumber
         return false;
     const auto upper = Between(highLeftCorner, highRightCorner);
     const CFixedNumber least = Max(3072_fx, cappedWidth);
+    // Never false for either: each pair of corners lies on one contour at two different points, so the stretch is
+    // there.
     return bay.between && upper && bay.between.ChordDeviationNeg() == 0_px && upper.ChordDeviationPos() == 0_px &&
            Pixels(lowRight.X() - lowLeft.X() + 1) >= least && Pixels(highRight.X() - highLeft.X() + 1) >= least &&
            Pixels(highRight.X() - highLeft.X()) >= Pixels(lowLeft.Y() - highLeft.Y()) &&

@@ -90,6 +90,7 @@ void RuleA1296(CDiffRun& run) {
     const auto upperLeft = run.Extreme(run.Rows(0_fx, 440_fx), -150);
     const auto stroke = Between(run.ExitFromRight(716_fx), upperLeft);
     const CConnectedContour lowLeftPiece = run.ContourAt(130);
+    // Never false for the piece: once the stroke is found there is ink, so the lower left extreme and its contour are.
     if (stroke && lowLeftPiece && !stroke.SameContour(lowLeftPiece) &&
         ContourHeight(lowLeftPiece) > 153_fx * run.Height() && ContourWidth(lowLeftPiece) < 512_fx * run.Width())
         run.PushRatio(stroke.HullDeviation(Bend::Right), run.Height());

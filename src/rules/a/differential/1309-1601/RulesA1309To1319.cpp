@@ -27,6 +27,8 @@ bool SettlesOnCounter(CDiffRun& run, const CContourPixel& topLeft, const CContou
     const auto upperStroke = ContourOf(upperExit);
     const auto lowerStroke = ContourOf(lowerExit);
 
+    // Never false for lowerGap: its ends lie on the contour that joins the stretches before it, at two points. Never
+    // false for upperHit: the ray from the paper on the left has left ink, so it has met ink first.
     if (innerLeft && innerRight && upperGap && lowerGap && upperHit &&
         CPlace(lowerGap.ExtremePixel(-90)).Y() > CPlace(upperExit).Y() &&
         CPlace(lowerExit).Y() > CPlace(upperGap.ExtremePixel(90)).Y() && top &&
@@ -39,11 +41,14 @@ bool SettlesOnCounter(CDiffRun& run, const CContourPixel& topLeft, const CContou
         return true;
     }
 
+    // Never false for upperNext and lowerNext: innerRight runs between them, so both were found.
     const bool isCounter = innerLeft && innerRight && upperNext && lowerNext &&
                            CPlace(innerLeft.ExtremePixel(-90)).Y() == CPlace(upperExit).Y() &&
                            CPlace(innerLeft.ExtremePixel(90)).Y() == CPlace(lowerExit).Y() &&
                            CPlace(innerRight.ExtremePixel(-90)).Y() == CPlace(upperNext).Y() &&
                            CPlace(innerRight.ExtremePixel(90)).Y() == CPlace(lowerNext).Y() &&
+                           // Never false: the ray from the exit runs right along its row, so the next hit
+                           // lies further right.
                            CPlace(upperNext).X() > CPlace(upperExit).X();
     if (!isCounter) {
         run.PushUndefined(2);

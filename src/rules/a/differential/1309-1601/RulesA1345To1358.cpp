@@ -199,6 +199,7 @@ void RuleA1356(CDiffRun& run) {
     if (upperLeft.SameContour(lowest) && upperRight.SameContour(lowest)) {
         const int upperInk = run.BlackPixelCount(Strip(run, 0_fx, 409_fx));
         const int lowerInk = run.BlackPixelCount(Strip(run, 614_fx, 1024_fx));
+        // Never false: the frame is at least two rows tall, so the upper strip reaches the ink's first row.
         run.PushNumber(upperInk > 0 ? IntDivideToFixed(lowerInk, upperInk) : Unmeasured);
 
         const auto upperHit = run.HitFromLeft(204_fx);

@@ -140,6 +140,8 @@ void RuleA1573(CDiffRun& run) {
     const auto hole = contour.LargestChildContourInRect(contour.BoundingRect());
     if (hole && holes == 1 && ContourHeight(contour) > 819_fx * run.Height()) {
         const auto holeSide = Between(hole.ExtremePixel(90), hole.ExtremePixel(-90));
+        // Never false: the hole's contour holds the ink above the hole and the ink below it, so its lowest and highest
+        // pixels lie on different rows.
         run.PushNumber(holeSide ? holeSide.ConcavityDepth(180, Bend::Right) / innerWidth : Unmeasured);
     } else {
         run.PushUndefined();

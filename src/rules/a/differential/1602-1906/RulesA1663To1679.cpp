@@ -99,6 +99,7 @@ void RuleA1670(CDiffRun& run) {
         run.PushUndefined();
 
     bool bayLevels = false;
+    // Never false for leftSide: the stretch back between the same two pixels is defined just when rightSide is.
     if (rightSide && leftSide && holes <= 1) {
         const auto fromLeft = rightSide.ConcavityPixel(0, Bend::Left);
         const auto fromRight = leftSide.ConcavityPixel(180, Bend::Left);

@@ -76,6 +76,8 @@ void RuleA1732(CDiffRun& run) {
         CImageRect::FromPoints(rect.LeftSide().PointAt(409_fx), rect.RightSide().PointAt(614_fx));
     const auto bottomBandRight = run.Extreme(bottomBand, 0);
     const auto lowerMiddleRight = run.Extreme(lowerMiddleBand, 0);
+    // Never false for the bottom band: in a frame at least ten rows tall it reaches up past the ink's last row, whose
+    // pixels lie on outer contours.
     if (bottomBandRight && lowerMiddleRight && CPlace(bottomBandRight).X() - CPlace(lowerMiddleRight).X() > 0)
         return run.FirstWins();
 

@@ -186,6 +186,8 @@ void RuleA1803(CDiffRun& run) {
         Pixels(hook.BoundingRect().bottom - top.BoundingRect().bottom) > 3 * run.PenWidth()) {
         const auto hookBay = hook.ConcavityPixel(90, Bend::Right);
         const auto topBay = top.ConcavityPixel(90, Bend::Left);
+        // Never false, `topBay`: the top's bay was found deeper than a share of the height in the same direction and
+        // bend, so it has a deepest pixel.
         if (hookBay && topBay && DeltaX(hookBay, upperLowest) >= 1_px &&
             hook.ConcavityCount(90, 512_fx, Bend::Right) == 1 && top.ConcavityCount(90, 512_fx, Bend::Left) == 1) {
             run.PushRatio(DeltaX(topBay, hookBay), run.Width());

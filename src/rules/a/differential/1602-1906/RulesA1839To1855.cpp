@@ -49,6 +49,7 @@ void RuleA1839(CDiffRun& run) {
             CPlace(lower.ExtremePixel(90)).Y() == CPlace(lowerLeft).Y() &&
             DeltaY(upperTip, upper.ExtremePixel(-90)) < run.PenWidth() &&
             DeltaY(lower.ExtremePixel(90), lowerTip) < run.PenWidth() && rightSide &&
+            // Never false for rightOutline: the stretch back between the same pixels is there just when rightSide is.
             Pixels(rightSide.ConcavityOpening(0, Bend::Left)) > (run.Height() - 1_px) * 512_fx && rightOutline &&
             rightOutline.ConcavityCount(0, 0_fx, Bend::Right) == 0 &&
             Abs(upper.ConcavityOpening(180, Bend::Right) - lower.ConcavityOpening(180, Bend::Right)) < 2)

@@ -71,6 +71,8 @@ bool SettlesOnSides(CDiffRun& run, CFixedNumber pen, const CContourPixel& top, c
         const auto lowerLeft = run.Extreme(run.BottomHalf(), 170);
         run.PushRatio(DeltaX(lowerLeft, upperLeft), run.Width());
     }
+    // Never true for either: the piece holds the top and the bottom, so it crosses the ray's row, and a ray that meets
+    // ink leaves it again into the paper round the frame.
     if (!entry || !exit) {
         run.PushUndefined(4);
         return false;

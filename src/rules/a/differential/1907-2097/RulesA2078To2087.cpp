@@ -151,6 +151,7 @@ void RuleA2082(CDiffRun& run) {
 
     run.PushRatio(DeltaY(run.InkCentre(outer), outer.Center()), run.PenWidth());
     const auto lowerPiece = ContourOf(lowerLeft);
+    // Never false for the second test: a contour encloses at least one pixel, so it is at least a row tall.
     if (pieceHeight < 512_fx * Pixels(lowerPiece.ContourHeight()) && pieceHeight > 0_fx) {
         const auto rightEnd = upperPiece.ExtremePixel(5);
         const CFixedNumber hang = DeltaY(rightEnd, top);

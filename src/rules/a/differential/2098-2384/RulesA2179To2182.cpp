@@ -138,11 +138,13 @@ void RuleA2180(CDiffRun& run) {
             run.PushRatio(underTop.ConcavityDepth(-90, Bend::Left), run.Height() - 1_px);
         else
             run.PushUndefined();
+        // Never false for top: the stretch back between the same two pixels is defined just when underTop is.
         if (underTop && underTop.ConcavityDepth(-90, Bend::Left) > 614_fx * run.Height() && top &&
             top.ConcavityDepth(90, Bend::Left) == 0_fx)
             return run.FirstWins();
         if (underTop && underTop.ConcavityDepth(-90, Bend::Left) < 256_fx * run.Height() &&
             underTop.ConcavityDepth(-90, Bend::Left) > 1_px &&
+            // Never false for top: the stretch back between the same two pixels is defined just when underTop is.
             underTop.ConcavityPixel(-90, Bend::Left).Point().X() > run.Center().X() && top &&
             top.ConcavityDepth(90, Bend::Left) > 614_fx * run.Height())
             return run.SecondWins();

@@ -92,6 +92,8 @@ void RuleA2238(CDiffRun& run) {
     } else {
         run.PushUndefined();
     }
+    // Never false for the height: the upper right lies above 0.43 of the height and the lower right below 0.75, so the
+    // stretch between them spans more than one row.
     if (rightSide && BoxHeight(rightSide) > 0_fx &&
         rightSide.HullDeviation(Bend::Right, NoThreshold) > 215_fx * run.Width())
         run.PushRatio(rightSide.ConcavityDepth(-90, Bend::Left), run.Height());
@@ -132,6 +134,7 @@ void RuleA2239(CDiffRun& run) {
     } else {
         run.PushUndefined(2);
     }
+    // Never true: the rectangle below the bottom stands upside down, so it contains no corner of any hole.
     run.PushFlag(lowHole && ContourWidth(lowHole) > 1_px);
     if (lowerRightSide && lowerRightSide.ConcavityDepth(0, Bend::Right) > 512_fx * pen)
         run.PushRatio(lowerRightSide.ConcavityDepth(180, Bend::Right), pen);
