@@ -213,8 +213,8 @@ CDecision RuleA014(CFirstLevelRun& run) {
         .lowerHalf = Between(middleRight, middleLeft),
         .corner = Between(run.HitFromTop(440_fx), middleRight),
     };
-    // Never true for the lower half alone: it joins the same two hits the other way round, which is defined just when
-    // the upper half is.
+    // Never true, `!figure.lowerHalf`: it joins the same two hits as the upper half the other way round, which is
+    // defined just when the upper half is.
     if (!figure.leftSide || !figure.rightSide || !figure.upperHalf || !figure.lowerHalf || !figure.corner)
         return DontKnow();
     figure.legRight = Between(figure.corner.ExtremePixel(-30), run.HitFromRight(768_fx));
