@@ -4,6 +4,7 @@
 // found by drawing the rules' own characters and their look-alikes (accented capitals, Cyrillic and other letters of
 // like shape) in many faces and sizes, crisp or blurred and cut lighter or heavier, with noise, narrower, wider,
 // shorter or leaning, and keeping each drawing that led a rule of this range down a way that no earlier glyph takes.
+// The last rows came from drawings cut very light or very heavy, squeezed or stretched further and leant further.
 // The note names the rule and the functions of it where the new ways lie, or the shared function alone.
 
 namespace Draveth::Testing {
@@ -124,6 +125,21 @@ constexpr CBoundaryRow Rows[] = {
     {"9", InterBold, 11.0, {0.8, 110}, {40, 40, 9}, u"Bold", "A0016 in TestBay"},
     {"9", Universalis, 21.5, {0.0, 128}, {40, 40, -4}, u"Normal", "A0016 in TestLeftOfLoop"},
     {"6", LinLibertineRB, 21.5, {0.5, 128, 60, 6026548}, {52, 40, 0}, u"Normal", "A0013 in DecideWithoutHole"},
+    {"з", NotoSansBold, 49.0, {1.2, 191, 44, 7000259}, {34, 36, 0}, u"Normal", "A0010 in TestRoundBacks"},
+    {"ч", DejaVuSerifItalic, 43.5, {0.3, 142}, {29, 52, 0}, u"Italic", "A0011 in JudgeTriangle"},
+    {"ʒ", InterBold, 29.5, {1.2, 80}, {28, 49, 0}, u"Bold", "A0010 in JudgeRoundTop"},
+    {"б", PTF55F, 48.0, {1.2, 61, 55, 8009013}, {28, 37, -12}, u"Normal", "A0013 in TestTipOfHook"},
+    {"8", OpenSans, 27.5, {0.0, 69}, {40, 46, -12}, u"Normal", "A0015 in TestCorners"},
+    {"ȝ", Carlito, 10.0, {0.0, 79}, {37, 36, 13}, u"Normal", "A0010 in JudgeFlatTop"},
+    {"з", Lato, 46.5, {0.6, 182, 56, 9027920}, {40, 30, 0}, u"Normal", "A0010 in HasLongCurledArms"},
+    {"Б", SansFont, 21.0, {0.9, 61, 35, 9034176}, {28, 40, 0}, u"Normal", "A0013 in TestSmallLoop, DecideWithHole"},
+    {"З", LatoBlack, 21.0, {0.9, 60, 57, 10024094}, {52, 47, 15}, u"Bold", "A0010 in OpenLowerBowl"},
+    {"6", OCRB, 32.0, {1.5, 74}, {40, 49, -15}, u"Bold", "A0013 in TestHook"},
+    {"9", InterBold, 36.0, {0.9, 67, 33, 11053623}, {40, 48, 13}, u"Bold", "A0015 in TestWalls"},
+    {"з", C059, 28.0, {1.2, 77}, {56, 55, -10}, u"Normal", "A0010 in TestBulges"},
+    {"9", InterBold, 26.5, {1.2, 85, 35, 12028205}, {54, 40, 0}, u"Bold", "A0015 in TestBoldLoops"},
+    {"9", BookmanDemi, 55.0, {1.2, 63, 40, 12054338}, {53, 47, 0}, u"Bold", "A0015 in TestWalls"},
+    {"З", Gentium, 29.0, {1.5, 75, 58, 12056086}, {29, 49, 0}, u"Normal", "A0010 in TestBaysAroundNotch"},
 };
 // clang-format on
 

@@ -36,6 +36,7 @@ struct CHookedOutline {
     CSingleContourPart foot;         ///< from the lower turn round the lower end
     CContourPixel acrossLowerTurn;   ///< the pixel of the left side that is nearest to the lower turn
 
+    // Never false, `rightSide`: it joins the left side's two ends the other way round, so it is there when that is.
     bool IsComplete() const { return leftSide && rightSide && leftMiddle && rightMiddle && head && foot; }
     CImageRect Box() const { return contour.BoundingRect(); }
     CFixedNumber Width() const { return ContourWidth(contour); }

@@ -44,6 +44,7 @@ bool HasBluntCorner(const CFirstLevelRun& run) {
     const auto top = contours.PixelTowards(run.Frame().TopSide().PointAt(409_fx), 90);
     const auto right = contours.NearestPixel(run.Frame().RightSide().PointAt(409_fx));
     const auto corner = contours.NearestPixel(run.ImageRect().TopRight());
+    // Never true, `!right`: once the top is found there is an outline, and a nearest pixel of it.
     if (!top || !right || Distance(top, corner) <= 2_px || Distance(right, corner) <= 2_px)
         return false;
     return IntDivideToFixed(AngleDifference(Direction(right, corner), Direction(top, corner)), 180) > 614_fx;

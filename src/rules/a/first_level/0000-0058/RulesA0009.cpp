@@ -101,6 +101,7 @@ CDecision TestNotZigzag(const CFirstLevelRun& run, const CImageView& work, const
 
     const CImagePoint margin = LineIntersection(run, bar, CImageLine::FromSegment(run.ImageRect().RightSide()));
     const CImagePoint corner = LineIntersection(run, bar, diagonalLeft.FittedLine());
+    // Never true, `!margin.IsDefined()`: the bar is level and the image's right side upright, so the two always cross.
     if (!margin.IsDefined() || !corner.IsDefined())
         return DontKnow();
 

@@ -191,6 +191,8 @@ CFork FindFork(const CFirstLevelRun& run, const COutline& outline) {
     const auto dip = outline.top.ConcavityPixel(90, Bend::Left);
     const auto leftProng = Between(outline.left.ExtremePixel(175), dip);
     const auto rightProng = Between(dip, outline.top.LastPixel());
+    // Never true, `!rightProng`: the dip is found once the left prong is, and a deepest pixel of a stretch is never
+    // one of its ends.
     if (!leftProng || !rightProng ||
         outline.top.ConcavityDepth(90, Bend::Left) < Max(512_fx * run.PenWidth(), 112_fx * outline.height))
         return {};

@@ -121,6 +121,7 @@ CDecision CFigure::FindSides() {
     upperHalf = Between(inside, outside);
     top = BetweenExtremes(contour, -150, -30);
     bottom = BetweenExtremes(contour, 30, 150);
+    // Never false, `lowerHalf`: it joins the upper half's two pixels the other way round, so it is there when that is.
     return leftSide && rightSide && upperHalf && lowerHalf && top && bottom ? GoOn : DontKnow();
 }
 

@@ -94,6 +94,7 @@ CDecision CFigure::FindSides() {
     leftPart = Between(ExtremeInColumns(contour, 10, 0_fx, 440_fx), ExtremeInColumns(contour, -10, 0_fx, 440_fx));
     bottom = Between(work.Hit(run.RayFromRight(716_fx)), lowerLeft);
     outline = Between(bay, rightSide.FirstPixel());
+    // Never true, `!outline`: the bay is a deepest pixel of the right side, which is never one of its ends.
     if (!leftSide || !leftPart || !bottom || !outline)
         return DontKnow();
     loopTop = Between(bay.Next(1), bottom.FirstPixel());

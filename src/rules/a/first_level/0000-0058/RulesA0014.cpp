@@ -117,6 +117,7 @@ CDecision TestLowerHalf(const CFigure& figure, CFixedNumber pen) {
     if (half.ConcavityDepth(0, Bend::Left) > 51_fx * figure.width &&
         half.ConcavityDepth(180, Bend::Left) > 51_fx * figure.width) {
         const auto pinch = half.ConcavityPixel(180, Bend::Left);
+        // Never false: the half was just found to have a bay of some depth that way, and so a deepest pixel in it.
         if (pinch && FromBottom(half.BoundingRect(), pinch) < 307_fx * figure.height &&
             figure.leftSide.DistanceToPoint(pinch.Point()) + 1_px < 665_fx * pen)
             return DontKnow();
@@ -212,6 +213,8 @@ CDecision RuleA014(CFirstLevelRun& run) {
         .lowerHalf = Between(middleRight, middleLeft),
         .corner = Between(run.HitFromTop(440_fx), middleRight),
     };
+    // Never true, `!figure.lowerHalf`: it joins the same two hits as the upper half the other way round, which is
+    // defined just when the upper half is.
     if (!figure.leftSide || !figure.rightSide || !figure.upperHalf || !figure.lowerHalf || !figure.corner)
         return DontKnow();
     figure.legRight = Between(figure.corner.ExtremePixel(-30), run.HitFromRight(768_fx));

@@ -150,6 +150,8 @@ CDecision CFigure::FindSides() {
     bottom = Between(lowerRight, leftSide.FirstPixel());
     back = Between(bay.Next(1), leftSide.FirstPixel());
     hole = contour.LargestChildContourInRect(box.SubRect(0_fx, 0_fx, 1024_fx, 686_fx));
+    // Never true, `!back`: the bay is a deepest pixel of the left side, so never its last, and the pixel after it still
+    // lies on the side, past its first.
     if (!top || !rightSide || !bottom || !back || !hole)
         return DontKnow();
     holeBox = hole.BoundingRect();
@@ -225,6 +227,7 @@ CDecision CFigure::TestLeftOfLoop() const {
 
     const auto aboveBay = Between(bay.Next(1), leftSide.LastPixel());
     const auto belowBay = Between(leftSide.FirstPixel(), bay.Next(1));
+    // Never false, `belowBay`: it joins the back's two ends the other way round, and the back was found.
     if (!isBold && aboveBay && belowBay && aboveBay.HullDeviation(Bend::Left) < 133_fx * width &&
         FromLeft(box, bay) > 512_fx * width && belowBay.HullDeviation(Bend::Right) > 153_fx * height &&
         ContourHeight(hole) < 2150_fx * pen)

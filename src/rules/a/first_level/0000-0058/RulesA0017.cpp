@@ -144,6 +144,7 @@ bool HasCleanCounter(const CFirstLevelRun& run) {
         return false;
     const CImageRect box = run.ImageRect();
     const auto hole = body.LargestChildContourInRect(box);
+    // Never undefined: the one hole over two pixels has a longer diagonal than any smaller one, and lies in the image.
     if (!hole || FromTop(box, hole.ExtremePixel(-90)) / run.Height() > 512_fx)
         return false;
     const CFixedNumber bottomLevel = FromTop(box, hole.ExtremePixel(90)) / run.Height();
@@ -308,6 +309,7 @@ bool IsRightFootSerif(const CFirstLevelRun& run, const CImageStick& serif) {
 
 CImageStick FindTopSerif(const CFirstLevelRun& run) {
     const CImagePoint middle = run.Frame().TopSide().Midpoint();
+    // Never false: the strokes were found in this ink, so it has an outline, and some pixel of it is nearest.
     if (const auto edge = run.OuterContours().NearestPixel(middle))
         return FindStick(run, {.direction = 0, .startPoint = edge.Point(), .side = true});
     return FindStick(run, {.direction = 0, .startPoint = middle, .side = false, .end = true});
@@ -335,6 +337,7 @@ bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest) {
 
 /// Whether the largest piece of what has been taken away reaches the top.
 bool DoStrokesReachTop(const CFirstLevelRun& run, const CImageView& rest) {
+    // Never empty: it is asked only of a rest just found not negligible, and an empty rest is.
     if (rest.IsEmpty())
         return true;
     const CImageView strokes = run.Without(rest);

@@ -131,6 +131,7 @@ CDecision TestArcShape(const CFirstLevelRun& run, const CImageArc& arc) {
     if (ends.IsEmpty())
         return DontKnow();
     const CFixedNumber upperEnd = ContourHeight(ends.ContourAt(-25));
+    // Never false: the columns hold ink, and the contour round even one pixel spans a row.
     if (upperEnd != 0_fx && ContourHeight(ends.ContourAt(45)) / upperEnd > 2048_fx)
         return DontKnow();
 
@@ -169,6 +170,7 @@ bool IsRestNegligible(const CFirstLevelRun& run, const CImageView& rest, const C
     if (rest.IsEmpty())
         return true;
     const CImageRect frame = run.Frame();
+    // Never true: what the rest leaves holds the whole arc, whose top was found within a fourteenth of the top.
     if (DropBelowTop(run, run.Without(rest)) > 102_fx * Height(frame))
         return false;
     if (IntDivideToFixed(rest.BlackPixelCount(frame), run.BlackPixelCount(frame)) > 79_fx)
