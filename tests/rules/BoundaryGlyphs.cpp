@@ -20,7 +20,8 @@ std::vector<CRuleSample> DrawBoundaryGlyphs(std::span<const CBoundaryGlyph> rows
 std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows) {
     std::vector<CRuleSample> samples;
     for (const CBoundaryRow& row : rows) {
-        CRuleSample sample = RenderDegraded(row.text, {.font = row.font, .size = row.size}, row.degradation);
+        CRuleSample sample =
+            RenderDegraded(row.text, {.font = row.font, .size = row.size}, row.degradation, row.reshaping.turn);
         sample = Reshaped(std::move(sample), row.reshaping.across, row.reshaping.along, row.reshaping.lean);
         char size[16];
         std::snprintf(size, sizeof size, "%.1f", row.size);

@@ -38,6 +38,7 @@ struct CReshaping {
     int across = 40;
     int along = 40;
     int lean = 0;
+    int turn = 0;  ///< tenths of a degree clockwise, as a page laid askew on the scanner turns it
 };
 
 /// A character or two rendered at a size, spoilt as a page spoils it, then stretched or leant, and why it is there.

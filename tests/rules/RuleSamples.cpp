@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <sstream>
 
@@ -204,13 +205,36 @@ std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes) 
     return samples;
 }
 
-CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation) {
+CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation,
+                           int turn) {
     CRenderedLine line = RenderLine(text, style);
     const int width = line.gray.Width(), height = line.gray.Height();
     std::vector<double> ink(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             ink[static_cast<size_t>(y) * width + x] = line.gray.Row(y)[x];
+    }
+    if (turn != 0) {
+        // Each pixel takes the grey found where the page's point under it came from, between the four pixels round
+        // it; what comes from beyond the rendering is paper.
+        const double angle = turn * std::numbers::pi / 1800, cosine = std::cos(angle), sine = std::sin(angle);
+        const double middleX = (width - 1) / 2.0, middleY = line.baseLine;
+        const auto at = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < width && y < height ? ink[static_cast<size_t>(y) * width + x] : 0.0;
+        };
+        std::vector<double> turned(ink.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const double dx = x - middleX, dy = y - middleY;
+                const double fromX = middleX + cosine * dx + sine * dy, fromY = middleY - sine * dx + cosine * dy;
+                const int left = static_cast<int>(std::floor(fromX)), top = static_cast<int>(std::floor(fromY));
+                const double u = fromX - left, v = fromY - top;
+                turned[static_cast<size_t>(y) * width + x] =
+                    (1 - v) * ((1 - u) * at(left, top) + u * at(left + 1, top)) +
+                    v * ((1 - u) * at(left, top + 1) + u * at(left + 1, top + 1));
+            }
+        }
+        ink.swap(turned);
     }
     if (degradation.blur > 0) {
         // A Gaussian, taken across and then along, cut at three deviations.
@@ -243,6 +267,8 @@ CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, con
         const double noise = degradation.noise > 0 ? random.Between(-degradation.noise, degradation.noise) : 0;
         return ink[static_cast<size_t>(y) * width + x] + noise >= degradation.threshold;
     });
+    if (turn != 0)
+        sample.name += ", turned by " + std::to_string(turn) + "/10 degree";
     sample.name += ", blurred by " + std::to_string(degradation.blur).substr(0, 4) + ", cut at " +
                    std::to_string(degradation.threshold) +
                    (degradation.noise > 0 ? ", noise " + std::to_string(degradation.noise) : std::string());
