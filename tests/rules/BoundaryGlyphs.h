@@ -51,6 +51,8 @@ struct CBoundaryRow {
     std::u16string_view fontType;
     const char* why;
 };
+/// A row rendered at a tracking, spoilt, turned and reshaped, named by how it was drawn but not yet by its size or why.
+CRuleSample DrawnRow(const CBoundaryRow& row, int tracking = 0);
 /// The glyphs of such rows, in their order, each named by its size and why.
 std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows);
 
