@@ -17,11 +17,17 @@ std::vector<CRuleSample> DrawBoundaryGlyphs(std::span<const CBoundaryGlyph> rows
     return samples;
 }
 
+CRuleSample DrawnRow(const CBoundaryRow& row, int tracking) {
+    const CReshaping& shape = row.reshaping;
+    return Reshaped(RenderDegraded(row.text, {.font = row.font, .size = row.size, .tracking = tracking},
+                                   row.degradation, shape.turn),
+                    shape.across, shape.along, shape.lean);
+}
+
 std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows) {
     std::vector<CRuleSample> samples;
     for (const CBoundaryRow& row : rows) {
-        CRuleSample sample = RenderDegraded(row.text, {.font = row.font, .size = row.size}, row.degradation);
-        sample = Reshaped(std::move(sample), row.reshaping.across, row.reshaping.along, row.reshaping.lean);
+        CRuleSample sample = DrawnRow(row);
         char size[16];
         std::snprintf(size, sizeof size, "%.1f", row.size);
         sample.name += std::string(", size ") + size + ", " + row.why;

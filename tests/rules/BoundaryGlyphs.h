@@ -38,6 +38,7 @@ struct CReshaping {
     int across = 40;
     int along = 40;
     int lean = 0;
+    int turn = 0;  ///< tenths of a degree clockwise, as a page laid askew on the scanner turns it
 };
 
 /// A character or two rendered at a size, spoilt as a page spoils it, then stretched or leant, and why it is there.
@@ -50,6 +51,8 @@ struct CBoundaryRow {
     std::u16string_view fontType;
     const char* why;
 };
+/// A row rendered at a tracking, spoilt, turned and reshaped, named by how it was drawn but not yet by its size or why.
+CRuleSample DrawnRow(const CBoundaryRow& row, int tracking = 0);
 /// The glyphs of such rows, in their order, each named by its size and why.
 std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows);
 

@@ -18,10 +18,7 @@ struct COutcomeGlyph {
 std::vector<CRuleSample> Draw(std::span<const COutcomeGlyph> glyphs) {
     std::vector<CRuleSample> samples;
     for (const auto& [tracking, row] : glyphs) {
-        const CReshaping& shape = row.reshaping;
-        CRuleSample sample = Reshaped(
-            RenderDegraded(row.text, {.font = row.font, .size = row.size, .tracking = tracking}, row.degradation),
-            shape.across, shape.along, shape.lean);
+        CRuleSample sample = DrawnRow(row, tracking);
         char size[16];
         std::snprintf(size, sizeof size, "%.1f", row.size);
         sample.name += std::string(", size ") + size + ", tracking " + std::to_string(tracking) + ", " + row.why;

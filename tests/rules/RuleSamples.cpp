@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <sstream>
 
@@ -22,6 +23,49 @@ CRuleSample Noise(int width, int height, unsigned percent) {
     CRuleSample sample = SampleFromArt(rows);
     sample.name = "noise of " + std::to_string(percent) + "%";
     return sample;
+}
+
+/// Turns the grey `ink` by `turn` tenths of a degree clockwise about the middle of row `baseLine`: each pixel takes the
+/// grey found where the page's point under it came from, between the four pixels round it, and what comes from beyond
+/// the rendering is paper. Where turned ink would leave the image, the image grows to hold it; returns the rows added
+/// above.
+int Turn(std::vector<double>& ink, int& width, int& height, int baseLine, int turn) {
+    const double angle = turn * std::numbers::pi / 1800, cosine = std::cos(angle), sine = std::sin(angle);
+    const double middleX = (width - 1) / 2.0, middleY = baseLine;
+    double left = 0, top = 0, right = width - 1, bottom = height - 1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ink[static_cast<size_t>(y) * width + x] <= 0)
+                continue;
+            const double dx = x - middleX, dy = y - middleY;
+            const double toX = middleX + cosine * dx - sine * dy, toY = middleY + sine * dx + cosine * dy;
+            left = std::min(left, std::floor(toX));
+            top = std::min(top, std::floor(toY));
+            right = std::max(right, std::ceil(toX));
+            bottom = std::max(bottom, std::ceil(toY));
+        }
+    }
+    const int addedLeft = static_cast<int>(-left), addedTop = static_cast<int>(-top);
+    const int turnedWidth = static_cast<int>(right - left) + 1, turnedHeight = static_cast<int>(bottom - top) + 1;
+    const auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height ? ink[static_cast<size_t>(y) * width + x] : 0.0;
+    };
+    std::vector<double> turned(static_cast<size_t>(turnedWidth) * turnedHeight);
+    for (int y = 0; y < turnedHeight; ++y) {
+        for (int x = 0; x < turnedWidth; ++x) {
+            const double dx = x - addedLeft - middleX, dy = y - addedTop - middleY;
+            const double fromX = middleX + cosine * dx + sine * dy, fromY = middleY - sine * dx + cosine * dy;
+            const int column = static_cast<int>(std::floor(fromX)), row = static_cast<int>(std::floor(fromY));
+            const double u = fromX - column, v = fromY - row;
+            turned[static_cast<size_t>(y) * turnedWidth + x] =
+                (1 - v) * ((1 - u) * at(column, row) + u * at(column + 1, row)) +
+                v * ((1 - u) * at(column, row + 1) + u * at(column + 1, row + 1));
+        }
+    }
+    ink.swap(turned);
+    width = turnedWidth;
+    height = turnedHeight;
+    return addedTop;
 }
 
 }  // namespace
@@ -204,14 +248,18 @@ std::vector<CRuleSample> InTwoFontTypes(const std::vector<CRuleSample>& shapes) 
     return samples;
 }
 
-CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation) {
+CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation,
+                           int turn) {
     CRenderedLine line = RenderLine(text, style);
-    const int width = line.gray.Width(), height = line.gray.Height();
+    int width = line.gray.Width(), height = line.gray.Height();
     std::vector<double> ink(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             ink[static_cast<size_t>(y) * width + x] = line.gray.Row(y)[x];
     }
+    int top = 0;
+    if (turn != 0)
+        top = Turn(ink, width, height, line.baseLine, turn);
     if (degradation.blur > 0) {
         // A Gaussian, taken across and then along, cut at three deviations.
         const int reach = static_cast<int>(std::ceil(3 * degradation.blur));
@@ -243,6 +291,9 @@ CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, con
         const double noise = degradation.noise > 0 ? random.Between(-degradation.noise, degradation.noise) : 0;
         return ink[static_cast<size_t>(y) * width + x] + noise >= degradation.threshold;
     });
+    sample.baseLine += top;
+    if (turn != 0)
+        sample.name += ", turned by " + std::to_string(turn) + "/10 degree";
     sample.name += ", blurred by " + std::to_string(degradation.blur).substr(0, 4) + ", cut at " +
                    std::to_string(degradation.threshold) +
                    (degradation.noise > 0 ? ", noise " + std::to_string(degradation.noise) : std::string());

@@ -98,8 +98,10 @@ struct CDegradation {
     int noise = 0;
     uint64_t seed = 0;
 };
-/// `text` is UTF-8.
-CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation);
+/// `text` is UTF-8. A `turn` (tenths of a degree clockwise) turns the grey about the middle of the base line before
+/// the blur and the cut, as a page laid askew is scanned; the image grows where the turned ink would leave it.
+CRuleSample RenderDegraded(const std::string& text, const CTypeStyle& style, const CDegradation& degradation,
+                           int turn = 0);
 
 /// Shapes drawn from rectangles, each named by its family and step, with its line at seven tenths of its height.
 struct CShapeList {
