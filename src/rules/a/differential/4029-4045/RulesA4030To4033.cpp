@@ -65,7 +65,7 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
     if (firstFoot.BoundingRect().Width() > a2.X() - a1.X())
         return run.FirstWins();
     const auto joinBottom = join.ExtremePixel(90);
-    // Never false for the second test once the first holds: both edges lie on the scan line's row.
+    // Never false, `joinBottom.Y() > a1.Y()`, once the first test holds: both edges lie on the scan line's row.
     if (joinBottom.Y() > a2.Y() && joinBottom.Y() > a1.Y())
         return run.FirstWins();
     const auto joinUpperLeft = join.ExtremePixel(-120);
@@ -145,8 +145,9 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
 bool IsSlantedGap(const CDiffRun& run, const CScan& scan, CFixedNumber pen, const CImageSegment& closest) {
     const CFixedNumber toSecond = Pixels(closest.end.X() - scan.firstRight.X());
     const CImagePoint middle = closest.InterpolatePoint(512_fx);
-    // Never false for the first test: the two contours hold the edges of the gap on the scan line, so the nearest
-    // pair lies no farther apart than the gap.
+    // Never false, `closest.LengthFixed() < Pixels(2 * Abs(scan.secondLeft.X() - scan.firstRight.X()))`: the two
+    // contours hold the edges of the gap on the scan line, so the nearest pair lies no farther apart than the gap, and
+    // its rounded length well under twice it.
     return closest.LengthFixed() < Pixels(2 * Abs(scan.secondLeft.X() - scan.firstRight.X())) && toSecond > pen &&
            Pixels(middle.X() - scan.firstRight.X()) > 2560_fx * Pixels(scan.secondLeft.X() - middle.X()) &&
            toSecond > 307_fx * Height(run.ImageRect()) &&
@@ -389,7 +390,8 @@ void RuleA4031(CDiffRun& run) {
     if (IsSlantedGap(run, scan, pen, closest))
         return run.SecondWins();
     const auto firstBow = Between(scan.firstRight, run.Hit(start, 0));
-    // Never false for the second test: the extreme pixel is one of the stretch's own, inside its box.
+    // Never false, `Pixels(firstBow.ExtremePixel(110).X() - firstBow.BoundingRect().left) >= 0_fx`: the extreme lies
+    // at one of the stretch's own points, inside its box.
     if (firstBow && Pixels(firstBow.ExtremePixel(110).X() - firstBow.BoundingRect().left) >= 0_fx &&
         firstBow.ConcavityDepth(0, Bend::Right) > 102_fx * Height(rect) &&
         Pixels(firstBow.BoundingRect().bottom - firstBow.ExtremePixel(21).Y()) > 1024_fx)

@@ -142,7 +142,7 @@ bool IsWideAtLowGap(const CDiffRun& run, CFixedNumber pen) {
     const CImageRect rect = run.ImageRect();
     const auto leftLow = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
     const auto rightLow = run.Exit(rect.RightSide().PointAt(665_fx), 180);
-    // Never false for rightLow once leftLow is there: both rays cross one row, which holds ink between the paper at
+    // Never false, `rightLow`, once leftLow is there: both rays cross one row, which holds ink between the paper at
     // either side of the frame.
     return leftLow && rightLow && Pixels(rightLow.X() - leftLow.X()) > 5632_fx * pen;
 }
@@ -425,7 +425,7 @@ void RuleA4036(CDiffRun& run) {
 
     const auto mark = ContourOf(upperRightPixel);
     if (!left.SameContour(lowerRight) && ContourHeight(lowerRight) < ContourHeight(left) + pen &&
-        // Never false for mark: the rays along the middle row met ink, so the image's upper right extreme lies on a
+        // Never false, `mark`: the rays along the middle row met ink, so the image's upper right extreme lies on a
         // contour.
         ContourWidth(lowerRight) < 307_fx * width && mark && ContourWidth(mark) < 307_fx * width &&
         ContourHeight(mark) < 307_fx * height && ContourHeight(mark) > 716_fx * pen &&
