@@ -1,10 +1,12 @@
 #include "BoundaryGlyphs.h"
 
-// Glyphs that take outcomes of the differential rules A2385 to A4028 and those of module B that no other glyph of the
+// Glyphs that take outcomes of the differential rules A2385 to A4045 and those of module B that no other glyph of the
 // digest takes. Each was found by drawing the Latin letters and digits, the accented letters of the Central European
 // languages, Cyrillic letters and a few signs in a score of faces at sizes from 12 to 46 pixels, crisp, blurred and cut
 // heavy or light, narrowed, squat or leaning, and keeping the drawing that leads a rule of the range down a way that
-// no older glyph does. The slots named are those whose rules it leads there.
+// no older glyph does. The slots named are those whose rules it leads there. The later rows came the same way from
+// random drawings in every face of the digest at 8 to 55 pixels, some noisy, with two or three narrow letters among
+// them; each names its slots and the functions whose ways it takes.
 
 namespace Draveth::Testing {
 
@@ -29,6 +31,21 @@ constexpr CBoundaryRow Rows[] = {
     {"á", OpenSansLight, 12.0, {0.0, 128}, {26, 40, 0}, u"Normal", "small, narrowed: A3831 and B1649 down untaken ways"},
     {"ß", Gentium, 28.0, {0.0, 128}, {26, 40, 0}, u"Normal", "narrowed: A2979 and B1245 down untaken ways"},
     {"Ů", SerifBoldFont, 40.0, {1.2, 60}, {40, 40, 0}, u"Bold", "blurred and cut heavy: A2979 down an untaken way"},
+    {"ın", DejaVuSerifItalic, 48.5, {0.0, 155, 28, 580}, {40, 40, -14}, u"Italic", "A4030 RuleA4030"},
+    {"rm", Andika, 17.0, {0.0, 154}, {40, 40, 16}, u"Normal", "A4029 DecideUprightStrokes"},
+    {"un", SerifItalicFont, 26.0, {0.0, 128}, {40, 40, -3}, u"Italic", "A2473 RuleA2473, A4030 RuleA4030"},
+    {"mi", P052, 54.0, {0.0, 128}, {40, 44, 16}, u"Normal", "A4029 DecideJoinedStrokes"},
+    {"ın", EBGaramond12Italic, 36.5, {0.0, 128}, {40, 45, 0}, u"Italic", "A4029 DecideSlantedStrokes, A4031 RuleA4031"},
+    {"m", Carlito, 34.5, {0.0, 200}, {38, 27, -13}, u"Normal", "A3471 RuleA3471, A3527 RuleA3527"},
+    {"nm", LiberationSansItalic, 9.0, {1.1, 77}, {41, 45, 0}, u"Italic", "A3285 RuleA3285"},
+    {"im", BookmanLight, 52.0, {0.0, 76}, {27, 40, 0}, u"Normal", "A4033 RuleA4033"},
+    {"in", CharisItalic, 38.5, {0.0, 128}, {33, 40, -11}, u"Italic", "A4030 RuleA4030"},
+    {"lll", InterBlack, 24.5, {0.0, 128}, {40, 41, 0}, u"Bold", "A4030 RuleA4030"},
+    {"ru", DejaVuSerifCondensed, 49.0, {0.0, 128, 47, 261}, {40, 40, 0}, u"Normal", "A4029 DecideUprightStrokes"},
+    {"rn", P052, 54.0, {0.0, 128, 48, 264}, {47, 40, 0}, u"Normal", "A4029 DecideUprightStrokes"},
+    {"ırn", OpenSansBold, 41.5, {0.0, 128}, {40, 40, 6}, u"Bold", "A4033 RuleA4033"},
+    {"щ", UrwGothic, 24.5, {0.0, 161, 18, 35}, {26, 40, 0}, u"Normal", "A2445 RuleA2445"},
+    {"an", DejaVuSansExtraLight, 41.0, {1.4, 128}, {40, 39, 0}, u"Normal", "A3717 RuleA3717"},
 };
 // clang-format on
 

@@ -134,6 +134,7 @@ void RuleA3980(CDiffRun& run) {
         } else {
             const int nearSide = Direction(upperRight, nextIn);
             const int farSide = Direction(upperLeft, strokeOut);
+            // Never false: a segment's direction lies between -180 and 180, and equal ends would fail its own check.
             Check(nearSide != -32768 && farSide != -32768);
             int angle = farSide - nearSide;
             while (angle > 180)

@@ -55,6 +55,8 @@ bool FindArchOverJoin(const CRuleRun& run, const CContourPixel& topRight, const 
     // Where the arch's top is the end of the ray down, the meeting lies under the middle of the join's top.
     if (found.arch.ExtremePixel(-87).Point() == found.downToJoin.Point()) {
         found.archJoin = Down(run, Segment(topRight, topLeft).Midpoint().X());
+        // Never true: both ends lie on one contour, whose chain of pixels crosses every column between them, so the ray
+        // down the middle one meets ink.
         if (!found.archJoin)
             found.archJoin = found.arch.ExtremePixel(-87);
     } else {

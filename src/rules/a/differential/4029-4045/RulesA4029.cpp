@@ -56,11 +56,16 @@ void DecideSlantedStrokes(CDiffRun& run, const CThreeStrokes& strokes, const CSi
     const auto& first = strokes.firstRight;
     const auto& secondLeft = strokes.secondLeft;
     const CImageSegment closest = firstTop.DistanceToContourOf(second);
+    // Never true: the nearest pair is sought among the pixels of the first top and of the second contour, so both its
+    // ends are pixels.
     if (!closest.start.IsDefined() || !closest.end.IsDefined())
         return run.FirstWins();
     const CFixedNumber toSecond = Pixels(closest.end.X() - first.X());
     const CImagePoint middle = closest.InterpolatePoint(512_fx);
     const auto secondTopLeft = second.ExtremePixel(-150);
+    // Never false, `closest.LengthFixed() < Pixels(2 * Abs(secondLeft.X() - first.X()))`: the first top ends at the
+    // first stroke's edge on the scan line and the second contour holds the second's edge on that row, so the nearest
+    // pair lies no farther apart than the gap, and its rounded length well under twice it.
     if (closest.LengthFixed() < Pixels(2 * Abs(secondLeft.X() - first.X())) && toSecond > pen &&
         Pixels(middle.X() - first.X()) > 2560_fx * Pixels(secondLeft.X() - middle.X()) &&
         toSecond > 307_fx * Height(rect) && Pixels(secondTopLeft.Y() - rect.top) < 3072_fx)
@@ -219,6 +224,7 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
     if (firstFoot.BoundingRect().Width() > secondLeft.X() - firstRight.X())
         return run.FirstWins();
     const auto joinBottom = join.ExtremePixel(90);
+    // Never false, `joinBottom.Y() > firstRight.Y()`, once the first test holds: both edges lie on the scan line's row.
     if (joinBottom.Y() > secondLeft.Y() && joinBottom.Y() > firstRight.Y())
         return run.FirstWins();
     auto joinUpperLeft = join.ExtremePixel(-120);
@@ -339,8 +345,10 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
     const auto firstToLowerLeft = Between(firstRight, run.Extreme(140));
     if (3 * Max(thickness, 768_fx) < strokeHeight)
         return run.SecondWins();
+    // Never false, `through.IsDefined()`: its length was measured above, and that checks both its ends.
     if (thickness * 1843_fx < strokeHeight && strokeHeight >= pen && run.LineScale() != 2_px && through.IsDefined() &&
         through.LengthFixed() > 1740_fx && AngleInSector(through.OrientAlong(-90).Direction(), -170, -75) &&
+        // Never false, `overSecondGap`: the rule has returned above where that stretch is missing.
         overSecondGap && Pixels(overSecondGap.ExtremePixel(-70).X() - strokes.secondLeftColumn) > 0_fx) {
         const bool isLowBody = upperBody && Pixels(upperBody.BoundingRect().Height()) < 563_fx * Height(rect) &&
                                Pixels(strokes.secondLeftColumn - throughBox.Center().X()) > 71_fx * Width(rect);
@@ -348,6 +356,7 @@ void DecideJoinedStrokes(CDiffRun& run, const CThreeStrokes& strokes) {
             return run.SecondWins();
     }
     const auto overSecondTop = overSecondGap.ExtremePixel(-90);
+    // Never false, `overSecondGap`: the rule has returned above where that stretch is missing.
     if (Width(rect) < 12 * pen && Pixels(underGap.X() - strokes.firstRightColumn) > 71_fx * Width(rect) &&
         thickness * 2 <= Pixels(underGap.Y() - overSecondTop.Y()) && overSecondGap &&
         overSecondGap.ConcavityDepth(90, Bend::Left) > 0_fx && overSecondTop.X() < secondLeft.X())

@@ -65,6 +65,7 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
     if (firstFoot.BoundingRect().Width() > a2.X() - a1.X())
         return run.FirstWins();
     const auto joinBottom = join.ExtremePixel(90);
+    // Never false, `joinBottom.Y() > a1.Y()`, once the first test holds: both edges lie on the scan line's row.
     if (joinBottom.Y() > a2.Y() && joinBottom.Y() > a1.Y())
         return run.FirstWins();
     const auto joinUpperLeft = join.ExtremePixel(-120);
@@ -144,6 +145,9 @@ void DecideJoinedStrokes(CDiffRun& run, const CScan& scan, CFixedNumber pen) {
 bool IsSlantedGap(const CDiffRun& run, const CScan& scan, CFixedNumber pen, const CImageSegment& closest) {
     const CFixedNumber toSecond = Pixels(closest.end.X() - scan.firstRight.X());
     const CImagePoint middle = closest.InterpolatePoint(512_fx);
+    // Never false, `closest.LengthFixed() < Pixels(2 * Abs(scan.secondLeft.X() - scan.firstRight.X()))`: the two
+    // contours hold the edges of the gap on the scan line, so the nearest pair lies no farther apart than the gap, and
+    // its rounded length well under twice it.
     return closest.LengthFixed() < Pixels(2 * Abs(scan.secondLeft.X() - scan.firstRight.X())) && toSecond > pen &&
            Pixels(middle.X() - scan.firstRight.X()) > 2560_fx * Pixels(scan.secondLeft.X() - middle.X()) &&
            toSecond > 307_fx * Height(run.ImageRect()) &&
@@ -278,6 +282,8 @@ void RuleA4030(CDiffRun& run) {
             Pixels(firstRun.BoundingRect().bottom - firstRun.ExtremePixel(165).Y()) > 563_fx * pen)
             return run.SecondWins();
         const CImageSegment closest = second.DistanceToWholeContour(first);
+        // Never true: the nearest pair is sought among the pixels of two contours that hold ink, so both its ends are
+        // pixels.
         if (!closest.IsDefined())
             return run.FirstWins();
         if (IsSlantedGap(run, scan, pen, closest))
@@ -377,11 +383,15 @@ void RuleA4031(CDiffRun& run) {
             return run.SecondWins();
     }
     const CImageSegment closest = second.DistanceToWholeContour(first);
+    // Never true: the nearest pair is sought among the pixels of two contours that hold ink, so both its ends are
+    // pixels.
     if (!closest.start.IsDefined() || !closest.end.IsDefined())
         return run.FirstWins();
     if (IsSlantedGap(run, scan, pen, closest))
         return run.SecondWins();
     const auto firstBow = Between(scan.firstRight, run.Hit(start, 0));
+    // Never false, `Pixels(firstBow.ExtremePixel(110).X() - firstBow.BoundingRect().left) >= 0_fx`: the extreme lies
+    // at one of the stretch's own points, inside its box.
     if (firstBow && Pixels(firstBow.ExtremePixel(110).X() - firstBow.BoundingRect().left) >= 0_fx &&
         firstBow.ConcavityDepth(0, Bend::Right) > 102_fx * Height(rect) &&
         Pixels(firstBow.BoundingRect().bottom - firstBow.ExtremePixel(21).Y()) > 1024_fx)
@@ -409,6 +419,8 @@ void RuleA4032(CDiffRun& run) {
     if (!run.IsItalic())
         return DecideByUpperJoint(run, scan);
     const CImageSegment closest = ContourOf(scan.secondLeft).DistanceToWholeContour(ContourOf(scan.firstRight));
+    // Never true: the nearest pair is sought among the pixels of two contours that hold ink, so both its ends are
+    // pixels.
     if (!closest.start.IsDefined() || !closest.end.IsDefined())
         return run.FirstWins();
     if (IsSlantedGap(run, scan, pen, closest))
@@ -448,6 +460,8 @@ void RuleA4033(CDiffRun& run) {
     const auto archBottom = SecondArchBottom(run, scan, second);
     if (run.IsItalic()) {
         const CImageSegment closest = second.DistanceToWholeContour(ContourOf(a));
+        // Never true: the nearest pair is sought among the pixels of two contours that hold ink, so both its ends are
+        // pixels.
         if (!closest.start.IsDefined() || !closest.end.IsDefined())
             return run.FirstWins();
         if (IsSlantedGap(run, scan, pen, closest))

@@ -142,6 +142,8 @@ bool IsWideAtLowGap(const CDiffRun& run, CFixedNumber pen) {
     const CImageRect rect = run.ImageRect();
     const auto leftLow = run.Exit(rect.LeftSide().PointAt(665_fx), 0);
     const auto rightLow = run.Exit(rect.RightSide().PointAt(665_fx), 180);
+    // Never false, `rightLow`, once leftLow is there: both rays cross one row, which holds ink between the paper at
+    // either side of the frame.
     return leftLow && rightLow && Pixels(rightLow.X() - leftLow.X()) > 5632_fx * pen;
 }
 
@@ -316,6 +318,8 @@ bool BridgeFromLeftStrokeReadsSecond(const CRuleRun& run) {
     const int threePens = FixedRound(3 * pen);
     const CImageRect rightStrip = CImageRect::FromPoints(
         CImagePoint::Make(rect.right - threePens, rect.top + 1 + halfPen), rect.PointAtFraction(1024_fx, 1024_fx));
+    // Never true: FromPoints checks that its corners are in order, and its left is a coordinate of the image, never
+    // the empty rectangle's mark.
     if (!rightStrip.IsDefined())
         return true;
     const auto stripTop = topside.ExtremePixelInRect(-100, rightStrip);
@@ -421,6 +425,8 @@ void RuleA4036(CDiffRun& run) {
 
     const auto mark = ContourOf(upperRightPixel);
     if (!left.SameContour(lowerRight) && ContourHeight(lowerRight) < ContourHeight(left) + pen &&
+        // Never false, `mark`: the rays along the middle row met ink, so the image's upper right extreme lies on a
+        // contour.
         ContourWidth(lowerRight) < 307_fx * width && mark && ContourWidth(mark) < 307_fx * width &&
         ContourHeight(mark) < 307_fx * height && ContourHeight(mark) > 716_fx * pen &&
         Pixels(lowerRight.BoundingRect().top - mark.BoundingRect().bottom) > 512_fx * pen)
