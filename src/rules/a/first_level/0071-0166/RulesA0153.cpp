@@ -339,6 +339,7 @@ CDecision TestHookEnd(const CFirstLevelRun& run, const CLetterShape& shape, cons
         const CImageLine upright = shape.rightSide.VerticalTangent(215_fx);
         if (flat.IsDefined() && upright.IsDefined()) {
             const CImagePoint corner = LineIntersection(run, flat, upright);
+            // Never false: a level line and an upright one, both defined, always cross at a defined point.
             if (corner.IsDefined() && hook.DistanceToPoint(corner) < 112_fx * shape.outlineWidth)
                 return DontKnow();
         }

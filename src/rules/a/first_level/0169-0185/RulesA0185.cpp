@@ -270,6 +270,7 @@ CDecision RuleA185(CFirstLevelRun& run) {
         outlineHeight < 1126_fx * outlineWidth) {
         const CImagePoint leftCorner = LineIntersection(run, topTangent, leftTangent);
         const CImagePoint rightCorner = LineIntersection(run, topTangent, rightTangent);
+        // Never false: a level tangent and an upright one, both defined, always cross at a defined point.
         if (leftCorner.IsDefined() && rightCorner.IsDefined() &&
             outline.DistanceToPoint(leftCorner) < 112_fx * outlineHeight &&
             outline.DistanceToPoint(rightCorner) < 133_fx * outlineHeight)

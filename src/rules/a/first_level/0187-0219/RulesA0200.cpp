@@ -291,6 +291,7 @@ CDecision RuleA200(CFirstLevelRun& run) {
     const CRing ring = FindRing(size, work);
     // Without one piece round a main hole and the strokes beside it there is nothing to say, and the record stays as
     // it was made.
+    // Never true for the second: the main hole is a child of the outline, so the outline's holes are never none.
     if (!ring.hole || !ring.holes || work.CountContours(1_px) != 1 || !ring.overTop || !ring.leftRise)
         return DontKnow();
     if (const CDecision end = TestSingleHole(size, ring))
