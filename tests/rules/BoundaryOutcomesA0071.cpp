@@ -3,8 +3,9 @@
 // Glyphs that take outcomes of the first-level rules A0071 to A0219 that no other glyph of the digest takes. Each was
 // found by rendering the letters these rules approve, their accented forms and the letters and digits most like them,
 // in many faces, sizes, blurs, cuts, noise, widths, heights and leans, and keeping, of those that reach a check no
-// older glyph reaches, the fewest that between them reach them all. Each row names the rules, and the tests within
-// them, whose outcomes it takes.
+// older glyph reaches, the fewest that between them reach them all. The last rows came the same way from random
+// renderings of a wider spread of letters, signs and ligatures. Each row names the rules, and the tests or functions
+// within them, whose outcomes it takes.
 
 namespace Draveth::Testing {
 namespace {
@@ -105,6 +106,66 @@ constexpr CBoundaryRow Rows[] = {
     {"Š", "averia-gwf/AveriaSerifGWF-Regular.ttf", 20.5, {0.8, 80, 40, 71}, {40, 30, 0}, u"Normal", "takes outcomes of A0219 (straight ends, shape)"},
     {"Š", "dejavu/DejaVuSans-Bold.ttf", 20.0, {0.8, 80}, {52, 40, 0}, u"Bold", "takes outcomes of A0219 (upper and middle)"},
     {"Š", "lato/Lato-Black.ttf", 24.0, {1.6, 128}, {40, 40, 8}, u"Bold", "takes outcomes of A0219 (straight ends, tall shape)"},
+    {"m", "noto/NotoSans-Bold.ttf", 14.0, {0.8, 128}, {40, 40, 0}, u"Bold", "takes outcomes of A0166 (RuleA168)"},
+    {"Q", "vollkorn/Vollkorn-Regular.ttf", 11.5, {1.0, 60}, {30, 50, -6}, u"Normal", "takes outcomes of A0200 (TestLowerLeft)"},
+    {"S", "../opentype/urw-base35/C059-Roman.otf", 50.5, {0.6, 190}, {26, 56, 0}, u"Normal", "takes outcomes of A0219 (TestUpperLeftBend, TestUpperAndMiddle)"},
+    {"Ğ", "../opentype/urw-base35/NimbusSans-Bold.otf", 14.0, {0.6, 80}, {37, 50, -10}, u"Bold", "takes outcomes of A0119 (TestJoin, TestBoldRightSide)"},
+    {"I", "../opentype/urw-base35/NimbusMonoPS-Regular.otf", 25.5, {0.0, 80}, {46, 40, -3}, u"Typewriter", "takes outcomes of A0141 (IsFootBarOfStem)"},
+    {"Ľ", "cmu/cmunrm.ttf", 36.0, {1.5, 170, 20, 7395}, {50, 26, 0}, u"Normal", "takes outcomes of A0153 (TestHookEnd, TestStem)"},
+    {"Q", "../opentype/courier-prime/Courier Prime Bold.otf", 47.5, {1.3, 80, 60, 2502}, {40, 40, 0}, u"Typewriter", "takes outcomes of A0200 (RuleA200)"},
+    {"Þ", "../opentype/courier-prime/Courier Prime.otf", 8.5, {1.3, 80}, {37, 40, -3}, u"Typewriter", "takes outcomes of A0153 (TraceShape)"},
+    {"I", "clear-sans/ClearSans-Regular.ttf", 22.5, {0.0, 128}, {40, 35, -6}, u"Normal", "takes outcomes of A0141 (AreBarsAPair)"},
+    {"Ö", "essays1743/Essays1743.ttf", 9.0, {0.3, 80}, {40, 35, -10}, u"Normal", "takes outcomes of A0185 (RuleA185)"},
+    {"@", "../opentype/urw-base35/NimbusSansNarrow-Regular.otf", 42.0, {0.0, 80}, {40, 40, -6}, u"Normal", "takes outcomes of A0200 (RuleA200)"},
+    {"@", "../opentype/urw-base35/C059-Roman.otf", 37.5, {0.0, 128}, {43, 45, 6}, u"Normal", "takes outcomes of A0200 (TestSingleHole)"},
+    {"@", "essays1743/Essays1743.ttf", 20.0, {0.3, 150}, {50, 40, 0}, u"Normal", "takes outcomes of A0200 (TestSingleHole)"},
+    {"H", "open-sans/OpenSans-Bold.ttf", 29.5, {0.0, 150}, {34, 40, 6}, u"Bold", "takes outcomes of A0120 (IsRightSerifOfStem)"},
+    {"@", "../opentype/urw-base35/C059-Roman.otf", 37.5, {0.8, 80}, {37, 35, -3}, u"Normal", "takes outcomes of A0200 (RuleA200)"},
+    {"h", "../opentype/urw-base35/URWBookman-Light.otf", 9.5, {0.3, 170}, {40, 35, 10}, u"Normal", "takes outcomes of A0154 (IsStem)"},
+    {"X", "../opentype/urw-base35/C059-Roman.otf", 8.0, {0.3, 190}, {43, 40, 0}, u"Normal", "takes outcomes of A0141 (IsStem)"},
+    {"L", "essays1743/Essays1743.ttf", 45.5, {0.0, 128}, {40, 45, 0}, u"Normal", "takes outcomes of A0141 (IsFootBarOfStem)"},
+    {"Õ", "dejavu/DejaVuSerif-Italic.ttf", 38.0, {1.3, 190}, {40, 35, 6}, u"Italic", "takes outcomes of A0166 (RuleA168)"},
+    {"N", "../opentype/ebgaramond/EBGaramond12-Regular.otf", 49.5, {0.6, 128}, {40, 40, -6}, u"Normal", "takes outcomes of A0120 (AreStemsAPair)"},
+    {"Ś", "vollkorn/Vollkorn-Bold.ttf", 17.5, {1.0, 128}, {46, 40, 0}, u"Bold", "takes outcomes of A0219 (TestTallShape)"},
+    {"s", "../opentype/urw-base35/NimbusSansNarrow-Regular.otf", 37.0, {1.0, 190}, {37, 45, 10}, u"Normal", "takes outcomes of A0219 (TestLowerLeft)"},
+    {"H", "open-sans/OpenSans-Bold.ttf", 37.0, {0.3, 150}, {50, 50, -10}, u"Bold", "takes outcomes of A0120 (IsBar)"},
+    {"Q", "../opentype/urw-base35/C059-Roman.otf", 18.0, {0.0, 128}, {37, 35, 6}, u"Normal", "takes outcomes of A0200 (TestSingleHole)"},
+    {"G", "dejavu/DejaVuSerif-Bold.ttf", 25.0, {1.3, 80}, {34, 45, 3}, u"Bold", "takes outcomes of A0119 (TestBoldRightSide)"},
+    {"Y", "../opentype/urw-base35/URWBookman-Demi.otf", 45.0, {0.6, 150}, {40, 30, -6}, u"Bold", "takes outcomes of A0169 (ClassifyOutline)"},
+    {"u", "essays1743/Essays1743.ttf", 48.0, {1.3, 80}, {40, 40, 6}, u"Normal", "takes outcomes of A0169 (IsMiddleStroke)"},
+    {"M", "../opentype/urw-base35/P052-Roman.otf", 51.5, {0.6, 128}, {34, 45, -6}, u"Normal", "takes outcomes of A0120 (AreStemsAPair)"},
+    {"ß", "noto/NotoSans-Italic.ttf", 45.5, {1.5, 100}, {40, 30, -16}, u"Italic", "takes outcomes of A0187 (IsArc)"},
+    {"N", "vollkorn/Vollkorn-Bold.ttf", 38.0, {0.8, 190}, {40, 50, -3}, u"Bold", "takes outcomes of A0120 (IsRightStem)"},
+    {"e", "gentiumplus/GentiumPlus-Italic.ttf", 42.5, {0.3, 190}, {37, 56, -13}, u"Italic", "takes outcomes of A0119 (TestOutline)"},
+    {"I", "../opentype/stix/STIXGeneral-Italic.otf", 43.5, {1.5, 60}, {56, 56, -10}, u"Italic", "takes outcomes of A0169 (ClassifyOutline)"},
+    {"o", "lato/Lato-Regular.ttf", 8.0, {0.0, 60}, {46, 26, 0}, u"Normal", "takes outcomes of A0185 (RuleA185)"},
+    {"4", "gentiumplus/GentiumPlus-Italic.ttf", 17.0, {0.3, 128}, {37, 56, 10}, u"Italic", "takes outcomes of A0153 (TestFinish)"},
+    {"Æ", "../opentype/courier-prime/Courier Prime Bold.otf", 25.5, {1.0, 60}, {34, 35, 0}, u"Typewriter", "takes outcomes of A0202 (FindUpperArc)"},
+    {"5", "../opentype/urw-base35/NimbusSans-Bold.otf", 29.5, {1.3, 60}, {40, 40, 0}, u"Bold", "takes outcomes of A0219 (TestTallShape)"},
+    {"9", "../opentype/ocr-b/OCRB.otf", 27.5, {0.3, 150}, {43, 26, -16}, u"Typewriter", "takes outcomes of A0200 (TestLowerLeft)"},
+    {"Ø", "../opentype/urw-base35/URWGothic-Book.otf", 16.5, {0.0, 150}, {43, 30, 0}, u"Normal", "takes outcomes of A0166 (RuleA168)"},
+    {"o", "lato/Lato-Regular.ttf", 15.0, {1.5, 60}, {43, 40, 6}, u"Normal", "takes outcomes of A0185 (RuleA185)"},
+    {"T", "../opentype/ebgaramond/EBGaramond12-Italic.otf", 54.5, {0.3, 200}, {43, 50, -16}, u"Italic", "takes outcomes of A0141 (IsFootBarOfStem)"},
+    {"B", "liberation2/LiberationSans-Bold.ttf", 11.5, {0.0, 190}, {40, 40, -13}, u"Bold", "takes outcomes of A0119 (TestJoin)"},
+    {"H", "noto/NotoSerif-Regular.ttf", 18.5, {0.0, 60}, {26, 40, 0}, u"Normal", "takes outcomes of A0120 (HasFourArcOutline)"},
+    {"N", "../opentype/courier-prime/Courier Prime.otf", 34.0, {0.8, 190}, {30, 50, 0}, u"Typewriter", "takes outcomes of A0169 (IsMiddleStroke)"},
+    {"S", "noto/NotoSerif-Italic.ttf", 15.0, {0.0, 60}, {26, 40, -16}, u"Italic", "takes outcomes of A0219 (TestTallShape)"},
+    {"D", "dejavu/DejaVuSans-ExtraLight.ttf", 54.0, {0.8, 200}, {37, 30, 6}, u"Normal", "takes outcomes of A0202 (FindLowerArc)"},
+    {"D", "gentiumplus/GentiumPlus-Regular.ttf", 15.5, {0.0, 60}, {46, 50, 16}, u"Normal", "takes outcomes of A0200 (TestSingleHole)"},
+    {"N", "../opentype/courier-prime/Courier Prime Bold.otf", 24.0, {0.8, 150, 20, 6351}, {40, 40, -6}, u"Typewriter", "takes outcomes of A0169 (RuleA169)"},
+    {"Ħ", "noto/NotoSans-Regular.ttf", 27.5, {1.0, 170, 20, 6748}, {26, 50, 0}, u"Normal", "takes outcomes of A0169 (FindMiddleStroke)"},
+    {"Ø", "dejavu/DejaVuSansMono.ttf", 39.5, {1.0, 200, 20, 6315}, {30, 35, 3}, u"Typewriter", "takes outcomes of A0119 (TestOutline)"},
+    {"s", "vollkorn/Vollkorn-Regular.ttf", 27.0, {1.0, 128, 40, 7503}, {34, 40, 0}, u"Normal", "takes outcomes of A0219 (TestLowerLeft)"},
+    {"Ś", "../opentype/linux-libertine/LinBiolinum_R.otf", 53.0, {1.5, 60, 40, 9608}, {43, 30, 13}, u"Normal", "takes outcomes of A0219 (TestTallShape)"},
+    {"s", "crosextra/Carlito-Regular.ttf", 49.0, {1.5, 150, 40, 1950}, {37, 40, 0}, u"Normal", "takes outcomes of A0219 (TestUpperAndMiddle)"},
+    {"Š", "vollkorn/Vollkorn-Bold.ttf", 14.5, {0.8, 60, 40, 5142}, {37, 30, -3}, u"Bold", "takes outcomes of A0120 (AreStemsAPair)"},
+    {"M", "charis/CharisSIL-Bold.ttf", 10.0, {1.3, 80, 40, 4735}, {26, 56, 0}, u"Bold", "takes outcomes of A0153 (TestFinish)"},
+    {"Ħ", "charis/CharisSIL-Italic.ttf", 30.5, {1.3, 80, 40, 3435}, {50, 35, -10}, u"Italic", "takes outcomes of A0169 (IsMiddleStroke)"},
+    {"U", "../opentype/courier-prime/Courier Prime Bold.otf", 42.0, {1.0, 100, 60, 9227}, {40, 40, 0}, u"Typewriter", "takes outcomes of A0169 (IsMiddleStroke)"},
+    {"C", "../opentype/urw-base35/C059-Roman.otf", 34.5, {1.0, 100, 60, 9843}, {43, 50, 6}, u"Normal", "takes outcomes of A0119 (TestJoin)"},
+    {"B", "../opentype/courier-prime/Courier Prime.otf", 40.5, {0.3, 128, 60, 6236}, {26, 40, 6}, u"Typewriter", "takes outcomes of A0141 (IsTopBarOfStem)"},
+    {"g", "../opentype/urw-base35/NimbusSansNarrow-Regular.otf", 43.0, {1.3, 150, 60, 7623}, {46, 35, 13}, u"Normal", "takes outcomes of A0200 (JoinFlatPieceBelow)"},
+    {"M", "adf/UniversalisADFStd-Regular.otf", 38.5, {1.5, 128, 60, 4355}, {50, 40, 6}, u"Normal", "takes outcomes of A0166 (RuleA168)"},
 };
 // clang-format on
 
