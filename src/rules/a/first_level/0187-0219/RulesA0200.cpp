@@ -165,6 +165,7 @@ CDecision TestSingleHole(const CSizes& size, const CRing& ring) {
 
     const CContourPixel corner = holeLeftToLowRight.ConcavityPixel(-130, Bend::Right);
     const CFixedNumber cornerDepth = holeLeftToLowRight.ConcavityDepth(-130, Bend::Right);
+    // Never false for the third test: the corner is deeper than a pixel (the first test), so it has a deepest pixel.
     if (cornerDepth > Max(1_px, 768_fx * size.pen) &&
         cornerDepth < Max(215_fx * size.height, 512_fx * ContourHeight(hole)) && corner &&
         Distance(corner, outlineRightToLowLeft.ExtremePixel(50)) > Max(3_px, 2 * size.pen) &&
