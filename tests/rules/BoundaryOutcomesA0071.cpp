@@ -166,6 +166,11 @@ constexpr CBoundaryRow Rows[] = {
     {"B", "../opentype/courier-prime/Courier Prime.otf", 40.5, {0.3, 128, 60, 6236}, {26, 40, 6}, u"Typewriter", "takes outcomes of A0141 (IsTopBarOfStem)"},
     {"g", "../opentype/urw-base35/NimbusSansNarrow-Regular.otf", 43.0, {1.3, 150, 60, 7623}, {46, 35, 13}, u"Normal", "takes outcomes of A0200 (JoinFlatPieceBelow)"},
     {"M", "adf/UniversalisADFStd-Regular.otf", 38.5, {1.5, 128, 60, 4355}, {50, 40, 6}, u"Normal", "takes outcomes of A0166 (RuleA168)"},
+    {"&", "../opentype/inter/Inter-Black.otf", 20.5, {1.0, 170}, {26, 45, -13}, u"Bold", "takes outcomes of A0187 (IsArcBesideStem)"},
+    {"5", "../opentype/urw-base35/URWBookman-Demi.otf", 11.0, {0.0, 128, 40, 5829}, {46, 30, -16}, u"Bold", "takes outcomes of A0219 (TestUpperAndMiddle)"},
+    {"Ŧ", "clear-sans/ClearSans-Regular.ttf", 16.5, {0.6, 128, 60, 7895}, {37, 50, 0}, u"Normal", "takes outcomes of A0153 (TestLeftSide)"},
+    {"Z", "../opentype/courier-prime/Courier Prime Bold.otf", 27.0, {0.3, 60}, {46, 50, -13}, u"Typewriter", "takes outcomes of A0187 (IsArcBesideStem)"},
+    {"Œ", "noto/NotoSerif-Regular.ttf", 23.5, {0.3, 170}, {26, 40, -3}, u"Normal", "takes outcomes of A0141 (IsFootBarOfStem)"},
 };
 // clang-format on
 
