@@ -170,6 +170,8 @@ CDecision TraceShape(const CFirstLevelRun& run, CLetterShape& shape) {
     shape.leftSide = Between(leftBottom, leftTop);
     shape.rightSide = Between(rightTop, rightBottom);
 
+    // Never true, `!shape.upperOutline`: it joins the hook's two pixels the other way round, so it is formed when
+    // the hook is.
     if (!shape.hook || !shape.upperOutline || !shape.underside || !shape.footToStem || !shape.leftSide ||
         !shape.rightSide || work.CountContours(1_px) != 1)
         return DontKnow();  // no answer: the record keeps what it had
