@@ -108,6 +108,12 @@ TEST(FirstLevelRulesA153, ThePocketRejectsFourTallPiecesButNotThree) {
 }
 
 TEST(FirstLevelRulesA153, TheUncalledSorterTellsEmptyBrokenAndDescendingImagesApart) {
+    // A cup, then the same cup with a speck inside that none of the four extremes reaches: the speck alone makes it
+    // a broken image.
+    const CTextArt cup = {"##......##", "##......##", "##......##", "##......##",
+                          "##......##", "##########", "##########"};
+    const CTextArt speck = {"##......##", "##......##", "##..##..##", "##..##..##",
+                            "##......##", "##########", "##########"};
     const struct {
         CRuleSample sample;
         int code;
@@ -116,6 +122,8 @@ TEST(FirstLevelRulesA153, TheUncalledSorterTellsEmptyBrokenAndDescendingImagesAp
         {RenderSample("M"), 0},
         {RenderSample("p"), 1},
         {RenderSample("i"), 1},
+        {SampleFromArt(cup, 4), 0},
+        {SampleFromArt(speck, 4), 1},
     };
     for (const auto& [sample, code] : cases) {
         auto context = sample.Context();

@@ -21,6 +21,7 @@ bool IsOpenCapital(const CFirstLevelRun& run, const CImageView& work) {
     if (!top || top.ConcavityDepth(90, Bend::Left) <= 512_fx * run.PenWidth())
         return true;
     const CContourPixel notch = top.ConcavityPixel(90, Bend::Left);
+    // Never true: the pocket is deeper than half a pen (checked above), so its deepest pixel is defined.
     if (!notch)
         return true;
     const auto below = Between(notch, work.Exit(notch, 90));

@@ -114,6 +114,7 @@ bool IsStem(const CFirstLevelRun& run, const CImageStick& stick) {
     const CImageView band = ink.CroppedTo(ink.Frame().SubRect(0_fx, 235_fx, 1024_fx, 716_fx));
     if (const auto leftSide = Between(band.Extreme(135), band.Extreme(-125))) {
         const int direction = leftSide.Direction();
+        // Never true: a fitted direction is always an angle of -180 to 180, so a formed side always has one.
         if (direction == UndefinedDirection)
             return false;
         if (NormalizeAngle360(direction + 99) > 18)

@@ -170,6 +170,8 @@ CDecision TraceShape(const CFirstLevelRun& run, CLetterShape& shape) {
     shape.leftSide = Between(leftBottom, leftTop);
     shape.rightSide = Between(rightTop, rightBottom);
 
+    // Never true, `!shape.upperOutline`: it joins the hook's two pixels the other way round, so it is formed when
+    // the hook is.
     if (!shape.hook || !shape.upperOutline || !shape.underside || !shape.footToStem || !shape.leftSide ||
         !shape.rightSide || work.CountContours(1_px) != 1)
         return DontKnow();  // no answer: the record keeps what it had
@@ -339,6 +341,7 @@ CDecision TestHookEnd(const CFirstLevelRun& run, const CLetterShape& shape, cons
         const CImageLine upright = shape.rightSide.VerticalTangent(215_fx);
         if (flat.IsDefined() && upright.IsDefined()) {
             const CImagePoint corner = LineIntersection(run, flat, upright);
+            // Never false: a level line and an upright one, both defined, always cross at a defined point.
             if (corner.IsDefined() && hook.DistanceToPoint(corner) < 112_fx * shape.outlineWidth)
                 return DontKnow();
         }

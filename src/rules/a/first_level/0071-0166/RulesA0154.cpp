@@ -40,6 +40,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect lowerRight = box.SubRect(665_fx, 409_fx, 1024_fx, 1024_fx);
     const CContourPixel stepTop = run.Extreme(lowerRight, -60);
     const CContourPixel stepEnd = run.Extreme(lowerRight, -10);
+    // Never false, `stepEnd`: both are sought in one region, so where one is found so is the other.
     if (stepTop && stepEnd && DeltaX(stepEnd, stepTop) / Width(box) > 102_fx &&
         DeltaY(stepEnd, stepTop) / Height(box) > 102_fx)
         return false;
@@ -54,6 +55,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
             return false;
     }
     const CContourPixel upperHit = run.Hit(upperLeft, 0);
+    // Never false, `upperHit`: the ray starts on the paper left of the ink, so it meets ink before leaving it.
     if (upperExit && upperHit) {
         const auto across = Between(upperHit, upperExit);
         if (across && across.ConcavityDepth(180, Bend::Right) == 0_fx &&

@@ -276,6 +276,8 @@ CImageStick FindLeftStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel lowerHit = leftPart.Hit(run.RayFromLeft(798_fx));
     if (!upperHit || !lowerHit)
         return {};
+    // Never true: each hit lies on its ray's own row, and the two rows differ (a ray moved onto the frame's paper
+    // edge meets no ink).
     if (upperHit.Point() == lowerHit.Point())
         return {};
     const int direction = CImageLine::FromPoints(upperHit.Point(), lowerHit.Point()).Direction();
@@ -302,6 +304,8 @@ CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) 
     const CContourPixel lowerHit = rightPart.Hit(run.RayFromRight(788_fx));
     if (!upperHit || !lowerHit)
         return {};
+    // Never true: each hit lies on its ray's own row, and the two rows differ (a ray moved onto the frame's paper
+    // edge meets no ink).
     if (upperHit.Point() == lowerHit.Point())
         return {};
     const int direction = CImageLine::FromPoints(lowerHit.Point(), upperHit.Point()).Direction();
@@ -329,6 +333,7 @@ CImageStick FindMiddleStroke(const CFirstLevelRun& run, const CImageView& image)
     if (!edge)
         return {};
     const int edgeDirection = edge.Direction();
+    // Never true: a fitted direction is always an angle of -180 to 180, so a formed edge always has one.
     if (edgeDirection == UndefinedDirection)
         return {};
     if (NormalizeAngle360(edgeDirection - 20) > 67 && NormalizeAngle360(edgeDirection + 160) > 67)

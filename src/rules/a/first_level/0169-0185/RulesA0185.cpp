@@ -177,6 +177,8 @@ CDecision RuleA185(CFirstLevelRun& run) {
     const CContourPixel rightMiddle = outline.ExtremePixelInRect(77, upperHalf);
     const CContourPixel aboveHole = work.Hit(holeBox.Center(), -90);
     const CContourPixel belowHole = work.Hit(holeBox.Center(), 90);
+    // Never false, `leftMiddle`, `rightMiddle`: the upper half of the outline's own box holds its top row, so some
+    // pixel of the outline lies in it.
     if (leftMiddle && rightMiddle && aboveHole && belowHole) {
         const CFixedNumber sideStroke = hole.DistanceToPoint(rightMiddle.Point());
         const CFixedNumber topStroke = Distance(aboveHole, outline.PixelInSector(aboveHole.Point(), -100, -77));
@@ -270,6 +272,7 @@ CDecision RuleA185(CFirstLevelRun& run) {
         outlineHeight < 1126_fx * outlineWidth) {
         const CImagePoint leftCorner = LineIntersection(run, topTangent, leftTangent);
         const CImagePoint rightCorner = LineIntersection(run, topTangent, rightTangent);
+        // Never false: a level tangent and an upright one, both defined, always cross at a defined point.
         if (leftCorner.IsDefined() && rightCorner.IsDefined() &&
             outline.DistanceToPoint(leftCorner) < 112_fx * outlineHeight &&
             outline.DistanceToPoint(rightCorner) < 133_fx * outlineHeight)

@@ -165,6 +165,7 @@ CDecision TestSingleHole(const CSizes& size, const CRing& ring) {
 
     const CContourPixel corner = holeLeftToLowRight.ConcavityPixel(-130, Bend::Right);
     const CFixedNumber cornerDepth = holeLeftToLowRight.ConcavityDepth(-130, Bend::Right);
+    // Never false, `corner`: it is deeper than a pixel (the first test), so it has a deepest pixel.
     if (cornerDepth > Max(1_px, 768_fx * size.pen) &&
         cornerDepth < Max(215_fx * size.height, 512_fx * ContourHeight(hole)) && corner &&
         Distance(corner, outlineRightToLowLeft.ExtremePixel(50)) > Max(3_px, 2 * size.pen) &&
@@ -291,6 +292,7 @@ CDecision RuleA200(CFirstLevelRun& run) {
     const CRing ring = FindRing(size, work);
     // Without one piece round a main hole and the strokes beside it there is nothing to say, and the record stays as
     // it was made.
+    // Never true, `!ring.holes`: the main hole is a child of the outline, so the outline's holes are never none.
     if (!ring.hole || !ring.holes || work.CountContours(1_px) != 1 || !ring.overTop || !ring.leftRise)
         return DontKnow();
     if (const CDecision end = TestSingleHole(size, ring))

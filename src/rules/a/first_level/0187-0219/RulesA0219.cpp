@@ -494,6 +494,8 @@ CDecision TestLowerLeft(const CSizes& size, const CArcs& arcs, const CLandmarks&
             return DontKnow();
         const CContourPixel insideTop = inside.ExtremePixel(-159);
         const CContourPixel rightTop = arcs.right.ExtremePixel(-159);
+        // Never false: both parts hold pixels (the right arc was required before the rule went on, the inner stretch
+        // just above), and the extreme pixel of a part over the whole plane is always defined.
         if (insideTop && rightTop && Pixels(rightTop.Y() - size.firstRow) > size.pen &&
             DeltaY(insideTop, rightTop) > Max(1_px, 66_fx * size.height) && upperDrop &&
             upperDrop.ConcavityDepth(90, Bend::Right) < size.pen)
