@@ -71,7 +71,7 @@ CGlyphBatch OutcomeGlyphsA0220To0358();
 CGlyphBatch OutcomeGlyphsA0359To0451();
 CGlyphBatch OutcomeGlyphsTailAndKit();
 CGlyphBatch OutcomeGlyphsA0453To2384();
-CGlyphBatch OutcomeGlyphsA2385To4028AndModuleB();
+CGlyphBatch OutcomeGlyphsA2385To4045AndModuleB();
 
 /// Glyphs that come closer to the thresholds of the rules' comparisons than the batches above, each for a range.
 CGlyphBatch ThresholdGlyphsA0000To0058();

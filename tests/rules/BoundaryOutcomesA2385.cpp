@@ -51,7 +51,7 @@ constexpr CBoundaryRow Rows[] = {
 
 }  // namespace
 
-CGlyphBatch OutcomeGlyphsA2385To4028AndModuleB() {
+CGlyphBatch OutcomeGlyphsA2385To4045AndModuleB() {
     return {.toEveryRule = DrawBoundaryRows(Rows), .toAllButDifferential = {}};
 }
 

@@ -637,7 +637,7 @@ const CGlyphs& Glyphs() {
              {FirstLevelBoundaryGlyphs(), LowerDifferentialBoundaryGlyphs(), HigherDifferentialBoundaryGlyphs(),
               ModuleBBoundaryGlyphs(), OutcomeGlyphsA0000To0058(), OutcomeGlyphsA0071To0219(),
               OutcomeGlyphsA0220To0358(), OutcomeGlyphsA0359To0451(), OutcomeGlyphsTailAndKit(),
-              OutcomeGlyphsA0453To2384(), OutcomeGlyphsA2385To4028AndModuleB(), ThresholdGlyphsA0000To0058(),
+              OutcomeGlyphsA0453To2384(), OutcomeGlyphsA2385To4045AndModuleB(), ThresholdGlyphsA0000To0058(),
               ThresholdGlyphsA0071To0219(), ThresholdGlyphsA0220To0358(), ThresholdGlyphsA0359To0451AndModuleB(),
               ThresholdGlyphsTail(), ThresholdGlyphsA0453To2384(), ThresholdGlyphsA2385To4045AndModuleB(),
               DirectionGlyphs()}) {
