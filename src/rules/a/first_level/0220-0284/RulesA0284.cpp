@@ -153,7 +153,7 @@ CDecision RuleA284(CFirstLevelRun& run) {
     const auto notch = Between(notchStrokeEnd, notchEdge);
     const CContourPixel notchBottom = top.ConcavityPixel(90, Bend::Left);
 
-    // Never false for the bay: the top's bay has passed its least depth near the start, so it has a bottom.
+    // Never false for the bay: the top's bay is deeper than a fifth of the height (checked above), so it has a bottom.
     if (notch && notchBottom && Width(notch.BoundingRect()) < 2 * pen) {
         const CImageRect belowTop = outlineBox.SubRect(0_fx, 133_fx, 1024_fx, 1024_fx);
         const CContourPixel leftArmTop = outline.ExtremePixelInRect(-100, belowTop);
@@ -218,7 +218,8 @@ CDecision RuleA284(CFirstLevelRun& run) {
     if (leftSide.ChordDeviationNeg() > 215_fx * width)
         return DontKnow();
 
-    // Never true: the top's bay has passed its least depth near the start, and a stretch always has its extremes.
+    // Never true: the top's bay is deeper than a fifth of the height (checked above), so it has a bottom, and a
+    // stretch always has its extremes.
     if (!notchBottom || !leftPoint || !rightPoint)
         return DontKnow();
     if (Pixels(Abs(notchBottom.X() - box.PointAtFraction(563_fx, 0_fx).X())) >= 133_fx * width)

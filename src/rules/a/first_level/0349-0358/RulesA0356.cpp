@@ -83,7 +83,7 @@ CDecision TestPiecesAndHole(const CFirstLevelRun& run, const CImageView& work) {
         if (Pixels(box.bottom + 1 - hole.BoundingRect().bottom) < 665_fx * height || BoxHeight(hole) > 215_fx * height)
             return DontKnow();
     }
-    // Never false for the width: a hole has ink on its left and on its right, so its outline spans two pixels.
+    // Never false for the width: the ink left and right of a hole lies on its chain, two columns apart at least.
     if (hole && hole.ContourDiameter().LengthFixed() > 1024_fx &&
         Pixels(hole.BoundingRect().top - box.top) > 358_fx * height)
         return DontKnow();
@@ -200,7 +200,7 @@ CDecision TestUpperLeft(const CFirstLevelRun& run, const COutline& outline) {
     if (side.ConcavityDepth(90, Bend::Left) > run.LineScale())
         return DontKnow();
     const CContourPixel leftBay = side.ConcavityPixel(180, Bend::Right);
-    // Never false for the bay: it is deeper than the test before it asks, so it has a bottom.
+    // Never false for the bay: it is deeper than 0.43 pens (tested first), so it has a bottom.
     if (side.ConcavityDepth(180, Bend::Right) > 440_fx * pen && leftBay &&
         Pixels(CPlace(leftBay).Y() - box.top - 1) < pen)
         return DontKnow();
@@ -379,7 +379,8 @@ CDecision TestApprovals(const CFirstLevelRun& run, const CImageView& work, const
             FromLeft(barBox, bar.ExtremePixel(-115)) > 102_fx * barWidth && barWidth < 542_fx * height &&
             bar.ConcavityDepth(180, Bend::Right) < 102_fx * width &&
             FromTop(barBox, bar.ExtremePixel(-165)) > 153_fx * width && width < 378_fx * height &&
-            // Never true for the lower bay: it is deeper than a share of the upper (tested first), so it has a bottom.
+            // Never true for the lower bay: it is deeper than 0.15 of an upper bay of 2 pixels or more (tested
+            // first), so it has a bottom.
             (!upperLeftBay || !lowerBayPixel || Abs(DeltaY(lowerBayPixel, upperLeftBay)) < Max(pen, 3072_fx)))
             return Approved();
     }

@@ -229,7 +229,7 @@ CDecision TestAroundHoles(const CFirstLevelRun& run, const CImageView& work, con
         topRight.ConcavityDepth(-90, Bend::Left) < 1024_fx) {
         const CContourPixel bay = topRight.ConcavityPixel(180, Bend::Left);
         const auto aboveBay = Between(topRight.FirstPixel(), bay);
-        // Never false: the bay passed its least depth above, so it has a bottom, strictly after the stretch's start.
+        // Never false: the bay is deeper than 1.3 pens (checked above), so it has a bottom, after the stretch's start.
         if (aboveBay && DeltaY(bay, aboveBay.ExtremePixel(30)) > 89_fx * height)
             return DontKnow();
     }
