@@ -2,8 +2,8 @@
 
 // Glyphs that take outcomes of the first-level rules A0220 to A0358 that no other glyph of the digest takes. Each was
 // found by rendering the letters these rules look for in the faces of the digest, over walks of size, cut, blur, noise,
-// width, height and lean, and keeping those whose run through the rules took a condition one way that no older glyph
-// took that way.
+// width, height and lean (the last few over random draws of them), and keeping those whose run through the rules
+// took a condition one way that no older glyph took that way.
 
 namespace Draveth::Testing {
 namespace {
@@ -59,6 +59,11 @@ constexpr CBoundaryRow Letters[] = {
     {"ſ", Lato, 36.0, {1.5, 95}, {40, 40, 0}, u"Normal", "takes an outcome of A0349 that no other glyph takes"},
     {"ƒ", SerifBoldFont, 36.0, {1.5, 95, 60, 28}, {40, 40, 0}, u"Bold", "takes an outcome of A0356 that no other glyph takes"},
     {"ƒ", SerifBoldFont, 36.0, {1.5, 95}, {40, 40, 0}, u"Bold", "takes an outcome of A0356 that no other glyph takes"},
+    {"g", VollkornBold, 38.5, {1.3, 80}, {40, 40, -3}, u"Bold", "takes an outcome of A0358's TestAroundHoles that no other glyph takes"},
+    {"×", DejaVuSerifCondensed, 23.5, {0.0, 128}, {43, 35, 6}, u"Normal", "takes an outcome of A0266's TestUpperBar that no other glyph takes"},
+    {"x", InterBlack, 9.5, {0.0, 80, 20, 6872}, {43, 40, -6}, u"Bold", "takes an outcome of A0266's TestFallingStroke that no other glyph takes"},
+    {"g", CarlitoItalic, 44.5, {0.0, 128}, {40, 45, 6}, u"Italic", "takes an outcome of A0335's IsBowlBesideStem that no other glyph takes"},
+    {"T", CourierPrimeBold, 34.0, {1.0, 80, 60, 8999}, {37, 40, 3}, u"Typewriter", "takes an outcome of A0220's TestTopBar that no other glyph takes"},
 };
 // clang-format on
 

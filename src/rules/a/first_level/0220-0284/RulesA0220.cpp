@@ -161,6 +161,7 @@ CImageStick FindTopBar(const CImageView& image) {
 CImageStick FindBottomBar(const CImageView& image) {
     const CImagePoint bottom = image.Frame().BottomSide().InterpolatePoint(512_fx);
     const CContourPixel onRight = image.OuterContours().PixelInSector(bottom, -90, 90);
+    // Never false: the image's leftmost and rightmost ink lie either side of the middle, so the half sought holds ink.
     const CImagePoint seed = onRight ? onRight.Point() : bottom;
     return FindStick(image, {.direction = 180, .startPoint = seed});
 }

@@ -35,6 +35,7 @@ bool CheckOutline(CFirstLevelRun& run, const CImageView& image) {
     const CContourPixel lowLeft = run.HitFromLeft(716_fx);
     const CContourPixel lowRight = run.HitFromRight(716_fx);
     const CContourPixel bottom = run.HitFromBottom(337_fx);
+    // Never false for the second: both rays cross one row, so where one meets ink so does the other.
     if (lowLeft && lowRight && Distance(lowLeft, lowRight) > 512_fx * width) {
         if (const auto underside = Between(lowRight, lowLeft)) {
             if (underside.ConcavityDepth(0, Bend::Right) / height > 46_fx)
@@ -119,6 +120,7 @@ CImageStick FindLeftStroke(const CFirstLevelRun& run, const CImageView& image) {
 /// quarter is blank, the right edge in the middle is not upright, or the top right ends in a broad shoulder.
 CImageStick FindRightStroke(const CFirstLevelRun& run, const CImageView& image) {
     const CImageView upperRight = run.CroppedTo(run.Frame().SubRect(512_fx, 0_fx, 1024_fx, 512_fx));
+    // Never true: ink came within 0.15 widths of the top right corner, the width under 1.4 heights (checked first).
     if (upperRight.IsEmpty())
         return {};
     const CImageRect middleRight = run.ImageRect().SubRect(512_fx, 276_fx, 1024_fx, 716_fx);
@@ -159,6 +161,7 @@ CImageArc FindBottomArc(const CFirstLevelRun& run, const CImageView& image) {
     if (CPlace(leftInner).X() - CPlace(rightInner).X() >= 0)
         return {};
     const auto inner = Between(leftInner, rightInner);
+    // Never true: the two lie on one contour in different columns (checked above), so the stretch between is defined.
     if (!inner)
         return {};
     const CImageRect box = run.ImageRect();
@@ -166,6 +169,7 @@ CImageArc FindBottomArc(const CFirstLevelRun& run, const CImageView& image) {
     if (FromBottom(box, innerTop) / Height(box) > 460_fx)
         return {};
     const auto outer = Between(image.Hit(fromRight), image.Hit(fromLeft));
+    // Never true: the exits share a contour, so both rays met one piece, whose outline holds both hits, columns apart.
     if (!outer)
         return {};
     if (outer.ConcavityDepth(-90, Bend::Left) / Height(box) >= 49_fx)

@@ -246,6 +246,7 @@ CDecision RuleA253(CFirstLevelRun& run) {
         }
     }
     const CImageView upperRightQuarter = run.CroppedTo(run.Frame().SubRect(512_fx, 0_fx, 1024_fx, 512_fx));
+    // Never true: the outline's test found ink of the right half within 0.15 of the height of the top: in this quarter.
     if (upperRightQuarter.IsEmpty())
         return DontKnow();
     const CImageStick upperRight = FindUpperRightStick(run, upperRightQuarter);

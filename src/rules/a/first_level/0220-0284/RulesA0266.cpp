@@ -142,6 +142,7 @@ bool CheckShape(const CFirstLevelRun& run) {
     const CImageRect corner = box.SubRect(0_fx, 0_fx, 460_fx, 409_fx);
     const CContourPixel cornerLeft = run.Extreme(corner, 120);
     const CContourPixel cornerTop = run.Extreme(corner, -70);
+    // Never true for the top: both are sought in one region, so where one is found so is the other.
     if (!cornerLeft || !cornerTop || cornerLeft.Point() == cornerTop.Point())
         return true;
     if (!Between(cornerLeft, cornerTop))

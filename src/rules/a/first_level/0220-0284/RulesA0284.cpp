@@ -137,6 +137,8 @@ CDecision RuleA284(CFirstLevelRun& run) {
     const CContourPixel lowRight = work.Hit(run.RayFromRight(921_fx));
     const CContourPixel higherLeft = work.Hit(run.RayFromLeft(727_fx));
     const CContourPixel higherRight = work.Hit(run.RayFromRight(727_fx));
+    // Never true for the last three: each right ray crosses the row of a left one, and the outline's piece has ink
+    // on every row from a quarter to three quarters down, as its left side spans over three quarters (checked above).
     if (!lowLeft || !lowRight || !higherLeft || !higherRight)
         return DontKnow();
     const int lowSpan = lowRight.X() - lowLeft.X();
@@ -151,6 +153,7 @@ CDecision RuleA284(CFirstLevelRun& run) {
     const auto notch = Between(notchStrokeEnd, notchEdge);
     const CContourPixel notchBottom = top.ConcavityPixel(90, Bend::Left);
 
+    // Never false for the bay: the top's bay is deeper than a fifth of the height (checked above), so it has a bottom.
     if (notch && notchBottom && Width(notch.BoundingRect()) < 2 * pen) {
         const CImageRect belowTop = outlineBox.SubRect(0_fx, 133_fx, 1024_fx, 1024_fx);
         const CContourPixel leftArmTop = outline.ExtremePixelInRect(-100, belowTop);
@@ -215,6 +218,8 @@ CDecision RuleA284(CFirstLevelRun& run) {
     if (leftSide.ChordDeviationNeg() > 215_fx * width)
         return DontKnow();
 
+    // Never true: the top's bay is deeper than a fifth of the height (checked above), so it has a bottom, and a
+    // stretch always has its extremes.
     if (!notchBottom || !leftPoint || !rightPoint)
         return DontKnow();
     if (Pixels(Abs(notchBottom.X() - box.PointAtFraction(563_fx, 0_fx).X())) >= 133_fx * width)

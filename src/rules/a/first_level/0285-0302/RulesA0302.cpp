@@ -148,6 +148,8 @@ bool LeavesLowerLeftCorner(const CFirstLevelRun& run, const CConnectedContour& c
 /// The arc round the bottom, on the contour nearest the lower left corner of what the right arc left, from its
 /// right side in the middle rows to the ink near the bottom right.
 CImageArc FitBottomArc(const CFirstLevelRun& run, const CImageView& rest, const CImageArc& rightArc) {
+    // Never true: the right arc is at most 0.65 of the box wide (checked), the box a column wider than the ink, and
+    // the ink two columns wide or more, as the arc's upper end lies past 0.55 of the box: some ink is left.
     if (rest.IsEmpty())
         return {};
     const CImageRect box = run.ImageRect();

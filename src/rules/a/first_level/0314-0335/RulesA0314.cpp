@@ -198,6 +198,7 @@ bool IsCandidate(CFirstLevelRun& run, const CImageView& work) {
     if (holes > 1)
         return false;
     if (holes == 1) {
+        // Never false for the second: the hole's test gives false or nothing, never true.
         if (const auto holeFits = TestHole(run, outline); holeFits && !*holeFits)
             return false;
     }

@@ -147,6 +147,7 @@ bool IsCandidate(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect lowerLeftArea = run.Region(0_fx, 614_fx, 409_fx, 1024_fx);
     const CContourPixel rimRight = run.Extreme(lowerLeftArea, 10);
     const CContourPixel rimLeft = run.Extreme(lowerLeftArea, 170);
+    // Never false for the second: both are sought in one region, so where one is found so is the other.
     if (rimRight && rimLeft) {
         if (const auto rim = Between(rimRight, rimLeft)) {
             const int direction = rim.Direction();

@@ -40,6 +40,7 @@ CImageArc ArcWithoutBay(const CFirstLevelRun& run, const CImageView& image, cons
     if (bayside) {
         const CContourPixel bottom = bayside.ConcavityPixel(0, Bend::Right);
         const CFixedNumber depth = bayside.ConcavityDepth(0, Bend::Right);
+        // Never true for the depth: a bay with a bottom is a pixel deep at least, as depths along a row are whole.
         if (!bottom || depth < 1024_fx || !(Pixels(CPlace(bottom).X() - stretch.BoundingRect().left) > run.PenWidth()))
             return arc;
         const CPlace bay = bottom;
@@ -171,6 +172,7 @@ bool HasPaintedBar(const CFirstLevelRun& run, const CImageView& image, const CIm
     if (depth < 1024_fx)
         return false;
     if (depth > 1024_fx) {
+        // Never false: the bay is deeper than a pixel (checked just above), so it has a bottom.
         if (const CContourPixel bay = stretch.ConcavityPixel(180, Bend::Right)) {
             const CImageView arcInk = InkOf(arc);
             const CImageRect arcBox = arcInk.Frame();
@@ -535,6 +537,7 @@ CDecision TestEliminations(const CFirstLevelRun& run, const CImageView& work, CS
     // Never false for the right side: the outline's test has ended the rule where the right side is missing.
     if (rightSide && rightSide.ConcavityDepth(0, Bend::Right) > 215_fx * width) {
         const CContourPixel rightBay = rightSide.ConcavityPixel(0, Bend::Right);
+        // Never false for the bay: it is deeper than a fifth of the width (checked just above), so it has a bottom.
         if (rightBay && Pixels(CPlace(rightBay).X() - box.left - 1) > 583_fx * width)
             return DontKnow();
     }
@@ -677,6 +680,7 @@ bool IsApprovedByOutline(const CFirstLevelRun& run, const CImageView& work, cons
         return false;
     if (!tail || tail.FirstPoint() == tail.LastPoint())
         return false;
+    // Never true for the bay: it is deeper than the pen (checked above), so it has a bottom.
     if (!upperBay || !(Pixels(holeBox.bottom - CPlace(upperBay).Y()) >= 1024_fx))
         return false;
     if (!(Pixels(CPlace(upper.ExtremePixel(-30)).Y() - box.top - 1) > Max(51_fx * height, 358_fx * pen)))
@@ -726,6 +730,7 @@ CDecision TestArcAndStrokes(const CFirstLevelRun& run, const CImageView& work, c
 
     CMultipleContourParts otherSide = work.OuterContours();
     CMultipleContourParts holes = otherSide.LargestContour().HolesAsSet();
+    // Never false for the count: a set that holds any contour counts one at least.
     if (holes && holes.Count() >= 1) {
         const CConnectedContour biggest = holes.LargestAreaContour();
         const CImageRect biggestBox = biggest.BoundingRect();

@@ -83,6 +83,7 @@ CDecision TestPiecesAndHole(const CFirstLevelRun& run, const CImageView& work) {
         if (Pixels(box.bottom + 1 - hole.BoundingRect().bottom) < 665_fx * height || BoxHeight(hole) > 215_fx * height)
             return DontKnow();
     }
+    // Never false for the width: the ink left and right of a hole lies on its chain, two columns apart at least.
     if (hole && hole.ContourDiameter().LengthFixed() > 1024_fx &&
         Pixels(hole.BoundingRect().top - box.top) > 358_fx * height)
         return DontKnow();
@@ -199,6 +200,7 @@ CDecision TestUpperLeft(const CFirstLevelRun& run, const COutline& outline) {
     if (side.ConcavityDepth(90, Bend::Left) > run.LineScale())
         return DontKnow();
     const CContourPixel leftBay = side.ConcavityPixel(180, Bend::Right);
+    // Never false for the bay: it is deeper than 0.43 pens (tested first), so it has a bottom.
     if (side.ConcavityDepth(180, Bend::Right) > 440_fx * pen && leftBay &&
         Pixels(CPlace(leftBay).Y() - box.top - 1) < pen)
         return DontKnow();
@@ -304,6 +306,7 @@ CDecision TestApprovals(const CFirstLevelRun& run, const CImageView& work, const
     const auto lowerPart = Between(waist, rightOutline.LastPixel());
     const CContourPixel upperLow = work.Extreme(run.Rows(0_fx, 727_fx), 77);
     const int baseRow = work.BaseRow();
+    // Never false for the parts: a bay's bottom lies strictly inside its stretch, never at either end.
     if (waist && upperPart && lowerPart &&
         Pixels(CPlace(waist).X() - CPlace(work.Extreme(65)).X()) < Max(1024_fx, pen) &&
         DeltaX(waist, upperLow) <= Max(1024_fx, pen) && DeltaX(upperLow, waist) < 256_fx * width &&
@@ -313,6 +316,7 @@ CDecision TestApprovals(const CFirstLevelRun& run, const CImageView& work, const
         Pixels(box.bottom - baseRow) < Max(716_fx * pen, 5120_fx))
         return Approved();
 
+    // Never true for the second: where the upper part is defined so is the waist, strictly inside the outline.
     if (!upperPart || !lowerPart)
         return DontKnow();
     if (lowerPart.ConcavityDepth(-90, Bend::Left) > Max(563_fx * pen, 1024_fx))
@@ -375,6 +379,8 @@ CDecision TestApprovals(const CFirstLevelRun& run, const CImageView& work, const
             FromLeft(barBox, bar.ExtremePixel(-115)) > 102_fx * barWidth && barWidth < 542_fx * height &&
             bar.ConcavityDepth(180, Bend::Right) < 102_fx * width &&
             FromTop(barBox, bar.ExtremePixel(-165)) > 153_fx * width && width < 378_fx * height &&
+            // Never true for the lower bay: it is deeper than 0.15 of an upper bay of 2 pixels or more (tested
+            // first), so it has a bottom.
             (!upperLeftBay || !lowerBayPixel || Abs(DeltaY(lowerBayPixel, upperLeftBay)) < Max(pen, 3072_fx)))
             return Approved();
     }
@@ -387,6 +393,7 @@ CDecision TestApprovals(const CFirstLevelRun& run, const CImageView& work, const
         lowerBay >= Max(2048_fx, 358_fx * pen) && Abs(DeltaY(lowerBayPixel, upperLeftBay) - 512_fx) < 71_fx * height &&
         upperLeftDepth / (height - 1024_fx) < 256_fx &&
         (upperLeftDepth != 1024_fx || DeltaY(upperLeftAbove, upperLeftBelow) - 1024_fx > Max(1024_fx, 378_fx * pen))) {
+        // Never false: the waist is ink of the copy, so the ray along its row from the paper at the left meets ink.
         if (waistRowStart && DeltaX(waistRowStart, stem.LastPoint()) > pen)
             return DontKnow();
         return Approved();

@@ -37,6 +37,7 @@ void CloseLowBay(const CFirstLevelRun& run, const CImageView& work) {
     const CContourPixel bay = stretch.ConcavityPixel(-90, Bend::Left);
     const auto after = Between(bay, upward);
     const auto before = Between(downward, bay);
+    // Never true for the second: where the bay has a bottom, it lies strictly inside the stretch, never at its start.
     if (!after || !before)
         return;
     const CImagePoint beforeEnd = before.ExtremePixel(105).Point();
@@ -228,6 +229,7 @@ CDecision TestAroundHoles(const CFirstLevelRun& run, const CImageView& work, con
         topRight.ConcavityDepth(-90, Bend::Left) < 1024_fx) {
         const CContourPixel bay = topRight.ConcavityPixel(180, Bend::Left);
         const auto aboveBay = Between(topRight.FirstPixel(), bay);
+        // Never false: the bay is deeper than 1.3 pens (checked above), so it has a bottom, after the stretch's start.
         if (aboveBay && DeltaY(bay, aboveBay.ExtremePixel(30)) > 89_fx * height)
             return DontKnow();
     }
