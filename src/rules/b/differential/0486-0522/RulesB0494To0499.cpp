@@ -106,6 +106,8 @@ bool PushFacingBays(CDiffRun& run, const CConnectedContour& leftPiece, const CCo
     const auto leftBay = leftFacing.ConcavityPixel(0, Bend::Right);
     const auto rightBay = rightFacing.ConcavityPixel(180, Bend::Right);
     if (run.CountContours(3_px) == 2 && leftBay && rightBay && DeltaY(rightPiece.ExtremePixel(90), leftBay) >= 1_px &&
+        // Never false, `leftFacing.ConcavityDepth(0, Bend::Right) >= 1_px`: leftBay is the pixel of a bay of some
+        // depth, which on a row is a whole pixel or more.
         DeltaY(rightBay, leftPiece.ExtremePixel(-90)) >= 1_px && leftFacing.ConcavityDepth(0, Bend::Right) >= 1_px &&
         // Never false: rightBay is the pixel of a bay of some depth, which on a row is a whole pixel or more.
         rightFacing.ConcavityDepth(180, Bend::Right) >= 1_px &&
