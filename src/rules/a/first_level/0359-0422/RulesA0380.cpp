@@ -62,6 +62,7 @@ CDecision RuleA380(CFirstLevelRun& run) {
         if (Pixels(box.bottom - 1 - footLeft.Y()) > 2 * pen)
             return DontKnow();
         const CSingleContourPart restOfBody = Between(underside.LastPixel(), underside.FirstPixel());
+        // Never false: the underside's own ends taken the other way round, which differ as they do for it.
         if (restOfBody && restOfBody.ConcavityDepth(90, Bend::Left) > 112_fx * Pixels(bodyRows))
             return DontKnow();
     }

@@ -81,6 +81,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
         if (Pixels(box.bottom - 1 - footEnd.Y()) > pen + pen)
             return DontKnow();
         const CSingleContourPart restOfStroke = Between(underFoot.LastPixel(), underFoot.FirstPixel());
+        // Never false: the foot's underside's own ends taken the other way round, which differ as they do for it.
         if (restOfStroke) {
             if (restOfStroke.ConcavityDepth(90, Bend::Left) > 102_fx * strokeRows)
                 return DontKnow();
@@ -137,6 +138,8 @@ CDecision RuleA381(CFirstLevelRun& run) {
     }
     const CSingleContourPart band = Between(rightBelowTop, leftBelowTop);
     const CSingleContourPart aboveBand = Between(leftBelowTop, rightBelowTop);
+    // Never false for the stretch above the band alone: both run between the same two pixels, so each is empty only
+    // when the other is.
     if (band && aboveBand && Height(band.BoundingRect()) < 440_fx * height) {
         const CFixedNumber tipRight = band.ConcavityDepth(0, Bend::Right);
         const CFixedNumber tipLeft = band.ConcavityDepth(180, Bend::Right);
