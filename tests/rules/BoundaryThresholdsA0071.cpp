@@ -1518,7 +1518,7 @@ constexpr CBoundaryRow Rows[] = {
 }  // namespace
 
 CGlyphBatch ThresholdGlyphsA0071To0219() {
-    // Only rules that take letters ask about these, so the differential rules are spared them.
+    // Only the first-level rules read these, so the differential ones are spared them.
     return {.toEveryRule = {}, .toAllButDifferential = DrawBoundaryRows(Rows)};
 }
 

@@ -6,9 +6,9 @@
 namespace Draveth::Testing {
 namespace {
 
-// Found among many renderings of the letters these rules look for, in the installed faces, blurred and cut at a
-// grey, given noise, stretched or leant: each brings a comparison of the rules within a few percent of its threshold,
-// from one side or the other, or to equality, where no other glyph of the digest does. Best first.
+// Found among many renderings of the letters these rules look for and of their look-alikes, in the installed faces,
+// blurred and cut at a grey, given noise, stretched or leant: each brings a comparison of the rules within a few
+// percent of its threshold, from one side or the other, or to equality. Best first.
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
     {"Ι", LatoBlack, 45.5, {0.6, 190, 40, 612}, {50, 53, -3}, u"Bold", "A0432 and A0425"},

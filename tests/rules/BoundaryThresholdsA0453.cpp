@@ -8,7 +8,9 @@ namespace Draveth::Testing {
 namespace {
 
 // Each glyph brings a comparison of these rules within a few hundredths of its threshold, from one side or the other,
-// or to equality, where no other glyph of the digest comes as close. Drawn as pages give them; the best come first.
+// or to equality. They were found among the digest's own glyphs for these rules with their size, blur, cut, noise or
+// proportions moved a little, and among random drawings of the letters these rules tell apart, drawn as pages give
+// them; the best come first.
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
     {",", LinLibertineRB, 48.0, {1.3, 170, 20, 579}, {46, 50, 6}, u"Normal", "A2228 and A0958"},

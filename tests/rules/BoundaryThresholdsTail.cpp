@@ -8,10 +8,10 @@ namespace Draveth::Testing {
 namespace {
 
 // Each row brings a comparison made by the tail's predicates and selections (or by a helper they call) within a few
-// percent of its threshold, from one side or the other, or to equality, where no other glyph of the digest does. They
-// were found among many drawings of the letters those rules look at (joined strokes, marks at the upper right, cups,
-// commas), and of the digest's own glyphs with their size, blur, cut, noise or proportions moved a little, and are
-// listed by how many such comparisons each brings close, most first.
+// percent of its threshold, from one side or the other, or to equality. They were found among many drawings of the
+// letters those rules look at (joined strokes, marks at the upper right, cups, commas), and of the digest's own glyphs
+// with their size, blur, cut, noise or proportions moved a little, and are listed by how many such comparisons each
+// brings close, most first.
 // clang-format off
 constexpr CBoundaryRow Rows[] = {
     {"„", Andika, 45.0, {1.4, 128, 40, 7192}, {47, 50, -2}, u"Normal", "A4048 and A4051"},
