@@ -120,6 +120,7 @@ CDecision RuleA380(CFirstLevelRun& run) {
             return DontKnow();
     }
 
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && Height(band.BoundingRect()) < 440_fx * Height(box)) {
         const CFixedNumber bandTipRight = band.ConcavityDepth(0, Bend::Right);
         const CFixedNumber bandTipLeft = band.ConcavityDepth(180, Bend::Right);
@@ -154,6 +155,7 @@ CDecision RuleA380(CFirstLevelRun& run) {
             return DontKnow();
     }
 
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && leftFlank && rightFlank &&
         band.BoundingRect().Width() > aboveBand.BoundingRect().Width() &&
         aboveBand.ConcavityDepth(180, Bend::Right) <= 1_px) {

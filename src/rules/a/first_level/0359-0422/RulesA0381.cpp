@@ -138,8 +138,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
     }
     const CSingleContourPart band = Between(rightBelowTop, leftBelowTop);
     const CSingleContourPart aboveBand = Between(leftBelowTop, rightBelowTop);
-    // Never false for the stretch above the band alone: both run between the same two pixels, so each is empty only
-    // when the other is.
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && Height(band.BoundingRect()) < 440_fx * height) {
         const CFixedNumber tipRight = band.ConcavityDepth(0, Bend::Right);
         const CFixedNumber tipLeft = band.ConcavityDepth(180, Bend::Right);
@@ -167,6 +166,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
 
     const CSingleContourPart leftFlank = Between(leftBelowTop, stroke.ExtremePixel(-130));
     const CSingleContourPart rightFlank = Between(stroke.ExtremePixel(-50), rightBelowTop);
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && leftFlank && rightFlank &&
         aboveBand.BoundingRect().Width() <= band.BoundingRect().Width() &&
         band.BoundingRect().Width() > aboveBand.BoundingRect().Width() &&
