@@ -62,6 +62,7 @@ CDecision RuleA380(CFirstLevelRun& run) {
         if (Pixels(box.bottom - 1 - footLeft.Y()) > 2 * pen)
             return DontKnow();
         const CSingleContourPart restOfBody = Between(underside.LastPixel(), underside.FirstPixel());
+        // Never false: the underside's own ends taken the other way round, which differ as they do for it.
         if (restOfBody && restOfBody.ConcavityDepth(90, Bend::Left) > 112_fx * Pixels(bodyRows))
             return DontKnow();
     }
@@ -119,6 +120,7 @@ CDecision RuleA380(CFirstLevelRun& run) {
             return DontKnow();
     }
 
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && Height(band.BoundingRect()) < 440_fx * Height(box)) {
         const CFixedNumber bandTipRight = band.ConcavityDepth(0, Bend::Right);
         const CFixedNumber bandTipLeft = band.ConcavityDepth(180, Bend::Right);
@@ -153,6 +155,7 @@ CDecision RuleA380(CFirstLevelRun& run) {
             return DontKnow();
     }
 
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && leftFlank && rightFlank &&
         band.BoundingRect().Width() > aboveBand.BoundingRect().Width() &&
         aboveBand.ConcavityDepth(180, Bend::Right) <= 1_px) {

@@ -81,6 +81,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
         if (Pixels(box.bottom - 1 - footEnd.Y()) > pen + pen)
             return DontKnow();
         const CSingleContourPart restOfStroke = Between(underFoot.LastPixel(), underFoot.FirstPixel());
+        // Never false: the foot's underside's own ends taken the other way round, which differ as they do for it.
         if (restOfStroke) {
             if (restOfStroke.ConcavityDepth(90, Bend::Left) > 102_fx * strokeRows)
                 return DontKnow();
@@ -137,6 +138,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
     }
     const CSingleContourPart band = Between(rightBelowTop, leftBelowTop);
     const CSingleContourPart aboveBand = Between(leftBelowTop, rightBelowTop);
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && Height(band.BoundingRect()) < 440_fx * height) {
         const CFixedNumber tipRight = band.ConcavityDepth(0, Bend::Right);
         const CFixedNumber tipLeft = band.ConcavityDepth(180, Bend::Right);
@@ -164,6 +166,7 @@ CDecision RuleA381(CFirstLevelRun& run) {
 
     const CSingleContourPart leftFlank = Between(leftBelowTop, stroke.ExtremePixel(-130));
     const CSingleContourPart rightFlank = Between(stroke.ExtremePixel(-50), rightBelowTop);
+    // Never false, `aboveBand`: it runs between the band's two ends the other way round, so it is found with the band.
     if (band && aboveBand && leftFlank && rightFlank &&
         aboveBand.BoundingRect().Width() <= band.BoundingRect().Width() &&
         band.BoundingRect().Width() > aboveBand.BoundingRect().Width() &&

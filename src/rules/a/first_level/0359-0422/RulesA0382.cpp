@@ -124,6 +124,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
         if (jointDepth < 107_fx || jointDepth > 716_fx)
             return false;
         const CContourPixel joint = between.ConcavityPixel(180, Bend::Left);
+        // Never false: the joint was required a tenth of the width deep just above, so it has its deepest pixel.
         if (joint) {
             const CFixedNumber jointDrop = FromTop(box, joint) / height;
             if (jointDrop < 460_fx || jointDrop > 798_fx)
@@ -203,6 +204,7 @@ CImageStick FindStem(const CImageView& image) {
 
 /// The arc along the outline between its extremes up and down in the right half of the character.
 CImageArc FitRightArc(const CFirstLevelRun& run, const CImageView& image) {
+    // Never true: the caller passes the copy whose raster the gate has measured, which an empty image has not.
     if (image.IsEmpty())
         return {};
     const CImageRect rightHalf = run.ImageRect().RightHalf();

@@ -77,6 +77,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
         if (lowerTipRightPixel && FromBottom(box, lowerTipRightPixel) / Height(box) > 153_fx)
             return DontKnow();
     }
+    // Never false for the higher left tip: one of no depth has ended the rule above, and no depth is below nothing.
     if (lowerTipLeft == 0_fx && lowerTipRight > 1_px && higherTipLeft > 0_fx)
         return DontKnow();
 

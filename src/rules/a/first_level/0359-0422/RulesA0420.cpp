@@ -104,6 +104,7 @@ CDecision RuleA421(const CFirstLevelRun& run, const CImageView& work) {
         if (leftSide.ConcavityDepth(180, Bend::Right) / width > 163_fx)
             return DontKnow();
         const CContourPixel leftTop = leftSide.ExtremePixelInRect(-175, leftSide.BoundingRect().TopHalf());
+        // Never without its pixel: the top half of the side's own box holds the side's topmost pixel.
         if (leftTop && FromTop(frame, leftTop) / copyRows > 307_fx &&
             Pixels(leftSide.ConcavityOpening(180, Bend::Right)) > 1_px)
             return DontKnow();

@@ -16,6 +16,7 @@ CDecision JoinBrokenStrokes(const CFirstLevelRun& run, const CImageView& work, c
     const CFixedNumber height = run.Height();
 
     const CSingleContourPart bodyTopRight = Between(body.ExtremePixel(-70), body.ExtremePixel(10));
+    // Never without the top right piece: the caller takes the contour of a pixel, which fails unless one was found.
     if (topRight && bodyTopRight && Height(topRight.BoundingRect()) < 512_fx * height &&
         Width(topRight.BoundingRect()) < 512_fx * height && !bodyTopRight.SameContour(topRight)) {
         const CContourPixel strokeEnd = topRight.ExtremePixel(110);
@@ -28,6 +29,7 @@ CDecision JoinBrokenStrokes(const CFirstLevelRun& run, const CImageView& work, c
     const CConnectedContour lowerLeft = ContourOf(work.Extreme(130));
     const CSingleContourPart bodyRight = Between(body.ExtremePixel(-10), body.ExtremePixel(170));
     const CSingleContourPart bodyBottom = Between(body.ExtremePixel(100), body.ExtremePixel(170));
+    // Never without the lower left piece: it is the contour of a pixel, which fails unless one was found.
     if (lowerLeft && bodyRight && bodyBottom && Height(lowerLeft.BoundingRect()) < 512_fx * height &&
         Width(lowerLeft.BoundingRect()) < 665_fx * width && !bodyRight.SameContour(lowerLeft)) {
         const CContourPixel bodyEnd = bodyRight.ExtremePixel(110);
@@ -207,6 +209,7 @@ CDecision RuleA422(CFirstLevelRun& run) {
         return DontKnow();
     const CFixedNumber floorLeftTip = floorToLeft.ConcavityDepth(0, Bend::Right);
 
+    // Never without either stretch from the floor: the rule has ended above where one is missing.
     if (floorToRight && floorToLeft && underside && slantLift < 440_fx * height &&
         Pixels(box.right - leftArm.BoundingRect().right) < Max(1331_fx * pen, 215_fx * width) &&
         underside.ConcavityDepth(-90, Bend::Left) < 102_fx * height &&

@@ -250,6 +250,7 @@ CDecision CArch::TestUpperRight() {
         }
     }
     // Without the stretch the depth cannot be taken, and the rule ends there.
+    // Never without the top: no test runs unless the whole skeleton, the top among it, was found.
     if (top && top.ConcavityDepth(180, Bend::Right) > 1_px) {
         if (upperRight.ConcavityDepth(0, Bend::Right) < 1_px)
             return DontKnow();

@@ -200,6 +200,7 @@ CDecision COutline::TestLowerLeft() {
     if (innerBayBA >= 1_px && footBayBA >= 1_px && footBayBA + innerBayBA > 440_fx * pen) {
         const auto outerPit = bToA.ConcavityPixel(180, Bend::Right);
         const auto innerPit = bToA.ConcavityPixel(0, Bend::Right);
+        // Never without either pit: both bays of B to A were required a pixel deep above, so each has its pixel.
         if (outerPit && innerPit && FromTop(rect, outerPit) > 133_fx * height &&
             FromTop(rect, innerPit) > 133_fx * height && Abs(DeltaY(outerPit, innerPit) - 512_fx) < pen &&
             DeltaX(innerPit, outerPit) > pen)

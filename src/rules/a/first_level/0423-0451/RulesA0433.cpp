@@ -17,6 +17,8 @@ bool HasUpperRightCorner(const CFirstLevelRun& run, const CImageView& image) {
     const CImageRect rect = run.ImageRect();
     const CImageRect rightPart = rect.SubRect(512_fx, 307_fx, 1024_fx, 1024_fx);
     const auto corner = image.OuterContours().NearestPixel(rightPart.TopRight());
+    // Never true: the character has ink (the gate measured its raster), so its outline has a pixel nearest to any
+    // point.
     if (!corner)
         return true;
     const int reach = PenPixels(run);
@@ -106,6 +108,7 @@ CImageStick FindStem(const CImageView& image) {
 
 /// The second arc: the upper right of the largest piece that is left, from its top to its right end.
 CImageArc FindLowerArc(const CFirstLevelRun& run, const CImageView& image) {
+    // Never true: the caller has just found the rest not negligible, which an empty rest is.
     if (image.IsEmpty())
         return {};
     const CImageView piece = image.Copy();

@@ -277,6 +277,7 @@ bool CFigure::CrossesMiddleRow() const {
         if (rightDepth > run.LineScale() && rightTip && FromLeft(frame, rightTip) / rasterWidth > 286_fx)
             return false;
     } else {
+        // Never without the left tip's pixel: this branch is taken only for a tip a pixel deep or more, which has one.
         if (leftDepth > run.LineScale() && leftTip && FromTop(frame, leftTip) / rasterHeight > 286_fx)
             return false;
     }
