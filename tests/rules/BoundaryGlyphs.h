@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,25 @@ struct CBoundaryRow {
 CRuleSample DrawnRow(const CBoundaryRow& row, int tracking = 0);
 /// The glyphs of such rows, in their order, each named by its size and why.
 std::vector<CRuleSample> DrawBoundaryRows(std::span<const CBoundaryRow> rows);
+
+/// Rows kept as a file of text, one a line, their fields parted by tabs in the order its first line names: text, face
+/// (a path under the fonts folder), size, the degradation's blur, cut, noise and seed, the reshaping's across, along,
+/// lean and turn, font type, why. A line that does not read as a row throws, naming the file and the line.
+class CBoundaryFile {
+public:
+    explicit CBoundaryFile(const std::filesystem::path& path);
+    CBoundaryFile(const CBoundaryFile&) = delete;
+    CBoundaryFile& operator=(const CBoundaryFile&) = delete;
+
+    /// They point into the file's text, so they last as long as it.
+    std::span<const CBoundaryRow> Rows() const { return rows; }
+
+private:
+    std::vector<char> text;
+    std::vector<CBoundaryRow> rows;
+};
+/// The glyphs of the rows of tests/rules/thresholds/`table`.txt, drawn as `DrawBoundaryRows` draws them.
+std::vector<CRuleSample> DrawBoundaryFile(std::string_view table);
 
 /// For the first-level rules of both modules and the tail of module A.
 CGlyphBatch FirstLevelBoundaryGlyphs();
