@@ -3,7 +3,10 @@
 // Glyphs that take outcomes of the first-level rules A0220 to A0358 that no other glyph of the digest takes. Each was
 // found by rendering the letters these rules look for in the faces of the digest, over walks of size, cut, blur, noise,
 // width, height and lean (the last few over random draws of them), and keeping those whose run through the rules
-// took a condition one way that no older glyph took that way.
+// took a condition one way that no older glyph took that way. The last rows were found by a guided search: for each
+// such condition, the values it compares were printed for every candidate, and the rendering parameters (size, blur,
+// cut, noise, width, height, lean and turn), the face and the letter were walked from the nearest candidates in the
+// direction that brought the values across the bound.
 
 namespace Draveth::Testing {
 namespace {
@@ -64,6 +67,56 @@ constexpr CBoundaryRow Letters[] = {
     {"x", InterBlack, 9.5, {0.0, 80, 20, 6872}, {43, 40, -6}, u"Bold", "takes an outcome of A0266's TestFallingStroke that no other glyph takes"},
     {"g", CarlitoItalic, 44.5, {0.0, 128}, {40, 45, 6}, u"Italic", "takes an outcome of A0335's IsBowlBesideStem that no other glyph takes"},
     {"T", CourierPrimeBold, 34.0, {1.0, 80, 60, 8999}, {37, 40, 3}, u"Typewriter", "takes an outcome of A0220's TestTopBar that no other glyph takes"},
+    {"U", CourierPrimeBold, 47.0, {0.3, 100}, {45, 42, 1, 15}, u"Typewriter", "takes an outcome of A0237's CheckLeftBarJoin that no other glyph takes"},
+    {"U", CaladeaBold, 34.5, {0.0, 140, 60, 7188}, {32, 36, -3, -12}, u"Bold", "takes an outcome of A0237's CheckLeftBarJoin that no other glyph takes"},
+    {"U", CourierPrimeBold, 47.5, {1.5, 75}, {46, 52, 3, -30}, u"Typewriter", "takes an outcome of A0237's IsRemainderNegligible that no other glyph takes"},
+    {"v", BookmanDemi, 24.5, {0.5, 80}, {46, 41, -13, -25}, u"Bold", "takes an outcome of A0253's TestLeftStroke that no other glyph takes"},
+    {"w", BookmanDemi, 20.5, {0.0, 123, 60, 6497}, {39, 47, -6, -7}, u"Bold", "takes an outcome of A0253's TestUpperLeftStick that no other glyph takes"},
+    {"N", FreeSans, 41.5, {1.4, 133, 40, 5508}, {39, 38, 13, 10}, u"Normal", "takes an outcome of A0265's TestOneTopBay that no other glyph takes"},
+    {"H", CharisItalic, 40.5, {0.0, 120, 40, 8104}, {45, 42, 12, -18}, u"Italic", "takes an outcome of A0265's TestOneTopBay that no other glyph takes"},
+    {"x", InterBlack, 40.5, {1.5, 80, 60, 4177}, {43, 40, -1, -15}, u"Bold", "takes an outcome of A0266's TestFallingStroke that no other glyph takes"},
+    {"p", NotoSansItalic, 41.5, {0.0, 128, 20, 9778}, {35, 40, -11, 12}, u"Italic", "takes an outcome of A0284's RuleA284 that no other glyph takes"},
+    {"y", LiberationSansItalic, 36.0, {0.2, 145, 40, 321}, {43, 50, -10, -20}, u"Italic", "takes an outcome of A0284's RuleA284 that no other glyph takes"},
+    {"W", OCRB, 23.5, {1.5, 128}, {40, 40, -6, -15}, u"Typewriter", "takes an outcome of A0284's RuleA284 that no other glyph takes"},
+    {"ľ", NimbusSansBold, 29.0, {0.8, 80, 20, 8892}, {43, 35, -3}, u"Bold", "takes an outcome of A0284's RuleA284 that no other glyph takes"},
+    {"Z", OCRB, 35.0, {0.9, 80, 60, 1231}, {36, 41, 3, -3}, u"Typewriter", "takes an outcome of A0285's IsDiagonal that no other glyph takes"},
+    {"I", DejaVuSansMono, 22.5, {0.9, 80, 60, 6514}, {49, 40, 10, -27}, u"Typewriter", "takes an outcome of A0285's IsDiagonal that no other glyph takes"},
+    {"m", BookmanDemi, 39.0, {0.0, 118}, {38, 50, 10, -10}, u"Bold", "takes an outcome of A0302's FitBottomArc that no other glyph takes"},
+    {"8", CourierPrimeBold, 41.0, {1.0, 180, 60, 88}, {43, 40, -7, -40}, u"Typewriter", "takes an outcome of A0302's FitTopArc that no other glyph takes"},
+    {"đ", NotoSerifItalic, 54.0, {0.3, 128, 60, 2022}, {34, 35, -6}, u"Italic", "takes an outcome of A0302's FitTopArc that no other glyph takes"},
+    {"ð", InterThin, 37.0, {0.0, 70}, {46, 40, -10, -30}, u"Normal", "takes an outcome of A0302's IsBottomArc that no other glyph takes"},
+    {"a", BookmanDemi, 41.5, {1.5, 165, 60, 155}, {46, 35, 6}, u"Bold", "takes an outcome of A0302's FitTopArc that no other glyph takes"},
+    {"M", LatoBlack, 48.0, {1.0, 200, 60, 1465}, {50, 45, 3, -33}, u"Bold", "takes an outcome of A0314's FitLeftArc that no other glyph takes"},
+    {"Q", Andika, 24.0, {0.8, 85, 40, 4814}, {33, 44, -4, 15}, u"Normal", "takes an outcome of A0314's FitLeftArc that no other glyph takes"},
+    {"Q", Andika, 26.0, {0.6, 70}, {30, 43, -4, 25}, u"Normal", "takes an outcome of A0314's IsLeftArc that no other glyph takes"},
+    {"d", NotoSerifItalic, 53.0, {1.0, 100}, {46, 40, 0, 15}, u"Italic", "takes an outcome of A0335's FitBowl that no other glyph takes"},
+    {"e", LinBiolinumR, 24.0, {0.0, 60, 40, 6035}, {32, 40, 3}, u"Normal", "takes an outcome of A0349's IsApprovedByOutline that no other glyph takes"},
+    {"C", C059, 50.5, {1.5, 103, 60, 1650}, {48, 41, 5, -27}, u"Normal", "takes an outcome of A0349's TestArcAndStrokes that no other glyph takes"},
+    {"G", InterBold, 37.5, {1.5, 148, 60, 1227}, {45, 42, 6, -30}, u"Bold", "takes an outcome of A0349's TestEliminations that no other glyph takes"},
+    {"C", C059, 49.5, {1.5, 128, 60, 7573}, {40, 42, 9, -10}, u"Normal", "takes an outcome of A0349's HasPaintedBar that no other glyph takes"},
+    {"e", OCRB, 48.0, {1.5, 65, 60, 6716}, {42, 41, 3, -3}, u"Typewriter", "takes an outcome of A0349's IsRestSmall that no other glyph takes"},
+    {"e", OCRB, 49.0, {1.4, 65, 60, 5149}, {42, 41, 4, -10}, u"Typewriter", "takes an outcome of A0349's HasPaintedBar that no other glyph takes"},
+    {"e", LatoBlack, 37.0, {1.5, 75}, {32, 52, 4, 40}, u"Bold", "takes an outcome of A0349's StrokeBeyondArc that no other glyph takes"},
+    {"e", InterBlack, 24.5, {0.0, 128, 40, 3276}, {40, 29, -3, 10}, u"Bold", "takes an outcome of A0349's BarAcross that no other glyph takes"},
+    {"C", P052, 49.5, {0.8, 190, 60, 2051}, {51, 52, 3}, u"Normal", "takes an outcome of A0349's BarAcross that no other glyph takes"},
+    {"f", FreeSans, 27.0, {0.2, 190, 20, 1271}, {37, 51, -3}, u"Normal", "takes an outcome of A0356's TestApprovals that no other glyph takes"},
+    {"f", InterBold, 15.5, {0.3, 128, 40, 3867}, {46, 42, -3}, u"Bold", "takes an outcome of A0356's TestApprovals that no other glyph takes"},
+    {"F", NotoSansItalic, 29.5, {0.0, 128}, {50, 50, -3, -30}, u"Italic", "takes an outcome of A0356's TestWholeRight that no other glyph takes"},
+    {"ę", NimbusSansBold, 34.0, {1.1, 65, 60, 3444}, {44, 53, -7, -4}, u"Bold", "takes an outcome of A0358's TestAroundHoles that no other glyph takes"},
+    {"g", Cardo, 44.5, {0.0, 140}, {37, 50, -9}, u"Normal", "takes an outcome of A0358's TestBetweenHoles that no other glyph takes"},
+    {"ğ", BookmanDemi, 20.5, {0.0, 170}, {40, 35, 6, -30}, u"Bold", "takes an outcome of A0358's TestAroundHoles that no other glyph takes"},
+    {"N", FreeSans, 41.5, {1.5, 128, 40, 9391}, {38, 38, 16, 10}, u"Normal", "takes an outcome of A0265's TestOneTopBay that no other glyph takes"},
+    {"4", InterBlack, 29.0, {0.8, 90}, {50, 32, -3, -33}, u"Bold", "takes an outcome of A0302's LeavesLowerLeftCorner that no other glyph takes"},
+    {"e", LatoBlack, 37.5, {1.2, 60}, {47, 35, 3}, u"Bold", "takes an outcome of A0349's StrokeBeyondArc that no other glyph takes"},
+    {"e", DejaVuSans, 24.5, {0.0, 150, 40, 7818}, {36, 49, -2, 40}, u"Normal", "takes an outcome of A0349's TestEliminations that no other glyph takes"},
+    {"C", C059, 49.5, {1.5, 128, 60, 4224}, {42, 42, 11, -10}, u"Normal", "takes an outcome of A0349's HasPaintedBar that no other glyph takes"},
+    {"N", FreeSans, 41.5, {1.5, 133, 40, 5508}, {38, 41, 16, 7}, u"Normal", "takes an outcome of A0265's TestOneTopBay that no other glyph takes"},
+    {"α", FreeSans, 9.5, {0.0, 125}, {43, 50, 0, -3}, u"Normal", "takes outcomes of A0314's AreArcsTogether that no other glyph takes"},
+    {"е", LatoBlack, 22.0, {1.1, 133, 60, 7749}, {34, 43, 0, -33}, u"Bold", "takes an outcome of A0349's TestArcAndStrokes that no other glyph takes"},
+    {"е", LiberationSansBold, 21.5, {1.3, 128}, {34, 43, 0, -30}, u"Bold", "takes an outcome of A0349's IsApprovedByOutline that no other glyph takes"},
+    {"4", InterBlack, 29.5, {0.8, 90}, {50, 32, -3, -33}, u"Bold", "a size step from the 4 above, just past the equality A0302's LeavesLowerLeftCorner meets"},
+    {"е", LatoBlack, 21.0, {1.1, 133, 60, 7749}, {34, 43, 0, -33}, u"Bold", "a size step from the е above, where A0349's TestArcAndStrokes keeps the bar's start"},
+    {"U", CourierPrimeBold, 48.5, {1.5, 75}, {46, 52, 3, -30}, u"Typewriter", "a size step from the U above, on the height share A0237's IsRemainderNegligible compares"},
 };
 // clang-format on
 

@@ -35,6 +35,8 @@ bool TestOutline(const CFirstLevelRun& run, const CImageView& image) {
         if (upperLeft.Point() == upperRight.Point())
             return false;
         const auto top = Between(upperLeft, upperRight);
+        // Never false, `top`: the ink is one outer contour, which holds the extremes of all the ink (the paper beyond
+        // them is the outside), and they lie at two points (tested above).
         if (top && top.ConcavityDepth(90, Bend::Left) / height < 307_fx)
             return false;
     }

@@ -66,6 +66,8 @@ std::optional<bool> TestHole(CFirstLevelRun& run, const CConnectedContour& outli
     const CImageRect box = run.ImageRect();
     const CFixedNumber height = Height(box);
     const CConnectedContour hole = outline.LargestChildContourInRect(box);
+    // Never true: the one hole counted (over 2 pixels) has a longer diagonal than any smaller one, and the ink round
+    // it lies inside the box, so it is found.
     if (!hole)
         return std::nullopt;
     const CContourPixel lowest = hole.ExtremePixel(89);

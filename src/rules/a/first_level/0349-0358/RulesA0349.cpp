@@ -205,6 +205,8 @@ bool HasPaintedBar(const CFirstLevelRun& run, const CImageView& image, const CIm
     if (left.BoundingRect().Width() <= 1 && Pixels(gap) > pen &&
         Pixels(arc.side1.part.BoundingRect().left - arc.side2.part.BoundingRect().left) > 215_fx * width)
         return false;
+    // Never true, `!left`, `!right`: the pieces are whole outer contours and there are some (tested first), so the
+    // leftmost and the rightmost are found.
     if (!pieces || !(pieces.ExtentAlong(0) > 1024_fx) || left.SameContour(right) || !left || !right || gap < 0 ||
         !(Pixels(left.BoundingRect().left - (box.left + 1)) < 440_fx * width) ||
         !(Pixels(Abs(left.BoundingRect().Center().Y() - right.BoundingRect().Center().Y())) < 102_fx * height))
