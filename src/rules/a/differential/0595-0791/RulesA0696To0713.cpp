@@ -75,6 +75,7 @@ bool DecideBySize(CDiffRun& run, const CLeftPieces& pieces) {
 bool DecideByDiameter(CDiffRun& run, const CLeftPieces& pieces) {
     const CImageSegment diameter = pieces.upper.ContourDiameter();
     const CFixedNumber length = diameter.LengthFixed();
+    // Never true: the size check let through only a piece over two rows tall, whose top and bottom corners are apart.
     if (length <= 0_fx)
         return false;
     const CFixedNumber across = pieces.upper.ExtentAlong(NormalizeAngle(diameter.Direction() + 90)) + 1_px;

@@ -69,6 +69,8 @@ void RuleA1009(CDiffRun& run) {
         const CImageSegment lowerSpan = lower.ContourDiameter();
         const CFixedNumber upperSpanLength = upperSpan.LengthFixed();
         const CFixedNumber lowerSpanLength = lowerSpan.LengthFixed();
+        // Never false, `lowerSpanLength > 1_px`: a piece over two rows tall has corners in its top and bottom rows, so
+        // its diameter, the longest chord between corners, is at least two pixels.
         if (lowerHeight > 2_px && upperSpanLength > 1_px && lowerSpanLength > 1_px) {
             const int lowerAcross = NormalizeAngle(lowerSpan.Direction() + 90);
             const int upperAcross = NormalizeAngle(upperSpan.Direction() + 90);
