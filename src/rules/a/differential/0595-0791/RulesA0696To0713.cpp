@@ -146,6 +146,7 @@ bool HasHighLeftEnd(const CDiffRun& run) {
         return false;
     const auto upper = Between(leftEnd, bottomLeft);
     const auto lower = Between(bottomLeft, leftEnd);
+    // Never false, `lower`: it joins the same two pixels as the upper stretch the other way round.
     return upper && lower && upper.HullDeviation(Bend::Right, 102_fx) == 0_fx &&
            lower.HullDeviation(Bend::Right, 307_fx) > 0_fx;
 }

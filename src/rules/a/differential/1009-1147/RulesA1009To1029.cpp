@@ -139,6 +139,8 @@ void RuleA1011(CDiffRun& run) {
     }
     const CImageRect lowerPart = run.Region(0_fx, 358_fx, 1024_fx, 1024_fx);
     const auto hole = ContourOf(run.Extreme(90)).LargestChildContourInRect(lowerPart);
+    // Never false, `Pixels(hole.BoundingRect().Diagonal().Length()) > 2_px`: a hole's contour runs through the ink on
+    // each side of its paper, so its box is at least three pixels each way and its diagonal three pixels long.
     run.PushFlag(hole && Pixels(hole.BoundingRect().Diagonal().Length()) > 2_px);
 }
 

@@ -27,8 +27,6 @@ CLeftStretches FindLeftStretches(const CDiffRun& run) {
 /// Whether the upward stretch is free of a tip towards the left and the bays of the upper and lower sides meet: a
 /// stroke closed on the left.
 bool IsClosedOnTheLeft(const CLeftStretches& left, const CSingleContourPart& tipSide, CFixedNumber pen) {
-    // Never true, `!tipSide`: the upward stretch begins straight above the lower left, so its up-right extreme lies
-    // farther that way than the lower left and is another place on that contour.
     if (!left.upperSide || !left.lowerSide || !tipSide)
         return false;
     const CFixedNumber tip = left.upward.ConcavityDepth(180, Bend::Right);
@@ -51,8 +49,6 @@ bool PushUpwardStretch(CDiffRun& run, const CLeftStretches& left, CFixedNumber p
     const CFixedNumber tip = left.upward.ConcavityDepth(180, Bend::Right);
     run.PushRatio(tip, run.IsBold() ? run.Width() - 1_px : pen);
     const auto tipSide = Between(left.upward.ExtremePixel(-45), left.lowerLeft);
-    // Never false, `tipSide`: the upward stretch begins straight above the lower left, so its up-right extreme lies
-    // farther that way than the lower left and is another place on that contour.
     if (tipSide && tip > 0_fx && left.upward.ConcavityDepth(-90, Bend::Left) <= 1_px)
         run.PushRatio(tipSide.ChordDeviationPos(), pen);
     else
