@@ -2,7 +2,8 @@
 
 // Glyphs that take outcomes of the differential rules A0453 to A2384 that no other glyph of the digest takes. Each
 // row is a letter drawn as a page may give it (blurred and cut, specked, stretched or leant) and the rule whose
-// untaken branch it takes.
+// untaken branch it takes. The last rows were found by walking the size, blur, cut and stretch of the nearest
+// glyphs towards the bound that the branch compares, and one of them is a size step past the bound.
 
 namespace Draveth::Testing {
 
@@ -81,6 +82,11 @@ constexpr CBoundaryRow Rows[] = {
     {"ì", SerifFont, 48.0, {0.6, 160, 20, 656}, {33, 47, 0}, u"Underline", "A1009 PushUnderlinedSpans: round mark"},
     {"m", SerifFont, 55.0, {0.0, 160, 20, 610}, {49, 37, 0}, u"Normal", "A1051: wide, a shallow bay on one side"},
     {"~", CharisBold, 54.0, {1.2, 90}, {44, 40, 0}, u"Bold", "A0726 IsFlat: a bold tilde, flat but deeply bayed"},
+    {"~", Charis, 42.0, {1.2, 90}, {44, 40, 0}, u"Normal", "A0726 IsFlat: a tilde, flat but bayed"},
+    {"_", DejaVuSansCondensed, 42.0, {1.2, 100, 20, 1}, {40, 48, 0}, u"Normal", "A0713: solid under a light top, low"},
+    {"_", DejaVuSansCondensed, 42.5, {1.2, 100, 20, 1}, {40, 48, 0}, u"Normal", "A0713: a size on, not solid below"},
+    {"ć", BookmanDemi, 12.0, {0.9, 80}, {40, 40, 0}, u"Bold", "A1183 MeasureTips HasLoneTip: under four pens tall"},
+    {"Θ", NotoSerif, 24.0, {0.0, 128}, {34, 48, 4}, u"Normal", "A1308 HasStackedHoles: the holes one over the other"},
 };
 
 }  // namespace

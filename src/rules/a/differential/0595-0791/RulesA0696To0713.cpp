@@ -75,6 +75,7 @@ bool DecideBySize(CDiffRun& run, const CLeftPieces& pieces) {
 bool DecideByDiameter(CDiffRun& run, const CLeftPieces& pieces) {
     const CImageSegment diameter = pieces.upper.ContourDiameter();
     const CFixedNumber length = diameter.LengthFixed();
+    // Never true: the size check let through only a piece over two rows tall, whose top and bottom corners are apart.
     if (length <= 0_fx)
         return false;
     const CFixedNumber across = pieces.upper.ExtentAlong(NormalizeAngle(diameter.Direction() + 90)) + 1_px;
@@ -145,6 +146,7 @@ bool HasHighLeftEnd(const CDiffRun& run) {
         return false;
     const auto upper = Between(leftEnd, bottomLeft);
     const auto lower = Between(bottomLeft, leftEnd);
+    // Never false, `lower`: it joins the same two pixels as the upper stretch the other way round.
     return upper && lower && upper.HullDeviation(Bend::Right, 102_fx) == 0_fx &&
            lower.HullDeviation(Bend::Right, 307_fx) > 0_fx;
 }

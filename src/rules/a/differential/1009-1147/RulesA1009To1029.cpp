@@ -69,6 +69,8 @@ void RuleA1009(CDiffRun& run) {
         const CImageSegment lowerSpan = lower.ContourDiameter();
         const CFixedNumber upperSpanLength = upperSpan.LengthFixed();
         const CFixedNumber lowerSpanLength = lowerSpan.LengthFixed();
+        // Never false, `lowerSpanLength > 1_px`: a piece over two rows tall has corners in its top and bottom rows, so
+        // its diameter, the longest chord between corners, is at least two pixels.
         if (lowerHeight > 2_px && upperSpanLength > 1_px && lowerSpanLength > 1_px) {
             const int lowerAcross = NormalizeAngle(lowerSpan.Direction() + 90);
             const int upperAcross = NormalizeAngle(upperSpan.Direction() + 90);
@@ -137,6 +139,8 @@ void RuleA1011(CDiffRun& run) {
     }
     const CImageRect lowerPart = run.Region(0_fx, 358_fx, 1024_fx, 1024_fx);
     const auto hole = ContourOf(run.Extreme(90)).LargestChildContourInRect(lowerPart);
+    // Never false, `Pixels(hole.BoundingRect().Diagonal().Length()) > 2_px`: a hole's contour runs through the ink on
+    // each side of its paper, so its box is at least three pixels each way and its diagonal three pixels long.
     run.PushFlag(hole && Pixels(hole.BoundingRect().Diagonal().Length()) > 2_px);
 }
 

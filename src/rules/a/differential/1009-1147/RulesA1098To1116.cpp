@@ -78,6 +78,8 @@ void RuleA1104(CDiffRun& run) {
         const CPlace middle = run.Center();
         if (DeltaX(innermost, middle) > 0_px) {
             const int direction = rightSide.FittedLine().direction;
+            // Never false, `direction != UndefinedDirection`: two rays from the right on one row meet one pixel and
+            // give no stretch, so the stretch's ends lie on two rows and its chord sets a direction.
             isSteepAndInward = direction != UndefinedDirection && NormalizeAngle360(direction - 30) <= 70;
         }
     }

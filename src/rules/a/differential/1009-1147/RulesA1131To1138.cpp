@@ -81,6 +81,8 @@ void RuleA1131(CDiffRun& run) {
     const CFixedNumber leftPen = run.PenWidthInRect(run.LeftHalf());
     run.PushCount(holes);
     const auto hole = piece.LargestChildContourInRect(run.ImageRect());
+    // Never false, `hole`: the one hole over 1.9 pixels spans at least two white pixels, and every other is a single
+    // one, whose box has the shorter diagonal, so it is the largest.
     if (holes == 1 && hole)
         run.PushRatio(BoxHeight(hole), run.PenWidth());
     else

@@ -154,6 +154,7 @@ bool MeasureTips(CDiffRun& run, const CRightSide& side) {
                 return true;
             }
         }
+        // Never false, `downTip`: this branch runs only once the down tip is found.
         if (pen > 4608_fx && downTip && upTip && DeltaY(upTip, downTip) > 194_fx * run.Height()) {
             CImageRect span = CImageRect::FromPoint(CPlace(downTip));
             span.Unite(CImageRect::FromPoint(CPlace(upTip)));

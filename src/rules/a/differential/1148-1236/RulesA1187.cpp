@@ -142,6 +142,7 @@ struct CRightArms {
 
 /// A flat upper arm, much longer than the lower one: the second reading.
 bool HasLongFlatUpperArm(const CRightArms& arms, const CBoldShape& shape) {
+    // Never true, the last `!arms.upperArm`: the first test of the line already returned without the upper arm.
     if (!arms.upperArm || !arms.bay || !(shape.rightSide.ConcavityDepth(-90, Bend::Left) <= 2_px) || !arms.upperArm)
         return false;
     const CFixedNumber armDrop = DeltaY(arms.upperArm.ExtremePixel(80), arms.upperCorner);

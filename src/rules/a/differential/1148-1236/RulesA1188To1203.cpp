@@ -16,6 +16,8 @@ bool IsCupHigh(const CDiffRun& run, const CContourPixel& cup, const CContourPixe
 
 /// Whether a top piece lies wholly above the piece of a place to the left, and is more than a speck.
 bool IsSeparateTop(const CConnectedContour& top, const CConnectedContour& left) {
+    // Never false, `Pixels(top.OuterRect().Diagonal().Length()) > 2_px`: the one caller's top is the outer contour of
+    // the topmost pixel, whose outer box has paper all round the ink, so even one pixel's diagonal is three long.
     return DeltaY(left.ExtremePixel(-90), top.ExtremePixel(90)) > 0_fx &&
            Pixels(top.OuterRect().Diagonal().Length()) > 2_px;
 }

@@ -192,6 +192,7 @@ bool MeasureUpperStretches(CDiffRun& run, const CFacingShape& shape, CFacingSide
         run.PushRatio(DeltaY(sides.leftUpper.ExtremePixel(150), sides.rightUpper.ExtremePixel(-30)), pen);
         const auto leftBay = sides.leftUpper.ConcavityPixel(90, Bend::Left);
         const auto rightBay = sides.rightUpper.ConcavityPixel(-90, Bend::Left);
+        // Never false, `sides.leftTip` and `sides.rightTip`: the upper stretches end at the tips, so they are there.
         if (sides.leftTip && sides.rightTip && (leftBay || rightBay) &&
             DeltaY(sides.leftUpper.ExtremePixel(120), sides.rightUpper.ExtremePixel(-60)) > Max(512_fx * pen, 2_px)) {
             run.SecondWins();
@@ -200,6 +201,7 @@ bool MeasureUpperStretches(CDiffRun& run, const CFacingShape& shape, CFacingSide
     } else {
         run.PushUndefined();
     }
+    // Never false, `sides.leftUpper`: the tip is the middle of a bottom of the left side, never its first pixel.
     if (sides.leftTip && sides.leftUpper) {
         const CFixedNumber bayDepth = sides.leftUpper.ConcavityDepth(90, Bend::Left);
         const CFixedNumber tipDepth = sides.leftSide.ConcavityDepth(0, Bend::Right);
@@ -208,6 +210,7 @@ bool MeasureUpperStretches(CDiffRun& run, const CFacingShape& shape, CFacingSide
     } else {
         run.PushUndefined(2);
     }
+    // Never false, `sides.rightUpper`: the tip is the middle of a bottom of the right side, never its first pixel.
     if (sides.rightTip && sides.rightUpper) {
         const CFixedNumber bayDepth = sides.rightUpper.ConcavityDepth(-90, Bend::Left);
         const CFixedNumber tipDepth = sides.rightSide.ConcavityDepth(180, Bend::Right);

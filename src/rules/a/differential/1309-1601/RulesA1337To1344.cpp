@@ -70,6 +70,7 @@ Settled TestMiddleBays(const CDiffRun& run, const CRightSide& side) {
     if (above && below && below.ConcavityDepth(0, Bend::Right) < 1_px &&
         above.ConcavityDepth(180, Bend::Right) >= 2_px && run.CountContours(1_px) == 1)
         return Settled::Second;
+    // Never false, `upperStroke`: both callers test only a side whose upper stroke was found.
     if (above && upperStroke && above.ConcavityDepth(-90, Bend::Left) > 0_fx &&
         DeltaY(side.leftOfTop, upperStroke.ExtremePixel(-90)) > 204_fx * run.Height() &&
         above.ConcavityDepth(180, Bend::Right) > upperStroke.ConcavityDepth(0, Bend::Right))
@@ -84,6 +85,7 @@ Settled TestMiddleBays(const CDiffRun& run, const CRightSide& side) {
         return aboveBay && belowBay && std::abs(CPlace(belowBay).Y() - CPlace(aboveBay).Y()) <= 1;
     };
     const auto upperStrokeEven = [&] {
+        // Never false, `upperStroke`: both callers test only a side whose upper stroke was found.
         return !run.IsItalic() && upperStroke &&
                upperStroke.ConcavityDepth(0, Bend::Right) == upperStroke.ConcavityDepth(180, Bend::Right) &&
                upperStroke.MaxConcavityOpening(180) == upperStroke.MaxConcavityOpening(0) &&

@@ -265,6 +265,7 @@ void RuleA1396(CDiffRun& run) {
     if (top && run.Height() < 1689_fx * run.Width()) {
         const auto bay = top.ConcavityPixel(100, Bend::Left);
         const CFixedNumber depth = top.ConcavityDepth(90, Bend::Left);
+        // Never false, `leftTop`: the top stretch begins at it, so it is there.
         if (depth > 174_fx * run.Height() && depth < 716_fx * run.Height() && leftTop && bay) {
             const auto shoulder = Between(leftTop, bay);
             // Never false: a bay's deepest pixel lies between the ends of its stretch, so the part up to it is there.

@@ -115,6 +115,8 @@ void RuleA1513(CDiffRun& run) {
             const auto cornerBottom = Between(corner.Extreme(10), corner.Extreme(70));
             const auto lowerRightBay = Between(run.Extreme(run.Region(583_fx, 512_fx, 1024_fx, 1024_fx), -175),
                                                run.Extreme(run.Region(563_fx, 512_fx, 1024_fx, 1024_fx), -100));
+            // Never false, `BoxHeight(cornerBottom) < 563_fx * run.Height()`: the corner keeps the ink of the top half
+            // alone, whose rows lie less than half the height apart.
             if (cornerBottom && BoxHeight(cornerBottom) < 563_fx * run.Height() && lowerRightBay &&
                 BoxHeight(lowerRightBay) < FixedFromDouble(0.55) * run.Height() && BoxWidth(cornerBottom) > topPen &&
                 BoxWidth(lowerRightBay) > topPen) {
@@ -237,6 +239,7 @@ void RuleA1516(CDiffRun& run) {
             -45,
             CImageRect::FromPoints(lowerBox.PointAtFraction(614_fx, 0_fx), lowerBox.PointAtFraction(1024_fx, 1024_fx)));
         const auto hit = run.Hit(CImageLine::FromSegment(Segment(lowerArm, upperArm)));
+        // Never false, `upperArm`: the drop before it has read its place, which fails the check without the pixel.
         if (DeltaY(lowerArm, upperArm) > Max(3_px, 2 * run.PenWidth()) && upperArm && hit &&
             CPlace(upperArm) == CPlace(hit) && Abs(DeltaY(run.PointAt(0_fx, 378_fx), upperArm)) < 133_fx * run.Height())
             return run.SecondWins();
@@ -247,6 +250,8 @@ void RuleA1516(CDiffRun& run) {
         const auto upperArmStart = upperContour.ExtremePixelInRect(150, upperBand);
         const auto lowerArmEnd = lowerContour.ExtremePixelInRect(-30, run.Region(512_fx, 307_fx, 1024_fx, 1024_fx));
         const auto lowerArmStart = lowerContour.ExtremePixelInRect(-137, run.Region(512_fx, 307_fx, 1024_fx, 788_fx));
+        // Never false, `upperArmStart` and `lowerArmEnd`: each looks among the same pixels as the search tested before
+        // it, or among more, and a search with any pixel to look at finds one.
         if (run.IsNormal() && run.PenWidth() > 2048_fx && upperArmEnd && upperArmStart && lowerArmStart &&
             lowerArmEnd && Abs(DeltaY(run.Center(), upperArmStart)) < 133_fx * run.Height() &&
             (DeltaX(upperArmEnd, upperArmStart) - DeltaX(lowerArmEnd, lowerArmStart)) / run.PenWidth() > 512_fx)

@@ -9,10 +9,12 @@ namespace {
 /// Joins a small piece to a tall one with a band half a pen wide, where the two lie close.
 void JoinSmallPiece(const CDiffRun& run, CImageView& work, const CConnectedContour& tall,
                     const CConnectedContour& small, bool smallFirst) {
+    // Never false, `!small.SameContour(tall)`: the two heights just tested differ, so the pieces do.
     if (!(ContourWidth(small) < 512_fx * run.Width() && ContourHeight(small) < 307_fx * run.Height() &&
           ContourHeight(tall) > 716_fx * run.Height() && !small.SameContour(tall)))
         return;
     const CImageSegment join = smallFirst ? small.DistanceToWholeContour(tall) : tall.DistanceToWholeContour(small);
+    // Never false, `join.IsDefined()`: the search starts from the first pixels of both and only takes others.
     if (join.IsDefined() && join.LengthFixed() < 512_fx * run.Width() && ContourWidth(small) > 1_px)
         work.Image()->DrawSegment(join, Max(512_fx * run.PenWidth(), 1024_fx));
 }

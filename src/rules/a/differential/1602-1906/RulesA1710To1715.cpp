@@ -25,6 +25,7 @@ void RuleA1710(CDiffRun& run) {
     const auto bottom = run.Extreme(100);
 
     bool isMeasured = false;
+    // Never false, `into`: the rule returned above without it.
     if (behind && into && lowRight.SameContour(behind) && into.SameContour(lowLeft)) {
         const int gap = CPlace(behind).X() - CPlace(step).X() + 1;
         const auto lowerRight = Between(behind, lowRight);

@@ -224,6 +224,8 @@ void RuleA1730(CDiffRun& run) {
     const auto rightBottom = run.Extreme(run.RightHalf(), 80);
     run.PushRatio(DeltaY(rightBottom, lowRight), run.Height() - 1_px);
     run.PushRatio(DeltaX(lowRight, rightBottom), run.Width() - 1_px);
+    // Never false, `DeltaX(lowRight, rightBottom) == 0_fx`: on one row each extreme lies in the other's half too, and
+    // each search would have taken the other had it lain further right.
     if (stretch && stretch.ConcavityDepth(-90, Bend::Left) > 1_px && DeltaY(rightBottom, lowRight) == 0_fx &&
         DeltaX(lowRight, rightBottom) == 0_fx)
         return run.SecondWins();

@@ -191,6 +191,7 @@ void RuleA1803(CDiffRun& run) {
         if (hookBay && topBay && DeltaX(hookBay, upperLowest) >= 1_px &&
             hook.ConcavityCount(90, 512_fx, Bend::Right) == 1 && top.ConcavityCount(90, 512_fx, Bend::Left) == 1) {
             run.PushRatio(DeltaX(topBay, hookBay), run.Width());
+            // Never false: two pixels of the ink lie closer across than the frame's width, which has paper either side.
             if (DeltaX(topBay, hookBay) < run.Width())
                 run.MarkSelected();
             return;

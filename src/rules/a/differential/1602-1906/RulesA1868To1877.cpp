@@ -105,6 +105,7 @@ void RuleA1874(CDiffRun& run) {
     if (run.IsBold() && BoxWidth(low) > run.Width() * 665_fx && BoxHeight(upperLeft) < run.Height() * 512_fx &&
         BoxWidth(upperLeft) < run.Width() * 512_fx) {
         const auto lowTop = low.ExtremePixelInRect(-100, rect.SubRect(0_fx, 0_fx, 378_fx, 1024_fx));
+        // Never false: a piece wider than 0.65 of the frame has its left column inside the left 0.37 of it.
         if (lowTop) {
             run.PushRatio(upperLeft.DistanceToPoint(CPlace(lowTop)), run.Height());
             run.PushRatio(Pixels(CPlace(lowTop).X() - low.BoundingRect().left), run.Width());

@@ -117,6 +117,8 @@ bool SettlesOnSides(CDiffRun& run, CFixedNumber pen, const CContourPixel& top, c
         run.FirstWins();
         return true;
     }
+    // Never false, `topToEntry`, `bottomToEntry`, `leftUpper` and `rightUpper`: the first returned above; the entry is
+    // on the piece, above its last row as the rule needs five; and the top half of a side's box holds its top pixel.
     if (!outerBay && !innerBay && topToEntry && bottomToEntry &&
         CPlace(leftMark).X() == CPlace(bottomToEntry.ExtremePixel(180)).X() && leftUpper && rightUpper &&
         Pixels(topToEntry.ConcavityOpening(180, Bend::Right)) < topToEntry.ConcavityDepth(180, Bend::Right)) {

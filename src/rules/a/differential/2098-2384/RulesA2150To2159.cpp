@@ -119,6 +119,8 @@ void RuleA2156(CDiffRun& run) {
     run.PushRatio(DeltaY(upperRight, rightTop), run.PenWidth());
     run.PushRatio(DeltaX(upperRight, rightTop), run.PenWidth());
     run.PushNumber(TipRatio(rightSide, 0, run.PenWidth()));
+    // Never false, `DeltaX(upperRight, rightTop) == 0_fx`: on one row each extreme lies in the other's half too, and
+    // each search would have taken the other had it lain further right.
     if (top && DeltaY(upperRight, rightTop) == 0_fx && DeltaX(upperRight, rightTop) == 0_fx &&
         top.ConcavityDepth(90, Bend::Left) == 0_fx && top.ConcavityDepth(-90, Bend::Right) == 0_fx)
         return run.SecondWins();

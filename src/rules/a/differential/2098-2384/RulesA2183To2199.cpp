@@ -59,6 +59,8 @@ void RuleA2185(CDiffRun& run) {
 void RuleA2187(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
     const auto hole = HoleIn(run.Extreme(-90), run.Rows(0_fx, 716_fx));
+    // Never false, `BoxWidth(hole) > 1_px`: a hole's contour runs through the ink left and right of its paper, so its
+    // box is at least three pixels wide.
     run.PushFlag(hole && BoxWidth(hole) > 1_px);
 }
 

@@ -113,6 +113,8 @@ bool HasBaysOnOneRowOverAPlainStroke(const CLeftProfile& profile, const CArcMeas
 
 /// The features of the arcs, or the verdict they settle; false after a verdict.
 bool PushArcs(CDiffRun& run, const CLeftProfile& profile, CFixedNumber pen, CFixedNumber widthLess) {
+    // Never false, `profile.lowerInToOut` and `profile.topToLowerOut`: one joins the pixels of the stretch before
+    // it the other way; the other joins the top to the low exit, both on the low entry's contour, rows apart.
     if (!(profile.lowerOutToIn && profile.lowerInToOut && profile.upperInToTop && profile.topToUpperOut &&
           profile.lowerInToTop && profile.topToLowerOut)) {
         run.PushUndefined(7);

@@ -106,6 +106,8 @@ bool PushUprightFeatures(CDiffRun& run) {
         run.PushRatio(leftTopSide.ChordDeviationPos(), pen);
     else
         run.PushUndefined();
+    // Never false, `DeltaX(corners.upperRight, corners.rightTop) == 0_fx`: on one row the top right lies in the top
+    // half too, and each search would have taken the other had it lain further right.
     if (DeltaY(corners.upperLeft, corners.leftTop) == 0_fx && DeltaY(corners.upperRight, corners.rightTop) == 0_fx &&
         DeltaX(corners.upperRight, corners.rightTop) == 0_fx) {
         run.SecondWins();

@@ -190,6 +190,8 @@ void RuleA2242(CDiffRun& run) {
     const auto topLeft = run.Extreme(-100);
     const auto upperSide = Between(topLeft, upperRight);
     run.PushPair(WeightsThenDistances);
+    // Never false, `diameter.start.IsDefined()` and `diameter.end.IsDefined()`: a contour of one or two pixels spans
+    // them, and a longer one turns at two corners at least, between which the longest chord is taken.
     if (run.IsLower(topPiece, 358_fx) && ContourHeight(topPiece) > 716_fx * pen && diameter.start.IsDefined() &&
         diameter.end.IsDefined() && diameter.LengthFixed() > Max(3_px, pen)) {
         const int direction = diameter.OrientAlong(-70).Direction();
