@@ -8,7 +8,8 @@
 // Glyphs that take outcomes of the first-level rules A0359 to A0451 and those of module B that no other glyph of the
 // digest takes. Each was found among renderings of the letters these rules look for, in the installed faces, at sizes
 // in half pixels, blurred and cut at a grey, given noise, stretched or leant, and kept with a neighbour one step of
-// size away on which the same rule no longer takes that branch.
+// size away on which the same rule no longer takes that branch. The last rows were found by walking the rendering
+// step by step from the nearest candidates towards the bound the branch compares with, and turning them a little.
 
 namespace Draveth::Testing {
 namespace {
@@ -165,6 +166,21 @@ constexpr CStep Steps[] = {
     {"n", Essays1743, 18.0, 18.5, {1.0, 100, 30, 1891}, {40, 40, 12}, u"Normal", "A0429 in CArch::TestLegs"},
     {"ū", LatoLight, 15.5, 16.0, {0.0, 128}, {36, 44, 6}, u"Normal", "A0433 in FindUpperArc"},
     {"п", NimbusSansNarrow, 13.0, 13.5, {1.0, 100, 30, 9424}, {44, 36, -6}, u"Normal", "A0421 in RuleA421"},
+    {"ņ", ComputerModernSerif, 22.5, 22.0, {1.0, 80}, {40, 40, 0, 30}, u"Normal", "A0367 in FitArch"},
+    {"һ", InterBold, 20.5, 21.0, {1.4, 70, 30, 95053}, {49, 44, -6, -5}, u"Bold", "A0367 in FitArch"},
+    {"ћ", DejaVuSansMono, 20.5, 20.0, {0.4, 97}, {34, 28, 0}, u"Typewriter", "A0367 in IsArch"},
+    {"k", DejaVuSansExtraLight, 54.0, 53.5, {0.0, 128}, {31, 40, 0}, u"Normal", "A0382 in MeasureOutline"},
+    {"k", VollkornBold, 42.0, 41.5, {0.9, 150, 60, 41816}, {40, 48, -6}, u"Bold", "A0382 in MeasureOutline"},
+    {"k", LinLibertineRB, 28.0, 28.5, {0.1, 78, 50, 56745}, {27, 56, 0}, u"Bold", "A0382 in MeasureOutline"},
+    {"ҡ", LatoLight, 32.5, 32.0, {1.2, 100}, {49, 43, 1, -4}, u"Normal", "A0382 in MeasureOutline"},
+    {"ķ", Essays1743, 33.5, 34.0, {0.5, 122, 20, 68414}, {56, 30, -8}, u"Normal", "A0382 in MeasureOutline"},
+    {"k", UrwGothic, 19.5, 19.0, {0.0, 128}, {38, 29, -5}, u"Normal", "A0382 in PassesGate"},
+    {"m", STIXGeneralItalic, 45.0, 45.5, {0.7, 100}, {48, 40, 0}, u"Italic", "A0396 in TestArches"},
+    {"m", NimbusMonoPS, 20.0, 20.5, {1.0, 80}, {48, 40, -10}, u"Typewriter", "A0396 in TestArches"},
+    {"ħ", NimbusSansBold, 29.0, 29.5, {1.4, 94, 20, 10557}, {53, 37, -2, -36}, u"Bold", "A0397 in FitsStem"},
+    {"ı", HeavySansFont, 19.0, 19.5, {0.3, 118, 30, 84907}, {51, 54, 0, 35}, u"Bold", "A0425 in CStroke::DecideLast"},
+    {"l", SerifBoldFont, 44.5, 45.0, {0.9, 194}, {36, 29, 1}, u"Bold", "A0425 in CStroke::NameBracket"},
+    {"l", Gentium, 26.5, 27.0, {1.2, 79, 20, 92976}, {47, 45, 0}, u"Normal", "A0425 in CStroke::NameBracket"},
 };
 // clang-format on
 

@@ -30,6 +30,7 @@ bool IsLeftStem(const CFirstLevelRun& run, const CImageStick& stick) {
     const CImageRect middleBand = ink.Frame().SubRect(0_fx, 307_fx, 1024_fx, 716_fx);
     const CContourPixel lowerLeft = ink.Extreme(middleBand, 140);
     const CContourPixel upperLeft = ink.Extreme(middleBand, -140);
+    // Never true, `!upperLeft`: it is searched for in the same band as the lower left pixel, among the same pixels.
     if (!lowerLeft || !upperLeft)
         return true;
     const auto leftSide = Between(lowerLeft, upperLeft);

@@ -100,6 +100,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
         return false;
     const CContourPixel armEnd = upperRight.Extreme(50);
     const CContourPixel armTop = upperRight.Extreme(-100);
+    // Never true, `!armTop`: it is searched for over the same pixels as the arm's end, which was found.
     if (!armEnd || !armTop || armEnd.Point() == armTop.Point())
         return true;
     const auto arm = Between(armTop, armEnd);
@@ -145,6 +146,7 @@ CImageArc FitArch(const CFirstLevelRun& run, const CImageView& image) {
     const CFixedNumber topDrop = FromTop(box, top) / height;
     if (topDrop < 153_fx || topDrop > 614_fx)
         return {};
+    // Never true, `!leftInTop.SameContour(lowerLeft)`: both were found on the one piece.
     if (!leftInTop || !leftInTop.SameContour(lowerLeft))
         return {};
     if (DeltaY(lowerLeft, leftInTop) < 3_px)
@@ -156,6 +158,7 @@ CImageArc FitArch(const CFirstLevelRun& run, const CImageView& image) {
     if (FromBottom(run.Frame(), bottom) / height > 102_fx)
         return {};
     const auto arch = Between(leftInTop, lowerLeft);
+    // Never true: its ends lie on the one piece, three rows apart or more, so they are not the same pixel.
     if (!arch)
         return {};
     if (arch.ConcavityDepth(180, Bend::Left) / run.Width() > 143_fx)

@@ -210,6 +210,8 @@ CImageArc FitRightArc(const CFirstLevelRun& run, const CImageView& image) {
     const CImageRect rightHalf = run.ImageRect().RightHalf();
     const CContourPixel upper = image.Extreme(rightHalf, -70);
     const CContourPixel lower = image.Extreme(rightHalf, 70);
+    // Never true, `!upper`, `!lower`: the copy is the character as it stands, whose rightmost ink lies in the right
+    // half on an outer contour, so each search there finds a pixel.
     if (!upper || !lower || !upper.SameContour(lower))
         return {};
     const auto stretch = Between(upper, lower);

@@ -25,6 +25,7 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
     const CContourPixel higherOut = work.Exit(rayHigher);
     const CContourPixel lowerIn = work.Hit(rayLower);
     const CContourPixel lowerOut = work.Exit(rayLower);
+    // Never true, `!higherOut`, `!lowerOut`: a ray that meets ink leaves it again, as the frame keeps paper round it.
     if (!higherIn || !higherOut || !lowerIn || !lowerOut)
         return GoOn;
     if (FromRight(box, higherOut) / Width(box) > 585_fx)
@@ -121,6 +122,8 @@ CDecision TestLowerStrokes(const CFirstLevelRun& run, const CImageView& work, co
             return DontKnow();
         if (leftSide) {
             const CFixedNumber leftBay = leftSide.ConcavityDepth(-90, Bend::Left) / Height(box);
+            // Never false, `neckSlope < 81_fx`: a steeper neck has ended the rule above, and no whole degree comes to
+            // exactly this share of a half turn.
             if (neckSlope < 81_fx && leftBay > 71_fx)
                 return DontKnow();
         }
@@ -186,6 +189,7 @@ CDecision TestMiddleStroke(const CFirstLevelRun& run, const CImageView& work, co
     const CFixedNumber pen = run.PenWidth();
     const CContourPixel fromLeft = work.Hit(box.LeftSide().PointAt(491_fx), 0);
     const CContourPixel fromRight = work.Hit(box.RightSide().PointAt(491_fx), 180);
+    // Never true, `!fromRight`: both rays run along the same row, which the ray from the left found ink in.
     if (!fromLeft || !fromRight)
         return GoOn;
     const CSingleContourPart middle = Between(fromLeft, fromRight);
@@ -231,6 +235,7 @@ CDecision TestLeftStroke(const CFirstLevelRun& run, const CImageView& work) {
     const CContourPixel lowRight = work.Extreme(band, 80);
     const CContourPixel highLeft = work.Hit(box.LeftSide().PointAt(358_fx), 0);
     const CContourPixel lowLeft = work.Hit(box.LeftSide().PointAt(716_fx), 0);
+    // Never true, `!lowRight`: it is searched for in the same band as the high right pixel, among the same pixels.
     if (!highRight || !lowRight || !highLeft || !lowLeft)
         return Approved();
     const CSingleContourPart leftEdge = Between(lowLeft, highLeft);

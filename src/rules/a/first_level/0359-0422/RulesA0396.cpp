@@ -225,6 +225,7 @@ CDecision TestArches(const CFirstLevelRun& run, const CImageView& opened, const 
     if (right.ConcavityDepth(0, Bend::Right) > Max(2_px, 102_fx * outlineHeight) &&
         Pixels(right.ConcavityOpening(0, Bend::Right)) < 307_fx * outlineHeight) {
         const CContourPixel rightTip = right.ConcavityPixel(0, Bend::Right);
+        // Never false, `rightTip`: the tip was required deeper than two pixels, and such a tip has its pixel.
         if (rightTip && FromBottom(outlineBox, rightTip) > 215_fx * outlineHeight)
             return DontKnow();
     }

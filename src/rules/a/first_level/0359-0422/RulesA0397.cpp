@@ -140,6 +140,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& copy) {
         return false;
     if (armCornerGap > 389_fx)
         return false;
+    // Never false, `armTop`: the arm's end was found among the outer contours, and the top is searched for among them.
     if (armEnd && armTop && armTop.Point() != armEnd.Point()) {
         const auto arm = Between(armTop, armEnd);
         if (arm) {
@@ -251,6 +252,7 @@ CImageArc FitArch(const CFirstLevelRun& run, const CImageView& image) {
         return {};
     if (!leftInTop)
         return {};
+    // Never true: both were found on the one piece.
     if (!leftInTop.SameContour(lowerRight))
         return {};
     if (DeltaY(lowerRight, leftInTop) < 3_px)
@@ -262,6 +264,7 @@ CImageArc FitArch(const CFirstLevelRun& run, const CImageView& image) {
     if (FromBottom(run.Frame(), lowerRight) / height > 122_fx)
         return {};
     const auto arch = Between(leftInTop, lowerRight);
+    // Never true: its ends lie on the one piece, three rows apart or more, so they are not the same pixel.
     if (!arch)
         return {};
     if (arch.ConcavityDepth(180, Bend::Left) / run.Width() > 143_fx)

@@ -138,6 +138,7 @@ bool PassesGate(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect upperLeftRegion = run.Region(0_fx, 0_fx, 409_fx, 358_fx);
     const CContourPixel cornerFoot = run.Extreme(upperLeftRegion, 100);
     const CContourPixel cornerTop = run.Extreme(upperLeftRegion, -70);
+    // Never false, `cornerTop`: it is searched for in the same region as the corner's foot, among the same pixels.
     if (cornerFoot && cornerTop) {
         const auto corner = Between(cornerFoot, cornerTop);
         if (corner) {

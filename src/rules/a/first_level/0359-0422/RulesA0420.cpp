@@ -167,6 +167,8 @@ CDecision RuleA421(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect middleBand = run.Rows(307_fx, 716_fx);
     const CContourPixel middleLeft = work.Extreme(middleBand, -170);
     const CContourPixel middleLowLeft = work.Extreme(middleBand, 165);
+    // Never false, `middleLowLeft`: it is searched for in the same band as the middle left pixel, among the same
+    // pixels.
     if (middleLeft && middleLowLeft) {
         const CSingleContourPart middleSide = Between(middleLowLeft, middleLeft);
         if (middleSide && middleSide.ConcavityDepth(0, Bend::Left) > 1_px &&
