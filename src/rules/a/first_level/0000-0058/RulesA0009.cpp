@@ -147,6 +147,8 @@ bool HasDentedShoulder(const CFirstLevelRun& run, const CImageView& work, const 
 
 CDecision JudgeBack(CFirstLevelRun& run, const CImageView& work, const CHookedOutline& outline) {
     const auto bay = outline.rightSide.ConcavityPixel(180, Bend::Left);
+    // Never true, `!bay`: TestBays let through only a right side whose bay is a fifth of the width deep or more, and a
+    // bay of some depth has its deepest pixel.
     if (!bay || FromBottom(outline.Box(), bay) > 358_fx * outline.Height())
         return DontKnow();
     const auto whole = Between(outline.head.ExtremePixel(120), bay);

@@ -382,6 +382,8 @@ CDecision CFigure::TestSmallLoop() const {
         return GoOn;
     const auto lining = Between(rightSide.ExtremePixel(-150), rightSide.PixelTowards(holeBox.Center(), -90));
     const auto dent = back.ConcavityPixel(0, Bend::Left);
+    // Never false, `dent`: the same bay of the back was just found deeper than 71/1024 of the width, and a bay of some
+    // depth has its deepest pixel.
     if (lining && dent && DistanceToBoxPoint(lining, 0_fx, 1024_fx) > 102_fx * width &&
         Abs(FromTop(holeBox, dent)) < pen)
         return DontKnow();

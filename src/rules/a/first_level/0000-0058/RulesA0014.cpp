@@ -67,6 +67,8 @@ CDecision TestLeg(const CFirstLevelRun& run, const CFigure& figure) {
     const CImageRect box = figure.rightSide.BoundingRect();
     const int inward = NormalizeAngle(Direction(box.BottomLeft(), box.PointAtFraction(716_fx, 0_fx)) - 90);
     const auto notch = figure.rightSide.ConcavityPixel(inward, Bend::Left);
+    // Never false, `notch`: it is asked only once the same bay of the right side is deeper than 153/1024 of the width,
+    // and a bay of some depth has its deepest pixel.
     if (figure.rightSide.ConcavityDepth(inward, Bend::Left) > 153_fx * figure.width && notch &&
         FromTop(figure.corner.BoundingRect(), notch) < 307_fx * figure.height)
         return DontKnow();
