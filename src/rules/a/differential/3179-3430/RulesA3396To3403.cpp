@@ -257,6 +257,8 @@ void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf) {
 
     const auto topRight = run.Extreme(-80);
     const auto topLeft = run.Extreme(-100);
+    // Never false, `BoxWidth(top) > 0_fx`: two extremes that both point upwards are one pixel only when the stretch
+    // between them is not there, and are otherwise in two columns, the higher pixel of a column reaching further.
     if (const auto top = Between(topLeft, topRight); top && BoxWidth(top) > 0_fx)
         run.PushRatio(DeltaX(topRight, topLeft), run.Width());
     else
