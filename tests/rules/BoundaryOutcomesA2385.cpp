@@ -6,7 +6,9 @@
 // heavy or light, narrowed, squat or leaning, and keeping the drawing that leads a rule of the range down a way that
 // no older glyph does. The slots named are those whose rules it leads there. The later rows came the same way from
 // random drawings in every face of the digest at 8 to 55 pixels, some noisy, with two or three narrow letters among
-// them; each names its slots and the functions whose ways it takes.
+// them; each names its slots and the functions whose ways it takes. The last rows are glyphs of the tables for the
+// first-level rules and the tail, which only those rules had seen, put to the differential rules as well and kept where
+// they lead one down a way that no other glyph takes.
 
 namespace Draveth::Testing {
 
@@ -46,6 +48,26 @@ constexpr CBoundaryRow Rows[] = {
     {"ırn", OpenSansBold, 41.5, {0.0, 128}, {40, 40, 6}, u"Bold", "A4033 RuleA4033"},
     {"щ", UrwGothic, 24.5, {0.0, 161, 18, 35}, {26, 40, 0}, u"Normal", "A2445 RuleA2445"},
     {"an", DejaVuSansExtraLight, 41.0, {1.4, 128}, {40, 39, 0}, u"Normal", "A3717 RuleA3717"},
+    {"7", EBGaramond, 16.5, {0.6, 155, 40, 1086}, {41, 40, 4}, u"Normal", "A4030 RuleA4030, A4033 RuleA4033"},
+    {"B", CaladeaBold, 26.0, {1.4, 128, 60, 1222}, {50, 35, 3}, u"Bold", "A2994 MeasureSeparateRight"},
+    {"mn", Caladea, 51.0, {1.2, 145, 60, 8604}, {56, 41, 2}, u"Normal", "A2994 MeasureSeparateRight"},
+    {"Z", InterThin, 33.0, {0.0, 128, 40, 9562}, {43, 30, 0}, u"Normal", "A3673 PushTopPieceSlant, A3724 RuleA3724"},
+    {"m", LiberationSansBold, 50.0, {0.9, 150, 60, 3731}, {40, 36, 14}, u"Bold", "A4029 DecideJoinedStrokes"},
+    {"%", Charis, 48.5, {1.4, 155, 60, 8750}, {40, 55, -5}, u"Normal", "A4029 DecideUprightStrokes"},
+    {"%", Charis, 52.5, {1.0, 135, 60, 318}, {37, 55, -11}, u"Normal", "A4029 DecideUprightStrokes"},
+    {"%", SerifFont, 14.5, {0.0, 113}, {40, 40, 4}, u"Normal", "A4030 RuleA4030"},
+    {"0", DejaVuSerifCondensed, 52.0, {1.2, 80, 60, 4189}, {46, 45, 3}, u"Normal", "A3047 RuleA3047"},
+    {"D", InterBlack, 44.5, {1.5, 150, 60, 4799}, {36, 40, -10}, u"Bold", "A4037 RuleA4037"},
+    {"I", MonoFont, 21.0, {0.7, 186, 20, 4439}, {40, 40, 0}, u"Typewriter", "A3353 RuleA3353"},
+    {"Q", ComputerModernSerif, 18.5, {0.0, 128, 60, 8450}, {46, 50, 8}, u"Normal", "A4029 DecideUprightStrokes"},
+    {"dl", DejaVuSerifItalic, 34.0, {1.0, 128, 20, 676}, {37, 52, -2}, u"Italic", "A4029 DecideJoinedStrokes"},
+    {"e", SerifItalicFont, 14.5, {0.0, 128}, {40, 40, 0}, u"Italic", "A3014 RuleA3014"},
+    {"mn", InterBold, 54.0, {1.5, 170, 60, 7566}, {52, 40, -3}, u"Bold", "A4029 DecideJoinedStrokes"},
+    {"r", NimbusSans, 22.5, {1.0, 128, 40, 1318}, {43, 40, -6}, u"Normal", "A3637 RuleA3637"},
+    {"rn", Andika, 31.0, {1.1, 75, 60, 951}, {42, 50, 10}, u"Normal", "A4029 DecideJoinedStrokes"},
+    {"rn", NotoSansItalic, 28.0, {1.2, 70, 60, 292}, {36, 39, -10}, u"Italic", "A4029 DecideJoinedStrokes"},
+    {"rn", NotoSansItalic, 29.0, {1.0, 65, 60, 9691}, {35, 40, -10}, u"Italic", "A4030 RuleA4030"},
+    {"rn", NotoSansItalic, 29.0, {1.2, 65, 60, 5393}, {37, 40, -10}, u"Italic", "A4029 DecideJoinedStrokes"},
 };
 // clang-format on
 

@@ -97,6 +97,11 @@ constexpr COutcomeGlyph ToEveryRule[] = {
     {-2, {"un", "gentiumplus/GentiumPlus-Italic.ttf", 40.0, {0.8, 176}, {40, 40, 8}, u"Italic", "A4030-A4033 A4031"}},
     {0, {"rn", "dejavu/DejaVuSerif-Bold.ttf", 20.0, {1.2, 60}, {}, u"Bold", "HasDentedCrest"}},
     {0, {"rri", SerifBoldFont, 24.0, {0.8, 176}, {}, u"Bold", "A4029 DecideUprightStrokes"}},
+    {-1, {"hn", GentiumPlusItalic, 20.0, {0.0, 128}, {40, 40, 16}, u"Italic", "A4029 DecideJoinedStrokes"}},
+    {-1, {"hn", GentiumPlusItalic, 20.5, {0.0, 128}, {40, 40, 16}, u"Italic", "A4029 DecideJoinedStrokes"}},
+    {-2, {"rn", NimbusSans, 38.5, {1.0, 128}, {40, 40, 0}, u"Normal", "A4029 DecideJoinedStrokes"}},
+    {-2, {"rri", LiberationSansItalic, 38.0, {0.0, 128}, {42, 40, -14}, u"Italic", "A4030 RuleA4030"}},
+    {-2, {"ш", Lato, 16.0, {1.0, 128, 12, 7}, {38, 36, 0}, u"Normal", "A4033 RuleA4033"}},
 };
 
 /// For the predicates and selections of the tail only.

@@ -121,6 +121,8 @@ void RuleA2738(CDiffRun& run) {
         run.PushRatio(pieceBottom.ConcavityDepth(-90, Bend::Left), pen);
         run.PushRatio(pieceTop.ConcavityDepth(90, Bend::Left), pen);
         const auto notch = pieceTop.ConcavityPixel(-90, Bend::Right);
+        // Never false, `ContourHeight(topPiece) > 1_px`: a notch in its top more than a pixel deep spans three rows
+        // or more.
         if (notch && pieceTop.ConcavityDepth(-90, Bend::Right) > 1024_fx &&
             ContourWidth(topPiece) > run.Width() * 153_fx && ContourHeight(topPiece) > 1_px)
             run.PushRatio(Abs(DeltaX(notch, topPiece.BoundingRect().Center())), ContourWidth(topPiece));

@@ -96,6 +96,8 @@ void PushBowlAndRightStroke(CDiffRun& run, const CSingleContourPart& side, bool 
         run.PushUndefined();
     const auto strokeLeft = run.ExitFromRight(512_fx);
     const auto strokeRight = run.HitFromRight(512_fx);
+    // Never true, `!strokeLeft`, `!strokeRight`: both callers give a side that joins a pixel of the top half to one of
+    // the bottom half, so the middle row holds ink, which a ray from the paper meets and leaves within the frame.
     if (!strokeLeft || !strokeRight || strokeLeft.SameContour(strokeRight) ||
         (farStrokeOnly && run.FromInkLeft(strokeLeft) <= run.Width() * 563_fx))
         return run.PushUndefined(2);

@@ -34,6 +34,8 @@ void PushHoleOfOnePiece(CDiffRun& run) {
     else
         run.PushCount(run.RayCrossings({holeMiddle, -90}) + run.RayCrossings({holeMiddle, 90}));
     const auto bottomStroke = run.HitFromBottom(675_fx);
+    // Never true: both callers come here only when the leftmost and the rightmost ink lie on one contour, which then
+    // crosses every column of the ink, so a ray up from the paper below meets it.
     if (!bottomStroke)
         run.PushUndefined();
     else
@@ -178,6 +180,7 @@ void PushStrokeBesideSide(CDiffRun& run, const CSingleContourPart& side) {
     } else {
         const auto nextStrokeEnd = run.Exit(strokeMiddle, 0);
         const auto nextStrokeStart = run.Hit(strokeMiddle, 0);
+        // Never true, `!nextStrokeStart`: the ray sets out from paper, so before it came out of ink it came into it.
         if (!nextStrokeEnd || !nextStrokeStart)
             run.PushUndefined();
         else

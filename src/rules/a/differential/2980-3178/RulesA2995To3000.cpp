@@ -81,6 +81,7 @@ void RuleA2996(CDiffRun& run) {
 
     const auto lowExit = run.ExitFromLeft(716_fx);
     const auto topLeft = run.Extreme(run.Region(0_fx, 0_fx, 512_fx, 102_fx), -10);
+    // Never false, `run.FromInkLeft(topLeft) < run.Width() * 563_fx`: the top left is sought in the left half.
     if (lowExit && topLeft && run.FromInkLeft(lowExit) < run.Width() * 307_fx &&
         run.FromInkLeft(topLeft) < run.Width() * 563_fx)
         run.PushRatio(DeltaX(topLeft, lowExit), run.Width());

@@ -68,6 +68,8 @@ bool SettlesOrPushesUpperRightRays(CDiffRun& run, CFixedNumber lowerPen) {
         const CImagePoint rightTop = rightPiece.OuterRect().TopSide().PointAt(512_fx);
         const auto downIn = run.Hit(rightTop, 90);
         const auto downOut = run.Exit(rightTop, 90);
+        // Never false, `downIn`, `downOut`: the rightmost ink is on an outer contour, so the ray sets out from the row
+        // above its piece, down a column that the piece crosses, and comes into ink and out of it.
         if (downIn && downOut && run.CountContours(2_px) == 2 && ContourWidth(rightPiece) > run.Width() * 337_fx &&
             ContourHeight(rightPiece) > run.Height() * 337_fx) {
             // Never false: a ray from a pixel of ink comes out of it, the frame keeping paper all round the ink.

@@ -82,6 +82,8 @@ bool SettlesOrMeasuresEndPieces(CDiffRun& run) {
                 run.PushCount(run.RayCrossings({holeCentre, 90}));
             else
                 run.PushCount(run.RayCrossings({holeCentre, -90}) + run.RayCrossings({holeCentre, 90}));
+            // Never false: the leftmost and the rightmost ink lie on one contour, which then crosses every column of
+            // the ink, so a ray up from the paper below meets it.
             if (const auto fromBelow = run.HitFromBottom(675_fx))
                 run.PushRatio(DeltaY(fromBelow, hole.ExtremePixel(90)), run.PenWidth());
             else

@@ -17,6 +17,8 @@ constexpr CPairBlock OmnifontDistanceScoreAndWeight = {OmnifontDistance, Omnifon
 /// pieces, settles the pair for the second reading (true).
 bool SettleByLowLeftStroke(CDiffRun& run, const CContourPixel& upperLeftEnd, const CContourPixel& strokeIn) {
     const auto strokeOut = run.ExitFromLeft(716_fx);
+    // Never true, `!strokeIn`: it is the hit of the same ray, from the paper on the left, which met ink before it left
+    // it.
     if (!strokeOut || DeltaX(run.Center(), strokeOut) <= 0_fx || !strokeIn ||
         upperLeftEnd.SameContour(run.Extreme(0))) {
         run.PushUndefined(2);
@@ -31,6 +33,7 @@ bool SettleByLowLeftStroke(CDiffRun& run, const CContourPixel& upperLeftEnd, con
     run.PushRatio(entryToExit.MaxConcavityDepth(0) - entryToExit.MaxConcavityDepth(180), run.PenWidth());
     if (entryToExit.MaxConcavityDepth(180) == 0_fx)
         return run.SecondWins(), true;
+    // Never false: it joins the two pixels of `entryToExit` the other way round.
     if (exitToEntry)
         run.PushRatio(entryToExit.MaxConcavityDepth(0) + entryToExit.MaxConcavityDepth(180) -
                           (exitToEntry.MaxConcavityDepth(0) + exitToEntry.MaxConcavityDepth(180)),

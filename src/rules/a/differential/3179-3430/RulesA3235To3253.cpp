@@ -59,6 +59,8 @@ void RuleA3235(CDiffRun& run) {
         run.PushUndefined(3);
     }
     const auto top = Between(upperLeft, upperRight);
+    // Never false, `BoxWidth(top) > 0_fx`: two extremes that both point upwards are one pixel only when the stretch
+    // between them is not there, and are otherwise in two columns, the higher pixel of a column reaching further.
     if (top && BoxWidth(top) > 0_fx) {
         const auto lowerLeft = top.ExtremePixel(100);
         const auto leftEnd = top.ExtremePixel(180);
@@ -125,6 +127,9 @@ void RuleA3237(CDiffRun& run) {
     run.PushRatio(Width(pieceBox), Width(box));
     if (upperRight.SameContour(upperLeft) && !upperRight.SameContour(bottom)) {
         const auto under = Between(upperRight, upperLeft);
+        // Never false, `BoxWidth(under) > 0_fx`: two extremes that both point upwards are one pixel only when the
+        // stretch between them is not there, and are otherwise in two columns, the higher pixel of a column reaching
+        // further.
         if (under && BoxWidth(under) > 0_fx) {
             run.PushRatio(under.ConcavityDepth(-90, Bend::Left), BoxWidth(under));
             if (const auto bay = under.ConcavityPixel(-90, Bend::Left))

@@ -419,6 +419,8 @@ void RuleA3311(CDiffRun& run) {
         Pixels(Abs(upperLeft.Length() - upperRight.Length())) < 2_px)
         return run.FirstWins();
     run.PushFlag(run.CountContours(2_px) > 2);
+    // Never true, `run.Extreme(-90).SameContour(run.Extreme(90))`: the top piece is lower than half the height
+    // here, so the bottom is not on it.
     if (!run.IsLower(top, 512_fx) || run.Extreme(-90).SameContour(run.Extreme(90))) {
         run.PushUndefined();
     } else if (const auto underside = Between(top.ExtremePixel(70), top.ExtremePixel(110))) {

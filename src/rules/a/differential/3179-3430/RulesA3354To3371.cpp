@@ -312,6 +312,8 @@ void RuleA3360(CDiffRun& run) {
     const auto nearRight = run.Extreme(-80);
     const auto nearLeft = run.Extreme(-100);
     const auto top = Between(nearLeft, nearRight);
+    // Never false, `BoxWidth(top) > 0_fx`: two extremes that both point upwards are one pixel only when the stretch
+    // between them is not there, and are otherwise in two columns, the higher pixel of a column reaching further.
     if (top && BoxWidth(top) > 0_fx)
         run.PushRatio(DeltaX(nearRight, nearLeft), run.Width());
     else

@@ -249,6 +249,7 @@ void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf) {
     auto leftTop = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
     if (run.CountContours(0_px) == 3) {
+        // Never false: three outer contours were counted, so two are left without that of the bottom.
         if (const CMultipleContourParts others = othersOf(ContourOf(bottom))) {
             rightTop = others.ExtremePixel(-60);
             leftTop = others.ExtremePixel(-120);
@@ -257,6 +258,8 @@ void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf) {
 
     const auto topRight = run.Extreme(-80);
     const auto topLeft = run.Extreme(-100);
+    // Never false, `BoxWidth(top) > 0_fx`: two extremes that both point upwards are one pixel only when the stretch
+    // between them is not there, and are otherwise in two columns, the higher pixel of a column reaching further.
     if (const auto top = Between(topLeft, topRight); top && BoxWidth(top) > 0_fx)
         run.PushRatio(DeltaX(topRight, topLeft), run.Width());
     else

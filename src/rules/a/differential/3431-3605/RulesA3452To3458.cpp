@@ -88,6 +88,7 @@ bool PushBandTopStrokeAndPieceBaysOrSettle(CDiffRun& run) {
         run.Extreme(CImageRect::FromPoints(rect.LeftSide().start, rect.BottomSide().PointAt(358_fx)), -100);
     const auto upperLeft =
         run.Extreme(CImageRect::FromPoints(rect.LeftSide().start, rect.RightSide().PointAt(bandDepth)), -170);
+    // Never false, `leftTop`: its region runs from top to bottom and takes in the leftmost column of ink.
     if (leftTop && upperLeft)
         run.PushRatio(DeltaX(leftTop, upperLeft), pen);
     else

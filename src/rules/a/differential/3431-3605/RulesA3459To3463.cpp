@@ -89,6 +89,7 @@ void RuleA3463(CDiffRun& run) {
     const auto rightTop = run.Extreme(run.Region(665_fx, 0_fx, 1024_fx, 1024_fx), -50);
     const auto lowerRight = run.Extreme(60);
     const auto left = run.Extreme(180);
+    // Never true, `!rightTop`: its region runs from top to bottom and takes in the rightmost column of ink.
     if (!upperRight || !rightTop) {
         run.PushUndefined(6);
     } else {

@@ -59,6 +59,7 @@ void PushUpperRightAndOtherPieces(CDiffRun& run, COthersOf othersOf) {
         PushPieceShape(run, ContourOf(upperRight));
     if (pieces == 3 && joined) {
         const auto others = othersOf(ContourOf(left));
+        // Never true: three outer contours were counted, so at least two are not that of the left.
         if (!others) {
             run.PushUndefined(3);
         } else if (const auto otherTop = others.ExtremePixel(-80); otherTop.SameContour(lowerRight)) {

@@ -12,6 +12,7 @@ namespace {
 void PushUpperRightStep(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.Region(614_fx, 0_fx, 1024_fx, 1024_fx), -80);
     const auto topRight = run.Extreme(run.Region(512_fx, 0_fx, 1024_fx, 307_fx), -10);
+    // Never true, `!upperRight`: its region runs from top to bottom and takes in the rightmost column of ink.
     if (!upperRight || !topRight) {
         run.PushUndefined(3);
     } else {

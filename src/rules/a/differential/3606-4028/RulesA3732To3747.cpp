@@ -122,6 +122,8 @@ void PushLowerRightAndBelowCrossedPiece(CDiffRun& run, const CContourPixel& righ
     run.PushRatio(DeltaY(rightBottom, lowerRight), run.PenWidth());
     run.PushRatio(DeltaX(lowerRight, rightBottom), run.PenWidth());
     const auto rightTop = run.Extreme(run.RightHalf(), -90);
+    // Never false, `rightStrokeOut`: the callers give the hit and the exit of one ray from the paper on the right, and
+    // a ray that meets ink leaves it inside the paper that the frame keeps round the ink.
     if (rightStroke && rightStrokeOut && !rightTop.SameContour(rightBottom) &&
         !rightStroke.SameContour(rightStrokeOut)) {
         const CConnectedContour piece = ContourOf(rightStrokeOut);

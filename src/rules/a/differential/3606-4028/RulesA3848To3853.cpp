@@ -85,6 +85,7 @@ void RuleA3851(CDiffRun& run) {
     if (upperLeft.SameContour(upperRight) && !upperRight.SameContour(bottom) && pieces == 2) {
         const auto upperPiece = ContourOf(upperRight);
         const CImageRect outer = upperPiece.OuterRect();
+        // Never false: the box round a piece holds at least the piece's own pixels.
         if (outer.Area() >= 1)
             run.PushNumber(IntDivideToFixed(run.BlackPixelCount(outer), outer.Area()));
         else
