@@ -101,6 +101,8 @@ CGlyphBatch ThresholdGlyphsA0359To0451AndModuleB();
 CGlyphBatch ThresholdGlyphsTail();
 CGlyphBatch ThresholdGlyphsA0453To2384();
 CGlyphBatch ThresholdGlyphsA2385To4045AndModuleB();
+/// Glyphs that the rules answer otherwise when one of their thresholds is moved a step.
+CGlyphBatch ThresholdGlyphsCloseCalls();
 /// Glyphs on which a pixel search of the rules, turned a little, finds another pixel.
 CGlyphBatch DirectionGlyphs();
 

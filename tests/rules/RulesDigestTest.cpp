@@ -633,14 +633,26 @@ const CGlyphs& Glyphs() {
             all.Add(more, true);
         all.Add(LeaningCharacters(false), true);
         all.Add(LeaningCharacters(true), false);
-        for (const auto& batch :
-             {FirstLevelBoundaryGlyphs(), LowerDifferentialBoundaryGlyphs(), HigherDifferentialBoundaryGlyphs(),
-              ModuleBBoundaryGlyphs(), OutcomeGlyphsA0000To0058(), OutcomeGlyphsA0071To0219(),
-              OutcomeGlyphsA0220To0358(), OutcomeGlyphsA0359To0451(), OutcomeGlyphsTailAndKit(),
-              OutcomeGlyphsA0453To2384(), OutcomeGlyphsA2385To4045AndModuleB(), ThresholdGlyphsA0000To0058(),
-              ThresholdGlyphsA0071To0219(), ThresholdGlyphsA0220To0358(), ThresholdGlyphsA0359To0451AndModuleB(),
-              ThresholdGlyphsTail(), ThresholdGlyphsA0453To2384(), ThresholdGlyphsA2385To4045AndModuleB(),
-              DirectionGlyphs()}) {
+        for (const auto& batch : {FirstLevelBoundaryGlyphs(),
+                                  LowerDifferentialBoundaryGlyphs(),
+                                  HigherDifferentialBoundaryGlyphs(),
+                                  ModuleBBoundaryGlyphs(),
+                                  OutcomeGlyphsA0000To0058(),
+                                  OutcomeGlyphsA0071To0219(),
+                                  OutcomeGlyphsA0220To0358(),
+                                  OutcomeGlyphsA0359To0451(),
+                                  OutcomeGlyphsTailAndKit(),
+                                  OutcomeGlyphsA0453To2384(),
+                                  OutcomeGlyphsA2385To4045AndModuleB(),
+                                  ThresholdGlyphsA0000To0058(),
+                                  ThresholdGlyphsA0071To0219(),
+                                  ThresholdGlyphsA0220To0358(),
+                                  ThresholdGlyphsA0359To0451AndModuleB(),
+                                  ThresholdGlyphsTail(),
+                                  ThresholdGlyphsA0453To2384(),
+                                  ThresholdGlyphsA2385To4045AndModuleB(),
+                                  DirectionGlyphs(),
+                                  ThresholdGlyphsCloseCalls()}) {
             all.Add(batch.toEveryRule, true);
             all.Add(batch.toAllButDifferential, false);
         }
