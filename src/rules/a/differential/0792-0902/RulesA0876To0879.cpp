@@ -31,7 +31,7 @@ void PushGapToLowerHole(CDiffRun& run, const CConnectedContour& piece, const CSi
     const auto holeSides = hole ? Between(hole.ExtremePixel(-75), hole.ExtremePixel(75)) : CSingleContourPart();
     if (hole && ContourHeight(hole) > pen && pieceSide && holeSides) {
         const CImageSegment gap = holeSides.ArcsBetween(pieceSide);
-        // Never false: the gap runs between the white pixels beside two corners of the stretches, which are places.
+        // Never false: the gap always joins two real points, the white pixels beside the stretches' nearest corners.
         if (gap.IsDefined()) {
             const CImageRect box = gap.BoundingRect();
             if (Pixels(run.Center().X() - box.right) > 1_px && run.FromInkBottom(box.Center()) > pen)

@@ -201,7 +201,7 @@ void MeasureBesideStroke(CDiffRun& run) {
     const auto strokeTop = strokeInk.Extreme(-143);
     const auto strokeBottom = strokeInk.Extreme(143);
     const auto strokeSide = Between(strokeBottom, strokeTop);
-    // Never false, `tip`: the tip was found as deep as a pixel just above, and its pixel is the middle of that bottom.
+    // Never false, `tip`: the check above found that bay at least a pixel deep, so its deepest pixel is there.
     if (strokeSide && tip && bay)
         run.PushRatio(strokeSide.FittedLine().Rotated(-90).DistanceToPoint(CPlace(tip)),
                       FixedFromDouble(stroke.Width()));

@@ -111,8 +111,8 @@ void RuleA2147(CDiffRun& run) {
         else
             run.PushUndefined();
         const auto bayRight = Between(lowerRight, bottom.ConcavityPixel(-90, Bend::Left));
-        // Never false: that bay is deeper than tested above, and the middle of a bay's bottom is never the first pixel
-        // of its stretch.
+        // Never false: the bay was found over half the height deep above, and the middle of a bay's bottom is never
+        // the first pixel of its stretch.
         if (bayRight) {
             const CImageRect box = bayRight.BoundingRect();
             const auto left = bayRight.ExtremePixelInRect(100, box.LeftHalf());
