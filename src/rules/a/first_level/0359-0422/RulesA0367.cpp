@@ -146,7 +146,8 @@ CImageArc FitArch(const CFirstLevelRun& run, const CImageView& image) {
     const CFixedNumber topDrop = FromTop(box, top) / height;
     if (topDrop < 153_fx || topDrop > 614_fx)
         return {};
-    // Never true, `!leftInTop.SameContour(lowerLeft)`: both were found on the one piece.
+    // Never true, `!leftInTop.SameContour(lowerLeft)`: both are extremes of the one outer piece, leftwards and
+    // downwards, so each faces paper outside it, not a hole, and a pixel passed twice is still taken on the piece.
     if (!leftInTop || !leftInTop.SameContour(lowerLeft))
         return {};
     if (DeltaY(lowerLeft, leftInTop) < 3_px)

@@ -252,7 +252,8 @@ CImageArc FitArch(const CFirstLevelRun& run, const CImageView& image) {
         return {};
     if (!leftInTop)
         return {};
-    // Never true: both were found on the one piece.
+    // Never true: both are extremes of the one outer piece, leftwards and downwards, so each faces paper outside it,
+    // not a hole, and a pixel passed twice is still taken on the piece.
     if (!leftInTop.SameContour(lowerRight))
         return {};
     if (DeltaY(lowerRight, leftInTop) < 3_px)
