@@ -415,6 +415,8 @@ bool IsRightSerif(const CFirstLevelRun& run, const CImageStick& stick) {
     if (!stick)
         return false;
     const CImageRect frame = run.Frame();
+    // Never true: a level stick is measured along the ink of its corner, and a right quarter spans at most half the
+    // frame's width from its first column to its last.
     if (Truncated(stick.Length()) > Width(frame) / 2_px)
         return false;
     const CImageView ink = InkOf(stick);
