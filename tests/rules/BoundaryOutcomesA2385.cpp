@@ -46,6 +46,11 @@ constexpr CBoundaryRow Rows[] = {
     {"ırn", OpenSansBold, 41.5, {0.0, 128}, {40, 40, 6}, u"Bold", "A4033 RuleA4033"},
     {"щ", UrwGothic, 24.5, {0.0, 161, 18, 35}, {26, 40, 0}, u"Normal", "A2445 RuleA2445"},
     {"an", DejaVuSansExtraLight, 41.0, {1.4, 128}, {40, 39, 0}, u"Normal", "A3717 RuleA3717"},
+    {"z", DejaVuSansExtraLight, 46.5, {1.3, 85, 60, 5319}, {46, 40, -9}, u"Normal", "B1053 RuleB1053"},
+    {"n", CarlitoItalic, 49.5, {1.3, 170, 60, 7725}, {39, 40, 0}, u"Italic", "B0499 PushFacingBays"},
+    {"k", Caladea, 32.5, {1.0, 75, 60, 4289}, {42, 54, -3}, u"Normal", "B0403 RuleB403"},
+    {"k", Caladea, 32.5, {1.0, 80, 60, 4289}, {42, 54, -3}, u"Normal", "B0403 RuleB403, a cut step from the row above"},
+    {"z", LatoLight, 48.5, {1.3, 90, 60, 1368}, {46, 40, -3, 20}, u"Normal", "B1053 RuleB1053"},
 };
 // clang-format on
 
