@@ -3,9 +3,11 @@
 // Glyphs that take outcomes of the first-level rules A0071 to A0219 that no other glyph of the digest takes. Each was
 // found by rendering the letters these rules approve, their accented forms and the letters and digits most like them,
 // in many faces, sizes, blurs, cuts, noise, widths, heights and leans, and keeping, of those that reach a check no
-// older glyph reaches, the fewest that between them reach them all. The last rows came the same way from random
-// renderings of a wider spread of letters, signs and ligatures. Each row names the rules, and the tests or functions
-// within them, whose outcomes it takes.
+// older glyph reaches, the fewest that between them reach them all. Later rows came the same way from random
+// renderings of a wider spread of letters, signs and ligatures; the last ones from a search towards a test's bound,
+// which took the renderings that came nearest it and stepped their size, blur, cut, noise, proportions, lean, turn,
+// face or letter whichever way brought the measure closer, until the test went the other way. Each row names the
+// rules, and the tests or functions within them, whose outcomes it takes.
 
 namespace Draveth::Testing {
 namespace {
@@ -171,6 +173,11 @@ constexpr CBoundaryRow Rows[] = {
     {"Ŧ", "clear-sans/ClearSans-Regular.ttf", 16.5, {0.6, 128, 60, 7895}, {37, 50, 0}, u"Normal", "takes outcomes of A0153 (TestLeftSide)"},
     {"Z", "../opentype/courier-prime/Courier Prime Bold.otf", 27.0, {0.3, 60}, {46, 50, -13}, u"Typewriter", "takes outcomes of A0187 (IsArcBesideStem)"},
     {"Œ", "noto/NotoSerif-Regular.ttf", 23.5, {0.3, 170}, {26, 40, -3}, u"Normal", "takes outcomes of A0141 (IsFootBarOfStem)"},
+    {"N", "../opentype/ocr-b/OCRB.otf", 16.0, {0.0, 95, 60, 8508}, {34, 54, 4, 10}, u"OCR_B", "takes outcomes of A0169 (ClassifyOutline)"},
+    {"N", "../opentype/ocr-b/OCRB.otf", 16.5, {0.0, 95, 60, 8508}, {34, 54, 4, 10}, u"OCR_B", "takes outcomes of A0169 (ClassifyOutline), a size step from the row above"},
+    {"N", "lato/Lato-Black.ttf", 13.5, {1.4, 85, 40, 9339}, {34, 42, -1, -20}, u"Bold", "takes outcomes of A0169 (IsMiddleStroke)"},
+    {"Ľ", "charis/CharisSIL-Italic.ttf", 46.5, {1.5, 75, 60, 3099}, {37, 43, -1, 20}, u"Italic", "takes outcomes of A0141 (IsRestNegligible)"},
+    {"N", "../opentype/urw-base35/NimbusSans-Bold.otf", 16.0, {0.1, 90, 60, 3163}, {28, 54, 4, 10}, u"Bold", "takes outcomes of A0169 (ClassifyOutline)"},
 };
 // clang-format on
 

@@ -68,6 +68,11 @@ constexpr CBoundaryRow Rows[] = {
     {"rn", NotoSansItalic, 28.0, {1.2, 70, 60, 292}, {36, 39, -10}, u"Italic", "A4029 DecideJoinedStrokes"},
     {"rn", NotoSansItalic, 29.0, {1.0, 65, 60, 9691}, {35, 40, -10}, u"Italic", "A4030 RuleA4030"},
     {"rn", NotoSansItalic, 29.0, {1.2, 65, 60, 5393}, {37, 40, -10}, u"Italic", "A4029 DecideJoinedStrokes"},
+    {"z", DejaVuSansExtraLight, 46.5, {1.3, 85, 60, 5319}, {46, 40, -9}, u"Normal", "B1053 RuleB1053"},
+    {"n", CarlitoItalic, 49.5, {1.3, 170, 60, 7725}, {39, 40, 0}, u"Italic", "B0499 PushFacingBays"},
+    {"k", Caladea, 32.5, {1.0, 75, 60, 4289}, {42, 54, -3}, u"Normal", "B0403 RuleB403"},
+    {"k", Caladea, 32.5, {1.0, 80, 60, 4289}, {42, 54, -3}, u"Normal", "B0403 RuleB403, a cut step from the row above"},
+    {"z", LatoLight, 48.5, {1.3, 90, 60, 1368}, {46, 40, -3, 20}, u"Normal", "B1053 RuleB1053"},
 };
 // clang-format on
 

@@ -136,6 +136,11 @@ constexpr COutcomeGlyph ToAllButDifferential[] = {
     {0, {"an", SerifBoldFont, 30.0, {0.8, 176}, {}, u"Bold", "A4054 SeparateStrokesTail"}},
     {0, {"nn", "crosextra/Caladea-Regular.ttf", 16.0, {}, {40, 40, 8}, u"Normal", "A4054 JoinedStrokesClosing"}},
     {-1, {"hn", SansFont, 40.0, {}, {30, 40, 8}, u"Normal", "A4054 UprightSeparateStrokes"}},
+    {0, {"hn", CharisItalic, 52.5, {0.9, 165, 40, 513}, {52, 28, 0}, u"Italic", "A4054 JoinedStrokesClosing, gaps together just past their bound"}},
+    {0, {"hn", CharisItalic, 52.0, {0.9, 165, 40, 513}, {52, 28, 0}, u"Italic", "A4054 JoinedStrokesClosing, gaps together on their bound, a size step from the row above"}},
+    {0, {"hn", OpenSansItalic, 54.5, {1.1, 165, 40, 513}, {53, 31, 0}, u"Italic", "A4054 JoinedStrokesClosing, gaps together just past their bound"}},
+    {-2, {"rn", Andika, 31.0, {1.2, 80, 60, 4712}, {44, 50, 10}, u"Normal", "A4054 JoinedStrokesClosing"}},
+    {-2, {"rn", OpenSansLight, 31.0, {1.2, 70, 40, 6560}, {49, 56, -4, 20}, u"Normal", "A4054 JoinedStrokesClosing"}},
 };
 // clang-format on
 

@@ -403,6 +403,8 @@ bool IsLeftSerif(const CFirstLevelRun& run, const CImageStick& stick) {
     const CImageView ink = InkOf(stick);
     if (Height(ink.Frame()) > Height(frame) / 3_px)
         return false;
+    // Never true: the stick's ink is the corner's, which is cut off at the frame's half width, at most a column
+    // right of the middle one.
     if (Pixels(MainPieceOf(stick).Extreme(0).X() - MiddleColumn(run)) > 1_px)
         return false;
     return true;
@@ -413,11 +415,15 @@ bool IsRightSerif(const CFirstLevelRun& run, const CImageStick& stick) {
     if (!stick)
         return false;
     const CImageRect frame = run.Frame();
+    // Never true: a level stick is measured along the ink of its corner, and a right quarter spans at most half the
+    // frame's width from its first column to its last.
     if (Truncated(stick.Length()) > Width(frame) / 2_px)
         return false;
     const CImageView ink = InkOf(stick);
     if (Height(ink.Frame()) > Height(frame) / 3_px)
         return false;
+    // Never true: the stick's ink is the corner's, which starts at the frame's half width, at most a column left of
+    // the middle one.
     if (Pixels(MiddleColumn(run) - MainPieceOf(stick).Extreme(180).X()) > 1_px)
         return false;
     return true;

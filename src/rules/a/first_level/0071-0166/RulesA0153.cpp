@@ -30,6 +30,8 @@ CDecision TestRightBays(const CFirstLevelRun& run) {
     const CContourPixel lowerHit = run.Hit(lowerRay);
     const auto behind = Between(lowerExit, upperExit);
     const auto front = Between(upperHit, lowerHit);
+    // Never true, `!front`: a ray that left ink met it first, coming from the frame's paper onto the outer contour of
+    // the piece it left; both left one contour, so one piece, and the hits lie on its outer contour in two rows.
     if (!behind || !front)
         return GoOn;
 

@@ -62,6 +62,8 @@ void RuleB057(CDiffRun& run) {
             const CImagePoint leftCenter = leftHole.OuterRect().Center();
             if (DeltaY(leftCenter, rightHole.ExtremePixel(-90)) >= 0_px)
                 return run.SecondWins();
+            // Never true: the left ray left the ink by another contour than it met it by, so into a hole, whose
+            // contour holds ink on a row above the hole and one below it, so its lowest pixel lies below its middle.
             if (DeltaY(leftCenter, leftHole.ExtremePixel(90)) >= 0_px)
                 return run.FirstWins();
             run.PushRatio(DeltaY(rightHole.OuterRect().Center(), leftCenter), run.Height());

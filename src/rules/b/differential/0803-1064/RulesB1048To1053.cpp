@@ -148,6 +148,8 @@ void RuleB1053(CDiffRun& run) {
         if (DeltaX(stepBottom, stepLeft) >= least && DeltaY(stepBottom, stepLeft) > 1024_fx &&
             DeltaX(stepRight, stepBottom) <= 1024_fx)
             return run.FirstWins();
+        // Never false, `DeltaY(stepBottom, stepLeft) > 0_fx`: the bottom is the stroke's farthest pixel towards 100
+        // degrees, so lying right of the farthest-left one, it lies below it too.
         run.PushFlag(DeltaX(stepBottom, stepLeft) >= least && DeltaY(stepBottom, stepLeft) > 0_fx &&
                      DeltaX(stepRight, stepBottom) <= 2048_fx);
     } else {
