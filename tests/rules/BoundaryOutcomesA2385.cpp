@@ -6,9 +6,10 @@
 // heavy or light, narrowed, squat or leaning, and keeping the drawing that leads a rule of the range down a way that
 // no older glyph does. The slots named are those whose rules it leads there. The later rows came the same way from
 // random drawings in every face of the digest at 8 to 55 pixels, some noisy, with two or three narrow letters among
-// them; each names its slots and the functions whose ways it takes. The last rows are glyphs of the tables for the
-// first-level rules and the tail, which only those rules had seen, put to the differential rules as well and kept where
-// they lead one down a way that no other glyph takes.
+// them; each names its slots and the functions whose ways it takes. Then come glyphs of the tables for the first-level
+// rules and the tail, which only those rules had seen, put to the differential rules as well and kept where they lead
+// one down a way that no other glyph takes; the last few, for module B, were found by walking a drawing's size, blur,
+// cut, proportions and turn toward the bound of the comparison it was to cross.
 
 namespace Draveth::Testing {
 
