@@ -117,6 +117,11 @@ constexpr CBoundaryRow Letters[] = {
     {"4", InterBlack, 29.5, {0.8, 90}, {50, 32, -3, -33}, u"Bold", "a size step from the 4 above, just past the equality A0302's LeavesLowerLeftCorner meets"},
     {"е", LatoBlack, 21.0, {1.1, 133, 60, 7749}, {34, 43, 0, -33}, u"Bold", "a size step from the е above, where A0349's TestArcAndStrokes keeps the bar's start"},
     {"U", CourierPrimeBold, 48.5, {1.5, 75}, {46, 52, 3, -30}, u"Typewriter", "a size step from the U above, on the height share A0237's IsRemainderNegligible compares"},
+    {"ę", UrwGothic, 20.0, {0.8, 90, 20, 6484}, {42, 42, 6, -15}, u"Normal", "takes an outcome of A0349's IsApprovedByOutline that no other glyph takes: a lower right a little too tall"},
+    {"ę", UrwGothic, 20.0, {0.8, 90, 20, 6484}, {42, 44, 6, -15}, u"Normal", "a height step from the ę above, whose lower right is low enough for A0349's IsApprovedByOutline"},
+    {"ę", UrwGothic, 25.5, {1.0, 100, 20, 6484}, {42, 44, 6, -15}, u"Normal", "a lower right a twentieth too tall for A0349's IsApprovedByOutline"},
+    {"ę", UrwGothic, 25.5, {1.0, 100, 20, 6484}, {42, 40, 6, -15}, u"Normal", "a height step from the ę above, whose lower right is a fiftieth under the height A0349's IsApprovedByOutline allows"},
+    {"ę", UrwGothic, 26.0, {0.9, 100, 20, 6484}, {42, 40, 6, -10}, u"Normal", "a lower right a few thousandths under the height A0349's IsApprovedByOutline allows"},
 };
 // clang-format on
 
