@@ -16,6 +16,17 @@ std::string Written(const CTemporaryFolder& folder, const std::string& text) {
     return path;
 }
 
+/// What reading the file throws, or nothing when it reads.
+std::string Complaint(const std::string& path) {
+    try {
+        const CBoundaryFile file(path);
+        ADD_FAILURE() << "read " << file.Rows().size() << " rows of " << path;
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 TEST(BoundaryFile, ReadsEveryFieldOfEachRowInItsOrder) {
     const CTemporaryFolder folder;
     const CBoundaryFile file(
@@ -68,17 +79,13 @@ TEST(BoundaryFile, NamesTheFileAndLineOfARowItCannotRead) {
     for (const auto& [text, line, says] : cases) {
         const CTemporaryFolder folder;
         const std::string path = Written(folder, text);
-        try {
-            const CBoundaryFile file(path);
-            ADD_FAILURE() << "read " << file.Rows().size() << " rows of:\n" << text;
-        } catch (const std::runtime_error& error) {
-            const std::string message = error.what();
-            EXPECT_EQ(message.find(path + line), 0u) << message;
-            EXPECT_NE(message.find(says), std::string::npos) << message;
-        }
+        const std::string message = Complaint(path);
+        EXPECT_EQ(message.find(path + line), 0u) << message << "\nof:\n" << text;
+        EXPECT_NE(message.find(says), std::string::npos) << message;
     }
     const CTemporaryFolder empty;
-    EXPECT_THROW(CBoundaryFile(empty.File("missing.txt")), std::runtime_error);
+    const std::string missing = empty.File("missing.txt");
+    EXPECT_NE(Complaint(missing).find(missing), std::string::npos);
 }
 
 }  // namespace
