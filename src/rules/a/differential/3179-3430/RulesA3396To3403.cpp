@@ -249,7 +249,7 @@ void PushArchesOfUpperEnds(CDiffRun& run, COthersOf othersOf) {
     auto leftTop = run.Extreme(-120);
     const auto bottom = run.Extreme(90);
     if (run.CountContours(0_px) == 3) {
-        // Never false: three outer contours were counted, so two are left without that of the bottom.
+        // Never false: three outer contours were counted, so at least two are left without that of the bottom.
         if (const CMultipleContourParts others = othersOf(ContourOf(bottom))) {
             rightTop = others.ExtremePixel(-60);
             leftTop = others.ExtremePixel(-120);
