@@ -120,8 +120,8 @@ bool IsHeadOpenToTheRight(const CFirstLevelRun& run, const CImageView& work) {
     const CImageRect upper = run.Frame().SubRect(0_fx, 0_fx, 1024_fx, 737_fx);
     const CContourPixel headEnd = work.Extreme(-10);
     const CContourPixel lowerEnd = work.Extreme(upper, 60);
-    // Never true, `!headEnd`: taking the stem away crops the image to the ink left, and empties it when none is, so
-    // the image has outer contours and one of them holds a pixel farthest in any direction.
+    // Never true, `!headEnd`: taking the stem away crops the image to the ink left and empties it when none is, so
+    // the image, not empty, has outer contours, and one of them holds a pixel farthest in any direction.
     if (!headEnd || !lowerEnd || !headEnd.SameContour(lowerEnd))
         return true;
     const auto side = Between(headEnd, lowerEnd);
