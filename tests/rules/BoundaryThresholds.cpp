@@ -56,7 +56,7 @@ CGlyphBatch ThresholdGlyphsA2385To4045AndModuleB() {
 }
 
 // Glyphs that lie between a threshold of a rule and the same threshold moved a step (a constant by a few hundredths,
-// a comparison made to take its equal case, a search turned by a degree or two), where no older glyph does. Each was
+// a comparison made to take its equal case, a search turned by a few degrees), where no older glyph does. Each was
 // found by running the rule as it is and the rule so changed side by side over drawings steered toward the threshold,
 // and keeping one they answer otherwise. Every rule sees them.
 CGlyphBatch ThresholdGlyphsCloseCalls() {
