@@ -8,8 +8,10 @@
 // random drawings in every face of the digest at 8 to 55 pixels, some noisy, with two or three narrow letters among
 // them; each names its slots and the functions whose ways it takes. Then come glyphs of the tables for the first-level
 // rules and the tail, which only those rules had seen, put to the differential rules as well and kept where they lead
-// one down a way that no other glyph takes; the last few, for module B, were found by walking a drawing's size, blur,
-// cut, proportions and turn toward the bound of the comparison it was to cross.
+// one down a way that no other glyph takes. The last few, for module B, were found by stepping a drawing's size, blur,
+// cut, noise, proportions, lean and turn toward the bound of the comparison it was to cross; the k is a row of the
+// first-level tables drawn a little wider, which the differential rules had not been shown, and once more a cut step
+// away.
 
 namespace Draveth::Testing {
 
