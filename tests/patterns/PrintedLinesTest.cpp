@@ -139,5 +139,25 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
         EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
 }
 
+// Scans of one cheque are kept out by their text, wherever they lie. A line that is read fails here, since its image is
+// none at all: the first cut gets past the list, the second fails on the line that the list does not name.
+TEST(PrintedLineCutter, SkipsLinesOfKeptOutTexts) {
+    const Testing::CTemporaryFolder folder;
+    Cvx::WriteTextFile(folder.File("kept-out.txt"), "1850-kept\n⑆0123⑆45⑈  # one cheque\n");
+    const std::vector<std::string> keptOut = CPrintedLineCutter::ReadKeptOut(folder.File("kept-out.txt"));
+    EXPECT_EQ(keptOut, (std::vector<std::string>{"1850-kept", "⑆0123⑆45⑈"}));
+    std::filesystem::create_directories(folder.File("cheques"));
+    for (const char* line : {"scan-1", "scan-2"}) {
+        Cvx::WriteTextFile(folder.File("cheques/" + std::string(line) + ".gt.txt"), "⑆0123⑆45⑈\n");
+        Cvx::WriteTextFile(folder.File("cheques/" + std::string(line) + ".png"), "no image");
+    }
+
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    std::ostringstream log, report;
+    EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(e13b, log, report).empty());
+    Cvx::WriteTextFile(folder.File("cheques/scan-2.gt.txt"), "⑆0123⑆46⑈\n");
+    EXPECT_ANY_THROW(CPrintedLineCutter(folder.Path(), keptOut).Cut(e13b, log, report));
+}
+
 }  // namespace
 }  // namespace Draveth::Patterns
