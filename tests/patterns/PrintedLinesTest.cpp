@@ -116,6 +116,24 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
     }
 }
 
+// A piece cut as junk trains as junk of its type, beside the letters, and a letter of another type is left to that one.
+TEST(CutLetters, TrainAsJunkOrAsTheirGrapheme) {
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    const Grapheme one = GraphemeByNameA("1");
+    CCorpus drawings;
+    drawings.plans[one] = {Script::Latin, 4};
+    std::vector<CCutLetter> letters = {Letter("1", false, {"#", "#", "#"}),
+                                       Letter(std::string(JunkText), false, {"##"}),
+                                       Letter("1", false, {"#", "#", "#"})};
+    letters[0].fontType = letters[1].fontType = "E13B";
+    std::ostringstream report;
+    const CSamples samples = SamplesOfCutLetters(letters, e13b, drawings, {{u"1", one}}, report);
+    ASSERT_EQ(samples.size(), 2);
+    EXPECT_EQ(samples[0].grapheme, one);
+    EXPECT_EQ(samples[1].grapheme, Junk);
+    EXPECT_EQ(samples[1].font, PrintedLinesFont);
+}
+
 // A kept-out book is skipped where the folder holds it, also under another name or line by line through links, and
 // refused when named itself, however written. Its line here is no image at all, so reading it would fail.
 TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {

@@ -20,7 +20,7 @@ std::span<const CFontType> TrainedFontTypes() {
          {{"e13b", 8}},
          MagneticInk,
          SharedShapes::None,
-         CLineReading{TextType::E13B, "English", 200, u"0123456789"}},
+         CLineReading{TextType::E13B, "English", 200, u"0123456789", true}},
         {"Gothic", {{"gothic", 4}}, None, SharedShapes::Signs, CLineReading{TextType::Gothic, "OldGerman"}},
     };
     return types;

@@ -23,6 +23,8 @@ struct CLineReading {
     int resolution = 300;
     /// Letters that stand on the base line and reach the letter height, and so measure the line.
     std::u16string_view bodyLetters = u"acemnoruvwx";
+    /// Whether a piece that stands for no grapheme, such as a part of a sign printed in several, is cut as junk.
+    bool cutsPartsAsJunk = false;
 };
 
 /// How the samples of one of the engine's font types are made.

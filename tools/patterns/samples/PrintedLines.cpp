@@ -310,6 +310,20 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                                    InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
                 tally.AddCut(piece.isSubstituted);
             }
+            if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
+                for (const CAlignedPair& pair : alignment) {
+                    if (pair.step != AlignmentStep::Extra)
+                        continue;
+                    const auto& box = pieces[pair.piece].box;
+                    const bool sharesBox = (pair.piece > 0 && pieces[pair.piece - 1].box == box) ||
+                                           (pair.piece + 1 < std::ssize(pieces) && pieces[pair.piece + 1].box == box);
+                    const Cvx::CRect inked = box.Intersection(area.Ink().Bounds());
+                    if (!sharesBox && !inked.IsEmpty())
+                        letters.push_back({line, std::string(type.name), std::string(JunkText), false,
+                                           InkInBox(area.Ink(), inked), measures->baseLine - inked.top,
+                                           measures->height});
+                }
+            }
         }
     }
     log << ", " << letters.size() << " cut" << std::endl;
@@ -506,8 +520,9 @@ CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFont
     for (const CCutLetter& letter : letters) {
         if (letter.fontType != type.name)
             continue;
-        const auto grapheme = LabelOf(letter.text, labels);
-        if (!grapheme || !fonts.plans.contains(*grapheme)) {
+        const bool isJunk = letter.text == JunkText;
+        const auto grapheme = isJunk ? std::optional(Junk) : LabelOf(letter.text, labels);
+        if (!grapheme || fonts.plans.empty() || (!isJunk && !fonts.plans.contains(*grapheme))) {
             unplanned++;
             continue;
         }
@@ -520,7 +535,8 @@ CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFont
             misfits++;
             continue;
         }
-        const CScripts scripts = fonts.plans.at(*grapheme).scripts;
+        // Junk takes the script of the type's graphemes.
+        const CScripts scripts = (isJunk ? fonts.plans.begin()->second : fonts.plans.at(*grapheme)).scripts;
         const Script script = *std::ranges::find_if(AllScripts, [&](Script each) { return scripts.Has(each); });
         samples.emplace_back(*grapheme, script, CImpression{std::move(piece), false}, true).font = PrintedLinesFont;
         kept[*grapheme]++;

@@ -11,6 +11,9 @@
 
 namespace Draveth::Patterns {
 
+/// The text of a piece cut as junk, which no transcription writes.
+inline constexpr std::string_view JunkText = "(junk)";
+
 /// A letter cut from a printed line, where the engine cut it, with the grapheme that the transcription gives it.
 struct CCutLetter {
     /// The line's image, without its folder and extension.
