@@ -30,9 +30,10 @@ CMetricImage TurnedClockwise(const CMetricImage& source) {
     image.MirrorHorizontally();
     const int rows = image.Height();
     const Cvx::CRect rect = Cvx::CRect(0, 0, image.Width(), rows).Shifted(source.rect.left, source.rect.top);
+    // The turned character stands on its last row, not on the white row below it.
     return {std::move(image),
             rect,
-            rows,
+            rows - 1,
             std::max(rows, source.height / 2),
             source.scale,
             CMetricImage::AnyTopCut,
