@@ -30,10 +30,11 @@ CMetricImage TurnedClockwise(const CMetricImage& source) {
     image.MirrorHorizontally();
     const int rows = image.Height();
     const Cvx::CRect rect = Cvx::CRect(0, 0, image.Width(), rows).Shifted(source.rect.left, source.rect.top);
-    // The turned character stands on its last row, not on the white row below it.
+    // Cropped to its ink, the turned character stands on the row below its last one, as an upright letter stands on
+    // the first row below its body.
     return {std::move(image),
             rect,
-            rows - 1,
+            rows,
             std::max(rows, source.height / 2),
             source.scale,
             CMetricImage::AnyTopCut,
