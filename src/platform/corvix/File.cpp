@@ -103,6 +103,50 @@ void SyncFolder(const std::string& target) {
     }
 }
 
+// The file that a save to `path` is for. A link is followed also where it points at a file not yet made, so that the
+// save makes that file rather than putting one in the place of the link.
+std::string FollowLinks(const std::string& path) {
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    fs::path target = path;
+    for (int links = 0;; links++) {
+        struct stat status;
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return target;
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (links == MaxLinks || error) {
+            errno = error ? error.value() : ELOOP;
+            GenCheckLastError(path, "create");
+        }
+        target = target.parent_path() / next;
+    }
+}
+
+/// What a file that is neither a regular one nor a device is called in a message.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+// A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes.
+void WriteInto(const std::string& target, const std::string& path, std::span<const uint8_t> bytes) {
+    const int file = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (file < 0)
+        GenCheckLastError(path, "open");
+    const bool written = WriteAll(file, bytes);
+    const int error = errno;
+    if (close(file) != 0 || !written) {
+        errno = written ? errno : error;
+        GenCheckLastError(path, "write");
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -143,7 +187,19 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string target = FileSystem::GetCanonicalPath(path);
+    const std::string target = FileSystem::GetCanonicalPath(FollowLinks(path));
+    struct stat old {};
+    if (stat(target.c_str(), &old) != 0) {
+        if (errno != ENOENT)
+            GenCheckLastError(path, "create");
+    } else if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
+        // A device or a pipe named as the output is meant to be written to; a file put in its place would hide
+        // that nothing reached it.
+        WriteInto(target, path, bytes);
+        return;
+    } else if (!S_ISREG(old.st_mode)) {
+        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
+    }
     RemoveStaleTemporaries(target);
     const std::string temporary =
         target + "." + std::to_string(getpid()) + "." + std::to_string(temporarySerial++) + ".tmp";
@@ -154,7 +210,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         close(file);
         unlink(temporary.c_str());
     });
-    if (struct stat old; stat(target.c_str(), &old) == 0)
+    if (S_ISREG(old.st_mode))
         fchmod(file, old.st_mode & 0777);
     if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
         GenCheckLastError(path, "write");

@@ -15,7 +15,8 @@ std::string ReadTextFile(const std::string& path);
 /// that a pipe or a device without end costs no more than the limit. `name` is the file's for an error.
 void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit);
 
-/// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one.
+/// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one. A link is followed;
+/// a device or a pipe is written into as it stands; any other kind of file is refused.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
 

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/File.h"
@@ -44,9 +47,51 @@ TEST(File, IsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(ReadTextFile(folder.File("a")), "new");
 
     std::filesystem::create_directory(folder.File("b"));
-    EXPECT_EQ(RaisedError([&] { WriteTextFile(folder.File("b"), "text"); }), "ERR_FILE");
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(folder.File("b"), "text"); }), "ERR_NOT_A_REGULAR_FILE");
     EXPECT_EQ(RaisedError([&] { ReadFile(folder.File("c")); }), "ERR_FILE");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a temporary file is left";
+}
+
+// A save names the file it was given, with the reason, rather than put a regular file in the place of a link, a
+// device or a pipe.
+TEST(File, FollowsLinksAndWritesIntoDevicesAndPipes) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    const auto raised = [](const std::string& path) {
+        try {
+            WriteTextFile(path, "text");
+        } catch (const CException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    // A link that points at a file not made yet makes that file and stays a link.
+    fs::create_symlink("made", folder.File("dangling"));
+    EXPECT_EQ(raised(folder.File("dangling")), "");
+    EXPECT_TRUE(fs::is_symlink(folder.File("dangling")));
+    EXPECT_EQ(ReadTextFile(folder.File("made")), "text");
+
+    fs::create_symlink("loop", folder.File("loop"));
+    EXPECT_THAT(raised(folder.File("loop")), testing::HasSubstr("Too many levels of symbolic links"));
+    EXPECT_TRUE(fs::is_symlink(folder.File("loop")));
+
+    fs::create_symlink("/dev/full", folder.File("full"));
+    EXPECT_THAT(raised(folder.File("full")), testing::HasSubstr("No space left on device"));
+    fs::create_symlink("/dev/null", folder.File("null"));
+    EXPECT_EQ(raised(folder.File("null")), "");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = ReadTextFile(folder.File("pipe")); });
+    EXPECT_EQ(raised(folder.File("pipe")), "");
+    reader.join();
+    EXPECT_EQ(piped, "text");
+    EXPECT_TRUE(fs::is_fifo(folder.File("pipe")));
+
+    fs::create_directory(folder.File("folder"));
+    EXPECT_THAT(raised(folder.File("folder")), testing::HasSubstr("it is a folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 7) << "a temporary file is left";
 }
 
 TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
