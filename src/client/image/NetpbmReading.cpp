@@ -3,8 +3,12 @@
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/corvix/Text.h"
 
@@ -34,28 +38,32 @@ std::optional<int> ReadPnmNumber(std::span<const uint8_t> bytes, size_t& at) {
     return static_cast<int>(value);
 }
 
-/// The fields of a Netpbm header of the kinds P1 to P6, where Netpbm lets a comment stand wherever blanks may.
+/// The fields of a Netpbm header, of the kinds P1 to P6, where Netpbm lets a comment stand wherever blanks may, or of a
+/// PAM (P7).
 struct CPnmHeader {
     char kind = 0;
     int width = 0;
     int height = 0;
     int maxValue = 1;
+    /// The samples of a pixel: 3 in colour, and one more where a PAM has a channel of opacity.
+    int depth = 1;
     /// Where the pixels begin.
     size_t rasterStart = 0;
 
     bool IsBilevel() const { return kind == '1' || kind == '4'; }
+    bool IsPlain() const { return kind == '2' || kind == '3'; }
+    bool HasAlpha() const { return depth == 2 || depth == 4; }
 };
 
 bool IsPnmSpace(uint8_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-/// Nothing for a PAM, whose header is of another form, or for a header that is damaged. Exactly one whitespace byte
-/// ends the header, so that pixels that happen to look like blanks are not taken for more of it.
-std::optional<CPnmHeader> ReadPnmHeader(std::span<const uint8_t> bytes) {
-    CPnmHeader header{.kind = static_cast<char>(bytes.size() > 1 ? bytes[1] : 0)};
-    if (bytes.size() < 2 || bytes[0] != 'P' || header.kind < '1' || header.kind > '6')
-        return std::nullopt;
+/// Nothing for a header that is damaged. Exactly one whitespace byte ends the header, so that pixels that happen to
+/// look like blanks are not taken for more of it.
+std::optional<CPnmHeader> ReadClassicHeader(std::span<const uint8_t> bytes) {
+    CPnmHeader header{.kind = static_cast<char>(bytes[1])};
+    header.depth = header.kind == '3' || header.kind == '6' ? 3 : 1;
     size_t at = 2;
     const std::optional<int> width = ReadPnmNumber(bytes, at);
     const std::optional<int> height = width ? ReadPnmNumber(bytes, at) : std::nullopt;
@@ -72,6 +80,68 @@ std::optional<CPnmHeader> ReadPnmHeader(std::span<const uint8_t> bytes) {
     header.height = *height;
     header.maxValue = *maxValue;
     header.rasterStart = at + 1;
+    return header;
+}
+
+/// The samples of a pixel that each kind of PAM tuple has.
+constexpr std::pair<std::string_view, int> PamTupleDepths[] = {
+    {"BLACKANDWHITE", 1},       {"GRAYSCALE", 1},       {"RGB", 3},
+    {"BLACKANDWHITE_ALPHA", 2}, {"GRAYSCALE_ALPHA", 2}, {"RGB_ALPHA", 4}};
+
+/// A PAM header is a line for each field, from the kind to "ENDHDR"; each of the sizes must be given, and a tuple
+/// type that the format knows must have the depth that it says. Nothing where the header is damaged.
+std::optional<CPnmHeader> ReadPamHeader(std::span<const uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    CPnmHeader header{.kind = '7', .depth = 0};
+    std::string tupleType;
+    bool hasMaxValue = false;
+    for (size_t at = text.find('\n') + 1; at != 0 && at < text.size();) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        line.remove_prefix(std::min(line.find_first_not_of(" \t\r"), line.size()));
+        line.remove_suffix(line.size() - std::min(line.find_last_not_of(" \t\r") + 1, line.size()));
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string_view keyword = line.substr(0, line.find_first_of(" \t"));
+        std::string_view value = line.substr(keyword.size());
+        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+        if (keyword == "ENDHDR") {
+            const bool contradictsType = std::ranges::any_of(PamTupleDepths, [&](const auto& known) {
+                return known.first == tupleType && known.second != header.depth;
+            });
+            if (header.width < 1 || header.height < 1 || header.depth < 1 || !hasMaxValue || contradictsType)
+                return std::nullopt;
+            header.rasterStart = at;
+            return header;
+        }
+        if (keyword == "TUPLTYPE") {
+            tupleType += (tupleType.empty() ? "" : " ") + std::string(value);
+            continue;
+        }
+        int number = 0;
+        const auto [numberEnd, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        int* const field = keyword == "WIDTH"    ? &header.width
+                           : keyword == "HEIGHT" ? &header.height
+                           : keyword == "DEPTH"  ? &header.depth
+                           : keyword == "MAXVAL" ? &header.maxValue
+                                                 : nullptr;
+        if (!field || error != std::errc() || numberEnd != value.data() + value.size())
+            return std::nullopt;
+        *field = number;
+        hasMaxValue |= field == &header.maxValue;
+    }
+    return std::nullopt;
+}
+
+std::optional<CPnmHeader> ReadPnmHeader(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 3 || bytes[0] != 'P' || bytes[1] < '1' || bytes[1] > '7')
+        return std::nullopt;
+    const std::optional<CPnmHeader> header = bytes[1] == '7' ? ReadPamHeader(bytes) : ReadClassicHeader(bytes);
+    if (header && (header->maxValue < 1 || header->maxValue > UINT16_MAX))
+        return std::nullopt;
     return header;
 }
 
@@ -117,6 +187,96 @@ Pix* ReadPlainPbm(std::span<const uint8_t> bytes, const CPnmHeader& header) {
     return pix;
 }
 
+/// The samples of a P2, P3, P5, P6 or PAM file in their order: plain ones as decimal numbers, raw ones of a byte, or of
+/// two with the high one first where the largest value needs more than eight bits.
+class CSampleReader {
+public:
+    CSampleReader(std::span<const uint8_t> bytes, const CPnmHeader& header)
+        : bytes(bytes), header(header), at(header.rasterStart) {}
+
+    /// False where the samples end early, or where one lies above the largest value that the header gives.
+    bool Next(int& value) {
+        if (header.IsPlain()) {
+            const std::optional<int> number = ReadPnmNumber(bytes, at);
+            if (!number)
+                return false;
+            value = *number;
+        } else {
+            const size_t size = header.maxValue > UINT8_MAX ? 2 : 1;
+            if (bytes.size() - at < size)
+                return false;
+            value = size == 2 ? bytes[at] << 8 | bytes[at + 1] : bytes[at];
+            at += size;
+        }
+        return value <= header.maxValue;
+    }
+
+private:
+    std::span<const uint8_t> bytes;
+    const CPnmHeader& header;
+    size_t at;
+};
+
+/// Leptonica reads grey samples only of 2, 4, 8 and 16 bits, and colour ones of 8 and 16, each up to its largest value.
+bool IsReadByLeptonica(const CPnmHeader& header) {
+    const int value = header.maxValue;
+    if (header.depth >= 3)
+        return value == UINT8_MAX || value == UINT16_MAX;
+    return value == 3 || value == 15 || value == UINT8_MAX || value == UINT16_MAX || (header.kind == '7' && value == 1);
+}
+
+bool HasSamplesWithin(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    CSampleReader reader(bytes, header);
+    const int64_t count = int64_t{header.width} * header.height * header.depth;
+    int value = 0;
+    for (int64_t sample = 0; sample < count; sample++) {
+        if (!reader.Next(value))
+            return false;
+    }
+    return true;
+}
+
+/// A sample in eight bits as the format defines it, where the largest value is full intensity: rounded, half up.
+int ToEightBits(int value, int maxValue) {
+    return (value * UINT8_MAX + maxValue / 2) / maxValue;
+}
+
+/// Grey or colour pixels of any largest value; a channel of opacity is laid over white, as for the other formats.
+Pix* ReadSamples(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    const bool isColour = header.depth >= 3;
+    if (header.depth > 4)
+        return nullptr;
+    Pix* pix = pixCreate(header.width, header.height, isColour ? 32 : 8);
+    if (!pix)
+        return nullptr;
+    CSampleReader reader(bytes, header);
+    std::array<int, 4> samples{};
+    for (int y = 0; y < header.height; y++) {
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
+        for (int x = 0; x < header.width; x++) {
+            for (int channel = 0; channel < header.depth; channel++) {
+                if (!reader.Next(samples[channel])) {
+                    pixDestroy(&pix);
+                    return nullptr;
+                }
+                samples[channel] = ToEightBits(samples[channel], header.maxValue);
+            }
+            const int colours = header.depth - (header.HasAlpha() ? 1 : 0);
+            if (header.HasAlpha()) {
+                const int alpha = samples[colours];
+                for (int channel = 0; channel < colours; channel++)
+                    samples[channel] =
+                        (samples[channel] * alpha + UINT8_MAX * (UINT8_MAX - alpha) + UINT8_MAX / 2) / UINT8_MAX;
+            }
+            if (isColour)
+                composeRGBPixel(samples[0], samples[1], samples[2], line + x);
+            else
+                SET_DATA_BYTE(line, x, samples[0]);
+        }
+    }
+    return pix;
+}
+
 /// Leptonica takes a comment only on the line after the kind, so the header is written again in the form it reads:
 /// over the old one, the width padded with noughts to fill it. The old one is shorter only where no blank parts the
 /// kind from the width, which Netpbm allows; room is then made for the blank.
@@ -137,23 +297,29 @@ void RewritePnmHeader(std::vector<uint8_t>& bytes, const CPnmHeader& header) {
 }  // namespace
 
 bool ReadNetpbmSize(std::span<const uint8_t> bytes, int& width, int& height) {
-    if (const std::optional<CPnmHeader> header = ReadPnmHeader(bytes)) {
-        width = header->width;
-        height = header->height;
-        return true;
-    }
-    // The readers for any format refuse files of under twelve bytes, which the PNM readers take.
-    int unused = 0;
-    return !readHeaderMemPnm(bytes.data(), bytes.size(), &width, &height, &unused, &unused, &unused, &unused);
+    // A header that this reader refuses is damaged: no other reader may make another size of it.
+    const std::optional<CPnmHeader> header = ReadPnmHeader(bytes);
+    if (!header)
+        return false;
+    width = header->width;
+    height = header->height;
+    return true;
 }
 
 Pix* ReadNetpbm(std::vector<uint8_t>& bytes) {
     const std::optional<CPnmHeader> header = ReadPnmHeader(bytes);
-    if (header && header->kind == '4')
+    if (!header)
+        return nullptr;
+    if (header->kind == '4')
         return ReadRawPbm(bytes, *header);
-    if (header && header->kind == '1')
+    if (header->kind == '1')
         return ReadPlainPbm(bytes, *header);
-    if (header)
+    if (!IsReadByLeptonica(*header))
+        return ReadSamples(bytes, *header);
+    // Leptonica takes a plain sample above the largest value as it comes.
+    if (header->IsPlain() && !HasSamplesWithin(bytes, *header))
+        return nullptr;
+    if (header->kind != '7')
         RewritePnmHeader(bytes, *header);
     return pixReadMemPnm(bytes.data(), bytes.size());
 }
