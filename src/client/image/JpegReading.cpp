@@ -25,7 +25,12 @@ std::optional<uint16_t> ExifOrientation(std::span<const uint8_t> jpeg) {
             value |= uint32_t{from[at + (isLittleEndian ? i : size - 1 - i)]} << (8 * i);
         return value;
     };
-    for (size_t at = 2; at + 4 <= jpeg.size() && jpeg[at] == Mark;) {
+    for (size_t at = 2; at < jpeg.size() && jpeg[at] == Mark;) {
+        // Any marker may come after fill bytes of its mark.
+        while (at + 1 < jpeg.size() && jpeg[at + 1] == Mark)
+            at++;
+        if (jpeg.size() - at < 4)
+            break;
         const uint8_t marker = jpeg[at + 1];
         if (marker == StartOfScan || marker == EndOfImage)
             break;
@@ -64,10 +69,10 @@ std::optional<uint16_t> ExifOrientation(std::span<const uint8_t> jpeg) {
 }  // namespace
 
 Pix* ReadJpeg(std::span<const uint8_t> bytes) {
-        // Leptonica gives the rows as stored; a camera or scanner says in its Exif data how they are shown.
-        Pix* const pix = pixReadMem(bytes.data(), bytes.size());
-        const std::optional<uint16_t> orientation = ExifOrientation(bytes);
-        return pix && orientation ? TurnAsShown(pix, *orientation) : pix;
+    // Leptonica gives the rows as stored; a camera or scanner says in its Exif data how they are shown.
+    Pix* const pix = pixReadMem(bytes.data(), bytes.size());
+    const std::optional<uint16_t> orientation = ExifOrientation(bytes);
+    return pix && orientation ? TurnAsShown(pix, *orientation) : pix;
 }
 
 }  // namespace Draveth::Client
