@@ -103,26 +103,6 @@ void SyncFolder(const std::string& target) {
     }
 }
 
-// The file that a save to `path` is for. A link is followed also where it points at a file not yet made, so that the
-// save makes that file rather than putting one in the place of the link.
-std::string FollowLinks(const std::string& path) {
-    // As many links as the system itself follows in one path.
-    constexpr int MaxLinks = 40;
-    fs::path target = path;
-    for (int links = 0;; links++) {
-        struct stat status;
-        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return target;
-        std::error_code error;
-        const fs::path next = fs::read_symlink(target, error);
-        if (links == MaxLinks || error) {
-            errno = error ? error.value() : ELOOP;
-            GenCheckLastError(path, "create");
-        }
-        target = target.parent_path() / next;
-    }
-}
-
 /// What a file that is neither a regular one nor a device is called in a message.
 std::string_view KindOf(mode_t mode) {
     if (S_ISDIR(mode))
@@ -187,7 +167,8 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string target = FileSystem::GetCanonicalPath(FollowLinks(path));
+    // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
+    const std::string target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
     struct stat old {};
     if (stat(target.c_str(), &old) != 0) {
         if (errno != ENOENT)
@@ -259,6 +240,23 @@ std::string GetName(std::string_view path) {
 
 std::string ReplaceExtension(std::string_view path, std::string_view extension) {
     return fs::path(path).replace_extension(extension);
+}
+
+std::string FollowLinks(std::string_view path) {
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    fs::path target = path;
+    for (int links = 0; links <= MaxLinks; links++) {
+        struct stat status;
+        std::error_code error;
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return target;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = target.parent_path() / next;
+    }
+    return std::string(path);
 }
 
 std::string GetCanonicalPath(std::string_view path) {

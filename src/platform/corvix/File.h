@@ -42,6 +42,9 @@ std::string Merge(std::string_view folder, std::string_view name, std::string_vi
 std::string GetFolder(std::string_view path);
 std::string GetName(std::string_view path);
 std::string ReplaceExtension(std::string_view path, std::string_view extension);
+/// Where the links that `path` names lead, one after another, to what is no link: a file, a folder, or a name that
+/// nothing has yet. A path whose links lead round in a circle is given back as it is.
+std::string FollowLinks(std::string_view path);
 /// The absolute path without links and dots; the file need not exist.
 std::string GetCanonicalPath(std::string_view path);
 
