@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,11 +76,19 @@ TEST(File, FollowsLinksAndWritesIntoDevicesAndPipes) {
     EXPECT_THAT(raised(folder.File("loop")), testing::HasSubstr("Too many levels of symbolic links"));
     EXPECT_TRUE(fs::is_symlink(folder.File("loop")));
 
-    fs::create_symlink("/dev/full", folder.File("full"));
-    EXPECT_THAT(raised(folder.File("full")), testing::HasSubstr("No space left on device"));
-    fs::create_symlink("/dev/null", folder.File("null"));
-    EXPECT_EQ(raised(folder.File("null")), "");
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // Devices of our own, so that a save that replaced them would not take the system's.
+    int made = 0;
+    if (mknod(folder.File("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        fs::create_symlink("full", folder.File("to-full"));
+        EXPECT_THAT(raised(folder.File("to-full")), testing::HasSubstr("No space left on device"));
+        EXPECT_TRUE(fs::is_character_file(folder.File("full")) && fs::is_symlink(folder.File("to-full")));
+        made += 2;
+    }
+    if (mknod(folder.File("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        EXPECT_EQ(raised(folder.File("null")), "");
+        EXPECT_TRUE(fs::is_character_file(folder.File("null")));
+        made++;
+    }
 
     ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0600), 0);
     std::string piped;
@@ -91,7 +100,7 @@ TEST(File, FollowsLinksAndWritesIntoDevicesAndPipes) {
 
     fs::create_directory(folder.File("folder"));
     EXPECT_THAT(raised(folder.File("folder")), testing::HasSubstr("it is a folder"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 7) << "a temporary file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 5 + made) << "a temporary file is left";
 }
 
 TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
