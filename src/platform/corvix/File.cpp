@@ -115,8 +115,8 @@ std::string_view KindOf(mode_t mode) {
 }
 
 // A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes.
-void WriteInto(const std::string& target, const std::string& path, std::span<const uint8_t> bytes) {
-    const int file = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (file < 0)
         GenCheckLastError(path, "open");
     const bool written = WriteAll(file, bytes);
@@ -167,20 +167,23 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
-    const std::string target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
+    // What the path names is asked of the system, which follows also the links that lead nowhere on their own, such
+    // as standard output's to the pipe it is.
     struct stat old {};
-    if (stat(target.c_str(), &old) != 0) {
+    if (stat(path.c_str(), &old) != 0) {
         if (errno != ENOENT)
             GenCheckLastError(path, "create");
+        old = {};
     } else if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
         // A device or a pipe named as the output is meant to be written to; a file put in its place would hide
         // that nothing reached it.
-        WriteInto(target, path, bytes);
+        WriteInto(path, bytes);
         return;
     } else if (!S_ISREG(old.st_mode)) {
         GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
     }
+    // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
+    const std::string target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
     RemoveStaleTemporaries(target);
     const std::string temporary =
         target + "." + std::to_string(getpid()) + "." + std::to_string(temporarySerial++) + ".tmp";

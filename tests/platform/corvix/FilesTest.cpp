@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <thread>
 
@@ -97,6 +98,15 @@ TEST(File, FollowsLinksAndWritesIntoDevicesAndPipes) {
     reader.join();
     EXPECT_EQ(piped, "text");
     EXPECT_TRUE(fs::is_fifo(folder.File("pipe")));
+    // Standard output that is a pipe is named through a link whose text names no file.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    EXPECT_EQ(raised("/proc/self/fd/" + std::to_string(ends[1])), "");
+    close(ends[1]);
+    std::array<char, 8> received{};
+    EXPECT_EQ(read(ends[0], received.data(), received.size()), 4);
+    close(ends[0]);
+    EXPECT_EQ(std::string(received.data(), 4), "text");
 
     fs::create_directory(folder.File("folder"));
     EXPECT_THAT(raised(folder.File("folder")), testing::HasSubstr("it is a folder"));
