@@ -90,7 +90,7 @@ TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader)
         {"P5 4 1 4095\n\x00\x00\x08\x00\x0f\xfe\x0f\xff"s, {0, 128, 255, 255}},
         {"P2 4 1 1000\n0 500 999 1000\n"s, {0, 128, 255, 255}},
         {"P6 4 1 127\n\x00\x00\x00\x40\x40\x40\x7e\x7e\x7e\x7f\x7f\x7f"s, {0, 129, 253, 255}},
-        {pam + "DEPTH 1\nTUPLTYPE GRAYSCALE\nENDHDR\n\x00\x32\x63\x64"s, {0, 128, 253, 255}},
+        {pam + "DEPTH 1\nTUPLTYPE GRAYSCALE\nENDHDR\n\x00\x32\x63\x64"s, {0, 128, 252, 255}},
         {pam + "DEPTH 2\nTUPLTYPE GRAYSCALE_ALPHA\nENDHDR\n\x00\x00\x00\x64\x32\x64\x00\x32"s, {255, 0, 128, 128}},
     };
     for (const CCase& test : cases) {
@@ -98,7 +98,7 @@ TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader)
         const CPicture grey = ReadOnly(test.content);
         ASSERT_TRUE(grey.IsGrey());
         for (int x = 0; x < 4; x++)
-            EXPECT_NEAR(grey.GreyAt(x, 0), test.grey[x], 1) << x;
+            EXPECT_EQ(grey.GreyAt(x, 0), test.grey[x]) << x;
     }
     for (const std::string& content :
          {"P2 4 1 255\n0 255 256 0\n"s, "P2 4 1 1000\n0 1001 0 0\n"s, "P5 4 1 7\n\x00\x08\x00\x00"s,

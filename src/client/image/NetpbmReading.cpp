@@ -259,14 +259,18 @@ Pix* ReadSamples(std::span<const uint8_t> bytes, const CPnmHeader& header) {
                     pixDestroy(&pix);
                     return nullptr;
                 }
-                samples[channel] = ToEightBits(samples[channel], header.maxValue);
             }
+            // Laid over white in the file's own precision, so that only the result is rounded.
             const int colours = header.depth - (header.HasAlpha() ? 1 : 0);
-            if (header.HasAlpha()) {
-                const int alpha = samples[colours];
-                for (int channel = 0; channel < colours; channel++)
-                    samples[channel] =
-                        (samples[channel] * alpha + UINT8_MAX * (UINT8_MAX - alpha) + UINT8_MAX / 2) / UINT8_MAX;
+            const int64_t full = header.maxValue;
+            for (int channel = 0; channel < colours; channel++) {
+                if (!header.HasAlpha()) {
+                    samples[channel] = ToEightBits(samples[channel], header.maxValue);
+                    continue;
+                }
+                const int64_t alpha = samples[colours];
+                const int64_t laid = samples[channel] * alpha + full * (full - alpha);
+                samples[channel] = static_cast<int>((laid * UINT8_MAX + full * full / 2) / (full * full));
             }
             if (isColour)
                 composeRGBPixel(samples[0], samples[1], samples[2], line + x);
