@@ -92,6 +92,10 @@ TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader)
         {"P6 4 1 127\n\x00\x00\x00\x40\x40\x40\x7e\x7e\x7e\x7f\x7f\x7f"s, {0, 129, 253, 255}},
         {pam + "DEPTH 1\nTUPLTYPE GRAYSCALE\nENDHDR\n\x00\x32\x63\x64"s, {0, 128, 252, 255}},
         {pam + "DEPTH 2\nTUPLTYPE GRAYSCALE_ALPHA\nENDHDR\n\x00\x00\x00\x64\x32\x64\x00\x32"s, {255, 0, 128, 128}},
+        // Leptonica takes these two for white pages.
+        {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nMAXVAL 65535\nENDHDR\n\x00\x00\x80\x00\xff\xfe\xff\xff"s, {0, 128, 255, 255}},
+        {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 2\nMAXVAL 3\nTUPLTYPE GRAYSCALE_ALPHA\nENDHDR\n\x00\x03\x03\x03\x00\x00\x01\x03"s,
+         {0, 255, 255, 85}},
     };
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.content);

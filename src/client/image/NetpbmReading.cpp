@@ -218,11 +218,15 @@ private:
 };
 
 /// Leptonica reads grey samples only of 2, 4, 8 and 16 bits, and colour ones of 8 and 16, each up to its largest value.
+/// Of a PAM it reads right only samples of a byte, and the bits, twos and fours of grey without opacity: it takes one
+/// of two bytes, or a grey pixel with opacity of fewer bits, for a white page.
 bool IsReadByLeptonica(const CPnmHeader& header) {
     const int value = header.maxValue;
+    if (header.kind == '7')
+        return value == UINT8_MAX || (header.depth == 1 && (value == 1 || value == 3 || value == 15));
     if (header.depth >= 3)
         return value == UINT8_MAX || value == UINT16_MAX;
-    return value == 3 || value == 15 || value == UINT8_MAX || value == UINT16_MAX || (header.kind == '7' && value == 1);
+    return value == 3 || value == 15 || value == UINT8_MAX || value == UINT16_MAX;
 }
 
 bool HasSamplesWithin(std::span<const uint8_t> bytes, const CPnmHeader& header) {
