@@ -312,7 +312,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                     tally.AddCut(piece.isSubstituted);
                 }
             } catch (const std::exception& error) {
-                failures.push_back(Cvx::ForTerminal(image + ": " + error.what()));
+                // The errors of reading the image name it already.
+                const std::string what = error.what();
+                failures.push_back(
+                    Cvx::ForTerminal(what.find(image) == std::string::npos ? image + ": " + what : what));
             }
         }
     }
