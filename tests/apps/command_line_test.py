@@ -254,6 +254,10 @@ class CommandLineTest(unittest.TestCase):
                 exif[274] = orientation
                 image.transpose(turn).save(self.folder / "turned.jpg", quality=90, exif=exif.tobytes())
                 self.assertEqual(run(self.folder / "turned.jpg").stdout, self.text)
+                # A marker may come after fill bytes.
+                filled = (self.folder / "turned.jpg").read_bytes().replace(b"\xff\xe1", b"\xff\xff\xff\xe1", 1)
+                (self.folder / "filled.jpg").write_bytes(filled)
+                self.assertEqual(run(self.folder / "filled.jpg").stdout, self.text)
         image.save(self.folder / "upright.jpg", quality=90)
         upright = (self.folder / "upright.jpg").read_bytes()
         # Exif data whose directory lies beyond its segment, and an orientation whose entry is cut by the segment's end.

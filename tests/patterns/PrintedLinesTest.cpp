@@ -1,5 +1,6 @@
 #include "samples/PrintedLines.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +100,21 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
         EXPECT_EQ(Testing::ArtFromImage(read[i].image), Testing::ArtFromImage(letters[i].image));
     }
 
+    // Names and texts that hold what parts the fields or starts a comment come back as they were; a '%' of a file
+    // written before names were escaped still stands for itself.
+    std::vector<CCutLetter> named = {Letter("%", false, {"#"}), Letter("%41", false, {"#"}),
+                                     Letter("a b", false, {"#"})};
+    const std::string names[] = {"book 1 line 2", "#7", "100%25 sure\tnow"};
+    for (size_t i = 0; i < named.size(); i++)
+        named[i].line = names[i];
+    WriteCutLetters(path, named);
+    const std::vector<CCutLetter> namedRead = ReadCutLetters(path);
+    ASSERT_EQ(namedRead.size(), named.size());
+    for (size_t i = 0; i < named.size(); i++)
+        EXPECT_EQ(std::pair(namedRead[i].line, namedRead[i].text), std::pair(named[i].line, named[i].text));
+    Cvx::WriteTextFile(path, "book_0001 Gothic matched % 1 1 1 1 0-1\n");
+    EXPECT_EQ(ReadCutLetters(path).at(0).text, "%");
+
     const std::string damaged[] = {
         "book Gothic guessed a 4 3 2 1 0-1",     "book Gothic matched a 4 3 2 1 0-3",
         "book Gothic matched a 4 3 2 1 1-1",     "book Gothic matched a 4 3 2 1 0-1/",
@@ -133,10 +149,29 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
 
     const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
     std::ostringstream log, report;
-    EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(gothic, log, report).empty());
+    CPrintedLineCutter cutter(folder.Path(), keptOut);
+    EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
     EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept"), keptOut), Cvx::CException);
     for (const char* named : {"1850-kept/.", "1850-kept/", "1870-alias", "1870-alias/", "1860-open/../1870-alias"})
         EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
+}
+
+// A line whose image cannot be read is named and skipped, and the lines after it are still read.
+TEST(PrintedLineCutter, NamesAndSkipsALineThatCannotBeRead) {
+    const Testing::CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.File("1860-book"));
+    for (const char* line : {"a line", "b line"}) {
+        Cvx::WriteTextFile(folder.File(std::string("1860-book/") + line + ".gt.txt"), "Haus\n");
+        Cvx::WriteTextFile(folder.File(std::string("1860-book/") + line + ".png"), "\x89PNG\r\n\x1a\n damaged");
+    }
+    const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter cutter(folder.Path(), {});
+    EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 2);
+    EXPECT_THAT(log.str(), testing::HasSubstr("a line.png"));
+    EXPECT_THAT(log.str(), testing::HasSubstr("b line.png"));
 }
 
 }  // namespace

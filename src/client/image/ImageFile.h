@@ -62,6 +62,8 @@ private:
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
     Pix* Decode(int page);
+    /// Makes `page` the TIFF's first, and reads it; null where it is damaged.
+    Pix* DecodeTiff(int page);
     /// The page whose directory comes first, which is `page`.
     Pix* ReadTiffPage(const CTiffPage& page);
     /// Whether libtiff, finding the count of a page's one strip shorter than its rows, reads on into the file's

@@ -44,12 +44,16 @@ public:
     static std::vector<std::string> ReadKeptOut(const std::string& path);
 
     /// The letters of the lines as the type reads them, in the order of the books and of their lines by name. What
-    /// the alignment found, and where the engine cut pieces wrongly, goes to `report`.
-    std::vector<CCutLetter> Cut(const CFontType& type, std::ostream& log, std::ostream& report) const;
+    /// the alignment found, and where the engine cut pieces wrongly, goes to `report`. A line that cannot be read,
+    /// such as one of a damaged image, is named in `log` and skipped.
+    std::vector<CCutLetter> Cut(const CFontType& type, std::ostream& log, std::ostream& report);
+    /// The lines skipped so far.
+    int SkippedLines() const { return skippedLines; }
 
 private:
     std::string folder;
     std::vector<std::string> keptOut;
+    int skippedLines = 0;
 
     /// The books to cut from, by name.
     std::vector<std::string> Books() const;
