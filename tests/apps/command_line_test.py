@@ -216,7 +216,10 @@ class CommandLineTest(unittest.TestCase):
         image.convert("RGB").save(self.folder / "colour.tif")
         image.convert("1").save(self.folder / "bilevel.tif", compression="group4")
         layouts = {"tiled.tif": ["-t", "colour.tif"], "tiled-group-4.tif": ["-t", "-c", "g4", "bilevel.tif"],
-                   "planes.tif": ["-p", "separate", "colour.tif"], "tiled-planes.tif": ["-t", "-p", "separate", "colour.tif"]}
+                   "planes.tif": ["-p", "separate", "colour.tif"], "tiled-planes.tif": ["-t", "-p", "separate", "colour.tif"],
+                   # Tiles of under a kilobyte of plain samples whose bits come lowest first.
+                   **{f"small-lowest-first-{kind}.tif": ["-t", "-w", "16", "-l", "16", "-c", "none", "-f", "lsb2msb", source]
+                      for kind, source in [("bilevel", "bilevel.tif"), ("colour", "colour.tif")]}}
         for name, arguments in layouts.items():
             with self.subTest(name):
                 subprocess.run(["tiffcp", *arguments, name], cwd=self.folder, check=True)
@@ -365,6 +368,42 @@ class CommandLineTest(unittest.TestCase):
                     subprocess.run(["tiffcp", "-c", codec, *layout, "plain.tif", "sound.tif"], cwd=self.folder, check=True)
                     result = run(self.folder / "sound.tif")
                     self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+
+    @staticmethod
+    def restripped(tiff, spans):
+        """A little-endian TIFF whose first directory's strips, given in arrays of longs, lie at new (offset, count)."""
+        tiff = bytearray(tiff)
+        first = int.from_bytes(tiff[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(tiff[first:first + 2], "little"), 12):
+            tag, kind, count, at = struct.unpack_from("<HHII", tiff, entry)
+            if tag in (273, 279):
+                assert kind == 4 and count == len(spans)
+                struct.pack_into(f"<{count}I", tiff, at, *[span[tag == 279] for span in spans])
+        return bytes(tiff)
+
+    def test_strips_that_share_their_codes_leave_the_others_checked(self):
+        image = Image.open(self.page).convert("L")
+        image = image.crop((0, 0, image.width, max(image.height, 480)))
+        image.save(self.folder / "plain.tif")
+        for codec in "zip", "lzw", "zstd":
+            with self.subTest(codec):
+                for rows in 60, 120:
+                    subprocess.run(["tiffcp", "-c", codec, "-r", str(rows), "plain.tif", f"{codec}-{rows}.tif"],
+                                   cwd=self.folder, check=True)
+                sound = (self.folder / f"{codec}-60.tif").read_bytes()
+                with Image.open(self.folder / f"{codec}-60.tif") as written:
+                    spans = list(zip(written.tag_v2[273], written.tag_v2[279]))
+                with Image.open(self.folder / f"{codec}-120.tif") as written:
+                    start, size = written.tag_v2[273][0], written.tag_v2[279][0]
+                    double = (self.folder / f"{codec}-120.tif").read_bytes()[start:start + size]
+                # Five strips share the first one's codes, counted on to the end of the file; a later strip holds
+                # the codes of twice its rows, which its decoder stops reading half way.
+                spans[:5] = [(spans[0][0], len(sound) - spans[0][0])] * 5
+                spans[6] = (len(sound), len(double))
+                (self.folder / "shared.tif").write_bytes(self.restripped(sound, spans) + double)
+                result = run(self.folder / "shared.tif", self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertRegex(result.stderr, r"\Adraveth: .*shared\.tif.* damaged or incomplete.*\n\Z")
 
     def test_strips_that_share_their_codes_cost_no_more_than_the_file(self):
         def seconds(strips):

@@ -64,10 +64,10 @@ std::optional<uint16_t> ExifOrientation(std::span<const uint8_t> jpeg) {
 }  // namespace
 
 Pix* ReadJpeg(std::span<const uint8_t> bytes) {
-        // Leptonica gives the rows as stored; a camera or scanner says in its Exif data how they are shown.
-        Pix* const pix = pixReadMem(bytes.data(), bytes.size());
-        const std::optional<uint16_t> orientation = ExifOrientation(bytes);
-        return pix && orientation ? TurnAsShown(pix, *orientation) : pix;
+    // Leptonica gives the rows as stored; a camera or scanner says in its Exif data how they are shown.
+    Pix* const pix = pixReadMem(bytes.data(), bytes.size());
+    const std::optional<uint16_t> orientation = ExifOrientation(bytes);
+    return pix && orientation ? TurnAsShown(pix, *orientation) : pix;
 }
 
 }  // namespace Draveth::Client
