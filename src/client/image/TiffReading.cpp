@@ -368,8 +368,7 @@ Pix* ReadTiffThroughLibrary(TIFF* tiff) {
 /// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
 /// is a page too: it was cut off, and reading it reports the damage, where the image library would silently stop
 /// before it. So is the page that a pointer cut short, or one back into the chain, would have led to.
-std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes,
-                                                             std::vector<uint64_t>& parts) {
+std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes, CTiffParts& parts) {
     const bool isLittleEndian = bytes[0] == 'I';
     const auto number = [&](uint64_t at, int size) -> std::optional<uint64_t> {
         if (at > bytes.size() || bytes.size() - at < static_cast<uint64_t>(size))
@@ -406,14 +405,17 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         return {outside ? outside->first : entry + 4 + offsetSize, count, size};
     };
     // Strips of many directories may share one list of offsets, so the parts noted are bounded by the file's size:
-    // they fall short only where its strips are of a few bytes each.
-    uint64_t partsLeft = bytes.size() / 64;
-    parts.clear();
-    const auto note = [&](uint64_t part) {
-        if (partsLeft > 0) {
-            parts.push_back(part);
-            partsLeft--;
+    // they fall short only where its strips are of a few bytes each. Directories and strips have a bound of their own,
+    // so that the values of many tags cannot crowd them out; where either bound is reached, the list is incomplete.
+    uint64_t structureLeft = bytes.size() / 64, valuesLeft = bytes.size() / 64;
+    parts = {};
+    const auto note = [&](uint64_t part, uint64_t& left) {
+        if (left == 0) {
+            parts.isComplete = false;
+            return;
         }
+        parts.starts.push_back(part);
+        left--;
     };
     // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
@@ -424,17 +426,28 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     };
     std::vector<CTiffPage> pages;
     std::set<uint64_t> visited;
+    // Sound directories do not overlap, so that in all they hold no more bytes than the file; directories that
+    // overlap each other could make the walk cost the square of its size. Past that bound a directory is damaged
+    // unread, and only its pointer to the next one is followed.
+    uint64_t directoryBytesLeft = bytes.size();
     for (std::optional<uint64_t> at = number(isBig ? 8 : 4, offsetSize); at != 0;) {
         if (!at || !visited.insert(*at).second) {
             pages.emplace_back();
             break;
         }
         CTiffPage& page = pages.emplace_back(CTiffPage{.offset = *at});
-        note(*at);
+        note(*at, structureLeft);
         const std::optional<uint64_t> count = number(*at, countSize);
         if (!count || *count > bytes.size() / entrySize)
             break;
         const uint64_t end = *at + countSize + *count * entrySize;
+        if (end - *at > directoryBytesLeft) {
+            if (end > bytes.size())
+                break;
+            at = number(end, offsetSize);
+            continue;
+        }
+        directoryBytesLeft -= end - *at;
         // The decoder takes the first of a tag given twice, so the size checked must be that one; but nobody
         // writes a size twice, and a directory that does is refused whole.
         int widths = 0, heights = 0;
@@ -445,11 +458,13 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
                 break;
             isCutShort = isCutShort || isCut(entry);
             if (const std::optional<std::pair<uint64_t, uint64_t>> outside = outsideValues(entry))
-                note(outside->first);
+                note(outside->first, valuesLeft);
             const auto [first, count, size] = values(entry);
             if (*tag == TiffStripOffsets || *tag == TiffTileOffsets) {
-                for (uint64_t value = 0; value < count && partsLeft > 0; value++)
-                    note(number(first + value * size, size).value_or(0));
+                const uint64_t noted = std::min(count, structureLeft);
+                for (uint64_t value = 0; value < noted; value++)
+                    note(number(first + value * size, size).value_or(0), structureLeft);
+                parts.isComplete = parts.isComplete && noted == count;
             } else if (*tag == TiffStripByteCounts && count == 1) {
                 page.stripByteCount = number(first, size);
             }
@@ -469,6 +484,7 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         // A directory cut short is this page's damage; no pointer to a next one is left to follow.
         if (end > bytes.size())
             break;
+        page.isRead = true;
         at = number(end, offsetSize);
     }
     return pages;
@@ -499,9 +515,11 @@ bool CImageFile::ReadsPastStrip(TIFF* tiff, const CTiffPage& page) {
         return false;
     if (offset > bytes.size() || bytes.size() - offset < read)
         return true;
-    // The strip's own start is no other part, whatever count it was given.
-    const auto next = std::ranges::lower_bound(tiffParts, std::max(offset + 1, offset + *page.stripByteCount));
-    if (next != tiffParts.end() && *next < offset + read)
+    // The strip's own start is no other part, whatever count it was given. Where not every part could be noted, what
+    // the bytes read on belong to is not known, and they may be another's.
+    const std::vector<uint64_t>& starts = tiffParts.starts;
+    const auto next = std::ranges::lower_bound(starts, std::max(offset + 1, offset + *page.stripByteCount));
+    if ((next != starts.end() && *next < offset + read) || !tiffParts.isComplete)
         return true;
     wasStripCountShort = true;
     return false;
