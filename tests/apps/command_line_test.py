@@ -470,6 +470,24 @@ class CommandLineTest(unittest.TestCase):
         # Sixteen times the strips took sixteen times as long when each strip's codes were walked.
         self.assertLess(seconds(400) / seconds(25), 4)
 
+    def test_small_compressed_tiles_cost_little_more_than_plain_ones(self):
+        page = Image.new("L", (4000, 4000), 255)
+        for top in range(200, 3800, 400):
+            ImageDraw.Draw(page).rectangle((300, top, 3700, top + 60), fill=0)
+        page.save(self.folder / "page.tif")
+
+        def seconds(codec):
+            subprocess.run(["tiffcp", "-t", "-w", "16", "-l", "16", "-c", codec, "page.tif", f"{codec}.tif"],
+                           cwd=self.folder, check=True)
+            fastest = float("inf")
+            for _ in range(3):
+                started = time.monotonic()
+                self.assertEqual(run(self.folder / f"{codec}.tif").returncode, 0)
+                fastest = min(fastest, time.monotonic() - started)
+            return fastest
+        # The 62,500 ZSTD tiles took four times as long as plain ones when each made a new decoder for its check.
+        self.assertLess(seconds("zstd") / seconds("none"), 2)
+
     def test_pages_of_a_tiff_cost_the_same_however_many_precede_them(self):
         def seconds(count):
             path = self.folder / f"{count}.tif"
