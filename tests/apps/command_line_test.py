@@ -201,7 +201,7 @@ class CommandLineTest(unittest.TestCase):
         result = run(self.folder / "short-strip.tif")
         self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))
         self.assertRegex(result.stderr, r"\Adraveth: .*short-strip.tif.* damaged or incomplete.*\n\Z")
-        # The same, with each directory before its strip, and the first with so many tags of their own values
+        # The same, with each directory before its strip, and the first with so many tags of values outside it
         # that the parts of the file noted to tell whose bytes are read on are not all that it holds.
         (self.folder / "crowded.tif").write_bytes(self.crowded_tiff(image, 3000))
         result = run(self.folder / "crowded.tif")
@@ -211,7 +211,8 @@ class CommandLineTest(unittest.TestCase):
     @staticmethod
     def crowded_tiff(image, fillers):
         """Two uncompressed bilevel pages, each directory before its strip. The first strip holds half the rows that
-        its directory gives and is counted so, and the directory has `fillers` tags of eight bytes each besides."""
+        its directory gives and is counted so, and the directory has `fillers` tags besides that all share one value
+        of eight bytes, so that they cost the file little and fill the list of its parts."""
         file = bytearray(b"II*\x00" + bytes(4))
         pointer = 4
         for pixels, extra in [(image.crop((0, 0, image.width, image.height // 2)).tobytes(), fillers), (image.tobytes(), 0)]:
@@ -220,12 +221,12 @@ class CommandLineTest(unittest.TestCase):
                     **{45000 + i: (1, 8, None) for i in range(extra)}}
             struct.pack_into("<I", file, pointer, len(file))
             values = len(file) + 2 + 12 * (len(tags) + 1) + 4
-            tags[273] = (4, 1, values + 8 * extra)
+            tags[273] = (4, 1, values + 8)
             file += struct.pack("<H", len(tags))
             for tag, (kind, count, value) in sorted(tags.items()):
-                file += struct.pack("<HHII", tag, kind, count, values + 8 * (tag - 45000) if value is None else value)
+                file += struct.pack("<HHII", tag, kind, count, values if value is None else value)
             pointer = len(file)
-            file += bytes(4 + 8 * extra) + pixels
+            file += bytes(4 + 8) + pixels
         return bytes(file)
 
     def test_thumbnails_of_a_tiff_are_not_pages(self):
