@@ -429,21 +429,28 @@ class CommandLineTest(unittest.TestCase):
         image = Image.open(self.page).convert("L")
         image = image.crop((0, 0, image.width, max(image.height, 480)))
         image.save(self.folder / "plain.tif")
-        for codec in "zip", "lzw", "zstd":
-            with self.subTest(codec):
-                for rows in 60, 120:
-                    subprocess.run(["tiffcp", "-c", codec, "-r", str(rows), "plain.tif", f"{codec}-{rows}.tif"],
+        # Five strips share the first one's codes, counted on to the end of the file; or all but the last two share
+        # the largest one's, each counted on to a length of its own. A later strip holds the codes of twice its rows,
+        # which its decoder stops reading half way.
+        for codec, rows, counted in [(codec, *layout) for codec in ("zip", "lzw", "zstd") for layout in
+                                     ((60, "alike"), (10, "each its own"))]:
+            with self.subTest(codec=codec, counted=counted):
+                for each in rows, 2 * rows:
+                    subprocess.run(["tiffcp", "-c", codec, "-r", str(each), "plain.tif", f"{codec}-{each}.tif"],
                                    cwd=self.folder, check=True)
-                sound = (self.folder / f"{codec}-60.tif").read_bytes()
-                with Image.open(self.folder / f"{codec}-60.tif") as written:
+                sound = (self.folder / f"{codec}-{rows}.tif").read_bytes()
+                with Image.open(self.folder / f"{codec}-{rows}.tif") as written:
                     spans = list(zip(written.tag_v2[273], written.tag_v2[279]))
-                with Image.open(self.folder / f"{codec}-120.tif") as written:
+                with Image.open(self.folder / f"{codec}-{2 * rows}.tif") as written:
                     start, size = written.tag_v2[273][0], written.tag_v2[279][0]
-                    double = (self.folder / f"{codec}-120.tif").read_bytes()[start:start + size]
-                # Five strips share the first one's codes, counted on to the end of the file; a later strip holds
-                # the codes of twice its rows, which its decoder stops reading half way.
-                spans[:5] = [(spans[0][0], len(sound) - spans[0][0])] * 5
-                spans[6] = (len(sound), len(double))
+                    double = (self.folder / f"{codec}-{2 * rows}.tif").read_bytes()[start:start + size]
+                if counted == "alike":
+                    spans[:5] = [(spans[0][0], len(sound) - spans[0][0])] * 5
+                    spans[6] = (len(sound), len(double))
+                else:
+                    largest = max(spans, key=lambda span: span[1])[0]
+                    spans[:-2] = [(largest, len(sound) - largest - strip) for strip in range(len(spans) - 2)]
+                    spans[-1] = (len(sound), len(double))
                 (self.folder / "shared.tif").write_bytes(self.restripped(sound, spans) + double)
                 result = run(self.folder / "shared.tif", self.page)
                 self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))

@@ -284,16 +284,22 @@ bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
     // walked than the file holds, so that many strips over one long run cost no more than reading the file once.
     uint64_t unwalked = bytes.size();
     CStripChecker checker;
-    for (const auto& [offset, length] : runs) {
+    for (size_t run = 0; run < runs.size();) {
         if (unwalked == 0)
             return false;
+        // Runs that begin alike read the same codes, and only the longest is walked: one that stops before the codes'
+        // end leaves LZW's decoder short of codes, which it takes, and those of Deflate and ZSTD short of their end.
+        const uint64_t offset = runs[run].first, shortest = runs[run].second;
+        while (run + 1 < runs.size() && runs[run + 1].first == offset)
+            run++;
+        const uint64_t length = runs[run++].second;
         std::span<const uint8_t> codes = bytes.subspan(offset, length);
         if (fillOrder == FILLORDER_LSB2MSB) {
             turned.assign(codes.begin(), codes.end());
             TIFFReverseBits(turned.data(), static_cast<tmsize_t>(turned.size()));
             codes = turned;
         }
-        if ((checker.*check)(codes, most))
+        if ((checker.*check)(codes, most) || (check != &CStripChecker::LzwRunsOver && shortest < checker.Walked()))
             return true;
         unwalked -= std::min<uint64_t>(unwalked, fillOrder == FILLORDER_LSB2MSB ? length : checker.Walked());
     }
