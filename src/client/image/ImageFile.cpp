@@ -75,15 +75,23 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     ReadBytes(path);
     if (isTiff) {
         tiffPages = ListTiffPages(bytes, tiffParts);
-        std::ranges::sort(tiffParts);
+        std::ranges::sort(tiffParts.starts);
     }
-    // A thumbnail or other reduced copy is no page of its own, unless the file holds nothing else.
-    if (std::ranges::any_of(tiffPages, [](const CTiffPage& page) { return !page.isReduced; }))
-        std::erase_if(tiffPages, [](const CTiffPage& page) { return page.isReduced; });
+    // A thumbnail or other reduced copy is no page of its own, unless the file holds nothing else. A directory that
+    // could not be read whole may have been either; it stays as the damaged page it is, and decides nothing. A damaged
+    // reduced copy that is skipped is still named.
+    if (std::ranges::any_of(tiffPages, [](const CTiffPage& page) { return page.isRead && !page.isReduced; })) {
+        std::erase_if(tiffPages, [](const CTiffPage& page) {
+            return page.isRead && page.isReduced && page.width > 0 && page.height > 0;
+        });
+        for (CTiffPage& page : tiffPages)
+            page.isSkipped = page.isRead && page.isReduced;
+    }
     // Where no directory could be found, the one page there is to read is refused as damaged.
     if (isTiff && tiffPages.empty())
         tiffPages.emplace_back();
     pageCount = std::max<int>(static_cast<int>(tiffPages.size()), 1);
+    pageTotal = pageCount - static_cast<int>(std::ranges::count_if(tiffPages, &CTiffPage::isSkipped));
 }
 
 void CImageFile::Refuse(std::string_view reasonId, std::string_view limit) const {
@@ -200,7 +208,7 @@ void CImageFile::CheckSize(int page) const {
         failed = pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &unused, &unused, &unused);
     }
     if (failed)
-        Refuse("ERR_IMAGE_DAMAGED");
+        RefuseDamage();
     if (std::max(width, height) > MaxBlockImageSize || int64_t{width} * height > MostPixels)
         Refuse("ERR_IMAGE_TOO_LARGE");
 }
@@ -215,15 +223,26 @@ Pix* CImageFile::Decode(int page) {
     return isPnm ? ReadNetpbm(bytes) : pixReadMem(bytes.data(), bytes.size());
 }
 
+void CImageFile::RefuseDamage() const {
+    if (pageTotal == 1)
+        Refuse("ERR_IMAGE_DAMAGED");
+    Cvx::GenCheck(Cvx::CError("ERR_IMAGE_PAGE_DAMAGED"), name, std::to_string(pagesPassed));
+}
+
 std::optional<CPageImage> CImageFile::NextPage() {
     if (nextPage == pageCount)
         return std::nullopt;
+    if (isTiff && tiffPages[nextPage].isSkipped) {
+        nextPage++;
+        Refuse("ERR_IMAGE_REDUCED_DAMAGED");
+    }
     wasStripCountShort = false;
+    pagesPassed++;
     Pix* decoded = Decode(nextPage++);
     if (!decoded)
-        Refuse("ERR_IMAGE_DAMAGED");
+        RefuseDamage();
     if (wasStripCountShort)
-        Cvx::Warning(Cvx::CMessage("MSG_IMAGE_STRIP_COUNT_SHORT").Text(name, std::to_string(nextPage)));
+        Cvx::Warning(Cvx::CMessage("MSG_IMAGE_STRIP_COUNT_SHORT").Text(name, std::to_string(pagesPassed)));
     const int resolution = pixGetYRes(decoded);
     const bool isBelieved = resolution >= LeastBelievedResolution && resolution <= MostBelievedResolution;
     return CPageImage{ToBilevelOrGrey(CPicture(decoded)), isBelieved ? resolution : defaultResolution};

@@ -113,94 +113,146 @@ private:
     static void Unmap(thandle_t, void*, toff_t) {}
 };
 
-/// Whether the codes of an LZW strip, read on to their end, give more than `most` bytes or a code that cannot be.
-/// libtiff's decoder stops once the strip's rows are full, so that damage which makes the codes give too much is
-/// never seen. Only the lengths of the table's strings are kept: the bytes themselves matter not.
-bool LzwRunsOver(std::span<const uint8_t> data, uint64_t most) {
-    constexpr uint32_t Clear = 256, End = 257, FirstFree = 258, TableSize = 4096;
-    // The old form of the codes, least significant bit first, that libtiff still reads; it is not checked.
-    if (data.size() >= 2 && data[0] == 0 && (data[1] & 1) != 0)
-        return false;
-    std::vector<uint64_t> lengths(TableSize, 1);
-    uint32_t free = FirstFree, width = 9;
-    std::optional<uint32_t> previous;
-    uint64_t total = 0, bits = 0, held = 0;
-    size_t at = 0;
-    for (;;) {
-        for (; held < width && at < data.size(); held += 8)
-            bits = bits << 8 | data[at++];
-        if (held < width)
+/// Reads the codes of a page's strips or tiles on to their end, with one decoder of each kind and one buffer for all
+/// of them: a page of small tiles would otherwise pay for a new decoder and a cleared buffer at every tile.
+class CStripChecker {
+public:
+    CStripChecker() : scratch(ScratchSize) {}
+    CStripChecker(const CStripChecker&) = delete;
+    ~CStripChecker() {
+        if (isInflating)
+            inflateEnd(&deflate);
+        ZSTD_freeDStream(zstd);
+    }
+
+    /// Whether the codes of an LZW strip, read on to their end, give more than `most` bytes or a code that cannot be.
+    /// libtiff's decoder stops once the strip's rows are full, so that damage which makes the codes give too much is
+    /// never seen. Only the lengths of the table's strings are kept: the bytes themselves matter not.
+    bool LzwRunsOver(std::span<const uint8_t> data, uint64_t most) {
+        constexpr uint32_t Clear = 256, End = 257, FirstFree = 258, TableSize = 4096;
+        // The old form of the codes, least significant bit first, that libtiff still reads; it is not checked.
+        walked = 0;
+        if (data.size() >= 2 && data[0] == 0 && (data[1] & 1) != 0)
             return false;
-        held -= width;
-        const auto code = static_cast<uint32_t>(bits >> held & ((1U << width) - 1));
-        if (code == End)
-            return false;
-        if (code == Clear) {
-            free = FirstFree;
-            width = 9;
-            previous.reset();
-            continue;
+        // The single bytes' entries are never written, and each later one is written before a strip's codes read it,
+        // so one table serves every strip.
+        if (lengths.empty())
+            lengths.assign(TableSize, 1);
+        uint32_t free = FirstFree, width = 9;
+        std::optional<uint32_t> previous;
+        uint64_t total = 0, bits = 0, held = 0;
+        size_t& at = walked;
+        for (;;) {
+            for (; held < width && at < data.size(); held += 8)
+                bits = bits << 8 | data[at++];
+            if (held < width)
+                return false;
+            held -= width;
+            const auto code = static_cast<uint32_t>(bits >> held & ((1U << width) - 1));
+            if (code == End)
+                return false;
+            if (code == Clear) {
+                free = FirstFree;
+                width = 9;
+                previous.reset();
+                continue;
+            }
+            if ((!previous && code >= Clear) || (previous && code > free))
+                return true;
+            const uint64_t length = !previous ? 1 : code == free ? lengths[*previous] + 1 : lengths[code];
+            if (previous && free < TableSize)
+                lengths[free++] = lengths[*previous] + 1;
+            previous = code;
+            if ((total += length) > most)
+                return true;
+            // The writer widens its codes one code early, and the reader must follow it.
+            if (free + 1 >= 1U << width && width < 12)
+                width++;
         }
-        if ((!previous && code >= Clear) || (previous && code > free))
-            return true;
-        const uint64_t length = !previous ? 1 : code == free ? lengths[*previous] + 1 : lengths[code];
-        if (previous && free < TableSize)
-            lengths[free++] = lengths[*previous] + 1;
-        previous = code;
-        if ((total += length) > most)
-            return true;
-        // The writer widens its codes one code early, and the reader must follow it.
-        if (free + 1 >= 1U << width && width < 12)
-            width++;
     }
-}
 
-/// Whether a Deflate strip, inflated to its end, fails its checksum, stops short of its end, or gives more than
-/// `most` bytes. libtiff's decoder stops once the strip's rows are full and never reads the checksum.
-bool DeflateIsDamaged(std::span<const uint8_t> data, uint64_t most) {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return false;
-    const Cvx::CScopeExit ender([&] { inflateEnd(&stream); });
-    std::array<uint8_t, 1 << 16> scratch{};
-    // A file holds less than zlib's 32 bits can count.
-    stream.next_in = const_cast<uint8_t*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    for (;;) {
-        stream.next_out = scratch.data();
-        stream.avail_out = scratch.size();
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_STREAM_END)
-            return stream.total_out > most;
-        if (status == Z_MEM_ERROR)
+    /// Whether a Deflate strip, inflated to its end, fails its checksum, stops short of its end, or gives more than
+    /// `most` bytes. libtiff's decoder stops once the strip's rows are full and never reads the checksum.
+    bool DeflateIsDamaged(std::span<const uint8_t> data, uint64_t most) {
+        walked = 0;
+        if (!isInflating)
+            isInflating = inflateInit(&deflate) == Z_OK;
+        else if (inflateReset(&deflate) != Z_OK)
             return false;
-        if (status != Z_OK || stream.total_out > most || (stream.avail_in == 0 && stream.avail_out != 0))
-            return true;
+        if (!isInflating)
+            return false;
+        // A file holds less than zlib's 32 bits can count.
+        deflate.next_in = const_cast<uint8_t*>(data.data());
+        deflate.avail_in = static_cast<uInt>(data.size());
+        for (;;) {
+            deflate.next_out = scratch.data();
+            deflate.avail_out = static_cast<uInt>(scratch.size());
+            const int status = inflate(&deflate, Z_NO_FLUSH);
+            walked = data.size() - deflate.avail_in;
+            if (status == Z_STREAM_END)
+                return deflate.total_out > most;
+            if (status == Z_MEM_ERROR)
+                return false;
+            if (status != Z_OK || deflate.total_out > most || (deflate.avail_in == 0 && deflate.avail_out != 0))
+                return true;
+        }
     }
-}
 
-/// Whether a ZSTD strip, read to the end of its frame, gives more than `most` bytes or is damaged on the way.
-/// libtiff's decoder stops once the strip's rows are full.
-bool ZstdIsDamaged(std::span<const uint8_t> data, uint64_t most) {
-    ZSTD_DStream* const stream = ZSTD_createDStream();
-    if (!stream)
-        return false;
-    const Cvx::CScopeExit ender([&] { ZSTD_freeDStream(stream); });
-    std::array<uint8_t, 1 << 16> scratch{};
-    ZSTD_inBuffer input{data.data(), data.size(), 0};
-    for (uint64_t total = 0;;) {
-        ZSTD_outBuffer output{scratch.data(), scratch.size(), 0};
-        const size_t status = ZSTD_decompressStream(stream, &output, &input);
-        if (ZSTD_isError(status))
-            return ZSTD_getErrorCode(status) != ZSTD_error_memory_allocation;
-        if ((total += output.pos) > most)
-            return true;
-        if (status == 0)
+    /// Whether a ZSTD strip, read to the end of its frame, gives more than `most` bytes or is damaged on the way.
+    /// libtiff's decoder stops once the strip's rows are full.
+    bool ZstdIsDamaged(std::span<const uint8_t> data, uint64_t most) {
+        walked = 0;
+        if (!zstd)
+            zstd = ZSTD_createDStream();
+        if (!zstd || ZSTD_isError(ZSTD_initDStream(zstd)))
             return false;
-        // The input is spent, and the frame has not ended.
-        if (input.pos == input.size && output.pos < output.size)
-            return true;
+        ZSTD_inBuffer input{data.data(), data.size(), 0};
+        for (uint64_t total = 0;;) {
+            ZSTD_outBuffer output{scratch.data(), scratch.size(), 0};
+            const size_t status = ZSTD_decompressStream(zstd, &output, &input);
+            walked = input.pos;
+            if (ZSTD_isError(status))
+                return ZSTD_getErrorCode(status) != ZSTD_error_memory_allocation;
+            if ((total += output.pos) > most)
+                return true;
+            if (status == 0)
+                return false;
+            // The input is spent, and the frame has not ended.
+            if (input.pos == input.size && output.pos < output.size)
+                return true;
+        }
     }
+
+    /// The bytes of codes that the last check read before it knew.
+    size_t Walked() const { return walked; }
+
+private:
+    static constexpr size_t ScratchSize = size_t{1} << 16;
+
+    size_t walked = 0;
+
+    /// What the decoders give, which is only counted.
+    std::vector<uint8_t> scratch;
+    std::vector<uint64_t> lengths;
+    z_stream deflate{};
+    bool isInflating = false;
+    ZSTD_DStream* zstd = nullptr;
+};
+
+/// Where the page's strips or tiles lie, and how many of their bytes the file holds: each run once, in order, however
+/// many strips share it. What lies past the end libtiff reports itself.
+std::vector<std::pair<uint64_t, uint64_t>> StripRuns(TIFF* tiff, uint64_t fileSize) {
+    const uint32_t count = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    std::vector<std::pair<uint64_t, uint64_t>> runs;
+    runs.reserve(count);
+    for (uint32_t strip = 0; strip < count; strip++) {
+        const uint64_t offset = TIFFGetStrileOffset(tiff, strip), size = TIFFGetStrileByteCount(tiff, strip);
+        if (offset < fileSize)
+            runs.emplace_back(offset, std::min<uint64_t>(size, fileSize - offset));
+    }
+    std::ranges::sort(runs);
+    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+    return runs;
 }
 
 /// Whether a strip or tile of the page has codes that show damage which libtiff's decoders leave unseen: those of
@@ -209,11 +261,12 @@ bool ZstdIsDamaged(std::span<const uint8_t> data, uint64_t most) {
 bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    bool (*const check)(std::span<const uint8_t>, uint64_t) =
-        compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE ? DeflateIsDamaged
-        : compression == COMPRESSION_LZW                                               ? LzwRunsOver
-        : compression == COMPRESSION_ZSTD                                              ? ZstdIsDamaged
-                                                                                       : nullptr;
+    bool (CStripChecker::*const check)(std::span<const uint8_t>, uint64_t) =
+        compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE
+            ? &CStripChecker::DeflateIsDamaged
+        : compression == COMPRESSION_LZW  ? &CStripChecker::LzwRunsOver
+        : compression == COMPRESSION_ZSTD ? &CStripChecker::ZstdIsDamaged
+                                          : nullptr;
     if (!check)
         return false;
     // libtiff turns the bits of each byte around before it decodes strips that hold them lowest first.
@@ -223,29 +276,46 @@ bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
     const bool isTiled = TIFFIsTiled(tiff) != 0;
     // A last strip may hold the rows of a whole one, as some writers make it; more than that is no strip's.
     const uint64_t most = isTiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
-    const uint32_t count = isTiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-    // Strips may share their codes, as blank ones sometimes do; in all, no more codes are walked than the file holds,
-    // so that many strips over one long run of codes cost no more than reading the file once.
+    // Strips may share their codes, as blank ones sometimes do: each run of codes is walked once, however many strips
+    // it serves.
+    const std::vector<std::pair<uint64_t, uint64_t>> runs = StripRuns(tiff, bytes.size());
+    // A run is charged the codes read before its end was found, which for a strip whose count runs on past its codes
+    // is only its own. Runs that overlap without being the same are no writer's doing; in all, no more codes are
+    // walked than the file holds, so that many strips over one long run cost no more than reading the file once.
     uint64_t unwalked = bytes.size();
-    for (uint32_t strip = 0; strip < count; strip++) {
-        const uint64_t offset = TIFFGetStrileOffset(tiff, strip), size = TIFFGetStrileByteCount(tiff, strip);
-        // What lies past the end libtiff reports itself.
-        if (offset >= bytes.size())
-            continue;
-        const uint64_t length = std::min<uint64_t>(size, bytes.size() - offset);
-        if (length > unwalked)
+    CStripChecker checker;
+    for (size_t run = 0; run < runs.size();) {
+        if (unwalked == 0)
             return false;
-        unwalked -= length;
+        // Runs that begin alike read the same codes, and only the longest is walked: one that stops before the codes'
+        // end leaves LZW's decoder short of codes, which it takes, and those of Deflate and ZSTD short of their end.
+        const uint64_t offset = runs[run].first, shortest = runs[run].second;
+        while (run + 1 < runs.size() && runs[run + 1].first == offset)
+            run++;
+        const uint64_t length = runs[run++].second;
         std::span<const uint8_t> codes = bytes.subspan(offset, length);
         if (fillOrder == FILLORDER_LSB2MSB) {
             turned.assign(codes.begin(), codes.end());
             TIFFReverseBits(turned.data(), static_cast<tmsize_t>(turned.size()));
             codes = turned;
         }
-        if (check(codes, most))
+        if ((checker.*check)(codes, most) || (check != &CStripChecker::LzwRunsOver && shortest < checker.Walked()))
             return true;
+        unwalked -= std::min<uint64_t>(unwalked, fillOrder == FILLORDER_LSB2MSB ? length : checker.Walked());
     }
     return false;
+}
+
+/// Turns the bits of every byte of the page's strips or tiles around, each byte once however many of them share it.
+/// Doing it again turns them back.
+void TurnStripBits(TIFF* tiff, std::span<uint8_t> bytes) {
+    uint64_t turnedTo = 0;
+    for (const auto& [offset, length] : StripRuns(tiff, bytes.size())) {
+        const uint64_t start = std::max(offset, turnedTo), end = offset + length;
+        if (start < end)
+            TIFFReverseBits(bytes.data() + start, static_cast<tmsize_t>(end - start));
+        turnedTo = std::max(turnedTo, end);
+    }
 }
 
 /// What of a TIFF page its reader cannot take, or nothing.
@@ -304,8 +374,7 @@ Pix* ReadTiffThroughLibrary(TIFF* tiff) {
 /// Follows the chain of a TIFF's directories, and reads the size that each gives. A directory that lies past the end
 /// is a page too: it was cut off, and reading it reports the damage, where the image library would silently stop
 /// before it. So is the page that a pointer cut short, or one back into the chain, would have led to.
-std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes,
-                                                             std::vector<uint64_t>& parts) {
+std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<uint8_t>& bytes, CTiffParts& parts) {
     const bool isLittleEndian = bytes[0] == 'I';
     const auto number = [&](uint64_t at, int size) -> std::optional<uint64_t> {
         if (at > bytes.size() || bytes.size() - at < static_cast<uint64_t>(size))
@@ -342,14 +411,17 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         return {outside ? outside->first : entry + 4 + offsetSize, count, size};
     };
     // Strips of many directories may share one list of offsets, so the parts noted are bounded by the file's size:
-    // they fall short only where its strips are of a few bytes each.
-    uint64_t partsLeft = bytes.size() / 64;
-    parts.clear();
-    const auto note = [&](uint64_t part) {
-        if (partsLeft > 0) {
-            parts.push_back(part);
-            partsLeft--;
+    // they fall short only where its strips are of a few bytes each. Directories and strips have a bound of their own,
+    // so that the values of many tags cannot crowd them out; where either bound is reached, the list is incomplete.
+    uint64_t structureLeft = bytes.size() / 64, valuesLeft = bytes.size() / 64;
+    parts = {};
+    const auto note = [&](uint64_t part, uint64_t& left) {
+        if (left == 0) {
+            parts.isComplete = false;
+            return;
         }
+        parts.starts.push_back(part);
+        left--;
     };
     // A size, or another whole number of a tag that holds one.
     const auto dimension = [&](uint64_t entry) {
@@ -360,17 +432,28 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
     };
     std::vector<CTiffPage> pages;
     std::set<uint64_t> visited;
+    // Sound directories do not overlap, so that in all they hold no more bytes than the file; directories that
+    // overlap each other could make the walk cost the square of its size. Past that bound a directory is damaged
+    // unread, and only its pointer to the next one is followed.
+    uint64_t directoryBytesLeft = bytes.size();
     for (std::optional<uint64_t> at = number(isBig ? 8 : 4, offsetSize); at != 0;) {
         if (!at || !visited.insert(*at).second) {
             pages.emplace_back();
             break;
         }
         CTiffPage& page = pages.emplace_back(CTiffPage{.offset = *at});
-        note(*at);
+        note(*at, structureLeft);
         const std::optional<uint64_t> count = number(*at, countSize);
         if (!count || *count > bytes.size() / entrySize)
             break;
         const uint64_t end = *at + countSize + *count * entrySize;
+        if (end - *at > directoryBytesLeft) {
+            if (end > bytes.size())
+                break;
+            at = number(end, offsetSize);
+            continue;
+        }
+        directoryBytesLeft -= end - *at;
         // The decoder takes the first of a tag given twice, so the size checked must be that one; but nobody
         // writes a size twice, and a directory that does is refused whole.
         int widths = 0, heights = 0;
@@ -381,11 +464,13 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
                 break;
             isCutShort = isCutShort || isCut(entry);
             if (const std::optional<std::pair<uint64_t, uint64_t>> outside = outsideValues(entry))
-                note(outside->first);
+                note(outside->first, valuesLeft);
             const auto [first, count, size] = values(entry);
             if (*tag == TiffStripOffsets || *tag == TiffTileOffsets) {
-                for (uint64_t value = 0; value < count && partsLeft > 0; value++)
-                    note(number(first + value * size, size).value_or(0));
+                const uint64_t noted = std::min(count, structureLeft);
+                for (uint64_t value = 0; value < noted; value++)
+                    note(number(first + value * size, size).value_or(0), structureLeft);
+                parts.isComplete = parts.isComplete && noted == count;
             } else if (*tag == TiffStripByteCounts && count == 1) {
                 page.stripByteCount = number(first, size);
             }
@@ -405,6 +490,7 @@ std::vector<CImageFile::CTiffPage> CImageFile::ListTiffPages(const std::vector<u
         // A directory cut short is this page's damage; no pointer to a next one is left to follow.
         if (end > bytes.size())
             break;
+        page.isRead = true;
         at = number(end, offsetSize);
     }
     return pages;
@@ -435,9 +521,11 @@ bool CImageFile::ReadsPastStrip(TIFF* tiff, const CTiffPage& page) {
         return false;
     if (offset > bytes.size() || bytes.size() - offset < read)
         return true;
-    // The strip's own start is no other part, whatever count it was given.
-    const auto next = std::ranges::lower_bound(tiffParts, std::max(offset + 1, offset + *page.stripByteCount));
-    if (next != tiffParts.end() && *next < offset + read)
+    // The strip's own start is no other part, whatever count it was given. Where not every part could be noted, what
+    // the bytes read on belong to is not known, and they may be another's.
+    const std::vector<uint64_t>& starts = tiffParts.starts;
+    const auto next = std::ranges::lower_bound(starts, std::max(offset + 1, offset + *page.stripByteCount));
+    if ((next != starts.end() && *next < offset + read) || !tiffParts.isComplete)
         return true;
     wasStripCountShort = true;
     return false;
@@ -458,6 +546,17 @@ Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
     if (TIFFIsTiled(tiff.Get()) || (planes == PLANARCONFIG_SEPARATE && samples > 1)) {
         if (char reason[1024] = {}; !TIFFRGBAImageOK(tiff.Get(), reason))
             Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", reason);
+        // libtiff reads tiles of plain samples whose bits come lowest first through a buffer of its own, and takes
+        // those of under a kilobyte for damaged; their bits are turned here instead while the page is read, and turned
+        // back for the other pages.
+        uint16_t compression = COMPRESSION_NONE, fillOrder = FILLORDER_MSB2LSB;
+        TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_COMPRESSION, &compression);
+        TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_FILLORDER, &fillOrder);
+        if (compression != COMPRESSION_NONE || fillOrder != FILLORDER_LSB2MSB)
+            return ReadTiffThroughLibrary(tiff.Get());
+        TurnStripBits(tiff.Get(), bytes);
+        const Cvx::CScopeExit turnBack([&] { TurnStripBits(tiff.Get(), bytes); });
+        TIFFSetField(tiff.Get(), TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
         return ReadTiffThroughLibrary(tiff.Get());
     }
     return pixReadMemTiff(bytes.data(), bytes.size(), 0);
