@@ -139,5 +139,24 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
         EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
 }
 
+// A kept-out page keeps out each of its lines, also through a link under another name; its lines here are no images,
+// so reading one would fail.
+TEST(PrintedLineCutter, SkipsTheLinesOfKeptOutPages) {
+    const Testing::CTemporaryFolder folder;
+    const std::vector<std::string> keptOut{"typed/sheet_3"};
+    std::filesystem::create_directories(folder.File("typed"));
+    std::filesystem::create_directories(folder.File("other"));
+    for (const char* line : {"typed/sheet_3_000", "typed/sheet_3_117"}) {
+        Cvx::WriteTextFile(folder.File(std::string(line) + ".gt.txt"), "Paris\n");
+        Cvx::WriteTextFile(folder.File(std::string(line) + ".png"), "no image");
+    }
+    std::filesystem::create_symlink("../typed/sheet_3_000.png", folder.File("other/letter_001.png"));
+    std::filesystem::create_symlink("../typed/sheet_3_000.gt.txt", folder.File("other/letter_001.gt.txt"));
+
+    const CFontType& typewriter = *std::ranges::find(TrainedFontTypes(), "Typewriter", &CFontType::name);
+    std::ostringstream log, report;
+    EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(typewriter, log, report).empty());
+}
+
 }  // namespace
 }  // namespace Draveth::Patterns
