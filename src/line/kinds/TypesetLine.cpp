@@ -27,10 +27,10 @@ bool CTypesetLine::FindSpaces() {
     if (type.Has(LineType::DraftPrinter) && !description.flags.Has(LineFlag::WholeLine) && Options().isMatrixTextType)
         wide = std::max(wide, Height() / 2);
     int narrow = histogram.NarrowThreshold();
-    // In OCR-B a word space is an empty cell. A narrow sign, such as the fillers of a passport's machine-readable
-    // zone, leaves white of two thirds of a cell beside it, and a line of signs without spaces leaves the histogram
-    // nothing to part letters from words by, so that gaps between letters passed for spaces. Less white than four
-    // fifths of a cell is no space.
+    // In OCR-B a word space is an empty cell, so that a space leaves at least a cell of white. Two narrow signs side by
+    // side leave up to two thirds of one, and a line of signs without spaces, as in a passport's machine-readable
+    // zone, leaves the histogram nothing to part letters from words by, so that gaps between letters passed for
+    // spaces. Less white than four fifths of a cell is no space.
     if (type.Has(LineType::OcrB)) {
         const int emptyCell = (OcrBPitchInches * description.resolution * Cvx::rational(4, 5)).Round();
         wide = std::max(wide, emptyCell);
