@@ -174,5 +174,26 @@ TEST(PrintedLineCutter, NamesAndSkipsALineThatCannotBeRead) {
     EXPECT_THAT(log.str(), testing::HasSubstr("b line.png"));
 }
 
+// A kept-out page keeps out each of its lines, also through a link under another name; its lines here are no images,
+// so a line that was read would be counted as skipped.
+TEST(PrintedLineCutter, SkipsTheLinesOfKeptOutPages) {
+    const Testing::CTemporaryFolder folder;
+    const std::vector<std::string> keptOut{"typed/sheet_3"};
+    std::filesystem::create_directories(folder.File("typed"));
+    std::filesystem::create_directories(folder.File("other"));
+    for (const char* line : {"typed/sheet_3_000", "typed/sheet_3_117"}) {
+        Cvx::WriteTextFile(folder.File(std::string(line) + ".gt.txt"), "Paris\n");
+        Cvx::WriteTextFile(folder.File(std::string(line) + ".png"), "no image");
+    }
+    std::filesystem::create_symlink("../typed/sheet_3_000.png", folder.File("other/letter_001.png"));
+    std::filesystem::create_symlink("../typed/sheet_3_000.gt.txt", folder.File("other/letter_001.gt.txt"));
+
+    const CFontType& typewriter = *std::ranges::find(TrainedFontTypes(), "Typewriter", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter cutter(folder.Path(), keptOut);
+    EXPECT_TRUE(cutter.Cut(typewriter, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 0);
+}
+
 }  // namespace
 }  // namespace Draveth::Patterns

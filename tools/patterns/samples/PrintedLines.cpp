@@ -233,11 +233,22 @@ CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::stri
 
 std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& path) const {
     // Where the path really leads, through links, so that no other name brings a kept-out book in.
-    for (const auto& part : std::filesystem::weakly_canonical(std::filesystem::absolute(path))) {
+    const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
+    for (const auto& part : real) {
         if (std::ranges::count(keptOut, part.string()) != 0)
             return part.string();
     }
-    return std::nullopt;
+    // A page kept out is named BOOK/PAGE, and its lines are PAGE_000, PAGE_001 and on.
+    std::string line = real.filename().string();
+    for (const std::string_view extension : {".png", ".gt.txt"}) {
+        if (line.ends_with(extension))
+            line.resize(line.size() - extension.size());
+    }
+    const size_t number = line.find_last_not_of("0123456789");
+    if (number == std::string::npos || number + 1 == line.size() || line[number] != '_')
+        return std::nullopt;
+    const std::string page = real.parent_path().filename().string() + "/" + line.substr(0, number);
+    return std::ranges::count(keptOut, page) != 0 ? std::optional(page) : std::nullopt;
 }
 
 std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {

@@ -37,7 +37,8 @@ class CPrintedLineCutter {
 public:
     /// `folder` holds a folder for each book, with its lines as NAME.png beside NAME.gt.txt. The books named in
     /// `keptOut` are only measured on: they are skipped, and so is a line that leads into one through a link; a
-    /// `folder` that is itself one of them, or lies in one, is refused.
+    /// `folder` that is itself one of them, or lies in one, is refused. A name BOOK/PAGE in `keptOut` keeps out the
+    /// lines PAGE_NNN of that book (NNN the line's number in its page) in the same way.
     CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut);
 
     /// Reads the list of books kept out of training, one name a line; `#` begins a comment.
@@ -57,7 +58,8 @@ private:
 
     /// The books to cut from, by name.
     std::vector<std::string> Books() const;
-    /// The kept-out book that `path` is or lies in, once its links are followed.
+    /// The kept-out book that `path` is or lies in, or the kept-out page whose line it is, once its links are
+    /// followed.
     std::optional<std::string> KeptOutBookOf(const std::string& path) const;
 };
 
