@@ -67,7 +67,8 @@ public:
     /// Height of small letters.
     int Height() const { return description.height; }
     int LineNumber() const { return description.lineNumber; }
-    /// A column of the image with any stretching undone and the origin added.
+    /// A column of the image with any stretching undone and the origin added. A stretched line keeps the origin
+    /// of its parent, so that what is read on it lands on the page where the parent has it.
     int PageColumn(int x) const {
         return description.origin.x + (description.stretch == 1 ? x : (x / description.stretch).Round());
     }

@@ -84,7 +84,8 @@ class CommandLineTest(unittest.TestCase):
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
         image = Image.open(self.page)
         image.save(self.folder / "two.tif", compression="group4", save_all=True, append_images=[image])
-        # The second page's directory comes last, so cutting the end loses that page whole.
+        # The second page's directory comes last, so cutting the end loses that page whole. A file or page that could
+        # not be read keeps its place as an empty page.
         contents = {"empty.png": (b"", 0), "cut.png": (self.page.read_bytes()[:900], 0),
                     "words.png": (b"not an image at all", 0), "huge.pbm": (b"P4 30000 30000\n" + bytes(100), 0),
                     "missing.png": (None, 0), "cut.tif": ((self.folder / "two.tif").read_bytes()[:-100], 1)}
@@ -93,7 +94,7 @@ class CommandLineTest(unittest.TestCase):
                 if content is not None:
                     (self.folder / name).write_bytes(content)
                 result = run(self.folder / name, self.page)
-                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
+                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * pagesRead + ["", self.text])))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.*\n\Z")
 
     def test_a_tiff_damaged_in_its_chain_or_its_sizes_is_reported_and_the_rest_read(self):
@@ -132,16 +133,18 @@ class CommandLineTest(unittest.TestCase):
         resolution += struct.pack("<4I", 200, 1, 200, 1)[:-4]
         image.convert("L").save(self.folder / "tables.tif", compression="jpeg")
         tables = (self.folder / "tables.tif").read_bytes()[:-3]
-        for name, content, pagesRead in [("cut-in-a-pointer.tif", pages[:pointer + 2], 1), ("looped.tif", looped, 2),
-                                         ("jpeg.tif", jpeg, 1), ("sizes-twice.tif", twice, 0),
-                                         ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], 1),
-                                         ("cut-in-its-resolution.tif", resolution, 0),
-                                         ("cut-in-its-jpeg-tables.tif", tables, 0)]:
+        # Which of the file's pages are read, before the page read after it; a lost one keeps its place.
+        for name, content, read in [("cut-in-a-pointer.tif", pages[:pointer + 2], "+-"), ("looped.tif", looped, "++-"),
+                                    ("jpeg.tif", jpeg, "-+"), ("sizes-twice.tif", twice, "-"),
+                                    ("big-cut-in-a-pointer.tif", big[:bigPointer + 3], "+-"),
+                                    ("cut-in-its-resolution.tif", resolution, "-"),
+                                    ("cut-in-its-jpeg-tables.tif", tables, "-")]:
             with self.subTest(name):
                 (self.folder / name).write_bytes(content)
                 started = time.monotonic()
                 result = run(self.folder / name, self.page)
-                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * (pagesRead + 1))))
+                pagesWanted = [self.text if page == "+" else "" for page in read + "+"]
+                self.assertEqual((result.returncode, result.stdout), (1, "\f".join(pagesWanted)))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
                 self.assertLess(time.monotonic() - started, 20)
 
@@ -196,8 +199,35 @@ class CommandLineTest(unittest.TestCase):
         rows = {257: image.height, 278: image.height}
         (self.folder / "short-strip.tif").write_bytes(self.tiff([(top, rows), (image, {})]))
         result = run(self.folder / "short-strip.tif")
-        self.assertEqual((result.returncode, result.stdout), (1, self.text))
+        self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))
         self.assertRegex(result.stderr, r"\Adraveth: .*short-strip.tif.* damaged or incomplete.*\n\Z")
+        # The same, with each directory before its strip, and the first with so many tags of values outside it
+        # that the parts of the file noted to tell whose bytes are read on are not all that it holds.
+        (self.folder / "crowded.tif").write_bytes(self.crowded_tiff(image, 3000))
+        result = run(self.folder / "crowded.tif")
+        self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))
+        self.assertRegex(result.stderr, r"\Adraveth: .*crowded.tif.* damaged or incomplete.*\n\Z")
+
+    @staticmethod
+    def crowded_tiff(image, fillers):
+        """Two uncompressed bilevel pages, each directory before its strip. The first strip holds half the rows that
+        its directory gives and is counted so, and the directory has `fillers` tags besides that all share one value
+        of eight bytes, so that they cost the file little and fill the list of its parts."""
+        file = bytearray(b"II*\x00" + bytes(4))
+        pointer = 4
+        for pixels, extra in [(image.crop((0, 0, image.width, image.height // 2)).tobytes(), fillers), (image.tobytes(), 0)]:
+            tags = {256: (4, 1, image.width), 257: (4, 1, image.height), 258: (3, 1, 1), 259: (3, 1, 1), 262: (3, 1, 1),
+                    277: (3, 1, 1), 278: (4, 1, image.height), 279: (4, 1, len(pixels)),
+                    **{45000 + i: (1, 8, None) for i in range(extra)}}
+            struct.pack_into("<I", file, pointer, len(file))
+            values = len(file) + 2 + 12 * (len(tags) + 1) + 4
+            tags[273] = (4, 1, values + 8)
+            file += struct.pack("<H", len(tags))
+            for tag, (kind, count, value) in sorted(tags.items()):
+                file += struct.pack("<HHII", tag, kind, count, values if value is None else value)
+            pointer = len(file)
+            file += bytes(4 + 8) + pixels
+        return bytes(file)
 
     def test_thumbnails_of_a_tiff_are_not_pages(self):
         image = Image.open(self.page).convert("1")
@@ -210,13 +240,28 @@ class CommandLineTest(unittest.TestCase):
         # A file that holds nothing else has its thumbnail read.
         (self.folder / "thumbnail.tif").write_bytes(self.tiff([(image, {254: 1})]))
         self.assertEqual(run(self.folder / "thumbnail.tif").stdout, self.text)
+        # Its thumbnail is read too where the chain goes on past the end, and the damage is named.
+        (self.folder / "cut-thumbnail.tif").write_bytes(self.tiff([(image, {254: 1})])[:-4] + struct.pack("<I", 1 << 20))
+        result = run(self.folder / "cut-thumbnail.tif")
+        self.assertEqual((result.returncode, result.stdout), (1, self.text + "\f"))
+        self.assertRegex(result.stderr, r"\Adraveth: Page 2 of .*cut-thumbnail.tif.* damaged or incomplete.*\n\Z")
+        # A thumbnail that is skipped has its damage named: here a resolution that lies past the end of the file.
+        cut = self.tiff([(image, {}), (thumbnail, {254: 1, 282: 1 << 24})])
+        cut = cut.replace(struct.pack("<HHII", 282, 4, 1, 1 << 24), struct.pack("<HHII", 282, 5, 1, 1 << 24))
+        (self.folder / "damaged-thumbnail.tif").write_bytes(cut)
+        result = run(self.folder / "damaged-thumbnail.tif")
+        self.assertEqual((result.returncode, result.stdout), (1, self.text))
+        self.assertRegex(result.stderr, r"\Adraveth: .*damaged-thumbnail.tif.* reduced-resolution image.* damaged.*\n\Z")
 
     def test_tiffs_in_tiles_or_planes_are_read_and_samples_beyond_the_readers_named(self):
         image = Image.open(self.page)
         image.convert("RGB").save(self.folder / "colour.tif")
         image.convert("1").save(self.folder / "bilevel.tif", compression="group4")
         layouts = {"tiled.tif": ["-t", "colour.tif"], "tiled-group-4.tif": ["-t", "-c", "g4", "bilevel.tif"],
-                   "planes.tif": ["-p", "separate", "colour.tif"], "tiled-planes.tif": ["-t", "-p", "separate", "colour.tif"]}
+                   "planes.tif": ["-p", "separate", "colour.tif"], "tiled-planes.tif": ["-t", "-p", "separate", "colour.tif"],
+                   # Tiles of under a kilobyte of plain samples whose bits come lowest first.
+                   **{f"small-lowest-first-{kind}.tif": ["-t", "-w", "16", "-l", "16", "-c", "none", "-f", "lsb2msb", source]
+                      for kind, source in [("bilevel", "bilevel.tif"), ("colour", "colour.tif")]}}
         for name, arguments in layouts.items():
             with self.subTest(name):
                 subprocess.run(["tiffcp", *arguments, name], cwd=self.folder, check=True)
@@ -241,7 +286,7 @@ class CommandLineTest(unittest.TestCase):
                             ("wide.tif", "samples of 32 bits")]:
             with self.subTest(name):
                 result = run(self.folder / name, self.page)
-                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* has {named}, which are not supported.*\n\Z")
 
     def test_a_jpeg_is_turned_as_its_exif_orientation_says_and_a_bad_exif_segment_ignored(self):
@@ -254,6 +299,10 @@ class CommandLineTest(unittest.TestCase):
                 exif[274] = orientation
                 image.transpose(turn).save(self.folder / "turned.jpg", quality=90, exif=exif.tobytes())
                 self.assertEqual(run(self.folder / "turned.jpg").stdout, self.text)
+                # A marker may come after fill bytes.
+                filled = (self.folder / "turned.jpg").read_bytes().replace(b"\xff\xe1", b"\xff\xff\xff\xe1", 1)
+                (self.folder / "filled.jpg").write_bytes(filled)
+                self.assertEqual(run(self.folder / "filled.jpg").stdout, self.text)
         image.save(self.folder / "upright.jpg", quality=90)
         upright = (self.folder / "upright.jpg").read_bytes()
         # Exif data whose directory lies beyond its segment, and an orientation whose entry is cut by the segment's end.
@@ -319,9 +368,11 @@ class CommandLineTest(unittest.TestCase):
         for at in range(100, 600):
             pages[at] ^= 0xFF
         (self.folder / "three.tif").write_bytes(pages)
+        # The lost page is named, and keeps its place: an empty page in the text, its number in the TSV.
         result = run(self.folder / "three.tif")
-        self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * 2)))
-        self.assertRegex(result.stderr, r"\Adraveth: .*three.tif.* damaged or incomplete.*\n\Z")
+        self.assertEqual((result.returncode, result.stdout), (1, "\f".join(["", self.text, self.text])))
+        self.assertRegex(result.stderr, r"\Adraveth: Page 1 of .*three.tif.* damaged or incomplete.*\n\Z")
+        self.assertEqual({word["page"] for word in self.words(self.folder / "three.tif")}, {"2", "3"})
 
     @staticmethod
     def retagged(tiff, values):
@@ -355,7 +406,7 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(name):
                 (self.folder / name).write_bytes(content)
                 result = run(self.folder / name, self.page)
-                self.assertEqual((result.returncode, result.stdout), (1, self.text))
+                self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))
                 self.assertRegex(result.stderr, rf"\Adraveth: .*{name}.* damaged or incomplete.*\n\Z")
         # Sound strips and tiles of those codecs are read, strips of a predictor too, the last strip a short one, and
         # strips whose bytes hold their bits lowest first.
@@ -365,6 +416,49 @@ class CommandLineTest(unittest.TestCase):
                     subprocess.run(["tiffcp", "-c", codec, *layout, "plain.tif", "sound.tif"], cwd=self.folder, check=True)
                     result = run(self.folder / "sound.tif")
                     self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.text, ""))
+
+    @staticmethod
+    def restripped(tiff, spans):
+        """A little-endian TIFF whose first directory's strips, given in arrays of longs, lie at new (offset, count)."""
+        tiff = bytearray(tiff)
+        first = int.from_bytes(tiff[4:8], "little")
+        for entry in range(first + 2, first + 2 + 12 * int.from_bytes(tiff[first:first + 2], "little"), 12):
+            tag, kind, count, at = struct.unpack_from("<HHII", tiff, entry)
+            if tag in (273, 279):
+                assert kind == 4 and count == len(spans)
+                struct.pack_into(f"<{count}I", tiff, at, *[span[tag == 279] for span in spans])
+        return bytes(tiff)
+
+    def test_strips_that_share_their_codes_leave_the_others_checked(self):
+        image = Image.open(self.page).convert("L")
+        image = image.crop((0, 0, image.width, max(image.height, 480)))
+        image.save(self.folder / "plain.tif")
+        # Five strips share the first one's codes, counted on to the end of the file; or all but the last two share
+        # the largest one's, each counted on to a length of its own. A later strip holds the codes of twice its rows,
+        # which its decoder stops reading half way.
+        for codec, rows, counted in [(codec, *layout) for codec in ("zip", "lzw", "zstd") for layout in
+                                     ((60, "alike"), (10, "each its own"))]:
+            with self.subTest(codec=codec, counted=counted):
+                for each in rows, 2 * rows:
+                    subprocess.run(["tiffcp", "-c", codec, "-r", str(each), "plain.tif", f"{codec}-{each}.tif"],
+                                   cwd=self.folder, check=True)
+                sound = (self.folder / f"{codec}-{rows}.tif").read_bytes()
+                with Image.open(self.folder / f"{codec}-{rows}.tif") as written:
+                    spans = list(zip(written.tag_v2[273], written.tag_v2[279]))
+                with Image.open(self.folder / f"{codec}-{2 * rows}.tif") as written:
+                    start, size = written.tag_v2[273][0], written.tag_v2[279][0]
+                    double = (self.folder / f"{codec}-{2 * rows}.tif").read_bytes()[start:start + size]
+                if counted == "alike":
+                    spans[:5] = [(spans[0][0], len(sound) - spans[0][0])] * 5
+                    spans[6] = (len(sound), len(double))
+                else:
+                    largest = max(spans, key=lambda span: span[1])[0]
+                    spans[:-2] = [(largest, len(sound) - largest - strip) for strip in range(len(spans) - 2)]
+                    spans[-1] = (len(sound), len(double))
+                (self.folder / "shared.tif").write_bytes(self.restripped(sound, spans) + double)
+                result = run(self.folder / "shared.tif", self.page)
+                self.assertEqual((result.returncode, result.stdout), (1, "\f" + self.text))
+                self.assertRegex(result.stderr, r"\Adraveth: .*shared\.tif.* damaged or incomplete.*\n\Z")
 
     def test_strips_that_share_their_codes_cost_no_more_than_the_file(self):
         def seconds(strips):
@@ -388,6 +482,24 @@ class CommandLineTest(unittest.TestCase):
         # Sixteen times the strips took sixteen times as long when each strip's codes were walked.
         self.assertLess(seconds(400) / seconds(25), 4)
 
+    def test_small_compressed_tiles_cost_little_more_than_plain_ones(self):
+        page = Image.new("L", (4000, 4000), 255)
+        for top in range(200, 3800, 400):
+            ImageDraw.Draw(page).rectangle((300, top, 3700, top + 60), fill=0)
+        page.save(self.folder / "page.tif")
+
+        def seconds(codec):
+            subprocess.run(["tiffcp", "-t", "-w", "16", "-l", "16", "-c", codec, "page.tif", f"{codec}.tif"],
+                           cwd=self.folder, check=True)
+            fastest = float("inf")
+            for _ in range(3):
+                started = time.monotonic()
+                self.assertEqual(run(self.folder / f"{codec}.tif").returncode, 0)
+                fastest = min(fastest, time.monotonic() - started)
+            return fastest
+        # The 62,500 ZSTD tiles took four times as long as plain ones when each made a new decoder for its check.
+        self.assertLess(seconds("zstd") / seconds("none"), 2)
+
     def test_pages_of_a_tiff_cost_the_same_however_many_precede_them(self):
         def seconds(count):
             path = self.folder / f"{count}.tif"
@@ -401,6 +513,30 @@ class CommandLineTest(unittest.TestCase):
             return fastest
         # Four times the pages took sixteen times as long when each page was found from the first.
         self.assertLess(seconds(2400) / seconds(600), 8)
+
+    def test_overlapping_directories_cost_what_the_file_holds_and_are_named_in_a_few_lines(self):
+        def run_overlapping(blocks):
+            # Directories of half the file's twelve-byte blocks each, one block apart, so that each overlaps the next:
+            # every block begins with the count of entries, and those of the second half point on to the next one.
+            entries = blocks // 2
+            body = bytearray(12 * blocks)
+            for block in range(blocks):
+                struct.pack_into("<H", body, 12 * block, entries)
+                if entries <= block < blocks - 1:
+                    struct.pack_into("<I", body, 12 * block + 2, 8 + 12 * (block - entries + 1))
+            path = self.folder / f"{blocks}.tif"
+            path.write_bytes(b"II*\x00" + struct.pack("<I", 8) + bytes(body))
+            fastest = float("inf")
+            for _ in range(3):
+                started = time.monotonic()
+                result = run(path)
+                fastest = min(fastest, time.monotonic() - started)
+            self.assertEqual((result.returncode, result.stdout), (1, "\f" * (entries - 1)))
+            named = [f'draveth: Page {page} of "{path}" is damaged or incomplete.' for page in range(1, 11)]
+            self.assertEqual(result.stderr.splitlines(), [*named, f'draveth: "{path}" has {entries - 10} more pages that could not be read.'])
+            return fastest
+        # Eight times the file took thirty times as long when each directory was walked whole.
+        self.assertLess(run_overlapping(32000) / run_overlapping(4000), 12)
 
     def test_control_characters_in_a_name_are_shown_escaped(self):
         result = run("\x1b]0;title\x07\x1b[2Jpage\x9b\u202egnp.exe")

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -67,6 +68,47 @@ TEST_F(ImageFileTest, ReadsEveryNetpbmHeaderAndPlainRaster) {
     }
     for (const std::string& content : {"P1\n4 2\n1001\n011"s, "P1\n4 2\n1001\n0112\n"s, "P5\n4 2\n#c\n255\n\x01"s,
                                        "P5\n4 2 #c 255\n\x01\x02\x03\x04\x05\x06\x07"s, "P2\n4 #c"s}) {
+        SCOPED_TRACE(content);
+        EXPECT_EQ(RaisedError([&] { ReadOnly(content); }), "ERR_IMAGE_DAMAGED");
+    }
+}
+
+// Any largest value from 1 to 65535 scales the samples so that it stands for white; a sample above it, a PAM whose
+// depth is not that of its tuple type, and a size beyond what our header reader takes, are damage.
+TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader) {
+    using namespace std::string_literals;
+    struct CCase {
+        std::string content;
+        std::array<int, 4> grey;
+    };
+    const std::string pam = "P7\nWIDTH 4\nHEIGHT 1\nMAXVAL 100\n";
+    const CCase cases[] = {
+        {"P5 4 1 1\n\x00\x01\x01\x00"s, {0, 255, 255, 0}},
+        {"P5 4 1 7\n\x00\x03\x04\x07"s, {0, 109, 146, 255}},
+        {"P5 4 1 254\n\x00\x7f\xfd\xfe"s, {0, 128, 254, 255}},
+        {"P5 4 1 300\n\x00\x00\x00\x96\x01\x2b\x01\x2c"s, {0, 128, 254, 255}},
+        {"P5 4 1 4095\n\x00\x00\x08\x00\x0f\xfe\x0f\xff"s, {0, 128, 255, 255}},
+        {"P2 4 1 1000\n0 500 999 1000\n"s, {0, 128, 255, 255}},
+        {"P6 4 1 127\n\x00\x00\x00\x40\x40\x40\x7e\x7e\x7e\x7f\x7f\x7f"s, {0, 129, 253, 255}},
+        {pam + "DEPTH 1\nTUPLTYPE GRAYSCALE\nENDHDR\n\x00\x32\x63\x64"s, {0, 128, 252, 255}},
+        {pam + "DEPTH 2\nTUPLTYPE GRAYSCALE_ALPHA\nENDHDR\n\x00\x00\x00\x64\x32\x64\x00\x32"s, {255, 0, 128, 128}},
+        // Leptonica takes these two for white pages.
+        {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nMAXVAL 65535\nENDHDR\n\x00\x00\x80\x00\xff\xfe\xff\xff"s, {0, 128, 255, 255}},
+        {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 2\nMAXVAL 3\nTUPLTYPE GRAYSCALE_ALPHA\nENDHDR\n\x00\x03\x03\x03\x00\x00\x01\x03"s,
+         {0, 255, 255, 85}},
+    };
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.content);
+        const CPicture grey = ReadOnly(test.content);
+        ASSERT_TRUE(grey.IsGrey());
+        for (int x = 0; x < 4; x++)
+            EXPECT_EQ(grey.GreyAt(x, 0), test.grey[x]) << x;
+    }
+    for (const std::string& content :
+         {"P2 4 1 255\n0 255 256 0\n"s, "P2 4 1 1000\n0 1001 0 0\n"s, "P5 4 1 7\n\x00\x08\x00\x00"s,
+          "P5 4 1 300\n\x00\x00\x01\x2d\x00\x00\x00\x00"s, pam + "DEPTH 1\nTUPLTYPE RGB\nENDHDR\n\x00\x00\x00\x00"s,
+          "P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nENDHDR\n\x00\x00\x00\x00"s, "P5 4294967297 1 255\n\x00\x00\x00\x00"s,
+          "P5 4294967300 1 255\n\x00\x00\x00\x00"s}) {
         SCOPED_TRACE(content);
         EXPECT_EQ(RaisedError([&] { ReadOnly(content); }), "ERR_IMAGE_DAMAGED");
     }

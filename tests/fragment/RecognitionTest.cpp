@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fragment/SpoiltLine.h"
+#include "platform/corvix/Settings.h"
 #include "support/FragmentReading.h"
 #include "support/LineSource.h"
 #include "support/SmallPatternSets.h"
@@ -92,6 +93,19 @@ TEST_F(Recognition, RecoversBrokenLetters) {
 
 TEST_F(Recognition, PutsAccentedLettersTogetherFromBodyAndMark) {
     EXPECT_EQ(ReadLine(RenderLine("bâté über", {.size = Size, .tracking = 1})), "ba^te/ U:ber");
+}
+
+// Turned for the classifiers, a piece stands just below its last row, where an upright letter has its base line.
+TEST_F(Recognition, TurnsPiecesForVerticalText) {
+    Cvx::OverrideSetting("Draveth\\Omnifont\\RotatedVerticalText=true");
+    const auto fragment = Read({CreateLine(LineSourceOf(RenderLine("thunder", {.size = Size, .tracking = 1}))), 0}, {});
+    Cvx::ResetSettings();
+    ASSERT_FALSE(fragment->BestPath().empty());
+    for (const CImageRecognizer* piece : fragment->BestPath()) {
+        const CMetricImage& turned = piece->ClassifierImage();
+        EXPECT_EQ(turned.Rows(), piece->Piece().Width());
+        EXPECT_EQ(turned.baseLine, turned.Rows());
+    }
 }
 
 TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {

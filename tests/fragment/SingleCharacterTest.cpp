@@ -47,17 +47,20 @@ TEST_F(SingleCharacter, ReadsRunsAndBitmapsAndPutsAccentsTogether) {
 
 TEST_F(SingleCharacter, RefusesBadImages) {
     const std::pair<CCharacterImageInfo, std::vector<CRun>> cases[] = {
-        {{Runs, 8, 1}, {{2, 9}, RowEnd}},
-        {{Runs, 8, 1}, {{4, 6}, {1, 2}, RowEnd}},
-        {{Runs, 8, 1}, {{-1, 2}, RowEnd}},
-        {{Runs, 8, 1}, {{0, 0}}},
-        {{Runs, 0, 1}, {RowEnd}},
-        {{Bitmap, 9, 1, 1}, {RowEnd}},
-        {{Bitmap, 8, 1, 1, 1, 8}, {RowEnd}},
-        {{static_cast<CharacterImageKind>(2), 8, 1}, {RowEnd}}};
+        {{Runs, 8, 1}, {{2, 9}, RowEnd}},    {{Runs, 8, 1}, {{4, 6}, {1, 2}, RowEnd}},
+        {{Runs, 8, 1}, {{-1, 2}, RowEnd}},   {{Runs, 8, 1}, {{0, 0}}},
+        {{Runs, -1, 1}, {RowEnd}},           {{Bitmap, 9, 1, 1}, {RowEnd}},
+        {{Bitmap, 8, 1, 1, 1, 8}, {RowEnd}}, {{static_cast<CharacterImageKind>(2), 8, 1}, {RowEnd}}};
     for (const auto& image : cases)
         EXPECT_EQ(RaisedError([&] { CCharRecognizer(image.first, image.second.data(), 1, 1, {}, {}).Recognize(); }),
                   "ERR_DV_BAD_CHARACTER_IMAGE");
+}
+
+// Nothing is read of an image without columns or rows, so it may come without pixels.
+TEST_F(SingleCharacter, AnImageWithoutColumnsOrRowsHasNoReading) {
+    for (const CharacterImageKind kind : {Runs, Bitmap})
+        for (const auto& [width, height] : {std::pair{0, 0}, {0, 5}, {5, 0}})
+            EXPECT_TRUE(CCharRecognizer({kind, width, height}, nullptr, 1, 1, {}, {}).Recognize().empty());
 }
 
 TEST(SingleCharacterOptions, FollowTheFlags) {

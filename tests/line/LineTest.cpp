@@ -200,6 +200,23 @@ TEST(Line, IndexAndMagneticInkLinesHaveTheirOwnSpaces) {
     EXPECT_EQ(ColumnsOf(CreateLine(LineSourceOf(drawn, LineType::E13b))->Intervals()), expected);
 }
 
+// OCR-B in cells of a tenth of an inch, at 300 dpi: two narrow signs side by side leave nearly three quarters of a
+// cell of white between them, which is no space; an empty cell is one.
+TEST(Line, OcrBSpacesAreEmptyCells) {
+    std::vector<Cvx::CRect> signs;
+    const std::string_view cells = "WWNNWWNNWNNWW WWNNW";
+    for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
+        const int left = 10 + 30 * cell;
+        if (cells[cell] == 'W')
+            signs.emplace_back(left + 5, 10, left + 25, 40);
+        else if (cells[cell] == 'N')
+            signs.emplace_back(left + 11, 10, left + 19, 40);
+    }
+    const CRenderedLine drawn{ImageFromRects(620, 50, signs), 40, 30};
+    const CColumns expected{{15, 395}, {435, 575}};
+    EXPECT_EQ(ColumnsOf(CreateLine(LineSourceOf(drawn, LineType::OcrB))->Intervals()), expected);
+}
+
 TEST(GraphicBounds, RejectsWhatIsNoCharacter) {
     const struct {
         const char* name;

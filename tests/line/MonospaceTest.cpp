@@ -55,6 +55,15 @@ TEST_F(Monospace, ThreeProportionalLinesEndTheSearchForTheSession) {
     EXPECT_EQ(PitchOf(typed, LineType::Typewriter), 30);
 }
 
+// Typescript scanned at a third of the resolution it claims fits a grid three cells wide; that grid is no typewriter's,
+// and the line reads as typeset print. Drawn at the resolution it claims, it keeps its grid.
+TEST_F(Monospace, AGridOfSeveralCharactersACellIsNone) {
+    for (const double size : {15, 16, 17, 18})
+        EXPECT_EQ(PitchOf(RenderLine(Sentence, {MonoFont, size}), LineType::Typewriter), 0) << size;
+    CMonospaceLine::ResetSessionMemory();
+    EXPECT_EQ(PitchOf(RenderLine(Sentence, {MonoFont, 50}), LineType::Typewriter), 30);
+}
+
 /// Words printed alone, each letter read with every letter that its shape may stand for.
 class PitchEstimator : public testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/text/AcceptedReadings.h"
 #include "fragment/hypotheses/TextRecognizer.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
+#include "fragment/hypotheses/transforms/TransformHypotheses.h"
 #include "platform/corvix/Text.h"
 #include "support/ClientFakes.h"
 #include "support/LineSource.h"
@@ -160,14 +161,39 @@ TEST_F(Hypotheses, ThinningKeepsABaseLineNearTheTopInsideTheImage) {
     }
 }
 
+/// The print of a needle printer: a small round dot wherever the grid of needles meets ink.
+CRLEImage DottedImage(const CTextArt& art) {
+    constexpr int Pitch = 4;
+    const int width = static_cast<int>(art[0].size()), height = static_cast<int>(art.size());
+    return ImageFromPixels(width, height, [&](int x, int y) {
+        // A cross of five pixels, one white pixel away from the next one.
+        const int centreX = x - x % Pitch + 1, centreY = y - y % Pitch + 1;
+        return std::abs(x - centreX) + std::abs(y - centreY) <= 1 && centreX < width && centreY < height &&
+               art[centreY][centreX] == '#';
+    });
+}
+
 TEST_F(Hypotheses, DotsAreJoinedWhereMatrixPrintIsExpected) {
-    CRenderedLine line = RenderLine("three hundred barrels", {.font = MonoFont});
-    const CTextArt art = ArtFromImage(line.image);
-    line.image = ImageFromPixels(line.image.Width(), line.image.Height(),
-                                 [&](int x, int y) { return x % 3 == 0 && y % 3 == 0 && art[y][x] == '#'; });
+    CRenderedLine line = RenderLine("three hundred barrels", {.font = MonoFont, .size = 48});
+    line.image = DottedImage(ArtFromImage(line.image));
     lineFlags = {LineFlag::MayBeMatrixPrint, LineFlag::MayBeOcrA};
     EXPECT_EQ(Read({line}), "three hundred barrels ");
     EXPECT_THAT(winners, Contains(Matrix));
+}
+
+// Joining the dots is tried on a fragment only when its ink looks dotted at least a little.
+TEST_F(Hypotheses, OnlyDottedPrintHasItsDotsJoined) {
+    const CRenderedLine solid = RenderLine("three hundred barrels", {.font = MonoFont});
+    CRenderedLine dotted = solid;
+    dotted.image = DottedImage(ArtFromImage(solid.image));
+    for (const CRenderedLine* line : {&solid, static_cast<const CRenderedLine*>(&dotted)}) {
+        CLineSource source = LineSourceOf(*line);
+        source.description.flags.Set(LineFlag::MayBeMatrixPrint);
+        const CQueuedInterval parts[] = {{CreateLine(source), 0}};
+        CMatrixHypothesis joined(CRecognitionState(), parts, {}, MatrixDots::Joined);
+        joined.Recognize(nullptr);
+        EXPECT_EQ(joined.SubReadings().empty(), line == &solid);
+    }
 }
 
 TEST_F(Hypotheses, AWordOfTheOtherDirectionIsReadFromItsMirrorImage) {

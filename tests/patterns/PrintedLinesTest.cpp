@@ -1,5 +1,6 @@
 #include "samples/PrintedLines.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +100,21 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
         EXPECT_EQ(Testing::ArtFromImage(read[i].image), Testing::ArtFromImage(letters[i].image));
     }
 
+    // Names and texts that hold what parts the fields or starts a comment come back as they were; a '%' of a file
+    // written before names were escaped still stands for itself.
+    std::vector<CCutLetter> named = {Letter("%", false, {"#"}), Letter("%41", false, {"#"}),
+                                     Letter("a b", false, {"#"})};
+    const std::string names[] = {"book 1 line 2", "#7", "100%25 sure\tnow"};
+    for (size_t i = 0; i < named.size(); i++)
+        named[i].line = names[i];
+    WriteCutLetters(path, named);
+    const std::vector<CCutLetter> namedRead = ReadCutLetters(path);
+    ASSERT_EQ(namedRead.size(), named.size());
+    for (size_t i = 0; i < named.size(); i++)
+        EXPECT_EQ(std::pair(namedRead[i].line, namedRead[i].text), std::pair(named[i].line, named[i].text));
+    Cvx::WriteTextFile(path, "book_0001 Gothic matched % 1 1 1 1 0-1\n");
+    EXPECT_EQ(ReadCutLetters(path).at(0).text, "%");
+
     const std::string damaged[] = {
         "book Gothic guessed a 4 3 2 1 0-1",     "book Gothic matched a 4 3 2 1 0-3",
         "book Gothic matched a 4 3 2 1 1-1",     "book Gothic matched a 4 3 2 1 0-1/",
@@ -151,14 +167,16 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
 
     const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
     std::ostringstream log, report;
-    EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(gothic, log, report).empty());
+    CPrintedLineCutter cutter(folder.Path(), keptOut);
+    EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
     EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept"), keptOut), Cvx::CException);
     for (const char* named : {"1850-kept/.", "1850-kept/", "1870-alias", "1870-alias/", "1860-open/../1870-alias"})
         EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
 }
 
-// Scans of one cheque are kept out by their text, wherever they lie. A line that is read fails here, since its image is
-// none at all: the first cut gets past the list, the second fails on the line that the list does not name.
+// Scans of one cheque are kept out by their text, wherever they lie. Their images are none at all, so a line that was
+// read would be counted as skipped: the first cut skips none, the second the line whose text the list does not name.
 TEST(PrintedLineCutter, SkipsLinesOfKeptOutTexts) {
     const Testing::CTemporaryFolder folder;
     Cvx::WriteTextFile(folder.File("kept-out.txt"), "1850-kept\n⑆0123⑆45⑈  # one cheque\n");
@@ -172,9 +190,52 @@ TEST(PrintedLineCutter, SkipsLinesOfKeptOutTexts) {
 
     const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
     std::ostringstream log, report;
-    EXPECT_TRUE(CPrintedLineCutter(folder.Path(), keptOut).Cut(e13b, log, report).empty());
+    CPrintedLineCutter kept(folder.Path(), keptOut);
+    EXPECT_TRUE(kept.Cut(e13b, log, report).empty());
+    EXPECT_EQ(kept.SkippedLines(), 0) << log.str();
     Cvx::WriteTextFile(folder.File("cheques/scan-2.gt.txt"), "⑆0123⑆46⑈\n");
-    EXPECT_ANY_THROW(CPrintedLineCutter(folder.Path(), keptOut).Cut(e13b, log, report));
+    CPrintedLineCutter read(folder.Path(), keptOut);
+    EXPECT_TRUE(read.Cut(e13b, log, report).empty());
+    EXPECT_EQ(read.SkippedLines(), 1);
+    EXPECT_THAT(log.str(), testing::HasSubstr("scan-2.png"));
+}
+
+// A line whose image cannot be read is named and skipped, and the lines after it are still read.
+TEST(PrintedLineCutter, NamesAndSkipsALineThatCannotBeRead) {
+    const Testing::CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.File("1860-book"));
+    for (const char* line : {"a line", "b line"}) {
+        Cvx::WriteTextFile(folder.File(std::string("1860-book/") + line + ".gt.txt"), "Haus\n");
+        Cvx::WriteTextFile(folder.File(std::string("1860-book/") + line + ".png"), "\x89PNG\r\n\x1a\n damaged");
+    }
+    const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter cutter(folder.Path(), {});
+    EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 2);
+    EXPECT_THAT(log.str(), testing::HasSubstr("a line.png"));
+    EXPECT_THAT(log.str(), testing::HasSubstr("b line.png"));
+}
+
+// A kept-out page keeps out each of its lines, also through a link under another name; its lines here are no images,
+// so a line that was read would be counted as skipped.
+TEST(PrintedLineCutter, SkipsTheLinesOfKeptOutPages) {
+    const Testing::CTemporaryFolder folder;
+    const std::vector<std::string> keptOut{"typed/sheet_3"};
+    std::filesystem::create_directories(folder.File("typed"));
+    std::filesystem::create_directories(folder.File("other"));
+    for (const char* line : {"typed/sheet_3_000", "typed/sheet_3_117"}) {
+        Cvx::WriteTextFile(folder.File(std::string(line) + ".gt.txt"), "Paris\n");
+        Cvx::WriteTextFile(folder.File(std::string(line) + ".png"), "no image");
+    }
+    std::filesystem::create_symlink("../typed/sheet_3_000.png", folder.File("other/letter_001.png"));
+    std::filesystem::create_symlink("../typed/sheet_3_000.gt.txt", folder.File("other/letter_001.gt.txt"));
+
+    const CFontType& typewriter = *std::ranges::find(TrainedFontTypes(), "Typewriter", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter cutter(folder.Path(), keptOut);
+    EXPECT_TRUE(cutter.Cut(typewriter, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 0);
 }
 
 }  // namespace

@@ -128,7 +128,16 @@ TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
     Train(place.File("slashed/"), [](std::string_view) {});
     Train(place.File("slashed/"), [](std::string_view) {});
     EXPECT_EQ(ContentsOf(place.File("slashed")), (Contents{{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}}));
-    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"link", "more", "patterns", "slashed"}));
+
+    // A link that leads to no folder yet gets the set where it leads.
+    const std::string dangling = place.File("dangling");
+    fs::create_directory_symlink("later/patterns", dangling);
+    Train(dangling, [](std::string_view) {});
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(ContentsOf(place.File("later/patterns")),
+              (Contents{{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}}));
+    EXPECT_EQ(NamesIn(place.Path()),
+              (std::vector<std::string>{"dangling", "later", "link", "more", "patterns", "slashed"}));
 }
 
 }  // namespace

@@ -80,18 +80,33 @@ void CopyTree(const fs::path& from, const fs::path& to) {
         Cvx::GenCheck(Cvx::ERR_FILE, from.native(), "read", error.message());
 }
 
+// A folder of another file system is a mount point, and so is one mounted where it stands from elsewhere in its own,
+// which only the number of its mount tells. `beside` is a folder in its parent.
+bool IsMountPoint(const std::string& folder, const std::string& beside) {
+    struct statx mounted {
+    }, besideIt{};
+    if (statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &mounted) != 0 ||
+        statx(AT_FDCWD, beside.c_str(), 0, STATX_MNT_ID, &besideIt) != 0)
+        return false;
+    if (mounted.stx_dev_major != besideIt.stx_dev_major || mounted.stx_dev_minor != besideIt.stx_dev_minor)
+        return true;
+    return (mounted.stx_mask & besideIt.stx_mask & STATX_MNT_ID) != 0 && mounted.stx_mnt_id != besideIt.stx_mnt_id;
+}
+
 }  // namespace
 
 CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     : folder(folder), afterStep(std::move(afterStep)) {
+    // A link that leads to no folder yet has the set made where it leads, so that the link then leads to the set.
+    const std::string target = Cvx::FileSystem::FollowLinks(folder);
     struct stat status {};
-    hasOldSet = stat(folder.c_str(), &status) == 0;
+    hasOldSet = stat(target.c_str(), &status) == 0;
     if (!hasOldSet && errno != ENOENT)
         Cvx::GenCheckLastError(folder, "create the folder");
     if (hasOldSet && !S_ISDIR(status.st_mode))
         Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ENOTDIR));
     std::error_code error;
-    fs::path place = fs::absolute(folder, error).lexically_normal();
+    fs::path place = fs::absolute(target, error).lexically_normal();
     // "patterns/" names the folder itself.
     if (!place.has_filename())
         place = place.parent_path();
@@ -114,7 +129,7 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
         flock(lock, LOCK_EX | LOCK_NB);
     try {
         // A folder that is a mount point cannot be exchanged with one beside it: said now, not after the training.
-        if (struct stat made{}; hasOldSet && stat(newSet.c_str(), &made) == 0 && made.st_dev != status.st_dev)
+        if (hasOldSet && IsMountPoint(this->folder, newSet))
             Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
                           "it is a mount point, and a set made beside it cannot take its place");
         Step("made");

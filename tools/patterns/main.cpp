@@ -51,15 +51,15 @@ int main(int argc, char** argv) {
 
     try {
         if (!printedLines.empty()) {
-            const CPrintedLineCutter cutter(printedLines,
-                                            CPrintedLineCutter::ReadKeptOut(manifest + "/kept-out-books.txt"));
+            CPrintedLineCutter cutter(printedLines, CPrintedLineCutter::ReadKeptOut(manifest + "/kept-out-books.txt"));
             std::vector<CCutLetter> cut;
             for (const CFontType& type : TrainedFontTypes()) {
                 if (type.printedLines && (chosenTypes.empty() || std::ranges::count(chosenTypes, type.name) != 0))
                     std::ranges::move(cutter.Cut(type, std::cerr, std::cout), std::back_inserter(cut));
             }
             WriteCutLetters(letters, cut);
-            return 0;
+            // As a reader of pages does, a run that skipped a line says so in its status.
+            return cutter.SkippedLines() > 0 ? 1 : 0;
         }
         const CSampleMaker maker(CManifest::Read(manifest), effort);
         if (listForms) {

@@ -73,6 +73,8 @@ public:
     }
     const CCachePattern* FindPattern(uint32_t serial) const;
     bool HasTrainedPatterns() const;
+    /// Asked of the patterns themselves, not of a set kept beside them, so that it stays true when a pattern is
+    /// renamed or a change is undone.
     bool HasPatternOf(Grapheme grapheme) const {
         return std::ranges::any_of(entries,
                                    [=](const CEntry& entry) { return entry.pattern->Item().grapheme == grapheme; });

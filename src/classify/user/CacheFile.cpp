@@ -79,7 +79,9 @@ void CCache::Load(Cvx::CArchive& archive) {
     const Cvx::CScopeExit unlock(&UnlockUserGraphemeNotifications);
     const bool arePatternsAsStored = LoadPatterns(reader);
     const bool areResolutionsAsStored = LoadResolutions(reader, !arePatternsAsStored);
-    SetModified(!arePatternsAsStored || !areResolutionsAsStored);
+    // Where the records were not taken as stored, the resolutions were passed over, and so is the end.
+    const bool endsAsStored = !arePatternsAsStored || reader.ConfirmEnd();
+    SetModified(!arePatternsAsStored || !areResolutionsAsStored || !endsAsStored);
     SetAttributes(LostRecordsAttribute, reader.HasLostRecords() ? LostRecordsAttribute : 0);
 }
 

@@ -224,6 +224,16 @@ void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int rec
     troubles.Set(Trouble::Recovered);
 }
 
+bool CPatternFileReader::ConfirmEnd() {
+    if (troubles.Has(Trouble::Recovered) || archive.Remaining() == 0)
+        return true;
+    const std::string remaining = std::to_string(archive.Remaining());
+    ConfirmRecovery(Cvx::CCheckException(ERR_DV_USER_PATTERN_TRAILING_BYTES,
+                                         ERR_DV_USER_PATTERN_TRAILING_BYTES.Text(archive.Name(), remaining)),
+                    recordCount);
+    return false;
+}
+
 void CPatternFileReader::RefuseDroppedUnattended(int patternsRead) const {
     if (troubles.Has(Trouble::CorruptedItems) && !Cvx::CanAsk())
         Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), std::to_string(patternsRead),

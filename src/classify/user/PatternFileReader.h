@@ -32,6 +32,10 @@ public:
     /// Where nobody was there to be told that damaged records were dropped, raises the error of a damaged file, so
     /// that no part of it passes for the whole. `patternsRead` are those that were kept.
     void RefuseDroppedUnattended(int patternsRead) const;
+    /// Bytes after what a whole file holds may be records that a damaged count leaves out: they are damage, met as a
+    /// failure after the last record. True where the file ends where it should, or where reading already stopped at
+    /// damage.
+    bool ConfirmEnd();
     /// Whether records were dropped as damaged or lost after damage that reading could not pass: a save would leave
     /// them out for good.
     bool HasLostRecords() const;

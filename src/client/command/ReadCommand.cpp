@@ -13,6 +13,8 @@ namespace Draveth::Client {
 namespace {
 
 constexpr int InterruptedStatus = 128 + SIGINT;
+/// The damaged pages of one file named each by itself.
+constexpr int MostLostPagesNamed = 10;
 constexpr Cvx::CError ERR_BLOCK_OUTSIDE_PAGE{"ERR_BLOCK_OUTSIDE_PAGE"};
 // A patterns file that another trainer holds, or that changed after it was read, refuses every page alike.
 constexpr Cvx::CError ERR_DV_USER_PATTERN_IN_USE{"ERR_DV_USER_PATTERN_IN_USE"};
@@ -87,8 +89,13 @@ public:
             CReader reader(command.options);
             if (command.format == CCommandLine::Format::Tsv)
                 Write("page\tblock\tline\tleft\ttop\tright\tbottom\tconfidence\tstyle\tdoubtful\ttext\n");
-            for (const std::string& path : command.images)
+            for (const std::string& path : command.images) {
+                const int first = pagesRead;
                 Attempt("", [&] { ReadFile(reader, path); });
+                // A file that could not be read at all still holds its place, as one page.
+                if (!ShouldStop())
+                    Attempt("", [&] { StartPage(std::max(pagesRead, first + 1)); });
+            }
             reader.Close();
         });
         return isInterrupted ? InterruptedStatus : hasFailed;
@@ -107,33 +114,58 @@ private:
         try {
             action();
         } catch (const std::exception& exception) {
-            std::fprintf(stderr, "%s: %s\n", command.programName.c_str(),
-                         Cvx::ForTerminal(subject + exception.what()).c_str());
+            Report(subject + exception.what());
             hasFailed = true;
             const auto* check = dynamic_cast<const Cvx::CCheckException*>(&exception);
             isRefused |= check && (check->Is(ERR_DV_USER_PATTERN_IN_USE) || check->Is(ERR_DV_USER_PATTERN_CHANGED));
         }
     }
 
-    void ReadFile(CReader& reader, const std::string& path) {
-        if (ShouldStop())
-            return;
-        CImageFile file(path, command.defaultResolution);
-        for (bool isAtEnd = false; !isAtEnd && !ShouldStop();) {
-            Attempt("", [&] {
-                const std::optional<CPageImage> page = file.NextPage();
-                isAtEnd = !page;
-                if (page)
-                    Attempt(path + ": ", [&] { ReadPage(reader, *page); });
-            });
+    void Report(const std::string& text) const {
+        std::fprintf(stderr, "%s: %s\n", command.programName.c_str(), Cvx::ForTerminal(text).c_str());
+    }
+
+    /// Gives the pages before `number` that were lost their places, and begins page `number`: a page of the text
+    /// begins with a form feed after the first, so that a lost page is an empty one, while the TSV has no rows of it.
+    void StartPage(int number) {
+        for (; pagesRead < number; pagesRead++) {
+            if (command.format == CCommandLine::Format::Text && pagesRead > 0)
+                Write("\f");
         }
     }
 
-    void ReadPage(CReader& reader, const CPageImage& page) {
-        const int number = ++pagesRead;
+    void ReadFile(CReader& reader, const std::string& path) {
+        if (ShouldStop())
+            return;
+        const int first = pagesRead;
+        CImageFile file(path, command.defaultResolution);
+        // A file of many damaged pages is named for a few of them, and then once for the rest.
+        int lost = 0;
+        for (bool isAtEnd = false; !isAtEnd && !ShouldStop();) {
+            std::optional<CPageImage> page;
+            try {
+                page = file.NextPage();
+                isAtEnd = !page;
+            } catch (const std::exception& exception) {
+                hasFailed = true;
+                if (++lost <= MostLostPagesNamed)
+                    Report(exception.what());
+                continue;
+            }
+            if (page)
+                Attempt(path + ": ", [&] { ReadPage(reader, *page, first + file.PagesPassed()); });
+        }
+        if (lost > MostLostPagesNamed) {
+            const std::string more = std::to_string(lost - MostLostPagesNamed);
+            Report(Cvx::CMessage("MSG_IMAGE_MORE_PAGES_LOST").Text(path == "-" ? "standard input" : path, more));
+        }
+        if (!ShouldStop())
+            StartPage(first + file.PagesPassed());
+    }
+
+    void ReadPage(CReader& reader, const CPageImage& page, int number) {
+        StartPage(number);
         const bool isText = command.format == CCommandLine::Format::Text;
-        if (isText && number > 1)
-            Write("\f");
         const CPageText text = [&] {
             CTerminalCallback callback(number);
             return reader.Read(page, command.blocks, &callback);

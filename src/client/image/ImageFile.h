@@ -29,6 +29,9 @@ public:
 
     /// Nothing after the last page. After a page that failed, it goes on with the next where it can.
     std::optional<CPageImage> NextPage();
+    /// The pages given or lost so far, the last one that `NextPage` tried among them; damage to a reduced copy that
+    /// is no page of its own costs none.
+    int PagesPassed() const { return pagesPassed; }
 
 private:
     /// Where a TIFF page's directory lies, and the size that it gives; 0 by 0 where it could not be read.
@@ -38,6 +41,10 @@ private:
         int height = 0;
         /// A smaller copy of another page, such as a thumbnail.
         bool isReduced = false;
+        /// Its directory was read whole, so that whether it is a reduced copy is known.
+        bool isRead = false;
+        /// A reduced copy that is no page of its own, kept only to name its damage.
+        bool isSkipped = false;
         /// The bytes of the page's one strip as its directory gives them, where it gives one value.
         std::optional<uint64_t> stripByteCount;
     };
@@ -49,19 +56,33 @@ private:
     bool isPnm = false;
     bool isJpeg = false;
     std::vector<CTiffPage> tiffPages;
-    /// Where the TIFF's directories, the values of their tags and their strips begin, in order.
-    std::vector<uint64_t> tiffParts;
+    struct CTiffParts {
+        /// Where the TIFF's directories, the values of their tags and their strips begin, in order.
+        std::vector<uint64_t> starts;
+        /// None was left out for want of room.
+        bool isComplete = true;
+    };
+
+    CTiffParts tiffParts;
     /// The page just read read on past the bytes that its directory gives its strip, into bytes that are its own.
     bool wasStripCountShort = false;
+    /// The entries of `tiffPages`, or 1.
     int pageCount = 1;
+    /// The pages among them.
+    int pageTotal = 1;
     int nextPage = 0;
+    int pagesPassed = 0;
 
-    static std::vector<CTiffPage> ListTiffPages(const std::vector<uint8_t>& bytes, std::vector<uint64_t>& parts);
+    static std::vector<CTiffPage> ListTiffPages(const std::vector<uint8_t>& bytes, CTiffParts& parts);
 
     [[noreturn]] void Refuse(std::string_view reasonId, std::string_view limit = {}) const;
+    /// Names the page being read, where the file has more than one.
+    [[noreturn]] void RefuseDamage() const;
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
     Pix* Decode(int page);
+    /// Makes `page` the TIFF's first, and reads it; null where it is damaged.
+    Pix* DecodeTiff(int page);
     /// The page whose directory comes first, which is `page`.
     Pix* ReadTiffPage(const CTiffPage& page);
     /// Whether libtiff, finding the count of a page's one strip shorter than its rows, reads on into the file's

@@ -5,8 +5,6 @@
 
 namespace Draveth {
 
-class CCache;
-
 /// A client's block with what the session knows of its parameters.
 struct CPageBlock {
     Cvx::CPtr<IRecognizerBlock> client;
@@ -16,8 +14,6 @@ struct CPageBlock {
     Cvx::CPtr<IRecognizerParams> params;
     /// Equal for blocks that share a context analyser.
     int contextId = 0;
-    /// Null for a text type that has none.
-    const CCache* userPatterns = nullptr;
     /// The number of lines in the blocks before it; set by the layout.
     int firstLine = 0;
 

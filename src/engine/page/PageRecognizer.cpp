@@ -51,7 +51,7 @@ bool CPageRecognizer::RecognizePage() {
     }
     for (const CPageBlock& block : layout.Blocks())
         CheckBlockIsReadable(block);
-    tips.CheckPage(layout.Blocks());
+    tips.CheckPage(layout.Blocks(), session.Pool());
 
     const bool isComplete = RecognizeBlocks();
     mainRecognizer.Flush();

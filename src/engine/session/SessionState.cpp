@@ -13,6 +13,8 @@
 namespace Draveth {
 namespace {
 
+// The user patterns are not asked for here: in training that opens their file for writing, which is for the blocks
+// that the page reaches.
 std::vector<CPageBlock> LookUpParams(std::span<const Cvx::CPtr<IRecognizerBlock>> blocks,
                                      const CRecognizerParamsPool& pool) {
     std::vector<CPageBlock> result;
@@ -22,8 +24,7 @@ std::vector<CPageBlock> LookUpParams(std::span<const Cvx::CPtr<IRecognizerBlock>
         result.push_back({.client = block,
                           .clientIndex = static_cast<int>(result.size()),
                           .params = entry.params,
-                          .contextId = entry.contextId,
-                          .userPatterns = pool.GetUserPatternCache(paramsId, false)});
+                          .contextId = entry.contextId});
     }
     return result;
 }

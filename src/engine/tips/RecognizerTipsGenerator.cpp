@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classify/user/Cache.h"
+#include "engine/params/RecognizerParamsPool.h"
 #include "line/LineDescription.h"
 #include "platform/corvix/Settings.h"
 
@@ -44,10 +45,10 @@ constexpr int EmptyLineScore = 55;
 
 }  // namespace
 
-void CRecognizerTipsGenerator::CheckPage(std::span<const CPageBlock> blocks) {
+void CRecognizerTipsGenerator::CheckPage(std::span<const CPageBlock> blocks, const CRecognizerParamsPool& pool) {
     for (const CPageBlock& block : blocks) {
         NoteBlock(block);
-        CheckUserPatterns(block);
+        CheckUserPatterns(block, pool);
     }
     for (const CPageBlock& block : blocks)
         CheckLanguageCount(block);
@@ -114,13 +115,16 @@ void CRecognizerTipsGenerator::NoteBlock(const CPageBlock& block) {
         suppressedTips.Set(TipGroup::Resolution);
 }
 
-void CRecognizerTipsGenerator::CheckUserPatterns(const CPageBlock& block) {
+void CRecognizerTipsGenerator::CheckUserPatterns(const CPageBlock& block, const CRecognizerParamsPool& pool) {
     const std::string path = block.params->GetUserPatternsPath();
-    if (block.params->GetFlags().Has(ParamsFlag::Train) || path.empty() || block.userPatterns == nullptr)
+    if (block.params->GetFlags().Has(ParamsFlag::Train) || path.empty())
         return;
-    if (!block.userPatterns->HasTrainedPatterns())
+    const CCache* patterns = pool.GetUserPatternCache(block.client->GetParamsId(), false);
+    if (patterns == nullptr)
+        return;
+    if (!patterns->HasTrainedPatterns())
         SendTip(TipGroup::UserPatterns, PatternsNotTrainedTip, path);
-    if (!block.userPatterns->HasResolutionNear(block.client->GetImage().GetResolution()))
+    if (!patterns->HasResolutionNear(block.client->GetImage().GetResolution()))
         SendTip(TipGroup::UserPatterns, PatternsResolutionTip, path);
 }
 

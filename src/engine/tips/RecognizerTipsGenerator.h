@@ -12,6 +12,7 @@
 namespace Draveth {
 
 struct CLineDescription;
+class CRecognizerParamsPool;
 
 /// Advises the user, through the callback, on what keeps a page from being read better. Tips come in groups, and only
 /// the first of each group is sent.
@@ -20,8 +21,8 @@ public:
     /// The callback may be null.
     explicit CRecognizerTipsGenerator(IRecognitionCallback* callback) : callback(callback) {}
 
-    /// Before the first block, with the blocks that have lines.
-    void CheckPage(std::span<const CPageBlock> blocks);
+    /// Before the first block, with the blocks that have lines and the pool that holds their user patterns.
+    void CheckPage(std::span<const CPageBlock> blocks, const CRecognizerParamsPool& pool);
     /// Before a line is read.
     void CheckLine(const CLineDescription& line);
     /// After a line, or a part of one, has been read: its score, its fragments and the best variant of each word.
@@ -55,7 +56,7 @@ private:
     bool IsEnabled() const;
     void SendTip(TipGroup group, const Cvx::CMessage& message, std::string_view parameter = {});
     void NoteBlock(const CPageBlock& block);
-    void CheckUserPatterns(const CPageBlock& block);
+    void CheckUserPatterns(const CPageBlock& block, const CRecognizerParamsPool& pool);
     void CheckLanguageCount(const CPageBlock& block);
     void CheckTinyText(std::span<const CPageBlock> blocks);
     void CheckTypewriterHeights(std::span<const CPageBlock> blocks);

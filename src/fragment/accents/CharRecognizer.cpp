@@ -29,7 +29,7 @@ CRLEImage ImageFromRuns(const CCharacterImageInfo& info, const CRun* run) {
 }
 
 CRLEImage ImageFromBitmap(const CCharacterImageInfo& info, const uint8_t* bits) {
-    CheckImage(info.planes == 1 && info.bitsPerPixel == 1 && info.bytesPerRow >= BitRowStride(info.width, 1));
+    CheckImage(info.bytesPerRow >= BitRowStride(info.width, 1));
     CRLEBuilder builder(info.width);
     std::vector<CRun> row(MaxRowWords(info.width));
     for (ptrdiff_t y = 0; y < info.height; ++y) {
@@ -41,10 +41,15 @@ CRLEImage ImageFromBitmap(const CCharacterImageInfo& info, const uint8_t* bits) 
 
 /// The character as the only piece of a line, which it does not touch at the top or bottom.
 CMetricImage PrepareImage(const CCharacterImageInfo& info, const void* pixels, int baseLine, int letterHeight) {
-    const auto isLength = [](int length) { return length >= 1 && length <= MaxRleSize; };
-    CheckImage(pixels != nullptr && isLength(info.width) && isLength(info.height) && isLength(letterHeight) &&
+    const auto isSize = [](int size) { return size >= 0 && size <= MaxRleSize; };
+    CheckImage(isSize(info.width) && isSize(info.height) && letterHeight >= 1 && letterHeight <= MaxRleSize &&
                baseLine >= -MaxRleSize && baseLine <= MaxRleSize);
-    CheckImage(info.kind == CharacterImageKind::Runs || info.kind == CharacterImageKind::Bitmap);
+    CheckImage(info.kind == CharacterImageKind::Runs ||
+               (info.kind == CharacterImageKind::Bitmap && info.planes == 1 && info.bitsPerPixel == 1));
+    // An image without a column or a row holds no ink, and gets no reading, as a blank one does.
+    if (info.width == 0 || info.height == 0)
+        return {};
+    CheckImage(pixels != nullptr);
     CRLEImage image = info.kind == CharacterImageKind::Runs
                           ? ImageFromRuns(info, static_cast<const CRun*>(pixels))
                           : ImageFromBitmap(info, static_cast<const uint8_t*>(pixels));

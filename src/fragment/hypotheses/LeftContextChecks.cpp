@@ -139,6 +139,7 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
     for (int i : best.StepStarts()) {
         if (!ShowsBaseLine(state, best, i))
             continue;
+        // The pieces' rows are already those of the line image, in which the drift is kept: nothing to subtract.
         const int bottom = best[i].piece->rect.bottom;
         if (count++ == 0)
             first = last = bottom;

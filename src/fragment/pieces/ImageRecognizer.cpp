@@ -30,6 +30,8 @@ CMetricImage TurnedClockwise(const CMetricImage& source) {
     image.MirrorHorizontally();
     const int rows = image.Height();
     const Cvx::CRect rect = Cvx::CRect(0, 0, image.Width(), rows).Shifted(source.rect.left, source.rect.top);
+    // Cropped to its ink, the turned character stands on the row below its last one, as an upright letter stands on
+    // the first row below its body.
     return {std::move(image),
             rect,
             rows,

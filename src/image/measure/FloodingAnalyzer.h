@@ -19,7 +19,8 @@ public:
     FloodingVerdict Analyze() const;
     /// Floods, unless that is done, and returns the flooded image.
     const CRLEImage& Run();
-    /// Floods, unless that is done, and returns by how many columns and rows the image has grown.
+    /// Floods, unless that is done, and returns by how many columns and rows the image has grown: not a count of
+    /// the gaps filled, but what a caller moves the base line by.
     int RunCount();
 
 private:

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace Draveth {
+namespace {
+
+/// OCR-B sets every sign in a cell a tenth of an inch wide.
+constexpr Cvx::rational OcrBPitchInches{1, 10};
+
+}  // namespace
 
 CTypesetLine::CTypesetLine(CLineSource source) : CRasterLine(std::move(source)) {
     CVX_ASSERT(!type.Has(LineType::Monospace));
@@ -20,7 +26,17 @@ bool CTypesetLine::FindSpaces() {
     // dots.
     if (type.Has(LineType::DraftPrinter) && !description.flags.Has(LineFlag::WholeLine) && Options().isMatrixTextType)
         wide = std::max(wide, Height() / 2);
-    SetSpaceBounds(wide, histogram.NarrowThreshold(), -1);
+    int narrow = histogram.NarrowThreshold();
+    // In OCR-B a word space is an empty cell, so that a space leaves at least a cell of white. Two narrow signs side by
+    // side leave up to two thirds of one, and a line of signs without spaces, as in a passport's machine-readable
+    // zone, leaves the histogram nothing to part letters from words by, so that gaps between letters passed for
+    // spaces. Less white than four fifths of a cell is no space.
+    if (type.Has(LineType::OcrB)) {
+        const int emptyCell = (OcrBPitchInches * description.resolution * Cvx::rational(4, 5)).Round();
+        wide = std::max(wide, emptyCell);
+        narrow = std::max(narrow, emptyCell);
+    }
+    SetSpaceBounds(wide, narrow, -1);
 
     ClassifyGaps(gaps, wide, MinWordGapWidth(gaps, Height(), wide));
     DemoteSpacesAmongWideGaps();

@@ -11,6 +11,10 @@ public:
 
 protected:
     std::unique_ptr<CGapsPeriodFinder> BuildGrid(Cvx::rational lastPitchRatio) const override;
+
+private:
+    /// False for a grid at a multiple of the line's pitch.
+    bool HoldsOneCharacterACell(const CGapsPeriodFinder& grid) const;
 };
 
 }  // namespace Draveth

@@ -32,6 +32,7 @@ inline constexpr CError ERR_BAD_ARCHIVE_VERSION{"ERR_BAD_ARCHIVE_VERSION"};
 inline constexpr CError ERR_CANT_LOAD_DLL{"ERR_CANT_LOAD_DLL"};
 inline constexpr CError ERR_DIVIDE_ZERO{"ERR_DIVIDE_ZERO"};
 inline constexpr CError ERR_FILE{"ERR_FILE"};
+inline constexpr CError ERR_NOT_A_REGULAR_FILE{"ERR_NOT_A_REGULAR_FILE"};
 inline constexpr CError ERR_NO_MEMORY{"ERR_NO_MEMORY"};
 inline constexpr CError ERR_RATIONAL_OVERFLOW{"ERR_RATIONAL_OVERFLOW"};
 inline constexpr CError ERR_UNKNOWN_CLASS{"ERR_UNKNOWN_CLASS"};

@@ -103,6 +103,30 @@ void SyncFolder(const std::string& target) {
     }
 }
 
+/// What a file that is neither a regular one nor a device is called in a message.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+// A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes.
+void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (file < 0)
+        GenCheckLastError(path, "open");
+    const bool written = WriteAll(file, bytes);
+    const int error = errno;
+    if (close(file) != 0 || !written) {
+        errno = written ? errno : error;
+        GenCheckLastError(path, "write");
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -143,7 +167,23 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string target = FileSystem::GetCanonicalPath(path);
+    // What the path names is asked of the system, which follows also the links that lead nowhere on their own, such
+    // as standard output's to the pipe it is.
+    struct stat old {};
+    if (stat(path.c_str(), &old) != 0) {
+        if (errno != ENOENT)
+            GenCheckLastError(path, "create");
+        old = {};
+    } else if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
+        // A device or a pipe named as the output is meant to be written to; a file put in its place would hide
+        // that nothing reached it.
+        WriteInto(path, bytes);
+        return;
+    } else if (!S_ISREG(old.st_mode)) {
+        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
+    }
+    // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
+    const std::string target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
     RemoveStaleTemporaries(target);
     const std::string temporary =
         target + "." + std::to_string(getpid()) + "." + std::to_string(temporarySerial++) + ".tmp";
@@ -154,7 +194,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         close(file);
         unlink(temporary.c_str());
     });
-    if (struct stat old; stat(target.c_str(), &old) == 0)
+    if (S_ISREG(old.st_mode))
         fchmod(file, old.st_mode & 0777);
     if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
         GenCheckLastError(path, "write");
@@ -203,6 +243,23 @@ std::string GetName(std::string_view path) {
 
 std::string ReplaceExtension(std::string_view path, std::string_view extension) {
     return fs::path(path).replace_extension(extension);
+}
+
+std::string FollowLinks(std::string_view path) {
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    fs::path target = path;
+    for (int links = 0; links <= MaxLinks; links++) {
+        struct stat status;
+        std::error_code error;
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return target;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = target.parent_path() / next;
+    }
+    return std::string(path);
 }
 
 std::string GetCanonicalPath(std::string_view path) {

@@ -15,7 +15,8 @@ std::string ReadTextFile(const std::string& path);
 /// that a pipe or a device without end costs no more than the limit. `name` is the file's for an error.
 void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit);
 
-/// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one.
+/// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one. A link is followed;
+/// a device or a pipe is written into as it stands; any other kind of file is refused.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
 
@@ -41,6 +42,9 @@ std::string Merge(std::string_view folder, std::string_view name, std::string_vi
 std::string GetFolder(std::string_view path);
 std::string GetName(std::string_view path);
 std::string ReplaceExtension(std::string_view path, std::string_view extension);
+/// Where the links that `path` names lead, one after another, to what is no link: a file, a folder, or a name that
+/// nothing has yet. A path whose links lead round in a circle is given back as it is.
+std::string FollowLinks(std::string_view path);
 /// The absolute path without links and dots; the file need not exist.
 std::string GetCanonicalPath(std::string_view path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/corvix/File.h"
 
@@ -11,21 +12,32 @@ namespace Morphology {
 /// Turns sorted entries into nodes from the ends of the words backwards, and stores equal nodes once.
 class CDictionaryBuilder::CMinimizer {
 public:
-    /// The node for what follows the first `depth` symbols, which the entries share.
-    Node Build(std::span<const CEntry> entries, size_t depth) {
-        ArcString node = TakeEndings(entries, depth);
-        while (!entries.empty()) {
-            const char symbol = entries.front().symbols[depth];
-            const auto end = std::ranges::partition_point(
-                entries, [&](const CEntry& entry) { return entry.symbols[depth] == symbol; });
-            node += CArc::ToNode(symbol, Build({entries.begin(), end}, depth + 1)).Bits();
-            entries = {end, entries.end()};
+    /// The root node of the sorted entries. A word may be longer than the stack is deep, so the nodes still open
+    /// are kept on a stack of their own, one for each symbol of the word being built.
+    Node Build(std::span<const CEntry> entries) {
+        std::vector<COpenNode> open;
+        Open(open, entries, 0);
+        for (;;) {
+            COpenNode& node = open.back();
+            if (!node.entries.empty()) {
+                node.symbol = node.entries.front().symbols[node.depth];
+                const auto end = std::ranges::partition_point(
+                    node.entries, [&](const CEntry& entry) { return entry.symbols[node.depth] == node.symbol; });
+                const std::span<const CEntry> child{node.entries.begin(), end};
+                node.entries = {end, node.entries.end()};
+                Open(open, child, node.depth + 1);
+                continue;
+            }
+            // A dictionary without words still needs its root.
+            if (node.arcs.empty())
+                node.arcs += CArc::Ending(WordForm::Alone, 0).Bits();
+            node.arcs.back() = CArc(node.arcs.back()).AsLastOfNode().Bits();
+            const Node stored = Store(node.arcs);
+            open.pop_back();
+            if (open.empty())
+                return stored;
+            open.back().arcs += CArc::ToNode(open.back().symbol, stored).Bits();
         }
-        // A dictionary without words still needs its root.
-        if (node.empty())
-            node += CArc::Ending(WordForm::Alone, 0).Bits();
-        node.back() = CArc(node.back()).AsLastOfNode().Bits();
-        return Store(node);
     }
 
     std::span<const char32_t> Arcs() const { return arcs; }
@@ -33,8 +45,23 @@ public:
 private:
     using ArcString = std::u32string;
 
+    /// A node whose arcs are still being gathered: what follows the first `depth` symbols, which its entries share.
+    struct COpenNode {
+        std::span<const CEntry> entries;
+        size_t depth = 0;
+        ArcString arcs;
+        /// The symbol of the child being built.
+        char symbol = 0;
+    };
+
     ArcString arcs;
     std::unordered_map<ArcString, Node> stored;
+
+    static void Open(std::vector<COpenNode>& open, std::span<const CEntry> entries, size_t depth) {
+        COpenNode node{entries, depth, {}, 0};
+        node.arcs = TakeEndings(node.entries, depth);
+        open.push_back(std::move(node));
+    }
 
     static ArcString TakeEndings(std::span<const CEntry>& entries, size_t depth) {
         std::array<uint8_t, WordFormCount> values{};
@@ -70,7 +97,7 @@ void CDictionaryBuilder::Add(Tongara::LetterView word, int value, WordForm form)
 void CDictionaryBuilder::Write(const std::string& path) {
     std::ranges::sort(entries, {}, &CEntry::symbols);
     CMinimizer minimizer;
-    const Node root = minimizer.Build(entries, 0);
+    const Node root = minimizer.Build(entries);
     const CDictionaryHeader header{.language = static_cast<uint32_t>(language),
                                    .letterCount = static_cast<uint32_t>(letters.size()),
                                    .arcCount = static_cast<uint32_t>(minimizer.Arcs().size()),

@@ -5,6 +5,7 @@
 #include "classify/structural/rules/InterpreterError.h"
 #include "classify/structural/rules/RuleVariableList.h"
 #include "shape/RuleTemporaries.h"
+#include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -118,6 +119,21 @@ TEST_F(RuleRun, TheContextComparesClassifierDistances) {
     EXPECT_EQ(context.ContourDistanceDifference(pair[0], pair[1]), -5120_fx);
     EXPECT_EQ(context.RasterDistanceDifference(pair[0], pair[1]), -512);
     EXPECT_EQ(context.RasterWeight(pair[0]), 0);
+}
+
+// The pair score looks at the graphemes alone, and yet leaves each variant with its omnifont estimate.
+TEST_F(RuleRun, ThePairScoreEstimatesBothVariants) {
+    COmnifontPatterns omnifont(u"Normal", TrainSmallPatterns("35").omnifont);
+    omnifont.LinkSubsets(nullptr);
+    CRecVariantList readings = Readings({{"3"_grapheme, 50}, {"5"_grapheme, 40}});
+    const auto withCompanion = Cvx::MakeObject<CRecognizerImage>(image->Descriptor(), image->Descriptor().image);
+    const CCalligraphAnalyzerContext context(withCompanion, u"Normal", {nullptr, &omnifont, nullptr});
+    const int score = context.OmnifontPairScore(readings[0], readings[1]);
+    EXPECT_GE(score, 0);
+    EXPECT_LE(score, 30);
+    for (const CRecVariant& variant : readings)
+        EXPECT_TRUE(variant.Has(RVF_Omnifont)) << ToText(readings);
+    EXPECT_EQ(context.OmnifontPairScore(readings[0], readings[1]), score);
 }
 
 TEST_F(RuleRun, AContourEstimatePaysForTheOmnifontSetsGeometry) {

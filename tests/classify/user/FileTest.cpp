@@ -204,6 +204,35 @@ TEST_F(UserPatternFile, WithNobodyToAskNoneOfADamagedFileIsUsed) {
     EXPECT_TRUE(warnings.empty());
 }
 
+// Bytes after the end of the file may be patterns that a damaged count leaves out, so they are damage met after the
+// last record: the user is asked, and where nobody can answer none of the file is used.
+TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
+    for (const int subVersion : {4, 5}) {
+        SCOPED_TRACE(subVersion);
+        Bytes file = FileOf(subVersion, {{}, {}});
+        const Bytes record = FileOf(subVersion, {{}}, {});
+        file.insert(file.end(), record.end() - 200, record.end());
+        Load(file);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("2 of its 2"), std::string::npos) << messages[0];
+        EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+        EXPECT_EQ(cache.HasResolutionNear(72), subVersion < 5);
+
+        Load(FileOf(subVersion, {{}, {}}));
+        EXPECT_TRUE(messages.empty() && !cache.IsModified());
+
+        Cvx::SetMessageBoxHandler({});
+        EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED");
+        agrees = false;
+        Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons) {
+            messages.emplace_back(text);
+            return agrees ? Cvx::MessageAnswer::Yes : Cvx::MessageAnswer::No;
+        });
+        EXPECT_THROW(Load(file), Cvx::CUserException);
+        agrees = true;
+    }
+}
+
 TEST_F(UserPatternFile, AForeignFileLeavesTheSetAsItWas) {
     Teach(cache, "a");
     EXPECT_EQ(RaisedError([&] { Load(Bytes(40, 'x')); }), "ERR_DV_USER_PATTERN_IS_CORRUPTED");

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "PageFixture.h"
+#include "engine/params/RecognizerParamsPool.h"
 #include "engine/tips/RecognizerTipsGenerator.h"
+#include "engine/training/TrainingManager.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -13,8 +15,10 @@ using testing::IsEmpty;
 /// The tips for a page whose reading is checked twice, as after two lines.
 std::vector<std::string> Tips(const std::vector<CPageBlock>& blocks, const CReadingStatistics& reading = {}) {
     CFakeCallback callback;
+    const CTrainingManager training;
+    const CRecognizerParamsPool pool(training);
     CRecognizerTipsGenerator tips(&callback);
-    tips.CheckPage(blocks);
+    tips.CheckPage(blocks, pool);
     tips.CheckReading(reading);
     tips.CheckReading(reading);
     return callback.tips;

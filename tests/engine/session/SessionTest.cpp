@@ -2,6 +2,10 @@
 
 #include <draveth/RecognizerInfo.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/training/TeachDialog.h"
 #include "grapheme/Grapheme.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Factory.h"
@@ -102,6 +106,38 @@ TEST_F(Session, FailedCallsLeaveNothingBehind) {
     EXPECT_TRUE(callback.lines.empty());
     stray.paramsId = 1;
     EXPECT_TRUE(Read().IsEmpty());
+}
+
+/// Counts how often training begins; it is never asked about a character.
+struct CIdleDialog final : ITeachDialog {
+    explicit CIdleDialog(int& opened) { ++opened; }
+    void SetLettersFont(std::string_view, int) override {}
+    void SetPatternsPath(std::string_view) override {}
+    void Train(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override { FAIL(); }
+};
+
+// In training, user patterns are opened for writing as their block is reached: those of a block without lines never
+// are, so a file that has gone since it was read stops no page.
+TEST_F(Session, TrainingOpensOnlyTheUserPatternsOfTheBlocksThatAreRead) {
+    int dialogs = 0;
+    SetTeachDialogFactory([&](auto&, WindowHandle) { return std::make_unique<CIdleDialog>(dialogs); });
+    const CTemporaryFolder folder;
+    const std::string trained = folder.File("trained"), gone = folder.File("gone");
+    for (const std::string& path : {trained, gone})
+        std::ofstream{path};
+    params.flags = ParamsFlag::Train;
+    params.userPatternsPath = trained;
+    AddBlock({25});
+    params.flags = {};
+    params.userPatternsPath = gone;
+    AddBlock({});
+    std::filesystem::remove(gone);
+
+    for (int page = 0; page < 2; ++page)
+        EXPECT_NO_THROW(Read()) << page;
+    EXPECT_EQ(dialogs, 1);
+    session = nullptr;
+    SetTeachDialogFactory({});
 }
 
 }  // namespace

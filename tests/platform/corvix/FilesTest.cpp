@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <thread>
 
 #include "platform/corvix/Archive.h"
 #include "platform/corvix/File.h"
@@ -44,9 +49,68 @@ TEST(File, IsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(ReadTextFile(folder.File("a")), "new");
 
     std::filesystem::create_directory(folder.File("b"));
-    EXPECT_EQ(RaisedError([&] { WriteTextFile(folder.File("b"), "text"); }), "ERR_FILE");
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(folder.File("b"), "text"); }), "ERR_NOT_A_REGULAR_FILE");
     EXPECT_EQ(RaisedError([&] { ReadFile(folder.File("c")); }), "ERR_FILE");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a temporary file is left";
+}
+
+// A save names the file it was given, with the reason, rather than put a regular file in the place of a link, a
+// device or a pipe.
+TEST(File, FollowsLinksAndWritesIntoDevicesAndPipes) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    const auto raised = [](const std::string& path) {
+        try {
+            WriteTextFile(path, "text");
+        } catch (const CException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    // A link that points at a file not made yet makes that file and stays a link.
+    fs::create_symlink("made", folder.File("dangling"));
+    EXPECT_EQ(raised(folder.File("dangling")), "");
+    EXPECT_TRUE(fs::is_symlink(folder.File("dangling")));
+    EXPECT_EQ(ReadTextFile(folder.File("made")), "text");
+
+    fs::create_symlink("loop", folder.File("loop"));
+    EXPECT_THAT(raised(folder.File("loop")), testing::HasSubstr("Too many levels of symbolic links"));
+    EXPECT_TRUE(fs::is_symlink(folder.File("loop")));
+
+    // Devices of our own, so that a save that replaced them would not take the system's.
+    int made = 0;
+    if (mknod(folder.File("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        fs::create_symlink("full", folder.File("to-full"));
+        EXPECT_THAT(raised(folder.File("to-full")), testing::HasSubstr("No space left on device"));
+        EXPECT_TRUE(fs::is_character_file(folder.File("full")) && fs::is_symlink(folder.File("to-full")));
+        made += 2;
+    }
+    if (mknod(folder.File("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        EXPECT_EQ(raised(folder.File("null")), "");
+        EXPECT_TRUE(fs::is_character_file(folder.File("null")));
+        made++;
+    }
+
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = ReadTextFile(folder.File("pipe")); });
+    EXPECT_EQ(raised(folder.File("pipe")), "");
+    reader.join();
+    EXPECT_EQ(piped, "text");
+    EXPECT_TRUE(fs::is_fifo(folder.File("pipe")));
+    // Standard output that is a pipe is named through a link whose text names no file.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    EXPECT_EQ(raised("/proc/self/fd/" + std::to_string(ends[1])), "");
+    close(ends[1]);
+    std::array<char, 8> received{};
+    EXPECT_EQ(read(ends[0], received.data(), received.size()), 4);
+    close(ends[0]);
+    EXPECT_EQ(std::string(received.data(), 4), "text");
+
+    fs::create_directory(folder.File("folder"));
+    EXPECT_THAT(raised(folder.File("folder")), testing::HasSubstr("it is a folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 5 + made) << "a temporary file is left";
 }
 
 TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {

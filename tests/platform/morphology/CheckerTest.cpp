@@ -173,6 +173,19 @@ TEST_F(CheckerTest, CheckerAndMachineAgreeWithAScanOfTheList) {
     EXPECT_GT(matched, 300);
 }
 
+// A word of a hundred thousand letters is far deeper than a call stack could follow a letter at a time.
+TEST_F(CheckerTest, AWordLongerThanTheStackIsDeepIsStored) {
+    const std::string word(100'000, 'a');
+    builder.Add(LettersOf(word + "b"));
+    builder.Add(LettersOf("ab"));
+    Open();
+    EXPECT_FALSE(MachineAccepts(Lattice(word.size() + 1, "a")));
+    Lattice spelt(word.size(), "a");
+    spelt.emplace_back("b");
+    EXPECT_TRUE(MachineAccepts(spelt));
+    EXPECT_TRUE(MachineAccepts({"a", "b"}));
+}
+
 TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
     for (const char* word : {"well", "known", "may", "May", "the", "London", "a"})
         builder.Add(LettersOf(word));

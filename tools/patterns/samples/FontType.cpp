@@ -10,7 +10,12 @@ std::span<const CFontType> TrainedFontTypes() {
         {"Bold", {{"bold", 0.4f, 0.02f}, {"regular", 0.12f, 0.07f}}},
         {"Italic", {{"italic", 0.7f}}, Straightened},
         {"Underline", {{"regular", 0.25f}, {"bold", 0.1f}}, UnderlineErased},
-        {"Typewriter", {{"typewriter", 1.6f}}, Ribbon},
+        // Typescripts are read as French, the language of the typed lines it is trained on.
+        {"Typewriter",
+         {{"typewriter", 1.6f}, {"typed", 1.6f}},
+         Ribbon,
+         SharedShapes::All,
+         CLineReading{TextType::Typewriter, "French"}},
         {"Printer", {{"typewriter", 1}, {"regular", 0.08f}}, DotMatrix},
         {"Index", {{"regular", 1}, {"bold", 0.5f}}, None, SharedShapes::None},
         {"OCR_A", {{"ocr-a", 8}}, None, SharedShapes::Latin},

@@ -232,11 +232,22 @@ CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::stri
 
 std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& path) const {
     // Where the path really leads, through links, so that no other name brings a kept-out book in.
-    for (const auto& part : std::filesystem::weakly_canonical(std::filesystem::absolute(path))) {
+    const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
+    for (const auto& part : real) {
         if (std::ranges::count(keptOut, part.string()) != 0)
             return part.string();
     }
-    return std::nullopt;
+    // A page kept out is named BOOK/PAGE, and its lines are PAGE_000, PAGE_001 and on.
+    std::string line = real.filename().string();
+    for (const std::string_view extension : {".png", ".gt.txt"}) {
+        if (line.ends_with(extension))
+            line.resize(line.size() - extension.size());
+    }
+    const size_t number = line.find_last_not_of("0123456789");
+    if (number == std::string::npos || number + 1 == line.size() || line[number] != '_')
+        return std::nullopt;
+    const std::string page = real.parent_path().filename().string() + "/" + line.substr(0, number);
+    return std::ranges::count(keptOut, page) != 0 ? std::optional(page) : std::nullopt;
 }
 
 std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
@@ -262,10 +273,11 @@ std::vector<std::string> CPrintedLineCutter::Books() const {
     return books;
 }
 
-std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostream& log, std::ostream& report) const {
+std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostream& log, std::ostream& report) {
     CVX_ASSERT(type.printedLines);
     constexpr std::string_view Transcription = ".gt.txt";
     std::vector<CCutLetter> letters;
+    std::vector<std::string> failures;
     CAlignmentTally tally;
     const std::vector<std::string> books = Books();
     log << type.name << ": cutting letters from the lines of " << books.size() << " books" << std::flush;
@@ -279,66 +291,121 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
             const std::string transcriptionFile = Cvx::FileSystem::Merge(bookFolder, file);
             if (!std::filesystem::exists(image) || KeptOutBookOf(image) || KeptOutBookOf(transcriptionFile))
                 continue;
-            const std::string transcription = Cvx::ReadTextFile(transcriptionFile);
-            const std::string truthText = transcription.substr(0, transcription.find('\n'));
-            // Lines of one text, such as the same cheque scanned again, are kept out together by that text.
-            if (std::ranges::count(keptOut, truthText) != 0)
-                continue;
-            const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(truthText));
-            const auto page = Client::CImageFile(image, type.printedLines->resolution).NextPage();
-            if (!page)
-                continue;
-            const std::vector<CReadPiece> pieces = ReadLine(*page, *type.printedLines);
-            std::vector<std::u16string> read;
-            for (const CReadPiece& piece : pieces)
-                read.push_back(piece.text);
-            const std::vector<CAlignedPair> alignment = AlignReading(read, truth);
-            tally.Add(line, alignment, read, truth);
-            const std::vector<CAlignedPair> sure = SurePairs(alignment);
-            const auto measures = MeasureLine(sure, pieces, truth, type.printedLines->bodyLetters);
-            // Lines this low are never turned, so the ink lies in the pixels of the image as it was given.
-            const Client::CUprightArea area(*page, page->picture.Bounds());
-            if (!measures || area.ToPage(area.Ink().Bounds()) != page->picture.Bounds()) {
-                tally.AddUnmeasured();
-                continue;
-            }
-            for (const CSurePiece& piece : SurePieces(sure, pieces, truth)) {
-                const Cvx::CRect box = piece.box.Intersection(area.Ink().Bounds());
-                if (box.IsEmpty())
+            // A damaged image or a line the engine cannot read costs that line alone.
+            try {
+                const std::string transcription = Cvx::ReadTextFile(transcriptionFile);
+                const std::string truthText = transcription.substr(0, transcription.find('\n'));
+                // Lines of one text, such as the same cheque scanned again, are kept out together by that text.
+                if (std::ranges::count(keptOut, truthText) != 0)
                     continue;
-                letters.push_back({line, std::string(type.name), piece.text, piece.isSubstituted,
-                                   InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
-                tally.AddCut(piece.isSubstituted);
-            }
-            if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
-                for (const CAlignedPair& pair : alignment) {
-                    if (pair.step != AlignmentStep::Extra)
-                        continue;
-                    const auto& box = pieces[pair.piece].box;
-                    const bool sharesBox = (pair.piece > 0 && pieces[pair.piece - 1].box == box) ||
-                                           (pair.piece + 1 < std::ssize(pieces) && pieces[pair.piece + 1].box == box);
-                    const Cvx::CRect inked = box.Intersection(area.Ink().Bounds());
-                    if (!sharesBox && !inked.IsEmpty())
-                        letters.push_back({line, std::string(type.name), std::string(JunkText), false,
-                                           InkInBox(area.Ink(), inked), measures->baseLine - inked.top,
-                                           measures->height});
+                const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(truthText));
+                const auto page = Client::CImageFile(image, type.printedLines->resolution).NextPage();
+                if (!page)
+                    continue;
+                const std::vector<CReadPiece> pieces = ReadLine(*page, *type.printedLines);
+                std::vector<std::u16string> read;
+                for (const CReadPiece& piece : pieces)
+                    read.push_back(piece.text);
+                const std::vector<CAlignedPair> alignment = AlignReading(read, truth);
+                tally.Add(line, alignment, read, truth);
+                const std::vector<CAlignedPair> sure = SurePairs(alignment);
+                const auto measures = MeasureLine(sure, pieces, truth, type.printedLines->bodyLetters);
+                // Lines this low are never turned, so the ink lies in the pixels of the image as it was given.
+                const Client::CUprightArea area(*page, page->picture.Bounds());
+                if (!measures || area.ToPage(area.Ink().Bounds()) != page->picture.Bounds()) {
+                    tally.AddUnmeasured();
+                    continue;
                 }
+                for (const CSurePiece& piece : SurePieces(sure, pieces, truth)) {
+                    const Cvx::CRect box = piece.box.Intersection(area.Ink().Bounds());
+                    if (box.IsEmpty())
+                        continue;
+                    letters.push_back({line, std::string(type.name), piece.text, piece.isSubstituted,
+                                       InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
+                    tally.AddCut(piece.isSubstituted);
+                }
+                if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
+                    for (const CAlignedPair& pair : alignment) {
+                        if (pair.step != AlignmentStep::Extra)
+                            continue;
+                        const auto& box = pieces[pair.piece].box;
+                        const bool sharesBox =
+                            (pair.piece > 0 && pieces[pair.piece - 1].box == box) ||
+                            (pair.piece + 1 < std::ssize(pieces) && pieces[pair.piece + 1].box == box);
+                        const Cvx::CRect inked = box.Intersection(area.Ink().Bounds());
+                        if (!sharesBox && !inked.IsEmpty())
+                            letters.push_back({line, std::string(type.name), std::string(JunkText), false,
+                                               InkInBox(area.Ink(), inked), measures->baseLine - inked.top,
+                                               measures->height});
+                    }
+                }
+            } catch (const std::exception& error) {
+                // The errors of reading the image name it already.
+                const std::string what = error.what();
+                failures.push_back(
+                    Cvx::ForTerminal(what.find(image) == std::string::npos ? image + ": " + what : what));
             }
         }
     }
     log << ", " << letters.size() << " cut" << std::endl;
+    for (const std::string& failure : failures)
+        log << "draveth-patterns: " << failure << " The line is skipped.\n";
+    skippedLines += static_cast<int>(failures.size());
     report << type.name << "\n" << tally.Describe() << std::flush;
     return letters;
 }
 
+namespace {
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// A '%' that two hex digits follow.
+bool StartsEscape(std::string_view text, size_t at) {
+    return text[at] == '%' && at + 2 < text.size() && IsHexDigit(text[at + 1]) && IsHexDigit(text[at + 2]);
+}
+
+// A name or a text of the file may hold a blank, which parts the fields. Such bytes are written as '%' and two hex
+// digits, as is a '%' that would read as one. Any other '%' stays as it is, so that files written before names were
+// escaped, where a '%' stood for itself, read as they did.
+std::string EscapedField(std::string_view field) {
+    std::string escaped;
+    for (size_t at = 0; at < field.size(); at++) {
+        const auto byte = static_cast<unsigned char>(field[at]);
+        // A '#' at the start of the line would make it a comment.
+        if (byte <= ' ' || byte == 0x7F || (at == 0 && byte == '#') || StartsEscape(field, at))
+            escaped += Cvx::Format("%%%02X", byte);
+        else
+            escaped += field[at];
+    }
+    return escaped;
+}
+
+std::string UnescapedField(std::string_view field) {
+    std::string text;
+    for (size_t at = 0; at < field.size(); at++) {
+        if (StartsEscape(field, at)) {
+            text += static_cast<char>(std::stoi(std::string(field.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            text += field[at];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 // A letter a line: its line, type, alignment and text, its base line and letter height, the width and height of its
-// image, and then its rows, parted by '/', each a list of runs "start-end" parted by ','.
+// image, and then its rows, parted by '/', each a list of runs "start-end" parted by ','. The line and the text are
+// escaped.
 void WriteCutLetters(const std::string& path, const std::vector<CCutLetter>& letters) {
     std::string text = "# Letters cut from printed lines by draveth-patterns --cut-lines.\n";
     for (const CCutLetter& letter : letters) {
-        text += Cvx::Format("%s %s %s %s %d %d %d %d ", letter.line.c_str(), letter.fontType.c_str(),
-                            letter.isSubstituted ? "substituted" : "matched", letter.text.c_str(), letter.baseLine,
-                            letter.height, letter.image.Width(), letter.image.Height());
+        text += Cvx::Format("%s %s %s %s %d %d %d %d ", EscapedField(letter.line).c_str(), letter.fontType.c_str(),
+                            letter.isSubstituted ? "substituted" : "matched", EscapedField(letter.text).c_str(),
+                            letter.baseLine, letter.height, letter.image.Width(), letter.image.Height());
         int row = 0;
         bool first = true;
         letter.image.ForEachRun([&](int y, const CRun& run) {
@@ -441,13 +508,13 @@ std::vector<CCutLetter> ReadCutLetters(const std::string& path) {
             continue;
         CLetterFields fields(line, path, lineNumber);
         CCutLetter letter;
-        letter.line = fields.Word();
+        letter.line = UnescapedField(fields.Word());
         letter.fontType = fields.Word();
         const std::string step = fields.Word();
         if (step != "matched" && step != "substituted")
             fields.Fail("\"" + step + "\" is neither matched nor substituted");
         letter.isSubstituted = step == "substituted";
-        letter.text = fields.Word();
+        letter.text = UnescapedField(fields.Word());
         letter.baseLine = fields.Number(-LargestSide, LargestSide);
         letter.height = fields.Number(1, LargestSide);
         const int width = fields.Number(1, LargestSide);

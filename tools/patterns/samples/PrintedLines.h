@@ -40,24 +40,30 @@ class CPrintedLineCutter {
 public:
     /// `folder` holds a folder for each book, with its lines as NAME.png beside NAME.gt.txt. The books named in
     /// `keptOut` are only measured on: they are skipped, and so is a line that leads into one through a link; a
-    /// `folder` that is itself one of them, or lies in one, is refused. A line whose transcription `keptOut` names is
-    /// skipped too.
+    /// `folder` that is itself one of them, or lies in one, is refused. A name BOOK/PAGE in `keptOut` keeps out the
+    /// lines PAGE_NNN of that book (NNN the line's number in its page) in the same way. A line whose transcription
+    /// `keptOut` names is skipped too.
     CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut);
 
     /// Reads the list of books, or texts of lines, kept out of training, one a line; `#` begins a comment.
     static std::vector<std::string> ReadKeptOut(const std::string& path);
 
     /// The letters of the lines as the type reads them, in the order of the books and of their lines by name. What
-    /// the alignment found, and where the engine cut pieces wrongly, goes to `report`.
-    std::vector<CCutLetter> Cut(const CFontType& type, std::ostream& log, std::ostream& report) const;
+    /// the alignment found, and where the engine cut pieces wrongly, goes to `report`. A line that cannot be read,
+    /// such as one of a damaged image, is named in `log` and skipped.
+    std::vector<CCutLetter> Cut(const CFontType& type, std::ostream& log, std::ostream& report);
+    /// The lines skipped so far.
+    int SkippedLines() const { return skippedLines; }
 
 private:
     std::string folder;
     std::vector<std::string> keptOut;
+    int skippedLines = 0;
 
     /// The books to cut from, by name.
     std::vector<std::string> Books() const;
-    /// The kept-out book that `path` is or lies in, once its links are followed.
+    /// The kept-out book that `path` is or lies in, or the kept-out page whose line it is, once its links are
+    /// followed.
     std::optional<std::string> KeptOutBookOf(const std::string& path) const;
 };
 

@@ -99,9 +99,12 @@ CFixedNumber CCalligraphAnalyzerContext::ContourDistanceDifference(CRecVariant& 
     return hasFirst && hasSecond ? RelativeDifference(first.contour, second.contour) : 0_fx;
 }
 
-int CCalligraphAnalyzerContext::OmnifontPairScore(const CRecVariant& first, const CRecVariant& second) const {
+int CCalligraphAnalyzerContext::OmnifontPairScore(CRecVariant& first, CRecVariant& second) const {
     if (classifiers.omnifont == nullptr)
         return 0;
+    // The score compares the graphemes alone, but the variants keep what the classifier found of each.
+    EstimateOmnifont(first);
+    EstimateOmnifont(second);
     CRecVariant bareFirst;
     CRecVariant bareSecond;
     bareFirst.grapheme = first.grapheme;

@@ -58,7 +58,7 @@ public:
     CFixedNumber OmnifontDistanceDifference(CRecVariant& first, CRecVariant& second) const;
     CFixedNumber ContourDistanceDifference(CRecVariant& first, CRecVariant& second) const;
     /// The omnifont differential score of the two graphemes, 0..30.
-    int OmnifontPairScore(const CRecVariant& first, const CRecVariant& second) const;
+    int OmnifontPairScore(CRecVariant& first, CRecVariant& second) const;
     /// The raster differential score, positive in favour of the first. 0 when either reading is weak.
     int RasterPairDistance(CRecVariant& first, CRecVariant& second) const;
 

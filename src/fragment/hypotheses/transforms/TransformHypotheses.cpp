@@ -25,7 +25,8 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        if (flooding.RunCount() == 0)
+        // A fragment is flooded on a weaker suspicion than a whole line, but not when its ink shows no dots at all.
+        if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
         source.image = flooding.Run();
         // The flood grows the image by its size above the ink, so the base line moves down by as much, as it does
