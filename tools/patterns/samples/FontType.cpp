@@ -11,7 +11,8 @@ std::span<const CFontType> TrainedFontTypes() {
         {"Italic", {{"italic", 0.7f}}, Straightened},
         {"Underline", {{"regular", 0.25f}, {"bold", 0.1f}}, UnderlineErased},
         {"Typewriter", {{"typewriter", 1.6f}}, Ribbon},
-        {"Printer", {{"typewriter", 1}, {"regular", 0.08f}}, DotMatrix},
+        // Dot-matrix printers printed Latin text, and the few samples of the other scripts only unsettle it.
+        {"Printer", {{"typewriter", 1}, {"regular", 0.08f}}, DotMatrix, SharedShapes::All, std::nullopt, false},
         {"Index", {{"regular", 1}, {"bold", 0.5f}}, None, SharedShapes::None},
         {"OCR_A", {{"ocr-a", 8}}, None, SharedShapes::Latin},
         {"OCR_B", {{"ocr-b", 8}}, None, SharedShapes::Latin},
