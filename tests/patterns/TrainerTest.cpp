@@ -126,19 +126,20 @@ TEST(RasterModel, DropsPrototypesThatMatchJunkAsCloselyAsTheirOwnLetter) {
 // A font made for one script may carry Latin letters and figures of its own, which must not join those of the Latin
 // fonts; a face without an italic is leant to make one.
 TEST(SampleMaker, PrintsOnlyTheScriptsOfAFontLimitedToThemAndLeansAnOblique) {
-    CManifest manifest = CManifest::Read(Manifest);
-    const auto isFont = [&](std::string_view file, std::string_view style) {
-        return [=](const CFontEntry& font) { return font.path.ends_with(file) && font.style == style; };
-    };
-    std::erase_if(manifest.fonts, [&](const CFontEntry& font) {
-        return !isFont("FreeSansOblique.otf", "italic")(font) &&
-               !isFont("NotoSerifArmenian-Regular.ttf", "italic")(font);
-    });
+    const Testing::CTemporaryFolder folder;
+    std::filesystem::copy_file(std::string(Manifest) + "/shapes.txt", folder.File("shapes.txt"));
+    Cvx::WriteTextFile(folder.File("fonts.txt"),
+                       "family fonts-freefont-otf GPL-3.0-with-font-exception train FreeSans\n"
+                       "    italic fonts/opentype/freefont/FreeSansOblique.otf scripts=armenian,hebrew\n"
+                       "family fonts-noto-core OFL-1.1 train Noto Serif Armenian\n"
+                       "    italic fonts/truetype/noto/NotoSerifArmenian-Regular.ttf scripts=armenian slant=0.21\n");
+    CManifest manifest = CManifest::Read(folder.Path());
     ASSERT_EQ(manifest.fonts.size(), 2U);
-    const CFontEntry& oblique =
-        *std::ranges::find_if(manifest.fonts, isFont("NotoSerifArmenian-Regular.ttf", "italic"));
-    EXPECT_FLOAT_EQ(oblique.slant, 0.21f);
-    EXPECT_EQ(oblique.scripts, CScripts{Script::Armenian});
+    EXPECT_EQ(manifest.fonts[0].slant, 0);
+    EXPECT_EQ(manifest.fonts[0].scripts, (CScripts{Script::Armenian, Script::Hebrew}));
+    EXPECT_FLOAT_EQ(manifest.fonts[1].slant, 0.21f);
+    EXPECT_EQ(manifest.fonts[1].scripts, CScripts{Script::Armenian});
+    EXPECT_TRUE(manifest.fonts[1].overrides.empty());
     std::erase_if(manifest.shapes, [](const CShapeEntry& shape) {
         return shape.isJunk || !std::set<std::string>{"a", "1", "ա", "א"}.contains(shape.text);
     });
