@@ -36,10 +36,6 @@ inline constexpr CError ERR_NO_MEMORY{"ERR_NO_MEMORY"};
 inline constexpr CError ERR_RATIONAL_OVERFLOW{"ERR_RATIONAL_OVERFLOW"};
 inline constexpr CError ERR_UNKNOWN_CLASS{"ERR_UNKNOWN_CLASS"};
 
-// For a dialog that checks what the user typed in a field; %0 and %1 are the least and the most that it allows.
-inline constexpr CMessage MSG_STRING_INCORRECT_LENGTH{"MSG_STRING_INCORRECT_LENGTH"};
-inline constexpr CMessage MSG_INT_OUT_OF_RANGE{"MSG_INT_OUT_OF_RANGE"};
-
 /// Base of every exception; `what()` is a sentence for the user.
 class CException : public std::exception {
 public:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/corvix/Errors.h"
+#include "platform/corvix/FieldMessages.h"
 
 namespace Cvx {
 
