@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -120,8 +121,11 @@ class CContextVariant : public Cvx::CListNode<CContextVariant>, public CVariantA
 public:
     CContextVariant(CPath path, const CGridMap& letterMap);
     /// The copy stands in no list.
-    CContextVariant(const CContextVariant& other);
+    CContextVariant(const CContextVariant& other) : CContextVariant(other, nextSerial++) {}
     CContextVariant& operator=(const CContextVariant&) = delete;
+    /// A copy that keeps this variant's serial. It is made where every variant is, on the ordinary heap, so there is no
+    /// memory manager to name.
+    std::unique_ptr<CContextVariant> CloneOn() const;
 
     /// Drawn afresh by every variant that is made or copied, in the order of their making.
     const uint32_t serial = nextSerial++;
@@ -252,6 +256,9 @@ private:
     // With this much room an ordinary word is a single small allocation.
     Cvx::CFastArray<CContextLetter, 16> letters;
     Cvx::CFastArray<Letter, 96> text;
+
+    /// Draws no serial of its own, and takes the one given.
+    CContextVariant(const CContextVariant& other, uint32_t keptSerial);
 
     void AddStep(const CPathStep& step, const CGridMap& letterMap);
     void ChargeContextStack() const;
