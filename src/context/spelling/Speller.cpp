@@ -404,7 +404,7 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
     if (std::ranges::all_of(positions, [&](int i) { return Tongara::DigitLetters.Has(variant.FirstCandidate(i)); }))
         return false;
     cost = 0;
-    const bool needsDoubt = IsForeignToLine();
+    const bool needsDoubt = HasSeveralLanguages() || IsForeignToLine();
     for (const Morphology::CLookAlikeEdit& edit : match.edits) {
         // A piece has no reading of two letters run together, so its reading as the first of them speaks for the pair.
         const int letterCost = edit.ReadCount() == 2
@@ -431,6 +431,21 @@ bool CSpeller::IsForeignToLine() const {
     const CRecognitionState& state = word.InitialState();
     return model->Item() != nullptr && state.language != 0 && state.languageStability >= 2 &&
            Tongara::GetPrimaryLanguage(state.language) != Tongara::GetPrimaryLanguage(model->Language());
+}
+
+/// With several languages active, a word that one of their dictionaries lacks is as likely a word of another, or a word
+/// that its own lacks, as a worn letter, whatever language the words before have kept to.
+bool CSpeller::HasSeveralLanguages() const {
+    LanguageId found = 0;
+    for (const ITextLanguageItem& item : model->Analizer().LanguageSet().GetItems()) {
+        if (!IsActive(item))
+            continue;
+        const LanguageId language = Tongara::GetPrimaryLanguage(item.GetLanguageId());
+        if (found != 0 && language != found)
+            return true;
+        found = language;
+    }
+    return false;
 }
 
 /// The classifiers' own say: how much better the piece reads as what was read than as what the dictionary has, and

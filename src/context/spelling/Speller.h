@@ -73,6 +73,7 @@ private:
     /// Whether the classifiers leave room for the letters that the match changes, and what they charge for them.
     bool IsWorthUndoing(const Morphology::CMatch& match, const CContextVariant& variant, int& cost);
     bool IsForeignToLine() const;
+    bool HasSeveralLanguages() const;
     int LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit, bool needsDoubt) const;
     static constexpr int CleanLetter = -1;
     int JoinCost(const CContextVariant& variant, std::span<const int> positions, const Morphology::CLookAlikeEdit& edit,
