@@ -139,8 +139,7 @@ Binding CFragmentBinder::Decide() const {
 
 bool CFragmentBinder::JoinsQuotationMark() const {
     const int gap = GapBetween(left, right);
-    return pair.letterHeight >= 1 && gap >= 0 && gap <= pair.letterHeight && spaces.mean >= 1 &&
-           BindQuotationMark(gap);
+    return pair.letterHeight >= 1 && gap >= 0 && gap <= pair.letterHeight && spaces.mean >= 1 && BindQuotationMark(gap);
 }
 
 int CFragmentBinder::WordSpace() const {
