@@ -465,18 +465,11 @@ class CommandLineTest(unittest.TestCase):
     def test_lines_of_real_print_read_as_printed(self):
         six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")
                for option in ("-l", language)]
-        for name, languages in [("magazine-column.tif", ["-l", "English"]), ("portuguese-line.png", six)]:
+        for name, languages in [("magazine-column.tif", ["-l", "English"]), ("portuguese-line.png", six),
+                                ("spanish-portuguese-lines.png", six)]:
             with self.subTest(name):
                 image = LINES / name
                 self.assertEqual(run(*languages, image).stdout, image.with_suffix(".txt").read_text())
-
-    @unittest.expectedFailure
-    def test_a_clean_m_is_not_split_for_a_word_of_another_language(self):
-        # Below the Spanish line, the m of "marrom" is read as the "ni" of the Italian "marroni".
-        six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")
-               for option in ("-l", language)]
-        image = LINES / "spanish-portuguese-lines.png"
-        self.assertEqual(run(*six, image).stdout, image.with_suffix(".txt").read_text())
 
     def test_eight_processes_at_once_agree(self):
         Page(text_in("English"), dpi=200, grey=True).save(self.page)
