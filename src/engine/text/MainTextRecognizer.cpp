@@ -87,8 +87,11 @@ void CMainTextRecognizer::EmitLine() {
         if (!written.IsEmpty() && SuitsSecondStage(*reading))
             secondStage.StoreLine(std::move(reading), std::move(written), Flags());
     }
+    // A reading handed to the second stage may be gone already when the stage turns it down, so its word is let go.
     if (carriedWord && lineHypotheses.back())
         carriedReading = std::move(lineHypotheses.back());
+    else
+        carriedWord = nullptr;
     lineHypotheses.clear();
     nextLineNumber++;
 }

@@ -29,8 +29,8 @@ private:
     CNormalHypotheses lineHypotheses;
     CTextWriter writer;
     CSecondStageRecognizer secondStage;
-    /// The last word written, while it is divided at the end of its line and ends in the line written next; with the
-    /// reading that holds it, unless the second stage keeps that.
+    /// The last word written, while it is divided at the end of its line and ends in the line written next, and the
+    /// reading that holds it.
     CContextFragment* carriedWord = nullptr;
     std::unique_ptr<CNormalHypothesis> carriedReading;
 
