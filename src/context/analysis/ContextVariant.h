@@ -112,6 +112,9 @@ struct CVariantAttributes {
     int lengthAllowance = 0;  ///< How far a dictionary vouches for the word, in percent.
     int shortestPiece = 0;    ///< The length of the shortest run of the body between separators.
     int unknownCount = 0;     ///< The steps that read no grapheme at all.
+    /// Of a single word that a model of all the pass's languages found in its dictionaries: bit i for each of the
+    /// model's dictionaries (`CModel::ContextLanguages`) that has it. 0 for every other variant.
+    uint32_t wordDictionaries = 0;
     Cvx::CFlags<VariantFlag> flags = VariantFlag::FirstChoice;
 };
 
