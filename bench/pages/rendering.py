@@ -1,4 +1,5 @@
 """Prints pages of our own texts, for the accuracy table and for the tests of the command line."""
+import itertools
 import math
 import random
 import re
@@ -24,6 +25,12 @@ class Page:
     dpi: int = 300
     underlined: bool = False
     right_to_left: bool = False
+    fallback: str = ""
+    """The font of the characters that the font lacks, as a typesetter would take them from another: Noto's Armenian
+    faces have no comma."""
+    slant: float = 0
+    """How far the tops of the letters lean to the right, as a share of their height: an oblique made from an upright
+    face that has no italic."""
     pins: int = 0
     """The dots to an inch of a matrix printer, or 0."""
     skew: float = 0
@@ -56,9 +63,11 @@ class Page:
         size = round(self.points * self.dpi / 72)
         font = ImageFont.truetype(str(FONTS / self.font), size)
         thin = self.thin_space * font.getlength(" ")
+        runs = in_runs(font, ImageFont.truetype(str(FONTS / self.fallback), size) if self.fallback else None)
 
         def length(text):
-            return sum(font.getlength(part) for part in text.split(THIN_SPACE)) + thin * text.count(THIN_SPACE)
+            return sum(face.getlength(run) for part in text.split(THIN_SPACE) for run, face in runs(part)) + \
+                thin * text.count(THIN_SPACE)
 
         margin, measure, leading = self.dpi // 2, 5.5 * self.dpi, round(1.3 * size)
         if self.small_caps:
@@ -75,12 +84,41 @@ class Page:
             else:
                 pen = left
                 for part in line.split(THIN_SPACE):
-                    draw.text((pen, base), part, font=font, fill=0, anchor="ls")
-                    pen += font.getlength(part) + thin
+                    for run, face in runs(part):
+                        draw.text((pen, base), run, font=face, fill=0, anchor="ls")
+                        pen += face.getlength(run)
+                    pen += thin
             if self.underlined:
                 draw.rectangle((left, base + 0.11 * size, left + width, base + 0.15 * size), fill=0)
         lines = [SMALL_CAPITALS.sub(r"\1", line).replace(THIN_SPACE, "") for line in lines]
+        if self.slant:
+            image = lean(image, self.slant)
         return image.filter(ImageFilter.GaussianBlur(self.dpi / 600)), lines
+
+
+def in_runs(font, fallback):
+    """Splits a text into runs that the font has and runs that the fallback font sets in its place."""
+    if not fallback:
+        return lambda text: [(text, font)]
+    missing = font.getmask("\ue000")
+
+    def lacks(character):
+        mask = font.getmask(character)
+        return not character.isspace() and mask.size == missing.size and bytes(mask) == bytes(missing)
+
+    def runs(text):
+        return [("".join(run), fallback if lacks_it else font)
+                for lacks_it, run in itertools.groupby(text, key=lacks)]
+    return runs
+
+
+def lean(image, slant):
+    """Shears the page about its middle row, widened so that no line leaves it."""
+    spread = round(slant * image.height / 2)
+    wide = Image.new("L", (image.width + 2 * spread, image.height), 255)
+    wide.paste(image, (spread, 0))
+    return wide.transform(wide.size, Image.AFFINE, (1, slant, -slant * image.height / 2, 0, 1, 0), Image.BICUBIC,
+                          fillcolor=255)
 
 
 SMALL_CAPITALS = re.compile(r"\{([^}]*)\}")

@@ -16,6 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench/pages"))
 from rendering import ROOT, Page, text_in
 
 PROGRAM = sys.argv.pop(1)
+LINES = Path(__file__).resolve().parent / "lines"
 SENTENCE = "Every evening she climbed the steps and wrote down how far the beam could be seen from the open water."
 
 
@@ -596,6 +597,15 @@ class CommandLineTest(unittest.TestCase):
         alone = run("-l", "Portuguese", self.page).stdout
         self.assertEqual(run("-l", "Portuguese", "-l", "French", self.page).stdout, alone)
         self.assertNotIn("marron", alone)
+
+    def test_lines_of_real_print_read_as_printed(self):
+        six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")
+               for option in ("-l", language)]
+        for name, languages in [("magazine-column.tif", ["-l", "English"]), ("portuguese-line.png", six),
+                                ("spanish-portuguese-lines.png", six)]:
+            with self.subTest(name):
+                image = LINES / name
+                self.assertEqual(run(*languages, image).stdout, image.with_suffix(".txt").read_text())
 
     def test_eight_processes_at_once_agree(self):
         Page(text_in("English"), dpi=200, grey=True).save(self.page)

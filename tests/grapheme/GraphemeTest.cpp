@@ -4,6 +4,7 @@
 #include <span>
 
 #include "grapheme/GraphemeClasses.h"
+#include "grapheme/GridArray.h"
 #include "grapheme/GridToReprTable.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/WeightClassTable.h"
@@ -117,6 +118,22 @@ TEST(GraphemeClasses, AGraphemeIsInOneClassAtMost) {
     EXPECT_EQ(classes.Representative("tick"_grapheme), "blt"_grapheme);
     EXPECT_EQ(classes.Representative("I"_grapheme), "I"_grapheme);
     EXPECT_THROW(classes.AddClass("I"_grapheme, "l"_graphemes), Cvx::CAssertionFailure);
+}
+
+// Moving within one list works from either end, so that no grapheme is overwritten before it has moved.
+TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
+    CGridArray list("| I 1 l");
+    ASSERT_EQ(list, (CGridArray{"|"_grapheme, "I"_grapheme, "1"_grapheme, "l"_grapheme}));
+    EXPECT_TRUE(CGridArray("").empty());
+
+    MoveGraphemes(list, 1, list, 0, 3);
+    EXPECT_EQ(list, (CGridArray{"|"_grapheme, "|"_grapheme, "I"_grapheme, "1"_grapheme}));
+    MoveGraphemes(list, 0, list, 2, 2);
+    EXPECT_EQ(list, (CGridArray{"I"_grapheme, "1"_grapheme, "I"_grapheme, "1"_grapheme}));
+    MoveGraphemes(list, 0, CGridArray("l"), 0, -1);
+    MoveGraphemes(list, 3, CGridArray("l"), 0, 1);
+    EXPECT_EQ(list, (CGridArray{"I"_grapheme, "1"_grapheme, "I"_grapheme, "l"_grapheme}));
+    EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
 TEST(GridToReprTable, StringsAndTheirTailsAreShared) {

@@ -123,6 +123,62 @@ TEST(RasterModel, DropsPrototypesThatMatchJunkAsCloselyAsTheirOwnLetter) {
         EXPECT_EQ(after.at(grapheme), before.at(grapheme)) << NameOf(grapheme);
 }
 
+// A font made for one script may carry Latin letters and figures of its own, which must not join those of the Latin
+// fonts; a face without an italic is leant to make one.
+TEST(SampleMaker, PrintsOnlyTheScriptsOfAFontLimitedToThemAndLeansAnOblique) {
+    const Testing::CTemporaryFolder folder;
+    std::filesystem::copy_file(std::string(Manifest) + "/shapes.txt", folder.File("shapes.txt"));
+    Cvx::WriteTextFile(folder.File("fonts.txt"),
+                       "family fonts-freefont-otf GPL-3.0-with-font-exception train FreeSans\n"
+                       "    italic fonts/opentype/freefont/FreeSansOblique.otf scripts=armenian,hebrew\n"
+                       "family fonts-noto-core OFL-1.1 train Noto Serif Armenian\n"
+                       "    italic fonts/truetype/noto/NotoSerifArmenian-Regular.ttf scripts=armenian slant=0.21\n");
+    CManifest manifest = CManifest::Read(folder.Path());
+    ASSERT_EQ(manifest.fonts.size(), 2U);
+    EXPECT_EQ(manifest.fonts[0].slant, 0);
+    EXPECT_EQ(manifest.fonts[0].scripts, (CScripts{Script::Armenian, Script::Hebrew}));
+    EXPECT_FLOAT_EQ(manifest.fonts[1].slant, 0.21f);
+    EXPECT_EQ(manifest.fonts[1].scripts, CScripts{Script::Armenian});
+    EXPECT_TRUE(manifest.fonts[1].overrides.empty());
+    std::erase_if(manifest.shapes, [](const CShapeEntry& shape) {
+        return shape.isJunk || !std::set<std::string>{"a", "1", "ա", "א"}.contains(shape.text);
+    });
+
+    const CFontType& italic = *std::ranges::find(TrainedFontTypes(), "Italic", &CFontType::name);
+    const auto printed = [&](const CManifest& fonts) {
+        std::map<std::string, std::set<Grapheme>> graphemes;
+        for (const CSample& sample : CSampleMaker(fonts, 0.5f).Make(italic).training)
+            graphemes[fonts.fonts[sample.font].path].insert(sample.grapheme);
+        return graphemes;
+    };
+    const auto graphemesOf = [](std::initializer_list<const char*> texts) {
+        std::set<Grapheme> graphemes;
+        for (const char* text : texts)
+            graphemes.insert(GraphemeByNameA(text));
+        return graphemes;
+    };
+    const std::string freeSans = "/usr/share/fonts/opentype/freefont/FreeSansOblique.otf";
+    const std::string notoSerif = "/usr/share/fonts/truetype/noto/NotoSerifArmenian-Regular.ttf";
+    // The mirrored figures of Hebrew lines are Hebrew shapes.
+    EXPECT_EQ(printed(manifest)[freeSans], graphemesOf({"ա", "א", "1rev"}));
+    EXPECT_EQ(printed(manifest)[notoSerif], graphemesOf({"ա"}));
+    for (CFontEntry& font : manifest.fonts)
+        font.scripts = {};
+    EXPECT_EQ(printed(manifest)[freeSans], graphemesOf({"a", "1", "ա", "א", "1rev"}));
+
+    const std::string forms = CSampleMaker(manifest, 0.5f).DescribeForms();
+    EXPECT_NE(forms.find("Noto Serif Armenian italic: slant 0.21"), std::string::npos) << forms;
+
+    // The dot-matrix type takes no font that is limited to a few scripts.
+    for (CFontEntry& font : manifest.fonts) {
+        font.style = "regular";
+        font.scripts = Script::Armenian;
+    }
+    const CSampleMaker upright(manifest, 0.5f);
+    EXPECT_FALSE(upright.Make(TrainedFontTypes().front()).training.empty());
+    EXPECT_TRUE(upright.Make(*std::ranges::find(TrainedFontTypes(), "Printer", &CFontType::name)).training.empty());
+}
+
 TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {
     const CCorpus corpus = CSampleMaker(SmallManifest(), 1).Make(TrainedFontTypes().front());
     const auto readings =

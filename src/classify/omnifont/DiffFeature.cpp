@@ -146,6 +146,8 @@ int Slant(const CRLEImage& image, const Cvx::CRect& region, int defaultValue) {
     if (ink == 0 || ink > INT32_MAX / std::max(region.bottom * region.right, 1))
         return defaultValue;
     const int64_t area = int64_t{region.Width()} * region.Height();
+    // The products in 64 bits: in 32 the area times the ink squared wraps already for a solid 40 x 40 region
+    // (1600 x 1600 x 1600 > 2147483647), and the cross term Sx x Sy with it.
     if (sumXY <= INT32_MAX / ink)
         return Scaled(std::abs(8 * (sumXY * ink - sumX * sumY)), area * ink * ink);
     return Scaled(std::abs(8 * (sumXY / ink - Cvx::CeilDiv(sumX, ink) * sumY / ink)), area);

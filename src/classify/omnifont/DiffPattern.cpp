@@ -70,6 +70,8 @@ int CDiffPattern::Score(const COmnifontFeatures& features, const CDiffFeatureInp
     int linearSum = constant + omnifontCoefficient * omnifontDifference + rasterCoefficient * rasterDifference;
     for (int feature = 0; feature < OmnifontFeatureCount; feature++)
         linearSum += weights[feature] * static_cast<int8_t>(features.values[feature]);
+    // In 64 bits, not 32: three terms of weight 32767 on a value of 255 already pass 21474836, where the sum
+    // times 100 would wrap; and the result is held off the bounds so that no sum reads as the missing score.
     int64_t sum = linearSum;
     for (const CDiffPatternTerm& term : terms)
         sum += EvaluateDiffFeature(term.feature, input) * term.weight;

@@ -52,9 +52,15 @@ CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {
     ChargeContextStack();
 }
 
-CContextVariant::CContextVariant(const CContextVariant& other)
-    : CListNode(), CVariantAttributes(other), letters(other.letters), text(other.text) {
+CContextVariant::CContextVariant(const CContextVariant& other, uint32_t keptSerial)
+    : CListNode(), CVariantAttributes(other), serial(keptSerial), letters(other.letters), text(other.text) {
     ChargeContextStack();
+}
+
+std::unique_ptr<CContextVariant> CContextVariant::CloneOn() const {
+    // The serial that a copy would draw is spent all the same, so later variants number as they would after a copy.
+    nextSerial++;
+    return std::unique_ptr<CContextVariant>(new CContextVariant(*this, serial));
 }
 
 void CContextVariant::ChargeContextStack() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -111,6 +112,9 @@ struct CVariantAttributes {
     int lengthAllowance = 0;  ///< How far a dictionary vouches for the word, in percent.
     int shortestPiece = 0;    ///< The length of the shortest run of the body between separators.
     int unknownCount = 0;     ///< The steps that read no grapheme at all.
+    /// Of a single word that a model of all the pass's languages found in its dictionaries: bit i for each of the
+    /// model's dictionaries (`CModel::ContextLanguages`) that has it. 0 for every other variant.
+    uint32_t wordDictionaries = 0;
     Cvx::CFlags<VariantFlag> flags = VariantFlag::FirstChoice;
 };
 
@@ -120,8 +124,11 @@ class CContextVariant : public Cvx::CListNode<CContextVariant>, public CVariantA
 public:
     CContextVariant(CPath path, const CGridMap& letterMap);
     /// The copy stands in no list.
-    CContextVariant(const CContextVariant& other);
+    CContextVariant(const CContextVariant& other) : CContextVariant(other, nextSerial++) {}
     CContextVariant& operator=(const CContextVariant&) = delete;
+    /// A copy that keeps this variant's serial. It is made where every variant is, on the ordinary heap, so there is no
+    /// memory manager to name.
+    std::unique_ptr<CContextVariant> CloneOn() const;
 
     /// Drawn afresh by every variant that is made or copied, in the order of their making.
     const uint32_t serial = nextSerial++;
@@ -252,6 +259,9 @@ private:
     // With this much room an ordinary word is a single small allocation.
     Cvx::CFastArray<CContextLetter, 16> letters;
     Cvx::CFastArray<Letter, 96> text;
+
+    /// Draws no serial of its own, and takes the one given.
+    CContextVariant(const CContextVariant& other, uint32_t keptSerial);
 
     void AddStep(const CPathStep& step, const CGridMap& letterMap);
     void ChargeContextStack() const;

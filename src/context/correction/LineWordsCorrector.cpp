@@ -53,7 +53,7 @@ void CLineWordsCorrector::Correct(Cvx::rational& monospacePitch) {
     if (words.empty() || CContextAnalizer::Current().HasFlag(AnalizerFlag::UserPatternsOnly))
         return;
     MarkDashWords();
-    CSpacesPostCorrector(words).Correct(monospacePitch);
+    CSpacesPostCorrector(words, carriedIn).Correct(monospacePitch);
     CheckPunctuationStrings();
     CorrectPunctuation();
     CorrectStrokeWords();

@@ -80,6 +80,16 @@ LetterView CPunctSequences::Match(const CContextVariant& variant, int from, int 
     return {};
 }
 
+bool CPunctSequences::Has(LetterView sequence) const {
+    const size_t length = sequence.size();
+    if (length == 0 || length >= groups.size())
+        return false;
+    for (size_t start = 0; start < groups[length].size(); start += length)
+        if (LetterView(&groups[length][start], length) == sequence)
+            return true;
+    return false;
+}
+
 LetterView CPunctSequences::MatchLongest(const CContextVariant& variant, int from, int to) const {
     for (int length = std::min(to - from, static_cast<int>(groups.size()) - 1); length > 0; length--)
         if (const LetterView sequence = Match(variant, from, from + length); !sequence.empty())

@@ -33,6 +33,8 @@ public:
     /// The first sequence that the letters in [from, to) can read; empty when there is none. With `loose`, slashes
     /// also pass for its parentheses.
     LetterView Match(const CContextVariant& variant, int from, int to, bool loose = false) const;
+    /// Whether the sequence is one of the table's, letter for letter.
+    bool Has(LetterView sequence) const;
     /// The longest sequence that starts at `from` and ends by `to`.
     LetterView MatchLongest(const CContextVariant& variant, int from, int to) const;
 

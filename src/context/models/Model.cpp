@@ -7,6 +7,8 @@
 #include "context/spelling/ContextLanguages.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Rounding.h"
+#include "platform/morphology/Dictionary.h"
+#include "platform/tongara/Language.h"
 
 // A model's life and its weights. Its letters are set up in ModelLetterSets.cpp, a word is split in ModelMatching.cpp,
 // and the last checks are in ModelSpelling.cpp and ModelChecks.cpp.
@@ -81,6 +83,16 @@ bool CModel::IsBaseLanguage() const {
 
 std::span<const Cvx::CPtr<Morphology::IContextLanguage>> CModel::ContextLanguages() const {
     return contextLanguages;
+}
+
+bool CModel::HasDictionaryOf(uint32_t dictionaries, LanguageId language) const {
+    for (size_t i = 0; i < contextLanguages.size() && i < 32; i++) {
+        const Morphology::CDictionary* dictionary = contextLanguages[i]->GetDictionary();
+        if ((dictionaries >> i & 1) != 0 && dictionary != nullptr &&
+            Tongara::GetPrimaryLanguage(dictionary->GetLanguageId()) == Tongara::GetPrimaryLanguage(language))
+            return true;
+    }
+    return false;
 }
 
 void CModel::AddBaseLanguages(std::span<const ITextLanguageItem* const> items, bool makeDictionary) {

@@ -78,6 +78,8 @@ public:
     bool HasDictionaries() const { return dictionaryMode != DictionaryMode::Plain || !contextLanguages.empty(); }
     std::span<const Cvx::CPtr<Morphology::IContextLanguage>> ContextLanguages() const;
     DictionaryMode GetDictionaryMode() const { return dictionaryMode; }
+    /// Whether one of the dictionaries that the bits name (bit i for the i-th) serves the language.
+    bool HasDictionaryOf(uint32_t dictionaries, LanguageId language) const;
     /// True when its dictionaries are to judge the current word.
     bool UsesDictionaryHere() const;
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
@@ -61,6 +62,18 @@ bool IsUsualPunctuation(const CContextVariant& variant, int from, int to, const 
     const bool isLeader = to - from >= minLeaderLength && variant.FindRepeatedLetter(from, to, FillerLetters) != 0;
     return (isLeader || !sequences.Match(variant, from, to, isTypewriter).empty()) &&
            variant.HasScriptPosition(from, to, ScriptPosition::Normal);
+}
+
+/// Where the letters read first are no usual sequence but other candidates of theirs are, the text takes those: after
+/// an Armenian word the shape of a colon is the Armenian full stop, which the table lists and the colon it does not.
+void ShowUsualPunctuation(CContextVariant& variant, int from, int to, const CPunctSequences& sequences) {
+    std::basic_string<Letter> first;
+    for (int i = from; i < to; i++)
+        first += variant.FirstCandidate(i);
+    if (sequences.Has(first))
+        return;
+    if (const LetterView usual = sequences.Match(variant, from, to); !usual.empty())
+        variant.SetLettersText(from, usual);
 }
 
 /// True when a cut beside the letter, other than the ends of [from, to), has a gap for which the test holds.
@@ -127,9 +140,12 @@ void CModel::CheckPunctuationParts(CContextVariant& variant) const {
         CVX_ASSERT(variant.HasCandidate(start, LetterPeriod));
         start++;
     }
-    if (start < end)
+    if (start < end) {
         variant.flags.Set(VariantFlag::TrailingUnconfirmed,
                           !IsUsualPunctuation(variant, start, end, *trailingPunctuation, 6, isTypewriter));
+        if (!variant.flags.Has(VariantFlag::TrailingUnconfirmed))
+            ShowUsualPunctuation(variant, start, end, *trailingPunctuation);
+    }
 }
 
 void CModel::AddDigitAlternatives() {

@@ -150,6 +150,28 @@ bool HasCapitalInside(const CContextVariant& variant, std::span<const int> posit
     return false;
 }
 
+/// Looks one spelling up in one dictionary, as a word of its own in the given form.
+class CSpellingLookup final : public Morphology::CContextPattern {
+public:
+    CSpellingLookup(const Morphology::IContextLanguage& language, LetterView spelling, WordForm form) : form(form) {
+        languages.push_back(&language);
+        for (size_t i = 0; i < spelling.size(); i++)
+            AddPosition(spelling.substr(i, 1));
+        EndWord();
+    }
+
+    bool IsFound() const { return isFound; }
+
+private:
+    const WordForm form;
+    bool isFound = false;
+
+    bool OnMatch(const CMatch& match) override {
+        isFound = match.value > 0 && match.form == form && match.joints.empty();
+        return !isFound;
+    }
+};
+
 bool IsSameWordButCase(LetterView a, LetterView b) {
     return a.size() == b.size() && std::ranges::equal(a, b, [](Letter x, Letter y) {
                return x == y || Tongara::LinguisticCaseDifferenceOnly(x, y, 0);
@@ -404,7 +426,7 @@ bool CSpeller::IsWorthUndoing(const CMatch& match, const CContextVariant& varian
     if (std::ranges::all_of(positions, [&](int i) { return Tongara::DigitLetters.Has(variant.FirstCandidate(i)); }))
         return false;
     cost = 0;
-    const bool needsDoubt = IsForeignToLine();
+    const bool needsDoubt = HasSeveralLanguages() || IsForeignToLine();
     for (const Morphology::CLookAlikeEdit& edit : match.edits) {
         // A piece has no reading of two letters run together, so its reading as the first of them speaks for the pair.
         const int letterCost = edit.ReadCount() == 2
@@ -431,6 +453,21 @@ bool CSpeller::IsForeignToLine() const {
     const CRecognitionState& state = word.InitialState();
     return model->Item() != nullptr && state.language != 0 && state.languageStability >= 2 &&
            Tongara::GetPrimaryLanguage(state.language) != Tongara::GetPrimaryLanguage(model->Language());
+}
+
+/// With several languages active, a word that one of their dictionaries lacks is as likely a word of another, or a word
+/// that its own lacks, as a worn letter, whatever language the words before have kept to.
+bool CSpeller::HasSeveralLanguages() const {
+    LanguageId found = 0;
+    for (const ITextLanguageItem& item : model->Analizer().LanguageSet().GetItems()) {
+        if (!IsActive(item))
+            continue;
+        const LanguageId language = Tongara::GetPrimaryLanguage(item.GetLanguageId());
+        if (found != 0 && language != found)
+            return true;
+        found = language;
+    }
+    return false;
 }
 
 /// The classifiers' own say: how much better the piece reads as what was read than as what the dictionary has, and
@@ -585,10 +622,28 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
+    else if (model->GetDictionaryMode() == DictionaryMode::AllLanguagesOfPass)
+        copy->wordDictionaries = DictionariesHaving(match);
     if (!match.edits.empty())
         MarkLookAlikes(match, positions, *copy);
     TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
+}
+
+/// Which of the model's dictionaries have the word of the match whole: a word of one language that a model of all of
+/// them confirms stays a word of that language. None when there are too many to tell.
+uint32_t CSpeller::DictionariesHaving(const CMatch& match) const {
+    const auto dictionaries = model->ContextLanguages();
+    if (dictionaries.size() == 1)
+        return 1;
+    uint32_t having = 0;
+    for (size_t i = 0; i < dictionaries.size() && dictionaries.size() <= 32; i++) {
+        CSpellingLookup lookup(*dictionaries[i], match.word, match.form);
+        CParlexMorphologyHolder::GetChecker().Check(lookup);
+        if (lookup.IsFound())
+            having |= 1U << i;
+    }
+    return having;
 }
 
 /// A line without spaces between words matches any run of its letters, so a match there says less.

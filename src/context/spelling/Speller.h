@@ -73,6 +73,7 @@ private:
     /// Whether the classifiers leave room for the letters that the match changes, and what they charge for them.
     bool IsWorthUndoing(const Morphology::CMatch& match, const CContextVariant& variant, int& cost);
     bool IsForeignToLine() const;
+    bool HasSeveralLanguages() const;
     int LookAlikeCost(const CContextLetter& letter, const Morphology::CLookAlikeEdit& edit, bool needsDoubt) const;
     static constexpr int CleanLetter = -1;
     int JoinCost(const CContextVariant& variant, std::span<const int> positions, const Morphology::CLookAlikeEdit& edit,
@@ -86,6 +87,7 @@ private:
                            CContextVariant& copy) const;
     void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant, int lookAlikeCost);
     int CopyAllowance(const Morphology::CMatch& match) const;
+    uint32_t DictionariesHaving(const Morphology::CMatch& match) const;
     void ApplyMatch(const Morphology::CMatch& match, std::span<const int> positions, CContextVariant& variant) const;
     bool IsNeutral(Letter letter) const;
 };

@@ -78,6 +78,8 @@ private:
     }
 
     static void RunOrWarn(const std::function<void()>& step) {
+        // A session that closes cannot throw, and a step cut short may leave trained patterns unsaved: the warning is
+        // the only word the user gets of that, so the failure is shown, not dropped.
         try {
             GuardedCall(step);
         } catch (const std::exception& exception) {

@@ -48,14 +48,15 @@ void MarkLetters(const CNormalHypothesis& reading) {
         word->MarkLetters();
 }
 
-void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, Cvx::rational& monospacePitch) {
+void AgreeLine(const CNormalHypotheses& readings, const CLeftContext& lineEnd, Cvx::rational& monospacePitch,
+               CContextFragment* carriedIn) {
     Cvx::CFastArray<CWordGraph*, 32> graphs;
     for (const auto& reading : readings)
         if (!reading->Words().empty())
             graphs.push_back(reading.get());
     CLineAgreementTree tree(lineEnd);
     tree.Build({graphs.begin(), graphs.end()});
-    CLineWordsCorrector(tree.Words()).Correct(monospacePitch);
+    CLineWordsCorrector(tree.Words(), carriedIn).Correct(monospacePitch);
 }
 
 void LearnWords(const CNormalHypothesis& reading) {

@@ -13,6 +13,7 @@ namespace Draveth {
 namespace {
 
 /// A piece in page pixels: its columns turned back on a mirrored line, its rows moved to the page, the scale undone.
+/// Not held to 16 bits: the record's fields are 32-bit, and a page beyond 32767 pixels still gets true coordinates.
 Cvx::CRect RectOnPage(Cvx::CRect rect, const CLine& line) {
     const CLineDescription& description = line.Description();
     rect = line.UnmirroredColumns(rect);

@@ -87,6 +87,10 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
         const int letters = WriteLetters(part, *text);
         text->EndWord();
         lettersWritten += letters;
+        if (endsWord) {
+            lastWord = &word;
+            lastWordEnd = text;
+        }
     };
     int start = 0;
     for (int i = 0; i < count; i++) {
@@ -96,6 +100,13 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
             write(std::exchange(start, i), i, false, false);
     }
     write(start, count, true, false);
+}
+
+void CTextWriter::GlueLastWord(const CContextFragment& word) {
+    if (lastWord != &word || !lastWordEnd)
+        return;
+    using enum TextWordFlag;
+    lastWordEnd->SetFlags({GluedToNext, DoubtfulSpace}, {GluedToNext});
 }
 
 void CTextWriter::OpenWordPart(const CWordPart& part, ILineText& text) {

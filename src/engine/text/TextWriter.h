@@ -19,6 +19,9 @@ public:
     CWordCoords WriteHypothesis(const CNormalHypothesis& reading) { return WriteHypothesis(reading, appender); }
     /// In place of the objects of `old`, which is left empty.
     void ReplaceHypothesisText(const CNormalHypotheses& readings, CWordCoords& old);
+    /// Binds the end of `word`, when it is the word written last, to what will be written next: the next line may show
+    /// that a word divided at the end of this one is followed by a mark of its own.
+    void GlueLastWord(const CContextFragment& word);
 
 private:
     /// The letters [from, to) of a word.
@@ -37,6 +40,9 @@ private:
     CWordsToCoordsAdd appender;
     /// Whether the client wants the end of the last part, and so the start of the next, pointed out.
     bool hasOpenEnd = false;
+    /// The word whose end was written last, and the object that holds that end.
+    const CContextFragment* lastWord = nullptr;
+    Cvx::CPtr<ILineText> lastWordEnd;
 
     CWordCoords WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter);
     void WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written);

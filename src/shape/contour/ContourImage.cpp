@@ -125,6 +125,7 @@ CFixedNumber CContourImage::MeasurePenWidth() const {
     for (const CContour& contour : contours)
         length += contour.GetPerimeter();
 
+    // In 64 bits: in 32 the square can wrap once the contours pass 46336 pixels of length.
     const int64_t discriminant = length * length - 16 * int64_t{area};
     if (discriminant <= 0)
         return FixedFromInt(static_cast<int>(length / 4));

@@ -78,12 +78,11 @@ bool CSingleContourPart::ContainsIndex(int index) const {
 }
 
 bool CSingleContourPart::ContainsPixel(const CContourPixel& pixel) const {
-    // An undefined stretch holds nothing, even an undefined pixel, whose index means nothing.
-    return HasContour() && IsOnContourOf(pixel) && ContainsIndex(pixel.Index());
+    return pixel.LiesOn(contour.Ptr()) && ContainsIndex(pixel.Index());
 }
 
 bool CSingleContourPart::Overlaps(const CSingleContourPart& other) const {
-    return HasContour() && contour == other.contour &&
+    return contour == other.contour &&
            (ContainsIndex(other.start) || ContainsIndex(other.end) || other.ContainsIndex(end));
 }
 

@@ -24,7 +24,8 @@ public:
     /// Forgets the measures kept from earlier calls.
     void ResetCache();
 
-    /// A stretch of one pixel claims every pixel of its contour, as does any other whose ends meet.
+    /// A stretch of one pixel claims every pixel of its contour, as does any other whose ends meet. An undefined
+    /// stretch, on no contour, claims the undefined pixel.
     bool ContainsPixel(const CContourPixel& pixel) const override;
     CContourPixel ExtremePixel(int direction) const override;
     CContourPixel ExtremePixelInRect(int direction, CImageRect rect) const override;
@@ -57,6 +58,7 @@ public:
 
     // Against another part
 
+    /// Two undefined stretches overlap; an undefined and a defined one do not.
     bool Overlaps(const CSingleContourPart& other) const;
     /// The shortest segment from a pixel of this stretch to one of the other.
     CImageSegment DistanceTo(const CSingleContourPart& other) const;

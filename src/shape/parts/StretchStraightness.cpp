@@ -64,6 +64,9 @@ int FitDirection(const CSingleContourPart& stretch) {
 CImagePoint FitOrigin(const CSingleContourPart& stretch, int direction) {
     const int normal = 90 - Cvx::FloorMod(-direction, 180);  // the one in -89..90
     const CImagePoint corner = stretch.Contour().GetPixelRect().TopLeft();
+    // The offsets from the corner are scaled to subpixels in 32 bits, where 16 would wrap for a point 1024 pixels or
+    // more from it; and the sum and its products are 64-bit, where 32 would overflow once the pixels lie 65536 pixels
+    // from the corner in all (the sum times a cosine of up to 1024), as on the long stretch of a large letter.
     int64_t sum = 0;
     stretch.ForEachPoint([&](CImagePoint point, int) { sum += SubpixelsAlong(point - corner, normal); });
 

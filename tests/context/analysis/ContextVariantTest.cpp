@@ -39,6 +39,12 @@ TEST_F(ContextVariantTest, ALigatureGivesSeveralLettersAndCopiesAreIndependent) 
     CContextVariant copy(variant);
     EXPECT_EQ(CContextStack::Used(), 2 * charged);
     EXPECT_GT(copy.serial, variant.serial);
+    const std::unique_ptr<CContextVariant> clone = variant.CloneOn();
+    EXPECT_EQ(clone->serial, variant.serial);
+    EXPECT_EQ(Describe(*clone), Describe(variant));
+    EXPECT_EQ(clone->recognitionWeight, variant.recognitionWeight);
+    EXPECT_GT(CContextVariant(variant).serial, copy.serial + 1);
+    EXPECT_EQ(CContextStack::Used(), 4 * charged);
     copy.RemoveLetter(2, "O"_letter);
     EXPECT_EQ(Describe(copy), "|fi{0o}|");
     EXPECT_TRUE(variant.HasSameLetters(copy));

@@ -72,6 +72,29 @@ TEST_F(BasicModelsTest, CatalanHasTheMiddleDotOnlyBetweenLs) {
     }
 }
 
+// The shape of a colon is also the Armenian full stop. After an Armenian word the table of usual punctuation confirms
+// the full stop alone, so the text shows it; an English word keeps its colon.
+TEST_F(BasicModelsTest, TrailingPunctuationReadsAsTheUsualSequenceThatConfirmsIt) {
+    const auto armenian = Cvx::MakeObject<CTestLanguage>(std::vector{"Armenian"_language});
+    armenian->Letters(LetterSetKind::TrailingPunctuation).Add("ar_."_letter);
+    CContextAnalizer armenianAnalizer(armenian);
+    armenianAnalizer.CreateProcessors();
+    CWordModel model(armenianAnalizer, armenian->Item(), nullptr);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    // The pieces are cut from Latin print, which the test font has, and read as the Armenian shapes.
+    const auto read = [&](std::string_view sign) {
+        std::vector<CHandPiece> pieces;
+        for (const char* shape : {"n", "ar_r", "ar_ts"})
+            pieces.push_back({static_cast<int>(pieces.size()), static_cast<int>(pieces.size()) + 1, {{shape}}});
+        pieces.push_back({3, 4, {{std::string(sign)}}});
+        return Read(model, CHandBuiltWord(armenianAnalizer, "nnn" + std::string(sign), pieces));
+    };
+    EXPECT_EQ(read(":"), "|{Ոո}{Րր}ց|։");
+    EXPECT_EQ(read(","), "|{Ոո}{Րր}ց|,");
+    analizer.CreateProcessors();
+    Check(CWordModel(analizer, language->Item(), nullptr), {{"bad:", "|bad|:"}, {"bad.", "|bad|."}});
+}
+
 TEST_F(BasicModelsTest, AModelWithNothingToMatchIsRefused) {
     language->Item().flags.Set(LanguageItemFlag::DictionaryOnly);
     EXPECT_FALSE(CWordModel(analizer, language->Item(), nullptr).VerifyAndPrepare());

@@ -322,6 +322,19 @@ TEST(ContourParts, UndefinedOnesFailTheCheckOrFindNothing) {
     EXPECT_THROW(none.BoundingRect(), Cvx::CException);
     EXPECT_THROW(CContourPixel().Point(), Cvx::CException);
     EXPECT_THROW(CMultipleContourParts().NearestPixel(At(0, 0)), Cvx::CException);
+
+    // Lying on no contour, an undefined stretch holds the undefined pixel and meets another undefined stretch, but no
+    // defined pixel or stretch; an undefined whole contour fails the check.
+    const CImage square = Place(ImageFromRects(5, 5, {{0, 0, 5, 5}}));
+    const CSingleContourPart side =
+        CSingleContourPart::WholeContour(square->OuterContours().LargestContour().Contour());
+    EXPECT_TRUE(none.ContainsPixel({}));
+    EXPECT_TRUE(none.Overlaps(MakeSingleContourPart({}, {})));
+    EXPECT_FALSE(none.ContainsPixel(side.FirstPixel()));
+    EXPECT_FALSE(none.Overlaps(side));
+    EXPECT_FALSE(side.Overlaps(none));
+    EXPECT_FALSE(side.ContainsPixel({}));
+    EXPECT_THROW(CConnectedContour().ContainsPixel({}), Cvx::CException);
 }
 
 TEST(ContourSets, MergeAndCutStretches) {

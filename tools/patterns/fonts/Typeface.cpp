@@ -44,7 +44,7 @@ COutline LoadOutline(FT_Face face, FT_UInt index) {
 
 }  // namespace
 
-CTypeface CTypeface::FromFile(const std::string& path, const std::vector<std::string>& glyphs) {
+CTypeface CTypeface::FromFile(const std::string& path, const std::vector<std::string>& glyphs, float slant) {
     FT_Face face = nullptr;
     Cvx::CheckOrThrow(FT_New_Face(ThreadFreeType(), path.c_str(), 0, &face) == 0, Cvx::ERR_FILE, path, "read",
                       "the font is missing or damaged");
@@ -55,8 +55,11 @@ CTypeface CTypeface::FromFile(const std::string& path, const std::vector<std::st
         wanted.insert(wanted.end(), gauges.begin(), gauges.end());
     CTypeface typeface;
     for (const std::string& glyph : wanted) {
-        if (COutline outline = LoadOutline(face, FindGlyph(face, glyph)); !outline.IsEmpty())
+        if (COutline outline = LoadOutline(face, FindGlyph(face, glyph)); !outline.IsEmpty()) {
+            if (slant != 0)
+                outline.Transform([&](CPointF p) { return CPointF{p.x + slant * p.y, p.y}; });
             typeface.outlines[glyph] = std::move(outline);
+        }
     }
     Cvx::CheckOrThrow(typeface.FindFirst(SmallLetters) != nullptr, Cvx::ERR_FILE, path, "read",
                       "the font has no small letters");

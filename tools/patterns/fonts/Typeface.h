@@ -12,7 +12,8 @@ namespace Draveth::Patterns {
 class CTypeface {
 public:
     /// Reads the glyphs named, each a character in UTF-8 or a "{glyph name}", as far as the font has them.
-    static CTypeface FromFile(const std::string& path, const std::vector<std::string>& glyphs);
+    /// A slant leans the tops of the glyphs to the right by that share of their height.
+    static CTypeface FromFile(const std::string& path, const std::vector<std::string>& glyphs, float slant = 0);
     /// The fourteen signs at the foot of a cheque, which no free font has.
     static CTypeface E13B();
 

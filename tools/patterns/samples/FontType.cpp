@@ -16,7 +16,8 @@ std::span<const CFontType> TrainedFontTypes() {
          Ribbon,
          SharedShapes::All,
          CLineReading{TextType::Typewriter, "French"}},
-        {"Printer", {{"typewriter", 1}, {"regular", 0.08f}}, DotMatrix},
+        // Dot-matrix printers printed Latin text, and the few samples of the other scripts only unsettle it.
+        {"Printer", {{"typewriter", 1}, {"regular", 0.08f}}, DotMatrix, SharedShapes::All, std::nullopt, false},
         {"Index", {{"regular", 1}, {"bold", 0.5f}}, None, SharedShapes::None},
         {"OCR_A", {{"ocr-a", 8}}, None, SharedShapes::Latin},
         {"OCR_B", {{"ocr-b", 8}}, None, SharedShapes::Latin},

@@ -43,6 +43,8 @@ struct CFontType {
     SharedShapes sharedShapes = SharedShapes::All;
     /// How its printed lines are read, where letters are cut from them as well.
     std::optional<CLineReading> printedLines;
+    /// Whether the fonts that fonts.txt limits to a few scripts print for it too.
+    bool takesLimitedFonts = true;
 };
 
 /// The font types that are trained. Normal comes first, since Bold and Underline use its raster patterns.

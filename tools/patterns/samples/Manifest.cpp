@@ -4,6 +4,7 @@
 #include <bit>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cwctype>
 
 #include "platform/corvix/Errors.h"
@@ -41,6 +42,25 @@ std::pair<std::string, std::string> Divide(std::string_view text, std::string_vi
 /// from the training folder.
 constexpr std::string_view NpmFonts = "../../build/fonts/node_modules";
 
+CScripts ParseScripts(std::string_view list) {
+    CScripts scripts;
+    for (Script script : AllScripts)
+        scripts.Set(script, list == "all" ? script != Script::Marks : list.find(ScriptName(script)) != list.npos);
+    if (scripts.IsEmpty())
+        Refuse(list);
+    return scripts;
+}
+
+/// A lean of more than a half would print no letter that anyone reads as upright or italic.
+float ParseSlant(std::string_view text) {
+    const std::string digits(text);
+    char* end = nullptr;
+    const float slant = std::strtof(digits.c_str(), &end);
+    if (digits.empty() || *end != 0 || !(slant > 0 && slant <= 0.5f))
+        Refuse(text);
+    return slant;
+}
+
 std::vector<CFontEntry> ReadFonts(const std::string& folder) {
     std::vector<CFontEntry> fonts;
     CFontEntry family;
@@ -61,19 +81,16 @@ std::vector<CFontEntry> ReadFonts(const std::string& folder) {
         for (size_t at; (at = font.path.find("%20")) != std::string::npos;)
             font.path.replace(at, 3, " ");
         font.file = isFromNpm ? Cvx::FileSystem::Merge(Cvx::FileSystem::Merge(folder, NpmFonts), font.path) : font.path;
-        for (size_t i = 2; i < words.size(); i++)
-            font.overrides.insert(Divide(words[i], Arrow));
+        for (size_t i = 2; i < words.size(); i++) {
+            if (words[i].starts_with("scripts="))
+                font.scripts = ParseScripts(words[i].substr(8));
+            else if (words[i].starts_with("slant="))
+                font.slant = ParseSlant(words[i].substr(6));
+            else
+                font.overrides.insert(Divide(words[i], Arrow));
+        }
     });
     return fonts;
-}
-
-CScripts ParseScripts(std::string_view list) {
-    CScripts scripts;
-    for (Script script : AllScripts)
-        scripts.Set(script, list == "all" ? script != Script::Marks : list.find(ScriptName(script)) != list.npos);
-    if (scripts.IsEmpty())
-        Refuse(list);
-    return scripts;
 }
 
 CShapeEntry ParseSection(std::string_view header) {

@@ -36,6 +36,12 @@ struct CFontEntry {
     /// Where the file is read: the path, or for a font from npm the folder that scripts/install-fonts fills.
     std::string file;
     bool isHeldOut = false;
+    /// The scripts whose shapes alone the font prints, or none for all: a font made for one script keeps the Latin
+    /// letters, figures and signs of the other fonts as they are.
+    CScripts scripts;
+    /// How far the tops of its glyphs are leant to the right, as a share of their height: an oblique of a face that
+    /// has no italic.
+    float slant = 0;
     /// The grapheme of a text in this font; an empty one leaves the text out.
     std::map<std::string, std::string> overrides;
 };

@@ -33,6 +33,11 @@ bool HasShape(const CFontType& type, const CShapeEntry& shape) {
     }
 }
 
+/// Whether a font prints a shape at all, as fonts.txt limits it to its scripts.
+bool Prints(const CFontEntry& font, const CShapeEntry& shape) {
+    return font.scripts.IsEmpty() || shape.scripts.Without(font.scripts).IsEmpty();
+}
+
 Script FirstScript(CScripts scripts) {
     return *std::ranges::find_if(AllScripts, [&](Script script) { return scripts.Has(script); });
 }
@@ -91,7 +96,7 @@ std::vector<Part> ByFont(const CFontType& type, const std::vector<CFontEntry>& f
     std::vector<Part> parts(fonts.size());
     ForEachInParallel(parts.size(), [&](size_t font) {
         const auto source = std::ranges::find(type.sources, fonts[font].style, &CFontType::CSource::style);
-        if (source != type.sources.end())
+        if (source != type.sources.end() && (type.takesLimitedFonts || fonts[font].scripts.IsEmpty()))
             parts[font] = make(*source, font);
     });
     return parts;
@@ -110,8 +115,9 @@ CSampleMaker::CSampleMaker(CManifest source, float effort) : manifest(std::move(
     for (const char16_t character : MergeAlphabet)
         glyphs.push_back(Cvx::ToUtf8({&character, 1}));
     typefaces.resize(manifest.fonts.size());
-    ForEachInParallel(typefaces.size(),
-                      [&](size_t i) { typefaces[i] = CTypeface::FromFile(manifest.fonts[i].file, glyphs); });
+    ForEachInParallel(typefaces.size(), [&](size_t i) {
+        typefaces[i] = CTypeface::FromFile(manifest.fonts[i].file, glyphs, manifest.fonts[i].slant);
+    });
     for (size_t i = 0; i < typefaces.size(); i++) {
         if (manifest.fonts[i].style == "gothic")
             typefaces[i].AddLongS();
@@ -140,8 +146,9 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
     CCorpus corpus;
     const CFontEntry& entry = manifest.fonts[font];
     for (const CShapeEntry& shape : manifest.shapes) {
-        const auto press =
-            HasShape(type, shape) ? CPress::For(shape, typefaces[font], type.effect, source.extraInk) : std::nullopt;
+        const auto press = HasShape(type, shape) && Prints(entry, shape)
+                               ? CPress::For(shape, typefaces[font], type.effect, source.extraInk)
+                               : std::nullopt;
         const auto grapheme = press ? LabelOf(shape, font) : std::nullopt;
         if (!grapheme)
             continue;
@@ -174,7 +181,7 @@ CCorpus CSampleMaker::MakeWornFromFont(const CFontType& type, const CFontType::C
         const bool isSharedSign = shape.scripts.HasAll({Script::Latin, Script::Hebrew});
         const bool isWornLikeText = !shape.isJunk && !shape.isMark && shape.keepFrom == 0 && shape.keepTo == 1 &&
                                     shape.scripts.HasAny({Script::Latin, Script::Accented});
-        const auto press = isWornLikeText && HasShape(type, shape)
+        const auto press = isWornLikeText && HasShape(type, shape) && Prints(entry, shape)
                                ? CPress::For(shape, typefaces[font], type.effect, source.extraInk)
                                : std::nullopt;
         const auto grapheme = press ? LabelOf(shape, font) : std::nullopt;
@@ -231,7 +238,7 @@ CMergeCorpus CSampleMaker::MakeMergesFromFont(const CFontType& type, const CFont
                                               size_t font) const {
     CMergeCorpus corpus;
     const CFontEntry& entry = manifest.fonts[font];
-    if (!HasShape(type, CShapeEntry{.scripts = Script::Latin}))
+    if (const CShapeEntry latin{.scripts = Script::Latin}; !HasShape(type, latin) || !Prints(entry, latin))
         return corpus;
     // A grapheme is a shape: in a sans font the l and the I are both sticks.
     std::map<Grapheme, std::vector<std::string>> texts;

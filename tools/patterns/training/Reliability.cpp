@@ -1,6 +1,7 @@
 #include "training/Reliability.h"
 
 #include <algorithm>
+#include <span>
 
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "platform/corvix/Text.h"
@@ -10,6 +11,11 @@ namespace Draveth::Patterns {
 namespace {
 
 constexpr double ReliablePrecision = 0.995;
+
+/// Shapes whose omnifont distance says nothing either way, whichever of their patterns matched: their rows are fixed,
+/// not graded from the samples.
+constexpr Grapheme NoOpinionOmnifontShapes[] = {"k1"_grapheme, "||"_grapheme,  "|||"_grapheme, "rn"_grapheme,
+                                                "--"_grapheme, "TM-"_grapheme, "-TM"_grapheme};
 
 struct COutcome {
     int omnifont;
@@ -76,10 +82,14 @@ std::string DescribeWeightClasses(const CSamples& samples, std::span<const CRead
         const char* name;
         CClassifierMatch CRecVariant::*match;
         int cap;
+        std::span<const Grapheme> noOpinion;
     };
     std::string text = "// Written by draveth-patterns for the Normal patterns beside it.\n";
-    for (const auto& [name, match, cap] : {CClassifier{"omnifont", &CRecVariant::omnifont, MaxOmnifontDistance},
-                                           CClassifier{"raster", &CRecVariant::raster, MaxRasterDistance}}) {
+    for (const auto& [name, match, cap, noOpinion] :
+         {CClassifier{"omnifont", &CRecVariant::omnifont, MaxOmnifontDistance, NoOpinionOmnifontShapes},
+          CClassifier{"raster", &CRecVariant::raster, MaxRasterDistance, {}}}) {
+        for (const Grapheme grapheme : noOpinion)
+            text += Cvx::Format("%s * %s none\n", NameOf(grapheme).c_str(), name);
         std::map<CPatternId, std::vector<std::pair<int, bool>>> outcomes;
         for (size_t i = 0; i < samples.size(); i++) {
             for (const CRecVariant& variant : readings[i].variants) {
@@ -89,6 +99,8 @@ std::string DescribeWeightClasses(const CSamples& samples, std::span<const CRead
             }
         }
         for (auto& [id, list] : outcomes) {
+            if (std::ranges::find(noOpinion, id.grapheme) != noOpinion.end())
+                continue;
             std::ranges::sort(list);
             const int sure = DistanceAtPrecision(list, 0.99, cap - 2);
             const int even = std::max(sure + 1, DistanceAtPrecision(list, 0.5, cap - 1));

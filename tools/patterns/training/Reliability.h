@@ -9,7 +9,8 @@ namespace Draveth::Patterns {
 std::vector<CDistanceLimits> FindDistanceLimits(const CSamples& samples, std::span<const CReading> readings);
 
 /// The text of the weight-class table: for each prototype, the distances at which its readings stop being sure,
-/// are as often wrong as right, and are nearly always wrong.
+/// are as often wrong as right, and are nearly always wrong; and one row of no opinion for each shape whose omnifont
+/// distance means nothing, in place of its prototypes' rows.
 std::string DescribeWeightClasses(const CSamples& samples, std::span<const CReading> readings);
 
 }  // namespace Draveth::Patterns

@@ -18,6 +18,15 @@ bool IsInLanguage(const CContextVariant& variant, LanguageId language) {
     return variant.model->Item() && GetPrimaryLanguage(ItemLanguage(variant)) == GetPrimaryLanguage(language);
 }
 
+/// A word of a model of all languages that its dictionaries have whole is a word of theirs.
+bool HasWordLanguage(const CContextVariant& variant) {
+    return variant.model->Item() || variant.wordDictionaries != 0;
+}
+
+bool IsWordOfLanguage(const CContextVariant& variant, LanguageId language) {
+    return IsInLanguage(variant, language) || variant.model->HasDictionaryOf(variant.wordDictionaries, language);
+}
+
 int BadPunctuatorsBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
     return -5 *
            (variant.flags.Has(VariantFlag::LeadingUnconfirmed) + variant.flags.Has(VariantFlag::TrailingUnconfirmed));
@@ -66,7 +75,7 @@ int BadPunctPairBonus(const CBoundWord&, const CContextVariant& variant, const C
 
 /// What a word costs that leaves the language of the text before it, unless it joins that of its neighbour.
 int LanguageChangePenalty(const CRecognitionState& state, const CContextVariant& variant, const CLeftContext& context) {
-    if (state.language != 0 && IsInLanguage(variant, state.language))
+    if (state.language != 0 && IsWordOfLanguage(variant, state.language))
         return 0;
     CVX_ASSERT(state.languageStability >= 0 && state.languageStability <= 3);
     int penalty = 0;
@@ -74,7 +83,7 @@ int LanguageChangePenalty(const CRecognitionState& state, const CContextVariant&
         penalty = state.languageStability == 3 && variant.LetterCount() > 1 ? -5 : -2;
     if (!IsSet(context) || context.language == 0)
         return penalty;
-    return !variant.model->Item() || IsInLanguage(variant, context.language) ? 0 : std::min(penalty, -2);
+    return !HasWordLanguage(variant) || IsWordOfLanguage(variant, context.language) ? 0 : std::min(penalty, -2);
 }
 
 /// A small round letter is easily taken for a raised one.
@@ -218,6 +227,9 @@ int LanguageBonus(const CBoundWord& word, const CContextVariant& variant, const 
         return 0;
     if (IsModel(variant, ModelClass::MixedWord))
         return LanguageChangePenalty(word.arc.InitialState(), variant, context) - 1;
+    // Else a word of one language would leave the text's language at no cost, through the model of all of them.
+    if (variant.wordDictionaries != 0)
+        return LanguageChangePenalty(word.arc.InitialState(), variant, context);
     return item && variant.model->HasLanguageBonus() ? LanguageChangePenalty(word.arc.InitialState(), variant, context)
                                                      : 0;
 }

@@ -60,6 +60,8 @@ void CHeuristicSpaceCorrector::Correct() const {
         DecideGap(i, spaces);
     for (int i = GapCount() - 1; i >= 0; i--)
         DecideGap(i, spaces);
+    if (carriedIn)
+        DecideCarriedGap(spaces);
 }
 
 CSpaceStatistics CHeuristicSpaceCorrector::MeasureGaps(int minWidth, int maxWidth) const {
@@ -95,10 +97,24 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
                          .followsDigit = index > 0 && EndsWithDigit(words[index - 1]->Best()),
                          .precedesDigit = index + 1 < GapCount() && StartsWithDigit(words[index + 2]->Best()),
                          .wordSpace = WordSpaceOf(left),
-                         .before = index > 0 ? &words[index - 1]->Best() : nullptr,
+                         .before = index > 0 ? &words[index - 1]->Best() : (carriedIn ? &carriedIn->Best() : nullptr),
                          .after = index + 1 < GapCount() ? &words[index + 2]->Best() : nullptr};
     if (const Binding binding = CFragmentBinder(pair, spaces).Decide(); binding != Binding::Undecided)
         left.SetGlued(binding == Binding::Join);
+}
+
+/// The end of a word divided at the end of the line before stands at the start of this one, and a closing mark after
+/// it belongs to it as on any line. The word is written already, so only a mark bound to it changes anything, and the
+/// line's own gaps give the statistics.
+void CHeuristicSpaceCorrector::DecideCarriedGap(const CSpaceStatistics& spaces) const {
+    const CWordPair pair{.left = carriedIn->Best(),
+                         .right = words.front()->Best(),
+                         .letterHeight = carriedIn->mainHeight,
+                         .precedesDigit = StartsWithDigit(words[1]->Best()),
+                         .wordSpace = WordSpaceOf(*words.front()),
+                         .after = &words[1]->Best()};
+    if (CFragmentBinder(pair, spaces).JoinsQuotationMark())
+        carriedIn->SetGlued(true);
 }
 
 }  // namespace Draveth

@@ -73,8 +73,9 @@ CGapLimits MeasureLimits(std::span<const CLineGap> gaps, int letterHeight) {
 
 }  // namespace
 
-CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words)
+CSpacesPostCorrector::CSpacesPostCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn)
     : words(words),
+      carriedIn(carriedIn),
       letterHeight(words.front()->mainHeight),
       direction(CContextAnalizer::Current().LanguageSet().GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0) {}
 
@@ -87,7 +88,8 @@ void CSpacesPostCorrector::Correct(Cvx::rational& monospacePitch) {
     DecideSignGaps();
     DecideDashWordGaps();
     DecideByStatistics();
-    CHeuristicSpaceCorrector(words).Correct();
+    // A line read from right to left ends where its first word stands.
+    CHeuristicSpaceCorrector(words, direction == 0 ? carriedIn : nullptr).Correct();
     DecideDashWordGaps();
 }
 

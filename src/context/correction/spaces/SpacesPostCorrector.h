@@ -11,14 +11,16 @@ namespace Draveth {
 /// them.
 class CSpacesPostCorrector {
 public:
-    /// There must be at least one word.
-    explicit CSpacesPostCorrector(std::span<CContextFragment* const> words);
+    /// There must be at least one word. `carriedIn` is the word divided at the end of the line before that ends in this
+    /// line before `words`, if any.
+    explicit CSpacesPostCorrector(std::span<CContextFragment* const> words, CContextFragment* carriedIn = nullptr);
 
     /// `monospacePitch` holds the previous line's pitch, or -1, and may receive this line's.
     void Correct(Cvx::rational& monospacePitch);
 
 private:
     const std::span<CContextFragment* const> words;
+    CContextFragment* const carriedIn;
     const int letterHeight;
     /// The pass whose words run the way the line does.
     const int direction;

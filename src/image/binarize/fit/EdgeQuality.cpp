@@ -9,6 +9,8 @@ namespace {
 
 constinit Cvx::CSetup<bool> FitToSingleCluster{"Draveth\\Binarizer", "FitToSingleCluster", false};
 
+// 64-bit, so that the products below never wrap: a level's contrast sum times 1024 would pass 32 bits from
+// 2097152 on, some 8224 pixel pairs at the full difference of 255 in one cell.
 constexpr int64_t Full = 1024;
 constexpr int64_t Fair = 896;
 constexpr int MinQuality = 128;
