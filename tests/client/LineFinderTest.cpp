@@ -134,6 +134,39 @@ TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
     }
 }
 
+// A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the
+// first field's letters look small. The far field, whose figures are too plain to make a believable word beside the
+// column of the first, still belongs to the line.
+TEST(LineFinder, KeepsTheFarFieldsOfAFormsLine) {
+    constexpr int Base = 46, Height = 32;
+    CTestPage page(800, 60);
+    int area = 0;
+    const auto fill = [&](const Cvx::CRect& r) {
+        page.Fill(r);
+        area += r.Width() * r.Height();
+    };
+    const auto bars = [&](int left) {
+        fill({left, Base - 26, left + 5, Base - 7});
+        fill({left + 8, Base - 24, left + 13, Base - 5});
+    };
+    bars(40);
+    for (int left = 62; left < 62 + 9 * 30; left += 30) {
+        fill({left, Base - Height, left + 20, Base - Height + 5});
+        fill({left, Base - 5, left + 20, Base});
+        fill({left, Base - Height + 5, left + 5, Base - 5});
+        fill({left + 15, Base - Height + 5, left + 20, Base - 5});
+    }
+    bars(340);
+    for (int left = 500; left < 500 + 5 * 34; left += 34) {
+        fill({left, Base - Height - 2, left + 6, Base - 6});
+        fill({left, Base - 6, left + 20, Base});
+    }
+
+    const CLineFinder finder(page.ink, 0, 0);
+    ASSERT_EQ(finder.Lines().size(), 1u);
+    EXPECT_EQ(AreaOf(finder.Lines()[0]), area);
+}
+
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.
 TEST(LineFinder, ShrinksInitialsOfEverySize) {
     for (const auto& [side, factor, shrunk] : {std::tuple{7, 0.4, 3}, {7, 0.34, 2}, {40, 0.2, 8}, {2, 0.1, 0}}) {

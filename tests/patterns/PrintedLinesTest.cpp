@@ -132,6 +132,24 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
     }
 }
 
+// A piece cut as junk trains as junk of its type, beside the letters, and a letter of another type is left to that one.
+TEST(CutLetters, TrainAsJunkOrAsTheirGrapheme) {
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    const Grapheme one = GraphemeByNameA("1");
+    CCorpus drawings;
+    drawings.plans[one] = {Script::Latin, 4};
+    std::vector<CCutLetter> letters = {Letter("1", false, {"#", "#", "#"}),
+                                       Letter(std::string(JunkText), false, {"##"}),
+                                       Letter("1", false, {"#", "#", "#"})};
+    letters[0].fontType = letters[1].fontType = "E13B";
+    std::ostringstream report;
+    const CSamples samples = SamplesOfCutLetters(letters, e13b, drawings, {{u"1", one}}, report);
+    ASSERT_EQ(samples.size(), 2);
+    EXPECT_EQ(samples[0].grapheme, one);
+    EXPECT_EQ(samples[1].grapheme, Junk);
+    EXPECT_EQ(samples[1].font, PrintedLinesFont);
+}
+
 // A kept-out book is skipped where the folder holds it, also under another name or line by line through links, and
 // refused when named itself, however written. Its line here is no image at all, so reading it would fail.
 TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
@@ -155,6 +173,31 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
     EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept"), keptOut), Cvx::CException);
     for (const char* named : {"1850-kept/.", "1850-kept/", "1870-alias", "1870-alias/", "1860-open/../1870-alias"})
         EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
+}
+
+// Scans of one cheque are kept out by their text, wherever they lie. Their images are none at all, so a line that was
+// read would be counted as skipped: the first cut skips none, the second the line whose text the list does not name.
+TEST(PrintedLineCutter, SkipsLinesOfKeptOutTexts) {
+    const Testing::CTemporaryFolder folder;
+    Cvx::WriteTextFile(folder.File("kept-out.txt"), "1850-kept\n⑆0123⑆45⑈  # one cheque\n");
+    const std::vector<std::string> keptOut = CPrintedLineCutter::ReadKeptOut(folder.File("kept-out.txt"));
+    EXPECT_EQ(keptOut, (std::vector<std::string>{"1850-kept", "⑆0123⑆45⑈"}));
+    std::filesystem::create_directories(folder.File("cheques"));
+    for (const char* line : {"scan-1", "scan-2"}) {
+        Cvx::WriteTextFile(folder.File("cheques/" + std::string(line) + ".gt.txt"), "⑆0123⑆45⑈\n");
+        Cvx::WriteTextFile(folder.File("cheques/" + std::string(line) + ".png"), "no image");
+    }
+
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter kept(folder.Path(), keptOut);
+    EXPECT_TRUE(kept.Cut(e13b, log, report).empty());
+    EXPECT_EQ(kept.SkippedLines(), 0) << log.str();
+    Cvx::WriteTextFile(folder.File("cheques/scan-2.gt.txt"), "⑆0123⑆46⑈\n");
+    CPrintedLineCutter read(folder.Path(), keptOut);
+    EXPECT_TRUE(read.Cut(e13b, log, report).empty());
+    EXPECT_EQ(read.SkippedLines(), 1);
+    EXPECT_THAT(log.str(), testing::HasSubstr("scan-2.png"));
 }
 
 // A line whose image cannot be read is named and skipped, and the lines after it are still read.

@@ -16,6 +16,8 @@ constexpr double CapitalHeight = 1.45;
 constexpr double DescenderDepth = 0.45;
 /// How far a word set apart may move the base line or the letter height of the line it joins.
 constexpr double LargestShift = 0.13;
+/// How far, in the line's letter heights, a field of a line may stand from the rest of it.
+constexpr double FarthestField = 12;
 
 int HorizontalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
     return std::max(a.left, b.left) - std::min(a.right, b.right);
@@ -63,6 +65,27 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd) {
     return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50);
 }
 
+/// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
+/// the chain keeps within the line's rows and near enough to it; 0 otherwise.
+size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
+    std::vector<int> heights;
+    for (const CBlob* letter : line.letters)
+        heights.push_back(letter->Height());
+    const double size = Median(heights);
+    if (HorizontalGap(line.Box(), chain.Box()) > FarthestField * size)
+        return 0;
+    size_t standing = 0;
+    for (const CBlob* letter : chain.letters) {
+        const double base = line.BaseAt(letter->CentreX());
+        if (letter->box.top < base - 1.3 * size || letter->box.bottom > base + 0.3 * size)
+            return 0;
+        standing += std::abs(letter->Height() - size) <= 0.15 * size &&
+                    std::abs(letter->box.bottom - base) <= 0.15 * size && letter->Density() > 0.15 &&
+                    letter->Density() <= 0.75;
+    }
+    return standing >= 3 && 2 * standing >= chain.letters.size() ? standing : 0;
+}
+
 }  // namespace
 
 CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
@@ -79,6 +102,7 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
     }
     AddChains(std::move(letters));
     AddChains(PlaceTallBlobs(tall));
+    JoinFields();
     PlaceMarks();
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
@@ -105,9 +129,32 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
         } else if (!line && clutter.IsText(chain)) {
             lines.push_back(std::move(chain));
         } else {
+            apart.push_back(std::move(chain));
+        }
+    }
+}
+
+// A form's line, such as a cheque's, can hold fields set wide apart that are all figures and signs: measured alone,
+// one of them may show no believable word, or its signs may pull its base line up. It still belongs to the line
+// when most of its letters are of the line's own height and stand on its base line.
+void CLineFinder::JoinFields() {
+    for (CTextLine& chain : apart) {
+        CTextLine* best = nullptr;
+        size_t bestStanding = 0;
+        for (CTextLine& line : lines) {
+            if (const size_t standing = FiguresOfLine(line, chain); standing > bestStanding) {
+                best = &line;
+                bestStanding = standing;
+            }
+        }
+        if (best) {
+            best->letters.insert(best->letters.end(), chain.letters.begin(), chain.letters.end());
+            best->Measure(slope);
+        } else {
             loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
         }
     }
+    apart.clear();
 }
 
 // A line cut close about its words leaves one set apart by a wide space against the edge, where crumbs of a black

@@ -25,6 +25,8 @@ private:
     std::vector<CTextLine> lines;
     /// What has no line yet.
     std::vector<const CBlob*> loose;
+    /// Chains that neither joined a line nor began one.
+    std::vector<CTextLine> apart;
 
     void AddChains(std::vector<const CBlob*> letters);
     void JoinIfLevel(CTextLine& line, const CTextLine& chain);
@@ -32,6 +34,7 @@ private:
     std::vector<const CBlob*> PlaceTallBlobs(const std::vector<const CBlob*>& tall);
     bool PlaceTallBlob(const CBlob& blob);
     void Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed);
+    void JoinFields();
     void PlaceMarks();
 };
 

@@ -21,7 +21,12 @@ std::span<const CFontType> TrainedFontTypes() {
         {"Index", {{"regular", 1}, {"bold", 0.5f}}, None, SharedShapes::None},
         {"OCR_A", {{"ocr-a", 8}}, None, SharedShapes::Latin},
         {"OCR_B", {{"ocr-b", 8}}, None, SharedShapes::Latin},
-        {"E13B", {{"e13b", 8}}, None, SharedShapes::None},
+        // Cheques are mostly scanned at 200 dpi, often without saying so; every figure stands the full height.
+        {"E13B",
+         {{"e13b", 8}},
+         MagneticInk,
+         SharedShapes::None,
+         CLineReading{TextType::E13B, "English", 200, u"0123456789", true}},
         {"Gothic", {{"gothic", 4}}, None, SharedShapes::Signs, CLineReading{TextType::Gothic, "OldGerman"}},
     };
     return types;

@@ -10,7 +10,7 @@
 namespace Draveth::Patterns {
 
 /// What happens to a glyph between the type and the classifier, besides ordinary wear.
-enum class PrintEffect { None, Straightened, UnderlineErased, Ribbon, DotMatrix };
+enum class PrintEffect { None, Straightened, UnderlineErased, Ribbon, DotMatrix, MagneticInk };
 
 /// Which of the shapes for no particular font type a font type has, besides its own.
 enum class SharedShapes { All, Latin, Signs, None };
@@ -19,6 +19,12 @@ enum class SharedShapes { All, Latin, Signs, None };
 struct CLineReading {
     TextType textType = TextType::Typeset;
     std::string_view language;
+    /// The resolution of line images that give none.
+    int resolution = 300;
+    /// Letters that stand on the base line and reach the letter height, and so measure the line.
+    std::u16string_view bodyLetters = u"acemnoruvwx";
+    /// Whether a piece that stands for no grapheme, such as a part of a sign printed in several, is cut as junk.
+    bool cutsPartsAsJunk = false;
 };
 
 /// How the samples of one of the engine's font types are made.

@@ -1,6 +1,7 @@
 #include "samples/Press.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -102,6 +103,17 @@ CPress::CConditions CPress::ChooseConditions(Cvx::CRandom& random) const {
         conditions.scanner.threshold = 0.47f + Around(random, 0.1f);
         conditions.scanner.grain = Uniform(random, 0, 0.04f);
     }
+    if (effect == PrintEffect::MagneticInk) {
+        // Cheques are mostly scanned in grey at 200 dpi, where the figures stand some 24 pixels tall, and cut to black
+        // and white at whatever level the scanner chose; the banks' printers lay their toner on light or heavy.
+        if (random.Chance(0.6)) {
+            conditions.size = Uniform(random, 20, 28);
+            conditions.scanner.blur = std::sqrt(conditions.size / 22) * Uniform(random, 0.5f, 1.3f);
+            conditions.scanner.threshold = Uniform(random, 0.35f, 0.65f);
+            conditions.isClean = false;
+        }
+        conditions.inkSpread += Uniform(random, -0.03f, 0.06f);
+    }
     return conditions;
 }
 
@@ -165,6 +177,11 @@ float CPress::BaseLineError(Cvx::CRandom& random) const {
 
 std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const {
     CConditions conditions = ChooseConditions(random);
+    if (effect == PrintEffect::MagneticInk && wear == Wear::None) {
+        // Toner spreads into a stroke or leaves voids in it, and a coarse scan blocks the edges.
+        constexpr std::array ChequeWear = {Wear::None, Wear::None, Wear::Thickened, Wear::Broken, Wear::Coarse};
+        wear = ChequeWear[static_cast<size_t>(random.Uniform(0, ChequeWear.size())) % ChequeWear.size()];
+    }
     if (wear == Wear::Blurred) {
         conditions.scanner.blur *= Uniform(random, 1.8f, 2.6f);
         conditions.scanner.threshold = Uniform(random, 0.38f, 0.62f);

@@ -18,9 +18,6 @@ namespace Draveth::Patterns {
 
 namespace {
 
-/// Small letters that neither rise above the others nor hang below the line, in blackletter as in roman: their tops
-/// and bottoms give the line's letter height and base line.
-constexpr std::u16string_view BodyLetters = u"acemnoruvwx";
 /// Fewer of them do not fix the line's measures.
 constexpr int LeastBodyLetters = 3;
 /// A smaller letter height is a misreading or a line of specks.
@@ -64,8 +61,10 @@ struct CLineMeasures {
     int height = 0;
 };
 
+/// `bodyLetters` neither rise above the others nor hang below the line: their tops and bottoms give the line's letter
+/// height and base line.
 std::optional<CLineMeasures> MeasureLine(const std::vector<CAlignedPair>& sure, const std::vector<CReadPiece>& pieces,
-                                         const std::vector<std::u16string>& truth) {
+                                         const std::vector<std::u16string>& truth, std::u16string_view bodyLetters) {
     std::vector<double> tops, bottoms;
     const auto sharesBox = [&](int piece) {
         const Cvx::CRect& box = pieces[piece].box;
@@ -75,7 +74,7 @@ std::optional<CLineMeasures> MeasureLine(const std::vector<CAlignedPair>& sure, 
     for (const CAlignedPair& pair : sure) {
         const std::u16string& grapheme = truth[pair.grapheme];
         if (pair.step == AlignmentStep::Matched && grapheme.size() == 1 &&
-            BodyLetters.find(grapheme[0]) != std::u16string_view::npos && !sharesBox(pair.piece)) {
+            bodyLetters.find(grapheme[0]) != std::u16string_view::npos && !sharesBox(pair.piece)) {
             tops.push_back(pieces[pair.piece].box.top);
             bottoms.push_back(pieces[pair.piece].box.bottom);
         }
@@ -295,9 +294,12 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
             // A damaged image or a line the engine cannot read costs that line alone.
             try {
                 const std::string transcription = Cvx::ReadTextFile(transcriptionFile);
-                const std::vector<std::u16string> truth =
-                    SplitGraphemes(Cvx::ToUtf16(transcription.substr(0, transcription.find('\n'))));
-                const auto page = Client::CImageFile(image).NextPage();
+                const std::string truthText = transcription.substr(0, transcription.find('\n'));
+                // Lines of one text, such as the same cheque scanned again, are kept out together by that text.
+                if (std::ranges::count(keptOut, truthText) != 0)
+                    continue;
+                const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(truthText));
+                const auto page = Client::CImageFile(image, type.printedLines->resolution).NextPage();
                 if (!page)
                     continue;
                 const std::vector<CReadPiece> pieces = ReadLine(*page, *type.printedLines);
@@ -307,7 +309,7 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                 const std::vector<CAlignedPair> alignment = AlignReading(read, truth);
                 tally.Add(line, alignment, read, truth);
                 const std::vector<CAlignedPair> sure = SurePairs(alignment);
-                const auto measures = MeasureLine(sure, pieces, truth);
+                const auto measures = MeasureLine(sure, pieces, truth, type.printedLines->bodyLetters);
                 // Lines this low are never turned, so the ink lies in the pixels of the image as it was given.
                 const Client::CUprightArea area(*page, page->picture.Bounds());
                 if (!measures || area.ToPage(area.Ink().Bounds()) != page->picture.Bounds()) {
@@ -321,6 +323,21 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                     letters.push_back({line, std::string(type.name), piece.text, piece.isSubstituted,
                                        InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
                     tally.AddCut(piece.isSubstituted);
+                }
+                if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
+                    for (const CAlignedPair& pair : alignment) {
+                        if (pair.step != AlignmentStep::Extra)
+                            continue;
+                        const auto& box = pieces[pair.piece].box;
+                        const bool sharesBox =
+                            (pair.piece > 0 && pieces[pair.piece - 1].box == box) ||
+                            (pair.piece + 1 < std::ssize(pieces) && pieces[pair.piece + 1].box == box);
+                        const Cvx::CRect inked = box.Intersection(area.Ink().Bounds());
+                        if (!sharesBox && !inked.IsEmpty())
+                            letters.push_back({line, std::string(type.name), std::string(JunkText), false,
+                                               InkInBox(area.Ink(), inked), measures->baseLine - inked.top,
+                                               measures->height});
+                    }
                 }
             } catch (const std::exception& error) {
                 // The errors of reading the image name it already.
@@ -570,8 +587,9 @@ CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFont
     for (const CCutLetter& letter : letters) {
         if (letter.fontType != type.name)
             continue;
-        const auto grapheme = LabelOf(letter.text, labels);
-        if (!grapheme || !fonts.plans.contains(*grapheme)) {
+        const bool isJunk = letter.text == JunkText;
+        const auto grapheme = isJunk ? std::optional(Junk) : LabelOf(letter.text, labels);
+        if (!grapheme || fonts.plans.empty() || (!isJunk && !fonts.plans.contains(*grapheme))) {
             unplanned++;
             continue;
         }
@@ -584,7 +602,8 @@ CSamples SamplesOfCutLetters(const std::vector<CCutLetter>& letters, const CFont
             misfits++;
             continue;
         }
-        const CScripts scripts = fonts.plans.at(*grapheme).scripts;
+        // Junk takes the script of the type's graphemes.
+        const CScripts scripts = (isJunk ? fonts.plans.begin()->second : fonts.plans.at(*grapheme)).scripts;
         const Script script = *std::ranges::find_if(AllScripts, [&](Script each) { return scripts.Has(each); });
         samples.emplace_back(*grapheme, script, CImpression{std::move(piece), false}, true).font = PrintedLinesFont;
         kept[*grapheme]++;

@@ -11,6 +11,9 @@
 
 namespace Draveth::Patterns {
 
+/// The text of a piece cut as junk, which no transcription writes.
+inline constexpr std::string_view JunkText = "(junk)";
+
 /// A letter cut from a printed line, where the engine cut it, with the grapheme that the transcription gives it.
 struct CCutLetter {
     /// The line's image, without its folder and extension.
@@ -38,10 +41,11 @@ public:
     /// `folder` holds a folder for each book, with its lines as NAME.png beside NAME.gt.txt. The books named in
     /// `keptOut` are only measured on: they are skipped, and so is a line that leads into one through a link; a
     /// `folder` that is itself one of them, or lies in one, is refused. A name BOOK/PAGE in `keptOut` keeps out the
-    /// lines PAGE_NNN of that book (NNN the line's number in its page) in the same way.
+    /// lines PAGE_NNN of that book (NNN the line's number in its page) in the same way. A line whose transcription
+    /// `keptOut` names is skipped too.
     CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut);
 
-    /// Reads the list of books kept out of training, one name a line; `#` begins a comment.
+    /// Reads the list of books, or texts of lines, kept out of training, one a line; `#` begins a comment.
     static std::vector<std::string> ReadKeptOut(const std::string& path);
 
     /// The letters of the lines as the type reads them, in the order of the books and of their lines by name. What
