@@ -150,6 +150,8 @@ rational CHeightHistogram::Similarity(const CLineSize& line, GraphicsType script
 
 void CHeightHistogram::Decay(int oldWeight, int newWeight) {
     CVX_ASSERT(oldWeight >= newWeight);
+    // In 64 bits: bins grow undecayed while the clusters are ambiguous, and 3000 small letters of one height (1.5M)
+    // times a new weight of 1500 pass 2^31.
     for (int& bin : bins)
         bin = static_cast<int>(Cvx::RoundHalfUpDiv(int64_t{bin} * newWeight, oldWeight));
     while (!bins.empty() && bins.back() == 0)
