@@ -11,6 +11,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "support/TemporaryFolder.h"
+#include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
 #include "training/RasterModel.h"
 #include "training/Readings.h"
@@ -177,6 +178,46 @@ TEST(SampleMaker, PrintsOnlyTheScriptsOfAFontLimitedToThemAndLeansAnOblique) {
     const CSampleMaker upright(manifest, 0.5f);
     EXPECT_FALSE(upright.Make(TrainedFontTypes().front()).training.empty());
     EXPECT_TRUE(upright.Make(*std::ranges::find(TrainedFontTypes(), "Printer", &CFontType::name)).training.empty());
+}
+
+// An Armenian face adds Armenian prototypes and nothing else: its letters that look like n and u are no samples of the
+// Latin ones, and its letters neither push the Latin prototypes that they come near nor count as their wins.
+TEST(SampleMaker, KeepsTheSamplesOfALimitedFontToTheGraphemesOfItsScripts) {
+    CManifest latin = SmallManifest();
+    const CManifest all = CManifest::Read(Manifest);
+    for (const char* text : {"ա", "դ", "ո", "ս", "ւ"})
+        latin.shapes.push_back(*std::ranges::find(all.shapes, std::string(text), &CShapeEntry::text));
+    CManifest both = latin;
+    both.fonts.push_back({.family = "Noto Serif Armenian",
+                          .style = "regular",
+                          .path = "/usr/share/fonts/truetype/noto/NotoSerifArmenian-Regular.ttf",
+                          .file = "/usr/share/fonts/truetype/noto/NotoSerifArmenian-Regular.ttf",
+                          .scripts = Script::Armenian});
+
+    const CFontType& normal = TrainedFontTypes().front();
+    const auto train = [&](const CCorpus& corpus) {
+        const auto ranges = FindOmnifontRanges(corpus.training);
+        CFeatureModel model(CFeatureModel::Kind::Omnifont, ranges);
+        model.Train(corpus);
+        return model.Patterns();
+    };
+    const CCorpus without = CSampleMaker(latin, 0.5f).Make(normal), with = CSampleMaker(both, 0.5f).Make(normal);
+    std::map<Grapheme, size_t> armenian;
+    for (const CSample& sample : with.training) {
+        if (sample.font == both.fonts.size() - 1)
+            armenian[sample.grapheme]++;
+    }
+    EXPECT_EQ(armenian.size(), 2U);
+    EXPECT_TRUE(armenian.contains(GraphemeByNameA("ա")) && armenian.contains(GraphemeByNameA("դ")));
+    EXPECT_TRUE(with.plans.at("n"_grapheme).CompetesIn(Script::Armenian));
+
+    std::vector<CFeaturePattern> before = train(without), after = train(with);
+    const auto isLatin = [&](const CFeaturePattern& pattern) {
+        return with.plans.at(pattern.id.grapheme).CompetesIn(Script::Latin);
+    };
+    EXPECT_TRUE(std::ranges::any_of(after, [&](const CFeaturePattern& pattern) { return !isLatin(pattern); }));
+    std::erase_if(after, [&](const CFeaturePattern& pattern) { return !isLatin(pattern); });
+    EXPECT_TRUE(before == after);
 }
 
 TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {
