@@ -31,7 +31,7 @@ TEST(WeightClasses, GradeThePrototypesButGiveFixedShapesNoOpinion) {
         readings.push_back({{Matched(grapheme, static_cast<int16_t>(i % 2), 40)}});
     }
 
-    const CWeightClassTable table(DescribeWeightClasses(samples, readings), "trained");
+    const CWeightClassTable table(DescribeWeightClasses(samples, readings, {}), "trained");
     using enum WeightClassifier;
     EXPECT_EQ(table.Find("rn"_grapheme, 1, Omnifont)->type, CWeightClass::NoOpinion);
     EXPECT_EQ(table.Find("rn"_grapheme, 7, Omnifont)->type, CWeightClass::NoOpinion);

@@ -11,6 +11,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "support/TemporaryFolder.h"
+#include "training/FeatureModel.h"
 #include "training/GeometryRanges.h"
 #include "training/RasterModel.h"
 #include "training/Readings.h"
@@ -177,6 +178,57 @@ TEST(SampleMaker, PrintsOnlyTheScriptsOfAFontLimitedToThemAndLeansAnOblique) {
     const CSampleMaker upright(manifest, 0.5f);
     EXPECT_FALSE(upright.Make(TrainedFontTypes().front()).training.empty());
     EXPECT_TRUE(upright.Make(*std::ranges::find(TrainedFontTypes(), "Printer", &CFontType::name)).training.empty());
+}
+
+// An Armenian face adds Armenian prototypes and nothing else: its letters that look like n and u are no samples of the
+// Latin ones, and its other letters neither push the Latin prototypes that they come near (ռ and ր come near n, Զ
+// near 2, Լ near L) nor count as their wins, which grade the raster patterns.
+TEST(SampleMaker, KeepsTheSamplesOfALimitedFontToTheGraphemesOfItsScripts) {
+    CManifest latin = SmallManifest();
+    const CManifest all = CManifest::Read(Manifest);
+    for (const char* text : {"ա", "դ", "ո", "ս", "ւ", "ռ", "ր", "Զ", "Լ", "Ն", "Կ"})
+        latin.shapes.push_back(*std::ranges::find(all.shapes, std::string(text), &CShapeEntry::text));
+    CManifest both = latin;
+    both.fonts.push_back({.family = "Noto Serif Armenian",
+                          .style = "regular",
+                          .path = "/usr/share/fonts/truetype/noto/NotoSerifArmenian-Regular.ttf",
+                          .file = "/usr/share/fonts/truetype/noto/NotoSerifArmenian-Regular.ttf",
+                          .scripts = Script::Armenian});
+
+    const CFontType& normal = TrainedFontTypes().front();
+    const CCorpus without = CSampleMaker(latin, 0.5f).Make(normal), with = CSampleMaker(both, 0.5f).Make(normal);
+    std::set<Grapheme> armenian;
+    for (const CSample& sample : with.training) {
+        if (sample.font == both.fonts.size() - 1)
+            armenian.insert(sample.grapheme);
+    }
+    EXPECT_EQ(armenian, (std::set<Grapheme>{GraphemeByNameA("ա"), GraphemeByNameA("դ"), GraphemeByNameA("ռ"),
+                                            GraphemeByNameA("ր"), GraphemeByNameA("Զ"), GraphemeByNameA("ar_L"),
+                                            GraphemeByNameA("Ն"), GraphemeByNameA("Կ")}));
+    EXPECT_TRUE(with.plans.at("n"_grapheme).CompetesIn(Script::Armenian));
+
+    // The Latin patterns of both classifiers come out as they do without the face.
+    const auto expectLatinUnchanged = [&](const auto& train) {
+        auto before = train(without), after = train(with);
+        const auto isLatin = [&](const auto& pattern) {
+            return with.plans.at(pattern.id.grapheme).CompetesIn(Script::Latin);
+        };
+        EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& pattern) { return !isLatin(pattern); }));
+        std::erase_if(after, [&](const auto& pattern) { return !isLatin(pattern); });
+        EXPECT_TRUE(before == after);
+    };
+    expectLatinUnchanged([](const CCorpus& corpus) {
+        const auto ranges = FindOmnifontRanges(corpus.training);
+        CFeatureModel model(CFeatureModel::Kind::Omnifont, ranges);
+        model.Train(corpus);
+        return model.Patterns();
+    });
+    expectLatinUnchanged([](const CCorpus& corpus) {
+        const auto ranges = FindRasterRanges(corpus.training);
+        CRasterModel model(ranges);
+        model.Train(corpus);
+        return model.Patterns();
+    });
 }
 
 TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {

@@ -156,11 +156,11 @@ void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view f
                                       AllClassifiers().Without(CharOption::DiffPatterns));
     omnifont.diffPatterns = TrainDiffPatterns(corpus.training, readings);
     omnifont.pairModel = TrainPairModel(corpus.training, readings);
-    omnifont.distanceLimits = FindDistanceLimits(corpus.training, readings);
+    omnifont.distanceLimits = FindDistanceLimits(corpus.training, readings, corpus.plans);
     WriteOmnifontFile(PatternPath(folder, fontType, "pat"), omnifont);
     if (fontType == "Normal")
         Cvx::WriteTextFile(Cvx::FileSystem::Merge(folder, "weight-classes.txt"),
-                           DescribeWeightClasses(corpus.training, readings));
+                           DescribeWeightClasses(corpus.training, readings, corpus.plans));
 }
 
 // The rules are bound for the types that share Normal's rule file; the others have no rules yet.

@@ -40,6 +40,10 @@ struct CSample {
     bool isClean = false;
     /// The manifest's index of the font it was printed in.
     uint16_t font = 0;
+    /// The scripts that fonts.txt limits its font to, or none. Such a sample speaks only for the graphemes of those
+    /// scripts alone: it leaves every grapheme, prototype and measure that another script shares as the fonts of all
+    /// scripts make them.
+    CScripts confinedTo;
     /// Counted, so only one thread at a time may work on a sample's image.
     CMetricImage image;
 

@@ -161,10 +161,10 @@ CCorpus CSampleMaker::MakeFromFont(const CFontType& type, const CFontType::CSour
         CSamples& samples = entry.isHeldOut ? corpus.heldOut : corpus.training;
         for (int i = 0; i < count; i++) {
             if (auto impression = press->Print(random)) {
-                samples
-                    .emplace_back(*grapheme, FirstScript(shape.scripts), std::move(*impression),
-                                  shape.samples >= LeastSamplesForTerms)
-                    .font = static_cast<uint16_t>(font);
+                CSample& sample = samples.emplace_back(*grapheme, FirstScript(shape.scripts), std::move(*impression),
+                                                       shape.samples >= LeastSamplesForTerms);
+                sample.font = static_cast<uint16_t>(font);
+                sample.confinedTo = entry.scripts;
             }
         }
     }
@@ -197,8 +197,10 @@ CCorpus CSampleMaker::MakeWornFromFont(const CFontType& type, const CFontType::C
             const std::span<const Wear> kinds = isSharedSign ? std::span<const Wear>(SignWornKinds) : WornKinds;
             const Wear wear = kinds[static_cast<size_t>(random.Uniform(0, kinds.size())) % kinds.size()];
             if (auto impression = press->Print(random, wear)) {
-                samples.emplace_back(*grapheme, script, std::move(*impression), shape.samples >= LeastSamplesForTerms)
-                    .font = static_cast<uint16_t>(font);
+                CSample& sample = samples.emplace_back(*grapheme, script, std::move(*impression),
+                                                       shape.samples >= LeastSamplesForTerms);
+                sample.font = static_cast<uint16_t>(font);
+                sample.confinedTo = entry.scripts;
             }
         }
     }
@@ -215,6 +217,11 @@ CCorpus Gather(std::vector<CCorpus>& parts) {
         for (const auto& [grapheme, plan] : part.plans)
             Extend(corpus.plans[grapheme], plan);
     }
+    // A font limited to one script prints a letter that another script's grapheme stands for too, such as an Armenian
+    // letter that looks like a Latin n, as that grapheme; its samples of it would move the other script's prototypes.
+    const auto isForeign = [&](const CSample& sample) { return !SpeaksFor(sample, sample.grapheme, corpus.plans); };
+    std::erase_if(corpus.training, isForeign);
+    std::erase_if(corpus.heldOut, isForeign);
     return corpus;
 }
 

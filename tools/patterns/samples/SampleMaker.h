@@ -21,6 +21,15 @@ struct CGraphemePlan {
 
 using CPlans = std::map<Grapheme, CGraphemePlan>;
 
+/// Whether a sample may teach or measure the grapheme: always, unless its font is limited to scripts that do not hold
+/// all of the grapheme's.
+inline bool SpeaksFor(const CSample& sample, Grapheme grapheme, const CPlans& plans) {
+    if (sample.confinedTo.IsEmpty())
+        return true;
+    const auto plan = plans.find(grapheme);
+    return plan != plans.end() && plan->second.scripts.Without(sample.confinedTo).IsEmpty();
+}
+
 /// The samples of one font type.
 struct CCorpus {
     CSamples training;

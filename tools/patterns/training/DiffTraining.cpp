@@ -141,7 +141,9 @@ void Thin(CPair& pair) {
     pair.samples = Thinned(pair.samples, {Split::Fitting, Split::Choosing, Split::Testing}, MostSamples);
 }
 
-/// Calls `collect` (samples, readings, whether held out) on the ordinary samples and on the worn ones.
+/// Calls `collect` (samples, readings, whether held out) on the ordinary samples and on the worn ones. The rules are
+/// chosen among the pairs that confuse the classifiers most, whatever their script, so the samples of fonts limited to
+/// a few scripts are left out of them.
 template <class Collect>
 void CollectFromEachCorpus(const CReadCorpus& read, Collect collect) {
     collect(read.corpus.training, read.training, false);
@@ -160,7 +162,7 @@ std::map<CPatternIdPair, CPair> CollectPairs(const CReadCorpus& read, const CSam
         for (size_t i = 0; i < samples.size(); i++) {
             const CSample& sample = samples[i];
             const auto& variants = readings[i].variants;
-            if (sample.grapheme == Junk || variants.size() < 2)
+            if (sample.grapheme == Junk || variants.size() < 2 || !sample.confinedTo.IsEmpty())
                 continue;
             CRecVariantList list;
             for (const CRecVariant& variant : variants)
@@ -214,7 +216,7 @@ std::map<CPatternIdPair, CPair> CollectConfusedPairs(const CReadCorpus& read, co
         for (size_t i = 0; i < samples.size(); i++) {
             const CSample& sample = samples[i];
             const auto found = byGrapheme.find(sample.grapheme);
-            if (found == byGrapheme.end() || readings[i].variants.empty())
+            if (found == byGrapheme.end() || readings[i].variants.empty() || !sample.confinedTo.IsEmpty())
                 continue;
             const auto& variants = readings[i].variants;
             const auto rankOf = [&](Grapheme grapheme) {

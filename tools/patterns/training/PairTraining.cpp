@@ -153,6 +153,9 @@ std::vector<COmnifontDifPattern> TrainDiffPatterns(const CSamples& samples, std:
 CPairModel TrainPairModel(const CSamples& samples, std::span<const CReading> readings) {
     CExamples examples(4);
     for (size_t i = 0; i < samples.size(); i++) {
+        // Its four weights serve every script, so the fonts limited to a few take no part.
+        if (!samples[i].confinedTo.IsEmpty())
+            continue;
         const CRecVariant* own = readings[i].Find(samples[i].grapheme);
         for (const CRecVariant& rival : readings[i].variants) {
             if (!own || &rival == own || !rival.Has(RVF_Omnifont) || own->weight - rival.weight > CloseWeights)

@@ -23,9 +23,11 @@ constexpr float LeastGain = 0.002f;
 struct CPrototypeModel::CContest {
     struct CEntrant {
         int prototype;
-        float penalty;
+        float penalty = 0;
         float distance = 0;
         float gain = 0;
+        /// False for a prototype that the sample may not move, nor count a win for: see `SpeaksFor`.
+        bool isTaught = true;
     };
 
     const CSample* sample = nullptr;
@@ -53,7 +55,7 @@ CPrototypeModel::CCloseWins CPrototypeModel::CountCloseWins(const CCorpus& corpu
     CCloseWins wins{std::vector<int>(ids.size()), std::vector<int>(ids.size())};
     for (const CContest& contest : contests) {
         const auto winner = std::ranges::min_element(contest.entrants, {}, &CContest::CEntrant::distance);
-        if (winner != contest.entrants.end() && winner->distance <= distance) {
+        if (winner != contest.entrants.end() && winner->distance <= distance && winner->isTaught) {
             const bool isOwn = AnswerOf(ids[winner->prototype].grapheme) == AnswerOf(contest.sample->grapheme);
             (isOwn ? wins.own : wins.others)[winner->prototype]++;
         }
@@ -113,7 +115,7 @@ std::vector<CPrototypeModel::CContest> CPrototypeModel::FindContests(const CCorp
             own.push_back({static_cast<int>(p)});
         for (CPatternId id : searches.at(sample.script)(sample)) {
             if (id.grapheme != sample.grapheme)
-                rivals.push_back({NumberOf(id)});
+                rivals.push_back({.prototype = NumberOf(id), .isTaught = SpeaksFor(sample, id.grapheme, corpus.plans)});
         }
         contests[i].sample = &sample;
         nearest(std::move(own), OwnCandidates);
@@ -153,11 +155,11 @@ void CPrototypeModel::Learn(std::vector<CContest>& contests) {
     std::vector<int> won(ids.size(), 1), wonRightly(ids.size(), 1);
     for (const CContest& contest : contests) {
         for (const auto& entrant : contest.entrants) {
-            if (std::abs(entrant.gain) >= LeastGain)
+            if (std::abs(entrant.gain) >= LeastGain && entrant.isTaught)
                 pulls[entrant.prototype].push_back({contest.sample, entrant.gain});
         }
         const auto winner = std::ranges::min_element(contest.entrants, {}, &CContest::CEntrant::distance);
-        if (winner != contest.entrants.end() && winner->distance < scale.junkDistance) {
+        if (winner != contest.entrants.end() && winner->distance < scale.junkDistance && winner->isTaught) {
             won[winner->prototype]++;
             wonRightly[winner->prototype] += winner - contest.entrants.begin() < contest.ownCount;
         }

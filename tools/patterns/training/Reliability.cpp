@@ -62,10 +62,11 @@ int DistanceAtPrecision(const std::vector<std::pair<int, bool>>& ascending, doub
 
 }  // namespace
 
-std::vector<CDistanceLimits> FindDistanceLimits(const CSamples& samples, std::span<const CReading> readings) {
+std::vector<CDistanceLimits> FindDistanceLimits(const CSamples& samples, std::span<const CReading> readings,
+                                                const CPlans& plans) {
     std::map<Grapheme, std::vector<COutcome>> outcomes;
     for (size_t i = 0; i < samples.size(); i++) {
-        if (readings[i].variants.empty())
+        if (readings[i].variants.empty() || !SpeaksFor(samples[i], readings[i].variants.front().grapheme, plans))
             continue;
         const CRecVariant& first = readings[i].variants.front();
         outcomes[first.grapheme].push_back(
@@ -77,7 +78,7 @@ std::vector<CDistanceLimits> FindDistanceLimits(const CSamples& samples, std::sp
     return limits;
 }
 
-std::string DescribeWeightClasses(const CSamples& samples, std::span<const CReading> readings) {
+std::string DescribeWeightClasses(const CSamples& samples, std::span<const CReading> readings, const CPlans& plans) {
     struct CClassifier {
         const char* name;
         CClassifierMatch CRecVariant::*match;
@@ -93,7 +94,8 @@ std::string DescribeWeightClasses(const CSamples& samples, std::span<const CRead
         std::map<CPatternId, std::vector<std::pair<int, bool>>> outcomes;
         for (size_t i = 0; i < samples.size(); i++) {
             for (const CRecVariant& variant : readings[i].variants) {
-                if (variant.Has(RVF_Omnifont) && variant.weight + 5 >= readings[i].variants.front().weight)
+                if (variant.Has(RVF_Omnifont) && variant.weight + 5 >= readings[i].variants.front().weight &&
+                    SpeaksFor(samples[i], variant.grapheme, plans))
                     outcomes[{variant.grapheme, (variant.*match).pattern}].push_back(
                         {(variant.*match).distance, variant.grapheme == samples[i].grapheme});
             }
