@@ -153,11 +153,15 @@ TEST(Wear, TypedKindsGreyAndDoubleTheInk) {
             }
         }
     }
-    // The other kinds wear the scanned pixels and leave the ink alone.
-    CCoverage ink = letter;
-    Cvx::CRandom random(1);
-    WearInk(Wear::Broken, ink, 12, random);
-    EXPECT_EQ(ink.values, letter.values);
+    // The other kinds wear the scanned pixels and leave the ink alone, drawing nothing from the generator, so that
+    // the samples of every other type and letter come out as they did before typed letters wore so.
+    for (const Wear wear : {Wear::None, Wear::Broken}) {
+        CCoverage ink = letter;
+        Cvx::CRandom random(1);
+        WearInk(wear, ink, 12, random);
+        EXPECT_EQ(ink.values, letter.values) << NameOf(wear);
+        EXPECT_EQ(random.Next(), Cvx::CRandom(1).Next()) << NameOf(wear);
+    }
 }
 
 TEST(EngineConfusions, ReadsPairsOnceWithTheLowerGraphemeFirst) {
