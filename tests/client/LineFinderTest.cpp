@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "client/image/ImageFile.h"
+#include "client/image/UprightArea.h"
 #include "client/layout/LevelledLine.h"
 #include "support/RenderedLine.h"
 
@@ -165,6 +167,32 @@ TEST(LineFinder, KeepsTheFarFieldsOfAFormsLine) {
     const CLineFinder finder(page.ink, 0, 0);
     ASSERT_EQ(finder.Lines().size(), 1u);
     EXPECT_EQ(AreaOf(finder.Lines()[0]), area);
+}
+
+// The head of a scanned cheque's line: the on-us symbol's two thin bars broke into specks, one apart from the figures.
+// Where the print has such signs, the specks stay with the symbol's square; on a page of letters they are dirt.
+TEST(LineFinder, KeepsTheBrokenStrokesOfASignWhereSignsAreStroked) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/on-us-thin-strokes.png", 200);
+    const CUprightArea area(*file.NextPage(), {0, 0, 250, 48});
+    int ink = 0;
+    for (int y = 0; y < area.Ink().Height(); y++)
+        area.Ink().ForEachRun(y, [&](int start, int end) { ink += end - start; });
+    // The bars' specks lie at columns 19 to 27, the first figure's at 48.
+    const auto inkBefore = [](const CTextLine& line, int column) {
+        int area = 0;
+        for (const auto& blobs : {line.letters, line.marks}) {
+            for (const CBlob* blob : blobs)
+                area += blob->box.right <= column ? blob->area : 0;
+        }
+        return area;
+    };
+    for (const bool hasStrokedSigns : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, hasStrokedSigns);
+        ASSERT_EQ(finder.Lines().size(), 1u);
+        const CTextLine& line = finder.Lines()[0];
+        EXPECT_EQ(inkBefore(line, 27), hasStrokedSigns ? 30 : 0);
+        EXPECT_EQ(AreaOf(line), ink - (hasStrokedSigns ? 0 : 30)) << hasStrokedSigns;
+    }
 }
 
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.

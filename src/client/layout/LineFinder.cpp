@@ -47,8 +47,15 @@ bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, doub
     });
 }
 
+bool HasMarkNear(const CTextLine& line, const CBlob& mark, double across, double down) {
+    return std::ranges::any_of(line.marks, [&](const CBlob* other) {
+        return HorizontalGap(other->box, mark.box) <= across * line.LetterHeight() &&
+               VerticalGap(other->box, mark.box) <= down * line.LetterHeight();
+    });
+}
+
 /// Whether a small blob stands where print would put one: in the line, over or under a letter, or as an underline.
-bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd) {
+bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool hasStrokedSigns) {
     const double height = line.LetterHeight(), elevation = line.Elevation(mark);
     if (mark.area < std::max(2.0, height * height / 110))
         return false;
@@ -60,9 +67,11 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd) {
         return HasLetterNear(line, mark, 0, 0.2);
     if (mark.box.right < line.Box().left - 1.2 * height || mark.box.left > lineEnd + 1.3 * height)
         return false;
-    // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign.
+    // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign. Where signs
+    // are printed in separate strokes, a thin stroke broken into specks stands beside another stroke of its sign.
     const bool isSpeck = mark.area < height * height / 28;
-    return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50);
+    return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50) ||
+           (hasStrokedSigns && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6));
 }
 
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
@@ -88,8 +97,12 @@ size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
 
 }  // namespace
 
-CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
-    : blobs(FindBlobs(ink, bridge)), slope(slope), size(TypicalLetterSize(blobs)), clutter(blobs, ink.Bounds(), size) {
+CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool hasStrokedSigns)
+    : blobs(FindBlobs(ink, bridge)),
+      slope(slope),
+      hasStrokedSigns(hasStrokedSigns),
+      size(TypicalLetterSize(blobs)),
+      clutter(blobs, ink.Bounds(), size) {
     if (size == 0)
         return;
     std::vector<const CBlob*> letters, tall;
@@ -257,24 +270,32 @@ void CLineFinder::PlaceMarks() {
     std::vector<int> ends;
     for (const CTextLine& line : lines)
         ends.push_back(line.Box().right);
-    for (const CBlob* mark : loose) {
-        size_t best = lines.size();
-        double bestMiss = 1.65;
-        for (size_t i = 0; i < lines.size(); i++) {
-            const double height = lines[i].LetterHeight();
-            if (VerticalGap(lines[i].Box(), mark->box) > 2 * height || mark->Height() > 2.6 * height)
-                continue;
-            const double miss = std::abs(lines[i].Elevation(*mark) - 0.65);
-            if (miss < bestMiss && IsMarkOf(lines[i], *mark, ends[i])) {
-                best = i;
-                bestMiss = miss;
-            }
-        }
-        if (best < lines.size()) {
-            lines[best].marks.push_back(mark);
-            ends[best] = std::max(ends[best], mark->box.right);
+    std::vector<const CBlob*> unplaced;
+    std::ranges::copy_if(loose, std::back_inserter(unplaced),
+                         [&](const CBlob* mark) { return !PlaceMark(*mark, ends); });
+    // A speck of a stroked sign can lie before the stroke that it stands beside.
+    while (hasStrokedSigns && std::erase_if(unplaced, [&](const CBlob* mark) { return PlaceMark(*mark, ends); }) > 0) {
+    }
+}
+
+bool CLineFinder::PlaceMark(const CBlob& mark, std::vector<int>& ends) {
+    size_t best = lines.size();
+    double bestMiss = 1.65;
+    for (size_t i = 0; i < lines.size(); i++) {
+        const double height = lines[i].LetterHeight();
+        if (VerticalGap(lines[i].Box(), mark.box) > 2 * height || mark.Height() > 2.6 * height)
+            continue;
+        const double miss = std::abs(lines[i].Elevation(mark) - 0.65);
+        if (miss < bestMiss && IsMarkOf(lines[i], mark, ends[i], hasStrokedSigns)) {
+            best = i;
+            bestMiss = miss;
         }
     }
+    if (best == lines.size())
+        return false;
+    lines[best].marks.push_back(&mark);
+    ends[best] = std::max(ends[best], mark.box.right);
+    return true;
 }
 
 }  // namespace Draveth::Client

@@ -9,8 +9,9 @@ namespace Draveth::Client {
 /// Finds the lines in one column of text and gives each its own ink. What belongs to no line is left out.
 class CLineFinder {
 public:
-    /// `slope` is that of the lines, roughly; for `bridge` see `FindBlobs`.
-    CLineFinder(const CPicture& ink, double slope, int bridge);
+    /// `slope` is that of the lines, roughly; for `bridge` see `FindBlobs`. `hasStrokedSigns` says that the print
+    /// has signs made of separate strokes set apart from the letters, whose thin strokes can break into specks.
+    CLineFinder(const CPicture& ink, double slope, int bridge, bool hasStrokedSigns = false);
 
     /// From top to bottom. They point into this object.
     const std::vector<CTextLine>& Lines() const { return lines; }
@@ -20,6 +21,7 @@ private:
     /// Blobs that were cut apart or scaled.
     std::deque<CBlob> reshaped;
     double slope;
+    bool hasStrokedSigns;
     int size;
     CClutter clutter;
     std::vector<CTextLine> lines;
@@ -36,6 +38,7 @@ private:
     void Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed);
     void JoinFields();
     void PlaceMarks();
+    bool PlaceMark(const CBlob& mark, std::vector<int>& ends);
 };
 
 }  // namespace Draveth::Client
