@@ -186,12 +186,32 @@ TEST(LineFinder, KeepsTheBrokenStrokesOfASignWhereSignsAreStroked) {
         }
         return area;
     };
-    for (const bool hasStrokedSigns : {false, true}) {
-        const CLineFinder finder(area.Ink(), area.Slope(), 0, hasStrokedSigns);
+    for (const bool isMagneticInk : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, isMagneticInk);
         ASSERT_EQ(finder.Lines().size(), 1u);
         const CTextLine& line = finder.Lines()[0];
-        EXPECT_EQ(inkBefore(line, 27), hasStrokedSigns ? 30 : 0);
-        EXPECT_EQ(AreaOf(line), ink - (hasStrokedSigns ? 0 : 30)) << hasStrokedSigns;
+        EXPECT_EQ(inkBefore(line, 27), isMagneticInk ? 30 : 0);
+        EXPECT_EQ(AreaOf(line), ink - (isMagneticInk ? 0 : 30)) << isMagneticInk;
+    }
+}
+
+// A scanned cheque's line whose fields are printed a few rows apart, and all of whose figures stand at one height. On a
+// line of letters, the tops of the fields set lower would pass for small letters; on a line of such figures the
+// letter height is theirs.
+TEST(LineFinder, GivesALineOfMagneticInkTheHeightOfItsFigures) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/fields-set-unevenly.png", 200);
+    const CUprightArea area(*file.NextPage(), {0, 0, 610, 50});
+    for (const bool isMagneticInk : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, isMagneticInk);
+        ASSERT_EQ(finder.Lines().size(), 1u);
+        std::vector<int> heights;
+        for (const CBlob* letter : finder.Lines()[0].letters)
+            heights.push_back(letter->Height());
+        const double ratio = finder.Lines()[0].LetterHeight() / Median(heights);
+        if (isMagneticInk)
+            EXPECT_NEAR(ratio, 1, 0.07);
+        else
+            EXPECT_LT(ratio, 0.85);
     }
 }
 

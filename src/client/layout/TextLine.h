@@ -14,8 +14,9 @@ public:
     /// Dots, accents, punctuation, underlines and parts of broken letters.
     std::vector<const CBlob*> marks;
 
-    /// Fits the base line and the letter height to the letters. `slope` is that of the page.
-    void Measure(double slope);
+    /// Fits the base line and the letter height to the letters. `slope` is that of the page. Without small letters,
+    /// the letter height is that of the letters that stand on the base line.
+    void Measure(double slope, bool hasSmallLetters = true);
 
     /// The box around the letters.
     const Cvx::CRect& Box() const { return box; }
@@ -40,7 +41,7 @@ private:
 
     void FitStraight(const std::vector<Cvx::CRect>& cells, double size);
     void FollowCurve(const std::vector<Cvx::CRect>& cells, double size);
-    void FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size);
+    void FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size, bool hasSmallLetters);
 };
 
 /// The middle value; the upper of two.
