@@ -215,6 +215,37 @@ TEST(LineFinder, GivesALineOfMagneticInkTheHeightOfItsFigures) {
     }
 }
 
+// Scanned cheques' lines whose fields are printed some rows apart, the last one higher or the first two lower: each
+// is one line, on which every field moves as a whole to stand on the band's base row. Moved by the base line, which
+// curves too gently for such steps, the pieces of a field would move apart, and a figure or sign in them be bent.
+TEST(LineFinder, JoinsAndLevelsTheFieldsOfAChequesLinePrintedRowsApart) {
+    for (const std::string_view name : {"field-set-higher", "fields-set-unevenly"}) {
+        CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + std::string(name) + ".png", 200);
+        const CPageImage page = *file.NextPage();
+        const CUprightArea area(page, page.picture.Bounds());
+        EXPECT_EQ(CLineFinder(area.Ink(), area.Slope(), 0).Lines().size(), name == "field-set-higher" ? 2u : 1u);
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+        ASSERT_EQ(finder.Lines().size(), 1u) << name;
+        const CTextLine& line = finder.Lines()[0];
+        const CLevelledLine level(line);
+        std::vector<const CBlob*> blobs = line.letters;
+        blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
+        std::ranges::sort(blobs, {}, [](const CBlob* blob) { return blob->box.left; });
+        const int gap = static_cast<int>(std::lround(line.LetterHeight()));
+        const auto originOf = [&](const CBlob* blob) {
+            const int x = blob->box.left;
+            return level.ToArea({x, 0, x + 1, 0}).top;
+        };
+        const CBlob* first = blobs.front();
+        for (int right = first->box.right; const CBlob* blob : blobs) {
+            if (blob->box.left > right + gap)
+                first = blob;
+            right = std::max(right, blob->box.right);
+            EXPECT_EQ(originOf(blob), originOf(first)) << name << " " << blob->box.left;
+        }
+    }
+}
+
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.
 TEST(LineFinder, ShrinksInitialsOfEverySize) {
     for (const auto& [side, factor, shrunk] : {std::tuple{7, 0.4, 3}, {7, 0.34, 2}, {40, 0.2, 8}, {2, 0.1, 0}}) {

@@ -116,6 +116,8 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
     AddChains(std::move(letters));
     AddChains(PlaceTallBlobs(tall));
     JoinFields();
+    if (isMagneticInk)
+        JoinSideBySide();
     PlaceMarks();
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
@@ -168,6 +170,31 @@ void CLineFinder::JoinFields() {
         }
     }
     apart.clear();
+}
+
+// A cheque's fields can be printed a few rows apart, so that one set higher than the rest starts a line of its own
+// beside them. Lines of such print that stand side by side in the same rows are one line.
+void CLineFinder::JoinSideBySide() {
+    const auto areSideBySide = [](const CTextLine& line, const CTextLine& other) {
+        const int gap = HorizontalGap(line.Box(), other.Box());
+        return &line != &other && line.letters.size() >= other.letters.size() && gap >= 0 &&
+               gap <= FarthestField * line.LetterHeight() &&
+               -VerticalGap(line.Box(), other.Box()) >= 0.5 * std::min(line.Box().Height(), other.Box().Height()) &&
+               IsOfLetterHeight(line, other);
+    };
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        for (size_t i = 0; i < lines.size() && !isJoined; i++) {
+            for (size_t j = 0; j < lines.size() && !isJoined; j++) {
+                if (!areSideBySide(lines[i], lines[j]))
+                    continue;
+                lines[i].letters.insert(lines[i].letters.end(), lines[j].letters.begin(), lines[j].letters.end());
+                lines[i].Measure(slope, false);
+                lines.erase(lines.begin() + static_cast<ptrdiff_t>(j));
+                isJoined = true;
+            }
+        }
+    }
 }
 
 // A line cut close about its words leaves one set apart by a wide space against the edge, where crumbs of a black

@@ -38,6 +38,7 @@ private:
     bool PlaceTallBlob(const CBlob& blob);
     void Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed);
     void JoinFields();
+    void JoinSideBySide();
     void PlaceMarks();
     bool PlaceMark(const CBlob& mark, std::vector<int>& ends);
 };

@@ -95,6 +95,7 @@ void CTextLine::Measure(double pageSlope, bool hasSmallLetters) {
         cells.push_back(box);
 
     slope = pageSlope;
+    this->hasSmallLetters = hasSmallLetters;
     FitStraight(cells, size);
     if (cells.size() >= LeastCellsForSlope)
         FollowCurve(cells, size);

@@ -26,6 +26,8 @@ public:
     double LetterHeight() const { return letterHeight; }
     /// The share of the letters that stand on the base line.
     double Alignment() const { return alignment; }
+    /// As `Measure` was told.
+    bool HasSmallLetters() const { return hasSmallLetters; }
 
     /// How far the blob's centre lies above the base line, in letter heights.
     double Elevation(const CBlob& blob) const { return (BaseAt(blob.CentreX()) - blob.CentreY()) / letterHeight; }
@@ -35,6 +37,7 @@ private:
     double slope = 0;
     double letterHeight = 1;
     double alignment = 0;
+    bool hasSmallLetters = true;
     /// The base line at even steps from the left end.
     std::vector<double> knots;
     double knotPitch = 1;
