@@ -186,12 +186,63 @@ TEST(LineFinder, KeepsTheBrokenStrokesOfASignWhereSignsAreStroked) {
         }
         return area;
     };
-    for (const bool hasStrokedSigns : {false, true}) {
-        const CLineFinder finder(area.Ink(), area.Slope(), 0, hasStrokedSigns);
+    for (const bool isMagneticInk : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, isMagneticInk);
         ASSERT_EQ(finder.Lines().size(), 1u);
         const CTextLine& line = finder.Lines()[0];
-        EXPECT_EQ(inkBefore(line, 27), hasStrokedSigns ? 30 : 0);
-        EXPECT_EQ(AreaOf(line), ink - (hasStrokedSigns ? 0 : 30)) << hasStrokedSigns;
+        EXPECT_EQ(inkBefore(line, 27), isMagneticInk ? 30 : 0);
+        EXPECT_EQ(AreaOf(line), ink - (isMagneticInk ? 0 : 30)) << isMagneticInk;
+    }
+}
+
+// A scanned cheque's line whose fields are printed a few rows apart, and all of whose figures stand at one height. On a
+// line of letters, the tops of the fields set lower would pass for small letters; on a line of such figures the
+// letter height is theirs.
+TEST(LineFinder, GivesALineOfMagneticInkTheHeightOfItsFigures) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/fields-set-unevenly.png", 200);
+    const CUprightArea area(*file.NextPage(), {0, 0, 610, 50});
+    for (const bool isMagneticInk : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, isMagneticInk);
+        ASSERT_EQ(finder.Lines().size(), 1u);
+        std::vector<int> heights;
+        for (const CBlob* letter : finder.Lines()[0].letters)
+            heights.push_back(letter->Height());
+        const double ratio = finder.Lines()[0].LetterHeight() / Median(heights);
+        if (isMagneticInk)
+            EXPECT_NEAR(ratio, 1, 0.07);
+        else
+            EXPECT_LT(ratio, 0.85);
+    }
+}
+
+// Scanned cheques' lines whose fields are printed some rows apart, the last one higher or the first two lower: each
+// is one line, on which every field moves as a whole to stand on the band's base row. Moved by the base line, which
+// curves too gently for such steps, the pieces of a field would move apart, and a figure or sign in them be bent.
+TEST(LineFinder, JoinsAndLevelsTheFieldsOfAChequesLinePrintedRowsApart) {
+    for (const std::string_view name : {"field-set-higher", "fields-set-unevenly"}) {
+        CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + std::string(name) + ".png", 200);
+        const CPageImage page = *file.NextPage();
+        const CUprightArea area(page, page.picture.Bounds());
+        EXPECT_EQ(CLineFinder(area.Ink(), area.Slope(), 0).Lines().size(), name == "field-set-higher" ? 2u : 1u);
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+        ASSERT_EQ(finder.Lines().size(), 1u) << name;
+        const CTextLine& line = finder.Lines()[0];
+        const CLevelledLine level(line);
+        std::vector<const CBlob*> blobs = line.letters;
+        blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
+        std::ranges::sort(blobs, {}, [](const CBlob* blob) { return blob->box.left; });
+        const int gap = static_cast<int>(std::lround(line.LetterHeight()));
+        const auto originOf = [&](const CBlob* blob) {
+            const int x = blob->box.left;
+            return level.ToArea({x, 0, x + 1, 0}).top;
+        };
+        const CBlob* first = blobs.front();
+        for (int right = first->box.right; const CBlob* blob : blobs) {
+            if (blob->box.left > right + gap)
+                first = blob;
+            right = std::max(right, blob->box.right);
+            EXPECT_EQ(originOf(blob), originOf(first)) << name << " " << blob->box.left;
+        }
     }
 }
 
