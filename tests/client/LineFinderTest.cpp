@@ -215,6 +215,24 @@ TEST(LineFinder, GivesALineOfMagneticInkTheHeightOfItsFigures) {
     }
 }
 
+// A scanned cheque's line whose symbols are made of strokes that stand higher than the figures, and whose first field
+// stands some rows lower than the rest. Fitted to the strokes as well, the base line of the middle fields rose by half
+// a figure and their letter height fell by a third, and the first field, too far below, was left a line of its own.
+TEST(LineFinder, FitsTheBaseLineOfMagneticInkToItsFigures) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signs-above-the-base.png", 200);
+    const CPageImage page = *file.NextPage();
+    const CUprightArea area(page, page.picture.Bounds());
+    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+    ASSERT_EQ(finder.Lines().size(), 1u);
+    const CTextLine& line = finder.Lines()[0];
+    for (const CBlob* letter : line.letters) {
+        if (std::abs(letter->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight()) {
+            EXPECT_LE(std::abs(letter->box.bottom - line.BaseAt(letter->CentreX())), 0.2 * line.LetterHeight())
+                << letter->box.left;
+        }
+    }
+}
+
 // Scanned cheques' lines whose fields are printed some rows apart, the last one higher or the first two lower: each
 // is one line, on which every field moves as a whole to stand on the band's base row. Moved by the base line, which
 // curves too gently for such steps, the pieces of a field would move apart, and a figure or sign in them be bent.

@@ -89,8 +89,10 @@ void CTextLine::Measure(double pageSlope, bool hasSmallLetters) {
     std::vector<Cvx::CRect> cells;
     for (const CBlob* letter : letters)
         AppendCells(*letter, size, cells);
-    // Commas and quotes say nothing about the line.
-    std::erase_if(cells, [&](const Cvx::CRect& cell) { return cell.Height() < 0.5 * size; });
+    // Commas and quotes say nothing about the line. Where there are no small letters, all letters stand on the base
+    // line at full height, and the shorter strokes of signs among them, set higher, say nothing either.
+    const double shortest = hasSmallLetters ? 0.5 : 0.75;
+    std::erase_if(cells, [&](const Cvx::CRect& cell) { return cell.Height() < shortest * size; });
     if (cells.empty())
         cells.push_back(box);
 

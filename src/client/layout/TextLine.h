@@ -15,7 +15,7 @@ public:
     std::vector<const CBlob*> marks;
 
     /// Fits the base line and the letter height to the letters. `slope` is that of the page. Without small letters,
-    /// the letter height is that of the letters that stand on the base line.
+    /// both are those of the letters of full height.
     void Measure(double slope, bool hasSmallLetters = true);
 
     /// The box around the letters.
