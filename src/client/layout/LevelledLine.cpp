@@ -133,11 +133,15 @@ CLevelledLine::CLevelledLine(const CTextLine& line) {
     std::vector<const CBlob*> blobs = line.letters;
     blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
     std::erase_if(blobs, [](const CBlob* blob) { return blob->area == 0; });
-    std::ranges::stable_sort(blobs, {}, [](const CBlob* blob) { return blob->box.left; });
+    const auto leftEdge = [](const CBlob* blob) { return blob->box.left; };
+    std::ranges::stable_sort(blobs, {}, leftEdge);
     const int letterHeight = std::max(Round(line.LetterHeight()), 1);
     std::deque<CBlob> trimmed;
-    if (!line.HasSmallLetters())
+    if (!line.HasSmallLetters()) {
         blobs = WithoutHandwriting(line, blobs, letterHeight, trimmed);
+        // A blob cut to its figures' rows can begin to the right of the blob after it.
+        std::ranges::stable_sort(blobs, {}, leftEdge);
+    }
     left = blobs.front()->box.left;
 
     const std::vector<int> baseRows = BaseRows(line, blobs, letterHeight);
