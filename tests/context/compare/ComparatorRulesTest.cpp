@@ -136,7 +136,8 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForAWholeHebrewOrArmenianLetter)
     Print("rn", {{0, 1, {{"zayin"}}}, {1, 2, {{"tav"}}}, {0, 2, {{"he"}}}});
     CTestLanguageItem hebrew{"Hebrew"_language};
     CWordModel hebrewWords{analizer, hebrew, nullptr};
-    const CContextVariant &one = Read(hebrewWords, "ה", {{0, 2}}, 1), &two = Read(hebrewWords, "זת", {{0, 1}, {1, 2}}, 1);
+    const CContextVariant &one = Read(hebrewWords, "ה", {{0, 2}}, 1),
+                          &two = Read(hebrewWords, "זת", {{0, 1}, {1, 2}}, 1);
     EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 0);
     PieceOf(two[0]).flags.Set(LetterPieceFlag::InkCutRight);
     PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
@@ -150,15 +151,16 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForAWholeHebrewOrArmenianLetter)
     Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
     CTestLanguageItem armenian{"Armenian"_language};
     CWordModel armenianWords{analizer, armenian, nullptr};
-    const CContextVariant &whole = Read(armenianWords, "փ", {{0, 2}}), &cut = Read(armenianWords, "ւի", {{0, 1}, {1, 2}});
+    const CContextVariant &whole = Read(armenianWords, "փ", {{0, 2}}),
+                          &cut = Read(armenianWords, "ւի", {{0, 1}, {1, 2}});
     PieceOf(cut[0]).flags.Set(LetterPieceFlag::InkCutRight);
     PieceOf(cut[1]).flags.Set(LetterPieceFlag::InkCutLeft);
     EXPECT_EQ(CompareSplit("CutScriptLetterCompare", whole, cut), 5);
     // Latin and Cyrillic letters have rules of their own, and words without a language have no script.
     EXPECT_EQ(CompareSplit("CutScriptLetterCompare", Read(words, "m", {{0, 2}}), Read(words, "rn", {{0, 1}, {1, 2}})),
               0);
-    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", Read(numbers, "8", {{0, 2}}), Read(numbers, "13", {{0, 1}, {1, 2}})),
-              0);
+    EXPECT_EQ(
+        CompareSplit("CutScriptLetterCompare", Read(numbers, "8", {{0, 2}}), Read(numbers, "13", {{0, 1}, {1, 2}})), 0);
 }
 
 TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
