@@ -200,6 +200,47 @@ TEST(PrintedLineCutter, SkipsLinesOfKeptOutTexts) {
     EXPECT_THAT(log.str(), testing::HasSubstr("scan-2.png"));
 }
 
+// A scanned cheque line whose transcription swaps two figures is cut as if it were written right once the swapped run
+// is corrected, and is still kept out by the text as written.
+TEST(PrintedLineCutter, CutsLinesByCorrectedTranscriptions) {
+    const Testing::CTemporaryFolder folder;
+    Cvx::WriteTextFile(folder.File("corrections.txt"), "# swapped\n0283 0238  # the on-us number\n\n");
+    const std::vector<CTruthCorrection> corrections = CPrintedLineCutter::ReadCorrections(folder.File("corrections.txt"));
+    EXPECT_EQ(corrections, (std::vector<CTruthCorrection>{{"0283", "0238"}}));
+    for (const char* damaged : {"0283\n", "0283 0238 0823\n", "0283 0283\n"}) {
+        Cvx::WriteTextFile(folder.File("damaged.txt"), std::string("# first\n") + damaged);
+        try {
+            CPrintedLineCutter::ReadCorrections(folder.File("damaged.txt"));
+            ADD_FAILURE() << damaged;
+        } catch (const Cvx::CException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("damaged.txt, line 2")) << damaged;
+        }
+    }
+
+    const std::string right = "⑆031300465⑆⑈0238⑉0145⑈1172⑇0000120000⑇", wrong = "⑆031300465⑆⑈0283⑉0145⑈1172⑇0000120000⑇";
+    std::filesystem::create_directories(folder.File("cheques"));
+    std::filesystem::copy_file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signs-above-the-base.png",
+                               folder.File("cheques/scan.png"));
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    const auto cutTexts = [&](const std::string& truth, const std::vector<std::string>& keptOut,
+                              const std::vector<CTruthCorrection>& applied) {
+        Cvx::WriteTextFile(folder.File("cheques/scan.gt.txt"), truth + "\n");
+        std::ostringstream log, report;
+        CPrintedLineCutter cutter(folder.Path(), keptOut, applied);
+        std::string texts;
+        for (const CCutLetter& letter : cutter.Cut(e13b, log, report))
+            texts += letter.text == JunkText ? "_" : letter.text;
+        EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
+        return texts;
+    };
+    const std::string asWritten = cutTexts(wrong, {}, {});
+    EXPECT_THAT(asWritten, testing::HasSubstr("0283"));
+    const std::string corrected = cutTexts(wrong, {}, corrections);
+    EXPECT_THAT(corrected, testing::HasSubstr("0238"));
+    EXPECT_EQ(corrected, cutTexts(right, {}, {}));
+    EXPECT_EQ(cutTexts(wrong, {wrong}, corrections), "");
+}
+
 // A line whose image cannot be read is named and skipped, and the lines after it are still read.
 TEST(PrintedLineCutter, NamesAndSkipsALineThatCannotBeRead) {
     const Testing::CTemporaryFolder folder;

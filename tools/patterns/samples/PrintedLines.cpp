@@ -223,8 +223,9 @@ std::vector<CReadPiece> ReadLine(const Client::CPageImage& page, const CLineRead
 
 }  // namespace
 
-CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut)
-    : folder(std::move(folder)), keptOut(std::move(keptOut)) {
+CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut,
+                                       std::vector<CTruthCorrection> corrections)
+    : folder(std::move(folder)), keptOut(std::move(keptOut)), corrections(std::move(corrections)) {
     if (const auto book = KeptOutBookOf(this->folder))
         throw Cvx::CException("The lines of " + *book +
                               " are kept out of training; name the folder that holds all the books.");
@@ -250,18 +251,59 @@ std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& 
     return std::ranges::count(keptOut, page) != 0 ? std::optional(page) : std::nullopt;
 }
 
-std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
-    std::vector<std::string> names;
+namespace {
+
+/// `text` with every run that a correction names as written replaced by the run the image shows.
+std::string Corrected(std::string text, const std::vector<CTruthCorrection>& corrections) {
+    for (const CTruthCorrection& correction : corrections) {
+        for (size_t at = text.find(correction.written); at != std::string::npos;
+             at = text.find(correction.written, at + correction.shown.size()))
+            text.replace(at, correction.written.size(), correction.shown);
+    }
+    return text;
+}
+
+/// The lines of a list file that hold more than a comment, each without its comment and its outer blanks, with its
+/// line number.
+std::vector<std::pair<int, std::string>> ListEntries(const std::string& path) {
+    std::vector<std::pair<int, std::string>> entries;
     const std::string text = Cvx::ReadTextFile(path);
+    int lineNumber = 0;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
         const std::string line = text.substr(start, std::min(end, text.find('#', start)) - start);
         const size_t first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
+        lineNumber++;
         if (first != std::string::npos)
-            names.push_back(line.substr(first, last - first + 1));
+            entries.emplace_back(lineNumber, line.substr(first, last - first + 1));
         start = end + 1;
     }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
+    std::vector<std::string> names;
+    for (auto& [lineNumber, entry] : ListEntries(path))
+        names.push_back(std::move(entry));
     return names;
+}
+
+std::vector<CTruthCorrection> CPrintedLineCutter::ReadCorrections(const std::string& path) {
+    std::vector<CTruthCorrection> corrections;
+    for (const auto& [lineNumber, entry] : ListEntries(path)) {
+        const size_t blank = entry.find_first_of(" \t");
+        const size_t shown = blank == std::string::npos ? blank : entry.find_first_not_of(" \t", blank);
+        if (shown == std::string::npos || entry.find_first_of(" \t", shown) != std::string::npos)
+            throw Cvx::CException(path + ", line " + std::to_string(lineNumber) +
+                                  ": a correction is the run as written and the run the image shows, parted by a "
+                                  "blank.");
+        corrections.push_back({entry.substr(0, blank), entry.substr(shown)});
+        if (corrections.back().written == corrections.back().shown)
+            throw Cvx::CException(path + ", line " + std::to_string(lineNumber) + ": the correction changes nothing.");
+    }
+    return corrections;
 }
 
 std::vector<std::string> CPrintedLineCutter::Books() const {
@@ -279,6 +321,7 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
     std::vector<CCutLetter> letters;
     std::vector<std::string> failures;
     CAlignmentTally tally;
+    int correctedLines = 0;
     const std::vector<std::string> books = Books();
     log << type.name << ": cutting letters from the lines of " << books.size() << " books" << std::flush;
     for (const std::string& book : books) {
@@ -298,7 +341,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                 // Lines of one text, such as the same cheque scanned again, are kept out together by that text.
                 if (std::ranges::count(keptOut, truthText) != 0)
                     continue;
-                const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(truthText));
+                const std::string corrected = Corrected(truthText, corrections);
+                if (corrected != truthText)
+                    correctedLines++;
+                const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(corrected));
                 const auto page = Client::CImageFile(image, type.printedLines->resolution).NextPage();
                 if (!page)
                     continue;
@@ -347,7 +393,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
             }
         }
     }
-    log << ", " << letters.size() << " cut" << std::endl;
+    log << ", " << letters.size() << " cut";
+    if (correctedLines > 0)
+        log << ", " << correctedLines << " lines by their corrected transcriptions";
+    log << std::endl;
     for (const std::string& failure : failures)
         log << "draveth-patterns: " << failure << " The line is skipped.\n";
     skippedLines += static_cast<int>(failures.size());
