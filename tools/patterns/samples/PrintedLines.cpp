@@ -98,6 +98,41 @@ CRLEImage InkInBox(const Client::CPicture& ink, const Cvx::CRect& box) {
     return builder.Build();
 }
 
+/// The columns of `box` that hold ink, as runs parted by columns that hold none.
+std::vector<std::pair<int, int>> InkedColumns(const Client::CPicture& ink, const Cvx::CRect& box) {
+    std::vector<bool> inked(box.Width(), false);
+    for (int y = box.top; y < box.bottom; y++) {
+        ink.ForEachRun(y, [&](int start, int end) {
+            for (int x = std::max(start, box.left); x < std::min(end, box.right); x++)
+                inked[x - box.left] = true;
+        });
+    }
+    std::vector<std::pair<int, int>> columns;
+    for (int x = 0; x < box.Width(); x++) {
+        if (!inked[x])
+            continue;
+        if (columns.empty() || columns.back().second < box.left + x)
+            columns.emplace_back(box.left + x, box.left + x + 1);
+        else
+            columns.back().second++;
+    }
+    return columns;
+}
+
+/// The rows of `box` that hold ink, as the box cut to them; empty where it holds none.
+Cvx::CRect InkedRows(const Client::CPicture& ink, const Cvx::CRect& box) {
+    int top = box.bottom, bottom = box.top;
+    for (int y = box.top; y < box.bottom; y++) {
+        ink.ForEachRun(y, [&](int start, int end) {
+            if (start < box.right && end > box.left) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        });
+    }
+    return top < bottom ? Cvx::CRect(box.left, top, box.right, bottom) : Cvx::CRect();
+}
+
 std::vector<std::string> SortedEntries(const std::string& folder, bool wantFolders) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -211,6 +246,38 @@ std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const 
             found.push_back({pieces[first].box, Cvx::ToUtf8(text), isSubstituted});
     }
     return found;
+}
+
+/// What the engine must not read as a letter where a sign printed in strokes side by side, one of `signs`, was cut
+/// sure: each of its strokes alone, and the sign taken together with a sure neighbour less than half a letter `height`
+/// away. Read apart, the strokes of a transit symbol came out as a dash and a 5; read together with the figure beside
+/// it, a dash came out as a transit symbol.
+std::vector<Cvx::CRect> SignPartsAndMerges(const Client::CPicture& ink, const std::vector<CSurePiece>& sure,
+                                           std::u16string_view signs, int height) {
+    const auto isSign = [&](const CSurePiece& piece) {
+        return !piece.isSubstituted && !signs.empty() &&
+               signs.find(Cvx::ToUtf16(piece.text)) != std::u16string_view::npos;
+    };
+    std::vector<Cvx::CRect> junk;
+    for (size_t i = 0; i < sure.size(); i++) {
+        const Cvx::CRect box = sure[i].box.Intersection(ink.Bounds());
+        if (box.IsEmpty() || !isSign(sure[i]))
+            continue;
+        const std::vector<std::pair<int, int>> strokes = InkedColumns(ink, box);
+        if (strokes.size() > 1) {
+            for (const auto& [left, right] : strokes)
+                junk.push_back(InkedRows(ink, Cvx::CRect(left, box.top, right, box.bottom)));
+        }
+        // The neighbour before, then the one after; a pair of signs is taken once, from its left one.
+        for (const bool after : {false, true}) {
+            if (after ? i + 1 == sure.size() : i == 0 || isSign(sure[i - 1]))
+                continue;
+            const Cvx::CRect other = sure[after ? i + 1 : i - 1].box.Intersection(ink.Bounds());
+            if (!other.IsEmpty() && std::max(other.left - box.right, box.left - other.right) < height / 2)
+                junk.push_back(box.Union(other));
+        }
+    }
+    return junk;
 }
 
 /// Reads one line with an engine of its own, as if alone, so that no line depends on those before it.
@@ -362,7 +429,8 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                     tally.AddUnmeasured();
                     continue;
                 }
-                for (const CSurePiece& piece : SurePieces(sure, pieces, truth)) {
+                const std::vector<CSurePiece> surePieces = SurePieces(sure, pieces, truth);
+                for (const CSurePiece& piece : surePieces) {
                     const Cvx::CRect box = piece.box.Intersection(area.Ink().Bounds());
                     if (box.IsEmpty())
                         continue;
@@ -370,6 +438,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                                        InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
                     tally.AddCut(piece.isSubstituted);
                 }
+                for (const Cvx::CRect& part :
+                     SignPartsAndMerges(area.Ink(), surePieces, type.printedLines->signsInStrokes, measures->height))
+                    letters.push_back({line, std::string(type.name), std::string(JunkText), false,
+                                       InkInBox(area.Ink(), part), measures->baseLine - part.top, measures->height});
                 if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
                     for (const CAlignedPair& pair : alignment) {
                         if (pair.step != AlignmentStep::Extra)
