@@ -366,9 +366,14 @@ std::vector<CTruthCorrection> CPrintedLineCutter::ReadCorrections(const std::str
             throw Cvx::CException(path + ", line " + std::to_string(lineNumber) +
                                   ": a correction is the run as written and the run the image shows, parted by a "
                                   "blank.");
-        corrections.push_back({entry.substr(0, blank), entry.substr(shown)});
-        if (corrections.back().written == corrections.back().shown)
+        const CTruthCorrection correction{entry.substr(0, blank), entry.substr(shown)};
+        if (correction.written == correction.shown)
             throw Cvx::CException(path + ", line " + std::to_string(lineNumber) + ": the correction changes nothing.");
+        // Two corrections of one run would leave the second unused, or put right what the first wrote.
+        if (std::ranges::count(corrections, correction.written, &CTruthCorrection::written) != 0)
+            throw Cvx::CException(path + ", line " + std::to_string(lineNumber) +
+                                  ": the run as written is corrected on an earlier line already.");
+        corrections.push_back(correction);
     }
     return corrections;
 }
