@@ -105,8 +105,10 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     for (const auto& stroke : strokes)
         EXPECT_THAT(junk, testing::Contains(stroke));
     std::vector<std::pair<int, int>> joined = junk;
-    for (const auto& stroke : strokes)
-        joined.erase(std::ranges::find(joined, stroke));
+    for (const auto& stroke : strokes) {
+        if (const auto found = std::ranges::find(joined, stroke); found != joined.end())
+            joined.erase(found);
+    }
     EXPECT_GE(std::ssize(joined), signs / 2);
     for (const auto& [width, height] : joined)
         EXPECT_GT(width, narrowestSign + narrowestFigure);
