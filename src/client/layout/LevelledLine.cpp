@@ -21,8 +21,8 @@ constexpr double StrayMargin = 0.15;
 constexpr double ShortestFigure = 0.75;
 constexpr double TallestFigure = 1.33;
 /// A pen stroke within a figure's rows that touches no print: a chain of runs, one to a row, each no wider than
-/// `PenWidth` letter heights, at least `PenStrokeLength` long, that leans by `PenLean` columns a row or more. The
-/// print's own thin strokes, a symbol's bars, stand upright.
+/// `PenWidth` letter heights, at least `PenStrokeLength` letter heights long, that leans by `PenLean` columns a row or
+/// more. The print's own thin strokes, a symbol's bars, stand upright.
 constexpr double PenWidth = 0.1;
 constexpr double PenStrokeLength = 0.2;
 constexpr double PenLean = 0.2;
@@ -127,7 +127,8 @@ std::vector<CInkRun> WithoutPenStrokes(const CBlob& blob, int top, int bottom, d
 /// a signature or an amount written across the line, whose strokes run through and around the print and join it. The
 /// blobs, sorted by their left edges, with such ink taken off, each kept to the rows of its field's nearest figures;
 /// those that are nothing but such ink are left out. A field without figures, such as one printed smaller than the
-/// rest, is left as it is. Trimmed blobs are kept in `trimmed`.
+/// rest, is left as it is. Within the rows, pen strokes that touch no print are taken off too (see `PenWidth`).
+/// Trimmed blobs are kept in `trimmed`.
 std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::vector<const CBlob*>& blobs,
                                              int letterHeight, std::deque<CBlob>& trimmed) {
     const auto isFigure = [&](const CBlob* blob) {
