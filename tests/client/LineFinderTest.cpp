@@ -381,6 +381,23 @@ TEST(LineFinder, TakesLonePenStrokesOffMagneticInk) {
         ASSERT_GT(scanned(left, right), 0) << left;
         EXPECT_EQ(levelled(left, right), kept ? scanned(left, right) : 0) << left;
     }
+
+    // A line of nothing but such strokes, which would be left empty, is levelled as it stands.
+    CTestPage strokes(400, 60);
+    for (int left = 20; left < 380; left += 45) {
+        for (int y = 18; y < 42; y++)
+            strokes.Fill({left + (y - 18) / 3, y, left + (y - 18) / 3 + 2, y + 1});
+    }
+    const CLineFinder penOnly(strokes.ink, 0, 0, true);
+    ASSERT_EQ(penOnly.Lines().size(), 1u);
+    std::vector<uint32_t> penWords;
+    CLevelledLine(penOnly.Lines()[0]).AppendRuns(penWords);
+    int penInk = 0;
+    for (const uint32_t word : penWords) {
+        if (word != StripRowEndWord)
+            penInk += static_cast<int>(word >> 16) - static_cast<int>(word & 0xFFFF);
+    }
+    EXPECT_EQ(penInk, 8 * 24 * 2);
 }
 
 }  // namespace Draveth::Client

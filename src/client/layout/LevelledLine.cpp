@@ -203,7 +203,10 @@ CLevelledLine::CLevelledLine(const CTextLine& line) {
     const int letterHeight = std::max(Round(line.LetterHeight()), 1);
     std::deque<CBlob> trimmed;
     if (!line.HasSmallLetters()) {
-        blobs = WithoutHandwriting(line, blobs, letterHeight, trimmed);
+        std::vector<const CBlob*> print = WithoutHandwriting(line, blobs, letterHeight, trimmed);
+        // A line of nothing but lone pen strokes would be left empty: it is read as it stands.
+        if (!print.empty())
+            blobs = std::move(print);
         // A blob cut to its figures' rows can begin to the right of the blob after it.
         std::ranges::stable_sort(blobs, {}, leftEdge);
     }
