@@ -346,4 +346,58 @@ TEST(LineFinder, TakesHandwritingAcrossMagneticInkOffTheLine) {
     EXPECT_GE(ink, figureInk);
 }
 
+// The amount field of a scanned cheque, crossed by a pen: between a 1 and the 3 after it lies a short thin piece of the
+// pen's stroke, leaning, apart from the print, and the 1 beside it was read as 4. Levelled, the line holds none of it,
+// and all the ink of the amount symbol at its head, whose upright bars are as thin.
+TEST(LineFinder, TakesLonePenStrokesOffMagneticInk) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/pen-beside-a-one.png", 200);
+    const CPageImage page = *file.NextPage();
+    const CUprightArea area(page, page.picture.Bounds());
+    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+    ASSERT_EQ(finder.Lines().size(), 1u);
+    const CLevelledLine level(finder.Lines()[0]);
+    std::vector<uint32_t> words;
+    level.AppendRuns(words);
+    const auto inkWithin = [](int left, int right, const auto& forEachRow) {
+        int ink = 0;
+        forEachRow([&](int start, int end) { ink += std::max(0, std::min(end, right) - std::max(start, left)); });
+        return ink;
+    };
+    const auto levelled = [&](int left, int right) {
+        return inkWithin(left, right, [&](const auto& add) {
+            for (const uint32_t word : words) {
+                if (word != StripRowEndWord)
+                    add(static_cast<int>(word & 0xFFFF), static_cast<int>(word >> 16));
+            }
+        });
+    };
+    const auto scanned = [&](int left, int right) {
+        return inkWithin(left, right, [&](const auto& add) {
+            for (int y = 0; y < area.Ink().Height(); y++)
+                area.Ink().ForEachRun(y, add);
+        });
+    };
+    for (const auto& [left, right, kept] : {std::tuple{12, 22, true}, {158, 168, true}, {171, 175, false}}) {
+        ASSERT_GT(scanned(left, right), 0) << left;
+        EXPECT_EQ(levelled(left, right), kept ? scanned(left, right) : 0) << left;
+    }
+
+    // A line of nothing but such strokes, which would be left empty, is levelled as it stands.
+    CTestPage strokes(400, 60);
+    for (int left = 20; left < 380; left += 45) {
+        for (int y = 18; y < 42; y++)
+            strokes.Fill({left + (y - 18) / 3, y, left + (y - 18) / 3 + 2, y + 1});
+    }
+    const CLineFinder penOnly(strokes.ink, 0, 0, true);
+    ASSERT_EQ(penOnly.Lines().size(), 1u);
+    std::vector<uint32_t> penWords;
+    CLevelledLine(penOnly.Lines()[0]).AppendRuns(penWords);
+    int penInk = 0;
+    for (const uint32_t word : penWords) {
+        if (word != StripRowEndWord)
+            penInk += static_cast<int>(word >> 16) - static_cast<int>(word & 0xFFFF);
+    }
+    EXPECT_EQ(penInk, 8 * 24 * 2);
+}
+
 }  // namespace Draveth::Client

@@ -20,6 +20,12 @@ constexpr double StrayMargin = 0.15;
 /// The heights, in letter heights, of a magnetic-ink line's figures, which fields of one line can be printed at.
 constexpr double ShortestFigure = 0.75;
 constexpr double TallestFigure = 1.33;
+/// A pen stroke within a figure's rows that touches no print: a chain of runs, one to a row, each no wider than
+/// `PenWidth` letter heights, at least `PenStrokeLength` letter heights long, that leans by `PenLean` columns a row or
+/// more. The print's own thin strokes, a symbol's bars, stand upright.
+constexpr double PenWidth = 0.1;
+constexpr double PenStrokeLength = 0.2;
+constexpr double PenLean = 0.2;
 
 int Round(double value) {
     return static_cast<int>(std::lround(value));
@@ -63,12 +69,66 @@ std::vector<int> BaseRows(const CTextLine& line, const std::vector<const CBlob*>
     return rows;
 }
 
+/// The runs of `blob` in rows [`top`, `bottom`), less the pen strokes among them (see `PenWidth`).
+std::vector<CInkRun> WithoutPenStrokes(const CBlob& blob, int top, int bottom, double letterHeight) {
+    const int width = std::max(Round(PenWidth * letterHeight), 1);
+    std::vector<CInkRun> runs;
+    std::ranges::copy_if(blob.runs, std::back_inserter(runs),
+                         [&](const CInkRun& run) { return run.row >= top && run.row < bottom; });
+    // Where each row's runs begin.
+    std::vector<size_t> rowStart(bottom - top + 1, runs.size());
+    for (size_t i = runs.size(); i-- > 0;)
+        rowStart[runs[i].row - top] = i;
+    for (int row = bottom - top; row-- > 0;)
+        rowStart[row] = std::min(rowStart[row], rowStart[row + 1]);
+    // The runs of the row above (-1) or below (1) that touch run `i`, corners too.
+    const auto touching = [&](size_t i, int step) {
+        std::vector<size_t> found;
+        const int row = runs[i].row + step - top;
+        if (row < 0 || row >= bottom - top)
+            return found;
+        for (size_t j = rowStart[row]; j < rowStart[row + 1]; j++) {
+            if (runs[i].start <= runs[j].end && runs[j].start <= runs[i].end)
+                found.push_back(j);
+        }
+        return found;
+    };
+    const auto isThin = [&](size_t i) { return runs[i].end - runs[i].start <= width; };
+
+    std::vector<bool> pen(runs.size());
+    for (size_t end = 0; end < runs.size(); end++) {
+        // From a top end down through runs that each touch one run above and one below, to a bottom end.
+        if (pen[end] || !isThin(end) || !touching(end, -1).empty())
+            continue;
+        std::vector<size_t> chain{end};
+        bool isAlone = true;
+        for (std::vector<size_t> next = touching(end, 1); isAlone && !next.empty(); next = touching(chain.back(), 1)) {
+            isAlone = next.size() == 1 && isThin(next[0]) && touching(next[0], -1).size() == 1;
+            chain.push_back(next[0]);
+        }
+        const CInkRun &first = runs[chain.front()], &last = runs[chain.back()];
+        const double lean = std::abs(first.start + first.end - last.start - last.end) / 2.0;
+        const auto length = static_cast<double>(chain.size());
+        if (isAlone && length >= PenStrokeLength * letterHeight && lean >= PenLean * (length - 1)) {
+            for (const size_t i : chain)
+                pen[i] = true;
+        }
+    }
+    std::vector<CInkRun> kept;
+    for (size_t i = 0; i < runs.size(); i++) {
+        if (!pen[i])
+            kept.push_back(runs[i]);
+    }
+    return kept;
+}
+
 /// Magnetic-ink print keeps to the rows of its figures: every symbol of it is as tall as a figure or shorter and
 /// stands within a figure's rows. What reaches above or below the figures of its field on either side is handwriting,
 /// a signature or an amount written across the line, whose strokes run through and around the print and join it. The
 /// blobs, sorted by their left edges, with such ink taken off, each kept to the rows of its field's nearest figures;
 /// those that are nothing but such ink are left out. A field without figures, such as one printed smaller than the
-/// rest, is left as it is. Trimmed blobs are kept in `trimmed`.
+/// rest, is left as it is. Within the rows, pen strokes that touch no print are taken off too (see `PenWidth`).
+/// Trimmed blobs are kept in `trimmed`.
 std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::vector<const CBlob*>& blobs,
                                              int letterHeight, std::deque<CBlob>& trimmed) {
     const auto isFigure = [&](const CBlob* blob) {
@@ -85,24 +145,29 @@ std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::v
         std::ranges::stable_sort(figures, {}, &CBlob::CentreX);
         for (; first < end; first++) {
             const CBlob* blob = blobs[first];
-            if (figures.empty() || isFigure(blob)) {
+            if (figures.empty()) {
                 kept.push_back(blob);
                 continue;
             }
-            const auto after = std::ranges::upper_bound(figures, blob->CentreX(), {}, &CBlob::CentreX);
-            Cvx::CRect rows = (after == figures.end() ? after[-1] : *after)->box;
-            if (after != figures.begin())
-                rows = rows.Union(after[-1]->box);
-            const int top = rows.top - margin, bottom = rows.bottom + margin;
-            if (blob->box.top >= top && blob->box.bottom <= bottom) {
+            int top = blob->box.top, bottom = blob->box.bottom;
+            if (!isFigure(blob)) {
+                const auto after = std::ranges::upper_bound(figures, blob->CentreX(), {}, &CBlob::CentreX);
+                Cvx::CRect rows = (after == figures.end() ? after[-1] : *after)->box;
+                if (after != figures.begin())
+                    rows = rows.Union(after[-1]->box);
+                top = std::max(top, rows.top - margin);
+                bottom = std::min(bottom, rows.bottom + margin);
+            }
+            if (bottom <= top)
+                continue;
+            const std::vector<CInkRun> ink = WithoutPenStrokes(*blob, top, bottom, line.LetterHeight());
+            if (ink.size() == blob->runs.size()) {
                 kept.push_back(blob);
                 continue;
             }
             CBlob print;
-            for (const CInkRun& run : blob->runs) {
-                if (run.row >= top && run.row < bottom)
-                    print.Add(run);
-            }
+            for (const CInkRun& run : ink)
+                print.Add(run);
             if (print.area > 0)
                 kept.push_back(&trimmed.emplace_back(std::move(print)));
         }
@@ -138,7 +203,10 @@ CLevelledLine::CLevelledLine(const CTextLine& line) {
     const int letterHeight = std::max(Round(line.LetterHeight()), 1);
     std::deque<CBlob> trimmed;
     if (!line.HasSmallLetters()) {
-        blobs = WithoutHandwriting(line, blobs, letterHeight, trimmed);
+        std::vector<const CBlob*> print = WithoutHandwriting(line, blobs, letterHeight, trimmed);
+        // A line of nothing but lone pen strokes would be left empty: it is read as it stands.
+        if (!print.empty())
+            blobs = std::move(print);
         // A blob cut to its figures' rows can begin to the right of the blob after it.
         std::ranges::stable_sort(blobs, {}, leftEdge);
     }
