@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <numeric>
 #include <sstream>
 
 #include "platform/corvix/File.h"
@@ -69,8 +71,45 @@ std::vector<std::pair<int, int>> StrokeSizes(const CRLEImage& image) {
     return sizes;
 }
 
+/// The width and the height of each piece of connected ink of `image`, runs of neighbouring rows that touch, if only at
+/// a corner, being one piece.
+std::vector<std::pair<int, int>> PieceSizes(const CRLEImage& image) {
+    struct CPiece {
+        int left, top, right, bottom;
+    };
+    std::vector<std::pair<int, CRun>> runs;
+    image.ForEachRun([&](int y, const CRun& run) { runs.emplace_back(y, run); });
+    std::vector<int> label(runs.size());
+    std::iota(label.begin(), label.end(), 0);
+    const auto root = [&](int run) {
+        while (label[run] != run)
+            run = label[run];
+        return run;
+    };
+    for (size_t i = 0; i < runs.size(); i++) {
+        for (size_t j = 0; j < i; j++) {
+            if (runs[j].first + 1 == runs[i].first && runs[j].second.start <= runs[i].second.end &&
+                runs[i].second.start <= runs[j].second.end)
+                label[root(static_cast<int>(j))] = root(static_cast<int>(i));
+        }
+    }
+    std::map<int, CPiece> pieces;
+    for (size_t i = 0; i < runs.size(); i++) {
+        const auto& [y, run] = runs[i];
+        const auto [found, isNew] = pieces.try_emplace(root(static_cast<int>(i)), CPiece{run.start, y, run.end, y + 1});
+        CPiece& piece = found->second;
+        piece = {std::min<int>(piece.left, run.start), std::min(piece.top, y), std::max<int>(piece.right, run.end),
+                 std::max(piece.bottom, y + 1)};
+    }
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& [root, piece] : pieces)
+        sizes.emplace_back(piece.right - piece.left, piece.bottom - piece.top);
+    return sizes;
+}
+
 // On a scanned cheque line, each magnetic-ink symbol cut is printed as strokes side by side: each stroke alone is cut
-// as junk, and so is each symbol together with a figure beside it, so that neither reads as a letter.
+// as junk, whether blank columns part it from the next or it leans into their columns and only its ink stands apart,
+// and so is each symbol together with a figure beside it, so that neither reads as a letter.
 TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     const Testing::CTemporaryFolder folder;
     std::filesystem::create_directories(folder.File("cheques"));
@@ -83,7 +122,7 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     const std::vector<CCutLetter> letters = cutter.Cut(e13b, log, report);
 
     std::vector<std::pair<int, int>> strokes, junk;
-    int signs = 0, narrowestSign = 1000, narrowestFigure = 1000;
+    int signs = 0, partedByInkAlone = 0, narrowestSign = 1000, narrowestFigure = 1000;
     for (const CCutLetter& letter : letters) {
         const std::pair<int, int> size{letter.image.Width(), letter.image.Height()};
         if (letter.text == JunkText) {
@@ -96,11 +135,23 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
         }
         signs++;
         narrowestSign = std::min(narrowestSign, size.first);
-        if (const auto sizes = StrokeSizes(letter.image); sizes.size() > 1)
-            strokes.insert(strokes.end(), sizes.begin(), sizes.end());
+        const auto columns = StrokeSizes(letter.image);
+        if (columns.size() > 1)
+            strokes.insert(strokes.end(), columns.begin(), columns.end());
+        // A piece of ink that blank columns part already is cut once.
+        if (const auto pieces = PieceSizes(letter.image); pieces.size() > 1) {
+            for (const auto& piece : pieces) {
+                if (std::ranges::count(columns, piece) == 0) {
+                    strokes.push_back(piece);
+                    partedByInkAlone++;
+                }
+            }
+        }
     }
     ASSERT_GE(signs, 5) << report.str();
     ASSERT_FALSE(strokes.empty());
+    // The bars of the line's on-us symbols lean into each other's columns.
+    EXPECT_GT(partedByInkAlone, 0);
     // The strokes first, and then the signs with their neighbours, each wider than a sign and a figure together.
     for (const auto& stroke : strokes)
         EXPECT_THAT(junk, testing::Contains(stroke));

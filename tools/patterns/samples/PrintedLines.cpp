@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include "client/Reader.h"
@@ -96,6 +98,67 @@ CRLEImage InkInBox(const Client::CPicture& ink, const Cvx::CRect& box) {
         builder.EndRow();
     }
     return builder.Build();
+}
+
+/// A part of a line's ink cut as junk: its box, and the ink in it that belongs to the part.
+struct CInkPart {
+    Cvx::CRect box;
+    CRLEImage image;
+};
+
+/// The pieces of connected ink in `box`, runs of neighbouring rows that touch, if only at a corner, being one piece:
+/// each with its own ink alone, in its own box, from the left.
+std::vector<CInkPart> InkPieces(const Client::CPicture& ink, const Cvx::CRect& box) {
+    struct CRowRun {
+        int y, start, end;
+    };
+    std::vector<CRowRun> runs;
+    std::vector<int> pieceOf;
+    const auto root = [&](int run) {
+        while (pieceOf[run] != run)
+            run = pieceOf[run] = pieceOf[pieceOf[run]];
+        return run;
+    };
+    for (int y = box.top, above = 0; y < box.bottom; y++) {
+        const int first = static_cast<int>(runs.size());
+        ink.ForEachRun(y, [&](int start, int end) {
+            start = std::max(start, box.left);
+            end = std::min(end, box.right);
+            if (start >= end)
+                return;
+            const int run = static_cast<int>(runs.size());
+            runs.push_back({y, start, end});
+            pieceOf.push_back(run);
+            for (int other = above; other < first; other++) {
+                if (runs[other].start <= end && start <= runs[other].end)
+                    pieceOf[root(other)] = root(run);
+            }
+        });
+        above = first;
+    }
+    std::map<int, Cvx::CRect> bounds;
+    for (int run = 0; run < std::ssize(runs); run++) {
+        const Cvx::CRect rect(runs[run].start, runs[run].y, runs[run].end, runs[run].y + 1);
+        const auto [found, isNew] = bounds.emplace(root(run), rect);
+        if (!isNew)
+            found->second = found->second.Union(rect);
+    }
+    std::vector<std::pair<int, Cvx::CRect>> pieces(bounds.begin(), bounds.end());
+    std::ranges::sort(pieces, {}, [](const auto& piece) { return std::pair(piece.second.left, piece.second.top); });
+    std::vector<CInkPart> parts;
+    for (const auto& [label, rect] : pieces) {
+        CRLEBuilder builder(rect.Width());
+        // The runs come row by row and, within a row, from the left.
+        for (int y = rect.top, run = 0; y < rect.bottom; y++) {
+            for (; run < std::ssize(runs) && runs[run].y <= y; run++) {
+                if (runs[run].y == y && root(run) == label)
+                    builder.AddRun(runs[run].start - rect.left, runs[run].end - rect.left);
+            }
+            builder.EndRow();
+        }
+        parts.push_back({rect, builder.Build()});
+    }
+    return parts;
 }
 
 /// The columns of `box` that hold ink, as runs parted by columns that hold none.
@@ -252,21 +315,32 @@ std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const 
 /// sure: each of its strokes alone, and the sign taken together with a sure neighbour less than half a letter `height`
 /// away. Read apart, the strokes of a transit symbol came out as a dash and a 5; read together with the figure beside
 /// it, a dash came out as a transit symbol.
-std::vector<Cvx::CRect> SignPartsAndMerges(const Client::CPicture& ink, const std::vector<CSurePiece>& sure,
-                                           std::u16string_view signs, int height) {
+std::vector<CInkPart> SignPartsAndMerges(const Client::CPicture& ink, const std::vector<CSurePiece>& sure,
+                                         std::u16string_view signs, int height) {
     const auto isSign = [&](const CSurePiece& piece) {
         return !piece.isSubstituted && !signs.empty() &&
                signs.find(Cvx::ToUtf16(piece.text)) != std::u16string_view::npos;
     };
-    std::vector<Cvx::CRect> junk;
+    std::vector<CInkPart> junk;
     for (size_t i = 0; i < sure.size(); i++) {
         const Cvx::CRect box = sure[i].box.Intersection(ink.Bounds());
         if (box.IsEmpty() || !isSign(sure[i]))
             continue;
-        const std::vector<std::pair<int, int>> strokes = InkedColumns(ink, box);
-        if (strokes.size() > 1) {
-            for (const auto& [left, right] : strokes)
-                junk.push_back(InkedRows(ink, Cvx::CRect(left, box.top, right, box.bottom)));
+        // Strokes are parted by the blank columns between them and, where they lean into each other's columns, by
+        // their connected ink; a stroke that both find is cut once.
+        const size_t first = junk.size();
+        if (const std::vector<std::pair<int, int>> columns = InkedColumns(ink, box); columns.size() > 1) {
+            for (const auto& [left, right] : columns) {
+                const Cvx::CRect part = InkedRows(ink, Cvx::CRect(left, box.top, right, box.bottom));
+                junk.push_back({part, InkInBox(ink, part)});
+            }
+        }
+        if (std::vector<CInkPart> pieces = InkPieces(ink, box); pieces.size() > 1) {
+            for (CInkPart& piece : pieces) {
+                if (std::none_of(junk.begin() + static_cast<std::ptrdiff_t>(first), junk.end(),
+                                 [&](const CInkPart& part) { return part.box == piece.box; }))
+                    junk.push_back(std::move(piece));
+            }
         }
         // The neighbour before, then the one after; a pair of signs is taken once, from its left one.
         for (const bool after : {false, true}) {
@@ -274,7 +348,7 @@ std::vector<Cvx::CRect> SignPartsAndMerges(const Client::CPicture& ink, const st
                 continue;
             const Cvx::CRect other = sure[after ? i + 1 : i - 1].box.Intersection(ink.Bounds());
             if (!other.IsEmpty() && std::max(other.left - box.right, box.left - other.right) < height / 2)
-                junk.push_back(box.Union(other));
+                junk.push_back({box.Union(other), InkInBox(ink, box.Union(other))});
         }
     }
     return junk;
@@ -443,10 +517,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                                        InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
                     tally.AddCut(piece.isSubstituted);
                 }
-                for (const Cvx::CRect& part :
+                for (CInkPart& part :
                      SignPartsAndMerges(area.Ink(), surePieces, type.printedLines->signsInStrokes, measures->height))
                     letters.push_back({line, std::string(type.name), std::string(JunkText), false,
-                                       InkInBox(area.Ink(), part), measures->baseLine - part.top, measures->height});
+                                       std::move(part.image), measures->baseLine - part.box.top, measures->height});
                 if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
                     for (const CAlignedPair& pair : alignment) {
                         if (pair.step != AlignmentStep::Extra)
