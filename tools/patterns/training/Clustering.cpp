@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/corvix/Random.h"
+#include "training/EigenBlocking.h"
 
 namespace Draveth::Patterns {
 
@@ -45,6 +46,7 @@ std::vector<std::vector<int>> AssignMembers(const Matrix& points, const Matrix& 
 }  // namespace
 
 std::vector<CCluster> FindClusters(std::span<const std::span<const uint8_t>> source, int count) {
+    FixBlockingSizes();
     const size_t taken = std::min(source.size(), MostPoints);
     const int dimensions = static_cast<int>(source.front().size());
     Matrix points(dimensions, taken);

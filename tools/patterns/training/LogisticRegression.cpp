@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "training/EigenBlocking.h"
+
 namespace Draveth::Patterns {
 
 namespace {
@@ -90,6 +92,7 @@ float CLinearModel::Score(std::span<const float> row) const {
 }
 
 CLinearModel FitLogistic(const CExamples& examples, const CFitOptions& options) {
+    FixBlockingSizes();
     CProblem problem(examples, options);
     for (int step = 0; step < FirstNewtonSteps; step++)
         problem.TakeNewtonStep();
