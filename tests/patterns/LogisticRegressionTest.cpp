@@ -1,7 +1,7 @@
 #include "training/LogisticRegression.h"
 
-#include <Eigen/Core>
 #include <gtest/gtest.h>
+#include <Eigen/Core>
 
 #include "platform/corvix/Random.h"
 

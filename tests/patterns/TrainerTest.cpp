@@ -181,11 +181,12 @@ TEST(SampleMaker, PrintsOnlyTheScriptsOfAFontLimitedToThemAndLeansAnOblique) {
 }
 
 // An Armenian face adds Armenian prototypes and nothing else: its letters that look like n and u are no samples of the
-// Latin ones, and its letters neither push the Latin prototypes that they come near nor count as their wins.
+// Latin ones, and its other letters neither push the Latin prototypes that they come near (ռ and ր come near n, Զ
+// near 2, Լ near L) nor count as their wins, which grade the raster patterns.
 TEST(SampleMaker, KeepsTheSamplesOfALimitedFontToTheGraphemesOfItsScripts) {
     CManifest latin = SmallManifest();
     const CManifest all = CManifest::Read(Manifest);
-    for (const char* text : {"ա", "դ", "ո", "ս", "ւ"})
+    for (const char* text : {"ա", "դ", "ո", "ս", "ւ", "ռ", "ր", "Զ", "Լ", "Ն", "Կ"})
         latin.shapes.push_back(*std::ranges::find(all.shapes, std::string(text), &CShapeEntry::text));
     CManifest both = latin;
     both.fonts.push_back({.family = "Noto Serif Armenian",
@@ -195,29 +196,39 @@ TEST(SampleMaker, KeepsTheSamplesOfALimitedFontToTheGraphemesOfItsScripts) {
                           .scripts = Script::Armenian});
 
     const CFontType& normal = TrainedFontTypes().front();
-    const auto train = [&](const CCorpus& corpus) {
+    const CCorpus without = CSampleMaker(latin, 0.5f).Make(normal), with = CSampleMaker(both, 0.5f).Make(normal);
+    std::set<Grapheme> armenian;
+    for (const CSample& sample : with.training) {
+        if (sample.font == both.fonts.size() - 1)
+            armenian.insert(sample.grapheme);
+    }
+    EXPECT_EQ(armenian, (std::set<Grapheme>{GraphemeByNameA("ա"), GraphemeByNameA("դ"), GraphemeByNameA("ռ"),
+                                            GraphemeByNameA("ր"), GraphemeByNameA("Զ"), GraphemeByNameA("ar_L"),
+                                            GraphemeByNameA("Ն"), GraphemeByNameA("Կ")}));
+    EXPECT_TRUE(with.plans.at("n"_grapheme).CompetesIn(Script::Armenian));
+
+    // The Latin patterns of both classifiers come out as they do without the face.
+    const auto expectLatinUnchanged = [&](const auto& train) {
+        auto before = train(without), after = train(with);
+        const auto isLatin = [&](const auto& pattern) {
+            return with.plans.at(pattern.id.grapheme).CompetesIn(Script::Latin);
+        };
+        EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& pattern) { return !isLatin(pattern); }));
+        std::erase_if(after, [&](const auto& pattern) { return !isLatin(pattern); });
+        EXPECT_TRUE(before == after);
+    };
+    expectLatinUnchanged([](const CCorpus& corpus) {
         const auto ranges = FindOmnifontRanges(corpus.training);
         CFeatureModel model(CFeatureModel::Kind::Omnifont, ranges);
         model.Train(corpus);
         return model.Patterns();
-    };
-    const CCorpus without = CSampleMaker(latin, 0.5f).Make(normal), with = CSampleMaker(both, 0.5f).Make(normal);
-    std::map<Grapheme, size_t> armenian;
-    for (const CSample& sample : with.training) {
-        if (sample.font == both.fonts.size() - 1)
-            armenian[sample.grapheme]++;
-    }
-    EXPECT_EQ(armenian.size(), 2U);
-    EXPECT_TRUE(armenian.contains(GraphemeByNameA("ա")) && armenian.contains(GraphemeByNameA("դ")));
-    EXPECT_TRUE(with.plans.at("n"_grapheme).CompetesIn(Script::Armenian));
-
-    std::vector<CFeaturePattern> before = train(without), after = train(with);
-    const auto isLatin = [&](const CFeaturePattern& pattern) {
-        return with.plans.at(pattern.id.grapheme).CompetesIn(Script::Latin);
-    };
-    EXPECT_TRUE(std::ranges::any_of(after, [&](const CFeaturePattern& pattern) { return !isLatin(pattern); }));
-    std::erase_if(after, [&](const CFeaturePattern& pattern) { return !isLatin(pattern); });
-    EXPECT_TRUE(before == after);
+    });
+    expectLatinUnchanged([](const CCorpus& corpus) {
+        const auto ranges = FindRasterRanges(corpus.training);
+        CRasterModel model(ranges);
+        model.Train(corpus);
+        return model.Patterns();
+    });
 }
 
 TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {

@@ -125,6 +125,45 @@ TEST(Wear, WornSamplesKeepTheHeldOutFontsApartAndRepeat) {
         EXPECT_EQ(worn.training[i].pixels, again.training[i].pixels);
 }
 
+// A ribbon takes ink off and a second strike adds some beside, before the scan, and each the same way for one seed.
+TEST(Wear, TypedKindsGreyAndDoubleTheInk) {
+    const CCoverage letter = StemAndHairline();
+    const float before = std::accumulate(letter.values.begin(), letter.values.end(), 0.f);
+    for (uint64_t seed = 1; seed <= 20; seed++) {
+        for (const Wear wear : TypedWornKinds) {
+            CCoverage ink = letter, again = letter;
+            Cvx::CRandom random(seed), same(seed);
+            WearInk(wear, ink, 12, random);
+            WearInk(wear, again, 12, same);
+            EXPECT_EQ(ink.values, again.values) << NameOf(wear);
+            for (size_t i = 0; i < ink.values.size(); i++) {
+                const float was = letter.values[i], is = ink.values[i];
+                if (wear == Wear::RibbonGrey) {
+                    // Grey, and lighter on one side, but never gone before the scan.
+                    EXPECT_TRUE(is <= was && is >= 0.2f * was);
+                } else {
+                    EXPECT_TRUE(is >= was && is <= 1);
+                }
+            }
+            const float after = std::accumulate(ink.values.begin(), ink.values.end(), 0.f);
+            if (wear == Wear::RibbonGrey) {
+                EXPECT_LT(after, before);
+            } else {
+                EXPECT_GT(after, before);
+            }
+        }
+    }
+    // The other kinds wear the scanned pixels and leave the ink alone, drawing nothing from the generator, so that
+    // the samples of every other type and letter come out as they did before typed letters wore so.
+    for (const Wear wear : {Wear::None, Wear::Broken}) {
+        CCoverage ink = letter;
+        Cvx::CRandom random(1);
+        WearInk(wear, ink, 12, random);
+        EXPECT_EQ(ink.values, letter.values) << NameOf(wear);
+        EXPECT_EQ(random.Next(), Cvx::CRandom(1).Next()) << NameOf(wear);
+    }
+}
+
 TEST(EngineConfusions, ReadsPairsOnceWithTheLowerGraphemeFirst) {
     const Testing::CTemporaryFolder folder;
     Cvx::WriteTextFile(folder.File("confusions.txt"),

@@ -53,6 +53,16 @@ Cvx::rational ChooseSlantToRemove(float slant, Cvx::CRandom& random) {
     return {std::clamp(std::lround(10 * (slant + Around(random, 0.08f))), 2L, 4L), 10};
 }
 
+/// The share of typed letters printed through a tired ribbon or struck twice.
+constexpr double TypedWearShare = 0.15;
+
+/// A whole plain letter of Latin text. The accented ones are left as they are, so that a typed i whose dot a second
+/// strike or the ribbon's weave has drawn out is learnt as an i, not as an î or an ï.
+bool IsTypedLetter(const CShapeEntry& shape) {
+    return !shape.isJunk && !shape.isMark && shape.keepFrom == 0 && shape.keepTo == 1 &&
+           shape.scripts.Has(Script::Latin) && !shape.scripts.HasAny({Script::Accented, Script::Hebrew});
+}
+
 }  // namespace
 
 struct CPress::CConditions {
@@ -182,6 +192,10 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const 
         constexpr std::array ChequeWear = {Wear::None, Wear::None, Wear::Thickened, Wear::Broken, Wear::Coarse};
         wear = ChequeWear[static_cast<size_t>(random.Uniform(0, ChequeWear.size())) % ChequeWear.size()];
     }
+    if (effect == PrintEffect::Ribbon && wear == Wear::None && IsTypedLetter(shape) && random.Chance(TypedWearShare)) {
+        // Ribbons and type wear in ways of their own, which the ordinary samples of typed letters show.
+        wear = TypedWornKinds[static_cast<size_t>(random.Uniform(0, TypedWornKinds.size())) % TypedWornKinds.size()];
+    }
     if (wear == Wear::Blurred) {
         conditions.scanner.blur *= Uniform(random, 1.8f, 2.6f);
         conditions.scanner.threshold = Uniform(random, 0.38f, 0.62f);
@@ -204,6 +218,7 @@ std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const 
     const float baseRow = ink.height - origin.y + conditions.inkSpread * conditions.size / 2;
     if (effect == PrintEffect::DotMatrix)
         ink = PrintWithPins(ink, conditions.size / (random.Chance(0.5) ? 5 : 10), baseRow);
+    WearInk(wear, ink, conditions.size, random);
     conditions.scanner.Scan(ink, random);
     WearScanned(wear, ink, conditions.size, random);
     if (effect == PrintEffect::UnderlineErased)

@@ -79,6 +79,42 @@ void Coarsen(CCoverage& ink, int factor) {
     }
 }
 
+/// Grey ink through the cloth of a ribbon: the weave's threads take some off in a fine grid, and a key that strikes
+/// unevenly leaves one side of the letter fainter than the other.
+void LayOnRibbon(CCoverage& ink, float size, Cvx::CRandom& random) {
+    const float level = static_cast<float>(random.Uniform(0.75, 1));
+    const float fading = static_cast<float>(random.Uniform(0, 0.3));
+    const float angle = static_cast<float>(random.Uniform(0, 2 * std::numbers::pi));
+    const float pitch = std::max(1.6f, size * static_cast<float>(random.Uniform(0.08, 0.15)));
+    const float depth = static_cast<float>(random.Uniform(0.1, 0.3));
+    const float phaseX = static_cast<float>(random.Uniform(0, 2 * std::numbers::pi)),
+                phaseY = static_cast<float>(random.Uniform(0, 2 * std::numbers::pi));
+    const float frequency = 2 * std::numbers::pi_v<float> / pitch;
+    const float middleX = ink.width / 2.f, middleY = ink.height / 2.f;
+    for (int y = 0; y < ink.height; y++) {
+        for (int x = 0; x < ink.width; x++) {
+            // From about -1/2 on the hard side to 1/2 on the light one.
+            const float across = ((x - middleX) * std::cos(angle) + (y - middleY) * std::sin(angle)) / size;
+            const float strike = level * std::clamp(1 - fading * (across + 0.5f), 0.f, 1.f);
+            const float threads = (1 + std::sin(frequency * x + phaseX)) * (1 + std::sin(frequency * y + phaseY)) / 4;
+            ink.At(x, y) *= strike * (1 - depth * threads);
+        }
+    }
+}
+
+/// A second, fainter impression beside the first, mostly along the line.
+void StrikeAgain(CCoverage& ink, float size, Cvx::CRandom& random) {
+    const float side = random.Chance(0.5) ? -1.f : 1.f;
+    const int dx = static_cast<int>(std::lround(side * random.Uniform(0.05, 0.14) * size));
+    const int dy = static_cast<int>(std::lround(random.Uniform(-0.04, 0.04) * size));
+    const float weight = static_cast<float>(random.Uniform(0.5, 0.9));
+    const CCoverage before = ink;
+    for (int y = std::max(0, dy); y < std::min(ink.height, ink.height + dy); y++) {
+        for (int x = std::max(0, dx); x < std::min(ink.width, ink.width + dx); x++)
+            ink.At(x, y) = std::max(ink.At(x, y), weight * before.At(x - dx, y - dy));
+    }
+}
+
 }  // namespace
 
 std::string_view NameOf(Wear wear) {
@@ -97,9 +133,20 @@ std::string_view NameOf(Wear wear) {
             return "rotated";
         case Wear::Blurred:
             return "blurred";
+        case Wear::RibbonGrey:
+            return "ribbon grey";
+        case Wear::StruckTwice:
+            return "struck twice";
         default:
             return "unworn";
     }
+}
+
+void WearInk(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random) {
+    if (wear == Wear::RibbonGrey)
+        LayOnRibbon(ink, size, random);
+    else if (wear == Wear::StruckTwice)
+        StrikeAgain(ink, size, random);
 }
 
 void WearScanned(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random) {

@@ -25,6 +25,10 @@ enum class Wear : uint8_t {
     Rotated,
     /// A page out of focus, cut to black and white at an unlucky level.
     Blurred,
+    /// Struck through a tired ribbon: grey ink, the weave of the cloth in it, one side of the letter fainter.
+    RibbonGrey,
+    /// The type bounced and struck again a little aside, more faintly.
+    StruckTwice,
 };
 
 inline constexpr std::array WornKinds = {Wear::Thickened, Wear::Thinned, Wear::Broken, Wear::Speckled,
@@ -32,8 +36,14 @@ inline constexpr std::array WornKinds = {Wear::Thickened, Wear::Thinned, Wear::B
 /// The kinds of wear that leave a sign or a figure what it was: no scratch cuts a comma's tail off, no fleck or lost
 /// hairline makes a full stop of it or a colon of a full stop.
 inline constexpr std::array SignWornKinds = {Wear::Thickened, Wear::Coarse, Wear::Rotated, Wear::Blurred};
+/// The ways of ribbons and keys, in which typed letters wear besides.
+inline constexpr std::array TypedWornKinds = {Wear::RibbonGrey, Wear::StruckTwice};
 
 std::string_view NameOf(Wear wear);
+
+/// Wears a glyph's ink before it is scanned, as a ribbon or a bouncing key does; the other kinds are left, and draw
+/// nothing from the generator.
+void WearInk(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random);
 
 /// Wears a scanned glyph, whose pixels are 0 or 1, the same way for the same generator.
 void WearScanned(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random);
