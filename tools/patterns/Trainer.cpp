@@ -89,9 +89,10 @@ void CTrainer::Train(const CFontType& type) const {
         TrainItalicTests(corpus);
 }
 
+// A type trained on letters cut from lines fits its rules on them too, as its whole training does.
 void CTrainer::TrainRules(const CFontType& type) const {
     log << type.name << ": printing" << std::flush;
-    const CCorpus corpus = maker.Make(type);
+    const CCorpus corpus = MakeCorpus(type);
     log << " " << corpus.training.size() << " samples" << std::flush;
     TrainRules(corpus, type);
     log << std::endl;
