@@ -13,10 +13,10 @@ namespace {
 constexpr int DotGapsPerInch = 100;
 
 /// The lines of an area, in as many stacks as the engine's limit on the height of an image demands.
-std::vector<std::vector<CLevelledLine>> StackLines(const CUprightArea& area, int bridge) {
+std::vector<std::vector<CLevelledLine>> StackLines(const CUprightArea& area, int bridge, bool isMagneticInk) {
     std::vector<std::vector<CLevelledLine>> stacks;
     int height = MaxBlockImageSize;
-    const CLineFinder finder(area.Ink(), area.Slope(), bridge);
+    const CLineFinder finder(area.Ink(), area.Slope(), bridge, isMagneticInk);
     for (const CTextLine& found : finder.Lines()) {
         CLevelledLine line(found);
         if ((height += line.Height()) > MaxBlockImageSize) {
@@ -65,7 +65,8 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
         if (!rects[number].Intersects(wholePage))
             continue;
         const CUprightArea area(page, rects[number].Intersection(wholePage));
-        for (auto& lines : StackLines(area, textType == TextType::Matrix ? page.resolution / DotGapsPerInch : 0)) {
+        const int bridge = textType == TextType::Matrix ? page.resolution / DotGapsPerInch : 0;
+        for (auto& lines : StackLines(area, bridge, textType == TextType::E13B)) {
             blocks.emplace_back(number, Cvx::MakeObject<CBlock>(area, std::move(lines), page.resolution, paramsId));
             request.push_back(blocks.back().second);
         }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "client/image/ImageFile.h"
+#include "client/image/UprightArea.h"
 #include "client/layout/LevelledLine.h"
 #include "support/RenderedLine.h"
 
@@ -165,6 +167,101 @@ TEST(LineFinder, KeepsTheFarFieldsOfAFormsLine) {
     const CLineFinder finder(page.ink, 0, 0);
     ASSERT_EQ(finder.Lines().size(), 1u);
     EXPECT_EQ(AreaOf(finder.Lines()[0]), area);
+}
+
+// The head of a scanned cheque's line: the on-us symbol's two thin bars broke into specks, one apart from the figures.
+// Where the print has such signs, the specks stay with the symbol's square; on a page of letters they are dirt.
+TEST(LineFinder, KeepsTheBrokenStrokesOfASignWhereSignsAreStroked) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/on-us-thin-strokes.png", 200);
+    const CUprightArea area(*file.NextPage(), {0, 0, 250, 48});
+    int ink = 0;
+    for (int y = 0; y < area.Ink().Height(); y++)
+        area.Ink().ForEachRun(y, [&](int start, int end) { ink += end - start; });
+    // The bars' specks lie at columns 19 to 27, the first figure's at 48.
+    const auto inkBefore = [](const CTextLine& line, int column) {
+        int area = 0;
+        for (const auto& blobs : {line.letters, line.marks}) {
+            for (const CBlob* blob : blobs)
+                area += blob->box.right <= column ? blob->area : 0;
+        }
+        return area;
+    };
+    for (const bool isMagneticInk : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, isMagneticInk);
+        ASSERT_EQ(finder.Lines().size(), 1u);
+        const CTextLine& line = finder.Lines()[0];
+        EXPECT_EQ(inkBefore(line, 27), isMagneticInk ? 30 : 0);
+        EXPECT_EQ(AreaOf(line), ink - (isMagneticInk ? 0 : 30)) << isMagneticInk;
+    }
+}
+
+// A scanned cheque's line whose fields are printed a few rows apart, and all of whose figures stand at one height. On a
+// line of letters, the tops of the fields set lower would pass for small letters; on a line of such figures the
+// letter height is theirs.
+TEST(LineFinder, GivesALineOfMagneticInkTheHeightOfItsFigures) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/fields-set-unevenly.png", 200);
+    const CUprightArea area(*file.NextPage(), {0, 0, 610, 50});
+    for (const bool isMagneticInk : {false, true}) {
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, isMagneticInk);
+        ASSERT_EQ(finder.Lines().size(), 1u);
+        std::vector<int> heights;
+        for (const CBlob* letter : finder.Lines()[0].letters)
+            heights.push_back(letter->Height());
+        const double ratio = finder.Lines()[0].LetterHeight() / Median(heights);
+        if (isMagneticInk)
+            EXPECT_NEAR(ratio, 1, 0.07);
+        else
+            EXPECT_LT(ratio, 0.85);
+    }
+}
+
+// A scanned cheque's line whose symbols are made of strokes that stand higher than the figures, and whose first field
+// stands some rows lower than the rest. Fitted to the strokes as well, the base line of the middle fields rose by half
+// a figure and their letter height fell by a third, and the first field, too far below, was left a line of its own.
+TEST(LineFinder, FitsTheBaseLineOfMagneticInkToItsFigures) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signs-above-the-base.png", 200);
+    const CPageImage page = *file.NextPage();
+    const CUprightArea area(page, page.picture.Bounds());
+    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+    ASSERT_EQ(finder.Lines().size(), 1u);
+    const CTextLine& line = finder.Lines()[0];
+    for (const CBlob* letter : line.letters) {
+        if (std::abs(letter->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight()) {
+            EXPECT_LE(std::abs(letter->box.bottom - line.BaseAt(letter->CentreX())), 0.2 * line.LetterHeight())
+                << letter->box.left;
+        }
+    }
+}
+
+// Scanned cheques' lines whose fields are printed some rows apart, the last one higher or the first two lower: each
+// is one line, on which every field moves as a whole to stand on the band's base row. Moved by the base line, which
+// curves too gently for such steps, the pieces of a field would move apart, and a figure or sign in them be bent.
+TEST(LineFinder, JoinsAndLevelsTheFieldsOfAChequesLinePrintedRowsApart) {
+    for (const std::string_view name : {"field-set-higher", "fields-set-unevenly"}) {
+        CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + std::string(name) + ".png", 200);
+        const CPageImage page = *file.NextPage();
+        const CUprightArea area(page, page.picture.Bounds());
+        EXPECT_EQ(CLineFinder(area.Ink(), area.Slope(), 0).Lines().size(), name == "field-set-higher" ? 2u : 1u);
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+        ASSERT_EQ(finder.Lines().size(), 1u) << name;
+        const CTextLine& line = finder.Lines()[0];
+        const CLevelledLine level(line);
+        std::vector<const CBlob*> blobs = line.letters;
+        blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
+        std::ranges::sort(blobs, {}, [](const CBlob* blob) { return blob->box.left; });
+        const int gap = static_cast<int>(std::lround(line.LetterHeight()));
+        const auto originOf = [&](const CBlob* blob) {
+            const int x = blob->box.left;
+            return level.ToArea({x, 0, x + 1, 0}).top;
+        };
+        const CBlob* first = blobs.front();
+        for (int right = first->box.right; const CBlob* blob : blobs) {
+            if (blob->box.left > right + gap)
+                first = blob;
+            right = std::max(right, blob->box.right);
+            EXPECT_EQ(originOf(blob), originOf(first)) << name << " " << blob->box.left;
+        }
+    }
 }
 
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.

@@ -19,6 +19,34 @@ int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// Where the letters of a line without small letters all stand at one height, as a cheque's figures do, each field of
+/// them, set apart by more than a letter height, stands on the base row of its own figures: its fields can be printed
+/// a few rows apart, more steeply than a line curves. Elsewhere, as the line's base line gives it.
+std::vector<int> BaseRows(const CTextLine& line, const std::vector<const CBlob*>& blobs, int letterHeight) {
+    std::vector<int> rows;
+    for (const CBlob* blob : blobs)
+        rows.push_back(Round(line.BaseAt(blob->CentreX())));
+    if (line.HasSmallLetters())
+        return rows;
+    for (size_t first = 0; first < blobs.size();) {
+        size_t end = first + 1;
+        for (int right = blobs[first]->box.right; end < blobs.size() && blobs[end]->box.left <= right + letterHeight;
+             ++end)
+            right = std::max(right, blobs[end]->box.right);
+        std::vector<int> bottoms;
+        for (size_t i = first; i < end; i++) {
+            const bool isFigure = std::ranges::find(line.letters, blobs[i]) != line.letters.end() &&
+                                  std::abs(blobs[i]->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight();
+            if (isFigure)
+                bottoms.push_back(blobs[i]->box.bottom);
+        }
+        if (!bottoms.empty())
+            std::fill(rows.begin() + first, rows.begin() + end, Median(bottoms));
+        first = end;
+    }
+    return rows;
+}
+
 /// Ordering by counting: a band has few rows, and the runs of one row come nearly in order.
 std::vector<CInkRun> InReadingOrder(const std::vector<CInkRun>& runs, int height) {
     std::vector<size_t> next(height + 1);
@@ -46,13 +74,15 @@ CLevelledLine::CLevelledLine(const CTextLine& line) {
     left = blobs.front()->box.left;
 
     const int letterHeight = std::max(Round(line.LetterHeight()), 1);
+    const std::vector<int> baseRows = BaseRows(line, blobs, letterHeight);
     int top = -letterHeight - Round(RoomAbove * letterHeight), bottom = Round(RoomBelow * letterHeight);
     for (auto first = blobs.begin(); first != blobs.end();) {
         Cvx::CRect word = (*first)->box;
         auto end = first + 1;
         for (; end != blobs.end() && (*end)->box.left < word.right + LeastBreak * letterHeight; ++end)
             word = word.Union((*end)->box);
-        const int baseRow = Round(line.BaseAt((word.left + word.right) / 2.0));
+        const int baseRow = line.HasSmallLetters() ? Round(line.BaseAt((word.left + word.right) / 2.0))
+                                                   : baseRows[first - blobs.begin()];
         stretches.push_back({(right + word.left) / 2, baseRow});
         for (; first != end; ++first) {
             for (const CInkRun& run : (*first)->runs)

@@ -47,8 +47,15 @@ bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, doub
     });
 }
 
+bool HasMarkNear(const CTextLine& line, const CBlob& mark, double across, double down) {
+    return std::ranges::any_of(line.marks, [&](const CBlob* other) {
+        return HorizontalGap(other->box, mark.box) <= across * line.LetterHeight() &&
+               VerticalGap(other->box, mark.box) <= down * line.LetterHeight();
+    });
+}
+
 /// Whether a small blob stands where print would put one: in the line, over or under a letter, or as an underline.
-bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd) {
+bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagneticInk) {
     const double height = line.LetterHeight(), elevation = line.Elevation(mark);
     if (mark.area < std::max(2.0, height * height / 110))
         return false;
@@ -60,9 +67,11 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd) {
         return HasLetterNear(line, mark, 0, 0.2);
     if (mark.box.right < line.Box().left - 1.2 * height || mark.box.left > lineEnd + 1.3 * height)
         return false;
-    // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign.
+    // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign. Where signs
+    // are printed in separate strokes, a thin stroke broken into specks stands beside another stroke of its sign.
     const bool isSpeck = mark.area < height * height / 28;
-    return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50);
+    return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50) ||
+           (isMagneticInk && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6));
 }
 
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
@@ -88,8 +97,12 @@ size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
 
 }  // namespace
 
-CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
-    : blobs(FindBlobs(ink, bridge)), slope(slope), size(TypicalLetterSize(blobs)), clutter(blobs, ink.Bounds(), size) {
+CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk)
+    : blobs(FindBlobs(ink, bridge)),
+      slope(slope),
+      isMagneticInk(isMagneticInk),
+      size(TypicalLetterSize(blobs)),
+      clutter(blobs, ink.Bounds(), size) {
     if (size == 0)
         return;
     std::vector<const CBlob*> letters, tall;
@@ -103,6 +116,8 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
     AddChains(std::move(letters));
     AddChains(PlaceTallBlobs(tall));
     JoinFields();
+    if (isMagneticInk)
+        JoinSideBySide();
     PlaceMarks();
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
@@ -111,7 +126,7 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge)
 void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
     std::vector<CTextLine> chains = ChainLetters(std::move(letters));
     for (CTextLine& chain : chains)
-        chain.Measure(slope);
+        chain.Measure(slope, !isMagneticInk);
     std::ranges::stable_sort(chains, std::greater(), [](const CTextLine& chain) {
         return std::pair(chain.letters.size(), chain.Box().Height());
     });
@@ -123,7 +138,7 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
         const bool isOnBase = line && (chain.letters.size() > 4 || BodyCover(*line, chain.Box()) > 0.6);
         if (isOnBase && (isNear || clutter.IsText(chain))) {
             line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
-            line->Measure(slope);
+            line->Measure(slope, !isMagneticInk);
         } else if (isOnBase && IsOfLetterHeight(*line, chain) && clutter.IsWordOfLine(chain)) {
             JoinIfLevel(*line, chain);
         } else if (!line && clutter.IsText(chain)) {
@@ -149,7 +164,7 @@ void CLineFinder::JoinFields() {
         }
         if (best) {
             best->letters.insert(best->letters.end(), chain.letters.begin(), chain.letters.end());
-            best->Measure(slope);
+            best->Measure(slope, !isMagneticInk);
         } else {
             loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
         }
@@ -157,12 +172,37 @@ void CLineFinder::JoinFields() {
     apart.clear();
 }
 
+// A cheque's fields can be printed a few rows apart, so that one set higher than the rest starts a line of its own
+// beside them. Lines of such print that stand side by side in the same rows are one line.
+void CLineFinder::JoinSideBySide() {
+    const auto areSideBySide = [](const CTextLine& line, const CTextLine& other) {
+        const int gap = HorizontalGap(line.Box(), other.Box());
+        return &line != &other && line.letters.size() >= other.letters.size() && gap >= 0 &&
+               gap <= FarthestField * line.LetterHeight() &&
+               -VerticalGap(line.Box(), other.Box()) >= 0.5 * std::min(line.Box().Height(), other.Box().Height()) &&
+               IsOfLetterHeight(line, other);
+    };
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        for (size_t i = 0; i < lines.size() && !isJoined; i++) {
+            for (size_t j = 0; j < lines.size() && !isJoined; j++) {
+                if (!areSideBySide(lines[i], lines[j]))
+                    continue;
+                lines[i].letters.insert(lines[i].letters.end(), lines[j].letters.begin(), lines[j].letters.end());
+                lines[i].Measure(slope, false);
+                lines.erase(lines.begin() + static_cast<ptrdiff_t>(j));
+                isJoined = true;
+            }
+        }
+    }
+}
+
 // A line cut close about its words leaves one set apart by a wide space against the edge, where crumbs of a black
 // edge would lie. It joins the line if the line, measured with it, keeps its base line and its letter height.
 void CLineFinder::JoinIfLevel(CTextLine& line, const CTextLine& chain) {
     CTextLine joined = line;
     joined.letters.insert(joined.letters.end(), chain.letters.begin(), chain.letters.end());
-    joined.Measure(slope);
+    joined.Measure(slope, !isMagneticInk);
     const Cvx::CRect& box = line.Box();
     const double shift = std::max({std::abs(joined.BaseAt(box.left) - line.BaseAt(box.left)),
                                    std::abs(joined.BaseAt(box.right) - line.BaseAt(box.right)),
@@ -224,7 +264,7 @@ bool CLineFinder::PlaceTallBlob(const CBlob& blob) {
             first.marks.push_back(&reshaped.emplace_back(std::move(capital)));
     } else if (crossed.size() == 1 && blob.Height() < 3 * height) {
         first.letters.push_back(&blob);
-        first.Measure(slope);
+        first.Measure(slope, !isMagneticInk);
     } else if (crossed.size() > 1 && blob.Width() > 0.4 * height) {
         Divide(blob, crossed);
     }
@@ -247,7 +287,7 @@ void CLineFinder::Divide(const CBlob& blob, const std::vector<CTextLine*>& cross
         }
         if (part.area > 0)
             crossed[i]->letters.push_back(&reshaped.emplace_back(std::move(part)));
-        crossed[i]->Measure(slope);
+        crossed[i]->Measure(slope, !isMagneticInk);
     }
 }
 
@@ -257,24 +297,32 @@ void CLineFinder::PlaceMarks() {
     std::vector<int> ends;
     for (const CTextLine& line : lines)
         ends.push_back(line.Box().right);
-    for (const CBlob* mark : loose) {
-        size_t best = lines.size();
-        double bestMiss = 1.65;
-        for (size_t i = 0; i < lines.size(); i++) {
-            const double height = lines[i].LetterHeight();
-            if (VerticalGap(lines[i].Box(), mark->box) > 2 * height || mark->Height() > 2.6 * height)
-                continue;
-            const double miss = std::abs(lines[i].Elevation(*mark) - 0.65);
-            if (miss < bestMiss && IsMarkOf(lines[i], *mark, ends[i])) {
-                best = i;
-                bestMiss = miss;
-            }
-        }
-        if (best < lines.size()) {
-            lines[best].marks.push_back(mark);
-            ends[best] = std::max(ends[best], mark->box.right);
+    std::vector<const CBlob*> unplaced;
+    std::ranges::copy_if(loose, std::back_inserter(unplaced),
+                         [&](const CBlob* mark) { return !PlaceMark(*mark, ends); });
+    // A speck of a stroked sign can lie before the stroke that it stands beside.
+    while (isMagneticInk && std::erase_if(unplaced, [&](const CBlob* mark) { return PlaceMark(*mark, ends); }) > 0) {
+    }
+}
+
+bool CLineFinder::PlaceMark(const CBlob& mark, std::vector<int>& ends) {
+    size_t best = lines.size();
+    double bestMiss = 1.65;
+    for (size_t i = 0; i < lines.size(); i++) {
+        const double height = lines[i].LetterHeight();
+        if (VerticalGap(lines[i].Box(), mark.box) > 2 * height || mark.Height() > 2.6 * height)
+            continue;
+        const double miss = std::abs(lines[i].Elevation(mark) - 0.65);
+        if (miss < bestMiss && IsMarkOf(lines[i], mark, ends[i], isMagneticInk)) {
+            best = i;
+            bestMiss = miss;
         }
     }
+    if (best == lines.size())
+        return false;
+    lines[best].marks.push_back(&mark);
+    ends[best] = std::max(ends[best], mark.box.right);
+    return true;
 }
 
 }  // namespace Draveth::Client

@@ -9,8 +9,10 @@ namespace Draveth::Client {
 /// Finds the lines in one column of text and gives each its own ink. What belongs to no line is left out.
 class CLineFinder {
 public:
-    /// `slope` is that of the lines, roughly; for `bridge` see `FindBlobs`.
-    CLineFinder(const CPicture& ink, double slope, int bridge);
+    /// `slope` is that of the lines, roughly; for `bridge` see `FindBlobs`. `isMagneticInk` says that the print is
+    /// of magnetic-ink figures, as along the foot of a cheque: they all stand at one height, and the signs among them
+    /// are made of separate strokes, whose thin ones can break into specks.
+    CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk = false);
 
     /// From top to bottom. They point into this object.
     const std::vector<CTextLine>& Lines() const { return lines; }
@@ -20,6 +22,7 @@ private:
     /// Blobs that were cut apart or scaled.
     std::deque<CBlob> reshaped;
     double slope;
+    bool isMagneticInk;
     int size;
     CClutter clutter;
     std::vector<CTextLine> lines;
@@ -35,7 +38,9 @@ private:
     bool PlaceTallBlob(const CBlob& blob);
     void Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed);
     void JoinFields();
+    void JoinSideBySide();
     void PlaceMarks();
+    bool PlaceMark(const CBlob& mark, std::vector<int>& ends);
 };
 
 }  // namespace Draveth::Client

@@ -78,7 +78,7 @@ double LowestStrongPeak(std::vector<double> values, double reach, double share, 
 
 }  // namespace
 
-void CTextLine::Measure(double pageSlope) {
+void CTextLine::Measure(double pageSlope, bool hasSmallLetters) {
     std::vector<int> heights;
     box = {};
     for (const CBlob* letter : letters) {
@@ -89,16 +89,19 @@ void CTextLine::Measure(double pageSlope) {
     std::vector<Cvx::CRect> cells;
     for (const CBlob* letter : letters)
         AppendCells(*letter, size, cells);
-    // Commas and quotes say nothing about the line.
-    std::erase_if(cells, [&](const Cvx::CRect& cell) { return cell.Height() < 0.5 * size; });
+    // Commas and quotes say nothing about the line. Where there are no small letters, all letters stand on the base
+    // line at full height, and the shorter strokes of signs among them, set higher, say nothing either.
+    const double shortest = hasSmallLetters ? 0.5 : 0.75;
+    std::erase_if(cells, [&](const Cvx::CRect& cell) { return cell.Height() < shortest * size; });
     if (cells.empty())
         cells.push_back(box);
 
     slope = pageSlope;
+    this->hasSmallLetters = hasSmallLetters;
     FitStraight(cells, size);
     if (cells.size() >= LeastCellsForSlope)
         FollowCurve(cells, size);
-    FindLetterHeight(cells, size);
+    FindLetterHeight(cells, size, hasSmallLetters);
 }
 
 double CTextLine::BaseAt(double x) const {
@@ -153,7 +156,7 @@ void CTextLine::FollowCurve(const std::vector<Cvx::CRect>& cells, double size) {
     }
 }
 
-void CTextLine::FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size) {
+void CTextLine::FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size, bool hasSmallLetters) {
     std::vector<double> heights;
     int standing = 0;
     for (const Cvx::CRect& cell : cells) {
@@ -164,8 +167,8 @@ void CTextLine::FindLetterHeight(const std::vector<Cvx::CRect>& cells, double si
     }
     alignment = static_cast<double>(standing) / cells.size();
     // Capitals and figures can outnumber the small letters.
-    const auto isSmallLetter = [](double value, double strongest) {
-        return value < 0.8 * strongest && value > 0.55 * strongest;
+    const auto isSmallLetter = [&](double value, double strongest) {
+        return hasSmallLetters && value < 0.8 * strongest && value > 0.55 * strongest;
     };
     letterHeight = heights.empty() ? size : LowestStrongPeak(heights, std::max(0.14 * size, 2.0), 0.25, isSmallLetter);
 }

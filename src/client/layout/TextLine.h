@@ -14,8 +14,9 @@ public:
     /// Dots, accents, punctuation, underlines and parts of broken letters.
     std::vector<const CBlob*> marks;
 
-    /// Fits the base line and the letter height to the letters. `slope` is that of the page.
-    void Measure(double slope);
+    /// Fits the base line and the letter height to the letters. `slope` is that of the page. Without small letters,
+    /// both are those of the letters of full height.
+    void Measure(double slope, bool hasSmallLetters = true);
 
     /// The box around the letters.
     const Cvx::CRect& Box() const { return box; }
@@ -25,6 +26,8 @@ public:
     double LetterHeight() const { return letterHeight; }
     /// The share of the letters that stand on the base line.
     double Alignment() const { return alignment; }
+    /// As `Measure` was told.
+    bool HasSmallLetters() const { return hasSmallLetters; }
 
     /// How far the blob's centre lies above the base line, in letter heights.
     double Elevation(const CBlob& blob) const { return (BaseAt(blob.CentreX()) - blob.CentreY()) / letterHeight; }
@@ -34,13 +37,14 @@ private:
     double slope = 0;
     double letterHeight = 1;
     double alignment = 0;
+    bool hasSmallLetters = true;
     /// The base line at even steps from the left end.
     std::vector<double> knots;
     double knotPitch = 1;
 
     void FitStraight(const std::vector<Cvx::CRect>& cells, double size);
     void FollowCurve(const std::vector<Cvx::CRect>& cells, double size);
-    void FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size);
+    void FindLetterHeight(const std::vector<Cvx::CRect>& cells, double size, bool hasSmallLetters);
 };
 
 /// The middle value; the upper of two.
