@@ -264,6 +264,40 @@ TEST(LineFinder, JoinsAndLevelsTheFieldsOfAChequesLinePrintedRowsApart) {
     }
 }
 
+// Scanned cheques' lines whose figures broke across their height into upper and lower parts, none as tall as a
+// figure: the zeros of the first field of one line, and the figures of the far field of another. Each figure's parts
+// are one letter of the line's height, and all the ink of the broken field belongs to the line; left apart, the zeros'
+// arcs and the symbol before them were lost as specks far from the line, and the far field was never joined to it.
+TEST(LineFinder, JoinsTheBrokenPartsOfMagneticInkFigures) {
+    for (const auto& [name, left, right, broken] :
+         {std::tuple{"zeros-broken-into-arcs", 0, 120, 3}, {"far-field-in-pieces", 530, 781, 4}}) {
+        CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + std::string(name) + ".png", 200);
+        const CPageImage page = *file.NextPage();
+        const CUprightArea area(page, page.picture.Bounds());
+        int ink = 0;
+        for (int y = 0; y < area.Ink().Height(); y++) {
+            area.Ink().ForEachRun(
+                y, [&](int start, int end) { ink += std::max(0, std::min(end, right) - std::max(start, left)); });
+        }
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+        ASSERT_EQ(finder.Lines().size(), 1u) << name;
+        const CTextLine& line = finder.Lines()[0];
+        int found = 0, figures = 0;
+        for (const auto& blobs : {line.letters, line.marks}) {
+            for (const CBlob* blob : blobs) {
+                if (blob->box.left < left || blob->box.right > right)
+                    continue;
+                found += blob->area;
+                figures += std::abs(blob->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight() &&
+                           std::ranges::find(line.letters, blob) != line.letters.end();
+            }
+        }
+        // But for a speck of a pixel or two.
+        EXPECT_NEAR(found, ink, 2) << name;
+        EXPECT_GE(figures, broken) << name;
+    }
+}
+
 // A large initial is shrunk to the size of a capital, and Leptonica's smoothing reduction refuses small images.
 TEST(LineFinder, ShrinksInitialsOfEverySize) {
     for (const auto& [side, factor, shrunk] : {std::tuple{7, 0.4, 3}, {7, 0.34, 2}, {40, 0.2, 8}, {2, 0.1, 0}}) {

@@ -1,6 +1,7 @@
 #include "client/layout/LineFinder.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "client/layout/LetterChains.h"
 
@@ -95,10 +96,75 @@ size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
     return standing >= 3 && 2 * standing >= chain.letters.size() ? standing : 0;
 }
 
+/// Whether the blob could be a whole figure of magnetic-ink print by its shape.
+bool IsFigureShaped(const CBlob& blob) {
+    return blob.Width() >= 0.25 * blob.Height() && blob.Width() <= 1.2 * blob.Height() && blob.Density() > 0.15 &&
+           blob.Density() <= 0.75;
+}
+
+/// The blobs, with the parts of each figure broken across its height joined into one. A worn or thinly inked cheque
+/// figure, a 0 say, can come apart into an upper and a lower arc, each too short to pass for a letter, so that its
+/// field would be taken for specks beside the line, or for no line at all where all its figures are broken. Two
+/// blobs are such parts when they stand one over the other in the same columns, the wider of them about as wide as a
+/// figure, and together, but neither alone, are as tall as the whole figures printed with them. The squares of the
+/// transit symbol, stacked in this way, are too narrow.
+std::vector<CBlob> JoinBrokenFigures(std::vector<CBlob> blobs) {
+    std::vector<int> figureHeights;
+    for (const CBlob& blob : blobs) {
+        if (IsFigureShaped(blob))
+            figureHeights.push_back(blob.Height());
+    }
+    std::ranges::sort(figureHeights);
+    const auto arePieces = [&](const CBlob& a, const CBlob& b) {
+        const Cvx::CRect joined = a.box.Union(b.box);
+        const double height = joined.Height();
+        const auto isPiece = [&](const CBlob& blob) {
+            return blob.Width() >= 0.3 * height && blob.Width() <= 1.2 * height && blob.Height() < 0.8 * height;
+        };
+        if (!isPiece(a) || !isPiece(b) || std::max(a.Width(), b.Width()) < 0.5 * height ||
+            -HorizontalGap(a.box, b.box) < 0.6 * std::min(a.Width(), b.Width()))
+            return false;
+        const int gap = VerticalGap(a.box, b.box);
+        const double density = (a.area + b.area) / (joined.Width() * height);
+        const double tolerance = std::max(0.1 * height, 1.5);
+        const auto alike = std::ranges::upper_bound(figureHeights, height + tolerance) -
+                           std::ranges::lower_bound(figureHeights, height - tolerance);
+        return gap >= -0.15 * height && gap <= 0.5 * height && density > 0.15 && density <= 0.75 && alike >= 3;
+    };
+    // The blobs keep their order, that of their first pixels; a joined one takes the place of its upper part.
+    std::vector<size_t> byLeft(blobs.size());
+    std::iota(byLeft.begin(), byLeft.end(), 0);
+    std::ranges::stable_sort(byLeft, {}, [&](size_t i) { return blobs[i].box.left; });
+    std::vector<bool> isJoined(blobs.size());
+    for (size_t at = 0; at < byLeft.size(); at++) {
+        CBlob& blob = blobs[byLeft[at]];
+        for (size_t next = at + 1;
+             !isJoined[byLeft[at]] && next < byLeft.size() && blobs[byLeft[next]].box.left < blob.box.right; next++) {
+            CBlob& other = blobs[byLeft[next]];
+            if (isJoined[byLeft[next]] || !arePieces(blob, other))
+                continue;
+            CBlob joined;
+            std::ranges::merge(blob.runs, other.runs, std::back_inserter(joined.runs),
+                               [](const CInkRun& a, const CInkRun& b) {
+                                   return std::pair(a.row, a.start) < std::pair(b.row, b.start);
+                               });
+            joined.box = blob.box.Union(other.box);
+            joined.area = blob.area + other.area;
+            const bool isUpper = byLeft[at] < byLeft[next];
+            (isUpper ? blob : other) = std::move(joined);
+            (isUpper ? other : blob).area = 0;
+            isJoined[byLeft[at]] = isJoined[byLeft[next]] = true;
+            break;
+        }
+    }
+    std::erase_if(blobs, [](const CBlob& blob) { return blob.area == 0; });
+    return blobs;
+}
+
 }  // namespace
 
 CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk)
-    : blobs(FindBlobs(ink, bridge)),
+    : blobs(isMagneticInk ? JoinBrokenFigures(FindBlobs(ink, bridge)) : FindBlobs(ink, bridge)),
       slope(slope),
       isMagneticInk(isMagneticInk),
       size(TypicalLetterSize(blobs)),
