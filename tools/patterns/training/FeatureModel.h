@@ -34,7 +34,6 @@ private:
     float GeometryPenalty(Grapheme grapheme, const CSample& sample) const override;
     CSearch MakeSearch(const std::vector<int>& competing) const override;
     void Adjust(int prototype, std::span<const CPull> pulls) override;
-    bool SparesSharedSigns() const override { return kind == Kind::Omnifont; }
 };
 
 }  // namespace Draveth::Patterns

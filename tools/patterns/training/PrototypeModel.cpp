@@ -17,10 +17,11 @@ constexpr int MostRivals = 5;
 constexpr int OwnCandidates = 2;
 constexpr float LeastGain = 0.002f;
 
-/// Whether a sample may push away the prototypes of the figures and signs that all scripts share, in a model that
-/// spares them. An Armenian or Hebrew letter may not: the faces made for those scripts move its own prototypes, and so
-/// how hard it pushes, and the shared signs would move with them and read differently on Latin pages. Its own
-/// prototypes still learn against those signs, and it pushes away other letters as any sample does.
+/// Whether a sample may push away the prototypes of the figures and signs that all scripts share, in each of the
+/// three models. An Armenian or Hebrew letter, or a piece of one, may not: the faces made for those scripts move its
+/// own prototypes, and so how hard it pushes, and the shared signs would move with them, and with the signs the Latin
+/// letters near them, and read differently on Latin pages. Its own prototypes still learn against those signs, and it
+/// pushes away other letters as any sample does.
 bool PushesSignsAway(const CSample& sample) {
     return sample.script != Script::Armenian && sample.script != Script::Hebrew;
 }
@@ -123,7 +124,7 @@ std::vector<CPrototypeModel::CContest> CPrototypeModel::FindContests(const CCorp
         std::vector<CContest::CEntrant> own, rivals;
         for (size_t p = NumberOf({sample.grapheme}); p < ids.size() && ids[p].grapheme == sample.grapheme; p++)
             own.push_back({static_cast<int>(p)});
-        const bool pushesSigns = !SparesSharedSigns() || PushesSignsAway(sample);
+        const bool pushesSigns = PushesSignsAway(sample);
         for (CPatternId id : searches.at(sample.script)(sample)) {
             if (id.grapheme != sample.grapheme)
                 rivals.push_back({.prototype = NumberOf(id),

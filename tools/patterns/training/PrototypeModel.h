@@ -62,10 +62,6 @@ private:
     virtual CSearch MakeSearch(const std::vector<int>& prototypes) const = 0;
     virtual void Adjust(int prototype, std::span<const CPull> pulls) = 0;
 
-    /// Whether the letters of Armenian and Hebrew leave the prototypes of the shared signs where they are: see
-    /// `PushesSignsAway`.
-    virtual bool SparesSharedSigns() const { return false; }
-
     /// Takes out the prototypes that do more harm than good. True when it took any, so that the rest learn again.
     virtual bool Prune(const CCorpus&) { return false; }
 
