@@ -1,5 +1,6 @@
 #include "client/layout/LineFinder.h"
 
+#include <draveth/BlockImage.h>
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 
@@ -309,6 +310,40 @@ TEST(LineFinder, ShrinksInitialsOfEverySize) {
         EXPECT_NEAR(scaled.area, shrunk * shrunk, 2 * shrunk) << side << " " << factor;
         EXPECT_TRUE(scaled.area == 0 || scaled.box.bottom == 90);
     }
+}
+
+// A scanned cheque's amount field, crossed by handwriting: thin pen strokes run above and below the figures, through
+// them and through the amount symbols. Levelled, the line keeps all of its figures' ink and none of the pen's beyond
+// their rows, where it had made the symbol before the field read as another and specks read as figures.
+TEST(LineFinder, TakesHandwritingAcrossMagneticInkOffTheLine) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/amount-crossed-by-pen.png", 200);
+    const CPageImage page = *file.NextPage();
+    const CUprightArea area(page, page.picture.Bounds());
+    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+    ASSERT_FALSE(finder.Lines().empty());
+    const CTextLine& line =
+        std::ranges::max(finder.Lines(), {}, [](const CTextLine& found) { return found.letters.size(); });
+    int figureInk = 0;
+    for (const CBlob* letter : line.letters)
+        figureInk += std::abs(letter->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight() ? letter->area : 0;
+    ASSERT_GE(figureInk, 10 * line.LetterHeight());
+
+    const CLevelledLine level(line);
+    std::vector<uint32_t> words;
+    level.AppendRuns(words);
+    const double reach = 0.3 * line.LetterHeight();
+    int row = 0, ink = 0, beyond = 0;
+    for (const uint32_t word : words) {
+        if (word == StripRowEndWord) {
+            row++;
+            continue;
+        }
+        const int length = static_cast<int>(word >> 16) - static_cast<int>(word & 0xFFFF);
+        ink += length;
+        beyond += row < level.Upper() - reach || row >= level.Base() + reach ? length : 0;
+    }
+    EXPECT_EQ(beyond, 0);
+    EXPECT_GE(ink, figureInk);
 }
 
 }  // namespace Draveth::Client

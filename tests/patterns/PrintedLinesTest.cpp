@@ -200,6 +200,25 @@ TEST(PrintedLineCutter, SkipsLinesOfKeptOutTexts) {
     EXPECT_THAT(log.str(), testing::HasSubstr("scan-2.png"));
 }
 
+// A correction is a run as written and the run the image shows; a line of any other form, or a second correction of
+// one run, is refused, by its number.
+TEST(PrintedLineCutter, ReadsCorrectionsAndRefusesBadLines) {
+    const Testing::CTemporaryFolder folder;
+    Cvx::WriteTextFile(folder.File("corrections.txt"), "# swapped\n0283 0238  # the on-us number\n\n22 222\n");
+    const std::vector<CTruthCorrection> corrections =
+        CPrintedLineCutter::ReadCorrections(folder.File("corrections.txt"));
+    EXPECT_EQ(corrections, (std::vector<CTruthCorrection>{{"0283", "0238"}, {"22", "222"}}));
+    for (const char* damaged : {"0283\n", "0283 0238 0823\n", "0283 0283\n", "0283 0823\n"}) {
+        Cvx::WriteTextFile(folder.File("damaged.txt"), std::string("# first\n0283 0238\n") + damaged);
+        try {
+            CPrintedLineCutter::ReadCorrections(folder.File("damaged.txt"));
+            ADD_FAILURE() << damaged;
+        } catch (const Cvx::CException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("damaged.txt, line 3")) << damaged;
+        }
+    }
+}
+
 // A line whose image cannot be read is named and skipped, and the lines after it are still read.
 TEST(PrintedLineCutter, NamesAndSkipsALineThatCannotBeRead) {
     const Testing::CTemporaryFolder folder;

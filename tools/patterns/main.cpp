@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "ReplacedFolder.h"
@@ -51,7 +52,12 @@ int main(int argc, char** argv) {
 
     try {
         if (!printedLines.empty()) {
-            CPrintedLineCutter cutter(printedLines, CPrintedLineCutter::ReadKeptOut(manifest + "/kept-out-books.txt"));
+            // Transcriptions known to be wrong are put right before their lines are cut, where the manifest says.
+            const std::string correctionsFile = manifest + "/corrected-transcriptions.txt";
+            CPrintedLineCutter cutter(printedLines, CPrintedLineCutter::ReadKeptOut(manifest + "/kept-out-books.txt"),
+                                      std::filesystem::exists(correctionsFile)
+                                          ? CPrintedLineCutter::ReadCorrections(correctionsFile)
+                                          : std::vector<CTruthCorrection>{});
             std::vector<CCutLetter> cut;
             for (const CFontType& type : TrainedFontTypes()) {
                 if (type.printedLines && (chosenTypes.empty() || std::ranges::count(chosenTypes, type.name) != 0))

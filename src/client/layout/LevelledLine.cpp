@@ -3,6 +3,7 @@
 #include <draveth/BlockImage.h>
 
 #include <cmath>
+#include <deque>
 
 namespace Draveth::Client {
 
@@ -14,9 +15,29 @@ constexpr double RoomBelow = 0.6;
 constexpr int WhiteRows = 3;
 /// Letters closer than this many letter heights move together.
 constexpr double LeastBreak = 0.25;
+/// How far, in letter heights, magnetic-ink print may reach beyond the rows of the figures beside it.
+constexpr double StrayMargin = 0.15;
+/// The heights, in letter heights, of a magnetic-ink line's figures, which fields of one line can be printed at.
+constexpr double ShortestFigure = 0.75;
+constexpr double TallestFigure = 1.33;
 
 int Round(double value) {
     return static_cast<int>(std::lround(value));
+}
+
+/// Whether the blob is one of the line's letters of the full height, as a figure of magnetic-ink print is.
+bool IsFigure(const CTextLine& line, const CBlob* blob) {
+    return std::ranges::find(line.letters, blob) != line.letters.end() &&
+           std::abs(blob->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight();
+}
+
+/// The end of the field that begins with the blob at `first`: the blobs, sorted by their left edges, that follow one
+/// another closer than a letter height.
+size_t FieldEnd(const std::vector<const CBlob*>& blobs, size_t first, int letterHeight) {
+    size_t end = first + 1;
+    for (int right = blobs[first]->box.right; end < blobs.size() && blobs[end]->box.left <= right + letterHeight; ++end)
+        right = std::max(right, blobs[end]->box.right);
+    return end;
 }
 
 /// Where the letters of a line without small letters all stand at one height, as a cheque's figures do, each field of
@@ -29,15 +50,10 @@ std::vector<int> BaseRows(const CTextLine& line, const std::vector<const CBlob*>
     if (line.HasSmallLetters())
         return rows;
     for (size_t first = 0; first < blobs.size();) {
-        size_t end = first + 1;
-        for (int right = blobs[first]->box.right; end < blobs.size() && blobs[end]->box.left <= right + letterHeight;
-             ++end)
-            right = std::max(right, blobs[end]->box.right);
+        const size_t end = FieldEnd(blobs, first, letterHeight);
         std::vector<int> bottoms;
         for (size_t i = first; i < end; i++) {
-            const bool isFigure = std::ranges::find(line.letters, blobs[i]) != line.letters.end() &&
-                                  std::abs(blobs[i]->Height() - line.LetterHeight()) <= 0.15 * line.LetterHeight();
-            if (isFigure)
+            if (IsFigure(line, blobs[i]))
                 bottoms.push_back(blobs[i]->box.bottom);
         }
         if (!bottoms.empty())
@@ -45,6 +61,53 @@ std::vector<int> BaseRows(const CTextLine& line, const std::vector<const CBlob*>
         first = end;
     }
     return rows;
+}
+
+/// Magnetic-ink print keeps to the rows of its figures: every symbol of it is as tall as a figure or shorter and
+/// stands within a figure's rows. What reaches above or below the figures of its field on either side is handwriting,
+/// a signature or an amount written across the line, whose strokes run through and around the print and join it. The
+/// blobs, sorted by their left edges, with such ink taken off, each kept to the rows of its field's nearest figures;
+/// those that are nothing but such ink are left out. A field without figures, such as one printed smaller than the
+/// rest, is left as it is. Trimmed blobs are kept in `trimmed`.
+std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::vector<const CBlob*>& blobs,
+                                             int letterHeight, std::deque<CBlob>& trimmed) {
+    const auto isFigure = [&](const CBlob* blob) {
+        return std::ranges::find(line.letters, blob) != line.letters.end() &&
+               blob->Height() >= ShortestFigure * line.LetterHeight() &&
+               blob->Height() <= TallestFigure * line.LetterHeight();
+    };
+    const int margin = Round(StrayMargin * line.LetterHeight());
+    std::vector<const CBlob*> kept;
+    for (size_t first = 0; first < blobs.size();) {
+        const size_t end = FieldEnd(blobs, first, letterHeight);
+        std::vector<const CBlob*> figures;
+        std::copy_if(blobs.begin() + first, blobs.begin() + end, std::back_inserter(figures), isFigure);
+        std::ranges::stable_sort(figures, {}, &CBlob::CentreX);
+        for (; first < end; first++) {
+            const CBlob* blob = blobs[first];
+            if (figures.empty() || isFigure(blob)) {
+                kept.push_back(blob);
+                continue;
+            }
+            const auto after = std::ranges::upper_bound(figures, blob->CentreX(), {}, &CBlob::CentreX);
+            Cvx::CRect rows = (after == figures.end() ? after[-1] : *after)->box;
+            if (after != figures.begin())
+                rows = rows.Union(after[-1]->box);
+            const int top = rows.top - margin, bottom = rows.bottom + margin;
+            if (blob->box.top >= top && blob->box.bottom <= bottom) {
+                kept.push_back(blob);
+                continue;
+            }
+            CBlob print;
+            for (const CInkRun& run : blob->runs) {
+                if (run.row >= top && run.row < bottom)
+                    print.Add(run);
+            }
+            if (print.area > 0)
+                kept.push_back(&trimmed.emplace_back(std::move(print)));
+        }
+    }
+    return kept;
 }
 
 /// Ordering by counting: a band has few rows, and the runs of one row come nearly in order.
@@ -70,10 +133,17 @@ CLevelledLine::CLevelledLine(const CTextLine& line) {
     std::vector<const CBlob*> blobs = line.letters;
     blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
     std::erase_if(blobs, [](const CBlob* blob) { return blob->area == 0; });
-    std::ranges::stable_sort(blobs, {}, [](const CBlob* blob) { return blob->box.left; });
+    const auto leftEdge = [](const CBlob* blob) { return blob->box.left; };
+    std::ranges::stable_sort(blobs, {}, leftEdge);
+    const int letterHeight = std::max(Round(line.LetterHeight()), 1);
+    std::deque<CBlob> trimmed;
+    if (!line.HasSmallLetters()) {
+        blobs = WithoutHandwriting(line, blobs, letterHeight, trimmed);
+        // A blob cut to its figures' rows can begin to the right of the blob after it.
+        std::ranges::stable_sort(blobs, {}, leftEdge);
+    }
     left = blobs.front()->box.left;
 
-    const int letterHeight = std::max(Round(line.LetterHeight()), 1);
     const std::vector<int> baseRows = BaseRows(line, blobs, letterHeight);
     int top = -letterHeight - Round(RoomAbove * letterHeight), bottom = Round(RoomBelow * letterHeight);
     for (auto first = blobs.begin(); first != blobs.end();) {

@@ -46,14 +46,15 @@ protected:
     CRecognitionState& State() { return const_cast<CRecognitionState&>(Word().InitialState()); }
     static CLetterPiece& PieceOf(const CContextLetter& letter) { return const_cast<CLetterPiece&>(*letter.piece); }
 
-    /// Without steps, it takes the first-choice path. The variant stands in `variants`.
-    CContextVariant& Read(CModel& model, std::string_view text, const std::vector<CStep>& steps = {}) {
+    /// Without steps, it takes the first-choice path. The variant stands in `variants`. Table 1 translates the shapes
+    /// of right-to-left lines.
+    CContextVariant& Read(CModel& model, std::string_view text, const std::vector<CStep>& steps = {}, int table = 0) {
         std::vector<CPathStep> path = steps.empty() ? word->FirstChoicePath() : std::vector<CPathStep>();
         for (const CStep& step : steps)
             for (CImageRecognizer& piece : Word().WordGraph().cuts[step.from]->Pieces())
                 if (piece.To().index == step.to)
                     path.push_back({&piece, piece.result[step.reading].grapheme, step.reading});
-        auto* variant = new CContextVariant(path, SecondaryGridMaps(0));
+        auto* variant = new CContextVariant(path, SecondaryGridMaps(table));
         variants.AddLast(variant);
         variant->model = &model;
         int index = 0;

@@ -131,6 +131,38 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     EXPECT_EQ(CompareStretches("CutCompare", h, li), 0);
 }
 
+// The stem of a he with a stub of its roof is a fair zayin, and the rest a fair tav.
+TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForAWholeHebrewOrArmenianLetter) {
+    Print("rn", {{0, 1, {{"zayin"}}}, {1, 2, {{"tav"}}}, {0, 2, {{"he"}}}});
+    CTestLanguageItem hebrew{"Hebrew"_language};
+    CWordModel hebrewWords{analizer, hebrew, nullptr};
+    const CContextVariant &one = Read(hebrewWords, "ה", {{0, 2}}, 1),
+                          &two = Read(hebrewWords, "זת", {{0, 1}, {1, 2}}, 1);
+    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 0);
+    PieceOf(two[0]).flags.Set(LetterPieceFlag::InkCutRight);
+    PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
+    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 5);
+    // Two letters that the structural checks found in the whole piece keep their chance.
+    PieceOf(one[0]).flags.Set(LetterPieceFlag::MergeRejected);
+    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 0);
+    PieceOf(one[0]).flags.Set(LetterPieceFlag::MergeRejected, false);
+
+    // The rule reads no shapes, only the cut and the script of the word.
+    Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
+    CTestLanguageItem armenian{"Armenian"_language};
+    CWordModel armenianWords{analizer, armenian, nullptr};
+    const CContextVariant &whole = Read(armenianWords, "փ", {{0, 2}}),
+                          &cut = Read(armenianWords, "ւի", {{0, 1}, {1, 2}});
+    PieceOf(cut[0]).flags.Set(LetterPieceFlag::InkCutRight);
+    PieceOf(cut[1]).flags.Set(LetterPieceFlag::InkCutLeft);
+    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", whole, cut), 5);
+    // Latin and Cyrillic letters have rules of their own, and words without a language have no script.
+    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", Read(words, "m", {{0, 2}}), Read(words, "rn", {{0, 1}, {1, 2}})),
+              0);
+    EXPECT_EQ(
+        CompareSplit("CutScriptLetterCompare", Read(numbers, "8", {{0, 2}}), Read(numbers, "13", {{0, 1}, {1, 2}})), 0);
+}
+
 TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
     const struct {
         std::string approved, chosen;

@@ -26,7 +26,7 @@ std::span<const CFontType> TrainedFontTypes() {
          {{"e13b", 8}},
          MagneticInk,
          SharedShapes::None,
-         CLineReading{TextType::E13B, "English", 200, u"0123456789", true}},
+         CLineReading{TextType::E13B, "English", 200, u"0123456789", true, u"⑆⑇⑈⑉"}},
         {"Gothic", {{"gothic", 4}}, None, SharedShapes::Signs, CLineReading{TextType::Gothic, "OldGerman"}},
     };
     return types;

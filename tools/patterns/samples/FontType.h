@@ -25,6 +25,10 @@ struct CLineReading {
     std::u16string_view bodyLetters = u"acemnoruvwx";
     /// Whether a piece that stands for no grapheme, such as a part of a sign printed in several, is cut as junk.
     bool cutsPartsAsJunk = false;
+    /// Signs printed as strokes side by side: where one is cut, each of its strokes alone, and the sign together with a
+    /// close neighbour, are cut as junk as well, so that the engine neither reads its strokes apart nor joins it to a
+    /// figure.
+    std::u16string_view signsInStrokes;
 };
 
 /// How the samples of one of the engine's font types are made.

@@ -98,6 +98,41 @@ CRLEImage InkInBox(const Client::CPicture& ink, const Cvx::CRect& box) {
     return builder.Build();
 }
 
+/// The columns of `box` that hold ink, as runs parted by columns that hold none.
+std::vector<std::pair<int, int>> InkedColumns(const Client::CPicture& ink, const Cvx::CRect& box) {
+    std::vector<bool> inked(box.Width(), false);
+    for (int y = box.top; y < box.bottom; y++) {
+        ink.ForEachRun(y, [&](int start, int end) {
+            for (int x = std::max(start, box.left); x < std::min(end, box.right); x++)
+                inked[x - box.left] = true;
+        });
+    }
+    std::vector<std::pair<int, int>> columns;
+    for (int x = 0; x < box.Width(); x++) {
+        if (!inked[x])
+            continue;
+        if (columns.empty() || columns.back().second < box.left + x)
+            columns.emplace_back(box.left + x, box.left + x + 1);
+        else
+            columns.back().second++;
+    }
+    return columns;
+}
+
+/// The rows of `box` that hold ink, as the box cut to them; empty where it holds none.
+Cvx::CRect InkedRows(const Client::CPicture& ink, const Cvx::CRect& box) {
+    int top = box.bottom, bottom = box.top;
+    for (int y = box.top; y < box.bottom; y++) {
+        ink.ForEachRun(y, [&](int start, int end) {
+            if (start < box.right && end > box.left) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        });
+    }
+    return top < bottom ? Cvx::CRect(box.left, top, box.right, bottom) : Cvx::CRect();
+}
+
 std::vector<std::string> SortedEntries(const std::string& folder, bool wantFolders) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -213,6 +248,38 @@ std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const 
     return found;
 }
 
+/// What the engine must not read as a letter where a sign printed in strokes side by side, one of `signs`, was cut
+/// sure: each of its strokes alone, and the sign taken together with a sure neighbour less than half a letter `height`
+/// away. Read apart, the strokes of a transit symbol came out as a dash and a 5; read together with the figure beside
+/// it, a dash came out as a transit symbol.
+std::vector<Cvx::CRect> SignPartsAndMerges(const Client::CPicture& ink, const std::vector<CSurePiece>& sure,
+                                           std::u16string_view signs, int height) {
+    const auto isSign = [&](const CSurePiece& piece) {
+        return !piece.isSubstituted && !signs.empty() &&
+               signs.find(Cvx::ToUtf16(piece.text)) != std::u16string_view::npos;
+    };
+    std::vector<Cvx::CRect> junk;
+    for (size_t i = 0; i < sure.size(); i++) {
+        const Cvx::CRect box = sure[i].box.Intersection(ink.Bounds());
+        if (box.IsEmpty() || !isSign(sure[i]))
+            continue;
+        const std::vector<std::pair<int, int>> strokes = InkedColumns(ink, box);
+        if (strokes.size() > 1) {
+            for (const auto& [left, right] : strokes)
+                junk.push_back(InkedRows(ink, Cvx::CRect(left, box.top, right, box.bottom)));
+        }
+        // The neighbour before, then the one after; a pair of signs is taken once, from its left one.
+        for (const bool after : {false, true}) {
+            if (after ? i + 1 == sure.size() : i == 0 || isSign(sure[i - 1]))
+                continue;
+            const Cvx::CRect other = sure[after ? i + 1 : i - 1].box.Intersection(ink.Bounds());
+            if (!other.IsEmpty() && std::max(other.left - box.right, box.left - other.right) < height / 2)
+                junk.push_back(box.Union(other));
+        }
+    }
+    return junk;
+}
+
 /// Reads one line with an engine of its own, as if alone, so that no line depends on those before it.
 std::vector<CReadPiece> ReadLine(const Client::CPageImage& page, const CLineReading& reading) {
     Client::CReader reader({.languages = {std::string(reading.language)}, .textType = reading.textType});
@@ -223,8 +290,9 @@ std::vector<CReadPiece> ReadLine(const Client::CPageImage& page, const CLineRead
 
 }  // namespace
 
-CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut)
-    : folder(std::move(folder)), keptOut(std::move(keptOut)) {
+CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut,
+                                       std::vector<CTruthCorrection> corrections)
+    : folder(std::move(folder)), keptOut(std::move(keptOut)), corrections(std::move(corrections)) {
     if (const auto book = KeptOutBookOf(this->folder))
         throw Cvx::CException("The lines of " + *book +
                               " are kept out of training; name the folder that holds all the books.");
@@ -250,18 +318,64 @@ std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& 
     return std::ranges::count(keptOut, page) != 0 ? std::optional(page) : std::nullopt;
 }
 
-std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
-    std::vector<std::string> names;
+namespace {
+
+/// `text` with every run that a correction names as written replaced by the run the image shows.
+std::string Corrected(std::string text, const std::vector<CTruthCorrection>& corrections) {
+    for (const CTruthCorrection& correction : corrections) {
+        for (size_t at = text.find(correction.written); at != std::string::npos;
+             at = text.find(correction.written, at + correction.shown.size()))
+            text.replace(at, correction.written.size(), correction.shown);
+    }
+    return text;
+}
+
+/// The lines of a list file that hold more than a comment, each without its comment and its outer blanks, with its
+/// line number.
+std::vector<std::pair<int, std::string>> ListEntries(const std::string& path) {
+    std::vector<std::pair<int, std::string>> entries;
     const std::string text = Cvx::ReadTextFile(path);
+    int lineNumber = 0;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
         const std::string line = text.substr(start, std::min(end, text.find('#', start)) - start);
         const size_t first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
+        lineNumber++;
         if (first != std::string::npos)
-            names.push_back(line.substr(first, last - first + 1));
+            entries.emplace_back(lineNumber, line.substr(first, last - first + 1));
         start = end + 1;
     }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> CPrintedLineCutter::ReadKeptOut(const std::string& path) {
+    std::vector<std::string> names;
+    for (auto& [lineNumber, entry] : ListEntries(path))
+        names.push_back(std::move(entry));
     return names;
+}
+
+std::vector<CTruthCorrection> CPrintedLineCutter::ReadCorrections(const std::string& path) {
+    std::vector<CTruthCorrection> corrections;
+    for (const auto& [lineNumber, entry] : ListEntries(path)) {
+        const size_t blank = entry.find_first_of(" \t");
+        const size_t shown = blank == std::string::npos ? blank : entry.find_first_not_of(" \t", blank);
+        if (shown == std::string::npos || entry.find_first_of(" \t", shown) != std::string::npos)
+            throw Cvx::CException(path + ", line " + std::to_string(lineNumber) +
+                                  ": a correction is the run as written and the run the image shows, parted by a "
+                                  "blank.");
+        const CTruthCorrection correction{entry.substr(0, blank), entry.substr(shown)};
+        if (correction.written == correction.shown)
+            throw Cvx::CException(path + ", line " + std::to_string(lineNumber) + ": the correction changes nothing.");
+        // Two corrections of one run would leave the second unused, or put right what the first wrote.
+        if (std::ranges::count(corrections, correction.written, &CTruthCorrection::written) != 0)
+            throw Cvx::CException(path + ", line " + std::to_string(lineNumber) +
+                                  ": the run as written is corrected on an earlier line already.");
+        corrections.push_back(correction);
+    }
+    return corrections;
 }
 
 std::vector<std::string> CPrintedLineCutter::Books() const {
@@ -279,6 +393,7 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
     std::vector<CCutLetter> letters;
     std::vector<std::string> failures;
     CAlignmentTally tally;
+    int correctedLines = 0;
     const std::vector<std::string> books = Books();
     log << type.name << ": cutting letters from the lines of " << books.size() << " books" << std::flush;
     for (const std::string& book : books) {
@@ -298,7 +413,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                 // Lines of one text, such as the same cheque scanned again, are kept out together by that text.
                 if (std::ranges::count(keptOut, truthText) != 0)
                     continue;
-                const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(truthText));
+                const std::string corrected = Corrected(truthText, corrections);
+                if (corrected != truthText)
+                    correctedLines++;
+                const std::vector<std::u16string> truth = SplitGraphemes(Cvx::ToUtf16(corrected));
                 const auto page = Client::CImageFile(image, type.printedLines->resolution).NextPage();
                 if (!page)
                     continue;
@@ -316,7 +434,8 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                     tally.AddUnmeasured();
                     continue;
                 }
-                for (const CSurePiece& piece : SurePieces(sure, pieces, truth)) {
+                const std::vector<CSurePiece> surePieces = SurePieces(sure, pieces, truth);
+                for (const CSurePiece& piece : surePieces) {
                     const Cvx::CRect box = piece.box.Intersection(area.Ink().Bounds());
                     if (box.IsEmpty())
                         continue;
@@ -324,6 +443,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                                        InkInBox(area.Ink(), box), measures->baseLine - box.top, measures->height});
                     tally.AddCut(piece.isSubstituted);
                 }
+                for (const Cvx::CRect& part :
+                     SignPartsAndMerges(area.Ink(), surePieces, type.printedLines->signsInStrokes, measures->height))
+                    letters.push_back({line, std::string(type.name), std::string(JunkText), false,
+                                       InkInBox(area.Ink(), part), measures->baseLine - part.top, measures->height});
                 if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
                     for (const CAlignedPair& pair : alignment) {
                         if (pair.step != AlignmentStep::Extra)
@@ -347,7 +470,10 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
             }
         }
     }
-    log << ", " << letters.size() << " cut" << std::endl;
+    log << ", " << letters.size() << " cut";
+    if (correctedLines > 0)
+        log << ", " << correctedLines << " lines by their corrected transcriptions";
+    log << std::endl;
     for (const std::string& failure : failures)
         log << "draveth-patterns: " << failure << " The line is skipped.\n";
     skippedLines += static_cast<int>(failures.size());

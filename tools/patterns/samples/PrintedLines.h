@@ -32,6 +32,13 @@ struct CCutLetter {
     int height = 0;
 };
 
+/// A run of a transcription that its image contradicts, and the run that the image shows.
+struct CTruthCorrection {
+    std::string written;
+    std::string shown;
+    bool operator==(const CTruthCorrection&) const = default;
+};
+
 /// Cuts letters from printed lines whose transcriptions are known. The engine reads each line with the patterns that
 /// it has now; where the alignment of its reading with the transcription leaves no doubt which grapheme a piece is,
 /// the piece is cut from the line as the engine cut it. A better set of patterns reads more of the lines right, and
@@ -42,11 +49,16 @@ public:
     /// `keptOut` are only measured on: they are skipped, and so is a line that leads into one through a link; a
     /// `folder` that is itself one of them, or lies in one, is refused. A name BOOK/PAGE in `keptOut` keeps out the
     /// lines PAGE_NNN of that book (NNN the line's number in its page) in the same way. A line whose transcription
-    /// `keptOut` names is skipped too.
-    CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut);
+    /// `keptOut` names is skipped too. A line is kept out by its transcription as written; it is then cut by its
+    /// transcription with every run of `corrections` that it holds put right.
+    CPrintedLineCutter(std::string folder, std::vector<std::string> keptOut,
+                       std::vector<CTruthCorrection> corrections = {});
 
     /// Reads the list of books, or texts of lines, kept out of training, one a line; `#` begins a comment.
     static std::vector<std::string> ReadKeptOut(const std::string& path);
+    /// Reads the corrections of transcriptions, one a line: the run as written, a blank and the run the image shows;
+    /// `#` begins a comment, which should say why. A line of any other form raises an error that names it.
+    static std::vector<CTruthCorrection> ReadCorrections(const std::string& path);
 
     /// The letters of the lines as the type reads them, in the order of the books and of their lines by name. What
     /// the alignment found, and where the engine cut pieces wrongly, goes to `report`. A line that cannot be read,
@@ -58,6 +70,7 @@ public:
 private:
     std::string folder;
     std::vector<std::string> keptOut;
+    std::vector<CTruthCorrection> corrections;
     int skippedLines = 0;
 
     /// The books to cut from, by name.

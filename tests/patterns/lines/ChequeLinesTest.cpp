@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
+#include "samples/PrintedLines.h"
+#include "support/TemporaryFolder.h"
+
+// These tests have the engine read real cheque lines, which leaves it loaded for the rest of the program; they live
+// apart from the trainer's other tests, which set up engines of their own.
+namespace Draveth::Patterns {
+namespace {
+
+// A scanned cheque line whose transcription swaps two figures is cut as if it were written right once the swapped run
+// is corrected, and is still kept out by the text as written.
+TEST(ChequeLineCutter, CutsLinesByCorrectedTranscriptions) {
+    const Testing::CTemporaryFolder folder;
+    const std::vector<CTruthCorrection> corrections{{"0283", "0238"}};
+    const std::string right = "⑆031300465⑆⑈0238⑉0145⑈1172⑇0000120000⑇",
+                      wrong = "⑆031300465⑆⑈0283⑉0145⑈1172⑇0000120000⑇";
+    std::filesystem::create_directories(folder.File("cheques"));
+    std::filesystem::copy_file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signs-above-the-base.png",
+                               folder.File("cheques/scan.png"));
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    const auto cutTexts = [&](const std::string& truth, const std::vector<std::string>& keptOut,
+                              const std::vector<CTruthCorrection>& applied) {
+        Cvx::WriteTextFile(folder.File("cheques/scan.gt.txt"), truth + "\n");
+        std::ostringstream log, report;
+        CPrintedLineCutter cutter(folder.Path(), keptOut, applied);
+        std::string texts;
+        for (const CCutLetter& letter : cutter.Cut(e13b, log, report))
+            texts += letter.text == JunkText ? "_" : letter.text;
+        EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
+        return texts;
+    };
+    const std::string asWritten = cutTexts(wrong, {}, {});
+    EXPECT_THAT(asWritten, testing::HasSubstr("0283"));
+    const std::string corrected = cutTexts(wrong, {}, corrections);
+    EXPECT_THAT(corrected, testing::HasSubstr("0238"));
+    EXPECT_EQ(corrected, cutTexts(right, {}, {}));
+    EXPECT_EQ(cutTexts(wrong, {wrong}, corrections), "");
+}
+
+/// The width and the inked height of each run of columns of `image` that holds ink, runs parted by blank columns.
+std::vector<std::pair<int, int>> StrokeSizes(const CRLEImage& image) {
+    std::vector<int> top(image.Width(), image.Height()), bottom(image.Width(), -1);
+    image.ForEachRun([&](int y, const CRun& run) {
+        for (int x = run.start; x < run.end; x++) {
+            top[x] = std::min(top[x], y);
+            bottom[x] = std::max(bottom[x], y);
+        }
+    });
+    std::vector<std::pair<int, int>> sizes;
+    for (int x = 0; x < image.Width();) {
+        if (bottom[x] < 0) {
+            x++;
+            continue;
+        }
+        int first = image.Height(), last = -1, width = 0;
+        for (; x < image.Width() && bottom[x] >= 0; x++, width++) {
+            first = std::min(first, top[x]);
+            last = std::max(last, bottom[x]);
+        }
+        sizes.emplace_back(width, last - first + 1);
+    }
+    return sizes;
+}
+
+// On a scanned cheque line, each magnetic-ink symbol cut is printed as strokes side by side: each stroke alone is cut
+// as junk, and so is each symbol together with a figure beside it, so that neither reads as a letter.
+TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
+    const Testing::CTemporaryFolder folder;
+    std::filesystem::create_directories(folder.File("cheques"));
+    std::filesystem::copy_file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signs-above-the-base.png",
+                               folder.File("cheques/scan.png"));
+    Cvx::WriteTextFile(folder.File("cheques/scan.gt.txt"), "⑆031300465⑆⑈0238⑉0145⑈1172⑇0000120000⑇\n");
+    const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter cutter(folder.Path(), {});
+    const std::vector<CCutLetter> letters = cutter.Cut(e13b, log, report);
+
+    std::vector<std::pair<int, int>> strokes, junk;
+    int signs = 0, narrowestSign = 1000, narrowestFigure = 1000;
+    for (const CCutLetter& letter : letters) {
+        const std::pair<int, int> size{letter.image.Width(), letter.image.Height()};
+        if (letter.text == JunkText) {
+            junk.push_back(size);
+            continue;
+        }
+        if (std::u16string_view(u"⑆⑇⑈⑉").find(Cvx::ToUtf16(letter.text)) == std::u16string_view::npos) {
+            narrowestFigure = std::min(narrowestFigure, size.first);
+            continue;
+        }
+        signs++;
+        narrowestSign = std::min(narrowestSign, size.first);
+        if (const auto sizes = StrokeSizes(letter.image); sizes.size() > 1)
+            strokes.insert(strokes.end(), sizes.begin(), sizes.end());
+    }
+    ASSERT_GE(signs, 5) << report.str();
+    ASSERT_FALSE(strokes.empty());
+    // The strokes first, and then the signs with their neighbours, each wider than a sign and a figure together.
+    for (const auto& stroke : strokes)
+        EXPECT_THAT(junk, testing::Contains(stroke));
+    std::vector<std::pair<int, int>> joined = junk;
+    for (const auto& stroke : strokes) {
+        if (const auto found = std::ranges::find(joined, stroke); found != joined.end())
+            joined.erase(found);
+    }
+    EXPECT_GE(std::ssize(joined), signs / 2);
+    for (const auto& [width, height] : joined)
+        EXPECT_GT(width, narrowestSign + narrowestFigure);
+}
+
+}  // namespace
+}  // namespace Draveth::Patterns
