@@ -231,6 +231,69 @@ TEST(SampleMaker, KeepsTheSamplesOfALimitedFontToTheGraphemesOfItsScripts) {
     });
 }
 
+// A face limited to Hebrew prints the pieces of its own letters as junk, which teach them to refuse such pieces, and
+// none of the Latin junk; not limited, it prints both.
+TEST(SampleMaker, PrintsThePiecesOfALimitedFontsOwnLettersAsJunk) {
+    CManifest manifest = CManifest::Read(Manifest);
+    std::erase_if(manifest.shapes, [](const CShapeEntry& shape) { return !shape.isJunk; });
+    manifest.fonts = {{.family = "FreeSans",
+                       .style = "regular",
+                       .path = "/usr/share/fonts/opentype/freefont/FreeSans.otf",
+                       .file = "/usr/share/fonts/opentype/freefont/FreeSans.otf",
+                       .scripts = Script::Hebrew}};
+    const auto scriptsOfJunk = [&] {
+        std::set<Script> scripts;
+        for (const CSample& sample : CSampleMaker(manifest, 0.5f).Make(TrainedFontTypes().front()).training) {
+            EXPECT_EQ(sample.grapheme, Junk);
+            scripts.insert(sample.script);
+        }
+        return scripts;
+    };
+    EXPECT_EQ(scriptsOfJunk(), std::set<Script>{Script::Hebrew});
+    manifest.fonts[0].scripts = {};
+    EXPECT_EQ(scriptsOfJunk(), (std::set<Script>{Script::Latin, Script::Armenian, Script::Hebrew}));
+}
+
+// Hebrew letters, and the pieces of them, in faces that are not limited, leave the prototypes of the figures and signs
+// where they are in each model: those faces and the limited ones move their own prototypes, and the signs would move
+// with them on Latin pages.
+TEST(PrototypeModel, LeavesTheSharedSignsWhereTheyAreForHebrewLetters) {
+    const CManifest latin = SmallManifest();
+    const CManifest all = CManifest::Read(Manifest);
+    CManifest both = latin;
+    for (const CShapeEntry& shape : all.shapes) {
+        if (shape.scripts == CScripts{Script::Hebrew})
+            both.shapes.push_back(shape);
+    }
+    const CFontType& normal = TrainedFontTypes().front();
+    const CCorpus without = CSampleMaker(latin, 0.5f).Make(normal), with = CSampleMaker(both, 0.5f).Make(normal);
+    ASSERT_TRUE(std::ranges::any_of(with.training, [](const CSample& s) { return s.script == Script::Hebrew; }));
+
+    const auto expectSignsUnchanged = [&](const auto& train) {
+        auto before = train(without), after = train(with);
+        const auto isSign = [&](const auto& pattern) { return with.plans.at(pattern.id.grapheme).IsOfAllScripts(); };
+        std::erase_if(before, [&](const auto& pattern) { return !isSign(pattern); });
+        std::erase_if(after, [&](const auto& pattern) { return !isSign(pattern); });
+        EXPECT_FALSE(after.empty());
+        EXPECT_TRUE(before == after);
+    };
+    for (const auto kind : {CFeatureModel::Kind::Omnifont, CFeatureModel::Kind::Contour}) {
+        SCOPED_TRACE(kind == CFeatureModel::Kind::Omnifont ? "omnifont" : "contour");
+        expectSignsUnchanged([&](const CCorpus& corpus) {
+            const auto ranges = FindOmnifontRanges(corpus.training);
+            CFeatureModel model(kind, ranges);
+            model.Train(corpus);
+            return model.Patterns();
+        });
+    }
+    expectSignsUnchanged([](const CCorpus& corpus) {
+        const auto ranges = FindRasterRanges(corpus.training);
+        CRasterModel model(ranges);
+        model.Train(corpus);
+        return model.Patterns();
+    });
+}
+
 TEST(StandardPatterns, TellMarksOfOneShapeApartByTheirPlace) {
     const CCorpus corpus = CSampleMaker(SmallManifest(), 1).Make(TrainedFontTypes().front());
     const auto readings =

@@ -219,7 +219,11 @@ CCorpus Gather(std::vector<CCorpus>& parts) {
     }
     // A font limited to one script prints a letter that another script's grapheme stands for too, such as an Armenian
     // letter that looks like a Latin n, as that grapheme; its samples of it would move the other script's prototypes.
-    const auto isForeign = [&](const CSample& sample) { return !SpeaksFor(sample, sample.grapheme, corpus.plans); };
+    // Its junk is kept: only the pieces of its own script's letters are printed, and they push away only the
+    // prototypes that it speaks for.
+    const auto isForeign = [&](const CSample& sample) {
+        return sample.grapheme != Junk && !SpeaksFor(sample, sample.grapheme, corpus.plans);
+    };
     std::erase_if(corpus.training, isForeign);
     std::erase_if(corpus.heldOut, isForeign);
     return corpus;

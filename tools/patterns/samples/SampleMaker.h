@@ -17,6 +17,12 @@ struct CGraphemePlan {
     bool CompetesIn(Script script) const {
         return scripts.Has(script) || (script == Script::Accented && scripts.Has(Script::Latin));
     }
+
+    /// Whether every script has the grapheme, as it has the figures and signs.
+    bool IsOfAllScripts() const {
+        return scripts.HasAll(
+            {Script::Latin, Script::Accented, Script::Cyrillic, Script::Greek, Script::Armenian, Script::Hebrew});
+    }
 };
 
 using CPlans = std::map<Grapheme, CGraphemePlan>;

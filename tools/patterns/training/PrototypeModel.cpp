@@ -17,6 +17,15 @@ constexpr int MostRivals = 5;
 constexpr int OwnCandidates = 2;
 constexpr float LeastGain = 0.002f;
 
+/// Whether a sample may push away the prototypes of the figures and signs that all scripts share, in each of the
+/// three models. An Armenian or Hebrew letter, or a piece of one, may not: the faces made for those scripts move its
+/// own prototypes, and so how hard it pushes, and the shared signs would move with them, and with the signs the Latin
+/// letters near them, and read differently on Latin pages. Its own prototypes still learn against those signs, and it
+/// pushes away other letters as any sample does.
+bool PushesSignsAway(const CSample& sample) {
+    return sample.script != Script::Armenian && sample.script != Script::Hebrew;
+}
+
 }  // namespace
 
 /// The prototypes that compete for one sample: the nearest of its own grapheme, then the rivals.
@@ -28,6 +37,8 @@ struct CPrototypeModel::CContest {
         float gain = 0;
         /// False for a prototype that the sample may not move, nor count a win for: see `SpeaksFor`.
         bool isTaught = true;
+        /// False for a figure or sign near a sample of an Armenian or Hebrew letter: see `PushesSignsAway`.
+        bool isPushed = true;
     };
 
     const CSample* sample = nullptr;
@@ -113,9 +124,12 @@ std::vector<CPrototypeModel::CContest> CPrototypeModel::FindContests(const CCorp
         std::vector<CContest::CEntrant> own, rivals;
         for (size_t p = NumberOf({sample.grapheme}); p < ids.size() && ids[p].grapheme == sample.grapheme; p++)
             own.push_back({static_cast<int>(p)});
+        const bool pushesSigns = PushesSignsAway(sample);
         for (CPatternId id : searches.at(sample.script)(sample)) {
             if (id.grapheme != sample.grapheme)
-                rivals.push_back({.prototype = NumberOf(id), .isTaught = SpeaksFor(sample, id.grapheme, corpus.plans)});
+                rivals.push_back({.prototype = NumberOf(id),
+                                  .isTaught = SpeaksFor(sample, id.grapheme, corpus.plans),
+                                  .isPushed = pushesSigns || !corpus.plans.at(id.grapheme).IsOfAllScripts()});
         }
         contests[i].sample = &sample;
         nearest(std::move(own), OwnCandidates);
@@ -155,7 +169,7 @@ void CPrototypeModel::Learn(std::vector<CContest>& contests) {
     std::vector<int> won(ids.size(), 1), wonRightly(ids.size(), 1);
     for (const CContest& contest : contests) {
         for (const auto& entrant : contest.entrants) {
-            if (std::abs(entrant.gain) >= LeastGain && entrant.isTaught)
+            if (std::abs(entrant.gain) >= LeastGain && entrant.isTaught && entrant.isPushed)
                 pulls[entrant.prototype].push_back({contest.sample, entrant.gain});
         }
         const auto winner = std::ranges::min_element(contest.entrants, {}, &CContest::CEntrant::distance);
