@@ -312,9 +312,10 @@ std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const 
     return found;
 }
 
-/// Whether the part of a sign in `box` is blocks one over the other, such as the two squares of a transit symbol: each
-/// at least a quarter of a letter `height` wide, and none half as tall. No other sign holds such a part, so it marks
-/// its sign even where the rest is lost, as where a line's crop cuts off the bar of the transit symbol at its head.
+/// Whether the part of a sign in `box` is two blocks one over the other, such as the squares of a transit symbol: each
+/// at least a quarter of a letter `height` wide and two thirds of the part's width, and between a fifth and a half of
+/// the height tall. No other sign holds such a part, so it marks its sign even where the rest is lost, as where a
+/// line's crop cuts off the bar of the transit symbol at its head.
 bool IsStackOfBlocks(const Client::CPicture& ink, const Cvx::CRect& box, int height) {
     const std::vector<CInkPart> pieces = InkPieces(ink, box);
     return pieces.size() == 2 && std::ranges::all_of(pieces, [&](const CInkPart& piece) {
