@@ -6,6 +6,8 @@
 #include <numeric>
 #include <sstream>
 
+#include "client/Reader.h"
+#include "client/image/ImageFile.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "samples/PrintedLines.h"
@@ -107,9 +109,10 @@ std::vector<std::pair<int, int>> PieceSizes(const CRLEImage& image) {
     return sizes;
 }
 
-// On a scanned cheque line, each magnetic-ink symbol cut is printed as strokes side by side: each stroke alone is cut
-// as junk, whether blank columns part it from the next or it leans into their columns and only its ink stands apart,
-// and so is each symbol together with a figure beside it, so that neither reads as a letter.
+// On a scanned cheque line, each magnetic-ink symbol cut is printed as strokes side by side: each stroke alone but a
+// transit symbol's squares is cut as junk, whether blank columns part it from the next or it leans into their columns
+// and only its ink stands apart, and so is each symbol together with a figure beside it, so that neither reads as a
+// letter.
 TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     const Testing::CTemporaryFolder folder;
     std::filesystem::create_directories(folder.File("cheques"));
@@ -121,7 +124,7 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     CPrintedLineCutter cutter(folder.Path(), {});
     const std::vector<CCutLetter> letters = cutter.Cut(e13b, log, report);
 
-    std::vector<std::pair<int, int>> strokes, junk;
+    std::vector<std::pair<int, int>> strokes, junk, transits;
     int signs = 0, partedByInkAlone = 0, narrowestSign = 1000, narrowestFigure = 1000;
     for (const CCutLetter& letter : letters) {
         const std::pair<int, int> size{letter.image.Width(), letter.image.Height()};
@@ -133,6 +136,8 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
             narrowestFigure = std::min(narrowestFigure, size.first);
             continue;
         }
+        if (letter.text == "⑆")
+            transits.push_back(size);
         signs++;
         narrowestSign = std::min(narrowestSign, size.first);
         const auto columns = StrokeSizes(letter.image);
@@ -152,9 +157,17 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     ASSERT_FALSE(strokes.empty());
     // The bars of the line's on-us symbols lean into each other's columns.
     EXPECT_GT(partedByInkAlone, 0);
-    // The strokes first, and then the signs with their neighbours, each wider than a sign and a figure together.
-    for (const auto& stroke : strokes)
-        EXPECT_THAT(junk, testing::Contains(stroke));
+    // The strokes first, and then the signs with their neighbours, each wider than a sign and a figure together. The
+    // two squares of each of the line's two transit symbols, one over the other, mark that symbol and are cut as it.
+    int marks = 0;
+    for (const auto& stroke : strokes) {
+        if (std::ranges::count(junk, stroke) != 0)
+            continue;
+        EXPECT_THAT(transits, testing::Contains(stroke));
+        EXPECT_LT(2 * stroke.first, stroke.second);
+        marks++;
+    }
+    EXPECT_EQ(marks, 2);
     std::vector<std::pair<int, int>> joined = junk;
     for (const auto& stroke : strokes) {
         if (const auto found = std::ranges::find(joined, stroke); found != joined.end())
@@ -163,6 +176,23 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
     EXPECT_GE(std::ssize(joined), signs / 2);
     for (const auto& [width, height] : joined)
         EXPECT_GT(width, narrowestSign + narrowestFigure);
+}
+
+// A line's crop cut off the bar of the transit symbol at its head and left its two squares, which the patterns had
+// learnt as junk: the symbol was lost without a trace.
+TEST(ChequeLineReading, ReadsATransitSymbolByItsSquares) {
+    const auto page =
+        Client::CImageFile(DRAVETH_SOURCE_DIR "/tests/client/cheques/transit-bar-cut-off.png", 200).NextPage();
+    ASSERT_TRUE(page);
+    Client::CReader reader({.languages = {"English"}, .textType = TextType::E13B});
+    std::string text;
+    for (const Client::CLineText& line : reader.Read(*page).lines) {
+        for (const Client::CWord& word : line.words) {
+            for (const Client::CLetter& letter : word.letters)
+                text += letter.text;
+        }
+    }
+    EXPECT_EQ(text, "⑆001000089⑆");
 }
 
 }  // namespace

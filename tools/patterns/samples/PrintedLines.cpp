@@ -100,10 +100,11 @@ CRLEImage InkInBox(const Client::CPicture& ink, const Cvx::CRect& box) {
     return builder.Build();
 }
 
-/// A part of a line's ink cut as junk: its box, and the ink in it that belongs to the part.
+/// A part of a line's ink cut as junk, or as the sign it marks: its box, and the ink in it that belongs to the part.
 struct CInkPart {
     Cvx::CRect box;
     CRLEImage image;
+    std::string text{JunkText};
 };
 
 /// The pieces of connected ink in `box`, runs of neighbouring rows that touch, if only at a corner, being one piece:
@@ -311,10 +312,22 @@ std::vector<CSurePiece> SurePieces(const std::vector<CAlignedPair>& sure, const 
     return found;
 }
 
+/// Whether the part of a sign in `box` is two blocks one over the other, such as the squares of a transit symbol: each
+/// at least a quarter of a letter `height` wide and two thirds of the part's width, and between a fifth and a half of
+/// the height tall. No other sign holds such a part, so it marks its sign even where the rest is lost, as where a
+/// line's crop cuts off the bar of the transit symbol at its head.
+bool IsStackOfBlocks(const Client::CPicture& ink, const Cvx::CRect& box, int height) {
+    const std::vector<CInkPart> pieces = InkPieces(ink, box);
+    return pieces.size() == 2 && std::ranges::all_of(pieces, [&](const CInkPart& piece) {
+               return 4 * piece.box.Width() >= height && 5 * piece.box.Height() >= height &&
+                      2 * piece.box.Height() < height && 3 * piece.box.Width() >= 2 * box.Width();
+           });
+}
+
 /// What the engine must not read as a letter where a sign printed in strokes side by side, one of `signs`, was cut
 /// sure: each of its strokes alone, and the sign taken together with a sure neighbour less than half a letter `height`
 /// away. Read apart, the strokes of a transit symbol came out as a dash and a 5; read together with the figure beside
-/// it, a dash came out as a transit symbol.
+/// it, a dash came out as a transit symbol. A stroke that is a stack of blocks is cut as the sign itself.
 std::vector<CInkPart> SignPartsAndMerges(const Client::CPicture& ink, const std::vector<CSurePiece>& sure,
                                          std::u16string_view signs, int height) {
     const auto isSign = [&](const CSurePiece& piece) {
@@ -332,7 +345,8 @@ std::vector<CInkPart> SignPartsAndMerges(const Client::CPicture& ink, const std:
         if (const std::vector<std::pair<int, int>> columns = InkedColumns(ink, box); columns.size() > 1) {
             for (const auto& [left, right] : columns) {
                 const Cvx::CRect part = InkedRows(ink, Cvx::CRect(left, box.top, right, box.bottom));
-                junk.push_back({part, InkInBox(ink, part)});
+                junk.push_back({part, InkInBox(ink, part),
+                                IsStackOfBlocks(ink, part, height) ? sure[i].text : std::string(JunkText)});
             }
         }
         if (std::vector<CInkPart> pieces = InkPieces(ink, box); pieces.size() > 1) {
@@ -519,8 +533,8 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                 }
                 for (CInkPart& part :
                      SignPartsAndMerges(area.Ink(), surePieces, type.printedLines->signsInStrokes, measures->height))
-                    letters.push_back({line, std::string(type.name), std::string(JunkText), false,
-                                       std::move(part.image), measures->baseLine - part.box.top, measures->height});
+                    letters.push_back({line, std::string(type.name), std::move(part.text), false, std::move(part.image),
+                                       measures->baseLine - part.box.top, measures->height});
                 if (type.printedLines->cutsPartsAsJunk && !sure.empty()) {
                     for (const CAlignedPair& pair : alignment) {
                         if (pair.step != AlignmentStep::Extra)
