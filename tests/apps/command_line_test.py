@@ -599,12 +599,13 @@ class CommandLineTest(unittest.TestCase):
         self.assertNotIn("marron", alone)
 
     def test_a_hebrew_letter_cut_through_its_ink_is_read_whole(self):
-        # Cut through its roof, the he of this face gives a fair zayin and a fair tav.
-        line = "בעיר הנמל הקטנה"
-        for dpi in (150, 300):
-            with self.subTest(dpi=dpi):
-                Page(line, "truetype/culmus/HadasimCLM-Regular.ttf", right_to_left=True, dpi=dpi).save(self.page)
-                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+        # Cut through its roof, the he of this face gives a fair zayin and a fair tav, and its het at 300 dpi a zayin, a
+        # yod and a vav. Its bet and yod, with white between them, read as a mem there.
+        for line in "בעיר הנמל הקטנה", "היו שעון אחד ושני אופים. באביב החליטה":
+            for dpi in (150, 300):
+                with self.subTest(line, dpi=dpi):
+                    Page(line, "truetype/culmus/HadasimCLM-Regular.ttf", right_to_left=True, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
     def test_lines_of_real_print_read_as_printed(self):
         six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")
