@@ -164,13 +164,16 @@ TEST_F(ComparatorRulesTest, InkAndWhiteTellAWholeHebrewOrArmenianLetterFromItsPi
     Print("rn", {{0, 1, {{"bet"}}}, {1, 2, {{"yod"}}}, {0, 2, {{"mem"}}}});
     const CContextVariant &mem = Read(hebrewWords, "מ", {{0, 2}}, 1),
                           &betYod = Read(hebrewWords, "בי", {{0, 1}, {1, 2}}, 1);
-    ASSERT_LT(betYod[0].piece->rect.right, betYod[1].piece->rect.left);
+    ASSERT_LT(betYod[0].piece->rect.right + 1, betYod[1].piece->rect.left);
     EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), 0);
     PieceOf(mem[0]).flags.Set(LetterPieceFlag::SpansGap);
     EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), -5);
     EXPECT_EQ(CompareStretches("CutScriptLetterCompare", betYod, mem), 5);
-    PieceOf(betYod[1]).rect.left = PieceOf(betYod[0]).rect.right;
-    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), 0);
+    // A crack of one column is a hairline broken; pieces that overlap are one letter's too.
+    for (const int white : {1, -2}) {
+        PieceOf(betYod[1]).rect.left = PieceOf(betYod[0]).rect.right + white;
+        EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), 0) << white;
+    }
 
     // The rule reads no shapes, only the cut and the script of the word.
     Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});

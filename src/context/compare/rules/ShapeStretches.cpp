@@ -198,11 +198,12 @@ int CuttedSmallFCompare(const CBoundWord&, const CStretch& a, const CStretch& b)
     return 4 * std::clamp(a[0].piece->endPosition - b[0].piece->endPosition, -1, 1);
 }
 
-/// True when each piece of the stretch ends before the next begins.
+/// True when more than a column of white parts each piece of the stretch from the next: a hairline that the threshold
+/// broke leaves a crack of one.
 bool HasPiecesApart(const CStretch& side) {
     return EveryInnerCut(side, [](const CContextLetter& left, const CContextLetter& right) {
         const Cvx::CShortRect &own = left.piece->rect, &next = right.piece->rect;
-        return !own.IsEmpty() && !next.IsEmpty() && own.right < next.left;
+        return !own.IsEmpty() && !next.IsEmpty() && own.right + 1 < next.left;
     });
 }
 
