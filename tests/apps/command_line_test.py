@@ -8,6 +8,7 @@ import sys
 import tempfile
 import time
 import unittest
+from dataclasses import replace
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageOps
@@ -598,13 +599,20 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(run("-l", "Portuguese", "-l", "French", self.page).stdout, alone)
         self.assertNotIn("marron", alone)
 
-    def test_a_hebrew_letter_cut_through_its_ink_is_read_whole(self):
-        # Cut through its roof, the he of this face gives a fair zayin and a fair tav.
-        line = "בעיר הנמל הקטנה"
-        for dpi in (150, 300):
-            with self.subTest(dpi=dpi):
-                Page(line, "truetype/culmus/HadasimCLM-Regular.ttf", right_to_left=True, dpi=dpi).save(self.page)
-                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+    def test_a_hebrew_or_armenian_letter_cut_through_its_ink_is_read_whole(self):
+        # Cut through its roof, the he of Hadasim gives a fair zayin and a fair tav, and its het at 300 dpi a zayin, a
+        # yod and a vav. Its bet and yod, with white between them, read as a mem there. The threshold breaks the
+        # hairline of the bold serif Armenian pe at 400 dpi, and its halves are no letters of their own.
+        hadasim = Page("", "truetype/culmus/HadasimCLM-Regular.ttf", right_to_left=True)
+        armenian = Page("", "truetype/noto/NotoSerifArmenian-Bold.ttf", fallback="truetype/noto/NotoSans-Regular.ttf")
+        for line, page, language, resolutions in [
+                ("בעיר הנמל הקטנה", hadasim, "Hebrew", (150, 300)),
+                ("היו שעון אחד ושני אופים. באביב החליטה", hadasim, "Hebrew", (150, 300)),
+                ("խորհուրդը որոշեց փարոսը ներկել դեղին գույնով, բայց պահակը", armenian, "Armenian", (400,))]:
+            for dpi in resolutions:
+                with self.subTest(line, dpi=dpi):
+                    replace(page, text=line, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", language, self.page).stdout, line + "\n")
 
     def test_lines_of_real_print_read_as_printed(self):
         six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")

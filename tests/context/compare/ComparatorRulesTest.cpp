@@ -132,20 +132,48 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
 }
 
 // The stem of a he with a stub of its roof is a fair zayin, and the rest a fair tav.
-TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForAWholeHebrewOrArmenianLetter) {
+TEST_F(ComparatorRulesTest, InkAndWhiteTellAWholeHebrewOrArmenianLetterFromItsPieces) {
     Print("rn", {{0, 1, {{"zayin"}}}, {1, 2, {{"tav"}}}, {0, 2, {{"he"}}}});
     CTestLanguageItem hebrew{"Hebrew"_language};
     CWordModel hebrewWords{analizer, hebrew, nullptr};
     const CContextVariant &one = Read(hebrewWords, "ה", {{0, 2}}, 1),
                           &two = Read(hebrewWords, "זת", {{0, 1}, {1, 2}}, 1);
-    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 0);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", one, two), 0);
     PieceOf(two[0]).flags.Set(LetterPieceFlag::InkCutRight);
     PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
-    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 5);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", one, two), 5);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", two, one), -5);
     // Two letters that the structural checks found in the whole piece keep their chance.
     PieceOf(one[0]).flags.Set(LetterPieceFlag::MergeRejected);
-    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", one, two), 0);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", one, two), 0);
     PieceOf(one[0]).flags.Set(LetterPieceFlag::MergeRejected, false);
+
+    // A het cut twice through its roof is a zayin, a yod and a vav; cut once through white, it may be two letters.
+    Print("rni", {{0, 1, {{"zayin"}}}, {1, 2, {{"yod"}}}, {2, 3, {{"vav"}}}, {0, 3, {{"het"}}}});
+    const CContextVariant &het = Read(hebrewWords, "ח", {{0, 3}}, 1),
+                          &three = Read(hebrewWords, "זיו", {{0, 1}, {1, 2}, {2, 3}}, 1);
+    PieceOf(three[0]).flags.Set(LetterPieceFlag::InkCutRight);
+    PieceOf(three[1]).flags.Set({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight});
+    PieceOf(three[2]).flags.Set(LetterPieceFlag::InkCutLeft);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", het, three), 5);
+    PieceOf(three[1]).flags.Set(LetterPieceFlag::InkCutRight, false);
+    PieceOf(three[2]).flags.Set(LetterPieceFlag::InkCutLeft, false);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", het, three), 0);
+
+    // A bet and a yod with white between them are no mem; a he prints its leg apart too, but under its roof.
+    Print("rn", {{0, 1, {{"bet"}}}, {1, 2, {{"yod"}}}, {0, 2, {{"mem"}}}});
+    const CContextVariant &mem = Read(hebrewWords, "מ", {{0, 2}}, 1),
+                          &betYod = Read(hebrewWords, "בי", {{0, 1}, {1, 2}}, 1);
+    ASSERT_LT(betYod[0].piece->rect.right + 1, betYod[1].piece->rect.left);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), 0);
+    PieceOf(mem[0]).flags.Set(LetterPieceFlag::SpansGap);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), -5);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", betYod, mem), 5);
+    // A crack of one column is a hairline broken; pieces that overlap are one letter's too.
+    for (const int white : {1, -2}) {
+        PieceOf(betYod[1]).rect.left = PieceOf(betYod[0]).rect.right + white;
+        EXPECT_EQ(CompareStretches("CutScriptLetterCompare", mem, betYod), 0) << white;
+    }
 
     // The rule reads no shapes, only the cut and the script of the word.
     Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
@@ -155,12 +183,13 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForAWholeHebrewOrArmenianLetter)
                           &cut = Read(armenianWords, "ւի", {{0, 1}, {1, 2}});
     PieceOf(cut[0]).flags.Set(LetterPieceFlag::InkCutRight);
     PieceOf(cut[1]).flags.Set(LetterPieceFlag::InkCutLeft);
-    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", whole, cut), 5);
+    EXPECT_EQ(CompareStretches("CutScriptLetterCompare", whole, cut), 5);
     // Latin and Cyrillic letters have rules of their own, and words without a language have no script.
-    EXPECT_EQ(CompareSplit("CutScriptLetterCompare", Read(words, "m", {{0, 2}}), Read(words, "rn", {{0, 1}, {1, 2}})),
-              0);
     EXPECT_EQ(
-        CompareSplit("CutScriptLetterCompare", Read(numbers, "8", {{0, 2}}), Read(numbers, "13", {{0, 1}, {1, 2}})), 0);
+        CompareStretches("CutScriptLetterCompare", Read(words, "m", {{0, 2}}), Read(words, "rn", {{0, 1}, {1, 2}})), 0);
+    EXPECT_EQ(
+        CompareStretches("CutScriptLetterCompare", Read(numbers, "8", {{0, 2}}), Read(numbers, "13", {{0, 1}, {1, 2}})),
+        0);
 }
 
 TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {

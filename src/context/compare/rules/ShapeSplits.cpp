@@ -9,7 +9,6 @@
 #include "context/compare/rules/RuleTables.h"
 #include "grapheme/accents/AccentTables.h"
 #include "grapheme/geometry/GeometryLookup.h"
-#include "grapheme/letters/GraphicsType.h"
 #include "grapheme/letters/StandardLetters.h"
 
 namespace Draveth::ComparatorRules {
@@ -123,19 +122,6 @@ int RnmCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
         !SmallNGraphemes.Has(two[1].grapheme))
         return 0;
     return PieceHas(two[0], InkCutRight) ? 5 : -5;
-}
-
-/// The rules above know the stems and arches of Latin and Cyrillic letters. An Armenian or Hebrew letter cut through
-/// its ink gives pieces that read as whole letters too, such as the stem of a he as a zayin, and the longer reading,
-/// which a word model allows more errors, would win every tie. A cut through ink speaks for the whole letter there.
-int CutScriptLetterCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
-    const LanguageId language = ItemLanguage(one.variant);
-    if (language == 0 || PieceHas(one[0], MergeRejected))
-        return 0;
-    const GraphicsType script = GetLanguageGraphicsType(language);
-    if (script != GraphicsType::Armenian && script != GraphicsType::Hebrew)
-        return 0;
-    return PieceHas(two[0], InkCutRight) ? 5 : 0;
 }
 
 /// An apostrophe that stands over its neighbour is half of a diaeresis.
@@ -256,7 +242,6 @@ constexpr CNamedRule<SplitRule> Splits[] = {
     {"CuttedSlashCompare", CuttedSlashCompare},
     {"CldCompare", CldCompare},
     {"RnmCompare", RnmCompare},
-    {"CutScriptLetterCompare", CutScriptLetterCompare},
     {"DiaeresisCompare", DiaeresisCompare},
     {"SuspiciousMergeCompare", SuspiciousMergeCompare},
     {"StructLinearDivisionCompare", StructLinearDivisionCompare},

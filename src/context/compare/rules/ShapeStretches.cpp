@@ -9,6 +9,7 @@
 #include "context/compare/rules/RuleTables.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/letters/GraphicsType.h"
 
 namespace Draveth::ComparatorRules {
 namespace {
@@ -197,6 +198,45 @@ int CuttedSmallFCompare(const CBoundWord&, const CStretch& a, const CStretch& b)
     return 4 * std::clamp(a[0].piece->endPosition - b[0].piece->endPosition, -1, 1);
 }
 
+/// True when more than a column of white parts each piece of the stretch from the next: a hairline that the threshold
+/// broke leaves a crack of one.
+bool HasPiecesApart(const CStretch& side) {
+    return EveryInnerCut(side, [](const CContextLetter& left, const CContextLetter& right) {
+        const Cvx::CShortRect &own = left.piece->rect, &next = right.piece->rect;
+        return !own.IsEmpty() && !next.IsEmpty() && own.right + 1 < next.left;
+    });
+}
+
+/// The cut table and the rules of one letter against two know the stems and arches of Latin and Cyrillic letters. An
+/// Armenian or Hebrew letter cut through its ink gives pieces that read as whole letters too, such as the stem of a he
+/// as a zayin, or a het as a zayin, a yod and a vav, and the longer reading, which a word model allows more errors,
+/// wins every tie. So in such a word a cut through ink speaks for the whole letter, as it does for m against rn. Two
+/// letters that stand apart, with white between them, are no more one letter than r and n are, as a bet and a yod are
+/// no mem; but a he or a qof is printed as two pieces of ink, its leg under its roof, and they keep their chance.
+int WholeScriptLetterAdvantage(const CStretch& one, const CStretch& several) {
+    const LanguageId language = ItemLanguage(one.variant);
+    if (language == 0 || PieceHas(one[0], MergeRejected))
+        return 0;
+    const GraphicsType script = GetLanguageGraphicsType(language);
+    if (script != GraphicsType::Armenian && script != GraphicsType::Hebrew)
+        return 0;
+    const auto isCutThroughInk = [](const CContextLetter& left, const CContextLetter&) {
+        return PieceHas(left, InkCutRight);
+    };
+    if (EveryInnerCut(several, isCutThroughInk))
+        return 5;
+    const bool isPartedByWhite = EveryInnerCut(several, [&](const CContextLetter& left, const CContextLetter& right) {
+        return !isCutThroughInk(left, right);
+    });
+    return isPartedByWhite && PieceHas(one[0], SpansGap) && HasPiecesApart(several) ? -5 : 0;
+}
+
+int CutScriptLetterCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    if (a.IsSingle() == b.IsSingle())
+        return 0;
+    return a.IsSingle() ? WholeScriptLetterAdvantage(a, b) : -WholeScriptLetterAdvantage(b, a);
+}
+
 constexpr CNamedRule<StretchRule> Stretches[] = {
     {"CacheCompare", CacheCompare},
     {"CutCompare", CutCompare},
@@ -209,6 +249,7 @@ constexpr CNamedRule<StretchRule> Stretches[] = {
     {"LigatureWithGapCompare", LigatureWithGapCompare},
     {"HliCompare", HliCompare},
     {"CuttedSmallFCompare", CuttedSmallFCompare},
+    {"CutScriptLetterCompare", CutScriptLetterCompare},
 };
 
 }  // namespace
