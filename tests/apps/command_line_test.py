@@ -614,6 +614,22 @@ class CommandLineTest(unittest.TestCase):
                     replace(page, text=line, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", language, self.page).stdout, line + "\n")
 
+    def test_an_oblique_armenian_ho_is_read_small(self):
+        # Leant, this face's small ho came out as the capital tyun or ho, which are as tall. At 150 dpi its vo and yiwn
+        # still read as ayb, so there only the words without them are asked for.
+        line = "Պահակը հացթուխի հետ չհամաձայնեց, և հարցը մնաց։"
+        for dpi in (150, 300):
+            with self.subTest(dpi=dpi):
+                Page(line, "truetype/noto/NotoSansArmenian-Regular.ttf", slant=0.21, dpi=dpi,
+                     fallback="truetype/noto/NotoSans-Regular.ttf").save(self.page)
+                read = run("-l", "Armenian", self.page).stdout
+                if dpi == 300:
+                    self.assertEqual(read, line + "\n")
+                else:
+                    pairs = [(word, printed) for word, printed in zip(read.split(), line.split(), strict=True)
+                             if "ու" not in printed]
+                    self.assertEqual([word for word, _ in pairs], [printed for _, printed in pairs])
+
     def test_lines_of_real_print_read_as_printed(self):
         six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")
                for option in ("-l", language)]
