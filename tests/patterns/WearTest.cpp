@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "Trainer.h"
 #include "platform/corvix/File.h"
@@ -162,6 +164,54 @@ TEST(Wear, TypedKindsGreyAndDoubleTheInk) {
         EXPECT_EQ(ink.values, letter.values) << NameOf(wear);
         EXPECT_EQ(random.Next(), Cvx::CRandom(1).Next()) << NameOf(wear);
     }
+}
+
+// A pen crosses a figure at the size of a cheque's scan with strokes a pixel or two wide that touch its print, only
+// adding ink, and the same way for one seed.
+TEST(Wear, PenCrossesTheFigureWithThinStrokes) {
+    // A zero 24 pixels tall with strokes three wide, as E-13B's stands on a cheque scanned at 200 dpi.
+    CCoverage zero{24, 34, std::vector<float>(24 * 34, 0.f)};
+    for (int y = 5; y < 29; y++) {
+        for (int x = 5; x < 19; x++)
+            zero.At(x, y) = x < 8 || x > 15 || y < 8 || y > 25 ? 1.f : 0.f;
+    }
+    const auto crossed = [&](uint64_t seed) {
+        CCoverage ink = zero;
+        Cvx::CRandom random(seed);
+        WearScanned(Wear::Crossed, ink, 24, random);
+        return ink;
+    };
+    const auto isPen = [&](const CCoverage& ink, int x, int y) {
+        return x >= 0 && y >= 0 && x < ink.width && y < ink.height && ink.At(x, y) > zero.At(x, y);
+    };
+    int touching = 0;
+    constexpr int Seeds = 40;
+    for (uint64_t seed = 1; seed <= Seeds; seed++) {
+        const CCoverage ink = crossed(seed);
+        EXPECT_EQ(ink.values, crossed(seed).values);
+        bool touches = false;
+        int gained = 0;
+        for (int y = 0; y < ink.height; y++) {
+            for (int x = 0; x < ink.width; x++) {
+                EXPECT_GE(ink.At(x, y), zero.At(x, y));
+                if (!isPen(ink, x, y))
+                    continue;
+                gained++;
+                touches = touches || zero.At(std::max(x - 1, 0), y) > 0 || zero.At(std::min(x + 1, 23), y) > 0 ||
+                          zero.At(x, std::max(y - 1, 0)) > 0 || zero.At(x, std::min(y + 1, 33)) > 0;
+                // No pen stroke is three pixels wide both ways.
+                bool isBlock = true;
+                for (int dy = -1; dy <= 1; dy++) {
+                    for (int dx = -1; dx <= 1; dx++)
+                        isBlock = isBlock && isPen(ink, x + dx, y + dy);
+                }
+                EXPECT_FALSE(isBlock) << "seed " << seed << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(gained, 0) << "seed " << seed;
+        touching += touches;
+    }
+    EXPECT_GE(touching, Seeds * 3 / 4);
 }
 
 TEST(EngineConfusions, ReadsPairsOnceWithTheLowerGraphemeFirst) {

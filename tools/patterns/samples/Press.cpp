@@ -63,6 +63,13 @@ bool IsTypedLetter(const CShapeEntry& shape) {
            shape.scripts.Has(Script::Latin) && !shape.scripts.HasAny({Script::Accented, Script::Hebrew});
 }
 
+/// The share of a cheque's figures printed crossed by a pen.
+constexpr double CrossedFigureShare = 0.25;
+
+bool IsFigure(const CShapeEntry& shape) {
+    return shape.text.size() == 1 && shape.text[0] >= '0' && shape.text[0] <= '9';
+}
+
 }  // namespace
 
 struct CPress::CConditions {
@@ -188,9 +195,14 @@ float CPress::BaseLineError(Cvx::CRandom& random) const {
 std::optional<CImpression> CPress::Print(Cvx::CRandom& random, Wear wear) const {
     CConditions conditions = ChooseConditions(random);
     if (effect == PrintEffect::MagneticInk && wear == Wear::None) {
-        // Toner spreads into a stroke or leaves voids in it, and a coarse scan blocks the edges.
+        // Toner spreads into a stroke or leaves voids in it, a coarse scan blocks the edges, and a signature or a
+        // written amount crosses the figures. The symbols are left uncrossed: their thin bars are as thin as a pen,
+        // and a crossed one taught the patterns to read pen strokes between figures as symbols.
         constexpr std::array ChequeWear = {Wear::None, Wear::None, Wear::Thickened, Wear::Broken, Wear::Coarse};
-        wear = ChequeWear[static_cast<size_t>(random.Uniform(0, ChequeWear.size())) % ChequeWear.size()];
+        if (IsFigure(shape) && random.Chance(CrossedFigureShare))
+            wear = Wear::Crossed;
+        else
+            wear = ChequeWear[static_cast<size_t>(random.Uniform(0, ChequeWear.size())) % ChequeWear.size()];
     }
     if (effect == PrintEffect::Ribbon && wear == Wear::None && IsTypedLetter(shape) && random.Chance(TypedWearShare)) {
         // Ribbons and type wear in ways of their own, which the ordinary samples of typed letters show.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace Draveth::Patterns {
 
@@ -54,6 +55,42 @@ void Speckle(CCoverage& ink, Cvx::CRandom& random) {
         for (int dy = 0; dy < extent && y + dy < ink.height; dy++) {
             for (int dx = 0; dx < extent && x + dx < ink.width; dx++)
                 ink.At(x + dx, y + dy) = 1;
+        }
+    }
+}
+
+/// A pen's strokes over the scanned letter: each a pixel or two wide at the size of a cheque's scan, and bending
+/// steadily or more and more, from a gentle curve to a loop. Each passes some point of it over the letter's middle, so
+/// that some run right across the letter and others start or end within it; pen ink left outside the letter's
+/// columns is cut off with the letter's sides.
+void CrossWithPen(CCoverage& ink, float size, Cvx::CRandom& random) {
+    const auto uniform = [&](double low, double high) { return static_cast<float>(random.Uniform(low, high)); };
+    constexpr float Step = 0.25f;
+    const int count = random.Chance(0.7) ? 1 : 2;
+    for (int i = 0; i < count; i++) {
+        const float halfWidth = std::max(0.5f, size * uniform(0.02, 0.04));
+        const float length = size * uniform(0.5, 1.8);
+        // The turn of the whole stroke, and how much more of it the stroke's second half takes than its first.
+        const float turn = uniform(-1.6, 1.6) * std::numbers::pi_v<float>;
+        const float late = uniform(0, 1);
+        float angle = uniform(0, 2 * std::numbers::pi);
+        std::vector<CPointF> path{{0, 0}};
+        for (float t = Step; t <= length; t += Step) {
+            angle += turn * Step / length * (1 - late + 2 * late * t / length);
+            path.push_back({path.back().x + Step * std::cos(angle), path.back().y + Step * std::sin(angle)});
+        }
+        const CPointF anchor = path[std::min(path.size() - 1, static_cast<size_t>(uniform(0, 1) * path.size()))];
+        const float dx = ink.width * uniform(0.25, 0.75) - anchor.x, dy = ink.height * uniform(0.25, 0.75) - anchor.y;
+        for (const CPointF p : path) {
+            const float x = p.x + dx, y = p.y + dy;
+            for (int ny = static_cast<int>(std::floor(y - halfWidth)); ny <= static_cast<int>(y + halfWidth); ny++) {
+                for (int nx = static_cast<int>(std::floor(x - halfWidth)); nx <= static_cast<int>(x + halfWidth);
+                     nx++) {
+                    if (nx >= 0 && ny >= 0 && nx < ink.width && ny < ink.height &&
+                        std::hypot(nx + 0.5f - x, ny + 0.5f - y) <= halfWidth)
+                        ink.At(nx, ny) = 1;
+                }
+            }
         }
     }
 }
@@ -137,6 +174,8 @@ std::string_view NameOf(Wear wear) {
             return "ribbon grey";
         case Wear::StruckTwice:
             return "struck twice";
+        case Wear::Crossed:
+            return "crossed";
         default:
             return "unworn";
     }
@@ -169,6 +208,9 @@ void WearScanned(Wear wear, CCoverage& ink, float size, Cvx::CRandom& random) {
             break;
         case Wear::Coarse:
             Coarsen(ink, 2);
+            break;
+        case Wear::Crossed:
+            CrossWithPen(ink, size, random);
             break;
         default:
             break;

@@ -29,6 +29,9 @@ enum class Wear : uint8_t {
     RibbonGrey,
     /// The type bounced and struck again a little aside, more faintly.
     StruckTwice,
+    /// Written over with a pen, as a signature or an amount on a cheque is: one or two thin strokes, bent or looped,
+    /// across the letter or into it.
+    Crossed,
 };
 
 inline constexpr std::array WornKinds = {Wear::Thickened, Wear::Thinned, Wear::Broken, Wear::Speckled,
