@@ -196,15 +196,18 @@ TEST(LineFinder, KeepsTheBrokenStrokesOfASignWhereSignsAreStroked) {
     }
 }
 
-// The ends of two scanned cheque lines. On the first, the crop cut through a sign after the last figure and left a
-// sliver of one of its strokes, which was read as an unknown mark; on the second, the on-us symbol at the end has lost
-// its square, and its two thin bars stand side by side. On a line of magnetic ink the sliver is left out and the bars
-// are kept, with all the rest of each line.
+// The ends of scanned cheque lines. On the first, the crop cut through a sign after the last figure and left a sliver
+// of one of its strokes, which was read as an unknown mark; on the second, the on-us symbol at the end has lost its
+// square, and its two thin bars stand side by side; on the third, the square of a whole amount symbol at the end
+// touches the columns of its bar, which was taken together with a rule below it. On a line of magnetic ink the sliver
+// is left out, and the bars and the square are kept, with all the rest of each line.
 TEST(LineFinder, LeavesOutTheSliverOfASignCutOffAtTheEndOfAChequesLine) {
-    for (const auto& [name, from, isKept] :
-         {std::tuple{"sliver-after-last-figure", 150, false}, {"on-us-without-its-square", 136, true}}) {
+    for (const auto& [name, from, isKept] : {std::tuple{"sliver-after-last-figure", 150, false},
+                                             {"on-us-without-its-square", 136, true},
+                                             {"amount-symbol-over-a-rule", 624, true}}) {
         CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + std::string(name) + ".png", 200);
-        const CUprightArea area(*file.NextPage(), {0, 0, 170, 50});
+        const CPageImage page = *file.NextPage();
+        const CUprightArea area(page, page.picture.Bounds());
         int ink = 0, inkAtEnd = 0;
         for (int y = 0; y < area.Ink().Height(); y++) {
             area.Ink().ForEachRun(y, [&](int start, int end) {

@@ -167,9 +167,11 @@ constexpr double SliverWidth = 0.2;
 constexpr double SliverHeight = 0.8;
 
 /// A cheque line's crop often cuts through a sign at the line's end, and leaves a sliver of one of its strokes: a
-/// thin upright piece, or one square, beside the last figure. No figure or whole sign is that narrow and short, and the
+/// thin upright piece, or one square, beyond the last figure. No figure or whole sign is that narrow and short, and the
 /// engine could only read it as an unknown mark, so it is left out. A sign's thin bar that stands beside another of
-/// its strokes, as the on-us symbol's do, is kept, and so is anything beside a sign rather than a figure.
+/// its strokes, as the on-us symbol's do, is kept, and so is anything beside a sign rather than a figure. So is a piece
+/// that reaches into the columns of the blob beside it or touches them: a broken stroke of that figure, or a square of
+/// a whole sign whose bar was taken together with a rule below it.
 void DropSliversAtTheEnds(CTextLine& line) {
     const double height = line.LetterHeight();
     for (const bool atRight : {false, true}) {
@@ -186,7 +188,8 @@ void DropSliversAtTheEnds(CTextLine& line) {
             if (blob != end && (!nearest || HorizontalGap(blob->box, end->box) < HorizontalGap(nearest->box, end->box)))
                 nearest = blob;
         }
-        if (nearest->Height() < SliverHeight * height || nearest->Width() <= SliverWidth * height)
+        if (nearest->Height() < SliverHeight * height || nearest->Width() <= SliverWidth * height ||
+            HorizontalGap(nearest->box, end->box) < 1)
             continue;
         std::erase(line.letters, end);
         std::erase(line.marks, end);
