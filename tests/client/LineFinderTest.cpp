@@ -196,6 +196,32 @@ TEST(LineFinder, KeepsTheBrokenStrokesOfASignWhereSignsAreStroked) {
     }
 }
 
+// The ends of scanned cheque lines. On the first, the crop cut through a sign after the last figure and left a sliver
+// of one of its strokes, which was read as an unknown mark; on the second, the on-us symbol at the end has lost its
+// square, and its two thin bars stand side by side; on the third, the square of a whole amount symbol at the end
+// touches the columns of its bar, which was taken together with a rule below it. On a line of magnetic ink the sliver
+// is left out, and the bars and the square are kept, with all the rest of each line.
+TEST(LineFinder, LeavesOutTheSliverOfASignCutOffAtTheEndOfAChequesLine) {
+    for (const auto& [name, from, isKept] : {std::tuple{"sliver-after-last-figure", 150, false},
+                                             {"on-us-without-its-square", 136, true},
+                                             {"amount-symbol-over-a-rule", 624, true}}) {
+        CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + std::string(name) + ".png", 200);
+        const CPageImage page = *file.NextPage();
+        const CUprightArea area(page, page.picture.Bounds());
+        int ink = 0, inkAtEnd = 0;
+        for (int y = 0; y < area.Ink().Height(); y++) {
+            area.Ink().ForEachRun(y, [&](int start, int end) {
+                ink += end - start;
+                inkAtEnd += std::max(0, end - std::max(start, from));
+            });
+        }
+        ASSERT_GT(inkAtEnd, 0) << name;
+        const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+        ASSERT_EQ(finder.Lines().size(), 1u) << name;
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), isKept ? ink : ink - inkAtEnd) << name;
+    }
+}
+
 // A scanned cheque's line whose fields are printed a few rows apart, and all of whose figures stand at one height. On a
 // line of letters, the tops of the fields set lower would pass for small letters; on a line of such figures the
 // letter height is theirs.

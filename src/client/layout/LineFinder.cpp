@@ -161,6 +161,41 @@ std::vector<CBlob> JoinBrokenFigures(std::vector<CBlob> blobs) {
     return blobs;
 }
 
+/// How narrow and how short, in letter heights, the last blob of a magnetic-ink line may be to be taken for what the
+/// crop left of a sign, and how tall and wide the figure beside it.
+constexpr double SliverWidth = 0.2;
+constexpr double SliverHeight = 0.8;
+
+/// A cheque line's crop often cuts through a sign at the line's end, and leaves a sliver of one of its strokes: a
+/// thin upright piece, or one square, beyond the last figure. No figure or whole sign is that narrow and short, and the
+/// engine could only read it as an unknown mark, so it is left out. A sign's thin bar that stands beside another of
+/// its strokes, as the on-us symbol's do, is kept, and so is anything beside a sign rather than a figure. So is a piece
+/// that reaches into the columns of the blob beside it or touches them: a broken stroke of that figure, or a square of
+/// a whole sign whose bar was taken together with a rule below it.
+void DropSliversAtTheEnds(CTextLine& line) {
+    const double height = line.LetterHeight();
+    for (const bool atRight : {false, true}) {
+        std::vector<const CBlob*> blobs = line.letters;
+        blobs.insert(blobs.end(), line.marks.begin(), line.marks.end());
+        if (blobs.size() < 2)
+            return;
+        const CBlob* end = *std::ranges::max_element(
+            blobs, {}, [&](const CBlob* blob) { return atRight ? blob->box.right : -blob->box.left; });
+        if (end->Width() > SliverWidth * height || end->Height() >= SliverHeight * height)
+            continue;
+        const CBlob* nearest = nullptr;
+        for (const CBlob* blob : blobs) {
+            if (blob != end && (!nearest || HorizontalGap(blob->box, end->box) < HorizontalGap(nearest->box, end->box)))
+                nearest = blob;
+        }
+        if (nearest->Height() < SliverHeight * height || nearest->Width() <= SliverWidth * height ||
+            HorizontalGap(nearest->box, end->box) < 1)
+            continue;
+        std::erase(line.letters, end);
+        std::erase(line.marks, end);
+    }
+}
+
 }  // namespace
 
 CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk)
@@ -185,6 +220,10 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
     if (isMagneticInk)
         JoinSideBySide();
     PlaceMarks();
+    if (isMagneticInk) {
+        for (CTextLine& line : lines)
+            DropSliversAtTheEnds(line);
+    }
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
 
