@@ -96,12 +96,6 @@ size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
     return standing >= 3 && 2 * standing >= chain.letters.size() ? standing : 0;
 }
 
-/// Whether the blob could be a whole figure of magnetic-ink print by its shape.
-bool IsFigureShaped(const CBlob& blob) {
-    return blob.Width() >= 0.25 * blob.Height() && blob.Width() <= 1.2 * blob.Height() && blob.Density() > 0.15 &&
-           blob.Density() <= 0.75;
-}
-
 /// The blobs, with the parts of each figure broken across its height joined into one. A worn or thinly inked cheque
 /// figure, a 0 say, can come apart into an upper and a lower arc, each too short to pass for a letter, so that its
 /// field would be taken for specks beside the line, or for no line at all where all its figures are broken. Two
