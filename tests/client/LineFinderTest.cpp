@@ -53,6 +53,32 @@ int AreaOf(const CTextLine& line) {
     return area;
 }
 
+/// The ink within columns [`left`, `right`) that `forEachRun` gives, run by run.
+template <typename ForEachRun>
+int InkWithin(int left, int right, const ForEachRun& forEachRun) {
+    int ink = 0;
+    forEachRun([&](int start, int end) { ink += std::max(0, std::min(end, right) - std::max(start, left)); });
+    return ink;
+}
+
+int LevelledInk(const CLevelledLine& level, int left, int right) {
+    std::vector<uint32_t> words;
+    level.AppendRuns(words);
+    return InkWithin(left, right, [&](const auto& add) {
+        for (const uint32_t word : words) {
+            if (word != StripRowEndWord)
+                add(static_cast<int>(word & 0xFFFF), static_cast<int>(word >> 16));
+        }
+    });
+}
+
+int ScannedInk(const CUprightArea& area, int left, int right) {
+    return InkWithin(left, right, [&](const auto& add) {
+        for (int y = 0; y < area.Ink().Height(); y++)
+            area.Ink().ForEachRun(y, add);
+    });
+}
+
 constexpr std::string_view Prose =
     "“Judging by eight jolly pilots, it is quite a high price,” said Philip; ‘why, yes!’";
 
@@ -356,30 +382,9 @@ TEST(LineFinder, TakesLonePenStrokesOffMagneticInk) {
     const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
     ASSERT_EQ(finder.Lines().size(), 1u);
     const CLevelledLine level(finder.Lines()[0]);
-    std::vector<uint32_t> words;
-    level.AppendRuns(words);
-    const auto inkWithin = [](int left, int right, const auto& forEachRow) {
-        int ink = 0;
-        forEachRow([&](int start, int end) { ink += std::max(0, std::min(end, right) - std::max(start, left)); });
-        return ink;
-    };
-    const auto levelled = [&](int left, int right) {
-        return inkWithin(left, right, [&](const auto& add) {
-            for (const uint32_t word : words) {
-                if (word != StripRowEndWord)
-                    add(static_cast<int>(word & 0xFFFF), static_cast<int>(word >> 16));
-            }
-        });
-    };
-    const auto scanned = [&](int left, int right) {
-        return inkWithin(left, right, [&](const auto& add) {
-            for (int y = 0; y < area.Ink().Height(); y++)
-                area.Ink().ForEachRun(y, add);
-        });
-    };
     for (const auto& [left, right, kept] : {std::tuple{12, 22, true}, {158, 168, true}, {171, 175, false}}) {
-        ASSERT_GT(scanned(left, right), 0) << left;
-        EXPECT_EQ(levelled(left, right), kept ? scanned(left, right) : 0) << left;
+        ASSERT_GT(ScannedInk(area, left, right), 0) << left;
+        EXPECT_EQ(LevelledInk(level, left, right), kept ? ScannedInk(area, left, right) : 0) << left;
     }
 
     // A line of nothing but such strokes, which would be left empty, is levelled as it stands.
@@ -398,6 +403,30 @@ TEST(LineFinder, TakesLonePenStrokesOffMagneticInk) {
             penInk += static_cast<int>(word >> 16) - static_cast<int>(word & 0xFFFF);
     }
     EXPECT_EQ(penInk, 8 * 24 * 2);
+}
+
+// A scanned cheque line crossed by a signature: a short thick stroke of it lies above the gap before the account
+// number, touching nothing but reaching above the figures, and read with the 6 after it as 3; after the last figure
+// its loops, as tall as the figures and several wide, and a stroke beyond them were read as figures and unknown
+// marks. Levelled, the line holds none of the signature's ink, and all of the print's beside it.
+TEST(LineFinder, TakesASignatureAcrossMagneticInkOffTheLine) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signature-across-the-line.png", 200);
+    const CPageImage page = *file.NextPage();
+    const CUprightArea area(page, page.picture.Bounds());
+    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+    ASSERT_EQ(finder.Lines().size(), 1u);
+    const CLevelledLine level(finder.Lines()[0]);
+    // The transit symbols, the stroke and the 6 after it, the 5 and the signature after it, the stroke beyond.
+    for (const auto& [left, right, kept] : {std::tuple{15, 31, true},
+                                            {193, 210, true},
+                                            {213, 228, false},
+                                            {231, 246, true},
+                                            {479, 488, true},
+                                            {492, 570, false},
+                                            {579, 592, false}}) {
+        ASSERT_GT(ScannedInk(area, left, right), 0) << left;
+        EXPECT_EQ(LevelledInk(level, left, right), kept ? ScannedInk(area, left, right) : 0) << left;
+    }
 }
 
 }  // namespace Draveth::Client
