@@ -429,4 +429,19 @@ TEST(LineFinder, TakesASignatureAcrossMagneticInkOffTheLine) {
     }
 }
 
+// The amount field of a scanned cheque, with a signature's strokes above it that make a line of their own: it was
+// read as figures and signs before the amount. The strokes are no line, and the amount's line keeps all its ink.
+TEST(LineFinder, LeavesOutALineOfSignatureStrokesAboveMagneticInk) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/signature-above-the-amount.png", 200);
+    const CPageImage page = *file.NextPage();
+    const CUprightArea area(page, page.picture.Bounds());
+    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
+    ASSERT_EQ(finder.Lines().size(), 1u);
+    // The strokes lie above row 30, the amount below.
+    int amount = 0;
+    for (int y = 30; y < area.Ink().Height(); y++)
+        area.Ink().ForEachRun(y, [&](int start, int end) { amount += end - start; });
+    EXPECT_EQ(LevelledInk(CLevelledLine(finder.Lines()[0]), 0, area.Ink().Width()), amount);
+}
+
 }  // namespace Draveth::Client

@@ -176,8 +176,10 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
     AddChains(std::move(letters));
     AddChains(PlaceTallBlobs(tall));
     JoinFields();
-    if (isMagneticInk)
+    if (isMagneticInk) {
         JoinSideBySide();
+        LeaveOutLinesWithoutFigures();
+    }
     PlaceMarks();
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
@@ -255,6 +257,18 @@ void CLineFinder::JoinSideBySide() {
             }
         }
     }
+}
+
+// Every line of magnetic-ink print holds figures. One that holds nothing shaped as a figure is a signature's or a
+// written amount's strokes beside the print, which were read as figures and signs; its blobs are left loose, to be
+// placed with the print's line, which keeps only what lies within its figures' rows.
+void CLineFinder::LeaveOutLinesWithoutFigures() {
+    std::erase_if(lines, [&](const CTextLine& line) {
+        if (std::ranges::any_of(line.letters, [](const CBlob* letter) { return IsFigureShaped(*letter); }))
+            return false;
+        loose.insert(loose.end(), line.letters.begin(), line.letters.end());
+        return true;
+    });
 }
 
 // A line cut close about its words leaves one set apart by a wide space against the edge, where crumbs of a black
