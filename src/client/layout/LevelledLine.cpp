@@ -28,8 +28,8 @@ constexpr double PenWidth = 0.1;
 constexpr double PenStrokeLength = 0.2;
 constexpr double PenLean = 0.2;
 /// Ink that reaches beyond the rows is the pen's. What is left of such a blob within them is print only where it holds
-/// an upright stroke taller than `PenPieceHeight` letter heights, as every symbol's square and bar is, or stands over or
-/// under other ink, as a worn figure's broken part does.
+/// an upright stroke taller than `PenPieceHeight` letter heights, as every symbol's square and bar is, or stands over
+/// or under other ink, as a worn figure's broken part does.
 constexpr double PenPieceHeight = 0.3;
 /// A blob as tall as a figure and `SignatureWidth` letter heights wide or wider, touching no figure, is print only
 /// if its columns hold `SignatureInk` letter heights of ink or more on the average: several figures or symbols
@@ -132,10 +132,10 @@ std::vector<CInkRun> WithoutPenStrokes(const CBlob& blob, int top, int bottom, d
     return kept;
 }
 
-/// The rows of the tallest run of ink in one column.
+/// The rows of the tallest run of ink in one column, of runs from top to bottom.
 int TallestUprightRun(const std::vector<CInkRun>& runs) {
     int tallest = 0;
-    // Each column's run, by where it ends, from rows in order: row of its last ink and its length so far.
+    // For each column, the last row inked so far and how many rows above it are inked without a break.
     std::map<int, std::pair<int, int>> columns;
     for (const CInkRun& run : runs) {
         for (int x = run.start; x < run.end; x++) {
@@ -158,18 +158,20 @@ bool IsPenPiece(const std::vector<CInkRun>& ink, const CBlob& blob, const std::v
     const int left = std::ranges::min(ink, {}, &CInkRun::start).start;
     const int right = std::ranges::max(ink, {}, &CInkRun::end).end;
     return std::ranges::none_of(blobs, [&](const CBlob* other) {
-        return other != &blob && 2 * (std::min(other->box.right, right) - std::max(other->box.left, left)) >= right - left;
+        return other != &blob &&
+               2 * (std::min(other->box.right, right) - std::max(other->box.left, left)) >= right - left;
     });
 }
 
-/// Magnetic-ink print keeps to the rows of its figures: every symbol of it is as tall as a figure or shorter and
-/// stands within a figure's rows. What reaches above or below the figures of its field on either side is handwriting,
-/// a signature or an amount written across the line, whose strokes run through and around the print and join it. The
-/// blobs, sorted by their left edges, with such ink taken off, each kept to the rows of its field's nearest figures;
-/// those that are nothing but such ink are left out. A field without figures, such as one printed smaller than the
-/// rest, is left as it is. Within the rows, pen strokes that touch no print are taken off too (see `PenWidth`), and
-/// so are the pen's pieces that the rows cut (see `PenPieceHeight`) and a signature's strokes that run across the
-/// figures' rows (see `SignatureWidth`). Trimmed blobs are kept in `trimmed`.
+/// Magnetic-ink print keeps to the rows of its figures: every symbol of it is as tall as a figure or shorter and stands
+/// within a figure's rows. What reaches above or below the figures of its field on either side is handwriting, a
+/// signature or an amount written across the line, whose strokes run through and around the print and join it. A figure
+/// is a letter of a figure's height and shape: a signature's loops can be as tall. The blobs, sorted by their left
+/// edges, with such ink taken off, each kept to the rows of its field's nearest figures; those that are nothing but
+/// such ink are left out. A field without figures, such as one printed smaller than the rest, is left as it is. Within
+/// the rows, pen strokes that touch no print are taken off too (see `PenWidth`), and so are the pen's pieces that the
+/// rows cut (see `PenPieceHeight`) and a signature's strokes that run across the figures' rows (see `SignatureWidth`).
+/// Trimmed blobs are kept in `trimmed`.
 std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::vector<const CBlob*>& blobs,
                                              int letterHeight, std::deque<CBlob>& trimmed) {
     const auto isFigure = [&](const CBlob* blob) {
