@@ -31,9 +31,9 @@ constexpr double PenLean = 0.2;
 /// an upright stroke taller than `PenPieceHeight` letter heights, as every symbol's square and bar is, or stands over
 /// or under other ink, as a worn figure's broken part does.
 constexpr double PenPieceHeight = 0.3;
-/// A blob as tall as a figure and `SignatureWidth` letter heights wide or wider, touching no figure, is print only
-/// if its columns hold `SignatureInk` letter heights of ink or more on the average: several figures or symbols
-/// run together, as toner joins them, are inked as densely as one. A signature's strokes hold far less.
+/// A blob as tall as a figure and `SignatureWidth` letter heights wide or wider is print only if its columns hold
+/// `SignatureInk` letter heights of ink or more on the average: several figures or symbols run together, as toner joins
+/// them, are inked as densely as one. A signature's strokes hold far less; a figure that they join goes with them.
 constexpr double SignatureWidth = 2;
 constexpr double SignatureInk = 0.3;
 
