@@ -53,6 +53,46 @@ int AreaOf(const CTextLine& line) {
     return area;
 }
 
+/// A crop of a scanned cheque line from `tests/client/cheques`, its lines found as magnetic-ink print.
+struct CChequeCrop {
+    explicit CChequeCrop(const std::string& name)
+        : file(DRAVETH_SOURCE_DIR "/tests/client/cheques/" + name, 200),
+          page(*file.NextPage()),
+          area(page, page.picture.Bounds()),
+          finder(area.Ink(), area.Slope(), 0, true) {}
+
+    CImageFile file;
+    const CPageImage page;
+    const CUprightArea area;
+    const CLineFinder finder;
+};
+
+/// The ink within columns [`left`, `right`) that `forEachRun` gives, run by run.
+template <typename ForEachRun>
+int InkWithin(int left, int right, const ForEachRun& forEachRun) {
+    int ink = 0;
+    forEachRun([&](int start, int end) { ink += std::max(0, std::min(end, right) - std::max(start, left)); });
+    return ink;
+}
+
+int LevelledInk(const CLevelledLine& level, int left, int right) {
+    std::vector<uint32_t> words;
+    level.AppendRuns(words);
+    return InkWithin(left, right, [&](const auto& add) {
+        for (const uint32_t word : words) {
+            if (word != StripRowEndWord)
+                add(static_cast<int>(word & 0xFFFF), static_cast<int>(word >> 16));
+        }
+    });
+}
+
+int ScannedInk(const CUprightArea& area, int left, int right) {
+    return InkWithin(left, right, [&](const auto& add) {
+        for (int y = 0; y < area.Ink().Height(); y++)
+            area.Ink().ForEachRun(y, add);
+    });
+}
+
 constexpr std::string_view Prose =
     "“Judging by eight jolly pilots, it is quite a high price,” said Philip; ‘why, yes!’";
 
@@ -376,36 +416,13 @@ TEST(LineFinder, TakesHandwritingAcrossMagneticInkOffTheLine) {
 // pen's stroke, leaning, apart from the print, and the 1 beside it was read as 4. Levelled, the line holds none of it,
 // and all the ink of the amount symbol at its head, whose upright bars are as thin.
 TEST(LineFinder, TakesLonePenStrokesOffMagneticInk) {
-    CImageFile file(DRAVETH_SOURCE_DIR "/tests/client/cheques/pen-beside-a-one.png", 200);
-    const CPageImage page = *file.NextPage();
-    const CUprightArea area(page, page.picture.Bounds());
-    const CLineFinder finder(area.Ink(), area.Slope(), 0, true);
-    ASSERT_EQ(finder.Lines().size(), 1u);
-    const CLevelledLine level(finder.Lines()[0]);
-    std::vector<uint32_t> words;
-    level.AppendRuns(words);
-    const auto inkWithin = [](int left, int right, const auto& forEachRow) {
-        int ink = 0;
-        forEachRow([&](int start, int end) { ink += std::max(0, std::min(end, right) - std::max(start, left)); });
-        return ink;
-    };
-    const auto levelled = [&](int left, int right) {
-        return inkWithin(left, right, [&](const auto& add) {
-            for (const uint32_t word : words) {
-                if (word != StripRowEndWord)
-                    add(static_cast<int>(word & 0xFFFF), static_cast<int>(word >> 16));
-            }
-        });
-    };
-    const auto scanned = [&](int left, int right) {
-        return inkWithin(left, right, [&](const auto& add) {
-            for (int y = 0; y < area.Ink().Height(); y++)
-                area.Ink().ForEachRun(y, add);
-        });
-    };
+    const CChequeCrop crop("pen-beside-a-one.png");
+    const CUprightArea& area = crop.area;
+    ASSERT_EQ(crop.finder.Lines().size(), 1u);
+    const CLevelledLine level(crop.finder.Lines()[0]);
     for (const auto& [left, right, kept] : {std::tuple{12, 22, true}, {158, 168, true}, {171, 175, false}}) {
-        ASSERT_GT(scanned(left, right), 0) << left;
-        EXPECT_EQ(levelled(left, right), kept ? scanned(left, right) : 0) << left;
+        ASSERT_GT(ScannedInk(area, left, right), 0) << left;
+        EXPECT_EQ(LevelledInk(level, left, right), kept ? ScannedInk(area, left, right) : 0) << left;
     }
 
     // A line of nothing but such strokes, which would be left empty, is levelled as it stands.
@@ -424,6 +441,41 @@ TEST(LineFinder, TakesLonePenStrokesOffMagneticInk) {
             penInk += static_cast<int>(word >> 16) - static_cast<int>(word & 0xFFFF);
     }
     EXPECT_EQ(penInk, 8 * 24 * 2);
+}
+
+// A scanned cheque line crossed by a signature: a short thick stroke of it lies above the gap before the account
+// number, touching nothing but reaching above the figures, and read with the 6 after it as 3; after the last figure
+// its loops, as tall as the figures and several wide, and a stroke beyond them were read as figures and unknown
+// marks. Levelled, the line holds none of the signature's ink, and all of the print's beside it.
+TEST(LineFinder, TakesASignatureAcrossMagneticInkOffTheLine) {
+    const CChequeCrop crop("signature-across-the-line.png");
+    const CUprightArea& area = crop.area;
+    ASSERT_EQ(crop.finder.Lines().size(), 1u);
+    const CLevelledLine level(crop.finder.Lines()[0]);
+    // The transit symbols, the stroke and the 6 after it, the 5 and the signature after it, the stroke beyond.
+    for (const auto& [left, right, kept] : {std::tuple{15, 31, true},
+                                            {193, 210, true},
+                                            {213, 228, false},
+                                            {231, 246, true},
+                                            {479, 488, true},
+                                            {492, 570, false},
+                                            {579, 592, false}}) {
+        ASSERT_GT(ScannedInk(area, left, right), 0) << left;
+        EXPECT_EQ(LevelledInk(level, left, right), kept ? ScannedInk(area, left, right) : 0) << left;
+    }
+}
+
+// The amount field of a scanned cheque, with a signature's strokes above it that make a line of their own: it was
+// read as figures and signs before the amount. The strokes are no line, and the amount's line keeps all its ink.
+TEST(LineFinder, LeavesOutALineOfSignatureStrokesAboveMagneticInk) {
+    const CChequeCrop crop("signature-above-the-amount.png");
+    ASSERT_EQ(crop.finder.Lines().size(), 1u);
+    // The strokes lie above row 30, the amount below.
+    const CPicture& ink = crop.area.Ink();
+    int amount = 0;
+    for (int y = 30; y < ink.Height(); y++)
+        ink.ForEachRun(y, [&](int start, int end) { amount += end - start; });
+    EXPECT_EQ(LevelledInk(CLevelledLine(crop.finder.Lines()[0]), 0, ink.Width()), amount);
 }
 
 }  // namespace Draveth::Client

@@ -21,6 +21,11 @@ CBlob BlobOf(const CPicture& pixels, int left, int top) {
 
 }  // namespace
 
+bool IsFigureShaped(const CBlob& blob) {
+    return blob.Width() >= 0.25 * blob.Height() && blob.Width() <= 1.2 * blob.Height() && blob.Density() > 0.15 &&
+           blob.Density() <= 0.75;
+}
+
 CBlob CBlob::Scaled(double factor, Cvx::CPoint corner) const {
     const CPicture pixels(Width(), Height(), 1);
     for (const CInkRun& run : runs)

@@ -37,6 +37,10 @@ struct CBlob {
     CBlob Scaled(double factor, Cvx::CPoint corner) const;
 };
 
+/// Whether the blob could be a whole figure of magnetic-ink print by its shape: no wider than a figure, which keeps to
+/// its pitch, and inked as one.
+bool IsFigureShaped(const CBlob& blob);
+
 /// The blobs of a bilevel picture. Ink that lies within `bridge` pixels counts as connected, as the dots of a matrix
 /// printer's letter must.
 std::vector<CBlob> FindBlobs(const CPicture& ink, int bridge);

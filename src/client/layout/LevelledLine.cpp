@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <deque>
+#include <map>
 
 namespace Draveth::Client {
 
@@ -26,6 +27,15 @@ constexpr double TallestFigure = 1.33;
 constexpr double PenWidth = 0.1;
 constexpr double PenStrokeLength = 0.2;
 constexpr double PenLean = 0.2;
+/// Ink that reaches beyond the rows is the pen's. What is left of such a blob within them is print only where it holds
+/// an upright stroke taller than `PenPieceHeight` letter heights, as every symbol's square and bar is, or stands over
+/// or under other ink, as a worn figure's broken part does.
+constexpr double PenPieceHeight = 0.3;
+/// A blob as tall as a figure and `SignatureWidth` letter heights wide or wider is print only if its columns hold
+/// `SignatureInk` letter heights of ink or more on the average: several figures or symbols run together, as toner joins
+/// them, are inked as densely as one. A signature's strokes hold far less; a figure that they join goes with them.
+constexpr double SignatureWidth = 2;
+constexpr double SignatureInk = 0.3;
 
 int Round(double value) {
     return static_cast<int>(std::lround(value));
@@ -122,19 +132,57 @@ std::vector<CInkRun> WithoutPenStrokes(const CBlob& blob, int top, int bottom, d
     return kept;
 }
 
-/// Magnetic-ink print keeps to the rows of its figures: every symbol of it is as tall as a figure or shorter and
-/// stands within a figure's rows. What reaches above or below the figures of its field on either side is handwriting,
-/// a signature or an amount written across the line, whose strokes run through and around the print and join it. The
-/// blobs, sorted by their left edges, with such ink taken off, each kept to the rows of its field's nearest figures;
-/// those that are nothing but such ink are left out. A field without figures, such as one printed smaller than the
-/// rest, is left as it is. Within the rows, pen strokes that touch no print are taken off too (see `PenWidth`).
+/// The rows of the tallest run of ink in one column, of runs from top to bottom.
+int TallestUprightRun(const std::vector<CInkRun>& runs) {
+    int tallest = 0;
+    // For each column, the last row inked so far and how many rows above it are inked without a break.
+    std::map<int, std::pair<int, int>> columns;
+    for (const CInkRun& run : runs) {
+        for (int x = run.start; x < run.end; x++) {
+            auto& [row, length] = columns[x];
+            length = length > 0 && row == run.row - 1 ? length + 1 : 1;
+            row = run.row;
+            tallest = std::max(tallest, length);
+        }
+    }
+    return tallest;
+}
+
+/// Whether what is left of a blob cut to its rows is a piece of the pen's stroke (see `PenPieceHeight`).
+bool IsPenPiece(const std::vector<CInkRun>& ink, const CBlob& blob, const std::vector<const CBlob*>& blobs,
+                double letterHeight) {
+    if (ink.empty())
+        return true;
+    if (TallestUprightRun(ink) > PenPieceHeight * letterHeight)
+        return false;
+    const int left = std::ranges::min(ink, {}, &CInkRun::start).start;
+    const int right = std::ranges::max(ink, {}, &CInkRun::end).end;
+    return std::ranges::none_of(blobs, [&](const CBlob* other) {
+        return other != &blob &&
+               2 * (std::min(other->box.right, right) - std::max(other->box.left, left)) >= right - left;
+    });
+}
+
+/// Magnetic-ink print keeps to the rows of its figures: every symbol of it is as tall as a figure or shorter and stands
+/// within a figure's rows. What reaches above or below the figures of its field on either side is handwriting, a
+/// signature or an amount written across the line, whose strokes run through and around the print and join it. A figure
+/// is a letter of a figure's height and shape: a signature's loops can be as tall. The blobs, sorted by their left
+/// edges, with such ink taken off, each kept to the rows of its field's nearest figures; those that are nothing but
+/// such ink are left out. A field without figures, such as one printed smaller than the rest, is left as it is. Within
+/// the rows, pen strokes that touch no print are taken off too (see `PenWidth`), and so are the pen's pieces that the
+/// rows cut (see `PenPieceHeight`) and a signature's strokes that run across the figures' rows (see `SignatureWidth`).
 /// Trimmed blobs are kept in `trimmed`.
 std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::vector<const CBlob*>& blobs,
                                              int letterHeight, std::deque<CBlob>& trimmed) {
     const auto isFigure = [&](const CBlob* blob) {
         return std::ranges::find(line.letters, blob) != line.letters.end() &&
                blob->Height() >= ShortestFigure * line.LetterHeight() &&
-               blob->Height() <= TallestFigure * line.LetterHeight();
+               blob->Height() <= TallestFigure * line.LetterHeight() && IsFigureShaped(*blob);
+    };
+    const auto isSignature = [&](const CBlob* blob) {
+        return blob->Height() >= ShortestFigure * line.LetterHeight() &&
+               blob->Width() >= SignatureWidth * line.LetterHeight() &&
+               blob->area < SignatureInk * line.LetterHeight() * blob->Width();
     };
     const int margin = Round(StrayMargin * line.LetterHeight());
     std::vector<const CBlob*> kept;
@@ -151,6 +199,8 @@ std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::v
             }
             int top = blob->box.top, bottom = blob->box.bottom;
             if (!isFigure(blob)) {
+                if (isSignature(blob))
+                    continue;
                 const auto after = std::ranges::upper_bound(figures, blob->CentreX(), {}, &CBlob::CentreX);
                 Cvx::CRect rows = (after == figures.end() ? after[-1] : *after)->box;
                 if (after != figures.begin())
@@ -161,6 +211,9 @@ std::vector<const CBlob*> WithoutHandwriting(const CTextLine& line, const std::v
             if (bottom <= top)
                 continue;
             const std::vector<CInkRun> ink = WithoutPenStrokes(*blob, top, bottom, line.LetterHeight());
+            const bool isCut = top > blob->box.top || bottom < blob->box.bottom;
+            if (isCut && IsPenPiece(ink, *blob, blobs, line.LetterHeight()))
+                continue;
             if (ink.size() == blob->runs.size()) {
                 kept.push_back(blob);
                 continue;

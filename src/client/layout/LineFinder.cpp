@@ -96,12 +96,6 @@ size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
     return standing >= 3 && 2 * standing >= chain.letters.size() ? standing : 0;
 }
 
-/// Whether the blob could be a whole figure of magnetic-ink print by its shape.
-bool IsFigureShaped(const CBlob& blob) {
-    return blob.Width() >= 0.25 * blob.Height() && blob.Width() <= 1.2 * blob.Height() && blob.Density() > 0.15 &&
-           blob.Density() <= 0.75;
-}
-
 /// The blobs, with the parts of each figure broken across its height joined into one. A worn or thinly inked cheque
 /// figure, a 0 say, can come apart into an upper and a lower arc, each too short to pass for a letter, so that its
 /// field would be taken for specks beside the line, or for no line at all where all its figures are broken. Two
@@ -217,8 +211,10 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
     AddChains(std::move(letters));
     AddChains(PlaceTallBlobs(tall));
     JoinFields();
-    if (isMagneticInk)
+    if (isMagneticInk) {
         JoinSideBySide();
+        LeaveOutLinesWithoutFigures();
+    }
     PlaceMarks();
     if (isMagneticInk) {
         for (CTextLine& line : lines)
@@ -300,6 +296,18 @@ void CLineFinder::JoinSideBySide() {
             }
         }
     }
+}
+
+// Every line of magnetic-ink print holds figures. One that holds nothing shaped as a figure is a signature's or a
+// written amount's strokes beside the print, which were read as figures and signs; its blobs are left loose, to be
+// placed with the print's line, which keeps only what lies within its figures' rows.
+void CLineFinder::LeaveOutLinesWithoutFigures() {
+    std::erase_if(lines, [&](const CTextLine& line) {
+        if (std::ranges::any_of(line.letters, [](const CBlob* letter) { return IsFigureShaped(*letter); }))
+            return false;
+        loose.insert(loose.end(), line.letters.begin(), line.letters.end());
+        return true;
+    });
 }
 
 // A line cut close about its words leaves one set apart by a wide space against the edge, where crumbs of a black

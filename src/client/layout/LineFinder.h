@@ -39,6 +39,7 @@ private:
     void Divide(const CBlob& blob, const std::vector<CTextLine*>& crossed);
     void JoinFields();
     void JoinSideBySide();
+    void LeaveOutLinesWithoutFigures();
     void PlaceMarks();
     bool PlaceMark(const CBlob& mark, std::vector<int>& ends);
 };
