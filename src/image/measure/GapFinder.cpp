@@ -21,11 +21,44 @@ CGap MakeGap(int start, int end, int width, int lastStart, int lastEnd) {
             .lastEnd = static_cast<int16_t>(lastEnd)};
 }
 
+/// A channel being traced, with the passage it is in now: the rows since its white last widened. A channel that
+/// leaves a passage on the far side of the columns by which it came in has wound sideways through it, and can be
+/// no wider than the passage is tall.
+struct CTrace {
+    CGap channel;
+    /// The columns by which the channel came into the passage.
+    int16_t entryStart = 0;
+    int16_t entryEnd = 0;
+    /// The columns white in every row of the passage.
+    int16_t passageStart = 0;
+    int16_t passageEnd = 0;
+    int16_t passageRows = 0;
+};
+
 /// The channel continued into the white interval [start, end) of the next row.
-CGap Continue(const CGap& channel, int start, int end) {
-    const int opening = std::min<int>(end, channel.lastEnd) - std::max<int>(start, channel.lastStart);
-    return MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end),
-                   std::min<int>(channel.width, opening), start, end);
+CTrace Continue(const CTrace& trace, int start, int end) {
+    const CGap& channel = trace.channel;
+    const int openingStart = std::max<int>(start, channel.lastStart);
+    const int openingEnd = std::min<int>(end, channel.lastEnd);
+    int width = std::min<int>(channel.width, openingEnd - openingStart);
+    // A column of the passage between the way in and the way out would cut the channel through the passage's rows.
+    const int crossedStart = openingEnd <= trace.entryStart ? openingEnd : trace.entryEnd;
+    const int crossedEnd = openingEnd <= trace.entryStart ? trace.entryStart : openingStart;
+    if (std::max<int>(crossedStart, trace.passageStart) < std::min<int>(crossedEnd, trace.passageEnd))
+        width = std::min<int>(width, trace.passageRows);
+    CTrace next{.channel = MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end), width,
+                                   start, end),
+                .entryStart = trace.entryStart,
+                .entryEnd = trace.entryEnd,
+                .passageStart = static_cast<int16_t>(start),
+                .passageEnd = static_cast<int16_t>(end),
+                .passageRows = static_cast<int16_t>(trace.passageRows + 1)};
+    if (start < trace.passageStart || end > trace.passageEnd) {
+        next.entryStart = static_cast<int16_t>(openingStart);
+        next.entryEnd = static_cast<int16_t>(openingEnd);
+        next.passageRows = 1;
+    }
+    return next;
 }
 
 /// Whether a later channel makes this winding one needless: it lies within the columns that this one winds through.
@@ -92,27 +125,35 @@ void CGapFinder::FindGaps() {
 /// Follows every white channel down the rows into `gaps`. Gives up when there are too many at once.
 bool CGapFinder::TraceChannels() {
     const int width = image.Width();
-    gaps.assign(1, MakeGap(-1, width + 1, width + 2, -1, width + 1));
-    std::vector<CGap> continued;
+    const CGap whole = MakeGap(-1, width + 1, width + 2, -1, width + 1);
+    std::vector<CTrace> traces{{.channel = whole,
+                                .entryStart = whole.lastStart,
+                                .entryEnd = whole.lastEnd,
+                                .passageStart = whole.lastStart,
+                                .passageEnd = whole.lastEnd}};
+    std::vector<CTrace> continued;
     const CRun* run = image.Rows();
     for (int y = 0; y < image.Height(); ++y) {
         continued.clear();
-        auto first = gaps.cbegin();
+        auto first = traces.cbegin();
         do {
             const int whiteStart = run[-1].end;
             const int whiteEnd = run->start;
-            while (first != gaps.cend() && first->lastEnd <= whiteStart)
+            while (first != traces.cend() && first->channel.lastEnd <= whiteStart)
                 ++first;
-            for (auto channel = first; channel != gaps.cend() && channel->lastStart < whiteEnd; ++channel) {
-                const CGap next = Continue(*channel, whiteStart, whiteEnd);
-                if (next.start - next.end <= maxShift)
+            for (auto trace = first; trace != traces.cend() && trace->channel.lastStart < whiteEnd; ++trace) {
+                const CTrace next = Continue(*trace, whiteStart, whiteEnd);
+                if (next.channel.start - next.channel.end <= maxShift)
                     continued.push_back(next);
             }
             if (std::ssize(continued) >= maxChannels)
                 return false;
         } while (!(run++)->IsRowEnd());
-        gaps.swap(continued);
+        traces.swap(continued);
     }
+    gaps.clear();
+    for (const CTrace& trace : traces)
+        gaps.push_back(trace.channel);
     return true;
 }
 
