@@ -99,14 +99,14 @@ CTrace Continue(const CTrace& trace, int y, int start, int end) {
     const int openingStart = std::max<int>(start, channel.lastStart);
     const int openingEnd = std::min<int>(end, channel.lastEnd);
     int width = std::min<int>(channel.width, openingEnd - openingStart);
+    // The columns the channel leaves, nearest to where it goes on; it crossed them if it came in from their far side.
     if (openingEnd < channel.lastEnd)
         width = std::min(width, trace.PassageRows(openingEnd, Entry::FromRight, y));
     if (openingStart > channel.lastStart)
         width = std::min(width, trace.PassageRows(openingStart - 1, Entry::FromLeft, y));
 
     CTrace next = trace;
-    next.channel =
-        MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end), width, start, end);
+    next.channel = MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end), width, start, end);
     next.Keep(openingStart, openingEnd);
     const auto row = static_cast<int16_t>(y);
     if (start < openingStart)

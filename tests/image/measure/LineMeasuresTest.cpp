@@ -172,10 +172,10 @@ TEST(GapFinder, FallsBackToTheProjectionOnACrowdedLine) {
 }
 
 TEST(GapFinder, MeasuresAChannelThatWindsThroughASlotByTheSlotsHeight) {
-    // A block, then a letter whose right leg hangs apart, three rows below its roof and a column beyond it; the left leg
-    // is a column wider where it meets the roof. The channel from the right margin comes down beside the roof, winds
-    // under it and goes on down between the legs; between two leaning
-    // strokes, a channel that drifts a column every few rows keeps the width of its rows.
+    // A block, then a letter whose right leg hangs apart, three rows below its roof and a column beyond it; the left
+    // leg is a column wider where it meets the roof. The channel from the right margin comes down beside the roof,
+    // winds under it and goes on down between the legs; between two leaning strokes, a channel that drifts a column
+    // every few rows keeps the width of its rows.
     CTextArt hooked;
     const std::string block = "######......";
     AddRows(hooked, 6, block + "############################............");
@@ -186,9 +186,9 @@ TEST(GapFinder, MeasuresAChannelThatWindsThroughASlotByTheSlotsHeight) {
     for (int y = 0; y < 30; ++y)
         leaning.push_back(std::string(y / 3, '.') + "####......####" + std::string(12 - y / 3, '.'));
 
-    for (const auto& [art, expected] : {std::pair(hooked, std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {6, 12, 6},
-                                                                                                  {40, 36, 3}}),
-                                        std::pair(leaning, std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {13, 10, 5}})}) {
+    for (const auto& [art, expected] :
+         {std::pair(hooked, std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {6, 12, 6}, {40, 36, 3}}),
+          std::pair(leaning, std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {13, 10, 5}})}) {
         CGapFinder finder(ImageFromArt(art), 30);
         finder.FindGaps();
         std::vector<std::tuple<int, int, int>> gaps;
