@@ -53,8 +53,8 @@ TEST(Line, IntervalsAreTheWordsAndTheirImagesHoldAllInk) {
 }
 
 TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
-    // Words of letters 16 wide and 22 high, then a semicolon whose dot stands a column left of its tail: the white
-    // runs right of the dot, then down and left of the tail.
+    // Words of letters 16 wide and 22 high, then a mark whose dot stands high above its tail and a column left of it:
+    // the white runs right of the dot, then down through the tall white between them and left of the tail.
     std::vector<Cvx::CRect> ink;
     int x = 10;
     for (int word = 0; word < 6; ++word, x += 15) {
@@ -62,7 +62,7 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
             ink.emplace_back(x, 18, x + 16, 40);
         if (word == 2) {
             x += 10;
-            ink.insert(ink.end(), {{x, 21, x + 7, 28}, {x + 1, 35, x + 8, 46}});
+            ink.insert(ink.end(), {{x, 8, x + 7, 15}, {x + 1, 35, x + 8, 46}});
             x += 8 + 14;
         }
     }

@@ -1,6 +1,8 @@
 #include "image/measure/GapFinder.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <tuple>
 
 #include "image/rle/RunWriter.h"
@@ -21,11 +23,99 @@ CGap MakeGap(int start, int end, int width, int lastStart, int lastEnd) {
             .lastEnd = static_cast<int16_t>(lastEnd)};
 }
 
-/// The channel continued into the white interval [start, end) of the next row.
-CGap Continue(const CGap& channel, int start, int end) {
-    const int opening = std::min<int>(end, channel.lastEnd) - std::max<int>(start, channel.lastStart);
-    return MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end),
-                   std::min<int>(channel.width, opening), start, end);
+/// Where the white of a stretch of columns came from when the channel first took them in.
+enum class Entry : uint8_t { FromAbove, FromLeft, FromRight };
+
+/// Columns of a channel's last row that have been white in it since the same row, and from which side the
+/// channel came into them.
+struct CStretch {
+    int16_t end = 0;
+    int16_t firstRow = 0;
+    Entry entry = Entry::FromAbove;
+};
+
+/// How many stretches a channel keeps; beyond them the two oldest side by side are taken as one, as old as the
+/// older, so a passage may be taken for taller than it is but never for lower.
+constexpr int MaxStretches = 6;
+
+/// A channel being traced. Its last row is cut into stretches, newest at both ends. A channel that leaves columns on
+/// the other side from the one by which it came into them has wound sideways through them: their white is a
+/// passage as tall as the rows since, and the channel can be no wider than that.
+struct CTrace {
+    CGap channel;
+    std::array<CStretch, MaxStretches + 2> stretches{};
+    int count = 0;
+
+    int StretchAt(int x) const {
+        int i = 0;
+        while (i < count - 1 && stretches[i].end <= x)
+            ++i;
+        return i;
+    }
+
+    /// The passage height of the columns left at row y that the channel took in from the given side.
+    int PassageRows(int x, Entry entry, int y) const {
+        const CStretch& stretch = stretches[StretchAt(x)];
+        return stretch.entry == entry ? y - stretch.firstRow : INT_MAX;
+    }
+
+    void Keep(int start, int end) {
+        int first = 0;
+        while (stretches[first].end <= start)
+            ++first;
+        int last = first;
+        while (stretches[last].end < end)
+            ++last;
+        std::copy(stretches.begin() + first, stretches.begin() + last + 1, stretches.begin());
+        count = last - first + 1;
+        stretches[count - 1].end = static_cast<int16_t>(end);
+    }
+
+    void Add(int at, CStretch stretch) {
+        std::copy_backward(stretches.begin() + at, stretches.begin() + count, stretches.begin() + count + 1);
+        stretches[at] = stretch;
+        ++count;
+    }
+
+    void MergeOldest() {
+        int oldest = 0;
+        for (int i = 1; i + 1 < count; ++i)
+            if (std::max(stretches[i].firstRow, stretches[i + 1].firstRow) <
+                std::max(stretches[oldest].firstRow, stretches[oldest + 1].firstRow))
+                oldest = i;
+        CStretch& kept = stretches[oldest];
+        const CStretch& next = stretches[oldest + 1];
+        kept = {.end = next.end,
+                .firstRow = std::min(kept.firstRow, next.firstRow),
+                .entry = kept.entry == next.entry ? kept.entry : Entry::FromAbove};
+        std::copy(stretches.begin() + oldest + 2, stretches.begin() + count, stretches.begin() + oldest + 1);
+        --count;
+    }
+};
+
+/// The channel continued into the white interval [start, end) of row y.
+CTrace Continue(const CTrace& trace, int y, int start, int end) {
+    const CGap& channel = trace.channel;
+    const int openingStart = std::max<int>(start, channel.lastStart);
+    const int openingEnd = std::min<int>(end, channel.lastEnd);
+    int width = std::min<int>(channel.width, openingEnd - openingStart);
+    // The columns the channel leaves, nearest to where it goes on; it crossed them if it came in from their far side.
+    if (openingEnd < channel.lastEnd)
+        width = std::min(width, trace.PassageRows(openingEnd, Entry::FromRight, y));
+    if (openingStart > channel.lastStart)
+        width = std::min(width, trace.PassageRows(openingStart - 1, Entry::FromLeft, y));
+
+    CTrace next = trace;
+    next.channel = MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end), width, start, end);
+    next.Keep(openingStart, openingEnd);
+    const auto row = static_cast<int16_t>(y);
+    if (start < openingStart)
+        next.Add(0, {.end = static_cast<int16_t>(openingStart), .firstRow = row, .entry = Entry::FromRight});
+    if (end > openingEnd)
+        next.Add(next.count, {.end = static_cast<int16_t>(end), .firstRow = row, .entry = Entry::FromLeft});
+    while (next.count > MaxStretches)
+        next.MergeOldest();
+    return next;
 }
 
 /// Whether a later channel makes this winding one needless: it lies within the columns that this one winds through.
@@ -92,27 +182,32 @@ void CGapFinder::FindGaps() {
 /// Follows every white channel down the rows into `gaps`. Gives up when there are too many at once.
 bool CGapFinder::TraceChannels() {
     const int width = image.Width();
-    gaps.assign(1, MakeGap(-1, width + 1, width + 2, -1, width + 1));
-    std::vector<CGap> continued;
+    CTrace top{.channel = MakeGap(-1, width + 1, width + 2, -1, width + 1), .count = 1};
+    top.stretches[0] = {.end = static_cast<int16_t>(width + 1), .firstRow = 0, .entry = Entry::FromAbove};
+    std::vector<CTrace> traces{top};
+    std::vector<CTrace> continued;
     const CRun* run = image.Rows();
     for (int y = 0; y < image.Height(); ++y) {
         continued.clear();
-        auto first = gaps.cbegin();
+        auto first = traces.cbegin();
         do {
             const int whiteStart = run[-1].end;
             const int whiteEnd = run->start;
-            while (first != gaps.cend() && first->lastEnd <= whiteStart)
+            while (first != traces.cend() && first->channel.lastEnd <= whiteStart)
                 ++first;
-            for (auto channel = first; channel != gaps.cend() && channel->lastStart < whiteEnd; ++channel) {
-                const CGap next = Continue(*channel, whiteStart, whiteEnd);
-                if (next.start - next.end <= maxShift)
+            for (auto trace = first; trace != traces.cend() && trace->channel.lastStart < whiteEnd; ++trace) {
+                const CTrace next = Continue(*trace, y, whiteStart, whiteEnd);
+                if (next.channel.start - next.channel.end <= maxShift)
                     continued.push_back(next);
             }
             if (std::ssize(continued) >= maxChannels)
                 return false;
         } while (!(run++)->IsRowEnd());
-        gaps.swap(continued);
+        traces.swap(continued);
     }
+    gaps.clear();
+    for (const CTrace& trace : traces)
+        gaps.push_back(trace.channel);
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <ranges>
 
 namespace Draveth::Testing {
 namespace {
@@ -168,6 +169,53 @@ TEST(GapFinder, FallsBackToTheProjectionOnACrowdedLine) {
     EXPECT_EQ(finder.GetInkWidth(), 74);
     EXPECT_EQ(finder.FindNearestGap(10), 0);
     EXPECT_EQ(finder.FindNearestGap(40), 1);
+}
+
+TEST(GapFinder, MeasuresAChannelThatWindsThroughASlotByTheSlotsHeight) {
+    // A block, then a letter whose right leg hangs apart, three rows below its roof and a column beyond it; the left
+    // leg is a column wider where it meets the roof. The channel from the right margin comes down beside the roof,
+    // winds under it and goes on down between the legs; between two leaning strokes, a channel that drifts a column
+    // every few rows keeps the width of its rows.
+    CTextArt hooked;
+    const std::string block = "######......";
+    AddRows(hooked, 6, block + "############################............");
+    AddRows(hooked, 1, block + "######..................................");
+    AddRows(hooked, 2, block + "#####...................................");
+    AddRows(hooked, 21, block + "#####...................#####...........");
+    CTextArt leaning;
+    for (int y = 0; y < 30; ++y)
+        leaning.push_back(std::string(y / 3, '.') + "####......####" + std::string(12 - y / 3, '.'));
+
+    for (const auto& [art, expected] :
+         {std::pair(hooked, std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {6, 12, 6}, {40, 36, 3}}),
+          std::pair(leaning, std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {13, 10, 5}})}) {
+        CGapFinder finder(ImageFromArt(art), 30);
+        finder.FindGaps();
+        std::vector<std::tuple<int, int, int>> gaps;
+        for (const CGap& gap : finder.Gaps() | std::views::take(finder.GapCount() - 1))
+            gaps.emplace_back(gap.start, gap.end, gap.width);
+        EXPECT_EQ(gaps, expected);
+    }
+}
+
+TEST(GapFinder, KeepsTheLegOfAHebrewHeWithinItsWord) {
+    // This face's he has a leg apart under its roof; the white that winds under the roof between its legs is a
+    // passage a few rows tall, no wider than the white between the letters of the word, where it once counted as wide
+    // as the white between the legs.
+    for (const double size : {57.0, 70.0, 88.0}) {
+        const CRenderedLine line = RenderLine("הקטנה", {.font = "culmus/HadasimCLM-Regular.ttf", .size = size});
+        CGapFinder finder(line.image, line.xHeight);
+        finder.FindGaps();
+        const auto interior = finder.Gaps() | std::views::drop(1) | std::views::take(finder.GapCount() - 2);
+        int widestStraight = 0;
+        int widestWinding = 0;
+        for (const CGap& gap : interior) {
+            int& widest = gap.IsInverted() ? widestWinding : widestStraight;
+            widest = std::max<int>(widest, gap.width);
+        }
+        EXPECT_GT(widestWinding, 0) << size;
+        EXPECT_LE(widestWinding, widestStraight) << size;
+    }
 }
 
 TEST(LeaderFinder, TellsLeadersFromPunctuation) {
