@@ -1,7 +1,5 @@
 #include "context/correction/SecondComparator.h"
 
-#include <climits>
-
 #include "classify/patterns/RecVariant.h"
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
