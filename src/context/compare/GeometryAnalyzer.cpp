@@ -99,6 +99,20 @@ int CGeometryAnalyzer::EvaluateLetterInContext(int index, Letter letter) const {
     return sum / letterHeight;
 }
 
+Cvx::CFastArray<Letter, 32> CGeometryAnalyzer::FittingLetters(int index) const {
+    Cvx::CFastArray<Letter, 32> best;
+    int lowestCost = INT_MAX;
+    for (Letter letter : variant.GetLetters(index)) {
+        const int cost = EvaluateLetter(index, letter) + EvaluateLetterInContext(index, letter);
+        if (cost < lowestCost)
+            best.clear();
+        if (cost <= lowestCost)
+            best.push_back(letter);
+        lowestCost = std::min(lowestCost, cost);
+    }
+    return best;
+}
+
 CGeometryList CGeometryAnalyzer::GeometriesOf(int index, LetterView letters, Unknowns unknowns) const {
     CGeometryList geometries;
     const CContextLetter& position = variant[index];

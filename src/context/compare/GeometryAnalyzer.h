@@ -2,6 +2,7 @@
 
 #include "grapheme/geometry/GeometryDescription.h"
 #include "line/LineType.h"
+#include "platform/corvix/FastArray.h"
 #include "platform/tongara/LetterString.h"
 
 namespace Draveth {
@@ -22,6 +23,8 @@ public:
     /// The same two for one position taken as this letter.
     int EvaluateLetter(int index, Letter letter) const;
     int EvaluateLetterInContext(int index, Letter letter) const;
+    /// The candidates of a position that its piece suits best, in their order, by the sum of those two.
+    Cvx::CFastArray<Letter, 32> FittingLetters(int index) const;
 
 private:
     /// Whether an unread piece is judged by the shapes that its letters usually have.

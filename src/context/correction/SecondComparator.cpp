@@ -1,7 +1,5 @@
 #include "context/correction/SecondComparator.h"
 
-#include <climits>
-
 #include "classify/patterns/RecVariant.h"
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
@@ -120,16 +118,7 @@ bool CSecondComparator::NarrowByGeometry(CContextVariant& variant) const {
     for (int i = 0; i < variant.LetterCount(); i++) {
         if (variant.CandidateCount(i) < 2)
             continue;
-        Cvx::CFastArray<Letter, 32> best;
-        int lowestCost = INT_MAX;
-        for (Letter letter : variant.GetLetters(i)) {
-            const int cost = geometry.EvaluateLetter(i, letter) + geometry.EvaluateLetterInContext(i, letter);
-            if (cost < lowestCost)
-                best.clear();
-            if (cost <= lowestCost)
-                best.push_back(letter);
-            lowestCost = std::min(lowestCost, cost);
-        }
+        const Cvx::CFastArray<Letter, 32> best = geometry.FittingLetters(i);
         variant.SetLetterText(i, {best.begin(), best.end()});
     }
     return !variant.HasSeveralCandidates();

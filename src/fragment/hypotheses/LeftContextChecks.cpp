@@ -124,7 +124,7 @@ void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word)
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))
-        UpdateLeftContext(state, word.Best());
+        UpdateLeftContext(state, word.Best(), word);
     TrackBaselineDrift(state, word);
     if (model.Item() != nullptr && model.SetsLanguage())
         TrackLanguage(state, model);

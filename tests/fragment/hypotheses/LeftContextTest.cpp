@@ -30,7 +30,7 @@ TEST_F(LeftContextTest, TheExpectedShapesSurviveTheFirstRecordedWord) {
     CContextVariant variant(word.FirstChoicePath(), map);
     variant.model = &model;
     CRecognitionState state;
-    UpdateLeftContext(state, variant);
+    UpdateLeftContext(state, variant, word.Word());
     const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
     EXPECT_EQ(shapes.Get("_в"_letter), "в"_grapheme);
     EXPECT_EQ(shapes.Get("k"_letter), "k"_grapheme);
