@@ -178,12 +178,13 @@ TEST(ChequeLineCutter, CutsTheStrokesOfSignsAndSignsWithANeighbourAsJunk) {
         EXPECT_GT(width, narrowestSign + narrowestFigure);
 }
 
-// A line's crop cut off the bar of the transit symbol at its head and left its two squares, which the patterns had
-// learnt as junk: the symbol was lost without a trace.
-TEST(ChequeLineReading, ReadsATransitSymbolByItsSquares) {
-    const auto page =
-        Client::CImageFile(DRAVETH_SOURCE_DIR "/tests/client/cheques/transit-bar-cut-off.png", 200).NextPage();
-    ASSERT_TRUE(page);
+/// The letters of the E-13B line in the image, read through the client; `resolution` stands for the file's own if it
+/// gives none.
+std::string ReadChequeLine(const std::string& path, int resolution) {
+    const auto page = Client::CImageFile(path, resolution).NextPage();
+    EXPECT_TRUE(page) << path;
+    if (!page)
+        return {};
     Client::CReader reader({.languages = {"English"}, .textType = TextType::E13B});
     std::string text;
     for (const Client::CLineText& line : reader.Read(*page).lines) {
@@ -192,7 +193,21 @@ TEST(ChequeLineReading, ReadsATransitSymbolByItsSquares) {
                 text += letter.text;
         }
     }
-    EXPECT_EQ(text, "⑆001000089⑆");
+    return text;
+}
+
+// A line's crop cut off the bar of the transit symbol at its head and left its two squares, which the patterns had
+// learnt as junk: the symbol was lost without a trace.
+TEST(ChequeLineReading, ReadsATransitSymbolByItsSquares) {
+    EXPECT_EQ(ReadChequeLine(DRAVETH_SOURCE_DIR "/tests/client/cheques/transit-bar-cut-off.png", 200), "⑆001000089⑆");
+}
+
+// A drawn amount field at 300 dpi, whose last 1 stands close before the amount symbol. The 1 with the symbol's first
+// block makes a piece as wide as a figure, which the patterns rate fairly as an 8, and the rest of the symbol passes
+// for an on-us one; both readings take the zeros alike, yet the wider 8 moved the figures' mean width to the zeros',
+// and the rule that tells zeros from O's counted each zero for that reading and outweighed the better ratings of the 1.
+TEST(ChequeLineReading, ReadsAOneBeforeTheAmountSymbolAsWrittenAmongZeros) {
+    EXPECT_EQ(ReadChequeLine(DRAVETH_SOURCE_DIR "/tests/patterns/lines/drawn-amount-field.png", 300), "⑇00004001⑇");
 }
 
 }  // namespace

@@ -155,6 +155,14 @@ bool IsDisputedRound(const CContextVariant& a, const CContextVariant& b, int ind
            CaseAt(b, index) != LetterCase::Small;
 }
 
+/// Whether the two take some round piece, one for a zero and the other for a letter O.
+bool DisputeARound(const CContextVariant& a, const CContextVariant& b) {
+    for (int i = 0; i < a.LetterCount(); i++)
+        if (IsDisputedRound(a, b, i) || IsDisputedRound(b, a, i))
+            return true;
+    return false;
+}
+
 int CompareByCompanyAndWidth(const CBoundWord& word, const CContextVariant& a, const CContextVariant& b) {
     const CLetterShapeStatistics& seen = word.arc.InitialState().shapes;
     int score = CompanyScore(a);
@@ -178,6 +186,11 @@ int CompareByCompanyAndWidth(const CBoundWord& word, const CContextVariant& a, c
 int OLetterDigitCompare(const CBoundWord& word, const CComparedVariant& first, const CComparedVariant& second) {
     const CContextVariant &a = *first.variant, &b = *second.variant;
     if (a.LetterCount() != b.LetterCount() || a.HasSeveralCandidates() || b.HasSeveralCandidates())
+        return 0;
+    // Readings that take every round piece alike are not this rule's to part: elsewhere they may differ by a wide
+    // figure, as an 8 against a 1 and the block of a symbol beside it, which moves the mean width of the figures
+    // towards the zeros' and would count all of them for the wider reading.
+    if (!DisputeARound(a, b))
         return 0;
     // A draft printer makes all characters equally wide.
     if (!word.arc.InitialState().position.lineType.HasAll({LineType::Monospace, LineType::DraftPrinter}))
