@@ -70,7 +70,7 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
 TEST_F(ComparatorRulesTest, CompanyAndWidthTellAZeroFromAnO) {
     const struct {
         std::string_view printed, rival;
-    } cases[] = {{"205", "2O5"}, {"1.000", "1.OOO"}, {"BOAT", "B0AT"}, {"25O8", "2508"}};
+    } cases[] = {{"205", "2O5"}, {"205", "2o5"}, {"1.000", "1.OOO"}, {"BOAT", "B0AT"}, {"25O8", "2508"}};
     for (const auto& [printed, rival] : cases) {
         Print(printed);
         CContextVariant &right = Read(unmodelled, printed), &wrong = Read(unmodelled, rival);
