@@ -33,8 +33,8 @@ CWrittenLine Written(const std::vector<CWrittenWord>& line) {
         word.confidence = from.confidence;
         word.isBold = from.isBold;
         for (const CPart& part : from.parts) {
-            written.parts.push_back({written.words.size() - 1, word.letters.size(), part.letters.size(),
-                                     part.isReadRightToLeft});
+            written.parts.push_back(
+                {written.words.size() - 1, word.letters.size(), part.letters.size(), part.isReadRightToLeft});
             for (const char16_t letter : part.letters) {
                 word.letters.push_back({Cvx::ToUtf8({&letter, 1}), {column, 0, column + 1, 10}});
                 word.box = word.box.Union(word.letters.back().box);
