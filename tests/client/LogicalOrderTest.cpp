@@ -60,6 +60,7 @@ TEST(LogicalOrder, PutsRunsOfDigitsAndLatinLettersLeftToRight) {
     };
     const CPart Numbers{u"1933", false};  // read on the line as printed
     const std::vector<CCase> cases = {
+        {{}, ""},
         {{{{{u"שלום"}}}, {{{u"עולם."}}}}, "שלום עולם."},
         {{{{{u")ישן(."}}}}, "(ישן)."},
         {{{{{u"ב־5441"}}}}, "ב־1445"},

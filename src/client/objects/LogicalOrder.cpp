@@ -110,6 +110,8 @@ CWord WordOf(const std::vector<CWord>& written, std::span<const CPlace> letters)
 }  // namespace
 
 std::vector<CWord> InLogicalOrder(std::vector<CWord> words, std::span<const CReadPart> parts) {
+    if (parts.empty())
+        return words;
     const CPageLine page = AsOnPage(words, parts);
     std::vector<std::vector<CPlace>> typed(1);
     for (const auto [onPage, isTurned] : TypedOrder(page.characters)) {
