@@ -2,6 +2,7 @@
 
 #include <fribidi/fribidi.h>
 
+#include <algorithm>
 #include <new>
 #include <numeric>
 #include <optional>
@@ -57,7 +58,18 @@ struct CTypedCharacter {
     bool isTurned = false;
 };
 
-/// The page's characters in the order in which they are typed, for a paragraph that runs from right to left.
+/// A line of left-to-right letters without any of a right-to-left script, such as a Latin line on a Hebrew page, is
+/// typed from left to right, so that its closing full stop stays at its end; any other line, also one of figures
+/// alone, from right to left.
+FriBidiParType DirectionOf(const std::vector<FriBidiCharType>& types) {
+    const auto has = [&](auto isOfKind) { return std::ranges::any_of(types, isOfKind); };
+    const bool hasLeftToRightLetters = has([](FriBidiCharType type) { return type == FRIBIDI_TYPE_LTR; });
+    const bool hasRightToLeftLetters =
+        has([](FriBidiCharType type) { return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL; });
+    return hasLeftToRightLetters && !hasRightToLeftLetters ? FRIBIDI_PAR_LTR : FRIBIDI_PAR_RTL;
+}
+
+/// The page's characters in the order in which they are typed.
 std::vector<CTypedCharacter> TypedOrder(const std::vector<FriBidiChar>& page) {
     const auto length = static_cast<FriBidiStrIndex>(page.size());
     std::vector<FriBidiCharType> types(page.size());
@@ -67,7 +79,7 @@ std::vector<CTypedCharacter> TypedOrder(const std::vector<FriBidiChar>& page) {
     std::iota(order.begin(), order.end(), 0);
     fribidi_get_bidi_types(page.data(), length, types.data());
     fribidi_get_bracket_types(page.data(), length, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    FriBidiParType direction = DirectionOf(types);
     // Both fail only when they cannot get memory.
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0 ||
         fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), length, 0, direction, levels.data(), nullptr,

@@ -23,10 +23,11 @@ struct CReadPart {
 ///
 /// `words` are in the order written, each part of them named once in `parts`, in that order too. The letters are
 /// put in the page's order, left to right, and the bidirectional algorithm of Unicode, for a right-to-left
-/// paragraph, orders them as they would have been typed: a run of digits with the signs between them (1,000 12:30
-/// 3.5) or of left-to-right letters, and the blanks within it, reads left to right, the rest right to left, and the
-/// brackets of the right-to-left runs turn to face the other way. The page shows a typed line in the order that the
-/// algorithm gives it, and that order, which only reverses runs of one direction, is nearly always its own inverse.
+/// paragraph unless the line has left-to-right letters alone, orders them as they would have been typed: a run of
+/// digits with the signs between them (1,000 12:30 3.5) or of left-to-right letters, and the blanks within it, reads
+/// left to right, the rest right to left, and the brackets of the right-to-left runs turn to face the other way. The
+/// page shows a typed line in the order that the algorithm gives it, and that order, which only reverses runs of one
+/// direction, is nearly always its own inverse.
 ///
 /// A word keeps its letters' boxes, and its box is the union of them. Where the order moves letters from one word
 /// to another, as in a prefix joined to a left-to-right phrase, a word takes the styles of all words that gave it
