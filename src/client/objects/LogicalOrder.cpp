@@ -31,10 +31,13 @@ struct CPageLine {
     }
 };
 
+/// What the block text writes for a letter that could not be read.
+constexpr FriBidiChar Unread = U'\uFFFD';
+
 /// Each letter is one character, as the block text makes it.
 FriBidiChar CharacterOf(const CLetter& letter) {
     const std::u16string text = Cvx::ToUtf16(letter.text);
-    return text.empty() ? U'\uFFFD' : text.front();
+    return text.empty() ? Unread : text.front();
 }
 
 /// The parts were written from the page's right to its left, whichever way the letters of each were read.
@@ -58,6 +61,21 @@ struct CTypedCharacter {
     bool isTurned = false;
 };
 
+/// The letter that could not be read is a neutral sign to the algorithm, and one between two digits would turn the
+/// number about it; there it most likely stands for a digit or a separator, so it is taken for a digit.
+void JoinUnreadToDigits(const std::vector<FriBidiChar>& page, std::vector<FriBidiCharType>& types) {
+    for (size_t start = 0; start < page.size(); start++) {
+        if (page[start] != Unread)
+            continue;
+        size_t end = start;
+        while (end < page.size() && page[end] == Unread)
+            end++;
+        if (start > 0 && end < page.size() && types[start - 1] == FRIBIDI_TYPE_EN && types[end] == FRIBIDI_TYPE_EN)
+            std::fill(types.begin() + start, types.begin() + end, FRIBIDI_TYPE_EN);
+        start = end;
+    }
+}
+
 /// A line of left-to-right letters without any of a right-to-left script, such as a Latin line on a Hebrew page, is
 /// typed from left to right, so that its closing full stop stays at its end; any other line, also one of figures
 /// alone, from right to left.
@@ -78,6 +96,7 @@ std::vector<CTypedCharacter> TypedOrder(const std::vector<FriBidiChar>& page) {
     std::vector<FriBidiStrIndex> order(page.size());
     std::iota(order.begin(), order.end(), 0);
     fribidi_get_bidi_types(page.data(), length, types.data());
+    JoinUnreadToDigits(page, types);
     fribidi_get_bracket_types(page.data(), length, types.data(), brackets.data());
     FriBidiParType direction = DirectionOf(types);
     // Both fail only when they cannot get memory.
