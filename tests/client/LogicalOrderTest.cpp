@@ -72,7 +72,8 @@ TEST(LogicalOrder, PutsRunsOfDigitsAndLatinLettersLeftToRight) {
         {{{{{u"הגרסה"}}}, {{{u"01"}}}, {{{u"swodniW"}}}, {{{u"יצאה"}}}}, "הגרסה Windows 10 יצאה"},
         {{{{{u"מחיר"}}}, {{{u")5441("}}}}, "מחיר (1445)"},
         // A letter that could not be read stays where it was among the digits around it.
-        {{{{{u"בשעה"}}}, {{{u"12\uFFFD30", false}}}, {{{u"01\uFFFD\uFFFD91"}}}}, "בשעה 12\uFFFD30 19\uFFFD\uFFFD10"},
+        {{{{{u"בשעה"}}}, {{{u"12\uFFFD30", false}}}, {{{u"01\uFFFD\uFFFD91"}}}, {{{u"00\uFFFD,1"}}}},
+         "בשעה 12\uFFFD30 19\uFFFD\uFFFD10 1,\uFFFD00"},
         // A Latin line among Hebrew ones keeps its full stop at its end.
         {{{{{u"edition.", false}}}, {{{u"1999", false}}}, {{{u"world,", false}}}, {{{u"Hello", false}}}},
          "Hello world, 1999 edition."},

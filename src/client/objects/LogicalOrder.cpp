@@ -61,16 +61,27 @@ struct CTypedCharacter {
     bool isTurned = false;
 };
 
-/// The letter that could not be read is a neutral sign to the algorithm, and one between two digits would turn the
-/// number about it; there it most likely stands for a digit or a separator, so it is taken for a digit.
+/// The letter that could not be read is a neutral sign to the algorithm, and one within a number would turn the
+/// number about it; there it most likely stands for a digit or a separator, so it is taken for a digit. It is within
+/// a number when a digit stands on either side of it, maybe beyond the signs that go with digits (1,000 12:30 50%).
 void JoinUnreadToDigits(const std::vector<FriBidiChar>& page, std::vector<FriBidiCharType>& types) {
+    const auto isNumberSign = [](FriBidiCharType type) {
+        return type == FRIBIDI_TYPE_CS || type == FRIBIDI_TYPE_ES || type == FRIBIDI_TYPE_ET;
+    };
     for (size_t start = 0; start < page.size(); start++) {
         if (page[start] != Unread)
             continue;
         size_t end = start;
         while (end < page.size() && page[end] == Unread)
             end++;
-        if (start > 0 && end < page.size() && types[start - 1] == FRIBIDI_TYPE_EN && types[end] == FRIBIDI_TYPE_EN)
+        size_t before = start;
+        while (before > 0 && isNumberSign(types[before - 1]))
+            before--;
+        size_t after = end;
+        while (after < page.size() && isNumberSign(types[after]))
+            after++;
+        if (before > 0 && types[before - 1] == FRIBIDI_TYPE_EN && after < page.size() &&
+            types[after] == FRIBIDI_TYPE_EN)
             std::fill(types.begin() + start, types.begin() + end, FRIBIDI_TYPE_EN);
         start = end;
     }
