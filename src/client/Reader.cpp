@@ -37,6 +37,7 @@ CReader::CReader(const CReadOptions& options) : textType(options.textType), pare
     params->userPatternsPath = options.userPatterns;
     for (const std::string& name : options.languages)
         params->language->Add(CTextLanguageItem::Standard(FindReadableLanguage(name), textType));
+    isRightToLeft = params->language->GetFlags().Has(TextLanguageFlag::RightToLeft);
     CRecognizerParams::RegisterClasses();
     session = CreateRecognizerSession();
     paramsId = session->RegisterParams(*params);
@@ -79,7 +80,7 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
         text.wasTrainingStopped = result.Has(PageResultFlag::TrainingStopped);
     }
     for (const auto& [number, block] : blocks)
-        std::ranges::move(block->ReadLines(number), std::back_inserter(text.lines));
+        std::ranges::move(block->ReadLines(number, isRightToLeft), std::back_inserter(text.lines));
     return text;
 }
 

@@ -43,6 +43,8 @@ private:
     Cvx::CPtr<IRecognizerSession> session;
     TextType textType;
     int paramsId = 0;
+    /// The first language runs from right to left, and so do the lines.
+    bool isRightToLeft = false;
     WindowHandle parentWindow;
 };
 

@@ -614,6 +614,18 @@ class CommandLineTest(unittest.TestCase):
                     replace(page, text=line, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", language, self.page).stdout, line + "\n")
 
+    def test_a_right_to_left_line_comes_as_typed_with_its_numbers_left_to_right(self):
+        # The page is laid out by the renderer's own bidirectional algorithm; each word here is a run of one
+        # direction, so in typed order the words' boxes lie from the page's right to its left.
+        line = "בשנת 1933 עלו 1,000 אנשים (בערך) בשעה 12:30 ו 3.5 קילומטרים."
+        Page(line, "truetype/culmus/HadasimCLM-Regular.ttf", right_to_left=True).save(self.page)
+        self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+        words = self.words("-l", "Hebrew", self.page)
+        self.assertEqual([word["text"] for word in words], line.split())
+        lefts = [int(word["left"]) for word in words]
+        self.assertEqual(lefts, sorted(lefts, reverse=True))
+        self.assertTrue(all(int(word["right"]) <= left for word, left in zip(words[1:], lefts)))
+
     def test_an_oblique_armenian_ho_is_read_small(self):
         # Leant, this face's small ho came out as the capital tyun or ho, which are as tall. At 150 dpi its vo and yiwn
         # still read as ayb, so there only the words without them are asked for.

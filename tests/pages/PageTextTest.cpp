@@ -140,5 +140,72 @@ TEST(PageText, SlantedRightToLeftWordsKeepTheirSpaces) {
         EXPECT_GE(read.lines[i].words.size(), std::ranges::count(lines[i], ' ') + 1) << read.Text();
 }
 
+/// A run of a typed line: right-to-left letters, or a run that the page shows left to right.
+struct CRun {
+    std::string text;
+    bool isLeftToRight = false;
+};
+
+/// Prints lines typed in runs as the page shows them: the runs from right to left, the letters of a right-to-left run
+/// too, with its brackets facing the other way.
+CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const std::string& font) {
+    std::vector<std::string> printed;
+    for (const std::vector<CRun>& runs : lines) {
+        std::u16string line;
+        for (const CRun& run : runs) {
+            std::u16string letters = Cvx::ToUtf16(run.text);
+            if (!run.isLeftToRight) {
+                std::ranges::reverse(letters);
+                for (char16_t& letter : letters)
+                    letter = letter == u'(' ? u')' : letter == u')' ? u'(' : letter;
+            }
+            line = letters + line;
+        }
+        printed.push_back(Cvx::ToUtf8(line));
+    }
+    return Print(printed, {.font = font, .size = 50});
+}
+
+TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
+    const std::vector<std::vector<CRun>> lines = {
+        {{"בשנת "}, {"1933", true}, {" עלו "}, {"1,000", true}, {" אנשים."}},
+        {{"הפגישה בשעה "}, {"12:30", true}, {" והמרחק "}, {"3.5", true}, {" קילומטרים."}},
+        {{"הוא קנה מחשב "}, {"Apple", true}, {" חדש (ישן)."}},
+    };
+    for (const char* font : {"culmus/DavidCLM-Medium.otf", "culmus/HadasimCLM-Bold.ttf"}) {
+        SCOPED_TRACE(font);
+        const CPrintedPage page = PrintTyped(lines, font);
+        const CPageText read = CReader({.languages = {"Hebrew", "English"}}).Read(page.image);
+        std::string typed;
+        for (const std::vector<CRun>& runs : lines) {
+            for (const CRun& run : runs)
+                typed += run.text;
+            typed += "\n";
+        }
+        EXPECT_EQ(read.Text(), typed);
+
+        // Each letter keeps the box of the ink it was read from, wherever the order puts it.
+        std::u16string printed;
+        for (const std::string_view line : Cvx::Split(page.text, '\n'))
+            for (const char16_t letter : Cvx::ToUtf16(line))
+                if (letter != u' ')
+                    printed += letter;
+        for (const CLineText& line : read.lines) {
+            for (const CWord& word : line.words) {
+                for (const CLetter& letter : word.letters) {
+                    const auto ink = std::ranges::find_if(
+                        page.letters, [&](const Cvx::CRect& box) { return letter.box.Inflated(3, 3).Contains(box); });
+                    ASSERT_NE(ink, page.letters.end()) << letter.text << " in " << word.text;
+                    const char16_t shown = printed.at(ink - page.letters.begin());
+                    const char16_t typedLetter = Cvx::ToUtf16(letter.text).front();
+                    EXPECT_TRUE(shown == typedLetter || (shown == u'(' && typedLetter == u')') ||
+                                (shown == u')' && typedLetter == u'('))
+                        << letter.text << " in " << word.text;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Client

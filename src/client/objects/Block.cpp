@@ -33,14 +33,14 @@ void CBlock::ReadRegion(const IRegion& wanted, IRecognizerImageCallback& callbac
     }
 }
 
-std::vector<CLineText> CBlock::ReadLines(int blockNumber) const {
+std::vector<CLineText> CBlock::ReadLines(int blockNumber, bool isRightToLeft) const {
     std::vector<CLineText> lines;
     for (size_t i = 0; i < bands.items.size(); i++) {
         const CBand& band = bands.items[i];
         const auto toPage = [&](const Cvx::CRect& box) {
             return area.ToPage(band.line.ToArea(box.Shifted(0, -band.top)));
         };
-        if (std::vector<CWord> words = text.Words(i, toPage); !words.empty())
+        if (std::vector<CWord> words = text.Words(i, toPage, isRightToLeft); !words.empty())
             lines.push_back({blockNumber, std::move(words)});
     }
     return lines;

@@ -15,8 +15,8 @@ public:
     /// Together the lines may be no higher than `MaxBlockImageSize`.
     CBlock(CUprightArea area, std::vector<CLevelledLine> lines, int resolution, int paramsId);
 
-    /// The lines that have words, after recognition.
-    std::vector<CLineText> ReadLines(int blockNumber) const;
+    /// The lines that have words, after recognition; `isRightToLeft` when the lines run from right to left.
+    std::vector<CLineText> ReadLines(int blockNumber, bool isRightToLeft) const;
 
     void SetFlags(Cvx::CFlags<BlockFlag>, Cvx::CFlags<BlockFlag>) override {}
     const IRecognizerBlockImage& GetImage() const override { return *this; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/objects/LogicalOrder.h"
 #include "platform/corvix/Text.h"
 #include "platform/tongara/Letter.h"
 
@@ -64,8 +65,10 @@ void CBlockText::RemoveLineText(int line, ILineText& text) {
     std::erase_if(lines.at(line), [&](const auto& part) { return part.Ptr() == &text; });
 }
 
-std::vector<CWord> CBlockText::Words(size_t line, const std::function<Cvx::CRect(const Cvx::CRect&)>& toPage) const {
+std::vector<CWord> CBlockText::Words(size_t line, const std::function<Cvx::CRect(const Cvx::CRect&)>& toPage,
+                                     bool isRightToLeft) const {
     std::vector<CWord> words;
+    std::vector<CReadPart> parts;
     bool isGlued = false;
     int weightSum = 0;
     for (const auto& part : lines[line]) {
@@ -76,6 +79,8 @@ std::vector<CWord> CBlockText::Words(size_t line, const std::function<Cvx::CRect
             weightSum = 0;
         }
         CWord& word = words.back();
+        parts.push_back(
+            {words.size() - 1, word.letters.size(), part->letters.size(), part->flags.Has(TextWordFlag::RightToLeft)});
         for (const CTextLetterRecord& record : part->letters) {
             const CLetter& letter = word.letters.emplace_back(TextOf(record.letter), toPage(record.rect));
             word.text += letter.text;
@@ -90,7 +95,7 @@ std::vector<CWord> CBlockText::Words(size_t line, const std::function<Cvx::CRect
         word.continuesOnNextLine = part->flags.Has(TextWordFlag::ContinuesOnNextLine);
         isGlued = part->flags.Has(TextWordFlag::GluedToNext);
     }
-    return words;
+    return isRightToLeft ? InLogicalOrder(std::move(words), parts) : words;
 }
 
 }  // namespace Draveth::Client

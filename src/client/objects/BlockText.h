@@ -17,8 +17,10 @@ public:
     Cvx::CPtr<ILineText> AddLineText(int line, ILineText* previous) override;
     void RemoveLineText(int line, ILineText& text) override;
 
-    /// The words of a line, with each box passed through `toPage`. Parts that no space divides become one word.
-    std::vector<CWord> Words(size_t line, const std::function<Cvx::CRect(const Cvx::CRect&)>& toPage) const;
+    /// The words of a line, with each box passed through `toPage`. Parts that no space divides become one word. A
+    /// line that runs from right to left gives them in the order in which its text is typed.
+    std::vector<CWord> Words(size_t line, const std::function<Cvx::CRect(const Cvx::CRect&)>& toPage,
+                             bool isRightToLeft) const;
 
 private:
     class CWordPart;
