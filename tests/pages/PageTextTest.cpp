@@ -90,7 +90,7 @@ TEST(PageText, PaleInkOnGreyPaperIsRead) {
     CImageFile file(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/pale-ribbon-on-grey.png", 300);
     const CPageText read = CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*file.NextPage());
     const std::u16string truth = u"C'est un tour du curé, c'est son pélerinage\n";
-    // Its ink lies so little below the paper that, taken as it stands, the whole line was lost.
+    // Its ink lies so little below the paper that, thresholded as it stands, the whole line is lost.
     EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 6U) << read.Text();
 }
 
