@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <leptonica/allheaders.h>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "client/Reader.h"
+#include "client/image/ImageFile.h"
 #include "platform/corvix/Text.h"
 #include "support/RenderedLine.h"
 
@@ -69,6 +72,26 @@ TEST(PageText, IsReadWithItsBoxesAtAnyResolution) {
         EXPECT_TRUE(read.lines[0].words.back().continuesOnNextLine);
         ExpectBoxesOnTheirInk(read, page, resolution / 100);
     }
+}
+
+size_t Distance(const std::u16string& a, const std::u16string& b) {
+    std::vector<size_t> previous(b.size() + 1), current(b.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (size_t i = 1; i <= a.size(); i++) {
+        current[0] = i;
+        for (size_t j = 1; j <= b.size(); j++)
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+TEST(PageText, PaleInkOnGreyPaperIsRead) {
+    CImageFile file(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/pale-ribbon-on-grey.png", 300);
+    const CPageText read = CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*file.NextPage());
+    const std::u16string truth = u"C'est un tour du curé, c'est son pélerinage\n";
+    // Its ink lies so little below the paper that, thresholded as it stands, the whole line is lost.
+    EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 6U) << read.Text();
 }
 
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {

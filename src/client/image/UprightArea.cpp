@@ -2,6 +2,7 @@
 
 #include <leptonica/allheaders.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,47 @@ constexpr int LeastMeasurableSide = 100;
 /// Paper and ink differ by at least this much; less is the noise of a blank page.
 constexpr float LeastContrast = 40;
 
+/// The ink and paper levels of a grey picture, from its histogram divided in two.
+struct CGreyLevels {
+    float ink = 0;
+    float paper = 0;
+};
+
+CGreyLevels MeasureLevels(const CPicture& grey) {
+    int threshold = 0;
+    CGreyLevels levels;
+    const int sampling = grey.Height() >= LeastMeasurableSide ? 2 : 1;
+    NUMA* histogram = pixGetGrayHistogram(grey.Get(), sampling);
+    numaSplitDistribution(histogram, 0, &threshold, &levels.ink, &levels.paper, nullptr, nullptr, nullptr);
+    numaDestroy(&histogram);
+    return levels;
+}
+
+/// Ink that lies on the average less than this far below its paper is faint: a pale ribbon on grey paper, say.
+constexpr float FaintContrast = 96;
+/// How far below the paper faint ink is laid, on the average, as a scan of well-inked print shows it.
+constexpr float DeepenedContrast = 160;
+
+/// Faint ink deepened so that it stands off its paper as print does, and the paper made white; the engine then
+/// thresholds it as it does any scan, where it would take such strokes for shadows of the paper. Other pictures are
+/// returned as they are.
+CPicture DeepenFaintInk(const CPicture& grey) {
+    const CGreyLevels levels = MeasureLevels(grey);
+    const float contrast = levels.paper - levels.ink;
+    if (contrast >= FaintContrast || contrast < LeastContrast)
+        return grey;
+    const float scale = DeepenedContrast / contrast;
+    NUMA* map = numaCreate(256);
+    for (int level = 0; level < 256; level++) {
+        const float deepened = 255 - (levels.paper - static_cast<float>(level)) * scale;
+        numaAddNumber(map, std::clamp(std::round(deepened), 0.0f, 255.0f));
+    }
+    CPicture deepened(pixCopy(nullptr, grey.Get()));
+    pixTRCMap(deepened.Get(), nullptr, map);
+    numaDestroy(&map);
+    return deepened;
+}
+
 /// Evens out the lighting, then divides the grey levels into ink and paper.
 CPicture FindInk(const CPicture& grey) {
     CPicture even = grey;
@@ -25,14 +67,9 @@ CPicture FindInk(const CPicture& grey) {
         if (Pix* normalised = pixBackgroundNormMorph(grey.Get(), nullptr, 8, 7, 220))
             even = CPicture(normalised);
     }
-    int threshold = 0;
-    float inkLevel = 0, paperLevel = 0;
-    const int sampling = grey.Height() >= LeastMeasurableSide ? 2 : 1;
-    NUMA* histogram = pixGetGrayHistogram(even.Get(), sampling);
-    numaSplitDistribution(histogram, 0, &threshold, &inkLevel, &paperLevel, nullptr, nullptr, nullptr);
-    numaDestroy(&histogram);
-    const int middle = static_cast<int>(0.45f * inkLevel + 0.55f * paperLevel);
-    return CPicture(pixThresholdToBinary(even.Get(), paperLevel - inkLevel < LeastContrast ? 0 : middle));
+    const CGreyLevels levels = MeasureLevels(even);
+    const int middle = static_cast<int>(0.45f * levels.ink + 0.55f * levels.paper);
+    return CPicture(pixThresholdToBinary(even.Get(), levels.paper - levels.ink < LeastContrast ? 0 : middle));
 }
 
 /// The clockwise turn that levels the lines.
@@ -50,8 +87,10 @@ double FindSkew(const CPicture& ink) {
 
 CUprightArea::CUprightArea(const CPageImage& page, const Cvx::CRect& rect) : rect(rect) {
     (page.picture.IsGrey() ? grey : ink) = page.picture.Cropped(rect);
-    if (grey)
+    if (grey) {
         ink = FindInk(grey);
+        grey = DeepenFaintInk(grey);
+    }
     const double skew = FindSkew(ink);
     if (std::abs(skew) >= LeastTurn)
         Turn(skew);
