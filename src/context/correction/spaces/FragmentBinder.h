@@ -74,7 +74,9 @@ private:
     bool BindSeparatorDigits() const;
     bool BindPunctuation() const;
     bool BindEnglishSuffix() const;
-    bool BindRomanceElision() const;
+    bool IsSolidJoint(int gap) const;
+    bool BindRomanceElision(int gap) const;
+    bool BindSolidElision(int gap) const;
     bool BindOneAndDigit() const;
     bool BindDigitStroke() const;
     bool BindStrokes() const;
