@@ -137,7 +137,7 @@ Binding CFragmentBinder::Decide() const {
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
-    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision(gap) ||
+    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
         BindSolidElision(gap) || IsBeforeIndex())
         return Binding::Join;
     if (MayRead(left, LetterDigitOne) &&
@@ -267,8 +267,8 @@ bool CFragmentBinder::IsSolidJoint(int gap) const {
     return 3 * gap < 2 * WordSpace();
 }
 
-bool CFragmentBinder::BindRomanceElision(int gap) const {
-    if (!IsRomance(right) || left.BodyLength() != 1 || !IsApostropheBetween() || !IsSolidJoint(gap))
+bool CFragmentBinder::BindRomanceElision() const {
+    if (!IsRomance(right) || left.BodyLength() != 1 || !IsApostropheBetween())
         return false;
     if (IsIn(left, left.bodyStart, ElidedWords))
         return true;

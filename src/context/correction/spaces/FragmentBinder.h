@@ -75,7 +75,7 @@ private:
     bool BindPunctuation() const;
     bool BindEnglishSuffix() const;
     bool IsSolidJoint(int gap) const;
-    bool BindRomanceElision(int gap) const;
+    bool BindRomanceElision() const;
     bool BindSolidElision(int gap) const;
     bool BindOneAndDigit() const;
     bool BindDigitStroke() const;
