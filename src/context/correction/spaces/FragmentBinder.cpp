@@ -262,9 +262,11 @@ bool CFragmentBinder::BindEnglishSuffix() const {
 
 /// Print sets an elision solid, leaving at its apostrophe the white of a letter gap and of the mark's own side; where
 /// old print sets a space there, it is as wide as the line's other spaces. Two thirds of a word space lies well
-/// between.
+/// between. The word space is taken from the gaps between this line's words, measured as the joint is, and from those
+/// without a mark in them: the narrow white of elisions read apart pulls their mean down, while the line's own word
+/// space is measured otherwise and runs far wider than these gaps beside quotation marks.
 bool CFragmentBinder::IsSolidJoint(int gap) const {
-    return 3 * gap < 2 * WordSpace();
+    return 3 * gap < 2 * (spaces.plainSpace > 0 ? spaces.plainSpace : spaces.mean);
 }
 
 bool CFragmentBinder::BindRomanceElision() const {
