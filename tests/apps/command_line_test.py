@@ -593,6 +593,14 @@ class CommandLineTest(unittest.TestCase):
              thin_space=0.9).save(self.page)
         self.assertEqual(run(self.page).stdout, '"It was a great improvement," says Kathleen, "and we all agreed."\n')
 
+    def test_an_elision_is_read_solid_and_a_word_in_single_marks_apart(self):
+        # Beside the marks the line's word spaces measure wider than the white between the words that the reading
+        # compares with them, and elisions read apart narrow that white.
+        text = ("Il dit 'oui' et 'non' à l'homme, puis 'adieu' aux amis d'Anne.\n"
+                "Lorsqu'elle entra, l'homme s'arrêta; jusqu'à l'aube il n'osa parler d'elle.")
+        printed = "\n".join(Page(text, "opentype/ebgaramond/EBGaramond12-Regular.otf").save(self.page)) + "\n"
+        self.assertEqual(run("-l", "French", self.page).stdout, printed)
+
     def test_another_language_does_not_respell_a_word_of_the_line(self):
         Page("O casaco era marrom e a saia era verde, disse ela.", "truetype/crosextra/Caladea-Bold.ttf", 10).save(self.page)
         alone = run("-l", "Portuguese", self.page).stdout

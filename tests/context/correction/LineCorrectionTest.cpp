@@ -381,6 +381,40 @@ TEST_F(LineCorrectionTest, GuillemetsKeepTheirSpacesInFrench) {
     EXPECT_EQ(readIn(LanguageEnglishUnitedStates), "il dit «Bonjour» et part");
 }
 
+// Print sets an elision solid, whichever word the reading gives the apostrophe to and whether or not the elided word
+// is one of single letters; where a full space follows the apostrophe, the space stays.
+TEST_F(LineCorrectionTest, AnElisionIsWrittenAsThePrintSetsIt) {
+    const auto readIn = [](LanguageId language, std::string_view printed) {
+        Cvx::CPtr<CTestLanguage> languages = Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{language});
+        CContextAnalizer analizer{languages};
+        analizer.CreateProcessors();
+        // Set without tracking, so that the white at a thin space is as narrow against the letters as in print.
+        const std::string text = WithThinSpaces(printed);
+        CHandBuiltWord line(analizer, text, PiecesOf(text), {}, {.tracking = 0});
+        Agree(line);
+        return Correct(line);
+    };
+    const struct {
+        LanguageId language;
+        std::string_view printed;
+        std::string_view expected;
+    } cases[] = {
+        {LanguageFrench, "Moi, j'~ai vu d'~un ministre", "Moi, j'ai vu d'un ministre"},
+        {LanguageFrench, "mais on dit qu'~il n'~est pas c'~est tout", "mais on dit qu'il n'est pas c'est tout"},
+        {LanguageFrench, "mais on dit qu~'il le sait et on le dit", "mais on dit qu'il le sait et on le dit"},
+        {LanguageFrench, "mais on dit qu~'~on le sait et on le dit", "mais on dit qu'on le sait et on le dit"},
+        {LanguageFrench, "et il m' a dit de rien et il le sait", "et il m' a dit de rien et il le sait"},
+        {LanguageItalian, "e dell'~anno scorso un'~altra volta", "e dell'anno scorso un'altra volta"},
+        {"Catalan"_language, "de l'~home i d'~aquell any", "de l'home i d'aquell any"},
+        // A quotation in single marks keeps the spaces around it.
+        {LanguageFrench, "il dit 'oui' et part de la maison", "il dit 'oui' et part de la maison"},
+    };
+    for (const auto& [language, printed, expected] : cases) {
+        SCOPED_TRACE(printed);
+        EXPECT_EQ(readIn(language, printed), expected);
+    }
+}
+
 // The form of a mark decides only where its place does not say the other way, and not inside a row of dittos.
 TEST(QuotationMarkTest, ThePlaceOfAMarkCanOverruleItsForm) {
     using Kind = CMarkNeighbour::Kind;

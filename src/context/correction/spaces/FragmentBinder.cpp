@@ -38,6 +38,14 @@ bool IsStroke(const CContextVariant& variant, int index) {
     return StrokeGraphemes.Has(variant[index].grapheme);
 }
 
+bool IsRomance(const CContextVariant& variant) {
+    return variant.model->IsOfModelClass(ModelClass::RomanicWord);
+}
+
+bool IsLetterAt(const CContextVariant& variant, int index) {
+    return index >= 0 && index < variant.LetterCount() && IsIn(variant, index, Tongara::LinguisticLetters);
+}
+
 bool IsPunctString(const CContextVariant& variant) {
     return variant.model->IsOfModelClass(ModelClass::PunctString);
 }
@@ -129,7 +137,8 @@ Binding CFragmentBinder::Decide() const {
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
-    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() || IsBeforeIndex())
+    if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
+        BindSolidElision(gap) || IsBeforeIndex())
         return Binding::Join;
     if (MayRead(left, LetterDigitOne) &&
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
@@ -251,8 +260,17 @@ bool CFragmentBinder::BindEnglishSuffix() const {
            IsIn(right, right.bodyStart, EnglishSuffixes) && IsApostropheBetween();
 }
 
+/// Print sets an elision solid, leaving at its apostrophe the white of a letter gap and of the mark's own side; where
+/// old print sets a space there, it is as wide as the line's other spaces. Two thirds of a word space lies well
+/// between. The word space is taken from the gaps between this line's words, measured as the joint is, and from those
+/// without a mark in them: the narrow white of elisions read apart pulls their mean down, while the line's own word
+/// space is measured otherwise and runs far wider than these gaps beside quotation marks.
+bool CFragmentBinder::IsSolidJoint(int gap) const {
+    return 3 * gap < 2 * (spaces.plainSpace > 0 ? spaces.plainSpace : spaces.mean);
+}
+
 bool CFragmentBinder::BindRomanceElision() const {
-    if (!right.model->IsOfModelClass(ModelClass::RomanicWord) || left.BodyLength() != 1 || !IsApostropheBetween())
+    if (!IsRomance(right) || left.BodyLength() != 1 || !IsApostropheBetween())
         return false;
     if (IsIn(left, left.bodyStart, ElidedWords))
         return true;
@@ -260,6 +278,25 @@ bool CFragmentBinder::BindRomanceElision() const {
         return false;
     left.SetLetterChar(left.bodyStart, LetterSmallL);
     return true;
+}
+
+/// Any elision of a language that elides: "qu'il", "c'est", "n'est", "dell'anno". Word lists may hold the elided
+/// word with its apostrophe ("j'", "qu'"), and the reading may give the apostrophe to either word, or make it a word
+/// of its own that stands as close to the letters on its other side.
+bool CFragmentBinder::BindSolidElision(int gap) const {
+    if (!IsSolidJoint(gap) || !(IsRomance(left) || IsRomance(right)))
+        return false;
+    const auto isLoneMarkBetween = [&](const CContextVariant& mark, const CContextVariant* beyond, bool isBefore) {
+        if (mark.LetterCount() != 1 || !beyond)
+            return false;
+        return IsLetterAt(*beyond, isBefore ? beyond->LetterCount() - 1 : 0) &&
+               IsSolidJoint(isBefore ? GapBetween(*beyond, mark) : GapBetween(mark, *beyond));
+    };
+    if (left.FirstCandidate(last) == LetterApostrophe)
+        return (IsLetterAt(left, last - 1) || isLoneMarkBetween(left, pair.before, true)) && IsLetterAt(right, 0);
+    if (right.FirstCandidate(0) == LetterApostrophe)
+        return IsLetterAt(left, last) && (IsLetterAt(right, 1) || isLoneMarkBetween(right, pair.after, false));
+    return false;
 }
 
 bool CFragmentBinder::BindOneAndDigit() const {

@@ -1,9 +1,12 @@
 #include "context/correction/spaces/HeuristicSpaceCorrector.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "context/analysis/ContextFragment.h"
+#include "context/correction/spaces/QuotationMarks.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Rounding.h"
@@ -86,7 +89,22 @@ CSpaceStatistics CHeuristicSpaceCorrector::MeasureTypicalGaps() const {
         spaces = MeasureGaps(static_cast<int>(std::floor(spaces.mean - spaces.spread)) - 1,
                              static_cast<int>(std::ceil(spaces.mean + spaces.spread)) + 1);
     spaces.mean = std::max(spaces.mean, 1);
+    spaces.plainSpace = MeasurePlainSpace();
     return spaces;
+}
+
+int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
+    std::vector<int> widths;
+    for (int i = 0; i < GapCount(); i++) {
+        const CContextVariant &left = words[i]->Best(), &right = words[i + 1]->Best();
+        if (!IsQuotationMark(left.FirstCandidate(left.LetterCount() - 1)) && !IsQuotationMark(right.FirstCandidate(0)))
+            widths.push_back(GapBetween(left, right));
+    }
+    if (widths.empty())
+        return 0;
+    const auto middle = widths.begin() + std::ssize(widths) / 2;
+    std::nth_element(widths.begin(), middle, widths.end());
+    return *middle;
 }
 
 void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spaces) const {
