@@ -13,8 +13,8 @@ namespace Draveth {
 
 enum class ParamsFlag : uint32_t {
     OneWordPerLine = 0x2,    ///< A line is not divided at its wide gaps.
-    NoSubscripts = 0x8,      ///< No letter is read as lowered.
-    NoSuperscripts = 0x10,   ///< No letter is read as raised.
+    NoSuperscripts = 0x8,    ///< No letter is read as raised.
+    NoSubscripts = 0x10,     ///< No letter is read as lowered.
     NoItalics = 0x20,        ///< No search for slanted text.
     DontJoinLines = 0x40,    ///< No word runs on into the next line.
     Fast = 0x80,             ///< A reduced search, in black and white only.

@@ -1061,6 +1061,12 @@ TEST_F(GeometryRowsTest, ContourParts) {
         [&](const Stretch& part) { ExpectSamePart(part, arc.side1.part); });
     Row<SingleContourPart>(8).With<Arc>(arc).Satisfies(
         [&](const Stretch& part) { ExpectSamePart(part, arc.side2.part); });
+    for (const int row : {7, 8})  // the sides of the undefined arc are not even undefined parts
+        Row<SingleContourPart>(row).With<Arc>(CImageArc()).Satisfies([](const Stretch& part) {
+            EXPECT_EQ(part, nullptr);
+        });
+    Row<ContourPart>(1).With<SingleContourPart>(nullptr).Satisfies([](const Part& part) { EXPECT_EQ(part, nullptr); });
+    Row<Boolean>(73).With<ContourPart>(nullptr).Fails();
 
     const auto wholeOf = [&](int row, const Set& set, const CConnectedContour& expected) {
         Row<ConnectedContour>(row).With<MultipleContourParts>(set).Satisfies(

@@ -29,6 +29,8 @@ protected:
     /// Both are given to every line.
     Cvx::CPtr<CImageWithThresholds> binarizations;
     CLineFlags lineFlags;
+    /// Where the lines stand on the page.
+    int left = 0;
 
     Hypotheses()
         : CTextRecognizer(
@@ -61,6 +63,7 @@ protected:
             CLineSource source = LineSourceOf(line);
             source.binarizations = binarizations;
             source.description.flags |= lineFlags;
+            source.description.origin.x = left;
             source.description.previousLineNumber = lineNumber;
             source.description.lineNumber = ++lineNumber;
             RecognizeLine(CreateLine(source), &line == &lines.back(), true, true);
@@ -113,6 +116,12 @@ TEST_F(Hypotheses, CondensedPrintIsStretched) {
     const CContextVariant& last = readings.back()->Words().back()->Best();
     const int narrowedRight = line.words.back().right * 33 / 100;  // in whole pixels, as the stretch narrows the image
     EXPECT_NEAR(last.Letters().back().piece->rect.right, narrowedRight, 2);
+
+    // The stretched line keeps the page's origin as it is.
+    left = 700;
+    EXPECT_EQ(Read({line}), "enormous numbers everywhere ");
+    ASSERT_THAT(winners, Contains(Condensed));
+    EXPECT_NEAR(readings.back()->Words().back()->Best().Letters().back().piece->rect.right, left + narrowedRight, 2);
 }
 
 /// As if the line came from a grey page whose other binarisations show it unspoilt.

@@ -43,8 +43,8 @@ enum class AnalizerFlag : uint32_t {
     BestVariantOnly = 0x08,
     NoWordSplitting = 0x10,  ///< A fragment is one word.
     NoSuggestions = 0x20,
-    NoSuperscripts = 0x40,
-    NoSubscripts = 0x80,
+    NoSubscripts = 0x40,
+    NoSuperscripts = 0x80,
     UserPatternsOnly = 0x100,  ///< The shapes are the user's own, so nothing is assumed about them.
     FastOrGothic = 0x200,
     FewPaths = 0x400,

@@ -28,7 +28,8 @@ int SmallHeightOf(int capitalHeight, rational ascenderRatio) {
     return (capitalHeight / ascenderRatio).RoundHalfUp();
 }
 
-/// A word that can be read all in one case may have been given that case by the very height in question.
+/// A word that can be read all in one case may have been given that case by the very height in question. A word can
+/// be read all small when each of its letters has a small or caseless candidate, as its case class says.
 bool IsCaseTrustworthy(const CContextFragment& word) {
     const CContextVariant& variant = word.Best();
     const auto canBeAll = [&](int caseMask) {
@@ -75,6 +76,8 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
     for (const int i : variant.StepStarts()) {
         const CContextLetter& letter = variant[i];
         const CLetterPiece& piece = *letter.piece;
+        // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
+        // are those of a letter that may not be there.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;
@@ -187,6 +190,8 @@ CHeightHistogram::CWindow CHeightHistogram::FindDensestWindow(int from, int to) 
 }
 
 int CHeightHistogram::MeanHeight(const CWindow& window) const {
+    // In 64 bits: while the heights stay ambiguous nothing ages them, and over a large page of small print the heights
+    // times their weights pass 2^31.
     int64_t moment = 0;
     for (int height = window.from; height < window.to; height++)
         moment += int64_t{height} * bins[height];

@@ -5,6 +5,7 @@
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/pieces/StickReadings.h"
 #include "grapheme/GraphemeClasses.h"
+#include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/accents/AccentTables.h"
 #include "grapheme/translation/GridMap.h"
 
@@ -79,8 +80,8 @@ bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVa
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);
     const Grapheme shape = BaseShapeOf(variant, index);
-    // The sticks are too much alike for their differences to mean anything.
-    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || StickGraphemes.Has(shape))
+    // Sticks, dots, dashes and quotes are too much alike for their differences to mean anything.
+    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || NarrowOrMarkGraphemes.Has(shape))
         return false;
     return ReadsAsSingleLetter(shape, key, variant) && !AreStemsAndSticks(UShapeClassOf(shape), known) &&
            !HasLetterGraphemeException(key, shape);

@@ -208,6 +208,8 @@ void CMultipleContourParts::CheckSameImage(const CSingleContourPart& stretch) co
     Check(!HasContour() || &stretch.Owner() == &Owner());
 }
 
+// Only a set that has elements knows its image, so the first stretch is taken as it comes, even an undefined one; a
+// rule that goes on to ask such a set about its contours fails there.
 void CMultipleContourParts::MergePart(CSingleContourPart stretch) {
     CheckSameImage(stretch);
     for (const CConnectedContour& contour : contours) {

@@ -76,7 +76,8 @@ CFixedNumber CRasterAndContourTools::PenWidthInRect(CImageRect rect) const {
     if (area == 0)
         return 0_fx;
 
-    // Each pair of turns is a stair that a smooth outline would cross by its diagonal.
+    // Each pair of turns is a stair that a smooth outline would cross by its diagonal. The squares are taken in 64
+    // bits: in 32 they wrap past 46340 turns or pixels of perimeter, which a speckled rectangle of the image passes.
     const int64_t turns = image->ContourImage().SumOverContours(rect);
     const int64_t halfSquare = turns * turns / 2;
     const double shortcuts = static_cast<double>(turns) - std::sqrt(static_cast<double>(halfSquare));

@@ -57,6 +57,22 @@ TEST(ContextAnalizerTest, FlagsAreDerivedAfreshForEachBlock) {
     EXPECT_EQ(analizer.RecognitionFlags(), AnalizerFlag::NoWordSplitting);
 }
 
+TEST(ContextAnalizerTest, EachScriptFlagOfTheParametersSwitchesOffItsOwnIndexes) {
+    const auto analizer = MakeAnalizer();
+    CFakeParams params;
+    const struct {
+        uint32_t asked, derived;
+        bool raised, lowered;
+    } cases[] = {{0, 0, true, true}, {0x08, 0x80, false, true}, {0x10, 0x40, true, false}, {0x18, 0xC0, false, false}};
+    for (const auto& [asked, derived, raised, lowered] : cases) {
+        params.flags = Cvx::CFlags<ParamsFlag>::FromBits(asked);
+        analizer->SetRecognitionFlags(params, BlockKind::Text);
+        EXPECT_EQ(analizer->RecognitionFlags().Bits(), derived) << asked;
+        EXPECT_EQ(analizer->AllowsSuperscripts(), raised) << asked;
+        EXPECT_EQ(analizer->AllowsSubscripts(), lowered) << asked;
+    }
+}
+
 TEST(ContextAnalizerTest, SlantsWorthTrying) {
     const auto language = Cvx::MakeObject<CTestLanguage>();
     const CContextAnalizer analizer(language);

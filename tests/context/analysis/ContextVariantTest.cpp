@@ -109,6 +109,25 @@ TEST_F(ContextVariantTest, ALetterLastPrintedInAnotherShapeIsDropped) {
     EXPECT_EQ(Describe(variant), "|{Oo}|");
 }
 
+TEST_F(ContextVariantTest, OnlyALetterShapeRecordedOtherwiseBeforeCountsAgainstIt) {
+    const struct {
+        std::string_view shape, letter, recorded;
+        bool counts;
+    } cases[] = {{"O", "0", "ocra_0", true},
+                 {"O", "0", "O", false},
+                 {"!", "!", "[", false},
+                 {"/", "/", "|", false},
+                 {",", ",", ";", false}};
+    for (const auto& [shape, letter, recorded, counts] : cases) {
+        const CHandBuiltWord word(analizer, "x", {{0, 1, {{std::string(shape), 50}}}});
+        CContextVariant variant(word.FirstChoicePath(), map);
+        variant.model = &model;
+        CLeftContextTranslationsTable shapesSoFar;
+        shapesSoFar.Set(Tongara::GetLetter(letter), GraphemeByNameA(recorded));
+        EXPECT_EQ(TranslateLeftContext(shapesSoFar, variant, 0, Tongara::GetLetter(letter)), counts) << shape;
+    }
+}
+
 TEST_F(ContextVariantTest, OrderGoesByWeightThenModelThenLetters) {
     const CHandBuiltWord word(analizer, "c");
     CContextVariant a(word.FirstChoicePath(), map);

@@ -219,6 +219,22 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
     EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
 }
 
+TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheBareStrokes) {
+    const struct {
+        std::string shape, letter;
+        int bonus;
+    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", -3}};
+    for (const auto& [shape, letter, bonus] : cases) {
+        Print("x", {{0, 1, {{shape, 50}}}});
+        const CContextVariant& variant = Read(words, letter);
+        EXPECT_EQ(Bonus("BadCacheCaseBonus", variant), 0) << shape;
+        CRecVariant& reading = variant[0].arc->result[0];
+        reading.flags.Set(RVF_Cache);
+        reading.letterCase = VariantCase::Small;
+        EXPECT_EQ(Bonus("BadCacheCaseBonus", variant), bonus) << shape << ' ' << letter;
+    }
+}
+
 TEST_F(ComparatorRulesTest, CutsAndMergesAreLookedUpByClass) {
     using enum CutLocation;
     EXPECT_EQ(CCutHeuristics::ScoreCutPair("l"_grapheme, Middle, "e"_grapheme, Middle), 5);

@@ -95,6 +95,10 @@ const CStructDiffPatternCode* CStructCode::FindRecordByPatternId(CPatternIdPair 
     return found != diffCodes.end() && found->ids == ids ? &*found : nullptr;
 }
 
+// The checks of a reading run on the operation library of the file, as its patterns do: the code words of a program
+// mean something only in the tables of the library it was written for. A function without code counts as missing:
+// running it could only fail, and a check takes a failed rule as a missing one, except that the letter-or-digit
+// check still tidies its list after a failed rule.
 CRuleFunction CStructCode::FindFunction(std::u16string_view program, std::u16string_view function) const {
     const Qel::CQelCode* code = AssemblyForRecords().FindProgram(program);
     const int position = code != nullptr ? code->FindFunction(function) : -1;
