@@ -35,20 +35,27 @@ TEST(PointMarks, PointsBelowAboveAndInsideGoTheLettersAndStopsStay) {
     CTextArt yodLike = Letters({});
     for (int row : {2, 3, 4, 5, 6})
         yodLike[row] = "..########....########....########.##.######..";
+    // A final kaf whose stem goes down past the base line, with the two dots of a shva under its roof.
+    CTextArt finalKaf =
+        Letters({"................................##............", "................................##............",
+                 "................................##............"});
+    for (int row = 2; row < 14; ++row)
+        finalKaf[row] = row < 4                        ? "..########....########......######............"
+                        : row % 5 == 2 || row % 5 == 3 ? "..########....########.......##.##............"
+                                                       : "..########....########..........##............";
     const std::vector<CCase> cases = {
         {"nothing but letters", Letters({".............................................."}), 0},
         {"a dot and a bar under the letters",
-         Letters({"..............................................",
-                  "....##.......######...........................",
+         Letters({"..............................................", "....##.......######...........................",
                   "....##.......######..........................."}),
          2},
         {"dots over the letters", above, 2},
         {"a dot inside, between two letters", inside, 1},
         {"the two dots of a colon", colon, 0},
+        {"the two dots of a shva inside a final kaf", finalKaf, 2},
         {"a stroke at the letters' top", yodLike, 0},
         {"a mark that hangs from a letter",
-         Letters({"......#.......................................",
-                  "......#......................................."}),
+         Letters({"......#.......................................", "......#......................................."}),
          0},
     };
     for (const CCase& test : cases) {

@@ -63,6 +63,14 @@ bool SharesColumns(const CConnectedArea& one, const CConnectedArea& other) {
     return one.left < other.right && other.left < one.right;
 }
 
+/// Whether a letter reaches over the dot and down as far as it, with ink in its columns above it.
+bool IsUnderRoof(const CConnectedArea& dot, const std::vector<CConnectedArea>& areas, int height) {
+    return std::ranges::any_of(areas, [&](const CConnectedArea& other) {
+        return IsLetterSized(other, height) && SharesColumns(other, dot) && other.top < dot.top &&
+               other.bottom >= dot.bottom;
+    });
+}
+
 /// A dot in the middle rows that stands over another small dot on the base line, with no letter above or below them,
 /// is the upper dot of a colon. The two dots of a shva inside a final kaf stand under its roof.
 bool StandsOverDot(const CConnectedArea& dot, const std::vector<CConnectedArea>& areas, const CLetterBand& band) {
@@ -90,9 +98,13 @@ bool IsPoint(const CConnectedArea& area, const std::vector<CConnectedArea>& area
     // them.
     if (area.top < band.top && 8 * area.bottom <= 8 * band.top + height)
         return IsSmall(area, height, 1, 3) && 5 * area.top >= 5 * band.top - 3 * height;
-    // Inside or beside a letter, clear of both the yod's row at the top and the stops on the base line.
-    return IsSmall(area, height, 1, 4) && 5 * area.top >= 5 * band.top + height &&
-           5 * area.bottom <= 5 * band.bottom - height && !StandsOverDot(area, areas, band);
+    // Inside or beside a letter, clear of both the yod's row at the top and the stops on the base line; under a
+    // letter's roof, as the lower dot of a shva in a final kaf, no stop stands.
+    if (!IsSmall(area, height, 1, 4) || 5 * area.top < 5 * band.top + height)
+        return false;
+    if (IsUnderRoof(area, areas, height))
+        return area.bottom <= band.bottom;
+    return 5 * area.bottom <= 5 * band.bottom - height && !StandsOverDot(area, areas, band);
 }
 
 }  // namespace
