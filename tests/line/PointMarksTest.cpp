@@ -32,6 +32,12 @@ TEST(PointMarks, PointsBelowAboveAndInsideGoTheLettersAndStopsStay) {
     CTextArt colon = Letters({});
     for (int row : {7, 8, 12, 13})
         colon[row] = "..########....########.##.########....######..";
+    // The comma of a semicolon comes down past the base line and is as tall as half a letter.
+    CTextArt semicolon =
+        Letters({".......................##.....................", ".......................##.....................",
+                 ".......................##....................."});
+    for (int row : {7, 8, 11, 12, 13})
+        semicolon[row] = "..########....########.##.########....######..";
     CTextArt yodLike = Letters({});
     for (int row : {2, 3, 4, 5, 6})
         yodLike[row] = "..########....########....########.##.######..";
@@ -52,6 +58,7 @@ TEST(PointMarks, PointsBelowAboveAndInsideGoTheLettersAndStopsStay) {
         {"dots over the letters", above, 2},
         {"a dot inside, between two letters", inside, 1},
         {"the two dots of a colon", colon, 0},
+        {"the dot and comma of a semicolon", semicolon, 0},
         {"the two dots of a shva inside a final kaf", finalKaf, 2},
         {"a stroke at the letters' top", yodLike, 0},
         {"a mark that hangs from a letter",

@@ -71,18 +71,23 @@ bool IsUnderRoof(const CConnectedArea& dot, const std::vector<CConnectedArea>& a
     });
 }
 
-/// A dot in the middle rows that stands over another small dot on the base line, with no letter above or below them,
-/// is the upper dot of a colon. The two dots of a shva inside a final kaf stand under its roof.
-bool StandsOverDot(const CConnectedArea& dot, const std::vector<CConnectedArea>& areas, const CLetterBand& band) {
+/// The lower half of a colon or a semicolon under `dot`: a narrow piece that comes down to the base line, a dot or a
+/// comma, whose tail may make it as tall as half a letter.
+bool IsStopUnder(const CConnectedArea& stop, const CConnectedArea& dot, const CLetterBand& band) {
+    const int height = band.Height();
+    return &stop != &dot && SharesColumns(stop, dot) && stop.top >= dot.bottom &&
+           5 * stop.bottom >= 5 * band.bottom - height && 3 * stop.Width() <= height && 3 * stop.Height() <= 2 * height;
+}
+
+/// A dot in the middle rows that stands over a dot or a comma on the base line, with no letter above or below them,
+/// is the upper dot of a colon or a semicolon. The two dots of a shva inside a final kaf stand under its roof.
+bool StandsOverStop(const CConnectedArea& dot, const std::vector<CConnectedArea>& areas, const CLetterBand& band) {
     const int height = band.Height();
     if (std::ranges::any_of(areas, [&](const CConnectedArea& other) {
-            return IsLetterSized(other, height) && SharesColumns(other, dot);
+            return IsLetterSized(other, height) && SharesColumns(other, dot) && !IsStopUnder(other, dot, band);
         }))
         return false;
-    return std::ranges::any_of(areas, [&](const CConnectedArea& other) {
-        return &other != &dot && other.left < dot.right && dot.left < other.right && other.top >= dot.bottom &&
-               5 * other.bottom >= 5 * band.bottom - height && IsSmall(other, height, 1, 3);
-    });
+    return std::ranges::any_of(areas, [&](const CConnectedArea& other) { return IsStopUnder(other, dot, band); });
 }
 
 bool IsPoint(const CConnectedArea& area, const std::vector<CConnectedArea>& areas, const CLetterBand& band) {
@@ -104,7 +109,7 @@ bool IsPoint(const CConnectedArea& area, const std::vector<CConnectedArea>& area
         return false;
     if (IsUnderRoof(area, areas, height))
         return area.bottom <= band.bottom;
-    return 5 * area.bottom <= 5 * band.bottom - height && !StandsOverDot(area, areas, band);
+    return 5 * area.bottom <= 5 * band.bottom - height && !StandsOverStop(area, areas, band);
 }
 
 }  // namespace
