@@ -49,6 +49,11 @@ TEST(PointMarks, PointsBelowAboveAndInsideGoTheLettersAndStopsStay) {
         finalKaf[row] = row < 4                        ? "..########....########......######............"
                         : row % 5 == 2 || row % 5 == 3 ? "..########....########.......##.##............"
                                                        : "..########....########..........##............";
+    CTextArt qamatsInKaf = finalKaf;
+    qamatsInKaf[8] = "..########....########....#####.##............";
+    qamatsInKaf[9] = "..########....########......#...##............";
+    for (int row : {7, 12, 13})
+        qamatsInKaf[row] = qamatsInKaf[4];
     const std::vector<CCase> cases = {
         {"nothing but letters", Letters({".............................................."}), 0},
         {"a dot and a bar under the letters",
@@ -60,6 +65,7 @@ TEST(PointMarks, PointsBelowAboveAndInsideGoTheLettersAndStopsStay) {
         {"the two dots of a colon", colon, 0},
         {"the dot and comma of a semicolon", semicolon, 0},
         {"the two dots of a shva inside a final kaf", finalKaf, 2},
+        {"a qamats inside a final kaf", qamatsInKaf, 1},
         {"a stroke at the letters' top", yodLike, 0},
         {"a mark that hangs from a letter",
          Letters({"......#.......................................", "......#......................................."}),

@@ -104,12 +104,15 @@ bool IsPoint(const CConnectedArea& area, const std::vector<CConnectedArea>& area
     if (area.top < band.top && 8 * area.bottom <= 8 * band.top + height)
         return IsSmall(area, height, 1, 3) && 5 * area.top >= 5 * band.top - 3 * height;
     // Inside or beside a letter, clear of both the yod's row at the top and the stops on the base line; under a
-    // letter's roof, as the lower dot of a shva in a final kaf, no stop stands.
-    if (!IsSmall(area, height, 1, 4) || 5 * area.top < 5 * band.top + height)
+    // letter's roof, as the lower dot of a shva in a final kaf, no stop stands. A final kaf also holds the flat qamats
+    // or patah, up to half a letter wide, that points under other letters.
+    if (5 * area.top < 5 * band.top + height)
         return false;
-    if (IsUnderRoof(area, areas, height))
+    const bool flat = 2 * area.Width() <= height && 3 * area.Height() <= height;
+    if ((IsSmall(area, height, 1, 4) || flat) && IsUnderRoof(area, areas, height))
         return area.bottom <= band.bottom;
-    return 5 * area.bottom <= 5 * band.bottom - height && !StandsOverStop(area, areas, band);
+    return IsSmall(area, height, 1, 4) && 5 * area.bottom <= 5 * band.bottom - height &&
+           !StandsOverStop(area, areas, band);
 }
 
 }  // namespace
