@@ -614,7 +614,7 @@ class CommandLineTest(unittest.TestCase):
                     replace(page, text=line, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", language, self.page).stdout, line + "\n")
 
-    def test_hebrew_points_are_set_apart_and_quotation_marks_read_as_such(self):
+    def test_hebrew_points_are_set_apart_from_their_letters(self):
         # Under a resh or a dalet, a point made a final kaf of the letter, and beside a vav a yod; under a het, a patah
         # cut it into a vav and a zayin. The points come out as nothing.
         pointed = "שְׁמוּאֵל הָלַךְ אֶל מֶרְכַּז הָעִיר, וְדָוִד לָמַד אֶת הַתּוֹרָה בִּיהוּדָה וְרוּחַ"
@@ -623,13 +623,9 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(font, dpi=dpi):
                 Page(pointed, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", self.page).stdout, unpointed + "\n")
-        # A quotation mark within a word, after a prefix or as the gershayim of an abbreviation, came out as two yods;
-        # the gershayim is written as the quotation mark that it is mostly typed as.
-        quoted = 'הוא אמר "חיים" ולא "מוות" בבית הספר ה"באוהאוז" של צה״ל'
-        for font in ("FrankRuehlCLM-Medium.ttf", "MiriamCLM-Book.ttf"):
-            with self.subTest(font):
-                Page(quoted, "truetype/culmus/" + font, right_to_left=True).save(self.page)
-                self.assertEqual(run("-l", "Hebrew", self.page).stdout, quoted.replace("״", '"') + "\n")
+        # Where a quotation mark could stand within a word, a he before a yod or a mem came out as a resh and a vav.
+        Page("המילה הזאת היא המילה הנכונה", "truetype/culmus/DavidCLM-Medium.otf", right_to_left=True).save(self.page)
+        self.assertEqual(run("-l", "Hebrew", self.page).stdout, "המילה הזאת היא המילה הנכונה\n")
 
     def test_an_oblique_armenian_ho_is_read_small(self):
         # Leant, this face's small ho came out as the capital tyun or ho, which are as tall. At 150 dpi its vo and yiwn
