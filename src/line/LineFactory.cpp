@@ -3,6 +3,7 @@
 #include "line/kinds/E13bLine.h"
 #include "line/kinds/IndexLine.h"
 #include "line/kinds/TypesetLine.h"
+#include "line/marks/PointMarks.h"
 #include "line/monospace/DraftPrinterLine.h"
 #include "line/monospace/OcrALine.h"
 #include "line/monospace/TypewriterLine.h"
@@ -28,6 +29,9 @@ Cvx::CPtr<CLine> CreateMonospaceOrTypeset(CLineSource source) {
 }  // namespace
 
 Cvx::CPtr<CLine> CreateLine(CLineSource source) {
+    // A right-to-left line is Hebrew, whose points no pattern reads; the lines derived from this one inherit its image.
+    if (source.directionIndex == 1 && !source.type.HasAny(SpecialPrintTypes))
+        RemovePointMarks(source.image, source.description.baseLine, source.description.height);
     Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));
     CVX_ASSERT(line != nullptr);
     return line;

@@ -634,6 +634,19 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(lefts, sorted(lefts, reverse=True))
         self.assertTrue(all(int(word["right"]) <= left for word, left in zip(words[1:], lefts)))
 
+    def test_hebrew_points_are_set_apart_from_their_letters(self):
+        # Under a resh or a dalet, a point made a final kaf of the letter, and beside a vav a yod; under a het, a patah
+        # cut it into a vav and a zayin. The points come out as nothing.
+        pointed = "שְׁמוּאֵל הָלַךְ אֶל מֶרְכַּז הָעִיר, וְדָוִד לָמַד אֶת הַתּוֹרָה בִּיהוּדָה וְרוּחַ"
+        unpointed = "".join(c for c in pointed if not "\u0591" <= c <= "\u05c7")
+        for font, dpi in [("DavidCLM-Medium.otf", 300), ("DavidCLM-Medium.otf", 150), ("HadasimCLM-Regular.ttf", 150)]:
+            with self.subTest(font, dpi=dpi):
+                Page(pointed, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, unpointed + "\n")
+        # Where a quotation mark could stand within a word, a he before a yod or a mem came out as a resh and a vav.
+        Page("המילה הזאת היא המילה הנכונה", "truetype/culmus/DavidCLM-Medium.otf", right_to_left=True).save(self.page)
+        self.assertEqual(run("-l", "Hebrew", self.page).stdout, "המילה הזאת היא המילה הנכונה\n")
+
     def test_an_oblique_armenian_ho_is_read_small(self):
         # Leant, this face's small ho came out as the capital tyun or ho, which are as tall. At 150 dpi its vo and yiwn
         # still read as ayb, so there only the words without them are asked for.

@@ -27,6 +27,8 @@ struct CLocalSigns {
     std::u16string_view trailing;
     /// Whether words may hold an apostrophe.
     bool elides = false;
+    /// Signs that stand within words as their letters do.
+    std::u16string_view inWords = u"";
 };
 
 CLocalSigns SignsOf(LanguageId language) {
@@ -50,7 +52,8 @@ CLocalSigns SignsOf(LanguageId language) {
         case "Armenian"_language:
             return {u"«", u"»։՝՜՞"};
         case "Hebrew"_language:
-            return {u"₪", u"₪"};
+            // The maqaf joins words, the geresh marks abbreviations and numbers written in letters.
+            return {u"₪", u"₪", false, u"־׳"};
         default:
             return {u"«»„№", u"«»"};
     }
@@ -93,7 +96,8 @@ Cvx::CPtr<CTextLanguageItem> CTextLanguageItem::Standard(LanguageId language, Te
     item->kind =
         Morphology::HasDictionary(language) ? LanguageItemKind::BuiltInDictionary : LanguageItemKind::NoDictionary;
     const CLocalSigns local = SignsOf(language);
-    letters[Alphabet] = Tongara::GetLanguageAlphabet(language) | LettersOf(local.elides ? u"'" : u"");
+    letters[Alphabet] =
+        Tongara::GetLanguageAlphabet(language) | LettersOf(local.elides ? u"'" : u"") | LettersOf(local.inWords);
     letters[LeadingPunctuation] = LettersOf(u"\"'([{-—$£€#§*•") | LettersOf(local.leading);
     letters[TrailingPunctuation] = LettersOf(u".,:;!?\"')]}-—%*/°©®™†") | LettersOf(local.trailing);
     letters[Subscript] = Tongara::DigitLetters;
