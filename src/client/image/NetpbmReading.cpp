@@ -336,6 +336,12 @@ void RewritePnmHeader(std::vector<uint8_t>& bytes, const CPnmHeader& header) {
 /// counted; plain ones are read, for their numbers may be of any length.
 std::optional<size_t> FindImageEnd(std::span<const uint8_t> bytes, const CPnmHeader& header) {
     const uint64_t left = bytes.size() - header.rasterStart;
+    // A plain sample takes a byte at least, and the count of a header not yet checked against the page limits must not
+    // overflow.
+    if (header.IsPlain() || header.kind == '1') {
+        if (uint64_t{static_cast<uint32_t>(header.width)} * static_cast<uint32_t>(header.height) > left)
+            return std::nullopt;
+    }
     if (header.kind == '1') {
         size_t at = header.rasterStart;
         for (int64_t pixel = int64_t{header.width} * header.height; pixel > 0; pixel--, at++) {
