@@ -9,6 +9,9 @@ namespace {
 
 constinit Cvx::CSetup<bool> DontReadGrayImage{"Draveth\\Gray", "DontReadGrayImage", false};
 
+/// A band with more runs than this is a picture or noise.
+constexpr int MaxBandWords = 25600;
+
 CFilteredLine EmptyLine(const CLineRecord& record) {
     const int height = record.lowerBound - record.upperBound;
     return {.image = CRLEImage(1, height), .bottomRow = height};

@@ -8,10 +8,6 @@
 
 namespace Draveth {
 
-/// A line's band with more run words than this, a word for each run and one for each row's end, is taken for a picture
-/// or noise, and handed on empty.
-inline constexpr int MaxBandWords = 25600;
-
 /// Reads a block's image once and cuts it into one image a line, handing each on while rows are still arriving.
 class CLineExtractor final : private CImageReader {
 public:
