@@ -382,6 +382,11 @@ public:
             return Cvx::Format("photometric interpretation %d with %d-bit samples", photometric, bits);
         if (predictor != PREDICTOR_NONE)
             return Cvx::Format("a predictor with %d-bit samples", bits);
+        // A tile may reach past the page, but not so far that its rows cost much more than the page itself.
+        if (const CArea tile = TIFFIsTiled(tiff) ? TileArea() : CArea{};
+            uint64_t{tile.width} * std::min(tile.height, height) > 4 * uint64_t{width} * height + (1U << 20))
+            return Cvx::Format("tiles of %u by %u pixels on a page of %u by %u", tile.width, tile.height, width,
+                               height);
         return std::nullopt;
     }
 
@@ -395,7 +400,9 @@ public:
         // Each plane holds one sample of a pixel; where the samples lie together, one plane holds them all.
         const int planeCount = isSeparate ? samples : 1;
         const CArea area = TIFFIsTiled(tiff) ? TileArea() : CArea{width, 0};
-        const uint64_t unitSize = TIFFIsTiled(tiff) ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
+        // Of a tile, only the rows that lie on the page are decoded.
+        const uint64_t unitSize =
+            TIFFIsTiled(tiff) ? TIFFTileRowSize64(tiff) * std::min(area.height, height) : TIFFStripSize64(tiff);
         // Two bytes more, so that a sample may be read three bytes at a time.
         buffer.assign(unitSize + 2, 0);
         for (int plane = 0; plane < std::min(planeCount, colours); plane++) {
@@ -434,7 +441,8 @@ private:
             for (uint32_t left = 0; left < width; left += tile.width) {
                 std::ranges::fill(buffer, 0);
                 const uint32_t number = TIFFComputeTile(tiff, left, top, 0, static_cast<uint16_t>(plane));
-                if (TIFFReadEncodedTile(tiff, number, buffer.data(), static_cast<tmsize_t>(buffer.size() - 2)) < 0)
+                const uint64_t size = TIFFTileRowSize64(tiff) * std::min(tile.height, height - top);
+                if (TIFFReadEncodedTile(tiff, number, buffer.data(), static_cast<tmsize_t>(size)) < 0)
                     return false;
                 Place(pix, {left, top}, tile, plane, isSeparate);
             }
