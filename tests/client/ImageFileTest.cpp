@@ -150,7 +150,10 @@ TEST_F(ImageFileTest, EachImageOfANetpbmFileIsAPage) {
         {pages, {4, 4, 4, 4, 4}, ""},
         {grey + "P5 4 1 255\n\x00\x40"s, {4, 0}, "ERR_IMAGE_PAGE_DAMAGED"},
         {grey + "P5 4 1 3\n\x00\x01\x02\x04"s + grey, {4, 0, 4}, "ERR_IMAGE_PAGE_DAMAGED"},
-        {grey + "rest", {4, 0}, "ERR_IMAGE_PAGE_DAMAGED"},
+        {grey + "P5 4 1", {4, 0}, "ERR_IMAGE_PAGE_DAMAGED"},
+        // What follows the last image and begins none is no page, as a comment or padding that some writers add.
+        {grey + "\n# written by a scanner\n"s, {4}, ""},
+        {grey + std::string(100, '\0'), {4}, ""},
         {"P2 4 1 3 0 1 2 9 " + grey, {0}, "ERR_IMAGE_DAMAGED"},
     };
     for (const CCase& test : cases) {

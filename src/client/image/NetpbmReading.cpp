@@ -380,11 +380,10 @@ std::vector<size_t> ListNetpbmImages(std::span<const uint8_t> bytes) {
         const std::optional<size_t> end = header ? FindImageEnd(image, *header) : std::nullopt;
         if (!end)
             return starts;
-        // Blanks may part one image from the next, as Netpbm's own readers take them.
-        start += *end;
-        while (start < bytes.size() && IsPnmSpace(bytes[start]))
-            start++;
-        if (start == bytes.size())
+        // Blanks may part one image from the next, as Netpbm's own readers take them, and some writers end a file with
+        // a comment. Bytes after that which begin no image are none: they were never read, and stay unread.
+        start = SkipPnmSeparators(bytes, start + *end);
+        if (bytes.size() - start < 2 || bytes[start] != 'P' || bytes[start + 1] < '1' || bytes[start + 1] > '7')
             return starts;
     }
 }
