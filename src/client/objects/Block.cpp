@@ -4,14 +4,6 @@
 
 namespace Draveth::Client {
 
-namespace {
-
-/// The engine takes a line's band of more run words than this, a word for each run and one for each row's end, for a
-/// picture or noise, and reads nothing of it.
-constexpr int MostBandWordsRead = 25600;
-
-}  // namespace
-
 CBlock::CBlock(CUprightArea area, std::vector<CLevelledLine> lines, int resolution, int paramsId)
     : area(std::move(area)), resolution(resolution), paramsId(paramsId), text(lines.size()) {
     for (CLevelledLine& line : lines)
@@ -63,7 +55,7 @@ std::vector<Cvx::CRect> CBlock::CrowdedLines() const {
         band.line.AppendRuns(words);
         // A grey band is made bilevel by the engine, whose ink may differ a little from ours: only a line that gave
         // nothing is named.
-        if (std::ssize(words) > MostBandWordsRead && text.Words(i, [](const Cvx::CRect& box) { return box; }).empty())
+        if (std::ssize(words) > MaxBandRunWords && text.Words(i, [](const Cvx::CRect& box) { return box; }).empty())
             crowded.push_back(area.ToPage(band.line.ToArea(band.line.Box())));
     }
     return crowded;
