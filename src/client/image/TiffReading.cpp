@@ -483,7 +483,8 @@ private:
                     uint32_t value = three >> (24 - bit % 8 - bits) & largest;
                     if (photometric == PHOTOMETRIC_MINISWHITE)
                         value = largest - value;
-                    const auto eight = static_cast<l_uint32>((value * UINT8_MAX + largest / 2) / largest);
+                    const auto eight = static_cast<l_uint32>(
+                        Cvx::RoundHalfUpDiv(static_cast<int>(value) * UINT8_MAX, static_cast<int>(largest)));
                     if (colours == 1)
                         SET_DATA_BYTE(line, origin.width + column, eight);
                     else
