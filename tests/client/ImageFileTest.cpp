@@ -106,8 +106,8 @@ TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader)
          "\x00\x00\x00\x20\x20\x20\x80\x80\x80\xff\xff\xff"s,
          {0, 32, 128, 255}},
         // The size decoded is the one checked: the words on the kind's line are no fields of the header.
-        {"P7 WIDTH 30000 HEIGHT 10000 DEPTH 1 MAXVAL 255 TUPLTYPE GRAYSCALE ENDHDR\n" + pam.substr(3) +
-             "DEPTH 1\nENDHDR\n\x00\x32\x63\x64"s,
+        {"P7 WIDTH 30000 HEIGHT 10000 DEPTH 1 MAXVAL 255 TUPLTYPE GRAYSCALE ENDHDR\n"
+         "WIDTH 4\nHEIGHT 1\nMAXVAL 255\nDEPTH 1\nENDHDR\n\x00\x80\xfc\xff"s,
          {0, 128, 252, 255}},
     };
     for (const CCase& test : cases) {
