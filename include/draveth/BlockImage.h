@@ -10,6 +10,9 @@ namespace Draveth {
 
 /// The largest width and height of an image.
 inline constexpr int MaxBlockImageSize = 32766;
+/// The most run words that a line's band may hold, a word for each run and one for each row's end: a band of more is
+/// taken for a picture or noise, and gives no words.
+inline constexpr int MaxBandRunWords = 25600;
 
 /// The word that stands in a black-and-white strip for the black pixels [start, end) of a row.
 constexpr uint32_t StripRunWord(int start, int end) {

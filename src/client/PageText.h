@@ -42,6 +42,8 @@ struct CPageText {
     bool wasStopped = false;
     /// The user stopped training; later pages are read without it.
     bool wasTrainingStopped = false;
+    /// Lines that were not read, for they hold more ink than the engine reads in one line: too wide, or too crowded.
+    std::vector<Cvx::CRect> crowdedLines;
 
     /// A line of text for each printed line.
     std::string Text() const;

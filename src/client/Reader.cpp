@@ -79,8 +79,10 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
         text.wasStopped = result.Has(PageResultFlag::Stopped);
         text.wasTrainingStopped = result.Has(PageResultFlag::TrainingStopped);
     }
-    for (const auto& [number, block] : blocks)
+    for (const auto& [number, block] : blocks) {
         std::ranges::move(block->ReadLines(number, isRightToLeft), std::back_inserter(text.lines));
+        std::ranges::move(block->CrowdedLines(), std::back_inserter(text.crowdedLines));
+    }
     return text;
 }
 

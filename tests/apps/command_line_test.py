@@ -11,10 +11,10 @@ import unittest
 from dataclasses import replace
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageOps
+from PIL import Image, ImageDraw, ImageFont, ImageOps
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench/pages"))
-from rendering import ROOT, Page, text_in
+from rendering import FONTS, ROOT, Page, text_in
 
 PROGRAM = sys.argv.pop(1)
 LINES = Path(__file__).resolve().parent / "lines"
@@ -82,6 +82,21 @@ class CommandLineTest(unittest.TestCase):
                 (self.folder / "tiny.pnm").write_bytes(content)
                 result = run(self.folder / "tiny.pnm")
                 self.assertEqual((result.returncode, result.stderr), (0, ""))
+
+    def test_a_line_too_long_for_the_engine_is_named(self):
+        font = ImageFont.truetype(str(FONTS / "truetype/crosextra/Caladea-Regular.ttf"), 80)
+        words = (SENTENCE + " ") * 20
+        for length, status, message in [(7600, 0, r"\A\Z"), (15300, 1, r"\Adraveth: .*long.png: Lines of page 1 were "
+                                                                            r"not read \(1, the first at \d+,.*too long.*\n\Z")]:
+            with self.subTest(length=length):
+                line = words[:words.rfind(" ", 0, next(end for end in range(len(words)) if font.getlength(words[:end]) > length))]
+                image = Image.new("1", (length + 300, 320), 1)
+                ImageDraw.Draw(image).text((100, 80), line, font=font, fill=0)
+                image.save(self.folder / "long.png", dpi=(300, 300))
+                result = run(self.folder / "long.png")
+                self.assertEqual(result.returncode, status)
+                self.assertRegex(result.stderr, message)
+                self.assertEqual(result.stdout, line + "\n" if status == 0 else "")
 
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
         image = Image.open(self.page)
@@ -254,6 +269,27 @@ class CommandLineTest(unittest.TestCase):
         result = run(self.folder / "damaged-thumbnail.tif")
         self.assertEqual((result.returncode, result.stdout), (1, self.text))
         self.assertRegex(result.stderr, r"\Adraveth: .*damaged-thumbnail.tif.* reduced-resolution image.* damaged.*\n\Z")
+        # A thumbnail whose strip is lost is named too, and many such are counted apart from lost pages.
+        for count, more in [(1, ""), (12, r"draveth: .*lost-strips.tif.* holds 2 more reduced-resolution images.*\n")]:
+            with self.subTest(count=count):
+                lost = [(thumbnail, {254: 1, 273: 1 << 24})] * count
+                (self.folder / "lost-strips.tif").write_bytes(self.tiff([(image, {})] + lost + [(image, {})]))
+                result = run(self.folder / "lost-strips.tif")
+                self.assertEqual((result.returncode, result.stdout), (1, "\f".join([self.text] * 2)))
+                named = rf"(draveth: .*lost-strips.tif.* reduced-resolution image.* damaged.*\n){{{min(count, 10)}}}"
+                self.assertRegex(result.stderr, rf"\A{named}{more}\Z")
+
+    def test_each_image_of_a_netpbm_file_is_a_page_and_a_lost_one_keeps_its_place(self):
+        image = Image.open(self.page).convert("L")
+        image.save(self.folder / "one.pgm")
+        one = (self.folder / "one.pgm").read_bytes()
+        (self.folder / "two.pgm").write_bytes(one + b"\n" + one)
+        result = run(self.folder / "two.pgm")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "\f".join([self.text] * 2), ""))
+        (self.folder / "cut.pgm").write_bytes(one + one[:-100])
+        result = run(self.folder / "cut.pgm", self.page)
+        self.assertEqual((result.returncode, result.stdout), (1, self.text + "\f\f" + self.text))
+        self.assertRegex(result.stderr, r"\Adraveth: Page 2 of .*cut.pgm.* damaged or incomplete.*\n\Z")
 
     def test_tiffs_in_tiles_or_planes_are_read_and_samples_beyond_the_readers_named(self):
         image = Image.open(self.page)

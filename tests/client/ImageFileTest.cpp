@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tiffio.h>
 #include <unistd.h>
 
 #include <array>
@@ -48,9 +49,13 @@ TEST_F(ImageFileTest, ReadsEveryNetpbmHeaderAndPlainRaster) {
     using namespace std::string_literals;
     const std::vector<std::string> bits = {"X..X", ".XX."};
     for (const std::string& content : {"P1\n4 2\n1001\n0110\n"s, "P1 4 2 1 0 0 1 0 1 1 0"s, "P1\n4#c\n2\n10010110"s,
-                                       "P4\n4\n#c\n2\n\x90\x60"s, "P4 #c\n#d\n 4 2\n\x90\x60"s, "P44 2#c\n\x90\x60"s}) {
+                                       "P4\n4\n#c\n2\n\x90\x60"s, "P4 #c\n#d\n 4 2\n\x90\x60"s, "P44 2#c\n\x90\x60"s,
+                                       "P7\nWIDTH 4\nHEIGHT 2\nDEPTH 1\nMAXVAL 1\nTUPLTYPE BLACKANDWHITE\nENDHDR\n"
+                                       "\x00\x01\x01\x00\x01\x00\x00\x01"s}) {
         SCOPED_TRACE(content);
-        EXPECT_EQ(Rows(ReadOnly(content)), bits);
+        const CPicture picture = ReadOnly(content);
+        ASSERT_FALSE(picture.IsGrey());
+        EXPECT_EQ(Rows(picture), bits);
     }
     // The first pixels may be bytes that look like blanks or a comment's start.
     for (const std::string& content :
@@ -96,11 +101,20 @@ TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader)
         {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nMAXVAL 65535\nENDHDR\n\x00\x00\x80\x00\xff\xfe\xff\xff"s, {0, 128, 255, 255}},
         {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 2\nMAXVAL 3\nTUPLTYPE GRAYSCALE_ALPHA\nENDHDR\n\x00\x03\x03\x03\x00\x00\x01\x03"s,
          {0, 255, 255, 85}},
+        {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nMAXVAL 15\nENDHDR\n\x00\x05\x0a\x0f"s, {0, 85, 170, 255}},
+        {"P7\nWIDTH 4\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n"
+         "\x00\x00\x00\x20\x20\x20\x80\x80\x80\xff\xff\xff"s,
+         {0, 32, 128, 255}},
+        // The size decoded is the one checked: the words on the kind's line are no fields of the header.
+        {"P7 WIDTH 30000 HEIGHT 10000 DEPTH 1 MAXVAL 255 TUPLTYPE GRAYSCALE ENDHDR\n"
+         "WIDTH 4\nHEIGHT 1\nMAXVAL 255\nDEPTH 1\nENDHDR\n\x00\x80\xfc\xff"s,
+         {0, 128, 252, 255}},
     };
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.content);
         const CPicture grey = ReadOnly(test.content);
         ASSERT_TRUE(grey.IsGrey());
+        ASSERT_EQ(grey.Bounds(), Cvx::CRect(0, 0, 4, 1));
         for (int x = 0; x < 4; x++)
             EXPECT_EQ(grey.GreyAt(x, 0), test.grey[x]) << x;
     }
@@ -108,9 +122,176 @@ TEST_F(ImageFileTest, ScalesEveryLargestValueAndRefusesWhatContradictsTheHeader)
          {"P2 4 1 255\n0 255 256 0\n"s, "P2 4 1 1000\n0 1001 0 0\n"s, "P5 4 1 7\n\x00\x08\x00\x00"s,
           "P5 4 1 300\n\x00\x00\x01\x2d\x00\x00\x00\x00"s, pam + "DEPTH 1\nTUPLTYPE RGB\nENDHDR\n\x00\x00\x00\x00"s,
           "P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nENDHDR\n\x00\x00\x00\x00"s, "P5 4294967297 1 255\n\x00\x00\x00\x00"s,
-          "P5 4294967300 1 255\n\x00\x00\x00\x00"s}) {
+          "P5 4294967300 1 255\n\x00\x00\x00\x00"s,
+          // Samples above a largest value that does not fill their bits.
+          "P5 2 1 3\n\x00\x07"s, "P5 2 1 15\n\x10\x00"s, "P5 2 1 1\n\x00\x02"s,
+          "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 1\nMAXVAL 1\nENDHDR\n\x00\x02"s,
+          "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 1\nMAXVAL 3\nENDHDR\n\x04\x00"s,
+          "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 1\nMAXVAL 15\nENDHDR\n\x00\x10"s}) {
         SCOPED_TRACE(content);
         EXPECT_EQ(RaisedError([&] { ReadOnly(content); }), "ERR_IMAGE_DAMAGED");
+    }
+}
+
+// Netpbm lets a file hold images one after another, blanks between them; each is a page, and one that is damaged or
+// cut short is named by its number and ends the file, as a TIFF's lost page does.
+TEST_F(ImageFileTest, EachImageOfANetpbmFileIsAPage) {
+    using namespace std::string_literals;
+    const std::string grey = "P5 4 1 255\n\x00\x40\x80\xff"s;
+    const std::string pages = grey + "\n\nP1 4 1 1001 P2 4 1 3 0 1 2 3" + "P4 4 1\n\x90" +
+                              "P7\nWIDTH 4\nHEIGHT 1\nDEPTH 1\nMAXVAL 255\nENDHDR\n\xff\x80\x40\x00"s + "\n";
+    struct CCase {
+        std::string content;
+        /// The widths of the pages read, 0 for a page lost.
+        std::vector<int> widths;
+        std::string lastError;
+    };
+    const CCase cases[] = {
+        {pages, {4, 4, 4, 4, 4}, ""},
+        {grey + "P5 4 1 255\n\x00\x40"s, {4, 0}, "ERR_IMAGE_PAGE_DAMAGED"},
+        {grey + "P5 4 1 3\n\x00\x01\x02\x04"s + grey, {4, 0, 4}, "ERR_IMAGE_PAGE_DAMAGED"},
+        {grey + "P5 4 1", {4, 0}, "ERR_IMAGE_PAGE_DAMAGED"},
+        // What follows the last image and begins none is no page, as a comment or padding that some writers add.
+        {grey + "\n# written by a scanner\n"s, {4}, ""},
+        {grey + std::string(100, '\0'), {4}, ""},
+        {"P2 4 1 3 0 1 2 9 " + grey, {0}, "ERR_IMAGE_DAMAGED"},
+    };
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.content);
+        const std::string path = folder.File("images");
+        std::ofstream(path, std::ios::binary) << test.content;
+        CImageFile file(path);
+        std::vector<int> widths;
+        std::string error;
+        for (bool isAtEnd = false; !isAtEnd;) {
+            error = RaisedError([&] {
+                const std::optional<Client::CPageImage> page = file.NextPage();
+                isAtEnd = !page;
+                if (page)
+                    widths.push_back(page->picture.Width());
+            });
+            if (!error.empty()) {
+                widths.push_back(0);
+                EXPECT_EQ(file.PagesPassed(), static_cast<int>(widths.size()));
+                EXPECT_EQ(error, test.lastError);
+            }
+        }
+        EXPECT_EQ(widths, test.widths);
+    }
+}
+
+/// How a TIFF of samples of some width is laid out.
+struct CTiffLayout {
+    int bits = 12;
+    int samples = 1;
+    bool isPlanar = false;
+    bool isTiled = false;
+    uint16_t compression = COMPRESSION_NONE;
+    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+};
+
+/// Writes a TIFF of 20 by 18 pixels whose sample of column x, for every sample of a pixel, is `values[x % 4]`,
+/// packed highest bit first in the layout's width.
+void WriteSampleTiff(const std::string& path, const CTiffLayout& layout, const std::array<uint32_t, 4>& values) {
+    constexpr uint32_t Width = 20, Height = 18, Tile = 16;
+    TIFF* const tiff = TIFFOpen(path.c_str(), "w");
+    ASSERT_TRUE(tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, Width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, Height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, layout.samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, layout.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    const uint32_t across = layout.isTiled ? Tile : Width, down = layout.isTiled ? Tile : 5;
+    if (layout.isTiled) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, Tile);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, Tile);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, down);
+    }
+    const int together = layout.isPlanar ? 1 : layout.samples;
+    const size_t rowBytes = (size_t{across} * together * layout.bits + 7) / 8;
+    uint32_t unit = 0;
+    for (int plane = 0; plane < (layout.isPlanar ? layout.samples : 1); plane++) {
+        for (uint32_t top = 0; top < Height; top += down) {
+            for (uint32_t left = 0; left < Width; left += across) {
+                std::vector<uint8_t> bytes(rowBytes * down);
+                for (uint32_t row = 0; row < down; row++) {
+                    for (uint32_t column = 0; column < across * together; column++) {
+                        const uint32_t value = values[(left + column / together) % 4];
+                        for (int bit = 0; bit < layout.bits; bit++) {
+                            const size_t at = row * rowBytes * 8 + size_t{column} * layout.bits + bit;
+                            if ((value >> (layout.bits - 1 - bit) & 1) != 0)
+                                bytes[at / 8] |= static_cast<uint8_t>(0x80 >> at % 8);
+                        }
+                    }
+                }
+                const uint32_t rows = layout.isTiled ? down : std::min(down, Height - top);
+                const auto size = static_cast<tmsize_t>(rowBytes * rows);
+                ASSERT_GE(layout.isTiled ? TIFFWriteEncodedTile(tiff, unit++, bytes.data(), size)
+                                         : TIFFWriteEncodedStrip(tiff, unit++, bytes.data(), size),
+                          0);
+            }
+        }
+    }
+    TIFFClose(tiff);
+}
+
+// Samples of any width up to 16 bits are scaled to eight by their own largest value, in strips or tiles, together or
+// in planes, plain or LZW; white is the largest value, or none where the page says that nought is white.
+TEST_F(ImageFileTest, ReadsTiffSamplesOfEveryWidth) {
+    struct CCase {
+        CTiffLayout layout;
+        std::array<uint32_t, 4> values;
+        std::array<int, 4> grey;
+    };
+    std::vector<CCase> cases = {
+        {{.bits = 12}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+        {{.bits = 12, .isTiled = true}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+        {{.bits = 12, .compression = COMPRESSION_LZW}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+        {{.bits = 12, .isTiled = true, .compression = COMPRESSION_LZW}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+        {{.bits = 12, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 2048, 4094, 4095}, {255, 127, 0, 0}},
+        {{.bits = 10, .samples = 3, .photometric = PHOTOMETRIC_RGB}, {0, 511, 1000, 1023}, {0, 127, 249, 255}},
+        {{.bits = 10, .samples = 3, .isPlanar = true, .photometric = PHOTOMETRIC_RGB},
+         {0, 511, 1000, 1023},
+         {0, 127, 249, 255}},
+        {{.bits = 10,
+          .samples = 3,
+          .isPlanar = true,
+          .isTiled = true,
+          .compression = COMPRESSION_LZW,
+          .photometric = PHOTOMETRIC_RGB},
+         {0, 511, 1000, 1023},
+         {0, 127, 249, 255}},
+        // A pixel's opacity is left out.
+        {{.bits = 12, .samples = 2}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+    };
+    for (const int bits : {3, 5, 6, 7, 9, 11, 13, 14, 15}) {
+        const uint32_t largest = (1U << bits) - 1;
+        cases.push_back({{.bits = bits},
+                         {0, largest / 2 + 1, largest - 1, largest},
+                         {0, static_cast<int>(((largest / 2 + 1) * 255 + largest / 2) / largest),
+                          static_cast<int>(((largest - 1) * 255 + largest / 2) / largest), 255}});
+    }
+    for (const CCase& test : cases) {
+        const CTiffLayout& layout = test.layout;
+        SCOPED_TRACE(testing::Message() << layout.bits << " bits, " << layout.samples << " samples, planar "
+                                        << layout.isPlanar << ", tiled " << layout.isTiled << ", compression "
+                                        << layout.compression << ", photometric " << layout.photometric);
+        const std::string path = folder.File("samples.tif");
+        WriteSampleTiff(path, layout, test.values);
+        CImageFile file(path);
+        const std::optional<Client::CPageImage> page = file.NextPage();
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(file.NextPage());
+        ASSERT_EQ(page->picture.Bounds(), Cvx::CRect(0, 0, 20, 18));
+        const CPicture& grey = page->picture;
+        ASSERT_TRUE(grey.IsGrey());
+        for (const int y : {0, 17}) {
+            for (int x = 0; x < 20; x++)
+                EXPECT_EQ(grey.GreyAt(x, y), test.grey[x % 4]) << x << ", " << y;
+        }
     }
 }
 

@@ -16,6 +16,7 @@ constexpr int InterruptedStatus = 128 + SIGINT;
 /// The damaged pages of one file named each by itself.
 constexpr int MostLostPagesNamed = 10;
 constexpr Cvx::CError ERR_BLOCK_OUTSIDE_PAGE{"ERR_BLOCK_OUTSIDE_PAGE"};
+constexpr Cvx::CError ERR_LINES_TOO_CROWDED{"ERR_LINES_TOO_CROWDED"};
 // A patterns file that another trainer holds, or that changed after it was read, refuses every page alike.
 constexpr Cvx::CError ERR_DV_USER_PATTERN_IN_USE{"ERR_DV_USER_PATTERN_IN_USE"};
 constexpr Cvx::CError ERR_DV_USER_PATTERN_CHANGED{"ERR_DV_USER_PATTERN_CHANGED"};
@@ -139,8 +140,9 @@ private:
             return;
         const int first = pagesRead;
         CImageFile file(path, command.defaultResolution);
-        // A file of many damaged pages is named for a few of them, and then once for the rest.
-        int lost = 0;
+        // A file of many damaged pages is named for a few of them, and then once for the rest; its damaged thumbnails
+        // are counted apart, for they are no pages.
+        int lost = 0, lostReduced = 0;
         for (bool isAtEnd = false; !isAtEnd && !ShouldStop();) {
             std::optional<CPageImage> page;
             try {
@@ -148,16 +150,21 @@ private:
                 isAtEnd = !page;
             } catch (const std::exception& exception) {
                 hasFailed = true;
-                if (++lost <= MostLostPagesNamed)
+                if (++(file.WasReducedCopy() ? lostReduced : lost) <= MostLostPagesNamed)
                     Report(exception.what());
                 continue;
             }
             if (page)
                 Attempt(path + ": ", [&] { ReadPage(reader, *page, first + file.PagesPassed()); });
         }
+        const std::string shownPath = path == "-" ? "standard input" : path;
         if (lost > MostLostPagesNamed) {
             const std::string more = std::to_string(lost - MostLostPagesNamed);
-            Report(Cvx::CMessage("MSG_IMAGE_MORE_PAGES_LOST").Text(path == "-" ? "standard input" : path, more));
+            Report(Cvx::CMessage("MSG_IMAGE_MORE_PAGES_LOST").Text(shownPath, more));
+        }
+        if (lostReduced > MostLostPagesNamed) {
+            const std::string more = std::to_string(lostReduced - MostLostPagesNamed);
+            Report(Cvx::CMessage("MSG_IMAGE_MORE_REDUCED_DAMAGED").Text(shownPath, more));
         }
         if (!ShouldStop())
             StartPage(first + file.PagesPassed());
@@ -172,6 +179,16 @@ private:
         }();
         Write(isText ? text.Text() : AsTsv(text, number));
         CheckBlocksMeet(page);
+        CheckLinesRead(text, number);
+    }
+
+    /// Lines that the engine cannot take in one piece are lost text, which must not pass unseen.
+    static void CheckLinesRead(const CPageText& text, int number) {
+        if (text.crowdedLines.empty())
+            return;
+        const Cvx::CRect& first = text.crowdedLines.front();
+        Cvx::GenCheck(ERR_LINES_TOO_CROWDED, std::to_string(text.crowdedLines.size()), std::to_string(number),
+                      Cvx::Format("%d,%d,%d,%d", first.left, first.top, first.right, first.bottom));
     }
 
     /// A block that misses the page has nothing to read, which the user should hear of once the rest is read.

@@ -81,16 +81,15 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     // could not be read whole may have been either; it stays as the damaged page it is, and decides nothing. A damaged
     // reduced copy that is skipped is still named.
     if (std::ranges::any_of(tiffPages, [](const CTiffPage& page) { return page.isRead && !page.isReduced; })) {
-        std::erase_if(tiffPages, [](const CTiffPage& page) {
-            return page.isRead && page.isReduced && page.width > 0 && page.height > 0;
-        });
         for (CTiffPage& page : tiffPages)
             page.isSkipped = page.isRead && page.isReduced;
     }
     // Where no directory could be found, the one page there is to read is refused as damaged.
     if (isTiff && tiffPages.empty())
         tiffPages.emplace_back();
-    pageCount = std::max<int>(static_cast<int>(tiffPages.size()), 1);
+    if (isPnm)
+        netpbmStarts = ListNetpbmImages(bytes);
+    pageCount = std::max<int>(static_cast<int>(isPnm ? netpbmStarts.size() : tiffPages.size()), 1);
     pageTotal = pageCount - static_cast<int>(std::ranges::count_if(tiffPages, &CTiffPage::isSkipped));
 }
 
@@ -203,7 +202,7 @@ void CImageFile::CheckSize(int page) const {
         height = tiffPages[page].height;
         failed = width < 1 || height < 1;
     } else if (isPnm) {
-        failed = !ReadNetpbmSize(bytes, width, height);
+        failed = !ReadNetpbmSize(std::span(bytes).subspan(netpbmStarts[page]), width, height);
     } else {
         failed = pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &unused, &unused, &unused);
     }
@@ -220,7 +219,11 @@ Pix* CImageFile::Decode(int page) {
         return DecodeTiff(page);
     if (isJpeg)
         return ReadJpeg(bytes);
-    return isPnm ? ReadNetpbm(bytes) : pixReadMem(bytes.data(), bytes.size());
+    if (isPnm) {
+        const size_t end = page + 1 < pageCount ? netpbmStarts[page + 1] : bytes.size();
+        return ReadNetpbm(bytes, netpbmStarts[page], end);
+    }
+    return pixReadMem(bytes.data(), bytes.size());
 }
 
 void CImageFile::RefuseDamage() const {
@@ -229,13 +232,36 @@ void CImageFile::RefuseDamage() const {
     Cvx::GenCheck(Cvx::CError("ERR_IMAGE_PAGE_DAMAGED"), name, std::to_string(pagesPassed));
 }
 
+bool CImageFile::IsReducedCopySound(int page) {
+    const CTiffPage& copy = tiffPages[page];
+    if (copy.width < 1 || copy.height < 1)
+        return false;
+    // A copy too large to read as a page is not read for its damage either.
+    if (std::max(copy.width, copy.height) > MaxBlockImageSize || int64_t{copy.width} * copy.height > MostPixels)
+        return true;
+    const CSilencedErrors silence;
+    try {
+        Pix* pix = DecodeTiff(page);
+        const bool isSound = pix != nullptr;
+        pixDestroy(&pix);
+        return isSound;
+    } catch (const Cvx::CException&) {
+        // Samples of a kind that is not read are no damage.
+        return true;
+    }
+}
+
 std::optional<CPageImage> CImageFile::NextPage() {
+    wasReducedCopy = false;
+    // A reduced copy is read only to learn whether it is damaged, which is named.
+    while (nextPage < pageCount && isTiff && tiffPages[nextPage].isSkipped) {
+        if (!IsReducedCopySound(nextPage++)) {
+            wasReducedCopy = true;
+            Refuse("ERR_IMAGE_REDUCED_DAMAGED");
+        }
+    }
     if (nextPage == pageCount)
         return std::nullopt;
-    if (isTiff && tiffPages[nextPage].isSkipped) {
-        nextPage++;
-        Refuse("ERR_IMAGE_REDUCED_DAMAGED");
-    }
     wasStripCountShort = false;
     pagesPassed++;
     Pix* decoded = Decode(nextPage++);

@@ -18,7 +18,8 @@ struct CPageImage {
     int resolution = 300;
 };
 
-/// The pages of a PNG, TIFF, JPEG or PNM file. Every failure raises an error whose text names the file.
+/// The pages of a PNG, TIFF, JPEG or PNM file, where a TIFF or PNM may hold many. Every failure raises an error whose
+/// text names the file.
 class CImageFile {
 public:
     /// The largest file read, so that a stream without end is refused before it fills the memory.
@@ -32,6 +33,8 @@ public:
     /// The pages given or lost so far, the last one that `NextPage` tried among them; damage to a reduced copy that
     /// is no page of its own costs none.
     int PagesPassed() const { return pagesPassed; }
+    /// The last failure of `NextPage` was the damage of a reduced copy that is no page of its own.
+    bool WasReducedCopy() const { return wasReducedCopy; }
 
 private:
     /// Where a TIFF page's directory lies, and the size that it gives; 0 by 0 where it could not be read.
@@ -64,6 +67,8 @@ private:
     };
 
     CTiffParts tiffParts;
+    /// Where each image of a Netpbm file begins.
+    std::vector<size_t> netpbmStarts;
     /// The page just read read on past the bytes that its directory gives its strip, into bytes that are its own.
     bool wasStripCountShort = false;
     /// The entries of `tiffPages`, or 1.
@@ -72,6 +77,7 @@ private:
     int pageTotal = 1;
     int nextPage = 0;
     int pagesPassed = 0;
+    bool wasReducedCopy = false;
 
     static std::vector<CTiffPage> ListTiffPages(const std::vector<uint8_t>& bytes, CTiffParts& parts);
 
@@ -80,6 +86,8 @@ private:
     [[noreturn]] void RefuseDamage() const;
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
+    /// Whether a reduced copy that is skipped reads as sound.
+    bool IsReducedCopySound(int page);
     Pix* Decode(int page);
     /// Makes `page` the TIFF's first, and reads it; null where it is damaged.
     Pix* DecodeTiff(int page);

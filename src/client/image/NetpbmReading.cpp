@@ -211,6 +211,9 @@ public:
         return value <= header.maxValue;
     }
 
+    /// Where the next sample begins, or the blanks before it.
+    size_t At() const { return at; }
+
 private:
     std::span<const uint8_t> bytes;
     const CPnmHeader& header;
@@ -218,15 +221,20 @@ private:
 };
 
 /// Leptonica reads grey samples only of 2, 4, 8 and 16 bits, and colour ones of 8 and 16, each up to its largest value.
-/// Of a PAM it reads right only samples of a byte, and the bits, twos and fours of grey without opacity: it takes one
-/// of two bytes, or a grey pixel with opacity of fewer bits, for a white page.
+/// A PAM is read here whatever it holds: Leptonica reads its header by rules of its own, so that the size it decodes
+/// need not be the size that was checked.
 bool IsReadByLeptonica(const CPnmHeader& header) {
     const int value = header.maxValue;
     if (header.kind == '7')
-        return value == UINT8_MAX || (header.depth == 1 && (value == 1 || value == 3 || value == 15));
+        return false;
     if (header.depth >= 3)
         return value == UINT8_MAX || value == UINT16_MAX;
     return value == 3 || value == 15 || value == UINT8_MAX || value == UINT16_MAX;
+}
+
+/// Whether no sample can lie above the largest value, which then fills every bit of the sample's bytes.
+bool AreSamplesWithinByFormat(const CPnmHeader& header) {
+    return !header.IsPlain() && (header.maxValue == UINT8_MAX || header.maxValue == UINT16_MAX);
 }
 
 bool HasSamplesWithin(std::span<const uint8_t> bytes, const CPnmHeader& header) {
@@ -245,11 +253,33 @@ int ToEightBits(int value, int maxValue) {
     return (value * UINT8_MAX + maxValue / 2) / maxValue;
 }
 
+/// A PAM of black and white without opacity, which stays bilevel as a PBM does: its samples are 0 for black.
+Pix* ReadBilevelSamples(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    Pix* pix = pixCreate(header.width, header.height, 1);
+    if (!pix)
+        return nullptr;
+    CSampleReader reader(bytes, header);
+    int value = 0;
+    for (int y = 0; y < header.height; y++) {
+        for (int x = 0; x < header.width; x++) {
+            if (!reader.Next(value)) {
+                pixDestroy(&pix);
+                return nullptr;
+            }
+            if (value == 0)
+                pixSetPixel(pix, x, y, 1);
+        }
+    }
+    return pix;
+}
+
 /// Grey or colour pixels of any largest value; a channel of opacity is laid over white, as for the other formats.
 Pix* ReadSamples(std::span<const uint8_t> bytes, const CPnmHeader& header) {
     const bool isColour = header.depth >= 3;
     if (header.depth > 4)
         return nullptr;
+    if (header.kind == '7' && header.depth == 1 && header.maxValue == 1)
+        return ReadBilevelSamples(bytes, header);
     Pix* pix = pixCreate(header.width, header.height, isColour ? 32 : 8);
     if (!pix)
         return nullptr;
@@ -302,7 +332,61 @@ void RewritePnmHeader(std::vector<uint8_t>& bytes, const CPnmHeader& header) {
     std::copy(rewritten.begin(), rewritten.end(), bytes.begin());
 }
 
+/// Where the image whose header is given ends, or nothing where its pixels are cut short or damaged. Raw pixels are
+/// counted; plain ones are read, for their numbers may be of any length.
+std::optional<size_t> FindImageEnd(std::span<const uint8_t> bytes, const CPnmHeader& header) {
+    const uint64_t left = bytes.size() - header.rasterStart;
+    // A plain sample takes a byte at least, and the count of a header not yet checked against the page limits must not
+    // overflow.
+    if (header.IsPlain() || header.kind == '1') {
+        if (uint64_t{static_cast<uint32_t>(header.width)} * static_cast<uint32_t>(header.height) > left)
+            return std::nullopt;
+    }
+    if (header.kind == '1') {
+        size_t at = header.rasterStart;
+        for (int64_t pixel = int64_t{header.width} * header.height; pixel > 0; pixel--, at++) {
+            while (at < bytes.size() && IsPnmSpace(bytes[at]))
+                at++;
+            if (at == bytes.size() || (bytes[at] != '0' && bytes[at] != '1'))
+                return std::nullopt;
+        }
+        return at;
+    }
+    if (header.IsPlain()) {
+        CSampleReader reader(bytes, header);
+        int value = 0;
+        for (int64_t sample = int64_t{header.width} * header.height * header.depth; sample > 0; sample--) {
+            if (!reader.Next(value))
+                return std::nullopt;
+        }
+        return reader.At();
+    }
+    const uint64_t rowBytes = header.IsBilevel() ? (uint64_t{static_cast<uint32_t>(header.width)} + 7) / 8
+                                                 : uint64_t{static_cast<uint32_t>(header.width)} * header.depth *
+                                                       (header.maxValue > UINT8_MAX ? 2 : 1);
+    if (left / rowBytes < static_cast<uint64_t>(header.height))
+        return std::nullopt;
+    return header.rasterStart + rowBytes * header.height;
+}
+
 }  // namespace
+
+std::vector<size_t> ListNetpbmImages(std::span<const uint8_t> bytes) {
+    std::vector<size_t> starts;
+    for (size_t start = 0;;) {
+        starts.push_back(start);
+        const std::span<const uint8_t> image = bytes.subspan(start);
+        const std::optional<CPnmHeader> header = ReadPnmHeader(image);
+        const std::optional<size_t> end = header ? FindImageEnd(image, *header) : std::nullopt;
+        if (!end)
+            return starts;
+        // Blanks may part one image from the next, as Netpbm's own readers take them, and some writers end a file with
+        // a comment. Bytes after that which begin no image are none: they were never read, and stay unread.
+        start = SkipPnmSeparators(bytes, start + *end);
+        if (bytes.size() - start < 2 || bytes[start] != 'P' || bytes[start + 1] < '1' || bytes[start + 1] > '7')
+            return starts;
+    }
+}
 
 bool ReadNetpbmSize(std::span<const uint8_t> bytes, int& width, int& height) {
     // A header that this reader refuses is damaged: no other reader may make another size of it.
@@ -314,7 +398,14 @@ bool ReadNetpbmSize(std::span<const uint8_t> bytes, int& width, int& height) {
     return true;
 }
 
-Pix* ReadNetpbm(std::vector<uint8_t>& bytes) {
+Pix* ReadNetpbm(std::vector<uint8_t>& bytes, size_t start, size_t end) {
+    // An image that is not the file's only one is copied out, for Leptonica reads the first image of what it is given,
+    // and its header may be written again.
+    if (start != 0 || end != bytes.size()) {
+        std::vector<uint8_t> image(bytes.begin() + static_cast<ptrdiff_t>(start),
+                                   bytes.begin() + static_cast<ptrdiff_t>(end));
+        return ReadNetpbm(image, 0, image.size());
+    }
     const std::optional<CPnmHeader> header = ReadPnmHeader(bytes);
     if (!header)
         return nullptr;
@@ -324,11 +415,10 @@ Pix* ReadNetpbm(std::vector<uint8_t>& bytes) {
         return ReadPlainPbm(bytes, *header);
     if (!IsReadByLeptonica(*header))
         return ReadSamples(bytes, *header);
-    // Leptonica takes a plain sample above the largest value as it comes.
-    if (header->IsPlain() && !HasSamplesWithin(bytes, *header))
+    // Leptonica takes a sample above the largest value as it comes, or masks it to the bits that the value needs.
+    if (!AreSamplesWithinByFormat(*header) && !HasSamplesWithin(bytes, *header))
         return nullptr;
-    if (header->kind != '7')
-        RewritePnmHeader(bytes, *header);
+    RewritePnmHeader(bytes, *header);
     return pixReadMemPnm(bytes.data(), bytes.size());
 }
 

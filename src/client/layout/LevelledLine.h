@@ -18,6 +18,8 @@ public:
 
     /// Appends the band as run words for the engine.
     void AppendRuns(std::vector<uint32_t>& words) const;
+    /// The ink's extent in the band.
+    Cvx::CRect Box() const { return {left, 0, right, height}; }
     /// Appends the band as grey pixels for the engine, `area.Ink().Width()` to a row.
     void AppendGrey(const CUprightArea& area, std::vector<uint8_t>& pixels) const;
 

@@ -46,4 +46,19 @@ std::vector<CLineText> CBlock::ReadLines(int blockNumber, bool isRightToLeft) co
     return lines;
 }
 
+std::vector<Cvx::CRect> CBlock::CrowdedLines() const {
+    std::vector<Cvx::CRect> crowded;
+    std::vector<uint32_t> words;
+    for (size_t i = 0; i < bands.items.size(); i++) {
+        const CBand& band = bands.items[i];
+        words.clear();
+        band.line.AppendRuns(words);
+        // A grey band is made bilevel by the engine, whose ink may differ a little from ours: only a line that gave
+        // nothing is named.
+        if (std::ssize(words) > MaxBandRunWords && text.Words(i, [](const Cvx::CRect& box) { return box; }).empty())
+            crowded.push_back(area.ToPage(band.line.ToArea(band.line.Box())));
+    }
+    return crowded;
+}
+
 }  // namespace Draveth::Client

@@ -17,6 +17,9 @@ public:
 
     /// The lines that have words, after recognition; `isRightToLeft` when the lines run from right to left.
     std::vector<CLineText> ReadLines(int blockNumber, bool isRightToLeft) const;
+    /// Where the lines lie on the page that have no words because their bands hold more run words than the engine
+    /// reads in one line, after recognition.
+    std::vector<Cvx::CRect> CrowdedLines() const;
 
     void SetFlags(Cvx::CFlags<BlockFlag>, Cvx::CFlags<BlockFlag>) override {}
     const IRecognizerBlockImage& GetImage() const override { return *this; }

@@ -1,5 +1,7 @@
 #include "engine/extraction/LineExtractor.h"
 
+#include <draveth/BlockImage.h>
+
 #include "platform/corvix/Settings.h"
 
 #include <algorithm>
@@ -8,9 +10,6 @@ namespace Draveth {
 namespace {
 
 constinit Cvx::CSetup<bool> DontReadGrayImage{"Draveth\\Gray", "DontReadGrayImage", false};
-
-/// A band with more runs than this is a picture or noise.
-constexpr int MaxBandWords = 25600;
 
 CFilteredLine EmptyLine(const CLineRecord& record) {
     const int height = record.lowerBound - record.upperBound;
@@ -43,7 +42,7 @@ void CLineExtractor::OnBinaryImage(const CRLEImage& band) {
 void CLineExtractor::ProcessLine(const CRLEImage& band, const Cvx::CPtr<CImageWithThresholds>& binarizations) {
     const CLineRecord& record = lines[currentLine];
     const Cvx::CPoint origin{regionOrigin.x, regionOrigin.y + record.upperBound};
-    if (record.crossed || band.GetRunWordCount() > MaxBandWords) {
+    if (record.crossed || band.GetRunWordCount() > MaxBandRunWords) {
         sink.OnLineExtracted({EmptyLine(record), record, origin, nullptr});
     } else {
         const CRLEImage dark = binarizations ? binarizations->darkImage : CRLEImage();
