@@ -55,7 +55,8 @@ std::vector<Cvx::CRect> CBlock::CrowdedLines() const {
         band.line.AppendRuns(words);
         // A grey band is made bilevel by the engine, whose ink may differ a little from ours: only a line that gave
         // nothing is named.
-        if (std::ssize(words) > MaxBandRunWords && text.Words(i, [](const Cvx::CRect& box) { return box; }).empty())
+        const auto asRead = [](const Cvx::CRect& box) { return box; };
+        if (std::ssize(words) > MaxBandRunWords && text.Words(i, asRead, false).empty())
             crowded.push_back(area.ToPage(band.line.ToArea(band.line.Box())));
     }
     return crowded;
