@@ -128,7 +128,10 @@ void RemoveStaleTemporaries(int folder, std::string_view target) {
                 unlinkat(folder, entry->d_name, 0);
             continue;
         }
-        if (!IsTemporaryName(name))
+        // Only a regular file is opened: opening a device may do what the device does on opening, such as rewinding.
+        struct stat seen {};
+        if (!IsTemporaryName(name) || fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(seen.st_mode))
             continue;
         const int file = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
@@ -189,6 +192,15 @@ std::string_view KindOf(mode_t mode) {
     return "a special file";
 }
 
+// A file system that cannot exchange two names gets the plain rename, after one more look.
+void RenameAfterLooking(int folder, const std::string& temporary, const std::string& name, const std::string& path) {
+    struct stat found {};
+    if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(found.st_mode))
+        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, path, KindOf(found.st_mode));
+    if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+        GenCheckLastError(path, "write");
+}
+
 // The rename is where a file made in the place of the output since it was looked at would be lost: a device node or
 // a pipe put there while the temporary was written. The temporary takes the place of a regular file only; anything
 // else is exchanged back, and left as it was found.
@@ -197,17 +209,16 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
     for (int tries = 0; tries < MaxTries; tries++) {
         if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
             return;
-        if (errno == EINVAL || errno == ENOSYS) {
-            // A file system that cannot exchange two names gets the plain rename, without the check.
-            if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
-                GenCheckLastError(path, "write");
-            return;
-        }
+        if (errno == EINVAL || errno == ENOSYS)
+            return RenameAfterLooking(folder, temporary, name, path);
         if (errno != EEXIST)
             GenCheckLastError(path, "write");
+        // Some file systems keep a name from being taken, but cannot exchange two.
         if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0) {
             if (errno == ENOENT)
                 continue;
+            if (errno == EINVAL || errno == ENOSYS)
+                return RenameAfterLooking(folder, temporary, name, path);
             GenCheckLastError(path, "write");
         }
         // The old file, under the temporary's name now, is no save's and may have been taken by another's tidying.
@@ -262,6 +273,8 @@ std::optional<int> OwnDescriptor(const std::string& path) {
 // The descriptor was opened by whoever started the program, to append or at a place of its own; the bytes go there,
 // and nothing before them is cut.
 void WriteThrough(int descriptor, const std::string& path, std::span<const uint8_t> bytes) {
+    // What this process printed there before comes first.
+    std::fflush(nullptr);
     if (fcntl(descriptor, F_GETFL) < 0 || !WriteAll(descriptor, bytes))
         GenCheckLastError(path, "write");
 }
@@ -345,7 +358,10 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
     const fs::path target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
     const std::string name = target.filename();
-    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that may be written to but not listed is held without reading: nothing in it is tidied then.
+    int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES)
+        folder = open(target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         GenCheckLastError(path, "create");
     const CScopeExit folderCloser([&] { close(folder); });

@@ -248,7 +248,8 @@ TEST(File, WhatTakesTheFilesPlaceDuringTheSaveIsNotReplaced) {
 }
 
 // A name as long as a folder may hold, in a path as long as the system takes, can be saved; a temporary name already
-// taken is passed over; a folder that may not be written is named as the reason.
+// taken is passed over; a folder that may not be written is named as the reason, and one that may only be written is
+// saved in.
 TEST(File, SavesUnderNamesOfAnyLengthAndNamesAFolderItMayNotWrite) {
     namespace fs = std::filesystem;
     const CTemporaryFolder folder;
@@ -275,11 +276,17 @@ TEST(File, SavesUnderNamesOfAnyLengthAndNamesAFolderItMayNotWrite) {
     const std::string sealed = folder.File("sealed");
     fs::create_directory(sealed);
     ASSERT_EQ(chmod(sealed.c_str(), geteuid() == 0 ? 0755 : 0555), 0);
+    // A folder that may be written but not listed, as a drop box, takes the file.
+    const std::string dropBox = folder.File("drop-box");
+    fs::create_directory(dropBox);
+    ASSERT_EQ(chmod(dropBox.c_str(), geteuid() == 0 ? 0333 : 0300), 0);
     ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
     EXPECT_EXIT(
         {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(2);
+            if (!RaisedError([&] { WriteTextFile(dropBox + "/file", "text"); }).empty())
+                _exit(4);
             try {
                 WriteTextFile(sealed + "/file", "text");
             } catch (const CCheckException& error) {
