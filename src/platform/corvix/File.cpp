@@ -93,22 +93,6 @@ bool IsTemporaryName(std::string_view name) {
     return letters.find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
 }
 
-/// A temporary's name, short enough beside any name the folder can hold, and drawn from the system's randomness so
-/// that a process of another container, which may have this one's number, does not draw it too.
-std::string DrawTemporaryName() {
-    std::array<uint8_t, TemporaryLetters> random{};
-    for (size_t got = 0; got < random.size();) {
-        const ssize_t drawn = getrandom(random.data() + got, random.size() - got, 0);
-        if (drawn < 0 && errno != EINTR)
-            GenCheckLastError("/dev/urandom", "read");
-        got += static_cast<size_t>(std::max<ssize_t>(drawn, 0));
-    }
-    std::string name(TemporaryStart);
-    for (const uint8_t value : random)
-        name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
-    return name.append(TemporaryEnd);
-}
-
 // A save that was killed before its rename leaves its temporary behind, as large as the file. A save holds a lock on
 // its temporary while it lives, whatever container it runs in, so one that can be locked is a dead save's; one that
 // cannot be opened, or a file system without locks, keeps it.
@@ -153,7 +137,7 @@ struct CTemporary {
 CTemporary CreateTemporary(int folder, const std::string& path, const std::string& folderPath) {
     constexpr int MaxDraws = 64;
     for (int draw = 0; draw < MaxDraws; draw++) {
-        CTemporary temporary{DrawTemporaryName()};
+        CTemporary temporary{DrawTemporaryName(TemporaryEnd)};
         temporary.file = openat(folder, temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (temporary.file < 0) {
             if (errno == EEXIST)
@@ -296,6 +280,20 @@ void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+std::string DrawTemporaryName(std::string_view end) {
+    std::array<uint8_t, TemporaryLetters> random{};
+    for (size_t got = 0; got < random.size();) {
+        const ssize_t drawn = getrandom(random.data() + got, random.size() - got, 0);
+        if (drawn < 0 && errno != EINTR)
+            GenCheckLastError("/dev/urandom", "read");
+        got += static_cast<size_t>(std::max<ssize_t>(drawn, 0));
+    }
+    std::string name(TemporaryStart);
+    for (const uint8_t value : random)
+        name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
+    return name.append(end);
+}
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     const int file = OpenForReading(path);

@@ -22,6 +22,9 @@ void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size
 /// any other kind of file is refused, also one that takes the file's place while it is written.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
+/// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
+/// randomness, so that a process of another container, which may have this one's number, does not draw it too.
+std::string DrawTemporaryName(std::string_view end);
 /// Has `hook` called with the file's path just before a temporary takes its place; a test puts another file there.
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook);
 
