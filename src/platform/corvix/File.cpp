@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -45,6 +46,13 @@ size_t SizeOf(int file, const std::string& path) {
 bool WriteAll(int file, std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
+        // A descriptor handed down may have been set not to wait, as a pipe that is full says then.
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{file, POLLOUT, 0};
+            if (poll(&ready, 1, -1) < 0 && errno != EINTR)
+                return false;
+            continue;
+        }
         if (written < 0 && errno != EINTR)
             return false;
         bytes = bytes.subspan(std::max<ssize_t>(written, 0));

@@ -188,6 +188,24 @@ TEST(File, WritesThroughItsOwnDescriptorsWhereTheyStand) {
             EXPECT_THAT(entry.path().filename().native(), testing::AnyOf("log", "to-descriptor"));
         fs::remove(log);
     }
+    // A pipe set not to wait, as some parents hand it down, takes more than it holds at once.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe2(ends.data(), O_NONBLOCK | O_CLOEXEC), 0);
+    const std::string many(1 << 20, 'x');
+    std::string got;
+    std::thread reader([&] {
+        std::array<char, 4096> chunk{};
+        for (ssize_t size; (size = read(ends[0], chunk.data(), chunk.size())) != 0;)
+            if (size > 0)
+                got.append(chunk.data(), size);
+            else
+                usleep(1000);
+    });
+    EXPECT_EQ(RaisedError([&] { WriteTextFile("/proc/self/fd/" + std::to_string(ends[1]), many); }), "");
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    EXPECT_EQ(got.size(), many.size());
     // A descriptor that is not open is named, and no file is made for it.
     EXPECT_EQ(RaisedError([&] { WriteTextFile("/dev/fd/999", "text"); }), "ERR_FILE");
 }
