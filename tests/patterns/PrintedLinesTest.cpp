@@ -132,6 +132,24 @@ TEST(CutLetters, ComeBackFromTheirFileAndRefuseDamage) {
     }
 }
 
+// Lines that our writer never writes are named for what they hold: the carriage return of a file whose lines an
+// editor ended as on Windows, and a control character in the font type, which could not be written back.
+TEST(CutLetters, NameACarriageReturnAndAControlCharacterInTheFontType) {
+    const Testing::CTemporaryFolder folder;
+    const std::string path = folder.File("letters.txt");
+    const std::pair<std::string, std::string> cases[] = {
+        {"book Gothic matched a 4 3 2 1 0-1\r\n", "line 2: the line ends in a carriage return"},
+        {std::string("book Go\0thic matched a 4 3 2 1 0-1\n", 35), "line 2: the font type holds a control character"},
+        {"book Go\x1Bthic matched a 4 3 2 1 0-1\n", "line 2: the font type holds a control character"},
+    };
+    for (const auto& [line, reason] : cases) {
+        Cvx::WriteTextFile(path, "# a comment\n" + line);
+        EXPECT_THAT([&] { ReadCutLetters(path); },
+                    testing::ThrowsMessage<Cvx::CException>(testing::HasSubstr(path + ", " + reason)))
+            << reason;
+    }
+}
+
 // A piece cut as junk trains as junk of its type, beside the letters, and a letter of another type is left to that one.
 TEST(CutLetters, TrainAsJunkOrAsTheirGrapheme) {
     const CFontType& e13b = *std::ranges::find(TrainedFontTypes(), "E13B", &CFontType::name);

@@ -86,6 +86,27 @@ TEST_F(ReplacedFolder, AFailedRunLeavesTheOldSetAndNothingBesideIt) {
     }
 }
 
+// A file of the set that is a link to one outside it is rewritten only as a file of the new set: a run that fails, or
+// one that is killed before the exchange, leaves the outside file as it was, and one that ends well leaves it too.
+TEST_F(ReplacedFolder, ALinkedFileOfTheSetIsReplacedWithTheSetAndTheFileOutsideIsKept) {
+    Cvx::WriteTextFile(place.File("outside.pat"), "outside");
+    fs::remove(folder + "/Normal.pat");
+    fs::create_symlink("../outside.pat", folder + "/Normal.pat");
+    EXPECT_THROW(
+        Train(folder, [](std::string_view at) { at == "one written" ? throw std::runtime_error("full") : void(); }),
+        std::runtime_error);
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "outside");
+    EXPECT_EQ(Cvx::ReadTextFile(place.File("outside.pat")), "outside");
+    EXPECT_EXIT(Train(folder, [](std::string_view at) { at == "one written" ? _exit(9) : void(); }),
+                testing::ExitedWithCode(9), "");
+    EXPECT_EQ(Cvx::ReadTextFile(place.File("outside.pat")), "outside");
+
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(ContentsOf(folder), NewSet);
+    EXPECT_FALSE(fs::is_symlink(folder + "/Normal.pat"));
+    EXPECT_EQ(Cvx::ReadTextFile(place.File("outside.pat")), "outside");
+}
+
 TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
     // No process has these numbers. One folder is still held, as by a run elsewhere that this one cannot see; a link
     // and a file under such names are a user's.

@@ -61,8 +61,9 @@ void CopyTree(const fs::path& from, const fs::path& to) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
         const fs::path target = to / entry.path().filename();
-        // A link stays a link, even one to a folder.
-        if (entry.is_symlink(error)) {
+        // A link to a file becomes a copy of that file: a training that saves it through the link would rewrite the
+        // file outside the set at once, before the exchange and even when the run then fails. Other links stay links.
+        if (entry.is_symlink(error) && !entry.is_regular_file(error)) {
             fs::copy_symlink(entry.path(), target, error);
         } else if (entry.is_directory(error)) {
             if (!fs::create_directory(target, entry.path(), error))

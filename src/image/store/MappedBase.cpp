@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 
 #include "platform/corvix/File.h"
@@ -26,10 +26,11 @@ constexpr uint16_t BlockTag = 0xDA7A;
 constexpr uint32_t TagSize = sizeof BlockTag;
 constexpr size_t MinGrowth = 512 * 1024;
 
+// Short, so that a name near the folder's limit takes it too; its end is not a saved file's temporary's, whose saves
+// take those that nobody holds.
 std::string MakeTemporaryPath(const std::string& path) {
-    static std::atomic<unsigned> serial;
-    return Cvx::FileSystem::GetCanonicalPath(path) + "." + std::to_string(getpid()) + "." + std::to_string(serial++) +
-           ".new";
+    const std::filesystem::path folder = std::filesystem::path(Cvx::FileSystem::GetCanonicalPath(path)).parent_path();
+    return (folder / Cvx::DrawTemporaryName(".new")).native();
 }
 
 }  // namespace
@@ -74,8 +75,15 @@ CMappedBase::~CMappedBase() {
 
 void CMappedBase::Create() {
     BeginChange();
-    const std::string temporary = MakeTemporaryPath(path);
-    file = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A name already taken has another drawn.
+    constexpr int MaxDraws = 64;
+    std::string temporary;
+    for (int draw = 0; draw < MaxDraws && file < 0; draw++) {
+        temporary = MakeTemporaryPath(path);
+        file = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST)
+            break;
+    }
     if (file < 0)
         Cvx::GenCheckLastError(path, "create");
     temporaryPath = temporary;

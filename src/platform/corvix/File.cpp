@@ -1,17 +1,23 @@
 #include "platform/corvix/File.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/corvix/Errors.h"
@@ -40,6 +46,13 @@ size_t SizeOf(int file, const std::string& path) {
 bool WriteAll(int file, std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
+        // A descriptor handed down may have been set not to wait, as a pipe that is full says then.
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{file, POLLOUT, 0};
+            if (poll(&ready, 1, -1) < 0 && errno != EINTR)
+                return false;
+            continue;
+        }
         if (written < 0 && errno != EINTR)
             return false;
         bytes = bytes.subspan(std::max<ssize_t>(written, 0));
@@ -47,23 +60,21 @@ bool WriteAll(int file, std::span<const uint8_t> bytes) {
     return true;
 }
 
-/// Numbers the temporaries of this process, so that two saves at once never share one.
-std::atomic<unsigned> temporarySerial;
-
-/// Who wrote a temporary, and which of that process's saves it was for.
-struct CTemporaryName {
+// Earlier versions named a temporary after its file, its writer's process number and a serial, which a name near the
+// system's limit cannot take, and which another container's process may share.
+struct COldTemporaryName {
     pid_t writer = 0;
     unsigned serial = 0;
 };
 
-/// The writer and serial of a temporary of `target`, named as `WriteFile` names them, or nothing for any other file.
-std::optional<CTemporaryName> ParseTemporaryName(std::string_view name, std::string_view target) {
+/// The writer and serial of a temporary of `target` in the form earlier versions wrote, or nothing for any other file.
+std::optional<COldTemporaryName> ParseOldTemporaryName(std::string_view name, std::string_view target) {
     if (!name.starts_with(target) || !name.ends_with(".tmp") || name.size() <= target.size() + 1 ||
         name[target.size()] != '.')
         return std::nullopt;
     const std::string_view rest = name.substr(target.size() + 1, name.size() - target.size() - 5);
     const size_t dot = rest.find('.');
-    CTemporaryName parsed;
+    COldTemporaryName parsed;
     const char* const pidEnd = rest.data() + std::min(dot, rest.size());
     const char* const end = rest.data() + rest.size();
     if (dot == std::string_view::npos || std::from_chars(rest.data(), pidEnd, parsed.writer).ptr != pidEnd ||
@@ -72,47 +83,196 @@ std::optional<CTemporaryName> ParseTemporaryName(std::string_view name, std::str
     return parsed;
 }
 
-// A process numbered as a dead one was, as happens often in a container, meets the temporaries of that one under its
-// own number. Those of its serials that it has not handed out yet cannot be its own; the counter is read after the file
-// was seen, and a save takes its serial before it creates the file, so one being written now is never among them.
-bool IsStale(const CTemporaryName& temporary) {
-    if (temporary.writer == getpid())
-        return temporary.serial >= temporarySerial.load();
-    return kill(temporary.writer, 0) != 0 && errno == ESRCH;
+// This version writes no temporary in the old form, so one under its own number is a dead process's.
+bool IsStale(const COldTemporaryName& temporary) {
+    return temporary.writer == getpid() || (kill(temporary.writer, 0) != 0 && errno == ESRCH);
 }
 
-// A save that was killed before its rename leaves its temporary behind, as large as the file. Only the temporaries of
-// processes that are gone are taken: a live one may be writing its own just now.
-void RemoveStaleTemporaries(const std::string& target) {
-    std::error_code error;
-    const fs::path path(target);
-    const std::string name = path.filename();
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-        const std::optional<CTemporaryName> temporary = ParseTemporaryName(entry.path().filename().native(), name);
-        if (temporary && IsStale(*temporary))
-            unlink(entry.path().c_str());
+constexpr std::string_view TemporaryStart = ".draveth-";
+constexpr std::string_view TemporaryEnd = ".tmp";
+constexpr size_t TemporaryLetters = 12;
+constexpr std::string_view TemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz234567";
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != TemporaryStart.size() + TemporaryLetters + TemporaryEnd.size() ||
+        !name.starts_with(TemporaryStart) || !name.ends_with(TemporaryEnd))
+        return false;
+    const std::string_view letters = name.substr(TemporaryStart.size(), TemporaryLetters);
+    return letters.find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
+}
+
+// A save that was killed before its rename leaves its temporary behind, as large as the file. A save holds a lock on
+// its temporary while it lives, whatever container it runs in, so one that can be locked is a dead save's; one that
+// cannot be opened, or a file system without locks, keeps it.
+void RemoveStaleTemporaries(int folder, std::string_view target) {
+    const int listed = dup(folder);
+    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (entries == nullptr) {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    const CScopeExit closer([&] { closedir(entries); });
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (const std::optional<COldTemporaryName> old = ParseOldTemporaryName(name, target)) {
+            if (IsStale(*old))
+                unlinkat(folder, entry->d_name, 0);
+            continue;
+        }
+        // Only a regular file is opened: opening a device may do what the device does on opening, such as rewinding.
+        struct stat seen {};
+        if (!IsTemporaryName(name) || fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(seen.st_mode))
+            continue;
+        const int file = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        struct stat status {};
+        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && flock(file, LOCK_EX | LOCK_NB) == 0)
+            unlinkat(folder, entry->d_name, 0);
+        close(file);
     }
 }
 
-// Without this the rename may be lost with the power, leaving the old file, or on some file systems none.
-void SyncFolder(const std::string& target) {
-    const int folder = open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
+/// A temporary file being written, held locked, by its name in the folder.
+struct CTemporary {
+    std::string name;
+    int file = -1;
+};
+
+// A name already taken, or a temporary that a cleaner took between its making and its lock, has another drawn.
+CTemporary CreateTemporary(int folder, const std::string& path, const std::string& folderPath) {
+    constexpr int MaxDraws = 64;
+    for (int draw = 0; draw < MaxDraws; draw++) {
+        CTemporary temporary{DrawTemporaryName(TemporaryEnd)};
+        temporary.file = openat(folder, temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (temporary.file < 0) {
+            if (errno == EEXIST)
+                continue;
+            if (errno == EACCES || errno == EPERM)
+                GenCheck(ERR_FOLDER_NOT_WRITABLE, path, folderPath, std::strerror(errno));
+            GenCheckLastError(path, "create");
+        }
+        const bool locked = flock(temporary.file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        struct stat made {
+        }, named{};
+        if (locked && fstat(temporary.file, &made) == 0 &&
+            fstatat(folder, temporary.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && made.st_ino == named.st_ino &&
+            made.st_dev == named.st_dev)
+            return temporary;
+        close(temporary.file);
     }
+    errno = EEXIST;
+    GenCheckLastError(path, "create");
 }
 
-/// What a file that is neither a regular one nor a device is called in a message.
+/// What a file that is not a regular one is called in a message.
 std::string_view KindOf(mode_t mode) {
     if (S_ISDIR(mode))
         return "a folder";
     if (S_ISBLK(mode))
         return "a block device";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISLNK(mode))
+        return "a link";
     if (S_ISSOCK(mode))
         return "a socket";
     return "a special file";
 }
+
+// A file system that cannot exchange two names gets the plain rename, after one more look.
+void RenameAfterLooking(int folder, const std::string& temporary, const std::string& name, const std::string& path) {
+    struct stat found {};
+    if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(found.st_mode))
+        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, path, KindOf(found.st_mode));
+    if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+        GenCheckLastError(path, "write");
+}
+
+// The rename is where a file made in the place of the output since it was looked at would be lost: a device node or
+// a pipe put there while the temporary was written. The temporary takes the place of a regular file only; anything
+// else is exchanged back, and left as it was found.
+void PutInPlace(int folder, const std::string& temporary, const std::string& name, const std::string& path) {
+    constexpr int MaxTries = 8;
+    for (int tries = 0; tries < MaxTries; tries++) {
+        if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+            return;
+        if (errno == EINVAL || errno == ENOSYS)
+            return RenameAfterLooking(folder, temporary, name, path);
+        if (errno != EEXIST)
+            GenCheckLastError(path, "write");
+        // Some file systems keep a name from being taken, but cannot exchange two.
+        if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0) {
+            if (errno == ENOENT)
+                continue;
+            if (errno == EINVAL || errno == ENOSYS)
+                return RenameAfterLooking(folder, temporary, name, path);
+            GenCheckLastError(path, "write");
+        }
+        // The old file, under the temporary's name now, is no save's and may have been taken by another's tidying.
+        struct stat found {};
+        const bool isThere = fstatat(folder, temporary.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!isThere && errno != ENOENT)
+            GenCheckLastError(path, "write");
+        if (!isThere || S_ISREG(found.st_mode)) {
+            unlinkat(folder, temporary.c_str(), 0);
+            return;
+        }
+        // Should the exchange back fail, what was found still goes back, over the new file.
+        if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0)
+            renameat(folder, temporary.c_str(), folder, name.c_str());
+        GenCheck(ERR_OUTPUT_REPLACED_WHILE_SAVING, path, KindOf(found.st_mode));
+    }
+    errno = EEXIST;
+    GenCheckLastError(path, "write");
+}
+
+/// The descriptor that `path` names, as /proc/self/fd/1, /dev/fd/1 or /dev/stdout do, or a link to one of them.
+std::optional<int> OwnDescriptor(const std::string& path) {
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    std::error_code error;
+    const fs::path descriptors = fs::weakly_canonical("/proc/self/fd", error);
+    const fs::path tasks = fs::weakly_canonical("/proc/self/task", error);
+    if (error)
+        return std::nullopt;
+    fs::path step = path;
+    for (int links = 0; links <= MaxLinks; links++) {
+        const fs::path folder = fs::weakly_canonical(fs::absolute(step, error).parent_path(), error);
+        const bool isDescriptors =
+            folder == descriptors || (folder.filename() == "fd" && folder.parent_path().parent_path() == tasks);
+        const std::string number = step.filename();
+        const char* const end = number.data() + number.size();
+        int descriptor = -1;
+        if (!error && isDescriptors && !number.empty() && std::from_chars(number.data(), end, descriptor).ptr == end &&
+            descriptor >= 0)
+            return descriptor;
+        struct stat status {};
+        if (lstat(step.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return std::nullopt;
+        const fs::path next = fs::read_symlink(step, error);
+        if (error)
+            return std::nullopt;
+        step = step.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// The descriptor was opened by whoever started the program, to append or at a place of its own; the bytes go there,
+// and nothing before them is cut.
+void WriteThrough(int descriptor, const std::string& path, std::span<const uint8_t> bytes) {
+    // What this process printed there before comes first.
+    std::fflush(nullptr);
+    if (fcntl(descriptor, F_GETFL) < 0 || !WriteAll(descriptor, bytes))
+        GenCheckLastError(path, "write");
+}
+
+/// Called before a temporary takes its file's place, by a test that changes the file there.
+std::function<void(const std::string& target)> beforeReplacing;
 
 // A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes.
 void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
@@ -128,6 +288,20 @@ void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+std::string DrawTemporaryName(std::string_view end) {
+    std::array<uint8_t, TemporaryLetters> random{};
+    for (size_t got = 0; got < random.size();) {
+        const ssize_t drawn = getrandom(random.data() + got, random.size() - got, 0);
+        if (drawn < 0 && errno != EINTR)
+            GenCheckLastError("/dev/urandom", "read");
+        got += static_cast<size_t>(std::max<ssize_t>(drawn, 0));
+    }
+    std::string name(TemporaryStart);
+    for (const uint8_t value : random)
+        name += TemporaryAlphabet[value % TemporaryAlphabet.size()];
+    return name.append(end);
+}
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     const int file = OpenForReading(path);
@@ -167,8 +341,13 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-    // What the path names is asked of the system, which follows also the links that lead nowhere on their own, such
-    // as standard output's to the pipe it is.
+    // A name of one of this process's own descriptors, as /dev/stdout is, means the file that the descriptor holds
+    // open: the shell's, where a rename would put a new file beside it and leave it as it was.
+    if (const std::optional<int> descriptor = OwnDescriptor(path)) {
+        WriteThrough(*descriptor, path, bytes);
+        return;
+    }
+    // What the path names is asked of the system, which follows also the links that lead nowhere on their own.
     struct stat old {};
     if (stat(path.c_str(), &old) != 0) {
         if (errno != ENOENT)
@@ -183,22 +362,42 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
     }
     // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
-    const std::string target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
-    RemoveStaleTemporaries(target);
-    const std::string temporary =
-        target + "." + std::to_string(getpid()) + "." + std::to_string(temporarySerial++) + ".tmp";
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0)
+    const fs::path target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
+    const std::string name = target.filename();
+    // A folder that may be written to but not listed is held without reading: nothing in it is tidied then.
+    int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES)
+        folder = open(target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
         GenCheckLastError(path, "create");
+    const CScopeExit folderCloser([&] { close(folder); });
+    RemoveStaleTemporaries(folder, name);
+    const CTemporary temporary = CreateTemporary(folder, path, target.parent_path().native());
+    bool isPlaced = false;
     const CScopeExit cleaner([&] {
-        close(file);
-        unlink(temporary.c_str());
+        close(temporary.file);
+        if (!isPlaced)
+            unlinkat(folder, temporary.name.c_str(), 0);
     });
-    if (S_ISREG(old.st_mode))
-        fchmod(file, old.st_mode & 0777);
-    if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
+    if (S_ISREG(old.st_mode)) {
+        // Only root may give a file away, and anyone else its group where they belong to it.
+        if (fchown(temporary.file, old.st_uid, old.st_gid) != 0 && fchown(temporary.file, -1, old.st_gid) != 0) {
+            // Neither is this process's to give: the file stays the saver's, as a new one would.
+        }
+        fchmod(temporary.file, old.st_mode & 0777);
+    }
+    if (!WriteAll(temporary.file, bytes) || fsync(temporary.file) != 0)
         GenCheckLastError(path, "write");
-    SyncFolder(target);
+    // A copy, which the hook may replace as it runs.
+    if (const auto hook = beforeReplacing)
+        hook(target.native());
+    PutInPlace(folder, temporary.name, name, path);
+    isPlaced = true;
+    fsync(folder);
+}
+
+void SetBeforeReplacing(std::function<void(const std::string& target)> hook) {
+    beforeReplacing = std::move(hook);
 }
 
 void WriteTextFile(const std::string& path, std::string_view text) {

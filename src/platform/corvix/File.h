@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,10 +16,17 @@ std::string ReadTextFile(const std::string& path);
 /// that a pipe or a device without end costs no more than the limit. `name` is the file's for an error.
 void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit);
 
-/// Writes under a temporary name, flushes and renames: a crash leaves the old file or the new one. A link is followed;
-/// a device or a pipe is written into as it stands; any other kind of file is refused.
+/// Writes under a temporary name in the file's folder, flushes and renames: a crash leaves the old file or the new one,
+/// with its mode, and its owner where the process may give it. A link is followed; a device or a pipe is written into
+/// as it stands, and so is a name of one of the process's own descriptors (/dev/stdout), where the descriptor stands;
+/// any other kind of file is refused, also one that takes the file's place while it is written.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
+/// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
+/// randomness, so that a process of another container, which may have this one's number, does not draw it too.
+std::string DrawTemporaryName(std::string_view end);
+/// Has `hook` called with the file's path just before a temporary takes its place; a test puts another file there.
+void SetBeforeReplacing(std::function<void(const std::string& target)> hook);
 
 /// A file mapped for reading.
 class CMappedFile {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -88,6 +89,9 @@ private:
 
 void CDictionaryBuilder::Add(Tongara::LetterView word, int value, WordForm form) {
     CVX_ASSERT(!word.empty() && value > 0 && value <= FullValue);
+    // Each letter of a word needs a node of its own, and no dictionary holds more nodes than its arcs can point at.
+    if (word.size() > CArc::MaxTarget)
+        Cvx::GenCheck(ERR_DICTIONARY_WORD_TOO_LONG, std::to_string(word.size()), std::to_string(CArc::MaxTarget));
     CEntry entry{{}, form, static_cast<uint8_t>(value)};
     for (Tongara::Letter letter : word)
         entry.symbols += static_cast<char>(SymbolOf(letter));

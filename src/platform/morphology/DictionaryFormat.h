@@ -14,6 +14,7 @@ static_assert(std::endian::native == std::endian::little, "dictionaries are used
 
 inline constexpr Cvx::CError ERR_DICTIONARY_CORRUPTED{"ERR_DICTIONARY_CORRUPTED"};
 inline constexpr Cvx::CError ERR_DICTIONARY_TOO_LARGE{"ERR_DICTIONARY_TOO_LARGE"};
+inline constexpr Cvx::CError ERR_DICTIONARY_WORD_TOO_LONG{"ERR_DICTIONARY_WORD_TOO_LONG"};
 
 /// What must stand next to a word for it to be one.
 enum class WordForm : uint8_t { Alone, AfterHyphen, BeforeHyphen, BeforeFullStop };

@@ -53,6 +53,18 @@ TEST_F(BaseFile, AnInterruptedRewriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+// The temporary beside it takes no more of the folder's limit than a saved file's does.
+TEST_F(BaseFile, IsWrittenUnderANameAsLongAsAFolderHolds) {
+    const std::string longest = folder.File(std::string(255, 'n'));
+    for (const uint32_t value : {42u, 43u}) {
+        CMappedBase base(longest, CreateAlways, false);
+        base.SetRoot(base.Allocate(4));
+        base.GetMutable<CFileUInt32>(base.GetRoot()) = value;
+    }
+    EXPECT_EQ(CMappedBase(longest, OpenExisting, true).Get<CFileUInt32>(94), 43u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST_F(BaseFile, DamagedCopiesRaiseErrors) {
     WriteOneBlock(42);
     const std::vector<uint8_t> sound = Cvx::ReadFile(path);

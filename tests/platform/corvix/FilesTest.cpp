@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <climits>
 #include <filesystem>
 #include <thread>
 
@@ -137,6 +141,231 @@ TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
     EXPECT_FALSE(std::filesystem::exists(folder.File(reused)));
     for (const std::string& name : kept)
         EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+}
+
+// A name of one of the process's own descriptors is written through it, where it stands, and the file that it holds
+// open is neither replaced nor cut: also when it is reached through a link, or when it has been deleted.
+TEST(File, WritesThroughItsOwnDescriptorsWhereTheyStand) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    struct CCase {
+        std::string name;
+        int flags;
+        std::string (*path)(int descriptor, const std::string& folder);
+        bool deleted;
+        std::string expected;
+    };
+    const auto proc = [](int descriptor, const std::string&) { return "/proc/self/fd/" + std::to_string(descriptor); };
+    const auto dev = [](int descriptor, const std::string&) { return "/dev/fd/" + std::to_string(descriptor); };
+    const auto linked = [](int descriptor, const std::string& folder) {
+        const std::string link = folder + "/to-descriptor";
+        fs::remove(link);
+        fs::create_symlink("/dev/fd/" + std::to_string(descriptor), link);
+        return link;
+    };
+    const std::vector<CCase> cases = {
+        {"appended", O_RDWR | O_APPEND, proc, false, "kept before\nFIRST\ntext"},
+        {"at its place", O_RDWR | O_TRUNC, dev, false, "FIRST\ntext"},
+        {"through a link", O_RDWR | O_APPEND, linked, false, "kept before\nFIRST\ntext"},
+        {"deleted", O_RDWR | O_APPEND, proc, true, "kept before\nFIRST\ntext"},
+    };
+    for (const CCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string log = folder.File("log");
+        WriteTextFile(log, "kept before\n");
+        const int descriptor = open(log.c_str(), each.flags | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(write(descriptor, "FIRST\n", 6), 6);
+        if (each.deleted)
+            fs::remove(log);
+        EXPECT_EQ(RaisedError([&] { WriteTextFile(each.path(descriptor, folder.Path()), "text"); }), "");
+        std::array<char, 64> read{};
+        const ssize_t got = pread(descriptor, read.data(), read.size(), 0);
+        EXPECT_EQ(std::string(read.data(), std::max<ssize_t>(got, 0)), each.expected);
+        EXPECT_EQ(fs::exists(log), !each.deleted);
+        close(descriptor);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().native(), testing::AnyOf("log", "to-descriptor"));
+        fs::remove(log);
+    }
+    // A pipe set not to wait, as some parents hand it down, takes more than it holds at once.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe2(ends.data(), O_NONBLOCK | O_CLOEXEC), 0);
+    const std::string many(1 << 20, 'x');
+    std::string got;
+    std::thread reader([&] {
+        std::array<char, 4096> chunk{};
+        for (ssize_t size; (size = read(ends[0], chunk.data(), chunk.size())) != 0;)
+            if (size > 0)
+                got.append(chunk.data(), size);
+            else
+                usleep(1000);
+    });
+    EXPECT_EQ(RaisedError([&] { WriteTextFile("/proc/self/fd/" + std::to_string(ends[1]), many); }), "");
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    EXPECT_EQ(got.size(), many.size());
+    // A descriptor that is not open is named, and no file is made for it.
+    EXPECT_EQ(RaisedError([&] { WriteTextFile("/dev/fd/999", "text"); }), "ERR_FILE");
+}
+
+// What takes the file's place while its temporary is written, a device or a pipe, is left there and named; a
+// regular file that does, or one made where there was none, is replaced as any other.
+TEST(File, WhatTakesTheFilesPlaceDuringTheSaveIsNotReplaced) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    struct CCase {
+        std::string name;
+        bool existed;
+        std::function<void(const std::string&)> replace;
+        std::string error;
+    };
+    const std::vector<CCase> cases = {
+        {"a pipe for a file", true, [](const std::string& path) { fs::remove(path), mkfifo(path.c_str(), 0600); },
+         "ERR_OUTPUT_REPLACED_WHILE_SAVING"},
+        {"a pipe where there was nothing", false, [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+         "ERR_OUTPUT_REPLACED_WHILE_SAVING"},
+        {"a folder for a file", true, [](const std::string& path) { fs::remove(path), fs::create_directory(path); },
+         "ERR_OUTPUT_REPLACED_WHILE_SAVING"},
+        {"a file for a file", true, [](const std::string& path) { fs::remove(path), WriteTextFile(path, "other"); },
+         ""},
+        {"a file made meanwhile", false, [](const std::string& path) { WriteTextFile(path, "other"); }, ""},
+        {"a file removed meanwhile", true, [](const std::string& path) { fs::remove(path); }, ""},
+    };
+    for (const CCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string path = folder.File("out");
+        fs::remove_all(path);
+        if (each.existed)
+            WriteTextFile(path, "old");
+        SetBeforeReplacing([&](const std::string&) {
+            SetBeforeReplacing({});
+            each.replace(path);
+        });
+        EXPECT_EQ(RaisedError([&] { WriteTextFile(path, "new"); }), each.error);
+        SetBeforeReplacing({});
+        if (each.error.empty())
+            EXPECT_EQ(ReadTextFile(path), "new");
+        else
+            EXPECT_FALSE(fs::is_regular_file(path));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
+    }
+    if (geteuid() == 0) {
+        // A device node, as the system's are.
+        const std::string path = folder.File("device");
+        WriteTextFile(path, "old");
+        SetBeforeReplacing([&](const std::string&) {
+            fs::remove(path);
+            mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3));
+        });
+        EXPECT_EQ(RaisedError([&] { WriteTextFile(path, "new"); }), "ERR_OUTPUT_REPLACED_WHILE_SAVING");
+        SetBeforeReplacing({});
+        EXPECT_TRUE(fs::is_character_file(path));
+    }
+}
+
+// A name as long as a folder may hold, in a path as long as the system takes, can be saved; a temporary name already
+// taken is passed over; a folder that may not be written is named as the reason, and one that may only be written is
+// saved in.
+TEST(File, SavesUnderNamesOfAnyLengthAndNamesAFolderItMayNotWrite) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    for (const size_t length : {size_t{245}, size_t{250}, size_t{255}}) {
+        const std::string path = folder.File(std::string(length, 'n'));
+        WriteTextFile(path, "old");
+        WriteTextFile(path, "new");
+        EXPECT_EQ(ReadTextFile(path), "new") << length;
+        fs::remove(path);
+    }
+    // Folders deep enough that the path comes within a few bytes of the limit.
+    std::string deep = folder.Path();
+    while (deep.size() + 101 + 1 + 150 <= PATH_MAX - 3) {
+        deep += "/" + std::string(100, 'd');
+        fs::create_directory(deep);
+    }
+    const std::string last = deep + "/" + std::string(PATH_MAX - 3 - deep.size(), 'f');
+    ASSERT_EQ(last.size(), size_t{PATH_MAX - 2});
+    WriteTextFile(last, "near the limit");
+    EXPECT_EQ(ReadTextFile(last), "near the limit");
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), {}), 1) << "a temporary file is left";
+
+    // Root may write anywhere, so the save is made by a user who may not.
+    const std::string sealed = folder.File("sealed");
+    fs::create_directory(sealed);
+    ASSERT_EQ(chmod(sealed.c_str(), geteuid() == 0 ? 0755 : 0555), 0);
+    // A folder that may be written but not listed, as a drop box, takes the file.
+    const std::string dropBox = folder.File("drop-box");
+    fs::create_directory(dropBox);
+    ASSERT_EQ(chmod(dropBox.c_str(), geteuid() == 0 ? 0333 : 0300), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            if (!RaisedError([&] { WriteTextFile(dropBox + "/file", "text"); }).empty())
+                _exit(4);
+            try {
+                WriteTextFile(sealed + "/file", "text");
+            } catch (const CCheckException& error) {
+                const bool named = error.Is(ERR_FOLDER_NOT_WRITABLE) &&
+                                   std::string(error.what()).find("the folder \"" + sealed + "\" may not be written") !=
+                                       std::string::npos;
+                _exit(named ? 0 : 1);
+            }
+            _exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A temporary of a save that is still writing, in this container or another whose process numbers this one cannot
+// see, is kept; one that nobody holds any more is a killed save's, and goes.
+TEST(File, KeepsTheTemporariesOfLiveSavesWhateverTheirProcess) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    const std::string live = folder.File(".draveth-aaaaaaaaaaaa.tmp"), dead = folder.File(".draveth-bbbbbbbbbbbb.tmp");
+    const std::string other = folder.File(".draveth-short.tmp");
+    // Made by hand: a save would take the others along.
+    for (const std::string& name : {live, dead, other})
+        close(open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    WriteTextFile(folder.File("a"), "new");
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_FALSE(fs::exists(dead));
+    close(held);
+
+    // Saves at once, from many threads, each under a temporary of its own.
+    std::vector<std::thread> savers;
+    std::atomic<int> failed = 0;
+    for (int saver = 0; saver < 8; saver++)
+        savers.emplace_back([&, saver] {
+            for (int round = 0; round < 20; round++)
+                failed += RaisedError([&] { WriteTextFile(folder.File("s" + std::to_string(saver % 2)), "x"); }) != "";
+        });
+    for (std::thread& saver : savers)
+        saver.join();
+    EXPECT_EQ(failed, 0);
+}
+
+// Root saving a user's file gives it back to its owner and group, with its mode.
+TEST(File, KeepsOwnerGroupAndMode) {
+    const CTemporaryFolder folder;
+    const std::string path = folder.File("dictionary");
+    WriteTextFile(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
+    WriteTextFile(path, "new");
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(status.st_uid, isRoot ? 65534u : geteuid());
+    EXPECT_EQ(status.st_gid, isRoot ? 65534u : getegid());
+    EXPECT_EQ(ReadTextFile(path), "new");
 }
 
 TEST(Settings, FollowFileOverridesAndReset) {

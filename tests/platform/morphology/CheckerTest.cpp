@@ -186,6 +186,19 @@ TEST_F(CheckerTest, AWordLongerThanTheStackIsDeepIsStored) {
     EXPECT_TRUE(MachineAccepts({"a", "b"}));
 }
 
+// A word with more letters than a dictionary has room for nodes is named as such, not as a dictionary of too many
+// words.
+TEST_F(CheckerTest, AWordTooLongForAnyDictionaryIsNamedAsOne) {
+    try {
+        builder.Add(LettersOf(std::string(10'000'000, 'a')));
+        ADD_FAILURE() << "no error";
+    } catch (const Cvx::CCheckException& error) {
+        EXPECT_TRUE(error.Is(ERR_DICTIONARY_WORD_TOO_LONG));
+        EXPECT_STREQ(error.what(),
+                     "A word of 10000000 letters is longer than a dictionary can hold, which is 8388607 letters.");
+    }
+}
+
 TEST_F(CheckerTest, NamesAbbreviationsAndCompounds) {
     for (const char* word : {"well", "known", "may", "May", "the", "London", "a"})
         builder.Add(LettersOf(word));

@@ -20,6 +20,10 @@ namespace Draveth::Patterns {
 
 namespace {
 
+constexpr Cvx::CError ERR_CUT_LINE_WITHOUT_NAME{"ERR_CUT_LINE_WITHOUT_NAME"};
+constexpr Cvx::CError ERR_CUT_LETTERS_CARRIAGE_RETURN{"ERR_CUT_LETTERS_CARRIAGE_RETURN"};
+constexpr Cvx::CError ERR_CUT_LETTERS_BAD_FONT_TYPE{"ERR_CUT_LETTERS_BAD_FONT_TYPE"};
+
 /// Fewer of them do not fix the line's measures.
 constexpr int LeastBodyLetters = 3;
 /// A smaller letter height is a misreading or a line of specks.
@@ -253,8 +257,10 @@ public:
         std::ranges::stable_sort(examples, {}, [](const CExample& example) { return example.miscut; });
         text += "\n  lines with the most pieces cut wrongly:\n";
         for (size_t i = 0; i < std::min(examples.size(), WorstLinesShown); i++) {
-            text += Cvx::Format("    %s, %d: read \"%s\", printed \"%s\"\n", examples[i].line.c_str(),
-                                -examples[i].miscut, examples[i].read.c_str(), examples[i].truth.c_str());
+            // A line's name comes from a file's, which may hold what a terminal would obey.
+            text += Cvx::Format("    %s, %d: read \"%s\", printed \"%s\"\n", Cvx::ForTerminal(examples[i].line).c_str(),
+                                -examples[i].miscut, Cvx::ForTerminal(examples[i].read).c_str(),
+                                Cvx::ForTerminal(examples[i].truth).c_str());
         }
         return text;
     }
@@ -496,6 +502,8 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
                 continue;
             // A damaged image or a line the engine cannot read costs that line alone.
             try {
+                // The letters file keeps a line by its name, and an empty field would part no fields.
+                Cvx::CheckOrThrow(!line.empty(), ERR_CUT_LINE_WITHOUT_NAME, transcriptionFile);
                 const std::string transcription = Cvx::ReadTextFile(transcriptionFile);
                 const std::string truthText = transcription.substr(0, transcription.find('\n'));
                 // Lines of one text, such as the same cheque scanned again, are kept out together by that text.
@@ -553,8 +561,9 @@ std::vector<CCutLetter> CPrintedLineCutter::Cut(const CFontType& type, std::ostr
             } catch (const std::exception& error) {
                 // The errors of reading the image name it already.
                 const std::string what = error.what();
-                failures.push_back(
-                    Cvx::ForTerminal(what.find(image) == std::string::npos ? image + ": " + what : what));
+                const bool isNamed =
+                    what.find(image) != std::string::npos || what.find(transcriptionFile) != std::string::npos;
+                failures.push_back(Cvx::ForTerminal(isNamed ? what : image + ": " + what));
             }
         }
     }
@@ -720,10 +729,18 @@ std::vector<CCutLetter> ReadCutLetters(const std::string& path) {
         lineNumber++;
         if (line.empty() || line[0] == '#')
             continue;
+        // Our writer ends its lines with a line feed alone; a file that went through an editor that ends them with a
+        // carriage return too is told so, rather than found damaged at its last run.
+        if (line.ends_with('\r'))
+            Cvx::GenCheck(ERR_CUT_LETTERS_CARRIAGE_RETURN, path, std::to_string(lineNumber));
         CLetterFields fields(line, path, lineNumber);
         CCutLetter letter;
         letter.line = UnescapedField(fields.Word());
         letter.fontType = fields.Word();
+        // The type's name is written as it stands, so a control byte in it could not be written back.
+        if (std::ranges::any_of(letter.fontType,
+                                [](char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == 0x7F; }))
+            Cvx::GenCheck(ERR_CUT_LETTERS_BAD_FONT_TYPE, path, std::to_string(lineNumber));
         const std::string step = fields.Word();
         if (step != "matched" && step != "substituted")
             fields.Fail("\"" + step + "\" is neither matched nor substituted");
