@@ -80,8 +80,10 @@ bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVa
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);
     const Grapheme shape = BaseShapeOf(variant, index);
-    // Sticks, dots, dashes and quotes are too much alike for their differences to mean anything.
-    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || NarrowOrMarkGraphemes.Has(shape))
+    // The sticks are too much alike for their differences to mean anything. Dots, dashes and quotes are left in: in
+    // Hebrew the apostrophe's shape is the yod, and with it left out a he before a yod came to read as a resh and a
+    // vav.
+    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || StickGraphemes.Has(shape))
         return false;
     return ReadsAsSingleLetter(shape, key, variant) && !AreStemsAndSticks(UShapeClassOf(shape), known) &&
            !HasLetterGraphemeException(key, shape);

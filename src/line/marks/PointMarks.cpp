@@ -39,8 +39,17 @@ int Median(std::vector<int>& values) {
     return *middle;
 }
 
-/// The middle top and bottom of the letters within three heights of `area`, or the line's where fewer than three
-/// stand there.
+/// The row that a third of the values stay above.
+int UpperThird(std::vector<int>& values) {
+    const auto place = values.begin() + std::ssize(values) / 3;
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+/// The middle top of the letters within three heights of `area`, and the row that two in three of their bottoms reach,
+/// or the line's where fewer than three stand there. Brackets and final letters reach below the base line, and at a
+/// line's end, where few letters stand, they could pull a middle bottom below it, so that a full stop came to stand in
+/// the middle rows.
 CLetterBand BandNear(const CConnectedArea& area, const std::vector<CConnectedArea>& areas, int baseLine, int height) {
     std::vector<int> tops, bottoms;
     const int reach = 3 * height;
@@ -52,7 +61,7 @@ CLetterBand BandNear(const CConnectedArea& area, const std::vector<CConnectedAre
     }
     if (tops.size() < 3)
         return {baseLine - height, baseLine};
-    return {Median(tops), Median(bottoms)};
+    return {Median(tops), UpperThird(bottoms)};
 }
 
 bool IsSmall(const CConnectedArea& area, int height, int numerator, int denominator) {

@@ -115,9 +115,11 @@ TEST_F(ContextVariantTest, OnlyALetterShapeRecordedOtherwiseBeforeCountsAgainstI
         bool counts;
     } cases[] = {{"O", "0", "ocra_0", true},
                  {"O", "0", "O", false},
-                 {"!", "!", "[", false},
-                 {"/", "/", "|", false},
-                 {",", ",", ";", false}};
+                 {"l", "l", "|", false},
+                 // Marks count as letters do: in Hebrew the apostrophe's shape is the yod.
+                 {"!", "!", "[", true},
+                 {"/", "/", "|", true},
+                 {",", ",", ";", true}};
     for (const auto& [shape, letter, recorded, counts] : cases) {
         const CHandBuiltWord word(analizer, "x", {{0, 1, {{std::string(shape), 50}}}});
         CContextVariant variant(word.FirstChoicePath(), map);
