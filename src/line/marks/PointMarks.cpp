@@ -39,29 +39,25 @@ int Median(std::vector<int>& values) {
     return *middle;
 }
 
-/// The row that a third of the values stay above.
-int UpperThird(std::vector<int>& values) {
-    const auto place = values.begin() + std::ssize(values) / 3;
-    std::ranges::nth_element(values, place);
-    return *place;
+bool IsBodyHigh(const CConnectedArea& area, int height) {
+    return 4 * area.Height() >= 3 * height && 5 * area.Height() <= 6 * height;
 }
 
-/// The middle top of the letters within three heights of `area`, and the row that two in three of their bottoms reach,
-/// or the line's where fewer than three stand there. Brackets and final letters reach below the base line, and at a
-/// line's end, where few letters stand, they could pull a middle bottom below it, so that a full stop came to stand in
-/// the middle rows.
+/// The middle top and bottom of the letters of body height within three heights of `area`, or the line's where fewer
+/// than three stand there. Brackets and final letters reach below the base line and a yod stops above it: at a line's
+/// end, where few letters stand, either could move a middle bottom far enough to make a full stop a point.
 CLetterBand BandNear(const CConnectedArea& area, const std::vector<CConnectedArea>& areas, int baseLine, int height) {
     std::vector<int> tops, bottoms;
     const int reach = 3 * height;
     for (const CConnectedArea& other : areas) {
-        if (IsLetterSized(other, height) && other.right + reach > area.left && other.left < area.right + reach) {
+        if (IsBodyHigh(other, height) && other.right + reach > area.left && other.left < area.right + reach) {
             tops.push_back(other.top);
             bottoms.push_back(other.bottom);
         }
     }
     if (tops.size() < 3)
         return {baseLine - height, baseLine};
-    return {Median(tops), UpperThird(bottoms)};
+    return {Median(tops), Median(bottoms)};
 }
 
 bool IsSmall(const CConnectedArea& area, int height, int numerator, int denominator) {
