@@ -53,6 +53,7 @@ int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
 }
 
 void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
+    // The id comes from the client, so a wrong one is the client's error to be told of, not a fault of ours.
     Cvx::CheckOrThrow(paramsEntries.IsUsed(id), ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
     if (auto entry = paramsEntries.Release(id, keep))
         DestroyEntry(std::move(entry));

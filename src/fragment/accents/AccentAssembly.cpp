@@ -117,6 +117,8 @@ void CAccentsRecognizer::CombineAccent(Side side, const CAccentRecord& mark, CAc
         const Grapheme accented = CombinedGrapheme(letter.grapheme, accent.grapheme);
         if (accented == 0 || !settings.graphemes.allowed->Has(accented))
             return;
+        // Only the marks below that grow out of their letter (the cedilla of ç, the ogonek, the tail of Җ) have this
+        // bit: a gap costs them.
         const bool shouldTouch =
             CAccentMarkTable::FindByKind(accents.GetKind(accented)).position.Has(AccentPosition::Attached);
         const int penalty = PlacementPenalty(body.image, mark.rect, shouldTouch);

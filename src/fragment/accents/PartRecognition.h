@@ -29,6 +29,7 @@ public:
         : COmnifontCharRecognizer(comparisonImage, image, settings.slant, list, settings.options, settings.cutContext,
                                   settings.lineType, best, *settings.graphemes.allowed, settings.patternSetIndex,
                                   settings.userPatterns) {
+        // The structural patterns go along always: only the options that ask for structural checks bring them in.
         patterns = settings.patterns;
         recent = settings.recent;
     }

@@ -166,6 +166,8 @@ void CFragmentRecognizer::Try(CHypothesisPtr hypothesis) {
 auto CFragmentRecognizer::MakeNormalHypothesis(FragmentFlags mode, const CNormalHypothesis* previous) const
     -> CHypothesisPtr {
     const bool isTraining = mode.Has(FragmentFlag::Training);
+    // The contour classifier and the full checks follow the mode as built here, so that training and repeated
+    // readings, which are careful without being asked, get them too.
     const bool isCareful = mode.Has(FragmentFlag::Careful) || isTraining || flags.Has(RecognitionFlag::Repeat);
     const bool hasKnownCuts = lineType.HasAny({LineType::Monospace, LineType::Index});
 

@@ -49,6 +49,9 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
     }
 }
 
+// The comparator weighs old-style figures by both counts at one size, so a digit-alternative copy and a word of a
+// number model each set the size, and each is counted on its own. The height of dictionary words is not followed in
+// the same way, as nothing would read it.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     const bool isMarked = word.Best().flags.Has(VariantFlag::DigitAlternative);

@@ -24,6 +24,7 @@ void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading)
     for (const CContextFragment* word : reading.Words()) {
         if (word->startPosition == 0)
             continue;
+        // The middle of the white between the two words: in a white row a cut stands at the next ink, not in the gap.
         const CImageSplitter& cut = word->Start().Cut();
         const CLine& line = cut.Line();
         // Back from the upright image: the first piece's height of slant.
