@@ -162,6 +162,7 @@ CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<cons
             return band;
         const int gapEnd = row;
         const auto isDetached = [&](int64_t part, int64_t body) {
+            // Without a letter height the gap is weighed by its rows alone, rather than divided by zero.
             return body >= (cutInk + part) * rules.dominance &&
                    part * 100 / ((gapEnd - gapStart) * int64_t{std::max(height, 1)}) < rules.gapThreshold;
         };
