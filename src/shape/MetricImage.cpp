@@ -245,8 +245,10 @@ void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
     if (narrowing.row >= 0)
         lowerMark = narrowing.row + step / 2 - baseLine;
 
-    flags.Set(MetricImageFlag::HasEmptyRows,
-              std::ranges::any_of(profiles, [](const CRowProfile& row) { return row.ink == 0; }));
+    // Like the marks, the bit is raised here and never lowered: a piece cut out with blank rows keeps it after a
+    // later cut has taken them away.
+    if (std::ranges::any_of(profiles, [](const CRowProfile& row) { return row.ink == 0; }))
+        flags.Set(MetricImageFlag::HasEmptyRows);
 }
 
 bool CMetricImage::CutDetachedParts(int lineBottom, bool alsoTopAndBottom, int topKeepRow, int bottomKeepRow) {
