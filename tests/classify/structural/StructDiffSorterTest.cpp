@@ -112,6 +112,7 @@ TEST(StructDiffSorterReach, WeightsMarksAndCacheDecideWhetherAPairIsWorthSorting
         {Plain, 5, 0, Plain, 3, 0, ". ,", true, true},
         {Plain, 5, 0, Plain, 3, 0, ". ,", false, false},
         {Plain, 5, 0, Plain, 3, 0, ". 5", true, false},
+        {{RVF_Omnifont, RVF_Superscript}, 5, 0, Plain, 3, 0, ". ,", true, false},
     };
     for (const auto& c : cases) {
         const CGridArray graphemes(c.graphemes);
