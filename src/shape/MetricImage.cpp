@@ -162,6 +162,7 @@ CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<cons
             return band;
         const int gapEnd = row;
         const auto isDetached = [&](int64_t part, int64_t body) {
+            // Without a letter height the gap is weighed by its rows alone, rather than divided by zero.
             return body >= (cutInk + part) * rules.dominance &&
                    part * 100 / ((gapEnd - gapStart) * int64_t{std::max(height, 1)}) < rules.gapThreshold;
         };
@@ -244,8 +245,10 @@ void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
     if (narrowing.row >= 0)
         lowerMark = narrowing.row + step / 2 - baseLine;
 
-    flags.Set(MetricImageFlag::HasEmptyRows,
-              std::ranges::any_of(profiles, [](const CRowProfile& row) { return row.ink == 0; }));
+    // Like the marks, the bit is raised here and never lowered: a piece cut out with blank rows keeps it after a
+    // later cut has taken them away.
+    if (std::ranges::any_of(profiles, [](const CRowProfile& row) { return row.ink == 0; }))
+        flags.Set(MetricImageFlag::HasEmptyRows);
 }
 
 bool CMetricImage::CutDetachedParts(int lineBottom, bool alsoTopAndBottom, int topKeepRow, int bottomKeepRow) {

@@ -13,7 +13,7 @@ namespace Draveth {
 
 enum class MetricImageFlag : uint8_t {
     Graphics = 0x1,        ///< weak ink that may be line graphics; set by whoever cuts the piece
-    HasEmptyRows = 0x2,    ///< some row holds no ink
+    HasEmptyRows = 0x2,    ///< some row held no ink, if only before a later cut
     TopCutSought = 0x4,    ///< a top cut was looked for
     BottomCutFound = 0x8,  ///< a bottom cut was looked for, and the base line did not have to stand in for it
 };

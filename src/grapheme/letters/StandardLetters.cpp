@@ -92,6 +92,7 @@ constexpr std::array<CLetterSet, 16> CaseMaskLetters = [] {
     }
     caseless -= small | capital;
 
+    // The title bit adds nothing: the letter tables hold no title-case letter.
     std::array<CLetterSet, 16> sets;
     for (int mask = 0; mask < 16; mask++)
         sets[mask] = (mask & CaseMask::Caseless ? caseless : EmptyLetters) |

@@ -9,6 +9,7 @@ namespace Draveth {
 
 namespace {
 
+// Our message boxes carry a text and buttons, no icon: the two notices are plain boxes with OK.
 constexpr Cvx::CMessage LigatureTooLong{"MSG_DV_USER_GRAPHEME_LIGATUTRE_IS_TOO_LONG"};
 constexpr Cvx::CMessage ConfirmNewLigature{"MSG_DV_USER_GRAPHEME_CONFIRM_CREATE_NEW_LIGATURE"};
 constexpr Cvx::CMessage NoFreeGrapheme{"MSG_DV_USER_GRAPHEME_CANT_CREATE_NEW_GRAPHEME"};

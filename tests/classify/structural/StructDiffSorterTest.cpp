@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "RuleFixture.h"
+#include "grapheme/GridArray.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -78,6 +79,51 @@ TEST_F(StructDiffSorter, OptionsLimitItToConfusedPairs) {
         CStructDiffSorter sorter(list, patterns.PatternSet(), BlockImage(14, imageHeight), {});
         sorter.SetOptions(options);
         EXPECT_EQ(sorter.ShouldCompare(list[0], list[1]), isCompared) << leader << " against " << challenger;
+    }
+}
+
+TEST(StructDiffSorterReach, WeightsMarksAndCacheDecideWhetherAPairIsWorthSorting) {
+    constexpr RecVariantFlags Plain = RVF_Omnifont;
+    const struct {
+        RecVariantFlags leaderFlags;
+        int leaderWeight, leaderDistance;
+        RecVariantFlags challengerFlags;
+        int challengerWeight, challengerDistance;
+        const char* graphemes;
+        bool isItalic, isWithinReach;
+    } cases[] = {
+        {Plain, 13, 0, Plain, 11, 0, "3 5", false, true},
+        {Plain, 12, 0, Plain, 11, 0, "3 5", false, false},
+        {Plain, 13, 0, Plain, 10, 0, "3 5", false, false},
+        {Plain, 50, 0, Plain, 20, 0, "3 5", false, true},
+        {Plain, 51, 0, Plain, 20, 0, "3 5", false, false},
+        // A leader that the omnifont classifier thinks the farther keeps the challenger in reach at any lead.
+        {Plain, 51, 90, Plain, 20, 80, "3 5", false, true},
+        {Plain, 51, 80, Plain, 20, 80, "3 5", false, false},
+        // A user-pattern leader is challenged only from close by, unless the challenger is one too.
+        {RVF_Cache, 40, 0, Plain, 30, 0, "3 5", false, true},
+        {RVF_Cache, 41, 0, Plain, 30, 0, "3 5", false, false},
+        {{RVF_Cache, RVF_Omnifont}, 41, 90, Plain, 30, 80, "3 5", false, false},
+        {RVF_Cache, 41, 0, RVF_Cache, 30, 0, "3 5", false, true},
+        // Raised and lowered readings are never sorted.
+        {{RVF_Omnifont, RVF_Superscript}, 40, 0, Plain, 39, 0, "3 5", false, false},
+        {Plain, 40, 0, {RVF_Omnifont, RVF_Subscript}, 39, 0, "3 5", false, false},
+        // In italic, a period and a comma are compared whatever their weights.
+        {Plain, 5, 0, Plain, 3, 0, ". ,", true, true},
+        {Plain, 5, 0, Plain, 3, 0, ". ,", false, false},
+        {Plain, 5, 0, Plain, 3, 0, ". 5", true, false},
+        {{RVF_Omnifont, RVF_Superscript}, 5, 0, Plain, 3, 0, ". ,", true, false},
+    };
+    for (const auto& c : cases) {
+        const CGridArray graphemes(c.graphemes);
+        CRecVariant leader{
+            .flags = c.leaderFlags, .grapheme = graphemes[0], .weight = static_cast<int16_t>(c.leaderWeight)};
+        CRecVariant challenger{
+            .flags = c.challengerFlags, .grapheme = graphemes[1], .weight = static_cast<int16_t>(c.challengerWeight)};
+        leader.omnifont.distance = static_cast<int16_t>(c.leaderDistance);
+        challenger.omnifont.distance = static_cast<int16_t>(c.challengerDistance);
+        EXPECT_EQ(CStructDiffSorter::IsWithinReach(leader, challenger, c.isItalic), c.isWithinReach)
+            << c.graphemes << " at " << c.leaderWeight << " and " << c.challengerWeight;
     }
 }
 

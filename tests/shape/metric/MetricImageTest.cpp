@@ -77,6 +77,8 @@ TEST(MetricImage, CutsWhatHangsInFromNeighbouringLines) {
     CMetricImage detached = PieceAt(0, ImageFromRects(12, 50, {{0, 0, 12, 11}, body, {0, 38, 12, 50}}), 34);
     EXPECT_TRUE(detached.CutDetachedParts(50, false));
     EXPECT_EQ(detached.rect, body.Shifted(100, 0));
+    // The blank rows were cut away with the parts, but the piece as it was cut out still had them.
+    EXPECT_TRUE(detached.flags.Has(MetricImageFlag::HasEmptyRows));
 
     CMetricImage touching = PieceAt(0, ImageFromRects(12, 50, {{5, 0, 7, 50}, body}), 34);
     EXPECT_EQ(touching.upperMark, 21);
