@@ -1,8 +1,11 @@
 #include "ComparatorFixture.h"
+#include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
 #include "context/models/mixed/DualLangWordModel.h"
+#include "fragment/FragmentServices.h"
+#include "fragment/splitters/RasterImageSplitter.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -232,6 +235,41 @@ TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheNarrowShapes) {
         reading.flags.Set(RVF_Cache);
         reading.letterCase = VariantCase::Small;
         EXPECT_EQ(Bonus("BadCacheCaseBonus", variant), bonus) << shape << ' ' << letter;
+    }
+}
+
+/// The session of a hand-built word, with user patterns.
+struct CWithUserPatterns final : IFragmentServices {
+    IFragmentServices& bare = Current();
+    IFragmentServices* const previous = SetCurrent(this);
+    CCache cache;
+
+    ~CWithUserPatterns() { SetCurrent(previous); }
+    const IAnalyserView& Analyser() override { return bare.Analyser(); }
+    CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override { return bare.GetPatternSets(lineType); }
+    CCache* GetUserPatternCache(bool) override { return &cache; }
+    bool FindDropCapital(const CLine&, CMetricImage&, CRecResult&) override { return false; }
+    std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds&, int, CLineFragment&) override {
+        CVX_FAIL();
+    }
+    bool IsTraining() const override { return false; }
+    void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override { CVX_FAIL(); }
+};
+
+// Only the round shapes named for it count as vouched for by the user patterns, not their accented forms.
+TEST_F(ComparatorRulesTest, UserPatternsVouchForTheNamedRoundShapesAlone) {
+    Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
+    const CContextVariant &whole = Read(words, "m", {{0, 2}}), &split = Read(words, "rn", {{0, 1}, {1, 2}});
+    EXPECT_EQ(CompareStretches("CacheCompare", whole, split), 0);
+    CWithUserPatterns session;
+    for (const CContextLetter& letter : split.Letters())
+        session.cache.AddPattern(letter.arc->Piece(), {.grapheme = letter.grapheme}, nullptr, SampleKind::Strong,
+                                 CRecVariant::NoPercentage);
+    PieceOf(whole[0]).flags.Set(LetterPieceFlag::Confident);
+    for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 0}, {"Sigma", 10}, {"chi", 0}, {"Euro", 0}}) {
+        PieceOf(whole[0]).secondGrapheme = GraphemeByNameA(shape);
+        EXPECT_EQ(CompareStretches("CacheCompare", whole, split), support) << shape;
+        EXPECT_EQ(CompareStretches("CacheCompare", split, whole), -support) << shape;
     }
 }
 
