@@ -256,8 +256,8 @@ struct CWithUserPatterns final : IFragmentServices {
     void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override { CVX_FAIL(); }
 };
 
-// Only the round shapes named for it count as vouched for by the user patterns, not their accented forms.
-TEST_F(ComparatorRulesTest, UserPatternsVouchForTheNamedRoundShapesAlone) {
+// The user patterns vouch for a piece read as a shape both round and closed, accented or not.
+TEST_F(ComparatorRulesTest, UserPatternsVouchForTheRoundClosedShapes) {
     Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
     const CContextVariant &whole = Read(words, "m", {{0, 2}}), &split = Read(words, "rn", {{0, 1}, {1, 2}});
     EXPECT_EQ(CompareStretches("CacheCompare", whole, split), 0);
@@ -266,7 +266,7 @@ TEST_F(ComparatorRulesTest, UserPatternsVouchForTheNamedRoundShapesAlone) {
         session.cache.AddPattern(letter.arc->Piece(), {.grapheme = letter.grapheme}, nullptr, SampleKind::Strong,
                                  CRecVariant::NoPercentage);
     PieceOf(whole[0]).flags.Set(LetterPieceFlag::Confident);
-    for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 0}, {"Sigma", 10}, {"chi", 0}, {"Euro", 0}}) {
+    for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 10}, {"chi", 10}, {"O", 0}, {"N", 0}}) {
         PieceOf(whole[0]).secondGrapheme = GraphemeByNameA(shape);
         EXPECT_EQ(CompareStretches("CacheCompare", whole, split), support) << shape;
         EXPECT_EQ(CompareStretches("CacheCompare", split, whole), -support) << shape;

@@ -56,14 +56,9 @@ bool IsSpurnedByUserPatterns(const CStretch& side, const CCache& patterns) {
 
 /// Up to 10, for the share of pieces that the user patterns know as shapes which no false cut gives.
 int UserPatternSupport(const CStretch& side) {
-    // The shapes whose user patterns count here, by name alone: their accented forms do not.
-    static constexpr CGridSet CacheShapes =
-        "01 2 3 4 5 6 7 8 9 A B D E E1 F G M O P Q R S W X Y Z << >> a a1 d e g g1 q Б Ф Ч Я б б1 Л Ж (c) (R) TM # $ "
-        "% & &1 + ? ?1 @ J нм д2 $1 pm в1 beta1 г1 г1-1 Еу SS o_ Yen ii: i:i: Д1 D-1 d-1 d-2 Атат Theta theta theta1 "
-        "gamma Delta delta zeta eta kappa Л1 lambda lambda1 mu Xi xi pi rho rho1 Sigma sigma1"_graphemes;
     const int supported = CountPieces(side, [](const CContextLetter& letter) {
         const Grapheme shape = letter.piece->secondGrapheme;
-        return PieceHas(letter, Confident) && BodyGraphemes.Has(shape) && CacheShapes.Has(shape);
+        return PieceHas(letter, Confident) && BodyGraphemes.Has(shape) && RoundedGraphemes1.Has(shape);
     });
     return Cvx::RoundDiv(10 * supported, CountPieces(side, [](const CContextLetter&) { return true; }));
 }
