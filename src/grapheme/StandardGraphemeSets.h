@@ -12,6 +12,7 @@ extern const CGridSet StickLikeGraphemes;
 extern const CGridSet CapitalIStickGraphemes;
 /// Sticks with an accent above.
 extern const CGridSet DottedStickGraphemes;
+/// The narrow shapes without their accented forms, as the unions built from them hold them.
 extern const CGridSet BareNarrowGraphemes;
 extern const CGridSet NarrowGraphemes;  // (+)
 extern const CGridSet NarrowOrMarkGraphemes;

@@ -509,6 +509,7 @@ const CLetterSet& CTeachCacheDialog::LanguageLetters() const {
 
 Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed, bool userOnly) const {
     const CLineFragment& fragment = pieces.front()->Fragment();
+    // No shapes are known that must never be trained, so every grapheme of the languages may be.
     CGridSet candidates =
         PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable;
     if (userOnly)

@@ -105,6 +105,8 @@ TEST(GridSet, OrdersByTheFirstDifferingByteOfTheBitmap) {
 TEST(GridSet, StandardSetsTakeAccentedFormsButTheirUnionsDoNot) {
     EXPECT_TRUE(RoundedGraphemes1.Has("A/"_grapheme));
     EXPECT_FALSE(SplitGraphemes1.Has("A/"_grapheme));
+    EXPECT_TRUE(NarrowGraphemes.Contains("i I/ I:"_graphemes));
+    EXPECT_EQ((NarrowOrMarkGraphemes & NarrowGraphemes).Compare(BareNarrowGraphemes), 0);
     EXPECT_FALSE(RoundedGraphemes1.Has("'A"_grapheme));
     EXPECT_TRUE(DottedStickGraphemes.Contains("i i, I^ I:"_graphemes));
     EXPECT_TRUE(StackedPartGraphemes.Contains("i a: T,"_graphemes));

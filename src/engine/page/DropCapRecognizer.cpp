@@ -64,7 +64,7 @@ private:
         CRecVariantList readings;
         raster.Classify(metric, comparisonImage, readings, PositionMark::None, UseRasterGeometry);
         // Stretched to the raster's grid, anything solid looks like a stick.
-        readings.RemoveAllOf(BareNarrowGraphemes);
+        readings.RemoveAllOf(NarrowGraphemes);
         readings.Normalize(MinListWeight);
 
         const CRasterCompareCode code(comparisonImage, raster.Geometry(), false);

@@ -110,20 +110,32 @@ TEST_F(ContextVariantTest, ALetterLastPrintedInAnotherShapeIsDropped) {
 }
 
 TEST_F(ContextVariantTest, OnlyALetterShapeRecordedOtherwiseBeforeCountsAgainstIt) {
+    const Cvx::CPtr<CTestLanguage> hebrew = Cvx::MakeObject<CTestLanguage>(std::vector{"Hebrew"_language});
+    hebrew->Item().flags.Set(LanguageItemFlag::RightToLeft);
+    CContextAnalizer hebrewAnalizer{hebrew};
+    const CGridMap hebrewMap{SecondaryGridMaps(1), hebrew->Letters(LetterSetKind::All), false};
+    CWordModel hebrewModel{hebrewAnalizer, hebrew->Item(), nullptr};
     const struct {
+        bool isHebrew;
         std::string_view shape, letter, recorded;
         bool counts;
-    } cases[] = {{"O", "0", "ocra_0", true},
-                 {"O", "0", "O", false},
-                 {"l", "l", "|", false},
-                 // Marks count as letters do: in Hebrew the apostrophe's shape is the yod.
-                 {"!", "!", "[", true},
-                 {"/", "/", "|", true},
-                 {",", ",", ";", true}};
-    for (const auto& [shape, letter, recorded, counts] : cases) {
-        const CHandBuiltWord word(analizer, "x", {{0, 1, {{std::string(shape), 50}}}});
-        CContextVariant variant(word.FirstChoicePath(), map);
-        variant.model = &model;
+    } cases[] = {{false, "O", "0", "ocra_0", true},
+                 {false, "O", "0", "O", false},
+                 // Narrow shapes and marks do not count, nor does a mark that only stands for itself.
+                 {false, "l", "l", "|", false},
+                 {false, "!", "!", "[", false},
+                 {false, "/", "/", "|", false},
+                 {false, ",", ",", ";", false},
+                 {false, "'", "'", "`", false},
+                 {true, ":", ":", ";rev", false},
+                 {true, "|", "vav", "vav", false},
+                 // The yod is printed in the apostrophe's shape.
+                 {true, "'", "yod", "yod", true},
+                 {true, "yod", "yod", "'", true}};
+    for (const auto& [isHebrew, shape, letter, recorded, counts] : cases) {
+        const CHandBuiltWord word(isHebrew ? hebrewAnalizer : analizer, "x", {{0, 1, {{std::string(shape), 50}}}});
+        CContextVariant variant(word.FirstChoicePath(), isHebrew ? hebrewMap : map);
+        variant.model = isHebrew ? &hebrewModel : &model;
         CLeftContextTranslationsTable shapesSoFar;
         shapesSoFar.Set(Tongara::GetLetter(letter), GraphemeByNameA(recorded));
         EXPECT_EQ(TranslateLeftContext(shapesSoFar, variant, 0, Tongara::GetLetter(letter)), counts) << shape;

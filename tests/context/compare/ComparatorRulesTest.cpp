@@ -1,8 +1,11 @@
 #include "ComparatorFixture.h"
+#include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
 #include "context/models/mixed/DualLangWordModel.h"
+#include "fragment/FragmentServices.h"
+#include "fragment/splitters/RasterImageSplitter.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -219,11 +222,11 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
     EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
 }
 
-TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheBareStrokes) {
+TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheNarrowShapes) {
     const struct {
         std::string shape, letter;
         int bonus;
-    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", -3}};
+    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"a:", "Ä", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", 0}};
     for (const auto& [shape, letter, bonus] : cases) {
         Print("x", {{0, 1, {{shape, 50}}}});
         const CContextVariant& variant = Read(words, letter);
@@ -232,6 +235,41 @@ TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheBareStrokes) {
         reading.flags.Set(RVF_Cache);
         reading.letterCase = VariantCase::Small;
         EXPECT_EQ(Bonus("BadCacheCaseBonus", variant), bonus) << shape << ' ' << letter;
+    }
+}
+
+/// The session of a hand-built word, with user patterns.
+struct CWithUserPatterns final : IFragmentServices {
+    IFragmentServices& bare = Current();
+    IFragmentServices* const previous = SetCurrent(this);
+    CCache cache;
+
+    ~CWithUserPatterns() { SetCurrent(previous); }
+    const IAnalyserView& Analyser() override { return bare.Analyser(); }
+    CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override { return bare.GetPatternSets(lineType); }
+    CCache* GetUserPatternCache(bool) override { return &cache; }
+    bool FindDropCapital(const CLine&, CMetricImage&, CRecResult&) override { return false; }
+    std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds&, int, CLineFragment&) override {
+        CVX_FAIL();
+    }
+    bool IsTraining() const override { return false; }
+    void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override { CVX_FAIL(); }
+};
+
+// The user patterns vouch for a piece read as a shape both round and closed, accented or not.
+TEST_F(ComparatorRulesTest, UserPatternsVouchForTheRoundClosedShapes) {
+    Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
+    const CContextVariant &whole = Read(words, "m", {{0, 2}}), &split = Read(words, "rn", {{0, 1}, {1, 2}});
+    EXPECT_EQ(CompareStretches("CacheCompare", whole, split), 0);
+    CWithUserPatterns session;
+    for (const CContextLetter& letter : split.Letters())
+        session.cache.AddPattern(letter.arc->Piece(), {.grapheme = letter.grapheme}, nullptr, SampleKind::Strong,
+                                 CRecVariant::NoPercentage);
+    PieceOf(whole[0]).flags.Set(LetterPieceFlag::Confident);
+    for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 10}, {"chi", 10}, {"O", 0}, {"N", 0}}) {
+        PieceOf(whole[0]).secondGrapheme = GraphemeByNameA(shape);
+        EXPECT_EQ(CompareStretches("CacheCompare", whole, split), support) << shape;
+        EXPECT_EQ(CompareStretches("CacheCompare", split, whole), -support) << shape;
     }
 }
 

@@ -84,7 +84,7 @@ int BadCacheCaseBonus(const CBoundWord&, const CContextVariant& variant, const C
     return -3 * CountIndexes(0, variant.LetterCount(), [&](int i) {
         const CRecVariant& reading = variant[i].Reading();
         return reading.flags.HasAny({RVF_Cache, RVF_Taught}) && reading.letterCase != VariantCase::None &&
-               !BareNarrowGraphemes.Has(reading.grapheme) &&
+               !NarrowGraphemes.Has(reading.grapheme) &&
                !variant.HasCandidateInSet(i,
                                           CaseMaskLetters[CaseMask::Of(static_cast<LetterCase>(reading.letterCase))]);
     });
