@@ -13,8 +13,9 @@ namespace {
 /// A piece that no classifier looks at.
 class CDictatedPiece final : public CImageRecognizer {
 public:
-    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings)
-        : CImageRecognizer(std::move(image), fragment) {
+    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings,
+                   std::vector<Grapheme>& taught)
+        : CImageRecognizer(std::move(image), fragment), taught(taught) {
         for (const CHandReading& given : readings) {
             CRecVariantEntry reading;
             reading.grapheme = GraphemeByNameA(given.grapheme);
@@ -36,6 +37,10 @@ public:
     bool IsBaselinePiece() const override { return true; }
     void Prerecognize() override {}
     void Recognize(RivalPieces) override {}
+    void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark, int) override { taught.push_back(grapheme); }
+
+private:
+    std::vector<Grapheme>& taught;
 };
 
 /// A cut whose limit on the width of the pieces from it a test may change.
@@ -118,6 +123,7 @@ struct CHandBuiltWord::CParts {
     std::unique_ptr<CLineFragment> fragment;
     CWordGraph graph;
     std::vector<CHandCut*> cuts;
+    std::vector<Grapheme> taught;
 
     explicit CParts(CContextAnalizer& analizer) : services(analizer) {}
 
@@ -160,8 +166,8 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
     parts->AddCuts(line);
     const auto& cuts = parts->graph.cuts;
     for (const CHandPiece& piece : pieces) {
-        auto arc =
-            std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece.readings);
+        auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment,
+                                                    piece.readings, parts->taught);
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 
@@ -203,6 +209,10 @@ std::vector<CPathStep> CHandBuiltWord::FirstChoicePath() const {
 void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
     for (CHandCut* cut : parts->cuts)
         cut->SetAspectLimit(aspect);
+}
+
+const std::vector<Grapheme>& CHandBuiltWord::Taught() const {
+    return parts->taught;
 }
 
 std::string Describe(const CContextVariant& variant) {

@@ -52,6 +52,8 @@ public:
     std::vector<CPathStep> FirstChoicePath() const;
     /// Sets the widest piece, as width over height, that each cut lets start there.
     void SetAspectLimit(Cvx::rational aspect);
+    /// The shapes that the user patterns were offered to learn from the pieces, in the order offered.
+    const std::vector<Grapheme>& Taught() const;
 
 private:
     struct CParts;

@@ -396,6 +396,18 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
+// A sure word offers every piece to the user patterns, a drop capital too: a piece that has learnt once does not
+// learn again, and that the piece keeps to itself.
+TEST_F(ComparatorRulesTest, ASureWordOffersEachOfItsPiecesToTheUserPatterns) {
+    Print("Word");
+    CContextVariant& variant = Read(words, "Word");
+    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+    Word().variants.Take(variant);
+    variant[0].arc->flags.Set(PieceFlag::DropCapital);
+    Word().MarkLetters();
+    EXPECT_EQ(word->Taught(), (std::vector{"W"_grapheme, "o"_grapheme, "r"_grapheme, "d"_grapheme}));
+}
+
 // A thin raised index against a raised mark is rather the mark; a reading with both marks is no raised index.
 TEST_F(ComparatorRulesTest, AThinIndexLosesToTheMarkAtItsHeight) {
     for (const auto& [bothMarks, expected] : {std::pair{false, -5}, std::pair{true, 0}}) {
