@@ -396,16 +396,21 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
     }
 }
 
-// A sure word offers every piece to the user patterns, a drop capital too: a piece that has learnt once does not
-// learn again, and that the piece keeps to itself.
-TEST_F(ComparatorRulesTest, ASureWordOffersEachOfItsPiecesToTheUserPatterns) {
-    Print("Word");
-    CContextVariant& variant = Read(words, "Word");
-    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
-    Word().variants.Take(variant);
-    variant[0].arc->flags.Set(PieceFlag::DropCapital);
-    Word().MarkLetters();
-    EXPECT_EQ(word->Taught(), (std::vector{"W"_grapheme, "o"_grapheme, "r"_grapheme, "d"_grapheme}));
+// A sure word offers its pieces to the user patterns, all but a drop capital, whose size is no letter of the text's.
+TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButADropCapitalToTheUserPatterns) {
+    for (const bool dropCapital : {false, true}) {
+        Print("Word");
+        CContextVariant& variant = Read(words, "Word");
+        variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+        Word().variants.Take(variant);
+        variant[0].arc->flags.Set(PieceFlag::DropCapital, dropCapital);
+        Word().MarkLetters();
+        const std::vector<Grapheme> rest{"o"_grapheme, "r"_grapheme, "d"_grapheme};
+        std::vector<Grapheme> expected = rest;
+        if (!dropCapital)
+            expected.insert(expected.begin(), "W"_grapheme);
+        EXPECT_EQ(word->Taught(), expected) << dropCapital;
+    }
 }
 
 // A thin raised index against a raised mark is rather the mark; a reading with both marks is no raised index.
