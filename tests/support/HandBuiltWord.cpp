@@ -51,8 +51,8 @@ public:
 };
 
 struct CIdleFragment final : CLineFragment {
-    CIdleFragment(const CRecognitionState& state, const CQueuedInterval& entry)
-        : CLineFragment(state, entry, {}, nullptr) {}
+    CIdleFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags)
+        : CLineFragment(state, entry, flags, nullptr) {}
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override { CVX_FAIL(); }
 };
 
@@ -153,13 +153,14 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 }
 
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
-                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style)
+                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style,
+                               FragmentFlags fragmentFlags)
     : parts(std::make_unique<CParts>(analizer)) {
     const CRenderedLine line = RenderLine(WithoutMarks(printed), style);
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
-    parts->fragment =
-        std::make_unique<CIdleFragment>(parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0));
+    parts->fragment = std::make_unique<CIdleFragment>(
+        parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0), fragmentFlags);
     parts->state.position = parts->fragment->Position();
     parts->state.position.lineType = lineType;
 

@@ -6,6 +6,7 @@
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
+#include "fragment/FragmentFlags.h"
 #include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
@@ -38,7 +39,8 @@ std::vector<CHandPiece> PiecesOf(std::string_view text);
 class CHandBuiltWord {
 public:
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,
-                   CLineTypeFlags lineType = {}, const CTypeStyle& style = {.tracking = 2});
+                   CLineTypeFlags lineType = {}, const CTypeStyle& style = {.tracking = 2},
+                   FragmentFlags fragmentFlags = {});
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed)
         : CHandBuiltWord(analizer, printed, PiecesOf(printed)) {}
     ~CHandBuiltWord();

@@ -219,6 +219,24 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
     EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
 }
 
+// A reading that is the approved one with a mark more is not held against the word while the user is teaching; a
+// piece clipped at the edge has no such pass.
+TEST_F(ComparatorRulesTest, AMarkMoreIsFreeInTrainingAndNotForAClippedPiece) {
+    const struct {
+        FragmentFlags fragment;
+        bool isClipped;
+        int price;
+    } cases[] = {{{}, false, -3}, {{}, true, -3}, {FragmentFlag::Training, false, 0}};
+    for (const auto& [fragment, isClipped, price] : cases) {
+        Print("j", {{0, 1, {{"i", 50}, {"j", 40}}}}, {}, fragment);
+        const CContextVariant& variant = Read(words, "j", {{0, 1, 1}});
+        variant[0].arc->flags.Set(PieceFlag::Clipped, isClipped);
+        variant[0].arc->result[0].flags.Set(RVF_Structural);
+        variant[0].arc->result[0].structDecision = StructDecision::Approved;
+        EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << isClipped << price;
+    }
+}
+
 TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheBareStrokes) {
     const struct {
         std::string shape, letter;
