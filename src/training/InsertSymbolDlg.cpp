@@ -46,7 +46,7 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     }
     symbols->setMinimumSize(420, 260);
     symbols->resize(symbols->minimumSize());
-    symbols->Grid().SetSingleSelection(singleChoice);
+    symbols->SetSingleSelection(singleChoice);
     symbols->SetShowFocusAlways(true);
     symbols->SetAvailable(allowed);
     symbols->SetSelection(selected);

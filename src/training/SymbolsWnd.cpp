@@ -74,6 +74,15 @@ void CSymbolsWnd::SetSelection(const Cvx::CUnicodeSet& chars) {
         onSelectionChanged();
 }
 
+void CSymbolsWnd::SetSingleSelection(bool single) {
+    grid.SetSingleSelection(single);
+    if (grid.Selected().empty())
+        return;
+    update();
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
 void CSymbolsWnd::SetCurrent(int code, bool scrollToTop) {
     const int oldCurrent = grid.Current();
     const Cvx::CUnicodeSet oldSelection = grid.Selected();

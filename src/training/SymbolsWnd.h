@@ -18,6 +18,8 @@ public:
     void SetAvailable(const Cvx::CUnicodeSet& chars);
     void SetSelection(const Cvx::CUnicodeSet& chars);
     void SetCurrent(int code, bool scrollToTop);
+    /// Switching it either way leaves at most the lowest selected character, and tells the owner when any is selected.
+    void SetSingleSelection(bool single);
     /// Whether the current cell shows its frame also while the grid does not have the keyboard focus.
     void SetShowFocusAlways(bool always) {
         isFocusShownAlways = always;

@@ -13,8 +13,9 @@ namespace {
 /// A piece that no classifier looks at.
 class CDictatedPiece final : public CImageRecognizer {
 public:
-    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings)
-        : CImageRecognizer(std::move(image), fragment) {
+    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings,
+                   std::vector<Grapheme>& taught)
+        : CImageRecognizer(std::move(image), fragment), taught(taught) {
         for (const CHandReading& given : readings) {
             CRecVariantEntry reading;
             reading.grapheme = GraphemeByNameA(given.grapheme);
@@ -36,6 +37,10 @@ public:
     bool IsBaselinePiece() const override { return true; }
     void Prerecognize() override {}
     void Recognize(RivalPieces) override {}
+    void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark, int) override { taught.push_back(grapheme); }
+
+private:
+    std::vector<Grapheme>& taught;
 };
 
 /// A cut whose limit on the width of the pieces from it a test may change.
@@ -46,8 +51,8 @@ public:
 };
 
 struct CIdleFragment final : CLineFragment {
-    CIdleFragment(const CRecognitionState& state, const CQueuedInterval& entry)
-        : CLineFragment(state, entry, {}, nullptr) {}
+    CIdleFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags)
+        : CLineFragment(state, entry, flags, nullptr) {}
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override { CVX_FAIL(); }
 };
 
@@ -118,6 +123,7 @@ struct CHandBuiltWord::CParts {
     std::unique_ptr<CLineFragment> fragment;
     CWordGraph graph;
     std::vector<CHandCut*> cuts;
+    std::vector<Grapheme> taught;
 
     explicit CParts(CContextAnalizer& analizer) : services(analizer) {}
 
@@ -147,21 +153,22 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 }
 
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
-                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style)
+                               const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style,
+                               FragmentFlags fragmentFlags)
     : parts(std::make_unique<CParts>(analizer)) {
     const CRenderedLine line = RenderLine(WithoutMarks(printed), style);
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
-    parts->fragment =
-        std::make_unique<CIdleFragment>(parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0));
+    parts->fragment = std::make_unique<CIdleFragment>(
+        parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0), fragmentFlags);
     parts->state.position = parts->fragment->Position();
     parts->state.position.lineType = lineType;
 
     parts->AddCuts(line);
     const auto& cuts = parts->graph.cuts;
     for (const CHandPiece& piece : pieces) {
-        auto arc =
-            std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece.readings);
+        auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment,
+                                                    piece.readings, parts->taught);
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 
@@ -203,6 +210,10 @@ std::vector<CPathStep> CHandBuiltWord::FirstChoicePath() const {
 void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
     for (CHandCut* cut : parts->cuts)
         cut->SetAspectLimit(aspect);
+}
+
+const std::vector<Grapheme>& CHandBuiltWord::Taught() const {
+    return parts->taught;
 }
 
 std::string Describe(const CContextVariant& variant) {

@@ -6,6 +6,7 @@
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
+#include "fragment/FragmentFlags.h"
 #include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
@@ -38,7 +39,8 @@ std::vector<CHandPiece> PiecesOf(std::string_view text);
 class CHandBuiltWord {
 public:
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,
-                   CLineTypeFlags lineType = {}, const CTypeStyle& style = {.tracking = 2});
+                   CLineTypeFlags lineType = {}, const CTypeStyle& style = {.tracking = 2},
+                   FragmentFlags fragmentFlags = {});
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed)
         : CHandBuiltWord(analizer, printed, PiecesOf(printed)) {}
     ~CHandBuiltWord();
@@ -52,6 +54,8 @@ public:
     std::vector<CPathStep> FirstChoicePath() const;
     /// Sets the widest piece, as width over height, that each cut lets start there.
     void SetAspectLimit(Cvx::rational aspect);
+    /// The shapes that the user patterns were offered to learn from the pieces, in the order offered.
+    const std::vector<Grapheme>& Taught() const;
 
 private:
     struct CParts;

@@ -16,6 +16,7 @@
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
+#include "training/SymbolsWnd.h"
 #include "training/TrainingDialogs.h"
 #include "training/ViewGeometry.h"
 
@@ -138,6 +139,23 @@ TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
     grid.OnPress(u'E');
     EXPECT_EQ(grid.Selected(), Letters(u"E"));
     EXPECT_FALSE(grid.OnCharacter(u'x'));
+}
+
+// The owner hears of the selection whenever the switch meets one, even when it was a single character already.
+TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
+    App();
+    CSymbolsWnd symbols;
+    int told = 0;
+    symbols.onSelectionChanged = [&] { told++; };
+    symbols.SetSingleSelection(true);
+    EXPECT_EQ(told, 0);
+    symbols.SetAvailable(Letters(u"ABCDEF"));
+    symbols.SetSelection(Letters(u"DB"));
+    told = 0;
+    symbols.SetSingleSelection(true);
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"B"));
+    symbols.SetSingleSelection(false);
+    EXPECT_EQ(told, 2);
 }
 
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {

@@ -6,6 +6,7 @@
 
 #include "classify/structural/ProbableGraphemesMapping.h"
 #include "context/compare/VariantTerms.h"
+#include "fragment/LineFragment.h"
 #include "fragment/accents/DiacriticTable.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "platform/corvix/Errors.h"
@@ -81,8 +82,10 @@ int PriceOfPassingOver(CImageRecognizer& arc, int better, int chosen, Cvx::CFlag
     const Grapheme taken = arc.result[chosen].grapheme;
     if (passed.weight < GoodWeight || passed.grapheme == taken || !IsJudged(passed.grapheme) || !IsJudged(taken))
         return 0;
-    const bool mayHaveLostPart = arc.LineKinds().Has(LineType::Underlined) || arc.flags.Has(PieceFlag::Clipped);
-    if (mayHaveLostPart && GetDiacriticTable().FindPair(taken, passed.grapheme))
+    // Erasing an underline may have taken a mark off with it, and in training the user is there to settle the shape.
+    const bool isShapeInDoubt =
+        arc.LineKinds().Has(LineType::Underlined) || arc.Fragment().Flags().Has(FragmentFlag::Training);
+    if (isShapeInDoubt && GetDiacriticTable().FindPair(taken, passed.grapheme))
         return 0;
     // The decisions come last, since asking for one may run its rule.
     const int price = ListedPrice(passed.grapheme, taken, situation);

@@ -80,6 +80,7 @@ void CContextFragment::MarkLetters() const {
     const WordReliability reliability = ReliabilityOf(*this);
     for (int i = 0; i < Best().LetterCount(); i++) {
         const CContextLetter& letter = Best()[i];
+        // A drop capital stands several lines tall: kept as a pattern, it would be a sample of no size the text has.
         if (letter.arc->flags.Has(PieceFlag::DropCapital))
             continue;
         const CRecVariant& reading = letter.Reading();

@@ -68,6 +68,7 @@ void CLineWordsCorrector::MarkDashWords() {
             continue;
         const Grapheme grapheme = variant[0].Reading().grapheme;
         const bool isSolid = grapheme == GraphemeHyphen || grapheme == GraphemeDash;
+        // Where the agreed height is unknown the line's estimate stands in, or every dash there would be a leader.
         const bool isDash = isSolid && variant[0].piece->rect.Width() < 3 * word->mainHeight;
         if (isSolid)
             variant.SetLetterChar(0, isDash ? LetterDash : LetterHyphen);

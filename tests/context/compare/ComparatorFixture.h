@@ -34,9 +34,10 @@ protected:
 
     ~CComparatorFixture() override { Cvx::ResetSettings(); }
 
-    void Print(std::string_view printed, const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType = {}) {
+    void Print(std::string_view printed, const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType = {},
+               FragmentFlags fragmentFlags = {}) {
         variants.DeleteAll();
-        word.emplace(analizer, printed, pieces, lineType);
+        word.emplace(analizer, printed, pieces, lineType, CTypeStyle{.tracking = 2}, fragmentFlags);
         Word().mainHeight = Word().height;
     }
     void Print(std::string_view printed) { Print(printed, PiecesOf(printed)); }

@@ -222,6 +222,24 @@ TEST_F(ComparatorRulesTest, PassingOverAnApprovedReadingHasItsPrice) {
     EXPECT_FALSE(CStructSubstitutions::IsExemptArc(3));
 }
 
+// A reading that is the approved one with a mark more is not held against the word while the user is teaching; a
+// piece clipped at the edge has no such pass.
+TEST_F(ComparatorRulesTest, AMarkMoreIsFreeInTrainingAndNotForAClippedPiece) {
+    const struct {
+        FragmentFlags fragment;
+        bool isClipped;
+        int price;
+    } cases[] = {{{}, false, -3}, {{}, true, -3}, {FragmentFlag::Training, false, 0}};
+    for (const auto& [fragment, isClipped, price] : cases) {
+        Print("j", {{0, 1, {{"i", 50}, {"j", 40}}}}, {}, fragment);
+        const CContextVariant& variant = Read(words, "j", {{0, 1, 1}});
+        variant[0].arc->flags.Set(PieceFlag::Clipped, isClipped);
+        variant[0].arc->result[0].flags.Set(RVF_Structural);
+        variant[0].arc->result[0].structDecision = StructDecision::Approved;
+        EXPECT_EQ(Bonus("StructApprovedSubstitutionBonus", variant), price) << isClipped << price;
+    }
+}
+
 TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheNarrowShapes) {
     const struct {
         std::string shape, letter;
@@ -431,6 +449,23 @@ TEST_F(ComparatorRulesTest, OnlyALetterRaisedAloneMakesAShortWordLessSure) {
         Word().variants.Take(variant);
         EXPECT_EQ(Word().CountPlusMarkedLetters(), bothMarks ? 0 : 1) << bothMarks;
         EXPECT_EQ(Word().GetReliabilityClass(), expected) << bothMarks;
+    }
+}
+
+// A sure word offers its pieces to the user patterns, all but a drop capital, whose size is no letter of the text's.
+TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButADropCapitalToTheUserPatterns) {
+    for (const bool dropCapital : {false, true}) {
+        Print("Word");
+        CContextVariant& variant = Read(words, "Word");
+        variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+        Word().variants.Take(variant);
+        variant[0].arc->flags.Set(PieceFlag::DropCapital, dropCapital);
+        Word().MarkLetters();
+        const std::vector<Grapheme> rest{"o"_grapheme, "r"_grapheme, "d"_grapheme};
+        std::vector<Grapheme> expected = rest;
+        if (!dropCapital)
+            expected.insert(expected.begin(), "W"_grapheme);
+        EXPECT_EQ(word->Taught(), expected) << dropCapital;
     }
 }
 
