@@ -114,6 +114,7 @@ class CommandLineTest(unittest.TestCase):
         # was read, or left of it in a line read from right to left.
         for name, (image, text), options, status in [
                 ("word-80", word(letters[:80]), [], 0), ("word-400", word(letters[:400]), [], 1),
+                ("word-400-and-more", word(letters[:400] + " and so on"), [], 1),
                 ("hebrew-400", word(hebrew[:400], "culmus/DavidCLM-Medium.otf", hebrew[399::-1]), ["-l", "Hebrew"], 1),
                 ("cheque-100", draw_cheque_line(figures[:100]), ["-t", "e13b"], 0),
                 ("cheque-452", draw_cheque_line(figures), ["-t", "e13b"], 1)]:
@@ -141,7 +142,18 @@ class CommandLineTest(unittest.TestCase):
                     else:
                         self.assertTrue(text.startswith(read[:20]), read)
                         self.assertLess(ink[0] + 20, left)
-                        self.assertLessEqual(abs(right - ink[2]), 2)
+                        if name.endswith("more"):
+                            self.assertTrue(read.endswith("soon"), read)
+                        else:
+                            self.assertLessEqual(abs(right - ink[2]), 2)
+                    if format == "tsv":
+                        # The unread ink begins where the word read in part ends, and runs to the next word read.
+                        boxes = [tuple(map(int, row.split("\t")[3:7:2])) for row in result.stdout.splitlines()[1:]]
+                        if name.startswith("hebrew"):
+                            self.assertIn(right, [start for start, _ in boxes])
+                        else:
+                            self.assertIn(left, [end for _, end in boxes])
+                            self.assertEqual(right, min([start for start, _ in boxes if start >= left], default=right))
 
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
         image = Image.open(self.page)
