@@ -30,7 +30,10 @@ enum class TextWordFlag : uint32_t {
     Number = 0x200,          ///< Read as a number. Together with Special: as something like one.
     Special = 0x400,         ///< Read as an address, an abbreviation, a string of punctuation or the like.
     ProperName = 0x800,      ///< The dictionary has the word as a name.
-    Leader = 0x1000          ///< A row of dots or dashes, or part of one.
+    Leader = 0x1000,         ///< A row of dots or dashes, or part of one.
+    /// The engine gave the word up here, for it is longer than the engine takes as one: the ink that follows in the
+    /// direction of reading, up to the next word of the line, is not read.
+    CutShort = 0x2000
 };
 
 /// The client's receiver of one word, or of the part of a word that lies in one line. The engine writes no spaces:

@@ -44,6 +44,8 @@ struct CPageText {
     bool wasTrainingStopped = false;
     /// Lines that were not read, for they hold more ink than the engine reads in one line: too wide, or too crowded.
     std::vector<Cvx::CRect> crowdedLines;
+    /// The ink left unread after words that the engine gave up, for each was longer than it takes as one.
+    std::vector<Cvx::CRect> unreadWordEnds;
 
     /// A line of text for each printed line.
     std::string Text() const;

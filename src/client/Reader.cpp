@@ -82,6 +82,7 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
     for (const auto& [number, block] : blocks) {
         std::ranges::move(block->ReadLines(number, isRightToLeft), std::back_inserter(text.lines));
         std::ranges::move(block->CrowdedLines(), std::back_inserter(text.crowdedLines));
+        std::ranges::move(block->UnreadWordEnds(), std::back_inserter(text.unreadWordEnds));
     }
     return text;
 }

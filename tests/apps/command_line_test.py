@@ -1,6 +1,7 @@
 """Runs the draveth program, given as the first argument, as a user would."""
 import csv
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -14,7 +15,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont, ImageOps
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench/pages"))
-from rendering import FONTS, ROOT, Page, text_in
+from rendering import FONTS, ROOT, Page, draw_cheque_line, text_in
 
 PROGRAM = sys.argv.pop(1)
 LINES = Path(__file__).resolve().parent / "lines"
@@ -97,6 +98,62 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(result.returncode, status)
                 self.assertRegex(result.stderr, message)
                 self.assertEqual(result.stdout, line + "\n" if status == 0 else "")
+
+    def test_a_word_too_long_for_the_engine_is_named(self):
+        letters = "".join((SENTENCE * 5).lower().split())
+        hebrew = "שלוםעולםמהשלומךהיוםבבוקר" * 20
+        figures = "".join("0123456789"[(7 * place + place // 10) % 10] for place in range(452))
+
+        def word(text, face="crosextra/Caladea-Regular.ttf", shown=None):
+            font = ImageFont.truetype(str(FONTS / "truetype" / face), 46)
+            image = Image.new("1", (round(font.getlength(text)) + 300, 200), 1)
+            ImageDraw.Draw(image).text((100, 60), shown or text, font=font, fill=0)
+            return image, text
+
+        # Sound words read whole; a longer word loses its tail, which must be named by where it lies: right of what
+        # was read, or left of it in a line read from right to left.
+        for name, (image, text), options, status in [
+                ("word-80", word(letters[:80]), [], 0), ("word-400", word(letters[:400]), [], 1),
+                ("word-400-and-more", word(letters[:400] + " and so on"), [], 1),
+                ("hebrew-400", word(hebrew[:400], "culmus/DavidCLM-Medium.otf", hebrew[399::-1]), ["-l", "Hebrew"], 1),
+                ("cheque-100", draw_cheque_line(figures[:100]), ["-t", "e13b"], 0),
+                ("cheque-452", draw_cheque_line(figures), ["-t", "e13b"], 1)]:
+            text = text if isinstance(text, str) else text[0]
+            image.save(self.folder / f"{name}.png", dpi=(300, 300))
+            ink = image.convert("L").point(lambda level: 255 * (level < 128)).getbbox()
+            for format in ("text", "tsv"):
+                with self.subTest(name=name, format=format):
+                    result = run("--format", format, *options, self.folder / f"{name}.png")
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    read = "".join(row.split("\t")[-1] for row in result.stdout.splitlines()[1:]) if format == "tsv" \
+                        else result.stdout.replace(" ", "").strip()
+                    if status == 0:
+                        self.assertEqual((result.stderr, read), ("", text))
+                        continue
+                    named = re.fullmatch(r"draveth: .*: Words of page 1 were read only in part \(1, the first unread "
+                                         r"at (\d+),(\d+),(\d+),(\d+)\).*longer than.*\n", result.stderr)
+                    self.assertIsNotNone(named, result.stderr)
+                    left, top, right, bottom = map(int, named.groups())
+                    self.assertTrue(20 < len(read) < len(text), read)
+                    self.assertLess(top, bottom)
+                    if name.startswith("hebrew"):
+                        self.assertLessEqual(abs(left - ink[0]), 2)
+                        self.assertLess(right, ink[2] - 20)
+                    else:
+                        self.assertTrue(text.startswith(read[:20]), read)
+                        self.assertLess(ink[0] + 20, left)
+                        if name.endswith("more"):
+                            self.assertTrue(read.endswith("soon"), read)
+                        else:
+                            self.assertLessEqual(abs(right - ink[2]), 2)
+                    if format == "tsv":
+                        # The unread ink begins where the word read in part ends, and runs to the next word read.
+                        boxes = [tuple(map(int, row.split("\t")[3:7:2])) for row in result.stdout.splitlines()[1:]]
+                        if name.startswith("hebrew"):
+                            self.assertIn(right, [start for start, _ in boxes])
+                        else:
+                            self.assertIn(left, [end for _, end in boxes])
+                            self.assertEqual(right, min([start for start, _ in boxes if start >= left], default=right))
 
     def test_a_bad_file_gets_one_line_and_the_rest_is_read(self):
         image = Image.open(self.page)

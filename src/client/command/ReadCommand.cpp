@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Text.h"
@@ -17,6 +18,7 @@ constexpr int InterruptedStatus = 128 + SIGINT;
 constexpr int MostLostPagesNamed = 10;
 constexpr Cvx::CError ERR_BLOCK_OUTSIDE_PAGE{"ERR_BLOCK_OUTSIDE_PAGE"};
 constexpr Cvx::CError ERR_LINES_TOO_CROWDED{"ERR_LINES_TOO_CROWDED"};
+constexpr Cvx::CError ERR_WORDS_CUT_SHORT{"ERR_WORDS_CUT_SHORT"};
 // A patterns file that another trainer holds, or that changed after it was read, refuses every page alike.
 constexpr Cvx::CError ERR_DV_USER_PATTERN_IN_USE{"ERR_DV_USER_PATTERN_IN_USE"};
 constexpr Cvx::CError ERR_DV_USER_PATTERN_CHANGED{"ERR_DV_USER_PATTERN_CHANGED"};
@@ -155,7 +157,7 @@ private:
                 continue;
             }
             if (page)
-                Attempt(path + ": ", [&] { ReadPage(reader, *page, first + file.PagesPassed()); });
+                ReadPage(reader, *page, first + file.PagesPassed(), path + ": ");
         }
         const std::string shownPath = path == "-" ? "standard input" : path;
         if (lost > MostLostPagesNamed) {
@@ -170,24 +172,28 @@ private:
             StartPage(first + file.PagesPassed());
     }
 
-    void ReadPage(CReader& reader, const CPageImage& page, int number) {
-        StartPage(number);
-        const bool isText = command.format == CCommandLine::Format::Text;
-        const CPageText text = [&] {
+    void ReadPage(CReader& reader, const CPageImage& page, int number, const std::string& subject) {
+        std::optional<CPageText> text;
+        Attempt(subject, [&] {
+            StartPage(number);
+            const bool isText = command.format == CCommandLine::Format::Text;
             CTerminalCallback callback(number);
-            return reader.Read(page, command.blocks, &callback);
-        }();
-        Write(isText ? text.Text() : AsTsv(text, number));
-        CheckBlocksMeet(page);
-        CheckLinesRead(text, number);
+            text = reader.Read(page, command.blocks, &callback);
+            Write(isText ? text->Text() : AsTsv(*text, number));
+            CheckBlocksMeet(page);
+        });
+        if (!text)
+            return;
+        // Lines and words that the engine cannot take in one piece are lost text, which must not pass unseen.
+        Attempt(subject, [&] { CheckAllRead(text->crowdedLines, ERR_LINES_TOO_CROWDED, number); });
+        Attempt(subject, [&] { CheckAllRead(text->unreadWordEnds, ERR_WORDS_CUT_SHORT, number); });
     }
 
-    /// Lines that the engine cannot take in one piece are lost text, which must not pass unseen.
-    static void CheckLinesRead(const CPageText& text, int number) {
-        if (text.crowdedLines.empty())
+    static void CheckAllRead(const std::vector<Cvx::CRect>& unread, const Cvx::CError& error, int number) {
+        if (unread.empty())
             return;
-        const Cvx::CRect& first = text.crowdedLines.front();
-        Cvx::GenCheck(ERR_LINES_TOO_CROWDED, std::to_string(text.crowdedLines.size()), std::to_string(number),
+        const Cvx::CRect& first = unread.front();
+        Cvx::GenCheck(error, std::to_string(unread.size()), std::to_string(number),
                       Cvx::Format("%d,%d,%d,%d", first.left, first.top, first.right, first.bottom));
     }
 

@@ -62,4 +62,15 @@ std::vector<Cvx::CRect> CBlock::CrowdedLines() const {
     return crowded;
 }
 
+std::vector<Cvx::CRect> CBlock::UnreadWordEnds() const {
+    std::vector<Cvx::CRect> unread;
+    for (size_t i = 0; i < bands.items.size(); i++) {
+        const CBand& band = bands.items[i];
+        const Cvx::CRect ink = band.line.Box();
+        for (const auto& [from, to] : text.UnreadAfterCutShortWords(i, ink.left, ink.right))
+            unread.push_back(area.ToPage(band.line.ToArea({from, 0, to, band.line.Height()})));
+    }
+    return unread;
+}
+
 }  // namespace Draveth::Client

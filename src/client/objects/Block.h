@@ -20,6 +20,8 @@ public:
     /// Where the lines lie on the page that have no words because their bands hold more run words than the engine
     /// reads in one line, after recognition.
     std::vector<Cvx::CRect> CrowdedLines() const;
+    /// Where the ink lies on the page that the engine left unread after a word too long for it, after recognition.
+    std::vector<Cvx::CRect> UnreadWordEnds() const;
 
     void SetFlags(Cvx::CFlags<BlockFlag>, Cvx::CFlags<BlockFlag>) override {}
     const IRecognizerBlockImage& GetImage() const override { return *this; }

@@ -1,6 +1,7 @@
 #include "client/objects/BlockText.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "client/objects/LogicalOrder.h"
 #include "platform/corvix/Text.h"
@@ -96,6 +97,32 @@ std::vector<CWord> CBlockText::Words(size_t line, const std::function<Cvx::CRect
         isGlued = part->flags.Has(TextWordFlag::GluedToNext);
     }
     return isRightToLeft ? InLogicalOrder(std::move(words), parts) : words;
+}
+
+std::vector<std::pair<int, int>> CBlockText::UnreadAfterCutShortWords(size_t line, int lineStart, int lineEnd) const {
+    std::vector<std::pair<int, int>> unread;
+    for (const auto& part : lines[line]) {
+        if (!part->flags.Has(TextWordFlag::CutShort) || part->letters.empty())
+            continue;
+        int left = INT_MAX, right = INT_MIN;
+        for (const CTextLetterRecord& letter : part->letters) {
+            left = std::min(left, letter.rect.left);
+            right = std::max(right, letter.rect.right);
+        }
+        // A line read from right to left was read on its mirror image, so what was left unread lies to the left.
+        const bool isRightToLeft = part->flags.Has(TextWordFlag::RightToLeft);
+        int from = isRightToLeft ? lineStart : right, to = isRightToLeft ? left : lineEnd;
+        for (const auto& other : lines[line]) {
+            for (const CTextLetterRecord& letter : other->letters) {
+                if (!isRightToLeft && letter.rect.left >= right)
+                    to = std::min(to, letter.rect.left);
+                if (isRightToLeft && letter.rect.right <= left)
+                    from = std::max(from, letter.rect.right);
+            }
+        }
+        unread.emplace_back(std::min(from, to - 1), to);
+    }
+    return unread;
 }
 
 }  // namespace Draveth::Client

@@ -21,6 +21,9 @@ public:
     /// line that runs from right to left gives them in the order in which its text is typed.
     std::vector<CWord> Words(size_t line, const std::function<Cvx::CRect(const Cvx::CRect&)>& toPage,
                              bool isRightToLeft) const;
+    /// The columns of the line that the engine left unread after the words it gave up: from the end of each such word
+    /// to the next letter in its direction, or to the line's ink at `lineStart` or `lineEnd`.
+    std::vector<std::pair<int, int>> UnreadAfterCutShortWords(size_t line, int lineStart, int lineEnd) const;
 
 private:
     class CWordPart;

@@ -9,6 +9,10 @@
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/corvix/Settings.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 namespace Draveth {
 namespace {
 
@@ -63,6 +67,7 @@ CWordCoords CTextWriter::WriteHypothesis(const CNormalHypothesis& reading, CWord
     CWordCoords written;
     if (words.empty())
         return written;
+    FindCutShortLetters(reading);
     const bool isAgainstLine = reading.Pass() != words.front()->Best().model->Analizer().MainPass();
     for (size_t i = 0; i < words.size(); i++)
         WriteWord(*words[isAgainstLine ? words.size() - 1 - i : i], inserter, written);
@@ -75,11 +80,12 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
     const CContextVariant& best = word.Best();
     const int count = best.LetterCount();
 
-    const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine) {
+    const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine, bool isGluedToNext = false) {
         // A word may begin with a space mark or a line change, which leaves nothing to write before it.
         if (from == to)
             return;
-        const CWordPart part{word, from, to, endsWord, continuesOnNextLine, hiliteLevel};
+        const CWordPart part{
+            word, from, to, endsWord, continuesOnNextLine, hiliteLevel, IsCutShortLetter(word, to - 1), isGluedToNext};
         const int pageLine = part.Fragment().Line().LineNumber();
         const Cvx::CPtr<ILineText> text = inserter.GetLineText(pageLine);
         written.Add(pageLine, text);
@@ -98,8 +104,43 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
             write(std::exchange(start, i + 1), i, i == count - 1, i < count - 1);
         else if (best[i].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i), i, false, false);
+        // What the word goes on with is written apart, so that the part shows where the unread ink begins.
+        if (IsCutShortLetter(word, i) && i + 1 < count && best.FirstCandidate(i + 1) != LetterNewLine &&
+            !best[i + 1].flags.Has(ContextLetterFlag::SpaceBefore))
+            write(std::exchange(start, i + 1), i + 1, false, false, true);
     }
     write(start, count, true, false);
+}
+
+// A reader must hear of the ink that a given-up graph left unread, and where it begins: after the last letter that
+// the chosen words took from that fragment.
+void CTextWriter::FindCutShortLetters(const CNormalHypothesis& reading) {
+    cutShortLetters.clear();
+    for (const auto& fragment : reading.Fragments()) {
+        if (!fragment->StateFlags().Has(FragmentStateFlag::TruncatedEarly))
+            continue;
+        // Words against the line's direction hold their letters from right to left, so the last is the rightmost; of
+        // the letters of a ligature, which share a piece, the one written last.
+        std::optional<std::pair<const CContextFragment*, int>> last;
+        int lastRight = INT_MIN;
+        for (const CContextFragment* word : reading.Words()) {
+            const CContextVariant& best = word->Best();
+            for (int i = 0; i < best.LetterCount(); i++) {
+                const CContextLetter& letter = best[i];
+                if (letter.arc && letter.piece && &letter.arc->Fragment() == fragment.get() &&
+                    best.FirstCandidate(i) != LetterNewLine && letter.piece->rect.right >= lastRight) {
+                    last = {word, i};
+                    lastRight = letter.piece->rect.right;
+                }
+            }
+        }
+        if (last)
+            cutShortLetters.push_back(*last);
+    }
+}
+
+bool CTextWriter::IsCutShortLetter(const CContextFragment& word, int index) const {
+    return std::ranges::find(cutShortLetters, std::pair(&word, index)) != cutShortLetters.end();
 }
 
 void CTextWriter::GlueLastWord(const CContextFragment& word) {
@@ -136,6 +177,8 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
     flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
     flags.Set(RightToLeft, best.model->Pass() == 1);
+    flags.Set(CutShort, part.isCutShort);
+    flags.Set(GluedToNext, part.isGluedToNext);
     if (part.endsWord) {
         if (word.TestGlueFlags())
             flags.Set(GluedToNext);

@@ -32,6 +32,10 @@ private:
         bool endsWord = false;
         bool continuesOnNextLine = false;
         int hiliteLevel = 0;
+        /// The part ends where a fragment's graph was given up.
+        bool isCutShort = false;
+        /// It was parted from the rest of its word only to show that.
+        bool isGluedToNext = false;
 
         const CLineFragment& Fragment() const;
     };
@@ -43,9 +47,13 @@ private:
     /// The word whose end was written last, and the object that holds that end.
     const CContextFragment* lastWord = nullptr;
     Cvx::CPtr<ILineText> lastWordEnd;
+    /// Of the reading being written: the last letter of each fragment whose graph was given up before its end.
+    Cvx::CFastArray<std::pair<const CContextFragment*, int>, 3> cutShortLetters;
 
     CWordCoords WriteHypothesis(const CNormalHypothesis& reading, CWordsToCoordsInserter& inserter);
     void WriteWord(const CContextFragment& word, CWordsToCoordsInserter& inserter, CWordCoords& written);
+    void FindCutShortLetters(const CNormalHypothesis& reading);
+    bool IsCutShortLetter(const CContextFragment& word, int index) const;
     static void OpenWordPart(const CWordPart& part, ILineText& text);
     static Cvx::CFlags<TextWordFlag> FlagsOf(const CWordPart& part);
     /// The number of letter records written, repeated leader dots included.
