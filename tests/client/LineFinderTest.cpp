@@ -67,6 +67,20 @@ struct CChequeCrop {
     const CLineFinder finder;
 };
 
+/// A line cut from a typescript page in `tests/client/typescripts`, its lines found as ordinary print.
+struct CTypescriptLine {
+    CTypescriptLine(const std::string& name, int resolution)
+        : file(DRAVETH_SOURCE_DIR "/tests/client/typescripts/" + name, resolution),
+          page(*file.NextPage()),
+          area(page, page.picture.Bounds()),
+          finder(area.Ink(), area.Slope(), 0) {}
+
+    CImageFile file;
+    const CPageImage page;
+    const CUprightArea area;
+    const CLineFinder finder;
+};
+
 /// The ink within columns [`left`, `right`) that `forEachRun` gives, run by run.
 template <typename ForEachRun>
 int InkWithin(int left, int right, const ForEachRun& forEachRun) {
@@ -148,21 +162,29 @@ TEST(LineFinder, PartsLinesThatTouch) {
 }
 
 // A line image cut close about its ink, as a line's scan often comes, puts a word set apart by a wide space against
-// the edge, where a black edge's crumbs would lie: it still belongs to its line, and a lone stroke there still not,
-// nor a wedge of ink beside a sliver of the edge (as a black edge leaves them), though both are as tall as letters.
+// the edge, where a black edge's crumbs would lie: it still belongs to its line, and so does a sum typed in capitals
+// and figures; a lone stroke there still not, nor a wedge of ink beside a sliver of the edge (as a black edge leaves
+// them), though both are as tall as letters or capitals.
 TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
     constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24;
     const std::string_view prose = "and the old mill stood by the hill behind the";
     const auto widthOf = [](std::string_view text) { return static_cast<int>(RenderLine(text, {.size = 46}).advance); };
     const int yesWidth = widthOf("Yes"), proseWidth = widthOf(prose);
-    for (const std::string_view last : {"field", "i", ""}) {
+    struct CCase {
+        std::string_view last;  // Crumbs where empty, as tall as letters times `crumbsHeight`.
+        double crumbsHeight;
+        bool isKept;
+    };
+    for (const auto& [last, crumbsHeight, isKept] :
+         {CCase{"field", 0, true}, CCase{"I00NF", 0, true}, CCase{"i", 0, false}, CCase{"", 1, false},
+          CCase{"", 1.43, false}}) {
         const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last);
         CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 90);
         page.Print("Yes", 1 - Margin, Base);
         page.Print(prose, 1 + yesWidth + Gap - Margin, Base);
         const int left = 1 + yesWidth + Gap + proseWidth + Gap;
         if (last.empty()) {
-            const int height = page.lines[1].letterHeight;
+            const int height = static_cast<int>(std::lround(crumbsHeight * page.lines[1].letterHeight));
             for (int y = 0; y < height; y++)
                 page.Fill({left, Base - height + y, left + 1 + 16 * y / height, Base - height + y + 1});
             page.Fill({left + CrumbsWidth - 1, Base - height, left + CrumbsWidth + 1, Base});
@@ -171,10 +193,18 @@ TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
         }
 
         const CLineFinder finder(page.ink, 0, 0);
-        ASSERT_EQ(finder.Lines().size(), 1u) << last;
-        const int expected = page.lines[0].area + page.lines[1].area + (last == "field" ? page.lines[2].area : 0);
-        EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last;
+        ASSERT_EQ(finder.Lines().size(), 1u) << last << crumbsHeight;
+        const int expected = page.lines[0].area + page.lines[1].area + (isKept ? page.lines[2].area : 0);
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last << crumbsHeight;
     }
+}
+
+// A typed sum, "I00NF", stands a tab apart against the right edge; measured alone, its letters are as tall as the
+// line's capitals. It is read with its line.
+TEST(LineFinder, KeepsCapitalsSetApartAtTheEdgeOfATypedLine) {
+    const CTypescriptLine line("capitals-by-the-right-edge.png", 600);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    EXPECT_GT(line.finder.Lines()[0].Box().right, line.area.Ink().Width() - 40);
 }
 
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the

@@ -41,6 +41,13 @@ bool IsOfLetterHeight(const CTextLine& line, const CTextLine& chain) {
     return ratio > 0.75 && ratio < 1.33;
 }
 
+/// Whether the chain's letters are about as tall as the line's capitals: a word of capitals or a number, measured
+/// alone, takes their height for its letter height.
+bool IsOfCapitalHeight(const CTextLine& line, const CTextLine& chain) {
+    const double ratio = chain.LetterHeight() / line.LetterHeight();
+    return ratio >= 1.33 && ratio < 1.75;
+}
+
 bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, double down) {
     return std::ranges::any_of(line.letters, [&](const CBlob* letter) {
         return HorizontalGap(letter->box, mark.box) <= across * line.LetterHeight() &&
@@ -240,7 +247,8 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
         if (isOnBase && (isNear || clutter.IsText(chain))) {
             line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
             line->Measure(slope, !isMagneticInk);
-        } else if (isOnBase && IsOfLetterHeight(*line, chain) && clutter.IsWordOfLine(chain)) {
+        } else if (isOnBase && (IsOfLetterHeight(*line, chain) || IsOfCapitalHeight(*line, chain)) &&
+                   clutter.IsWordOfLine(chain)) {
             JoinIfLevel(*line, chain);
         } else if (!line && clutter.IsText(chain)) {
             lines.push_back(std::move(chain));
