@@ -207,6 +207,19 @@ TEST(LineFinder, KeepsCapitalsSetApartAtTheEdgeOfATypedLine) {
     EXPECT_GT(line.finder.Lines()[0].Box().right, line.area.Ink().Width() - 40);
 }
 
+// Measured as any line, a row of heavily struck dashes alone would have its dashes' thickness for its letter height,
+// and each dash would fill the body of a small letter. Each stands halfway up the body instead.
+TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
+    const CTypescriptLine line("row-of-blurred-dashes.png", 400);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& dashes = line.finder.Lines()[0];
+    ASSERT_EQ(dashes.letters.size(), 8u);
+    for (const CBlob* dash : dashes.letters) {
+        EXPECT_NEAR(dashes.LetterHeight(), dash->Width(), 3);
+        EXPECT_NEAR(dashes.Elevation(*dash), 0.5, 0.05);
+    }
+}
+
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the
 // first field's letters look small. The far field, whose figures are too plain to make a believable word beside the
 // column of the first, still belongs to the line.

@@ -82,6 +82,15 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
            (isMagneticInk && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6));
 }
 
+/// Whether the line holds nothing but a row of dashes: solid bars, each some times longer than thick. Measured as
+/// any line, its letter height would be that of the dashes, and each dash would be read as a word of small letters.
+bool IsRowOfDashes(const CTextLine& line) {
+    return line.letters.size() >= 3 && std::ranges::all_of(line.letters, [](const CBlob* letter) {
+               return letter->Width() >= 1.5 * letter->Height() && letter->Width() <= 4 * letter->Height() &&
+                      letter->Density() >= 0.5;
+           });
+}
+
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
 /// the chain keeps within the line's rows and near enough to it; 0 otherwise.
 size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
@@ -223,9 +232,11 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
         LeaveOutLinesWithoutFigures();
     }
     PlaceMarks();
-    if (isMagneticInk) {
-        for (CTextLine& line : lines)
+    for (CTextLine& line : lines) {
+        if (isMagneticInk)
             DropSliversAtTheEnds(line);
+        else if (IsRowOfDashes(line))
+            line.MeasureAsDashes();
     }
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
