@@ -82,8 +82,9 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
            (isMagneticInk && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6));
 }
 
-/// Whether the line holds nothing but a row of dashes: solid bars, each some times longer than thick. Measured as
-/// any line, its letter height would be that of the dashes, and each dash would be read as a word of small letters.
+/// Whether the line holds nothing but a row of heavily struck dashes: solid bars, each one and a half to four times as
+/// long as thick. Measured as any line, its letter height would be that of the dashes, and each dash would be read as
+/// a word of small letters.
 bool IsRowOfDashes(const CTextLine& line) {
     return line.letters.size() >= 3 && std::ranges::all_of(line.letters, [](const CBlob* letter) {
                return letter->Width() >= 1.5 * letter->Height() && letter->Width() <= 4 * letter->Height() &&
