@@ -164,22 +164,27 @@ TEST(LineFinder, PartsLinesThatTouch) {
 // A line image cut close about its ink, as a line's scan often comes, puts a word set apart by a wide space against
 // the edge, where a black edge's crumbs would lie: it still belongs to its line, and so does a sum typed in capitals
 // and figures; a lone stroke there still not, nor a wedge of ink beside a sliver of the edge (as a black edge leaves
-// them), though both are as tall as letters or capitals.
+// them), though both are as tall as letters or capitals, nor a word of a larger face that stands well below the base
+// line, though it covers the rows of the line's small letters.
 TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
-    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24;
+    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24, Size = 46;
     const std::string_view prose = "and the old mill stood by the hill behind the";
-    const auto widthOf = [](std::string_view text) { return static_cast<int>(RenderLine(text, {.size = 46}).advance); };
-    const int yesWidth = widthOf("Yes"), proseWidth = widthOf(prose);
+    const auto widthOf = [](std::string_view text, double size) {
+        return static_cast<int>(RenderLine(text, {.size = size}).advance);
+    };
+    const int yesWidth = widthOf("Yes", Size), proseWidth = widthOf(prose, Size);
     struct CCase {
         std::string_view last;  // Crumbs where empty, as tall as letters times `crumbsHeight`.
         double crumbsHeight;
         bool isKept;
+        double scale = 1;  // of the last word's face
+        double drop = 0;   // of its base line below the line's, in the line's letter heights
     };
-    for (const auto& [last, crumbsHeight, isKept] :
+    for (const auto& [last, crumbsHeight, isKept, scale, drop] :
          {CCase{"field", 0, true}, CCase{"I00NF", 0, true}, CCase{"i", 0, false}, CCase{"", 1, false},
-          CCase{"", 1.43, false}}) {
-        const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last);
-        CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 90);
+          CCase{"", 1.43, false}, CCase{"mon", 0, false, 1.5, 0.6}}) {
+        const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last, scale * Size);
+        CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 100);
         page.Print("Yes", 1 - Margin, Base);
         page.Print(prose, 1 + yesWidth + Gap - Margin, Base);
         const int left = 1 + yesWidth + Gap + proseWidth + Gap;
@@ -189,7 +194,8 @@ TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
                 page.Fill({left, Base - height + y, left + 1 + 16 * y / height, Base - height + y + 1});
             page.Fill({left + CrumbsWidth - 1, Base - height, left + CrumbsWidth + 1, Base});
         } else {
-            page.Print(last, left - Margin, Base);
+            page.Print(last, left - Margin, Base + static_cast<int>(std::lround(drop * page.lines[1].letterHeight)),
+                       scale * Size);
         }
 
         const CLineFinder finder(page.ink, 0, 0);

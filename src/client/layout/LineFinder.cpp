@@ -15,6 +15,8 @@ constexpr double TallestLetter = 2.3;
 /// In letter heights from the base line.
 constexpr double CapitalHeight = 1.45;
 constexpr double DescenderDepth = 0.45;
+/// How far, in letter heights, the bottoms of letters that stand on a base line may lie from it.
+constexpr double BaseTolerance = 0.2;
 /// How far a word set apart may move the base line or the letter height of the line it joins.
 constexpr double LargestShift = 0.13;
 /// How far, in the line's letter heights, a field of a line may stand from the rest of it.
@@ -41,11 +43,14 @@ bool IsOfLetterHeight(const CTextLine& line, const CTextLine& chain) {
     return ratio > 0.75 && ratio < 1.33;
 }
 
-/// Whether the chain's letters are about as tall as the line's capitals: a word of capitals or a number, measured
-/// alone, takes their height for its letter height.
+/// Whether the chain's letters are about as tall as the line's capitals and stand on its base line: a word of capitals
+/// or a number, measured alone, takes their height for its letter height. So tall a chain covers the line's small
+/// letters' rows even where it stands well below them, as a larger face's word beside the line can.
 bool IsOfCapitalHeight(const CTextLine& line, const CTextLine& chain) {
     const double ratio = chain.LetterHeight() / line.LetterHeight();
-    return ratio >= 1.33 && ratio < 1.75;
+    const double middle = (chain.Box().left + chain.Box().right) / 2.0;
+    return ratio >= 1.33 && ratio < 1.75 &&
+           std::abs(chain.BaseAt(middle) - line.BaseAt(middle)) <= BaseTolerance * line.LetterHeight();
 }
 
 bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, double down) {
