@@ -67,6 +67,20 @@ struct CChequeCrop {
     const CLineFinder finder;
 };
 
+/// A line cut from a typescript page in `tests/client/typescripts`, its lines found as ordinary print.
+struct CTypescriptLine {
+    CTypescriptLine(const std::string& name, int resolution)
+        : file(DRAVETH_SOURCE_DIR "/tests/client/typescripts/" + name, resolution),
+          page(*file.NextPage()),
+          area(page, page.picture.Bounds()),
+          finder(area.Ink(), area.Slope(), 0) {}
+
+    CImageFile file;
+    const CPageImage page;
+    const CUprightArea area;
+    const CLineFinder finder;
+};
+
 /// The ink within columns [`left`, `right`) that `forEachRun` gives, run by run.
 template <typename ForEachRun>
 int InkWithin(int left, int right, const ForEachRun& forEachRun) {
@@ -148,32 +162,67 @@ TEST(LineFinder, PartsLinesThatTouch) {
 }
 
 // A line image cut close about its ink, as a line's scan often comes, puts a word set apart by a wide space against
-// the edge, where a black edge's crumbs would lie: it still belongs to its line, and a lone stroke there still not,
-// nor a wedge of ink beside a sliver of the edge (as a black edge leaves them), though both are as tall as letters.
+// the edge, where a black edge's crumbs would lie: it still belongs to its line, and so does a sum typed in capitals
+// and figures; a lone stroke there still not, nor a wedge of ink beside a sliver of the edge (as a black edge leaves
+// them), though both are as tall as letters or capitals, nor a word of a larger face that stands well below the base
+// line, though it covers the rows of the line's small letters.
 TEST(LineFinder, KeepsWordsSetApartAtTheEdgesOfACloseCutLine) {
-    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24;
+    constexpr int Margin = CTypeStyle{}.margin, Gap = 90, Base = 60, CrumbsWidth = 24, Size = 46;
     const std::string_view prose = "and the old mill stood by the hill behind the";
-    const auto widthOf = [](std::string_view text) { return static_cast<int>(RenderLine(text, {.size = 46}).advance); };
-    const int yesWidth = widthOf("Yes"), proseWidth = widthOf(prose);
-    for (const std::string_view last : {"field", "i", ""}) {
-        const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last);
-        CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 90);
+    const auto widthOf = [](std::string_view text, double size) {
+        return static_cast<int>(RenderLine(text, {.size = size}).advance);
+    };
+    const int yesWidth = widthOf("Yes", Size), proseWidth = widthOf(prose, Size);
+    struct CCase {
+        std::string_view last;  // Crumbs where empty, as tall as letters times `crumbsHeight`.
+        double crumbsHeight;
+        bool isKept;
+        double scale = 1;  // of the last word's face
+        double drop = 0;   // of its base line below the line's, in the line's letter heights
+    };
+    for (const auto& [last, crumbsHeight, isKept, scale, drop] :
+         {CCase{"field", 0, true}, CCase{"I00NF", 0, true}, CCase{"i", 0, false}, CCase{"", 1, false},
+          CCase{"", 1.43, false}, CCase{"mon", 0, false, 1.5, 0.6}}) {
+        const int lastWidth = last.empty() ? CrumbsWidth : widthOf(last, scale * Size);
+        CTestPage page(yesWidth + proseWidth + lastWidth + 2 * Gap + 2, 100);
         page.Print("Yes", 1 - Margin, Base);
         page.Print(prose, 1 + yesWidth + Gap - Margin, Base);
         const int left = 1 + yesWidth + Gap + proseWidth + Gap;
         if (last.empty()) {
-            const int height = page.lines[1].letterHeight;
+            const int height = static_cast<int>(std::lround(crumbsHeight * page.lines[1].letterHeight));
             for (int y = 0; y < height; y++)
                 page.Fill({left, Base - height + y, left + 1 + 16 * y / height, Base - height + y + 1});
             page.Fill({left + CrumbsWidth - 1, Base - height, left + CrumbsWidth + 1, Base});
         } else {
-            page.Print(last, left - Margin, Base);
+            page.Print(last, left - Margin, Base + static_cast<int>(std::lround(drop * page.lines[1].letterHeight)),
+                       scale * Size);
         }
 
         const CLineFinder finder(page.ink, 0, 0);
-        ASSERT_EQ(finder.Lines().size(), 1u) << last;
-        const int expected = page.lines[0].area + page.lines[1].area + (last == "field" ? page.lines[2].area : 0);
-        EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last;
+        ASSERT_EQ(finder.Lines().size(), 1u) << last << crumbsHeight;
+        const int expected = page.lines[0].area + page.lines[1].area + (isKept ? page.lines[2].area : 0);
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), expected) << last << crumbsHeight;
+    }
+}
+
+// A typed sum, "I00NF", stands a tab apart against the right edge; measured alone, its letters are as tall as the
+// line's capitals. It is read with its line.
+TEST(LineFinder, KeepsCapitalsSetApartAtTheEdgeOfATypedLine) {
+    const CTypescriptLine line("capitals-by-the-right-edge.png", 600);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    EXPECT_GT(line.finder.Lines()[0].Box().right, line.area.Ink().Width() - 40);
+}
+
+// Measured as any line, a row of heavily struck dashes alone would have its dashes' thickness for its letter height,
+// and each dash would fill the body of a small letter. Each stands halfway up the body instead.
+TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
+    const CTypescriptLine line("row-of-blurred-dashes.png", 400);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& dashes = line.finder.Lines()[0];
+    ASSERT_EQ(dashes.letters.size(), 8u);
+    for (const CBlob* dash : dashes.letters) {
+        EXPECT_NEAR(dashes.LetterHeight(), dash->Width(), 3);
+        EXPECT_NEAR(dashes.Elevation(*dash), 0.5, 0.05);
     }
 }
 

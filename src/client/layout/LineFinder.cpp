@@ -15,6 +15,8 @@ constexpr double TallestLetter = 2.3;
 /// In letter heights from the base line.
 constexpr double CapitalHeight = 1.45;
 constexpr double DescenderDepth = 0.45;
+/// How far, in letter heights, the bottoms of letters that stand on a base line may lie from it.
+constexpr double BaseTolerance = 0.2;
 /// How far a word set apart may move the base line or the letter height of the line it joins.
 constexpr double LargestShift = 0.13;
 /// How far, in the line's letter heights, a field of a line may stand from the rest of it.
@@ -39,6 +41,16 @@ double BodyCover(const CTextLine& line, const Cvx::CRect& box) {
 bool IsOfLetterHeight(const CTextLine& line, const CTextLine& chain) {
     const double ratio = chain.LetterHeight() / line.LetterHeight();
     return ratio > 0.75 && ratio < 1.33;
+}
+
+/// Whether the chain's letters are about as tall as the line's capitals and stand on its base line: a word of capitals
+/// or a number, measured alone, takes their height for its letter height. So tall a chain covers the line's small
+/// letters' rows even where it stands well below them, as a larger face's word beside the line can.
+bool IsOfCapitalHeight(const CTextLine& line, const CTextLine& chain) {
+    const double ratio = chain.LetterHeight() / line.LetterHeight();
+    const double middle = (chain.Box().left + chain.Box().right) / 2.0;
+    return ratio >= 1.33 && ratio < 1.75 &&
+           std::abs(chain.BaseAt(middle) - line.BaseAt(middle)) <= BaseTolerance * line.LetterHeight();
 }
 
 bool HasLetterNear(const CTextLine& line, const CBlob& mark, double across, double down) {
@@ -73,6 +85,16 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
     const bool isSpeck = mark.area < height * height / 28;
     return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50) ||
            (isMagneticInk && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6));
+}
+
+/// Whether the line holds nothing but a row of heavily struck dashes: solid bars, each one and a half to four times as
+/// long as thick. Measured as any line, its letter height would be that of the dashes, and each dash would be read as
+/// a word of small letters.
+bool IsRowOfDashes(const CTextLine& line) {
+    return line.letters.size() >= 3 && std::ranges::all_of(line.letters, [](const CBlob* letter) {
+               return letter->Width() >= 1.5 * letter->Height() && letter->Width() <= 4 * letter->Height() &&
+                      letter->Density() >= 0.5;
+           });
 }
 
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
@@ -216,9 +238,11 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
         LeaveOutLinesWithoutFigures();
     }
     PlaceMarks();
-    if (isMagneticInk) {
-        for (CTextLine& line : lines)
+    for (CTextLine& line : lines) {
+        if (isMagneticInk)
             DropSliversAtTheEnds(line);
+        else if (IsRowOfDashes(line))
+            line.MeasureAsDashes();
     }
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
@@ -240,7 +264,8 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
         if (isOnBase && (isNear || clutter.IsText(chain))) {
             line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
             line->Measure(slope, !isMagneticInk);
-        } else if (isOnBase && IsOfLetterHeight(*line, chain) && clutter.IsWordOfLine(chain)) {
+        } else if (isOnBase && (IsOfLetterHeight(*line, chain) || IsOfCapitalHeight(*line, chain)) &&
+                   clutter.IsWordOfLine(chain)) {
             JoinIfLevel(*line, chain);
         } else if (!line && clutter.IsText(chain)) {
             lines.push_back(std::move(chain));

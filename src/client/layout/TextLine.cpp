@@ -104,6 +104,19 @@ void CTextLine::Measure(double pageSlope, bool hasSmallLetters) {
     FindLetterHeight(cells, size, hasSmallLetters);
 }
 
+void CTextLine::MeasureAsDashes() {
+    std::vector<double> lengths, shifts;
+    for (const CBlob* dash : letters)
+        lengths.push_back(dash->Width());
+    const double length = Median(lengths);
+    for (const CBlob* dash : letters)
+        shifts.push_back(dash->CentreY() + length / 2 - BaseAt(dash->CentreX()));
+    const double shift = Median(shifts);
+    for (double& knot : knots)
+        knot += shift;
+    letterHeight = length;
+}
+
 double CTextLine::BaseAt(double x) const {
     const double within = std::clamp<double>(x, box.left, box.right);
     const double place = (within - box.left) / knotPitch;

@@ -18,6 +18,10 @@ public:
     /// both are those of the letters of full height.
     void Measure(double slope, bool hasSmallLetters = true);
 
+    /// Sets the base line and the letter height of a line that holds nothing but dashes, measured as it was, from
+    /// the dashes alone: a dash is about as long as a small letter is tall and stands halfway up its body.
+    void MeasureAsDashes();
+
     /// The box around the letters.
     const Cvx::CRect& Box() const { return box; }
     /// The first row below the letters' bodies. Beyond its ends the line runs on straight.
