@@ -261,11 +261,12 @@ struct CWithUserPatterns final : IFragmentServices {
     IFragmentServices& bare = Current();
     IFragmentServices* const previous = SetCurrent(this);
     CCache cache;
+    CCache* slantedCache = &cache;
 
     ~CWithUserPatterns() { SetCurrent(previous); }
     const IAnalyserView& Analyser() override { return bare.Analyser(); }
     CCharPatternSets GetPatternSets(CLineTypeFlags lineType) override { return bare.GetPatternSets(lineType); }
-    CCache* GetUserPatternCache(bool) override { return &cache; }
+    CCache* GetUserPatternCache(bool italic) override { return italic ? slantedCache : &cache; }
     bool FindDropCapital(const CLine&, CMetricImage&, CRecResult&) override { return false; }
     std::unique_ptr<CRasterImageSplitter> CreateTeachSplitter(const CGraphicBounds&, int, CLineFragment&) override {
         CVX_FAIL();
@@ -288,6 +289,29 @@ TEST_F(ComparatorRulesTest, UserPatternsVouchForTheRoundClosedShapes) {
         PieceOf(whole[0]).secondGrapheme = GraphemeByNameA(shape);
         EXPECT_EQ(CompareStretches("CacheCompare", whole, split), support) << shape;
         EXPECT_EQ(CompareStretches("CacheCompare", split, whole), -support) << shape;
+    }
+}
+
+// On a slanted line only the slanted patterns count, though the word's first fragment was cut from an upright line.
+TEST_F(ComparatorRulesTest, UserPatternsAreThoseOfTheWordsSlant) {
+    for (const bool italic : {false, true}) {
+        Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}}, italic ? LineType::Italic : CLineTypeFlags{});
+        const CContextVariant &whole = Read(words, "m", {{0, 2}}), &split = Read(words, "rn", {{0, 1}, {1, 2}});
+        CWithUserPatterns session;
+        CCache slanted;
+        session.slantedCache = &slanted;
+        PieceOf(whole[0]).flags.Set(LetterPieceFlag::Confident);
+        PieceOf(whole[0]).secondGrapheme = "A"_grapheme;
+        CCache& patterns = italic ? slanted : session.cache;
+        CCache& others = italic ? session.cache : slanted;
+        for (const CContextLetter& letter : split.Letters())
+            others.AddPattern(letter.arc->Piece(), {.grapheme = letter.grapheme}, nullptr, SampleKind::Strong,
+                              CRecVariant::NoPercentage);
+        EXPECT_EQ(CompareStretches("CacheCompare", whole, split), 0) << italic;
+        for (const CContextLetter& letter : split.Letters())
+            patterns.AddPattern(letter.arc->Piece(), {.grapheme = letter.grapheme}, nullptr, SampleKind::Strong,
+                                CRecVariant::NoPercentage);
+        EXPECT_EQ(CompareStretches("CacheCompare", whole, split), 10) << italic;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
+#include "fragment/FragmentServices.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/GraphicsType.h"
@@ -67,7 +68,10 @@ int CacheCompare(const CBoundWord& word, const CStretch& a, const CStretch& b) {
     if (a.IsSingle() && b.IsSingle())
         return 0;
     const int supportA = UserPatternSupport(a), supportB = UserPatternSupport(b);
-    const CCache* patterns = supportA + supportB > 0 ? word.arc.Fragment().UserPatterns() : nullptr;
+    // The word's line says whether the upright or the slanted patterns apply, as it does for the other rules.
+    const CCache* patterns = supportA + supportB > 0
+                                 ? IFragmentServices::Current().GetUserPatternCache(word.lineType.Has(LineType::Italic))
+                                 : nullptr;
     if (!patterns)
         return 0;
     return (IsSpurnedByUserPatterns(b, *patterns) ? supportA : 0) -
@@ -85,7 +89,8 @@ int CutCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
     return FalseCutScore(b, a) - FalseCutScore(a, b);
 }
 
-/// The cuts through ink beside a piece that has a white gap to offer instead.
+/// The cuts through ink beside a piece that has a white gap to offer instead. Both pieces must have an image: one
+/// without an image never has its cuts through ink or a gap marked, so testing for it would find no cut at all.
 int CountNeedlessCuts(const CStretch& side) {
     return CountIndexes(side.first, side.last, [&](int i) {
         const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
