@@ -111,9 +111,11 @@ class CommandLineTest(unittest.TestCase):
             return image, text
 
         # Sound words read whole; a longer word loses its tail, which must be named by where it lies: right of what
-        # was read, or left of it in a line read from right to left.
+        # was read, or left of it in a line read from right to left. A row of percent signs, each two rings and a
+        # bar, repeats its pieces all along the line, and its base line is that of the lower rings and the bars.
         for name, (image, text), options, status in [
-                ("word-80", word(letters[:80]), [], 0), ("word-400", word(letters[:400]), [], 1),
+                ("word-80", word(letters[:80]), [], 0), ("percent-200", word("%" * 200), [], 0),
+                ("word-400", word(letters[:400]), [], 1),
                 ("word-400-and-more", word(letters[:400] + " and so on"), [], 1),
                 ("hebrew-400", word(hebrew[:400], "culmus/DavidCLM-Medium.otf", hebrew[399::-1]), ["-l", "Hebrew"], 1),
                 ("cheque-100", draw_cheque_line(figures[:100]), ["-t", "e13b"], 0),

@@ -11,6 +11,8 @@ constexpr double BaseTolerance = 0.2;
 /// Letters this far apart still bend the base line together.
 constexpr double CurveReach = 9;
 constexpr size_t LeastCellsForSlope = 8;
+/// The values that a peak is sought among, at most.
+constexpr size_t MostPeakValues = 400;
 
 double CentreX(const Cvx::CRect& cell) {
     return (cell.left + cell.right) / 2.0;
@@ -60,10 +62,16 @@ CPeak PeakAround(double centre, const std::vector<double>& values, double reach)
 /// The strongest peak, unless one that is lower by more than `apart` has `share` of its support.
 template <class IsCandidate>
 double LowestStrongPeak(std::vector<double> values, double reach, double share, IsCandidate isCandidate) {
-    // A line of noise may have any number of cells; a few hundred say all there is to say.
-    for (size_t i = 0; values.size() > 400 && i < 400; i++)
-        values[i] = values[i * values.size() / 400];
-    values.resize(std::min<size_t>(values.size(), 400));
+    // A line of noise may have any number of cells; a few hundred say all there is to say. They are taken at even
+    // steps through the values in order of size, so that each value keeps its share. Steps along the line can fall on
+    // the same piece of each letter again and again: in a row of percent signs, two rings and a bar each, they could
+    // pass over every lower ring and set the base line at the foot of the upper ones.
+    if (values.size() > MostPeakValues) {
+        std::ranges::sort(values);
+        for (size_t i = 0; i < MostPeakValues; i++)
+            values[i] = values[i * values.size() / MostPeakValues];
+        values.resize(MostPeakValues);
+    }
     std::vector<CPeak> peaks;
     for (double value : values)
         peaks.push_back(PeakAround(value, values, reach));
