@@ -71,6 +71,8 @@ CCutRows CCutRowFinder::FindTopCuts(std::span<const int> hints) const {
         image.baseLine - image.height < cuts.rows.back() + 3 * blank / 4)
         RemoveCut(cuts, cuts.rows.size() - 1);
 
+    // Tall pieces are probed like any other: the metric image profiles its rows into arrays that grow, so no row
+    // count is too large for it.
     if (cuts.rows.size() == 1 && image.rect.top == 0) {
         CMetricImage probe = image;
         for (int cut = probe.FindTopCut(); cut >= 0 && cut < inkTopLimit; cut = probe.FindTopCut(cut + 1))
@@ -91,6 +93,7 @@ CCutRows CCutRowFinder::FindBottomCuts(std::span<const int> hints) const {
         RemoveCut(cuts, cuts.rows.size() - 1);
 
     const int limit = std::max(bodyRow, inkTopLimit + 1);
+    // As above, whatever the piece's height.
     if (cuts.rows.size() == 1 && image.rect.bottom >= lineBottom) {
         CMetricImage probe = image;
         for (int cut = probe.FindBottomCut(lineBottom); cut > limit; cut = probe.FindBottomCut(lineBottom, cut))
