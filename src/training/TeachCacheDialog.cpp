@@ -63,6 +63,23 @@ QImage InkOf(const CMetricImage& piece, QRgb colour) {
     return ink;
 }
 
+/// Cuts in the order of their rows: the first row in which they differ decides, so that two cuts that cross are told
+/// apart too. 0 only for the same cut.
+int CompareCuts(const CRLEBound& a, const CRLEBound& b) {
+    switch (a.Compare(b)) {
+        case CutOrder::Left:
+            return -1;
+        case CutOrder::Right:
+            return 1;
+        case CutOrder::Same:
+            return 0;
+        case CutOrder::Crossing:
+            break;
+    }
+    const auto [inA, inB] = std::ranges::mismatch(a.Rows(), b.Rows(), {}, &CCutRow::x, &CCutRow::x);
+    return inA == a.Rows().end() || inB == b.Rows().end() ? 0 : inA->x < inB->x ? -1 : 1;
+}
+
 /// The order in which the user steps through the pieces: by right edge, height, bottom and left edge, then by the
 /// cut that ends them.
 int ComparePlaces(const Cvx::CRect& r, const CRLEBound& rCut, const Cvx::CRect& q, const CRLEBound& qCut) {
@@ -70,8 +87,7 @@ int ComparePlaces(const Cvx::CRect& r, const CRLEBound& rCut, const Cvx::CRect& 
          {std::pair(r.right, q.right), {r.Height(), q.Height()}, {r.bottom, q.bottom}, {r.left, q.left}})
         if (x != y)
             return x < y ? -1 : 1;
-    const CutOrder order = rCut.Compare(qCut);
-    return order == CutOrder::Left ? -1 : order == CutOrder::Right ? 1 : 0;
+    return CompareCuts(rCut, qCut);
 }
 
 int ComparePieces(const CImageRecognizer& a, const CImageRecognizer& b) {
@@ -391,7 +407,8 @@ CTrainingResult CTeachCacheDialog::Train(std::span<CImageRecognizer* const> show
     });
     canGoBack = goBack;
     pieces.assign(shown.begin(), shown.end());
-    item = {};
+    // The style stays as the user left it: a run of italic or bold goes on past the fragment.
+    item = {.styleFlags = item.styleFlags};
     item.translationTable = pieces.front()->Fragment().Direction();
     MakeDefault(okButton);
     path->setText(tr("Patterns are saved to %1").arg(patternsPath));
@@ -440,9 +457,10 @@ void CTeachCacheDialog::ProposeItem() {
     const CImageRecognizer* read = ReadSelection();
     if (read && read->HasReadings()) {
         const CRecResult& readings = read->result;
-        // A frame moved over the same character keeps what was known of it, such as the letters of its pattern.
-        bool proposed = read != &candidate && candidate.HasReadings() &&
-                        candidate.BestGrapheme() == readings[0].grapheme && TryVariant(candidate.result[0]);
+        // What the piece was read as before comes first when the new reading agrees with it: it may hold the letters
+        // of the pattern that read it.
+        bool proposed = candidate.HasReadings() && candidate.BestGrapheme() == readings[0].grapheme &&
+                        TryVariant(candidate.result[0]);
         for (int i = 0; !proposed && i < readings.Count(); ++i) {
             if (readings[i].weight < readings[0].weight - 15)
                 break;
@@ -455,8 +473,6 @@ void CTeachCacheDialog::ProposeItem() {
 }
 
 const CImageRecognizer* CTeachCacheDialog::ReadSelection() {
-    if (!view->IsDrawn())
-        return pieces[view->Selected()];
     auto* splitter = dynamic_cast<CTeachImageSplitter*>(&pieces.front()->From());
     if (!splitter || view->Piece().IsEmpty() || splitter->Cut().Compare(view->RightCut().Cut()) != CutOrder::Left)
         return nullptr;

@@ -141,8 +141,8 @@ private:
     /// Runs a handler; what it throws waits until the loop has returned.
     template <class Handler>
     void Guarded(Handler handler);
-    /// The selection with its readings: a candidate, or the piece that the user framed, read now. Null when the
-    /// frame holds nothing that can be read.
+    /// The selection, a candidate or the piece that the user framed, read afresh. Null when the frame holds nothing
+    /// that can be read.
     const CImageRecognizer* ReadSelection();
     /// Fills the item from a reading if the reading's letters are known; false otherwise.
     bool TryVariant(const CRecVariant& variant);

@@ -44,9 +44,9 @@ inline CTeachCacheDialog* ShownDialog() {
     return nullptr;
 }
 
-/// Selects the widest piece, which is the whole symbol, types its name and trains it.
-inline Step Teach(QString name) {
-    return [name](CTeachCacheDialog& dialog) {
+/// Selects the widest piece, which is the whole symbol, types its name, does what else is asked and trains it.
+inline Step Teach(QString name, Step beforeTraining = {}) {
+    return [name, beforeTraining](CTeachCacheDialog& dialog) {
         auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
         QWidget* previous = dialog.findChild<QWidget*>("3505");
         QWidget* next = dialog.findChild<QWidget*>("3506");
@@ -65,6 +65,8 @@ inline Step Teach(QString name) {
         auto* letters = dialog.findChild<QLineEdit*>("3503");
         letters->selectAll();
         TypeText(letters, name);
+        if (beforeTraining)
+            beforeTraining(dialog);
         QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
     };
 }

@@ -4,6 +4,7 @@
 #include <leptonica/allheaders.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,6 +135,21 @@ TEST_F(Teaching, BackUndoesTheEarlierTeaching) {
     EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven #% signs\n");
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(ReadInNewProcess(true), "Seven #% signs\n");
+}
+
+TEST_F(Teaching, TheStyleThatTheUserSetsStaysForTheFragmentsThatFollow) {
+    std::vector<bool> bold;
+    const auto note = [&](CTeachCacheDialog& dialog) {
+        bold.push_back(dialog.findChild<QCheckBox*>("3515")->isChecked());
+    };
+    steps = {Teach("&",
+                   [&](CTeachCacheDialog& dialog) {
+                       note(dialog);
+                       dialog.findChild<QCheckBox*>("3515")->click();
+                   }),
+             Teach("%", note)};
+    EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven &% signs\n");
+    EXPECT_EQ(bold, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Teaching, LettersThatNoGraphemeStandsForBecomeANewOneOfTheLanguage) {

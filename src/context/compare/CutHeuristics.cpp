@@ -42,6 +42,8 @@ public:
         std::ranges::stable_sort(rows, {}, &CCutPair::Shapes);
         const CGridAccentTable& accents = GetGridAccentTable();
         CGridSet dotted;
+        // The forms of kinds 1 to 16: the accent table holds no count per entry, only the kind, and those are the
+        // accents above the letter.
         for (Grapheme form = accents.Next(GraphemeSmallI); form != GraphemeSmallI; form = accents.Next(form))
             if (IsAccentAbove(accents.GetKind(form)))
                 dotted.Add(form);

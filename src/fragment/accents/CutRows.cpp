@@ -7,6 +7,10 @@
 namespace Draveth {
 namespace {
 
+/// Cuts through the ink are looked for only in pieces of at most this many rows; a taller one is cut at its blanks
+/// and hints alone, which bounds the work that a column of noise or a tall graphic costs.
+constexpr int MostProbedRows = 1200;
+
 void RemoveCut(CCutRows& cuts, int index) {
     cuts.rows.erase(cuts.rows.begin() + index);
     if (index <= cuts.best)
@@ -71,7 +75,7 @@ CCutRows CCutRowFinder::FindTopCuts(std::span<const int> hints) const {
         image.baseLine - image.height < cuts.rows.back() + 3 * blank / 4)
         RemoveCut(cuts, cuts.rows.size() - 1);
 
-    if (cuts.rows.size() == 1 && image.rect.top == 0) {
+    if (cuts.rows.size() == 1 && image.Rows() <= MostProbedRows && image.rect.top == 0) {
         CMetricImage probe = image;
         for (int cut = probe.FindTopCut(); cut >= 0 && cut < inkTopLimit; cut = probe.FindTopCut(cut + 1))
             cuts.rows.push_back(cut);
@@ -91,7 +95,7 @@ CCutRows CCutRowFinder::FindBottomCuts(std::span<const int> hints) const {
         RemoveCut(cuts, cuts.rows.size() - 1);
 
     const int limit = std::max(bodyRow, inkTopLimit + 1);
-    if (cuts.rows.size() == 1 && image.rect.bottom >= lineBottom) {
+    if (cuts.rows.size() == 1 && image.Rows() <= MostProbedRows && image.rect.bottom >= lineBottom) {
         CMetricImage probe = image;
         for (int cut = probe.FindBottomCut(lineBottom); cut > limit; cut = probe.FindBottomCut(lineBottom, cut))
             cuts.rows.push_back(cut);

@@ -23,6 +23,8 @@ int PathWeight(const CImageRecognizer& piece, const CGridSet& readable, const CG
         if (!readable.Has(reading.grapheme) || (isCutOut && reading.IsShifted()))
             continue;
         const bool isLigature = letters.Strings(reading.grapheme).Length() > 1;
+        // Raster alone, as the diacritic pass tests contour alone: a position block or a merged, accented or synthetic
+        // origin is a second source too, and spares the reading.
         return reading.weight - (isLigature ? 5 : 0) - (ComesOnlyFrom(reading, RVF_Raster) ? 5 : 0);
     }
     return 0;

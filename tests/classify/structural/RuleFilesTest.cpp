@@ -74,6 +74,16 @@ TEST_F(RuleFiles, DamagedFilesLoadOrRaiseANamedError) {
     }
 }
 
+TEST_F(RuleFiles, ModelsOfOtherRulesAreIncompatibleEvenWhenDamaged) {
+    ++diffFile.compatibilityWord;
+    EXPECT_EQ(RaisedError([&] { Load(); }), Incompatible);
+    const std::string path = folder.File("rules.str");
+    std::vector<uint8_t> bytes = Cvx::ReadFile(path);
+    bytes.pop_back();
+    Cvx::WriteFile(path, bytes);
+    EXPECT_EQ(RaisedError([&] { GetPatterns(PatternKinds::Structural, u"Normal", nullptr); }), Incompatible);
+}
+
 TEST_F(RuleFiles, OtherVersionsOfTheRulesAreRefused) {
     Load();
     const std::string path = folder.File("rules.spt");

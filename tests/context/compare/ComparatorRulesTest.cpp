@@ -3,6 +3,7 @@
 #include "context/compare/CutHeuristics.h"
 #include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/StructSubstitutions.h"
+#include "context/models/mixed/AbbreviationsModel.h"
 #include "context/models/mixed/DualLangWordModel.h"
 #include "fragment/FragmentServices.h"
 #include "fragment/splitters/RasterImageSplitter.h"
@@ -526,6 +527,20 @@ TEST_F(ComparatorRulesTest, EachChangeOfIndexMarkInAnUnmodelledWordCosts) {
                    {2, 3, {{"c", 55, Superscript, true}}},
                    {3, 4, {{"d", 55, Superscript}}}});
     EXPECT_EQ(Bonus("UnmodelSuperscriptBonus", Read(unmodelled, "abcd")), -15);
+}
+
+// In a ruled block, a number beats an abbreviation of mostly digits by four for each of its letters.
+TEST_F(ComparatorRulesTest, ANumberBeatsAnAbbreviationByItsLetters) {
+    CAbbreviationsModel abbreviations(analizer, language->Item());
+    Print("12AB", PiecesOf("12AB"), LineType::BlockKind3);
+    CContextVariant &number = Read(numbers, "12AB"), &abbreviation = Read(abbreviations, "12AB");
+    EXPECT_EQ(Compare("AbbreviationCompare", number, abbreviation), 0);
+    // A letter left without candidates is one more digit, and no letter.
+    abbreviation.KeepLettersIf(3, [](Letter) { return false; });
+    EXPECT_EQ(Compare("AbbreviationCompare", number, abbreviation), 4);
+    EXPECT_EQ(Compare("AbbreviationCompare", abbreviation, number), -4);
+    Print("12AB");
+    EXPECT_EQ(Compare("AbbreviationCompare", Read(numbers, "12AB"), Read(abbreviations, "12AB")), 0);
 }
 
 }  // namespace

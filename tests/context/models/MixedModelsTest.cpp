@@ -111,7 +111,8 @@ TEST_F(MixedModelsTest, Addresses) {
                                 {"a.net", ""},
                                 {"dad.net/ab%2", ""},
                                 {"dad.net:ab", ""},
-                                {"dad.org/a/ab", ""}});
+                                {"dad.org/a/ab", ""},
+                                {"dad.net/", ""}});
 }
 
 TEST_F(MixedModelsTest, FilePaths) {

@@ -17,6 +17,8 @@ constexpr uint16_t Version = 29;
 constexpr int32_t NoDefaults = -1;
 constexpr size_t LeastModelSize = 24;
 
+// A file is outside input, so what a scoring would only trip over later (defaults that do not fit the weights or are
+// no numbers, a divisor of 0) and ids that are invalid or out of order are refused here by name, not asserted.
 CStructDiffModel ReadModel(Cvx::CArchive& archive, CPatternIdPair previous) {
     CStructDiffModel model;
     model.ids = ReadNextPatternIdPair(archive, previous);
@@ -63,7 +65,7 @@ int CStructDiffModel::Score(std::span<const CFixedNumber> features) const {
     return std::clamp(TruncateDouble(normalised < 0 ? std::floor(score) : std::ceil(score)), -Limit, Limit);
 }
 
-CStructDiffFile ReadStructDiffFile(const std::string& fileName) {
+CStructDiffFile ReadStructDiffFile(const std::string& fileName, std::optional<uint32_t> compatibilityWord) {
     Cvx::CArchive archive = Cvx::CArchive::FromFile(fileName);
     archive.SetDamageError(ERR_DV_PATTERNS_FILE_CORRUPTED);
     archive.Check(archive.Read<uint32_t>() == Magic);
@@ -71,6 +73,9 @@ CStructDiffFile ReadStructDiffFile(const std::string& fileName) {
 
     CStructDiffFile contents;
     contents.compatibilityWord = archive.Read<uint32_t>();
+    // Before the models, so that models of other rules are called incompatible even when they are damaged too.
+    CheckCompatible(archive, !compatibilityWord || contents.compatibilityWord == *compatibilityWord);
+    // A negative count, like one that the bytes left cannot hold, is a damaged file.
     contents.models.resize(archive.CheckCount(archive.Read<int32_t>(), LeastModelSize));
     CPatternIdPair previous;
     for (CStructDiffModel& model : contents.models) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ struct CStructDiffFile {
     bool operator==(const CStructDiffFile&) const = default;
 };
 
-CStructDiffFile ReadStructDiffFile(const std::string& fileName);
+/// With `compatibilityWord`, a file trained on rules of another word is refused as incompatible as soon as its word is
+/// read.
+CStructDiffFile ReadStructDiffFile(const std::string& fileName, std::optional<uint32_t> compatibilityWord = {});
 void WriteStructDiffFile(const std::string& fileName, const CStructDiffFile& contents);
 
 }  // namespace Draveth

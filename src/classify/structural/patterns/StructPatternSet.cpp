@@ -41,6 +41,7 @@ CStructPatternSet::CStructPatternSet(std::u16string_view fontType, Cvx::CPtr<CPa
                       ERR_DV_PATTERNS_FILE_INCOMPATIBLE, source);
     patterns.reserve(contents.models.size());
     for (CStructDiffModel& model : contents.models) {
+        // A model without its rule comes from a file, so it is a damaged file rather than a mistake of ours.
         Cvx::CheckOrThrow(code.FindRecordByPatternId(model.ids) != nullptr, ERR_DV_PATTERNS_FILE_CORRUPTED, source);
         patterns.emplace_back(*this, std::move(model));
     }

@@ -8,8 +8,8 @@
 namespace Draveth {
 
 void CStructPatternsSelection::Load(const std::string& fileName, const CPatternList* newSelection) {
-    CStructDiffFile contents = ReadStructDiffFile(fileName);
     auto codeSet = CPatternsManager::Current().GetPatterns(PatternKinds::StructCode, fontType, nullptr);
+    CStructDiffFile contents = ReadStructDiffFile(fileName, codeSet->As<CStructCode>().Assembly().CompatibilityWord());
     patternSet = std::make_shared<CStructPatternSet>(fontType, std::move(codeSet), std::move(contents), fileName);
 
     selection = newSelection != nullptr ? std::optional(*newSelection) : std::nullopt;

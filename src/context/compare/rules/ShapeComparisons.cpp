@@ -25,6 +25,7 @@ int LetterHeightCompare(const CBoundWord& word, const CComparedVariant& a, const
 int SmallCapsCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
     if (a.variant->IsSmallCapitals() == b.variant->IsSmallCapitals())
         return 0;
+    // The line's small-capitals mark is the one its recognition state carries, as the words read so far left it.
     return a.variant->IsSmallCapitals() == word.arc.LiveState().flags.Has(StateFlag::SmallCapitals) ? 1 : -1;
 }
 
@@ -154,8 +155,10 @@ int NumberAdvantage(const CContextVariant& number, const CContextVariant& other)
     if (!IsModel(number, ModelClass::Number) || !IsModel(other, ModelClass::Abbreviations))
         return 0;
     const int digits = CountIndexes(other.bodyStart, other.bodyEnd, [&](int i) { return IsDigit(other, i); });
-    const int letters = CountIndexes(other.bodyStart, other.bodyEnd,
-                                     [&](int i) { return IsOnlyOf(other, i, Tongara::LinguisticLetters); });
+    // A letter without candidates counts as a digit only.
+    const int letters = CountIndexes(other.bodyStart, other.bodyEnd, [&](int i) {
+        return !IsDigit(other, i) && IsOnlyOf(other, i, Tongara::LinguisticLetters);
+    });
     return digits > letters && other.BodyLength() - digits - letters <= 1 ? 4 * letters : 0;
 }
 

@@ -137,6 +137,8 @@ bool CURLModel::MatchAddress(CContextVariant& variant) const {
     int evidence = TakeOpening(variant, start, UrlLabel) ? 1 : 0;
     if (std::ranges::any_of(schemes, [&](LetterView scheme) { return TakeOpening(variant, start, scheme); }))
         evidence++;
+    // A word that fails as a mail address is still tried as a host, also when some letter might be "@": that letter
+    // may as well be the one it reads as otherwise, and one doubtful candidate must not reject the whole word.
     return MatchMailAddress(variant, start, evidence) || MatchHostAndPath(variant, start, evidence);
 }
 
@@ -149,7 +151,8 @@ bool CURLModel::MatchMailAddress(CContextVariant& variant, int start, int eviden
 bool CURLModel::MatchHostAndPath(CContextVariant& variant, int start, int evidence) const {
     const int slash = variant.FindCandidate(start, variant.bodyEnd, LetterSlash);
     const int end = slash < 0 ? variant.bodyEnd : slash;
-    if (end + 1 < variant.bodyEnd && !IsPath(variant, end + 1))
+    // A slash must be followed by a path; one that ends the word leaves an empty last segment.
+    if (slash >= 0 && !IsPath(variant, slash + 1))
         return false;
     const int colon = variant.FindCandidate(start, end, LetterColon);
     if (colon >= 0 && (colon + 1 == end || !variant.EachLetterHasCandidateIn(colon + 1, end, Tongara::DigitLetters)))

@@ -1,0 +1,40 @@
+#include "fragment/accents/CutRows.h"
+
+#include <gtest/gtest.h>
+
+#include "shape/MetricImage.h"
+#include "support/TextArt.h"
+
+namespace Draveth::Testing {
+namespace {
+
+/// A body with a stem that runs through the whole line, `scale` times the size of a small letter.
+CMetricImage StemThroughBody(int scale) {
+    const int rows = 50 * scale;
+    const CRLEImage image =
+        ImageFromRects(12 * scale, rows, {{5 * scale, 0, 7 * scale, rows}, {0, 14 * scale, 12 * scale, 34 * scale}});
+    return {image, {0, 0, image.Width(), rows}, 34 * scale, 20 * scale, 2};
+}
+
+// With no blank to cut at, the outline gives cuts through the ink, but only in pieces of up to 1200 rows; a taller
+// one keeps its hints.
+TEST(CutRows, GoThroughTheInkOfPiecesUpToTwelveHundredRows) {
+    const CMetricImage tallest = StemThroughBody(24);
+    ASSERT_EQ(tallest.Rows(), 1200);
+    const CCutRowFinder finder(tallest, tallest.Rows(), false);
+    const CCutRows top = finder.FindTopCuts({}), bottom = finder.FindBottomCuts({});
+    EXPECT_TRUE(top.throughInk && bottom.throughInk);
+    EXPECT_EQ(top.rows.size(), 2);
+    EXPECT_EQ(bottom.rows.size(), 2);
+
+    const CMetricImage taller = StemThroughBody(25);
+    const CCutRowFinder tallFinder(taller, taller.Rows(), false);
+    const int topHints[] = {100}, bottomHints[] = {1100};
+    const CCutRows tallTop = tallFinder.FindTopCuts(topHints), tallBottom = tallFinder.FindBottomCuts(bottomHints);
+    EXPECT_FALSE(tallTop.throughInk || tallBottom.throughInk);
+    EXPECT_EQ(std::vector(tallTop.rows.begin(), tallTop.rows.end()), (std::vector{0, 100}));
+    EXPECT_EQ(std::vector(tallBottom.rows.begin(), tallBottom.rows.end()), (std::vector{1250, 1100}));
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
