@@ -38,8 +38,8 @@ void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     Grapheme previous = 0;
     for (auto& record : contents.firstLevel) {
         record.id = ReadRawPatternId(archive);
-        // The lookups by grapheme rely on this order and on standard graphemes alone; a file that breaks them is damaged
-        // outside input, so it is refused by name instead of failing an assertion or being searched wrongly.
+        // The lookups by grapheme rely on this order and on standard graphemes alone; a file that breaks them is
+        // damaged outside input, so it is refused by name instead of failing an assertion or being searched wrongly.
         archive.Check(record.id.IsValid() && !IsUserGrapheme(record.id.grapheme) && record.id.grapheme >= previous);
         previous = record.id.grapheme;
         record.runsByDefault = archive.Read<bool>();
@@ -51,7 +51,8 @@ void ReadDiffRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     contents.differential.resize(archive.CheckCount(archive.Read<int32_t>(), 12));
     CPatternIdPair previous;
     for (auto& record : contents.differential) {
-        // An invalid or out-of-order pair would break the binary search of the records: refused as damaged, not asserted.
+        // An invalid or out-of-order pair would break the binary search of the records: refused as damaged, not
+        // asserted.
         record.ids = previous = ReadNextPatternIdPair(archive, previous);
         record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::Differential);
     }
