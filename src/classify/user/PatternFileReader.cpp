@@ -104,7 +104,8 @@ std::unique_ptr<CCachePattern> CPatternFileReader::ReadPattern(uint32_t serial) 
     CPatternGeometry geometry = ReadGeometry();
     const auto sampleCount = archive.Read<int32_t>(), score = archive.Read<int32_t>();
     CBalanceRaster raster = ReadRaster(geometry, sampleCount);
-    // The raster's 16-bit steps cannot count more samples than that, so a larger count is damage.
+    // A raster's cells are read back as 16-bit counts of black samples, so no raster holds more samples than that: a
+    // larger count is damage.
     const bool isIntact = CheckIntact(IsPossible(geometry) && sampleCount >= 1 && sampleCount <= INT16_MAX &&
                                       score >= 0 && raster.HasPossibleSteps());
     if (!stored || !isIntact || !ConvertGeometry(geometry, raster))
