@@ -137,6 +137,8 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
         BelongsToNeighbour(piece, origin.y, *line))
         return {};
     if (const int ink = piece.InkTotal(); ink <= 2 * line->InkLimit()) {
+        // The metric image keeps a piece of any height, and its row ink is counted into an array of that height, so a
+        // tall piece is tested for noise and weak ink like any other: no height is refused or left untested.
         const CRowValues rowInk = CountRowInk(piece.image);
         if (ink <= line->InkLimit() && line->IsSmallObject(0, rowInk, piece.baseLine))
             return {};

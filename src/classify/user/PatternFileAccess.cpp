@@ -51,15 +51,17 @@ Cvx::CArchive ReadPatternFile(const std::string& path, CPatternFileState& state)
         Cvx::GenCheckLastError(path, "open");
     const Cvx::CScopeExit closer([&] { close(file); });
     state = StateOf(file, path);
-    const std::string limit = std::to_string(MostPatternFileBytes >> 20);
-    if (state.size > MostPatternFileBytes)
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, limit);
     std::vector<uint8_t> bytes;
     Cvx::ReadUpTo(file, path, bytes, sizeof(UserPatternFile::Magic));
     uint32_t magic = 0;
     if (bytes.size() == sizeof magic)
         std::memcpy(&magic, bytes.data(), sizeof magic);
     Cvx::CheckOrThrow(bytes.empty() || magic == UserPatternFile::Magic, ERR_DV_USER_PATTERN_IS_CORRUPTED, path);
+    // The size limit is ours, so it is tested only once the file has shown itself a patterns file: what is none is
+    // called corrupted whatever its size, as the header is read first.
+    const std::string limit = std::to_string(MostPatternFileBytes >> 20);
+    if (state.size > MostPatternFileBytes)
+        Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, limit);
     if (!bytes.empty())
         Cvx::ReadUpTo(file, path, bytes, MostPatternFileBytes + 1);
     if (static_cast<int64_t>(bytes.size()) > MostPatternFileBytes)

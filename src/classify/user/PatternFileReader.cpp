@@ -68,6 +68,8 @@ bool IsPossibleSize(const CSampleSize& size) {
     return size.width <= MaxRleSize && size.height <= MaxRleSize && size.base >= -MaxRleSize && size.base <= MaxRleSize;
 }
 
+// Beyond the lower bounds that a pattern needs, sizes and margins are kept to what an image can have here: larger ones
+// were written by no engine, so the record is dropped as damaged rather than allocated.
 bool IsPossible(const CPatternGeometry& geometry) {
     return IsPossibleSize(geometry.image) && IsPossibleSize(geometry.scaled) &&
            geometry.image.width >= geometry.scaled.width && geometry.image.height >= geometry.scaled.height &&
@@ -102,6 +104,8 @@ std::unique_ptr<CCachePattern> CPatternFileReader::ReadPattern(uint32_t serial) 
     CPatternGeometry geometry = ReadGeometry();
     const auto sampleCount = archive.Read<int32_t>(), score = archive.Read<int32_t>();
     CBalanceRaster raster = ReadRaster(geometry, sampleCount);
+    // A raster's cells are read back as 16-bit counts of black samples, so no raster holds more samples than that: a
+    // larger count is damage.
     const bool isIntact = CheckIntact(IsPossible(geometry) && sampleCount >= 1 && sampleCount <= INT16_MAX &&
                                       score >= 0 && raster.HasPossibleSteps());
     if (!stored || !isIntact || !ConvertGeometry(geometry, raster))
@@ -207,6 +211,7 @@ bool CPatternFileReader::HasResolutions() const {
 
 std::vector<int32_t> CPatternFileReader::ReadResolutions() {
     std::vector<int32_t> resolutions = archive.ReadArray<int32_t>(archive.Read<int32_t>());
+    // Only positive resolutions and the mark -1 are ever written; any other value is damage, refused like a bad count.
     archive.Check(std::ranges::all_of(resolutions, [](int value) { return value > 0 || value == -1; }));
     return resolutions;
 }

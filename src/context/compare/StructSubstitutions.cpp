@@ -116,6 +116,7 @@ bool CStructSubstitutions::IsExemptArc(uint32_t serial) {
 void CStructSubstitutions::LoadExemptArcs() {
     const std::string setting = NoStructSubstitutionPenaltyArcs.Get();
     std::optional<std::vector<Cvx::CNumberRange>> ranges = Cvx::ParseNumberRanges(setting);
+    // A setting is the user's input, so a malformed one is refused by name rather than asserted; the set is kept.
     if (!ranges)
         Cvx::GenCheck(ERR_DV_BAD_EXEMPT_ARCS, setting);
     exemptArcs = std::move(*ranges);

@@ -92,6 +92,7 @@ void CTrigrammChecker::CheckHeader(const CTrigramFileHeader& header) const {
     // 0.
     Require(header.build[0] == current.build[0] && header.build[1] == current.build[1], Incompatible);
     Require(header.language == current.language && header.alphabetChecksum == current.alphabetChecksum, Incompatible);
+    // The file is read in place, so a count that no writer can make (it sizes the tables) is refused as damage.
     Require(header.codeCount > 0 && header.codeCount <= MaxReprCount && header.letterCount > 0, Corrupted);
     Require(header.pool != 0 && header.letterTable != 0, Corrupted);
 }
@@ -113,6 +114,7 @@ void CTrigrammChecker::LoadLetterTable(const CTrigramFileHeader& header) {
     for (Letter letter = 0; letter < Tongara::lettersCount; letter++) {
         if (letterCodes[letter] != 0) {
             Require(Tongara::IsValidLetter(letter), Incompatible);
+            // A code beyond the tables would be looked up outside them, so it is damage, not an older alphabet.
             Require(letterCodes[letter] < codeCount, Corrupted);
             alphabet.Add(letter);
         }
@@ -130,6 +132,7 @@ void CTrigrammChecker::LoadGraphemeTable(const CTrigramFileHeader& header) {
         if (start == CTrigramFileHeader::NoString)
             continue;
         Require(IsValidGrapheme(grapheme), Incompatible);
+        // Read in place: each string must end inside the pool and hold only codes that the tables have.
         for (size_t i = start; i >= codes.size() || codes[i] != 0; i++)
             Require(i < codes.size() && codes[i] < codeCount, Corrupted);
     }

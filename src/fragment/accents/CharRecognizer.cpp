@@ -11,6 +11,7 @@
 namespace Draveth {
 namespace {
 
+// The image is the client's, so a kind, format, size or run that cannot be read is refused by name, not asserted.
 void CheckImage(bool condition) {
     Cvx::CheckOrThrow(condition, ERR_DV_BAD_CHARACTER_IMAGE);
 }

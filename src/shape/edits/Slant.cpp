@@ -15,6 +15,8 @@ constexpr int SlopeDenominator = 1000;
 
 /// `scale` times the tangent.
 double Tangent(int angle, double scale = 1) {
+    // In whole degrees the smallest cosine but 0 is 18/1024, so only a right angle gives a slope beyond 32 bits. A
+    // stick's band takes the same tangent, so it too is refused at a right angle rather than moved to infinity.
     Cvx::CheckOrThrow(CosineByDegree(angle) != 0, Cvx::ERR_RATIONAL_OVERFLOW);
     return scale * SineByDegree(angle) / CosineByDegree(angle);
 }

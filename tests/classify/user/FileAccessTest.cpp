@@ -24,10 +24,13 @@ std::string Read(const std::string& path) {
 TEST(PatternFileAccess, ReadsOnlyWhatBeginsAsPatternsAndUpToTheLimit) {
     const CTemporaryFolder folder;
     const std::string empty = folder.File("empty"), sound = folder.File("sound"), large = folder.File("large");
+    const std::string largeOther = folder.File("large-other");
     Cvx::WriteTextFile(empty, "");
     Cvx::WriteTextFile(sound, "HCAC and the rest");
     Cvx::WriteTextFile(large, "HCAC");
+    Cvx::WriteTextFile(largeOther, "HCAX");
     ASSERT_EQ(truncate(large.c_str(), MostPatternFileBytes + 1), 0);
+    ASSERT_EQ(truncate(largeOther.c_str(), MostPatternFileBytes + 1), 0);
     CPatternFileState state;
     EXPECT_EQ(ReadPatternFile(empty, state).Remaining(), 0u);
     EXPECT_EQ(ReadPatternFile(sound, state).Remaining(), 17u);
@@ -35,7 +38,8 @@ TEST(PatternFileAccess, ReadsOnlyWhatBeginsAsPatternsAndUpToTheLimit) {
     for (const auto& [path, error] :
          {std::pair<std::string, std::string>{"/dev/zero", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
           {"/dev/full", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
-          {large, "ERR_DV_USER_PATTERN_TOO_LARGE"}}) {
+          {large, "ERR_DV_USER_PATTERN_TOO_LARGE"},
+          {largeOther, "ERR_DV_USER_PATTERN_IS_CORRUPTED"}}) {
         EXPECT_EQ(Read(path), error) << path;
     }
 

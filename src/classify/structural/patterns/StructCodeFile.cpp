@@ -24,7 +24,8 @@ void ReadHeader(Cvx::CArchive& archive) {
     archive.ReadString();
 }
 
-/// Reads a reference to a program that is empty or starts with a rule of the given shape.
+/// Reads a reference to a program that is empty or starts with a rule of the given shape. A program of the other shape
+/// would be called with the wrong result record, so the file is refused as damaged rather than trusted.
 int ReadRuleReference(Cvx::CArchive& archive, const Qel::CQelAssemblyData& assembly, Qel::FunctionShape shape) {
     const int program = assembly.ReadCodeReference(archive);
     const auto& functions = assembly.programs[program].functions;
@@ -37,6 +38,8 @@ void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     Grapheme previous = 0;
     for (auto& record : contents.firstLevel) {
         record.id = ReadRawPatternId(archive);
+        // The lookups by grapheme rely on this order and on standard graphemes alone; a file that breaks them is
+        // damaged outside input, so it is refused by name instead of failing an assertion or being searched wrongly.
         archive.Check(record.id.IsValid() && !IsUserGrapheme(record.id.grapheme) && record.id.grapheme >= previous);
         previous = record.id.grapheme;
         record.runsByDefault = archive.Read<bool>();
@@ -48,6 +51,8 @@ void ReadDiffRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     contents.differential.resize(archive.CheckCount(archive.Read<int32_t>(), 12));
     CPatternIdPair previous;
     for (auto& record : contents.differential) {
+        // An invalid or out-of-order pair would break the binary search of the records: refused as damaged, not
+        // asserted.
         record.ids = previous = ReadNextPatternIdPair(archive, previous);
         record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::Differential);
     }
