@@ -143,7 +143,7 @@ void RuleB487(CDiffRun& run) {
 
     const CImagePoint topMiddle = run.ImageRect().TopSide().PointAt(512_fx);
     const auto topHit = run.Hit(topMiddle, 90);
-    if (topHit && FromTop(run.ImageRect(), topHit) >= 716_fx * pen)
+    if (topHit && FromTop(run.ImageRect(), topHit) > 716_fx * pen)
         run.PushRatio(FromTop(run.ImageRect(), topHit), pen);
     else
         run.PushUndefined();

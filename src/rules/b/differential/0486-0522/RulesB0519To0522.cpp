@@ -134,6 +134,9 @@ void RuleB522(CDiffRun& run) {
         return run.FirstWins();
 }
 
+// The first three slots have descriptions of their own, which measure step for step what these rules of module A
+// measure; they are bound to those rules so that the code is written once, and a change to one of them changes the
+// slot here as well.
 constexpr CDiffSlot Rows[] = {
     {519, RuleA1340, 6},
     {520, RuleA1342, 6},
