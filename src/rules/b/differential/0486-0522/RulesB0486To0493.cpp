@@ -42,7 +42,7 @@ void RuleB487(CDiffRun& run) {
     const auto lowerRight = run.Extreme(run.RightHalf(), 60);
     const auto bottom = Between(lowerRight, lowerLeft);
 
-    if (bottom && bottom.MaxConcavityDepth(-90) >= depthLimit) {
+    if (bottom && bottom.MaxConcavityDepth(-90) > depthLimit) {
         if (run.IsBold()) {
             if (bottom.ConcavityDepth(90, Bend::Right) == 0_fx) {
                 const auto bayTop = bottom.ExtremePixel(-90);
@@ -75,8 +75,8 @@ void RuleB487(CDiffRun& run) {
     const auto leftOfMiddle = Between(middleHit, lowerLeft);
     const CFixedNumber bayLimit = 153_fx * run.Height();
 
-    if (rightOfMiddle && leftOfMiddle && rightOfMiddle.ConcavityDepth(-90, Bend::Left) >= bayLimit &&
-        leftOfMiddle.ConcavityDepth(-90, Bend::Left) >= bayLimit)
+    if (rightOfMiddle && leftOfMiddle && rightOfMiddle.ConcavityDepth(-90, Bend::Left) > bayLimit &&
+        leftOfMiddle.ConcavityDepth(-90, Bend::Left) > bayLimit)
         return run.SecondWins();
 
     if (run.IsPrinter()) {
@@ -94,7 +94,7 @@ void RuleB487(CDiffRun& run) {
     const auto upperRight = run.Extreme(run.RightHalf(), -120);
     const auto top = Between(upperLeft, upperRight);
 
-    if (top && top.MaxConcavityDepth(90) >= bayLimit) {
+    if (top && top.MaxConcavityDepth(90) > bayLimit) {
         const auto notchBottom = top.ExtremePixel(90);
         const auto mouthLeft = upperLeft.Next(1);
         const auto mouthRight = upperRight.Prev(1);
@@ -143,7 +143,7 @@ void RuleB487(CDiffRun& run) {
 
     const CImagePoint topMiddle = run.ImageRect().TopSide().PointAt(512_fx);
     const auto topHit = run.Hit(topMiddle, 90);
-    if (topHit && FromTop(run.ImageRect(), topHit) >= 716_fx * pen)
+    if (topHit && FromTop(run.ImageRect(), topHit) > 716_fx * pen)
         run.PushRatio(FromTop(run.ImageRect(), topHit), pen);
     else
         run.PushUndefined();

@@ -51,15 +51,15 @@ bool PushOtherTypeSides(CDiffRun& run) {
         const auto leftSide = Between(upperLeft, middleIn);
         const auto middleStroke = Between(middleIn, middleOut);
 
-        if (rightSide && leftSide && leftSide.ConcavityDepth(0, Bend::Right) <= 1_px &&
+        if (rightSide && leftSide && leftSide.ConcavityDepth(0, Bend::Right) < 1_px &&
             rightSide.ConcavityDepth(180, Bend::Right) >= 2_px && run.CountContours(1_px) == 1) {
             run.SecondWins();
             return true;
         }
-        // Never false for stroke, checked above, nor for the depth: a bay's depth is never below nothing.
-        if (rightSide && stroke && rightSide.ConcavityDepth(-90, Bend::Left) >= 0_fx &&
-            DeltaY(leftOfTop, stroke.ExtremePixel(-90)) >= 204_fx * run.Height() &&
-            rightSide.ConcavityDepth(180, Bend::Right) >= stroke.ConcavityDepth(0, Bend::Right)) {
+        // Never false for stroke: it was checked above.
+        if (rightSide && stroke && rightSide.ConcavityDepth(-90, Bend::Left) > 0_fx &&
+            DeltaY(leftOfTop, stroke.ExtremePixel(-90)) > 204_fx * run.Height() &&
+            rightSide.ConcavityDepth(180, Bend::Right) > stroke.ConcavityDepth(0, Bend::Right)) {
             run.SecondWins();
             return true;
         }
@@ -75,14 +75,11 @@ bool PushOtherTypeSides(CDiffRun& run) {
                 (!run.IsItalic() && stroke &&
                  stroke.ConcavityDepth(180, Bend::Right) == stroke.ConcavityDepth(0, Bend::Right) &&
                  stroke.MaxConcavityOpening(180) == stroke.MaxConcavityOpening(0) &&
-                 // Never false: a bay's depth is never below nothing.
-                 stroke.ConcavityDepth(180, Bend::Right) >= 0_fx && bayToLeft && bayToRight &&
+                 stroke.ConcavityDepth(180, Bend::Right) > 0_fx && bayToLeft && bayToRight &&
                  Abs(DeltaY(bayToRight, bayToLeft)) <= 1_px);
             if (isBalanced && DeltaY(leftOfTop, rightOfTop) <= 0_fx && DeltaY(rightOfTop, upperRight) == 0_fx &&
-                // Never false: a bay's depth is never below nothing.
-                middleStroke.ConcavityDepth(180, Bend::Right) >= 0_fx &&
-                // Never false: a bay's depth is never below nothing.
-                middleStroke.ConcavityDepth(0, Bend::Right) >= 0_fx) {
+                middleStroke.ConcavityDepth(180, Bend::Right) > 0_fx &&
+                middleStroke.ConcavityDepth(0, Bend::Right) > 0_fx) {
                 run.FirstWins();
                 return true;
             }
@@ -93,7 +90,7 @@ bool PushOtherTypeSides(CDiffRun& run) {
 
     const auto lowerLeft = run.Extreme(run.BottomHalf(), -120);
     const auto leftRise = Between(lowerLeft, leftOfTop);
-    if (leftRise && leftRise.ConcavityDepth(-90, Bend::Left) >= Max(2_px, pen)) {
+    if (leftRise && leftRise.ConcavityDepth(-90, Bend::Left) > Max(2_px, pen)) {
         run.SecondWins();
         return true;
     }
@@ -137,6 +134,9 @@ void RuleB522(CDiffRun& run) {
         return run.FirstWins();
 }
 
+// The first three slots have descriptions of their own, which measure step for step what these rules of module A
+// measure; they are bound to those rules so that the code is written once, and a change to one of them changes the
+// slot here as well.
 constexpr CDiffSlot Rows[] = {
     {519, RuleA1340, 6},
     {520, RuleA1342, 6},

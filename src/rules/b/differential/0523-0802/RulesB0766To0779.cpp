@@ -101,6 +101,8 @@ void RuleB778(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {766, RuleB766, CFeatureCount(8).But(Font::Normal, 9)},
     {767, RuleA1832, 10},

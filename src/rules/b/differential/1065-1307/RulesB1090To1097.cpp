@@ -82,6 +82,8 @@ void RuleB1092(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The last four slots have descriptions of their own, which ask what these rules of module A measure; they are bound
+// so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1090, RuleB1090, 17}, {1091, RuleB1091, 6},
     {1092, RuleB1092, 8},  {1093, CPairBlock()},
