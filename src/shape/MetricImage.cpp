@@ -90,6 +90,7 @@ CMetricImage CMetricImage::Uncropped(CRLEImage image, const Cvx::CRect& rect, in
 }
 
 void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
+    // A piece of any height is measured and cropped: the row measures live in growing arrays (see `Normalize`).
     CVX_ASSERT(!IsEmpty());
     if (!tryCut) {
         Normalize(0, Rows(), false);
@@ -252,6 +253,7 @@ void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
 }
 
 bool CMetricImage::CutDetachedParts(int lineBottom, bool alsoTopAndBottom, int topKeepRow, int bottomKeepRow) {
+    // A tall piece is cut like any other, for the reason given at `Normalize`, rather than left as it is.
     CVX_ASSERT(!IsEmpty());
     const bool changed =
         (flags.Has(MetricImageFlag::HasEmptyRows) && CutMainBand({2, 500, lineBottom, topKeepRow, bottomKeepRow})) ||
