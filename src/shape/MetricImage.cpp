@@ -13,6 +13,10 @@ namespace {
 
 constexpr int NoLineBottom = -1;
 
+/// A piece of more rows than this is kept as it was cut out rather than cut again against its line: so tall a piece
+/// is a graphic or a stroke across lines, not a letter with specks, and the search for its parts is not worth it.
+constexpr int MostRecutRows = 1200;
+
 using CProfiles = Cvx::CFastArray<CRowProfile, 200>;
 
 CProfiles ProfileRows(const CRLEImage& image, int from, int to) {
@@ -253,8 +257,9 @@ void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
 }
 
 bool CMetricImage::CutDetachedParts(int lineBottom, bool alsoTopAndBottom, int topKeepRow, int bottomKeepRow) {
-    // A tall piece is cut like any other, for the reason given at `Normalize`, rather than left as it is.
     CVX_ASSERT(!IsEmpty());
+    if (Rows() > MostRecutRows)
+        return false;
     const bool changed =
         (flags.Has(MetricImageFlag::HasEmptyRows) && CutMainBand({2, 500, lineBottom, topKeepRow, bottomKeepRow})) ||
         (alsoTopAndBottom && CutTopAndBottom(lineBottom));
