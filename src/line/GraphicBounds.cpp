@@ -137,7 +137,6 @@ CMetricImage CGraphicBounds::MakePieceImage(const CGraphicBounds& right, int bas
         BelongsToNeighbour(piece, origin.y, *line))
         return {};
     if (const int ink = piece.InkTotal(); ink <= 2 * line->InkLimit()) {
-        // Counted into a growing array, so no height limit guards the row ink as fixed storage would need.
         const CRowValues rowInk = CountRowInk(piece.image);
         if (ink <= line->InkLimit() && line->IsSmallObject(0, rowInk, piece.baseLine))
             return {};
