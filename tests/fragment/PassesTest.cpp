@@ -167,11 +167,12 @@ TEST(WordGapAllowance, CountsALetterThatFallsShortOfItsBoxBetweenChosenWords) {
         int leftWidth, rightWidth;
         int allowance;
     } cases[] = {
-        {"f", "t", 10, 10, 4},                          // one group: the longer overhang
-        {"y", "-", 10, 20, 1},                          // one group, even where the dash falls short
-        {"a", "-", 10, 20, -1},                         // -3, halved
-        {"a", "-", 10, 30, -2},                         // -4.5 rounds away from zero to -5, halved
-        {"a", "A", 10, 10, 1},  {"f", "-", 10, 20, 1},  // two groups: both count, as when the spaces were marked
+        {"f", "t", 10, 10, 4},   // one group: the longer overhang
+        {"y", "-", 10, 20, 1},   // one group, even where the dash falls short
+        {"a", "-", 10, 20, -1},  // -3, halved
+        {"a", "-", 10, 30, -2},  // -4.5 rounds away from zero to -5, halved towards zero
+        {"a", "A", 10, 10, 1},   // one letter that reaches out: not halved
+        {"f", "-", 10, 20, 1},   // two groups: both count, as when the spaces were marked
         {"a", "b", 10, 10, 0},
     };
     for (const auto& each : cases)
