@@ -94,7 +94,8 @@ CMetricImage CMetricImage::Uncropped(CRLEImage image, const Cvx::CRect& rect, in
 }
 
 void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
-    // A piece of any height is measured and cropped: the row measures live in growing arrays (see `Normalize`).
+    // A piece of any height is measured and cropped as it is made, not refused: the row measures live in growing
+    // arrays (see `Normalize`). Only cutting it again against its line stops at `MostRecutRows`.
     CVX_ASSERT(!IsEmpty());
     if (!tryCut) {
         Normalize(0, Rows(), false);
