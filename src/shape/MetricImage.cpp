@@ -13,6 +13,10 @@ namespace {
 
 constexpr int NoLineBottom = -1;
 
+/// A piece of more rows than this is kept as it was cut out rather than cut again against its line: so tall a piece
+/// is a graphic or a stroke across lines, not a letter with specks, and the search for its parts is not worth it.
+constexpr int MostRecutRows = 1200;
+
 using CProfiles = Cvx::CFastArray<CRowProfile, 200>;
 
 CProfiles ProfileRows(const CRLEImage& image, int from, int to) {
@@ -90,6 +94,8 @@ CMetricImage CMetricImage::Uncropped(CRLEImage image, const Cvx::CRect& rect, in
 }
 
 void CMetricImage::Setup(int topKeepRow, int bottomKeepRow, bool tryCut) {
+    // A piece of any height is measured and cropped as it is made, not refused: the row measures live in growing
+    // arrays (see `Normalize`). Only cutting it again against its line stops at `MostRecutRows`.
     CVX_ASSERT(!IsEmpty());
     if (!tryCut) {
         Normalize(0, Rows(), false);
@@ -253,6 +259,8 @@ void CMetricImage::FindShapeMarks(std::span<const CRowProfile> profiles) {
 
 bool CMetricImage::CutDetachedParts(int lineBottom, bool alsoTopAndBottom, int topKeepRow, int bottomKeepRow) {
     CVX_ASSERT(!IsEmpty());
+    if (Rows() > MostRecutRows)
+        return false;
     const bool changed =
         (flags.Has(MetricImageFlag::HasEmptyRows) && CutMainBand({2, 500, lineBottom, topKeepRow, bottomKeepRow})) ||
         (alsoTopAndBottom && CutTopAndBottom(lineBottom));

@@ -56,8 +56,8 @@ public:
     /// Crops to the ink of rows [first, end). With `check`, refuses a crop that fails CanCropColumns.
     /// True when the image changed or became empty.
     bool Normalize(int first, int end, bool check);
-    /// Cuts off detached parts, more boldly where the image touches the top or bottom of its line.
-    /// True when the image changed.
+    /// Cuts off detached parts, more boldly where the image touches the top or bottom of its line. A piece of more
+    /// than 1200 rows is left as it is. True when the image changed.
     bool CutDetachedParts(int lineBottom, bool alsoTopAndBottom, int topKeepRow = AnyTopCut,
                           int bottomKeepRow = AnyBottomCut);
     /// Whether the ink would keep believable proportions if cropped to columns [left, right).

@@ -160,6 +160,29 @@ TEST_F(Passes, MarkSpaces) {
     EXPECT_EQ(SpaceAllowance("f"_grapheme, "t"_grapheme, 10, 10, false), 4);
 }
 
+TEST(WordGapAllowance, CountsALetterThatFallsShortOfItsBoxBetweenChosenWords) {
+    const struct {
+        const char* left;
+        const char* right;
+        int leftWidth, rightWidth;
+        int allowance;
+    } cases[] = {
+        {"f", "t", 10, 10, 4},   // one group: the longer overhang
+        {"y", "-", 10, 20, 1},   // one group, even where the dash falls short
+        {"a", "-", 10, 20, -1},  // -3, halved
+        {"a", "-", 10, 30, -2},  // -4.5 rounds away from zero to -5, halved towards zero
+        {"a", "A", 10, 10, 1},   // one letter that reaches out: not halved
+        {"f", "-", 10, 20, 1},   // two groups: both count, as when the spaces were marked
+        {"a", "b", 10, 10, 0},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(
+            WordGapAllowance(FindGrapheme(each.left), FindGrapheme(each.right), each.leftWidth, each.rightWidth, false),
+            each.allowance)
+            << each.left << " " << each.right;
+    EXPECT_EQ(SpaceAllowance("a"_grapheme, "-"_grapheme, 10, 20, false), 0) << "marking spaces counts no shortfall";
+}
+
 TEST_F(Passes, FindAFinalHyphenAlsoAfterJoiningTheNextFragment) {
     const auto first = Read(Draw({{"a"}, {"a"}, {"-", 50, 2, 12, 36, 41}}), script);
     const auto second = Read(Draw({{"a"}, {"-", 50, 2, 12, 36, 41}, {"a"}}), script);

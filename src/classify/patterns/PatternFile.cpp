@@ -14,6 +14,7 @@ CWeightTable ReadWeightTable(Cvx::CArchive& archive) {
     CWeightTable table;
     table.Read(archive);
     const auto fitsVariant = [](const CWeightPoint& point) { return std::in_range<int16_t>(point.y); };
+    // Fewer than two points cannot be interpolated: a damaged file, told by name here, not asserted at a look-up.
     CheckNotCorrupted(archive, table.Points().size() >= 2 && std::ranges::all_of(table.Points(), fitsVariant));
     return table;
 }
@@ -23,6 +24,7 @@ void WriteZeros(Cvx::CArchive& archive, size_t count) {
         archive.Write<uint8_t>(0);
 }
 
+// The index build assumes this order; in a file a break of it is damage, told by name rather than asserted.
 void CRecordOrderCheck::Next(const Cvx::CArchive& archive, CPatternId id) {
     CheckNotCorrupted(archive, IsStandardPatternId(id) && id.grapheme >= grapheme);
     if (id.grapheme != grapheme)

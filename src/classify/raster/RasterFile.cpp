@@ -121,6 +121,7 @@ std::vector<CRasterPattern> ReadOldRecords(Cvx::CArchive& archive, int32_t count
         CheckNotCorrupted(archive, IsStandardPatternId(record.id));
         if (selection != nullptr && !selection->Has(record.id))
             continue;
+        // Stored constants that disagree with the rows, or an id twice, are damage to the file, named and not asserted.
         CheckNotCorrupted(archive, record.DeriveConstants(geometry) && record.base == base && record.scale == scale);
         records.push_back(std::move(record));
     }

@@ -52,6 +52,8 @@ Cvx::CPtr<const CRecognizerImage> PieceAsPrinted(const CImageRecognizer& arc) {
     const Cvx::rational slant = arc.Line().GetSlant();
     if (IsShearBelowOnePixel(arc.Piece().image, slant.Numerator(), slant.Denominator()))
         return arc.PieceWithViews();
+    // One shear serves both views: the working image of the sheared piece keeps it upright and transposed, and the
+    // italic patterns score that one image, as they score a piece of an upright line.
     return Cvx::MakeObject<CRecognizerImage>(arc.Piece().MakeSheared(slant.Numerator(), slant.Denominator()));
 }
 

@@ -27,6 +27,8 @@ bool AreRowsInOrder(const IBlockLine& line, const Cvx::CRect& box) {
 
 }  // namespace
 
+// All of this comes from the client: checked before a block is read, a fault is named where later code would only
+// stop on an assertion or read out of bounds.
 void CheckBlockGeometry(const CPageBlock& block) {
     const IRecognizerBlockImage& image = block.client->GetImage();
     Require(image.GetResolution() >= 1, ERR_DV_BAD_RESOLUTION, block, image.GetResolution());
@@ -49,6 +51,7 @@ void CheckBlockGeometry(const CPageBlock& block) {
 void CheckBlockIsReadable(const CPageBlock& block) {
     if (TextStyleToFlags(block.params->GetTextType(), block.client->GetKind()).Has(LineType::Cmc7))
         RaiseTextTypeNotRead(TextType::Cmc7);
+    // The level is the client's parameter: refused by name before the page is read, not asserted at the first word.
     const int hiliteLevel = block.params->GetHiliteLevel();
     Require(hiliteLevel >= 0 && hiliteLevel <= MaxHiliteLevel, ERR_DV_BAD_HILITE_LEVEL, block, hiliteLevel);
 }

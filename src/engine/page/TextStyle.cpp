@@ -28,6 +28,7 @@ CLineTypeFlags FlagsOf(TextType textType) {
         case TextType::Gothic:
             return LineType::Gothic;
         default:
+            // The text type comes from the client's parameters, so one that is not read is told by name, not asserted.
             RaiseTextTypeNotRead(textType);
     }
 }
@@ -43,6 +44,7 @@ CLineTypeFlags FlagsOf(BlockKind blockKind) {
         case BlockKind::SingleWord:
             return LineType::NoWordSpacing;
     }
+    // The kind comes from the client's block, so one outside the interface is told by name, not asserted.
     Cvx::GenCheck(ERR_DV_BAD_BLOCK_KIND, std::to_string(static_cast<int>(blockKind)));
 }
 

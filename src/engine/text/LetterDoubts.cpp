@@ -161,6 +161,8 @@ int CLetterDoubts::VariantLevel(int index) const {
 
     if (!best.flags.Has(VariantFlag::TookPartInAgreement))
         return level;
+    // The bare list takes out what the narrow set with its accented forms would: the set of narrow letters and marks
+    // is built from the bare list, so it holds none of the accented forms.
     const bool isMarkCutFromInk =
         letter.piece->flags.HasAny({LetterPieceFlag::InkCutLeft, LetterPieceFlag::InkCutRight}) &&
         NarrowOrMarkGraphemes.Has(letter.grapheme) && !BareNarrowGraphemes.Has(letter.grapheme);

@@ -31,6 +31,7 @@ bool MayContainOthers(const CImageRecognizer& piece) {
     if (piece.BestWeight() < WeakWeight || piece.IsBestShifted())
         return false;
     const CRecVariant& best = piece.result[0];
+    // Here the position block and the marks of a merged, accented or made-up reading count as other sources too.
     if (best.weight < UsableWeight && ComesOnlyFrom(best, RVF_Contour))
         return false;
     CVX_ASSERT(IsValidGrapheme(best.grapheme));

@@ -64,6 +64,23 @@ int SpaceAllowance(Grapheme left, Grapheme right, int leftWidth, int rightWidth,
     return std::max(Cvx::RoundDiv(compete ? std::max(fromLeft, fromRight) : fromLeft + fromRight, 100), 0);
 }
 
+int WordGapAllowance(Grapheme left, Grapheme right, int leftWidth, int rightWidth, bool italic) {
+    const CGraphemeSpacing* leftSpacing = FindGraphemeSpacing(left, italic);
+    const CGraphemeSpacing* rightSpacing = FindGraphemeSpacing(right, italic);
+    if (leftSpacing && rightSpacing) {
+        const int fromLeft = leftSpacing->rightReach * leftWidth, fromRight = rightSpacing->leftReach * rightWidth;
+        if (leftSpacing->group == rightSpacing->group)
+            return std::max(Cvx::RoundDiv(std::max(fromLeft, fromRight), 100), 0);
+        // Overhangs at different heights both use the gap, as when the spaces were marked.
+        return SpaceAllowance(left, right, leftWidth, rightWidth, italic);
+    }
+    if (!leftSpacing && !rightSpacing)
+        return 0;
+    const int reach = leftSpacing ? leftSpacing->rightReach * leftWidth : rightSpacing->leftReach * rightWidth;
+    const int allowance = Cvx::RoundDiv(reach, 100);
+    return allowance < 0 ? allowance / 2 : allowance;
+}
+
 CSpaceMarker::CSpaceMarker(const CLineFragment& fragment)
     : fragment(fragment), path(fragment.BestPath()), line(fragment.Line()) {}
 

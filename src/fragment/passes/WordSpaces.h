@@ -6,6 +6,9 @@ namespace Draveth {
 
 /// How much wider a gap is than it looks, because the letters on either side reach into it.
 int SpaceAllowance(Grapheme left, Grapheme right, int leftWidth, int rightWidth, bool italic);
+/// The same for the space between two words already chosen, where it decides whether they are glued: there a letter
+/// that stops short of its box, as a leading dash does, takes half of its shortfall off the gap.
+int WordGapAllowance(Grapheme left, Grapheme right, int leftWidth, int rightWidth, bool italic);
 
 /// Decides which cuts of a fragment's best path are word spaces.
 class CSpaceMarker {

@@ -134,6 +134,7 @@ void CRasterImageRecognizer::UpdateAfterMerge() {
 }
 
 bool CRasterImageRecognizer::HasConfidentRival() const {
+    // A piece cut for one word's look-up came after the graph was read, so it silences no piece of that graph.
     return From().Pieces().Find([](const CImageRecognizer& rival) {
         return rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme()) &&
                !rival.flags.Has(PieceFlag::ForLookUp);

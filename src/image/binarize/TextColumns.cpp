@@ -60,6 +60,7 @@ CTextColumns FindColumnRanges(const CGrayImage& band, const CBinarizerParams& li
     const std::span contrast = columns.contrast;
     CTextColumns text;
     text.faintLevel = GetFaintLevel(columns.background);
+    // Never 0, since the column analysis starts its greatest contrast at 1: no pass keeps the ranges of one before.
     text.level = std::clamp(columns.level, text.faintLevel, MaxTextLevel);
     text.totalContrast = std::accumulate(contrast.begin(), contrast.end(), 0);
 

@@ -94,6 +94,21 @@ TEST(MetricImage, CutsWhatHangsInFromNeighbouringLines) {
     EXPECT_FALSE(stem.flags.Has(MetricImageFlag::BottomCutFound));
 }
 
+// Only pieces of up to 1200 rows are cut again against their line; a taller one stays as it was cut out.
+TEST(MetricImage, CutsWhatHangsInOnlyFromPiecesUpToTwelveHundredRows) {
+    for (const int scale : {24, 25}) {
+        const int rows = 50 * scale;
+        const CRLEImage image = ImageFromRects(12 * scale, rows,
+                                               {{0, 0, 12 * scale, 11 * scale},
+                                                {0, 14 * scale, 12 * scale, 34 * scale},
+                                                {0, 38 * scale, 12 * scale, 50 * scale}});
+        CMetricImage piece(image, {0, 0, image.Width(), rows}, 34 * scale, LetterHeight * scale, 2);
+        ASSERT_EQ(piece.Rows(), rows);
+        EXPECT_EQ(piece.CutDetachedParts(rows, true), rows <= 1200) << rows;
+        EXPECT_EQ(piece.Rows(), rows <= 1200 ? 20 * scale : rows) << rows;
+    }
+}
+
 TEST(MetricImage, ShearingKeepsItsPlaceOnTheLine) {
     const CMetricImage stem = PieceAt(4, ImageFromArt({"#", "#", "#"}), 3);
     int shifts[3];

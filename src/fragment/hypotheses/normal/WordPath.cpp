@@ -69,8 +69,8 @@ void GlueIfTight(CContextFragment& word, const CContextFragment& next) {
         return;
     const CLineFragment& fragment = next.Fragment();
     const int gap = right.arc->Rect().left - left.arc->Rect().right +
-                    SpaceAllowance(left.grapheme, right.grapheme, left.arc->Width(), right.arc->Width(),
-                                   fragment.LineKinds().Has(LineType::Italic));
+                    WordGapAllowance(left.grapheme, right.grapheme, left.arc->Width(), right.arc->Width(),
+                                     fragment.LineKinds().Has(LineType::Italic));
     if (gap < fragment.SpaceLimits().ordinary && gap <= fragment.Line().MinGap())
         word.SetGlued(true);
 }

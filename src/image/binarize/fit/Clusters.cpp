@@ -106,6 +106,7 @@ void FindEdgeIntervals(CStripDesc& cell) {
     };
 
     auto& intervals = cell.edgeIntervals;
+    // Threshold 64 parts no pair and smoothing zeroes it anyway, so no run can still be open past the last level.
     for (int level = 0; level < LevelCount; ++level) {
         if (!isNoise(level))
             continue;
