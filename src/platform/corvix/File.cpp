@@ -103,7 +103,9 @@ bool IsTemporaryName(std::string_view name) {
 
 // A save that was killed before its rename leaves its temporary behind, as large as the file. A save holds a lock on
 // its temporary while it lives, whatever container it runs in, so one that can be locked is a dead save's; one that
-// cannot be opened, or a file system without locks, keeps it.
+// cannot be opened, or a file system without locks, keeps it. A name in the old form is taken only where its writer's
+// number is gone too, and under either form only a regular file is, which a save makes: a device, a pipe or a folder
+// of that name is someone else's.
 void RemoveStaleTemporaries(int folder, std::string_view target) {
     const int listed = dup(folder);
     DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
@@ -115,21 +117,19 @@ void RemoveStaleTemporaries(int folder, std::string_view target) {
     const CScopeExit closer([&] { closedir(entries); });
     while (const dirent* entry = readdir(entries)) {
         const std::string_view name = entry->d_name;
-        if (const std::optional<COldTemporaryName> old = ParseOldTemporaryName(name, target)) {
-            if (IsStale(*old))
-                unlinkat(folder, entry->d_name, 0);
+        const std::optional<COldTemporaryName> old = ParseOldTemporaryName(name, target);
+        if (old ? !IsStale(*old) : !IsTemporaryName(name))
             continue;
-        }
         // Only a regular file is opened: opening a device may do what the device does on opening, such as rewinding.
         struct stat seen {};
-        if (!IsTemporaryName(name) || fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(seen.st_mode))
+        if (fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode))
             continue;
         const int file = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
             continue;
         struct stat status {};
-        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && flock(file, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == seen.st_ino &&
+            status.st_dev == seen.st_dev && flock(file, LOCK_EX | LOCK_NB) == 0)
             unlinkat(folder, entry->d_name, 0);
         close(file);
     }
@@ -231,26 +231,52 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
     GenCheckLastError(path, "write");
 }
 
-/// The descriptor that `path` names, as /proc/self/fd/1, /dev/fd/1 or /dev/stdout do, or a link to one of them.
-std::optional<int> OwnDescriptor(const std::string& path) {
+/// The number that names a descriptor in a folder of descriptors, written as the system writes it: "01" is no name
+/// there.
+std::optional<int> DescriptorNumber(const std::string& name) {
+    int descriptor = -1;
+    const char* const end = name.data() + name.size();
+    if (name.empty() || (name[0] == '0' && name.size() > 1) ||
+        std::from_chars(name.data(), end, descriptor).ptr != end || descriptor < 0)
+        return std::nullopt;
+    return descriptor;
+}
+
+bool IsProcessNumber(const fs::path& name) {
+    return !name.empty() && name.native().find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// A link of the system's folder of a process's descriptors that `path` names, itself or through links of one's own.
+struct CDescriptorLink {
+    /// The link of the system's, which the system follows to the open file, whatever its text says.
+    std::string link;
+    int descriptor = -1;
+    /// A descriptor of this process, which is written where it stands.
+    bool isOwn = false;
+};
+
+/// The descriptor link that `path` names, as /proc/self/fd/1, /dev/fd/1, /dev/stdout or /proc/1/fd/1 do, or a link to
+/// one of them.
+std::optional<CDescriptorLink> DescriptorLink(const std::string& path) {
     // As many links as the system itself follows in one path.
     constexpr int MaxLinks = 40;
     std::error_code error;
-    const fs::path descriptors = fs::weakly_canonical("/proc/self/fd", error);
-    const fs::path tasks = fs::weakly_canonical("/proc/self/task", error);
+    const fs::path own = fs::weakly_canonical("/proc/self", error);
     if (error)
         return std::nullopt;
     fs::path step = path;
     for (int links = 0; links <= MaxLinks; links++) {
         const fs::path folder = fs::weakly_canonical(fs::absolute(step, error).parent_path(), error);
+        // /proc/N/fd, or /proc/N/task/T/fd of one of its threads.
+        const fs::path process = folder.parent_path().parent_path().filename() == "task"
+                                     ? folder.parent_path().parent_path().parent_path()
+                                     : folder.parent_path();
         const bool isDescriptors =
-            folder == descriptors || (folder.filename() == "fd" && folder.parent_path().parent_path() == tasks);
-        const std::string number = step.filename();
-        const char* const end = number.data() + number.size();
-        int descriptor = -1;
-        if (!error && isDescriptors && !number.empty() && std::from_chars(number.data(), end, descriptor).ptr == end &&
-            descriptor >= 0)
-            return descriptor;
+            !error && folder.filename() == "fd" && process.parent_path() == "/proc" &&
+            IsProcessNumber(process.filename()) &&
+            (process == folder.parent_path() || IsProcessNumber(folder.parent_path().filename()));
+        if (const std::optional<int> descriptor = DescriptorNumber(step.filename()); isDescriptors && descriptor)
+            return CDescriptorLink{step.native(), *descriptor, process == own};
         struct stat status {};
         if (lstat(step.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return std::nullopt;
@@ -263,12 +289,40 @@ std::optional<int> OwnDescriptor(const std::string& path) {
 }
 
 // The descriptor was opened by whoever started the program, to append or at a place of its own; the bytes go there,
-// and nothing before them is cut.
+// and nothing before them is cut. One opened only to read, or on a folder, is named as such.
 void WriteThrough(int descriptor, const std::string& path, std::span<const uint8_t> bytes) {
     // What this process printed there before comes first.
     std::fflush(nullptr);
-    if (fcntl(descriptor, F_GETFL) < 0 || !WriteAll(descriptor, bytes))
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags < 0)
         GenCheckLastError(path, "write");
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
+        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
+    if ((flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY)
+        GenCheck(ERR_DESCRIPTOR_NOT_WRITABLE, path, std::to_string(descriptor));
+    if (!WriteAll(descriptor, bytes))
+        GenCheckLastError(path, "write");
+}
+
+// Another process's descriptor leads to a file that may be in another container, or deleted, where its text would
+// name a file of this one's, or none. The system follows the link to the file itself, which is written at its end:
+// the holder's output before stays, and so does what it writes after.
+void WriteThroughLink(const std::string& link, const std::string& path, std::span<const uint8_t> bytes) {
+    struct stat status {};
+    if (stat(link.c_str(), &status) != 0)
+        GenCheckLastError(path, "open");
+    if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode))
+        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
+    const int file = open(link.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (file < 0)
+        GenCheckLastError(path, "open");
+    const bool written = WriteAll(file, bytes);
+    const int error = errno;
+    if (close(file) != 0 || !written) {
+        errno = written ? errno : error;
+        GenCheckLastError(path, "write");
+    }
 }
 
 /// Called before a temporary takes its file's place, by a test that changes the file there.
@@ -343,8 +397,12 @@ std::string ReadTextFile(const std::string& path) {
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     // A name of one of this process's own descriptors, as /dev/stdout is, means the file that the descriptor holds
     // open: the shell's, where a rename would put a new file beside it and leave it as it was.
-    if (const std::optional<int> descriptor = OwnDescriptor(path)) {
-        WriteThrough(*descriptor, path, bytes);
+    // Another process's descriptor is written through the system's link to it, never by the link's text.
+    if (const std::optional<CDescriptorLink> descriptor = DescriptorLink(path)) {
+        if (descriptor->isOwn)
+            WriteThrough(descriptor->descriptor, path, bytes);
+        else
+            WriteThroughLink(descriptor->link, path, bytes);
         return;
     }
     // What the path names is asked of the system, which follows also the links that lead nowhere on their own.
@@ -361,18 +419,30 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     } else if (!S_ISREG(old.st_mode)) {
         GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
     }
-    // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
-    const fs::path target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
+    // A link that points at a file not made yet has that file made, rather than one put in the place of the link. The
+    // folder is opened by the path as it stands, and the system follows its links: the text of a link of its own, as
+    // /proc/N/root or /proc/N/cwd, names a folder of this process's view, not the process's. Nor is it made absolute,
+    // which a folder deeper than the longest path could not be.
+    fs::path target = FileSystem::FollowLinks(path);
+    if (!target.has_filename() || target.filename() == "." || target.filename() == "..")
+        target = FileSystem::GetCanonicalPath(target.native());
     const std::string name = target.filename();
+    const std::string folderPath = target.has_parent_path() ? target.parent_path().native() : std::string(".");
+    // A link of the system's own, as /proc/N/exe, leads where its text does not say; what its text names is not the
+    // file to replace. Both are looked at side by side, so that a save that replaces the file just now is no such link.
+    if (struct stat named{}, led{}; target != path && S_ISREG(old.st_mode) && stat(path.c_str(), &named) == 0 &&
+                                    stat(target.c_str(), &led) == 0 &&
+                                    (led.st_ino != named.st_ino || led.st_dev != named.st_dev))
+        GenCheck(ERR_LINK_NOT_BY_ITS_TEXT, path, target.native());
     // A folder that may be written to but not listed is held without reading: nothing in it is tidied then.
-    int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0 && errno == EACCES)
-        folder = open(target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         GenCheckLastError(path, "create");
     const CScopeExit folderCloser([&] { close(folder); });
     RemoveStaleTemporaries(folder, name);
-    const CTemporary temporary = CreateTemporary(folder, path, target.parent_path().native());
+    const CTemporary temporary = CreateTemporary(folder, path, folderPath);
     bool isPlaced = false;
     const CScopeExit cleaner([&] {
         close(temporary.file);

@@ -18,8 +18,9 @@ void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size
 
 /// Writes under a temporary name in the file's folder, flushes and renames: a crash leaves the old file or the new one,
 /// with its mode, and its owner where the process may give it. A link is followed; a device or a pipe is written into
-/// as it stands, and so is a name of one of the process's own descriptors (/dev/stdout), where the descriptor stands;
-/// any other kind of file is refused, also one that takes the file's place while it is written.
+/// as it stands, and so is a name of one of the process's own descriptors (/dev/stdout), where the descriptor stands,
+/// and another process's descriptor (/proc/1/fd/1), at its file's end; any other kind of file is refused, also one
+/// that takes the file's place while it is written. The folder is the one the path leads to as the system follows it.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
