@@ -430,9 +430,9 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     const std::string folderPath = target.has_parent_path() ? target.parent_path().native() : std::string(".");
     // A link of the system's own, as /proc/N/exe, leads where its text does not say; what its text names is not the
     // file to replace. Both are looked at side by side, so that a save that replaces the file just now is no such link.
-    if (struct stat named{}, led{}; target != path && S_ISREG(old.st_mode) && stat(path.c_str(), &named) == 0 &&
-                                    stat(target.c_str(), &led) == 0 &&
-                                    (led.st_ino != named.st_ino || led.st_dev != named.st_dev))
+    if (struct stat named{}, led{};
+        target != path && S_ISREG(old.st_mode) && stat(path.c_str(), &named) == 0 &&
+        (stat(target.c_str(), &led) != 0 || led.st_ino != named.st_ino || led.st_dev != named.st_dev))
         GenCheck(ERR_LINK_NOT_BY_ITS_TEXT, path, target.native());
     // A folder that may be written to but not listed is held without reading: nothing in it is tidied then.
     int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
