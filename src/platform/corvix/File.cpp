@@ -167,8 +167,11 @@ CTemporary CreateTemporary(int folder, const std::string& path, const std::strin
     GenCheckLastError(path, "create");
 }
 
-/// What a file that is not a regular one is called in a message.
+}  // namespace
+
 std::string_view KindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return "a file";
     if (S_ISDIR(mode))
         return "a folder";
     if (S_ISBLK(mode))
@@ -183,6 +186,8 @@ std::string_view KindOf(mode_t mode) {
         return "a socket";
     return "a special file";
 }
+
+namespace {
 
 // A file system that cannot exchange two names gets the plain rename, after one more look.
 void RenameAfterLooking(int folder, const std::string& temporary, const std::string& name, const std::string& path) {

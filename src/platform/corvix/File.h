@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,6 +28,8 @@ void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
 /// randomness, so that a process of another container, which may have this one's number, does not draw it too.
 std::string DrawTemporaryName(std::string_view end);
+/// What a kind of file is called in a message: "a file", "a folder", "a pipe".
+std::string_view KindOf(mode_t mode);
 /// Has `hook` called with the file's path just before a temporary takes its place; a test puts another file there.
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook);
 
