@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
 
@@ -93,9 +94,9 @@ constexpr std::string_view TemporaryEnd = ".tmp";
 constexpr size_t TemporaryLetters = 12;
 constexpr std::string_view TemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz234567";
 
-bool IsTemporaryName(std::string_view name) {
-    if (name.size() != TemporaryStart.size() + TemporaryLetters + TemporaryEnd.size() ||
-        !name.starts_with(TemporaryStart) || !name.ends_with(TemporaryEnd))
+bool IsTemporaryName(std::string_view name, std::string_view end) {
+    if (name.size() != TemporaryStart.size() + TemporaryLetters + end.size() || !name.starts_with(TemporaryStart) ||
+        !name.ends_with(end))
         return false;
     const std::string_view letters = name.substr(TemporaryStart.size(), TemporaryLetters);
     return letters.find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
@@ -106,7 +107,7 @@ bool IsTemporaryName(std::string_view name) {
 // cannot be opened, or a file system without locks, keeps it. A name in the old form is taken only where its writer's
 // number is gone too, and under either form only a regular file is, which a save makes: a device, a pipe or a folder
 // of that name is someone else's.
-void RemoveStaleTemporaries(int folder, std::string_view target) {
+void RemoveStaleTemporaries(int folder, std::string_view target, std::string_view end = TemporaryEnd) {
     const int listed = dup(folder);
     DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
     if (entries == nullptr) {
@@ -117,8 +118,9 @@ void RemoveStaleTemporaries(int folder, std::string_view target) {
     const CScopeExit closer([&] { closedir(entries); });
     while (const dirent* entry = readdir(entries)) {
         const std::string_view name = entry->d_name;
-        const std::optional<COldTemporaryName> old = ParseOldTemporaryName(name, target);
-        if (old ? !IsStale(*old) : !IsTemporaryName(name))
+        const std::optional<COldTemporaryName> old =
+            target.empty() ? std::nullopt : ParseOldTemporaryName(name, target);
+        if (old ? !IsStale(*old) : !IsTemporaryName(name, end))
             continue;
         // Only a regular file is opened: opening a device may do what the device does on opening, such as rewinding.
         struct stat seen {};
@@ -468,6 +470,27 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         hook(target.native());
     PutInPlace(folder, temporary.name, name, path);
     isPlaced = true;
+    fsync(folder);
+}
+
+void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) {
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    RemoveStaleTemporaries(folder, {}, end);
+    close(folder);
+}
+
+void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path) {
+    const fs::path folderPath = fs::path(temporary).parent_path();
+    CVX_ASSERT(fs::path(target).parent_path() == folderPath);
+    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES)
+        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        GenCheckLastError(path, "write");
+    const CScopeExit folderCloser([&] { close(folder); });
+    PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
     fsync(folder);
 }
 

@@ -28,6 +28,12 @@ void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
 /// randomness, so that a process of another container, which may have this one's number, does not draw it too.
 std::string DrawTemporaryName(std::string_view end);
+/// Removes the temporaries ending in `end` that `DrawTemporaryName` named in the folder, of saves that died: regular
+/// files that no living save holds locked.
+void RemoveDeadTemporaries(const std::string& folder, std::string_view end);
+/// Puts `temporary` in the place of `target`, which is in the same folder, where a regular file or nothing stands; a
+/// device, a pipe, a link or a folder found there is left and named, with `path`.
+void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path);
 /// What a kind of file is called in a message: "a file", "a folder", "a pipe".
 std::string_view KindOf(mode_t mode);
 /// Has `hook` called with the file's path just before a temporary takes its place; a test puts another file there.
