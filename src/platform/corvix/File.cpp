@@ -129,9 +129,10 @@ void RemoveStaleTemporaries(int folder, std::string_view target, std::string_vie
         const int file = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
             continue;
+        // Earlier versions left their temporaries their saver's; another user's file of that name may be anything.
         struct stat status {};
         if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == seen.st_ino &&
-            status.st_dev == seen.st_dev && flock(file, LOCK_EX | LOCK_NB) == 0)
+            status.st_dev == seen.st_dev && (!old || status.st_uid == geteuid()) && flock(file, LOCK_EX | LOCK_NB) == 0)
             unlinkat(folder, entry->d_name, 0);
         close(file);
     }

@@ -142,6 +142,13 @@ TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
     ASSERT_EQ(mkfifo(folder.File(pipe).c_str(), 0600), 0);
     std::filesystem::create_directory(folder.File(made));
     std::filesystem::create_symlink("a.tmp", folder.File(link));
+    // Earlier versions never gave a temporary away, so another user's file of the name is that user's.
+    const std::string others = "a." + pid + ".4.tmp";
+    WriteTextFile(folder.File(others), "another user's");
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chown(folder.File(others).c_str(), 65534, 65534), 0);
+    }
 
     WriteTextFile(folder.File("a"), "new");
     EXPECT_FALSE(std::filesystem::exists(folder.File(dead)));
@@ -152,6 +159,7 @@ TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.File(made)));
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File(link)));
     EXPECT_EQ(ReadTextFile(folder.File("a.tmp")), "kept");
+    EXPECT_EQ(std::filesystem::exists(folder.File(others)), isRoot);
 }
 
 // A name of one of the process's own descriptors is written through it, where it stands, and the file that it holds
