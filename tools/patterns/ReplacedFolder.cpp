@@ -194,19 +194,27 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     const std::string name = place.filename().native();
     RemoveStoppedRuns(place.parent_path(), name);
     this->folder = place.native();
-    // A drawn name, as two runs on one set in two containers may have one number.
-    newSet = (place.parent_path() / ("." + name + Cvx::DrawTemporaryName(NewSetEnd))).native();
     if (hasOldSet && lstat(this->folder.c_str(), &status) != 0)
         Cvx::GenCheckLastError(folder, "read");
     copied = {status.st_dev, status.st_ino};
-    if (mkdir(newSet.c_str(), hasOldSet ? 0700 : 0777) != 0)
+    // A drawn name, as two runs on one set in two containers may have one number. It is held until the process ends,
+    // however it ends; one that another run's tidying took between its making and its lock is drawn again.
+    constexpr int MaxDraws = 8;
+    for (int draw = 0; draw < MaxDraws && lock < 0; draw++) {
+        newSet = (place.parent_path() / ("." + name + Cvx::DrawTemporaryName(NewSetEnd))).native();
+        if (mkdir(newSet.c_str(), hasOldSet ? 0700 : 0777) != 0) {
+            if (errno == EEXIST)
+                continue;
+            Cvx::GenCheckLastError(folder, "create the folder");
+        }
+        lock = open(newSet.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lock >= 0 && !Cvx::LockUnderName(newSet, lock))
+            close(std::exchange(lock, -1));
+    }
+    if (lock < 0)
         Cvx::GenCheckLastError(folder, "create the folder");
     if (hasOldSet)
         KeepOwnerAndMode(newSet, status);
-    // Held until the process ends, however it ends; a file system without locks leaves the number to tell.
-    lock = open(newSet.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock >= 0)
-        flock(lock, LOCK_EX | LOCK_NB);
     try {
         // A folder that is a mount point cannot be exchanged with one beside it: said now, not after the training.
         if (hasOldSet && IsMountPoint(this->folder, newSet))

@@ -97,11 +97,7 @@ void CMappedBase::Create() {
         file = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file < 0 && errno != EEXIST)
             break;
-        struct stat made {
-        }, named{};
-        if (file >= 0 &&
-            ((flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || fstat(file, &made) != 0 ||
-             stat(temporary.c_str(), &named) != 0 || made.st_ino != named.st_ino || made.st_dev != named.st_dev))
+        if (file >= 0 && !Cvx::LockUnderName(temporary, file))
             close(std::exchange(file, -1));
     }
     if (file < 0)

@@ -144,6 +144,22 @@ struct CTemporary {
     int file = -1;
 };
 
+bool LockUnderName(int folder, const std::string& name, int file) {
+    const bool locked = flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    struct stat made {
+    }, named{};
+    return locked && fstat(file, &made) == 0 && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           made.st_ino == named.st_ino && made.st_dev == named.st_dev;
+}
+
+}  // namespace
+
+bool LockUnderName(const std::string& path, int file) {
+    return LockUnderName(AT_FDCWD, path, file);
+}
+
+namespace {
+
 // A name already taken, or a temporary that a cleaner took between its making and its lock, has another drawn.
 CTemporary CreateTemporary(int folder, const std::string& path, const std::string& folderPath) {
     constexpr int MaxDraws = 64;
@@ -157,12 +173,7 @@ CTemporary CreateTemporary(int folder, const std::string& path, const std::strin
                 GenCheck(ERR_FOLDER_NOT_WRITABLE, path, folderPath, std::strerror(errno));
             GenCheckLastError(path, "create");
         }
-        const bool locked = flock(temporary.file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        struct stat made {
-        }, named{};
-        if (locked && fstat(temporary.file, &made) == 0 &&
-            fstatat(folder, temporary.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && made.st_ino == named.st_ino &&
-            made.st_dev == named.st_dev)
+        if (LockUnderName(folder, temporary.name, temporary.file))
             return temporary;
         close(temporary.file);
     }
@@ -313,6 +324,20 @@ void WriteThrough(int descriptor, const std::string& path, std::span<const uint8
         GenCheckLastError(path, "write");
 }
 
+// A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes, from
+// its start or, with `how` O_APPEND, at its end. `name` is the file's for an error.
+void WriteInto(const std::string& file, const std::string& name, int how, std::span<const uint8_t> bytes) {
+    const int opened = open(file.c_str(), O_WRONLY | how | O_CLOEXEC);
+    if (opened < 0)
+        GenCheckLastError(name, "open");
+    const bool written = WriteAll(opened, bytes);
+    const int error = errno;
+    if (close(opened) != 0 || !written) {
+        errno = written ? errno : error;
+        GenCheckLastError(name, "write");
+    }
+}
+
 // Another process's descriptor leads to a file that may be in another container, or deleted, where its text would
 // name a file of this one's, or none. The system follows the link to the file itself, which is written at its end:
 // the holder's output before stays, and so does what it writes after.
@@ -322,32 +347,22 @@ void WriteThroughLink(const std::string& link, const std::string& path, std::spa
         GenCheckLastError(path, "open");
     if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode))
         GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
-    const int file = open(link.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (file < 0)
-        GenCheckLastError(path, "open");
-    const bool written = WriteAll(file, bytes);
-    const int error = errno;
-    if (close(file) != 0 || !written) {
-        errno = written ? errno : error;
-        GenCheckLastError(path, "write");
-    }
+    WriteInto(link, path, O_APPEND, bytes);
+}
+
+// A folder that may be written to but not listed is held without reading: nothing in it is tidied then. `path` and
+// `action` are the save's, for an error.
+int OpenFolder(const std::string& folderPath, const std::string& path, std::string_view action) {
+    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES)
+        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        GenCheckLastError(path, action);
+    return folder;
 }
 
 /// Called before a temporary takes its file's place, by a test that changes the file there.
 std::function<void(const std::string& target)> beforeReplacing;
-
-// A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes.
-void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (file < 0)
-        GenCheckLastError(path, "open");
-    const bool written = WriteAll(file, bytes);
-    const int error = errno;
-    if (close(file) != 0 || !written) {
-        errno = written ? errno : error;
-        GenCheckLastError(path, "write");
-    }
-}
 
 }  // namespace
 
@@ -422,7 +437,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     } else if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
         // A device or a pipe named as the output is meant to be written to; a file put in its place would hide
         // that nothing reached it.
-        WriteInto(path, bytes);
+        WriteInto(path, path, O_TRUNC, bytes);
         return;
     } else if (!S_ISREG(old.st_mode)) {
         GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
@@ -442,12 +457,7 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         target != path && S_ISREG(old.st_mode) && stat(path.c_str(), &named) == 0 &&
         (stat(target.c_str(), &led) != 0 || led.st_ino != named.st_ino || led.st_dev != named.st_dev))
         GenCheck(ERR_LINK_NOT_BY_ITS_TEXT, path, target.native());
-    // A folder that may be written to but not listed is held without reading: nothing in it is tidied then.
-    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && errno == EACCES)
-        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        GenCheckLastError(path, "create");
+    const int folder = OpenFolder(folderPath, path, "create");
     const CScopeExit folderCloser([&] { close(folder); });
     RemoveStaleTemporaries(folder, name);
     const CTemporary temporary = CreateTemporary(folder, path, folderPath);
@@ -485,11 +495,7 @@ void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) 
 void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path) {
     const fs::path folderPath = fs::path(temporary).parent_path();
     CVX_ASSERT(fs::path(target).parent_path() == folderPath);
-    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && errno == EACCES)
-        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        GenCheckLastError(path, "write");
+    const int folder = OpenFolder(folderPath, path, "write");
     const CScopeExit folderCloser([&] { close(folder); });
     PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
     fsync(folder);

@@ -28,6 +28,10 @@ void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
 /// randomness, so that a process of another container, which may have this one's number, does not draw it too.
 std::string DrawTemporaryName(std::string_view end);
+/// Locks a file just made, which a process that has died leaves unlocked, and tells whether it still stands under its
+/// name `path`: another's tidying may take it between its making and its lock. On a file system without locks it is
+/// not locked, and stands where the name is its own.
+bool LockUnderName(const std::string& path, int file);
 /// Removes the temporaries ending in `end` that `DrawTemporaryName` named in the folder, of saves that died: regular
 /// files that no living save holds locked.
 void RemoveDeadTemporaries(const std::string& folder, std::string_view end);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/corvix/Archive.h"
@@ -245,41 +246,35 @@ TEST(File, WritesThroughItsOwnDescriptorsWhereTheyStand) {
     EXPECT_EQ(ReadTextFile(folder.File("read")), "kept");
 }
 
-/// A child that holds `path` open to append, has written FIRST there, and deleted it if asked; it writes LAST and
-/// ends when `Release` is called.
-class CHolder {
+/// A child process that makes ready, says how that went by one letter, and waits; when it is released it finishes
+/// and ends.
+class CChild {
 public:
-    CHolder(const std::string& path, bool deletes) {
+    CChild(const std::function<char()>& makeReady, const std::function<bool()>& finish) {
         std::array<int, 2> ready{}, release{};
         EXPECT_EQ(pipe(ready.data()), 0);
         EXPECT_EQ(pipe(release.data()), 0);
         process = fork();
         if (process == 0) {
-            const int file = open(path.c_str(), O_WRONLY | O_APPEND);
-            if (file != Descriptor && (dup2(file, Descriptor) != Descriptor || close(file) != 0))
-                _exit(2);
-            if (write(Descriptor, "FIRST\n", 6) != 6 || (deletes && unlink(path.c_str()) != 0))
-                _exit(3);
             close(release[1]);
+            const char readiness = makeReady();
             char done = 0;
-            if (write(ready[1], "r", 1) != 1 || read(release[0], &done, 1) < 0 || write(Descriptor, "LAST\n", 5) != 5)
+            if (write(ready[1], &readiness, 1) != 1 || read(release[0], &done, 1) < 0 || !finish())
                 _exit(4);
             _exit(0);
         }
         close(ready[1]);
         close(release[0]);
-        char got = 0;
-        EXPECT_EQ(read(ready[0], &got, 1), 1);
+        EXPECT_EQ(read(ready[0], &readiness, 1), 1);
         close(ready[0]);
         releaser = release[1];
     }
-    CHolder(const CHolder&) = delete;
-    CHolder& operator=(const CHolder&) = delete;
-    ~CHolder() { Release(); }
+    CChild(const CChild&) = delete;
+    CChild& operator=(const CChild&) = delete;
+    ~CChild() { Release(); }
 
-    std::string Link() const { return "/proc/" + std::to_string(process) + "/fd/" + std::to_string(Descriptor); }
-    /// What the file holds, read through the child's descriptor, which a deleted file still has.
-    std::string Held() const { return ReadTextFile(Link()); }
+    std::string Proc() const { return "/proc/" + std::to_string(process); }
+    char Readiness() const { return readiness; }
     void Release() {
         if (releaser < 0)
             return;
@@ -290,9 +285,9 @@ public:
     }
 
 private:
-    static constexpr int Descriptor = 7;
     pid_t process = -1;
     int releaser = -1;
+    char readiness = 0;
 };
 
 // Another process's descriptor, the usual way to a container's log, is written where the system's link leads, at the
@@ -301,16 +296,28 @@ TEST(File, WritesThroughAnotherProcesssDescriptorsAtTheirEnd) {
     namespace fs = std::filesystem;
     const CTemporaryFolder folder;
     const std::string log = folder.File("log");
+    // The child holds the log open to append, has written FIRST there and deleted it if asked; it writes LAST after.
+    constexpr int Descriptor = 7;
     for (const bool deleted : {false, true}) {
         SCOPED_TRACE(deleted ? "deleted" : "in place");
         WriteTextFile(log, "kept before\n");
-        CHolder holder(log, deleted);
+        CChild holder(
+            [&] {
+                const int file = open(log.c_str(), O_WRONLY | O_APPEND);
+                const bool held = file == Descriptor || (dup2(file, Descriptor) == Descriptor && close(file) == 0);
+                return held && write(Descriptor, "FIRST\n", 6) == 6 && (!deleted || unlink(log.c_str()) == 0) ? 'h'
+                                                                                                              : 'n';
+            },
+            [] { return write(Descriptor, "LAST\n", 5) == 5; });
+        ASSERT_EQ(holder.Readiness(), 'h');
+        const std::string descriptor = holder.Proc() + "/fd/" + std::to_string(Descriptor);
         const fs::path link = folder.File("to-log");
         fs::remove(link);
-        fs::create_symlink(holder.Link(), link);
-        EXPECT_EQ(RaisedError([&] { WriteTextFile(holder.Link(), "text\n"); }), "");
+        fs::create_symlink(descriptor, link);
+        EXPECT_EQ(RaisedError([&] { WriteTextFile(descriptor, "text\n"); }), "");
         EXPECT_EQ(RaisedError([&] { WriteTextFile(link, "more\n"); }), "");
-        const std::string before = holder.Held();
+        // What the file holds, read through the child's descriptor, which a deleted file still has.
+        const std::string before = ReadTextFile(descriptor);
         holder.Release();
         EXPECT_EQ(before, "kept before\nFIRST\ntext\nmore\n");
         if (!deleted) {
@@ -330,41 +337,22 @@ TEST(File, SavesThroughAnotherProcesssRootAndFolderWhereTheyLead) {
     const std::string shared = folder.File("shared");
     fs::create_directory(shared);
     WriteTextFile(shared + "/out.words", "this view's");
-    std::array<int, 2> ready{}, release{};
-    ASSERT_EQ(pipe(ready.data()), 0);
-    ASSERT_EQ(pipe(release.data()), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        // A mount of the child's own over the folder, which this process does not see.
-        close(release[1]);
-        const bool mounted = unshare(CLONE_NEWNS) == 0 &&
-                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount("none", shared.c_str(), "tmpfs", 0, nullptr) == 0 && chdir(shared.c_str()) == 0;
-        char done = 0;
-        if (write(ready[1], mounted ? "m" : "n", 1) != 1 || read(release[0], &done, 1) < 0)
-            _exit(2);
-        _exit(0);
-    }
-    close(ready[1]);
-    close(release[0]);
-    char got = 0;
-    ASSERT_EQ(read(ready[0], &got, 1), 1);
-    close(ready[0]);
-    const std::string process = "/proc/" + std::to_string(child);
-    std::string errors, rootSaved, folderSaved;
-    if (got == 'm') {
-        errors = RaisedError([&] { WriteTextFile(process + "/root" + shared + "/out.words", "the child's"); }) +
-                 RaisedError([&] { WriteTextFile(process + "/cwd/other.words", "the child's too"); });
-        rootSaved = ReadTextFile(process + "/root" + shared + "/out.words");
-        folderSaved = ReadTextFile(process + "/cwd/other.words");
-    }
-    close(release[1]);
-    waitpid(child, nullptr, 0);
-    if (got != 'm')
+    // A mount of the child's own over the folder, which this process does not see.
+    CChild child(
+        [&] {
+            const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                 mount("none", shared.c_str(), "tmpfs", 0, nullptr) == 0 && chdir(shared.c_str()) == 0;
+            return mounted ? 'm' : 'n';
+        },
+        [] { return true; });
+    if (child.Readiness() != 'm')
         GTEST_SKIP() << "no mount namespace may be made here";
-    EXPECT_EQ(errors, "");
-    EXPECT_EQ(rootSaved, "the child's");
-    EXPECT_EQ(folderSaved, "the child's too");
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(child.Proc() + "/root" + shared + "/out.words", "the child's"); }), "");
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(child.Proc() + "/cwd/other.words", "the child's too"); }), "");
+    EXPECT_EQ(ReadTextFile(child.Proc() + "/root" + shared + "/out.words"), "the child's");
+    EXPECT_EQ(ReadTextFile(child.Proc() + "/cwd/other.words"), "the child's too");
+    child.Release();
     EXPECT_EQ(ReadTextFile(shared + "/out.words"), "this view's");
     EXPECT_FALSE(fs::exists(shared + "/other.words"));
 }
