@@ -297,14 +297,16 @@ TEST(File, WritesThroughAnotherProcesssDescriptorsAtTheirEnd) {
     const CTemporaryFolder folder;
     const std::string log = folder.File("log");
     // The child holds the log open to append, has written FIRST there and deleted it if asked; it writes LAST after.
-    constexpr int Descriptor = 7;
+    // Its number is far above those the child's own pipes take, which depend on what the test was started with.
+    constexpr int Descriptor = 100;
     for (const bool deleted : {false, true}) {
         SCOPED_TRACE(deleted ? "deleted" : "in place");
         WriteTextFile(log, "kept before\n");
         CChild holder(
             [&] {
                 const int file = open(log.c_str(), O_WRONLY | O_APPEND);
-                const bool held = file == Descriptor || (dup2(file, Descriptor) == Descriptor && close(file) == 0);
+                const bool held =
+                    fcntl(Descriptor, F_GETFD) < 0 && dup2(file, Descriptor) == Descriptor && close(file) == 0;
                 return held && write(Descriptor, "FIRST\n", 6) == 6 && (!deleted || unlink(log.c_str()) == 0) ? 'h'
                                                                                                               : 'n';
             },
