@@ -92,24 +92,24 @@ TEST(WordLists, ADamagedLineOfAUtf8ListIsLeftOutByName) {
 }
 
 // A list that gives no word, of another alphabet or of a form not read, is named: a dictionary without its words
-// would give no sign. One that loses most of its entries is warned of.
+// would give no sign; so is one that loses most of its entries.
 TEST(WordLists, AListThatGivesNoWordIsNamed) {
     const CTemporaryFolder folder;
     std::vector<std::string> warnings;
     const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
-    for (const auto& [name, bytes, error, warned] :
-         std::vector<std::tuple<std::string, std::string, std::string, bool>>{
-             {"Cyrillic for German", "Дом\nмир\n", "ERR_WORD_LIST_NO_WORDS", false},
-             {"empty", "# nothing\n", "ERR_WORD_LIST_NO_WORDS", false},
-             {"mostly Cyrillic", "Haus\nДом\nмир\n", "", true},
-             {"sound", "Haus\nStraße\n", "", false},
+    for (const auto& [name, bytes, error] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"Cyrillic for German", "Дом\nмир\n", "ERR_WORD_LIST_NO_WORDS"},
+             {"empty", "# nothing\n", "ERR_WORD_LIST_NO_WORDS"},
+             {"mostly Cyrillic", "Haus\nДом\nмир\n", "ERR_WORD_LIST_MOSTLY_LEFT_OUT"},
+             {"half Cyrillic", "Haus\nДом\n", ""},
+             {"sound", "Haus\nStraße\n", ""},
          }) {
         SCOPED_TRACE(name);
         warnings.clear();
         Cvx::WriteTextFile(folder.File("list.txt"), bytes);
         CWordCollector words(Tongara::GetLanguageId("German"));
         EXPECT_EQ(Testing::RaisedError([&] { AddWordList(folder.File("list.txt"), words); }), error);
-        EXPECT_EQ(warnings.size(), warned ? 1u : 0u);
+        EXPECT_TRUE(warnings.empty());
     }
     Cvx::SetWarningSink(previous);
 }

@@ -59,8 +59,8 @@ namespace {
 constexpr Cvx::CMessage MSG_WORD_LIST_LINE_NOT_UTF8{"MSG_WORD_LIST_LINE_NOT_UTF8"};
 constexpr Cvx::CMessage MSG_WORD_LIST_LINES_NOT_UTF8{"MSG_WORD_LIST_LINES_NOT_UTF8"};
 constexpr Cvx::CMessage MSG_WORD_LIST_MIXED{"MSG_WORD_LIST_MIXED"};
-constexpr Cvx::CMessage MSG_WORD_LIST_MOSTLY_LEFT_OUT{"MSG_WORD_LIST_MOSTLY_LEFT_OUT"};
 constexpr Cvx::CError ERR_WORD_LIST_NO_WORDS{"ERR_WORD_LIST_NO_WORDS"};
+constexpr Cvx::CError ERR_WORD_LIST_MOSTLY_LEFT_OUT{"ERR_WORD_LIST_MOSTLY_LEFT_OUT"};
 /// Lines named one by one before the rest are counted.
 constexpr int NamedBadLines = 10;
 
@@ -188,12 +188,12 @@ void AddWordList(const std::string& path, CWordCollector& words) {
                 entries++;
                 taken += words.Add(entry);
             }
-    // A list of another alphabet, or of a form not read here, would give a dictionary without its words and no word.
+    // A list of another alphabet, or of a form not read here, would give a dictionary without its words and no word;
+    // so would one that loses most of them. No installed list loses half its entries.
     if (taken == 0)
         Cvx::GenCheck(ERR_WORD_LIST_NO_WORDS, path, std::to_string(entries));
     if (taken * 2 < entries)
-        Cvx::Warning(
-            MSG_WORD_LIST_MOSTLY_LEFT_OUT.Text(path, std::to_string(entries - taken), std::to_string(entries)));
+        Cvx::GenCheck(ERR_WORD_LIST_MOSTLY_LEFT_OUT, path, std::to_string(entries - taken), std::to_string(entries));
 }
 
 }  // namespace Draveth::WordLists

@@ -33,7 +33,7 @@ std::u16string ReadText(const std::string& path);
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
 
 /// Adds the entries of a file, which has blanks or line ends between them. A line that starts with # is a comment. A
-/// list that gives no word is named, and one that gives fewer than half its entries warned of.
+/// list that gives no word, or fewer than half its entries, is named.
 void AddWordList(const std::string& path, CWordCollector& words);
 
 }  // namespace Draveth::WordLists
