@@ -129,6 +129,10 @@ void CopyTree(const fs::path& set, const fs::path& from, const fs::path& to, con
             } else if (S_ISDIR(led.st_mode) || stat(entry.path().c_str(), &led) != 0) {
                 fs::copy_symlink(entry.path(), target, error);
                 lchown(target.c_str(), status.st_uid, status.st_gid);
+            } else if (!S_ISREG(led.st_mode)) {
+                // Named without opening it, as opening a device may do what the device does on opening.
+                Cvx::GenCheck(ERR_PATTERN_SET_SPECIAL_FILE, set.native(), entry.path().native(),
+                              Cvx::KindOf(led.st_mode));
             } else {
                 const std::vector<uint8_t> bytes = ReadRegularFile(entry.path(), set, led);
                 Cvx::WriteFile(target, bytes);
