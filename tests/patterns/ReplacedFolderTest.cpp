@@ -1,14 +1,19 @@
 #include "ReplacedFolder.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "support/TemporaryFolder.h"
 
@@ -112,8 +117,15 @@ TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
     // and a file under such names are a user's.
     const std::string held = place.File(".patterns.999999999.new"), linked = place.File(".patterns.999999998.new");
     const std::string file = place.File(".patterns.999999997.new"), stopped = place.File(".patterns.999999996.new");
+    // Sets of runs elsewhere under drawn names: one still held, one that nobody holds.
+    const std::string drawnHeld = place.File(".patterns.draveth-aaaaaaaaaaaa.new");
+    const std::string drawnStopped = place.File(".patterns.draveth-bbbbbbbbbbbb.new");
     fs::create_directory(held);
     fs::create_directory(stopped);
+    fs::create_directory(drawnHeld);
+    fs::create_directory(drawnStopped);
+    const int drawnLock = open(drawnHeld.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(drawnLock, LOCK_EX | LOCK_NB), 0);
     fs::create_directory(place.File("mine"));
     Cvx::WriteTextFile(place.File("mine/kept"), "a user's file");
     fs::create_directory_symlink("mine", linked);
@@ -125,6 +137,9 @@ TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
 
     Train(folder, [](std::string_view) {});
     close(lock);
+    close(drawnLock);
+    EXPECT_TRUE(fs::is_directory(drawnHeld));
+    EXPECT_FALSE(fs::exists(drawnStopped));
     EXPECT_TRUE(fs::is_symlink(folder + "/more"));
     fs::remove(folder + "/more");
     EXPECT_EQ(ContentsOf(folder), NewSet);
@@ -133,6 +148,132 @@ TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
     EXPECT_TRUE(fs::is_regular_file(file));
     EXPECT_TRUE(fs::exists(place.File("mine/kept")));
     EXPECT_FALSE(fs::exists(stopped));
+}
+
+// The new set's name is drawn, not the process's number, which a run in another container may share.
+TEST_F(ReplacedFolder, TheNewSetHasADrawnName) {
+    std::string made;
+    Train(folder, [&](std::string_view at) {
+        for (const std::string& name : NamesIn(place.Path()))
+            if (at == "made" && name != "patterns")
+                made = name;
+    });
+    EXPECT_THAT(made, testing::MatchesRegex("\\.patterns\\.draveth-[a-z2-7]{12}\\.new"));
+}
+
+// Whatever takes the set's place while it is trained, a file, a pipe or a user's folder, is not the set that was
+// copied: it is left as it was found, named, and the old set stays where the user moved it.
+TEST_F(ReplacedFolder, WhatTakesTheSetsPlaceDuringTrainingIsLeftAndNamed) {
+    const std::string moved = place.File("patterns.old");
+    for (const std::string kind : {"a file", "a pipe", "another folder"}) {
+        SCOPED_TRACE(kind);
+        const auto replace = [&](std::string_view at) {
+            if (at != "one written")
+                return;
+            fs::rename(folder, moved);
+            if (kind == "a file")
+                Cvx::WriteTextFile(folder, "a user's file");
+            else if (kind == "a pipe")
+                ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0);
+            else
+                fs::create_directory(folder), Cvx::WriteTextFile(folder + "/mine", "a user's file");
+        };
+        try {
+            Train(folder, replace);
+            ADD_FAILURE() << "no error";
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("it became " + kind + " while it was trained"));
+        }
+        if (kind == "a file")
+            EXPECT_EQ(Cvx::ReadTextFile(folder), "a user's file");
+        else if (kind == "a pipe")
+            EXPECT_TRUE(fs::is_fifo(folder));
+        else
+            EXPECT_EQ(ContentsOf(folder), (Contents{{"mine", "a user's file"}}));
+        EXPECT_EQ(ContentsOf(moved), OldSet);
+        EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns", "patterns.old"}));
+        fs::remove_all(folder);
+        fs::rename(moved, folder);
+    }
+}
+
+// A set holds files, folders and links: a pipe would keep the run waiting, a device without end fill the memory, and
+// a device put in the new set as a file would be a file the user never had. Each is named before any training.
+TEST_F(ReplacedFolder, AnythingButFilesFoldersAndLinksInTheSetIsNamed) {
+    const std::string outside = place.File("queue");
+    ASSERT_EQ(mkfifo(outside.c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> cases = {
+        {"a pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+        {"a link to a pipe", [](const std::string& path) { return symlink("../../queue", path.c_str()) == 0; }},
+        {"a device without end",
+         [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+        {"a device that is empty",
+         [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const std::string special = folder + "/fonts/Special.pat";
+        fs::create_directory(folder + "/fonts");
+        if (!make(special))
+            continue;
+        try {
+            Train(folder, [](std::string_view) {});
+            ADD_FAILURE() << "no error";
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("Special.pat\" in it is a"));
+        }
+        EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns", "queue"}));
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
+        fs::remove_all(folder + "/fonts");
+    }
+}
+
+// A link that leads nowhere yet is not written through: the training makes its file inside the new set, and a link of
+// this kind that the training does not write stays as it was.
+TEST_F(ReplacedFolder, ALinkThatLeadsNowhereIsNotWrittenThrough) {
+    fs::remove(folder + "/Normal.pat");
+    fs::create_symlink("../missing.pat", folder + "/Normal.pat");
+    fs::create_symlink("../nowhere.pat", folder + "/Other.pat");
+    EXPECT_THROW(
+        Train(folder, [](std::string_view at) { at == "one written" ? throw std::runtime_error("full") : void(); }),
+        std::runtime_error);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(place.File("missing.pat"))));
+    EXPECT_EXIT(Train(folder, [](std::string_view at) { at == "one written" ? _exit(9) : void(); }),
+                testing::ExitedWithCode(9), "");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(place.File("missing.pat"))));
+
+    Train(folder, [](std::string_view) {});
+    EXPECT_FALSE(fs::is_symlink(folder + "/Normal.pat"));
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(place.File("missing.pat"))));
+    EXPECT_TRUE(fs::is_symlink(folder + "/Other.pat"));
+    EXPECT_EQ(fs::read_symlink(folder + "/Other.pat"), "../nowhere.pat");
+}
+
+// The set's folders and files keep their owner, group and mode: a group's set, its folders set-group, stays the
+// group's to train.
+TEST_F(ReplacedFolder, KeepsTheSetsOwnerGroupAndModes) {
+    const bool isRoot = geteuid() == 0;
+    const uid_t owner = isRoot ? 4321 : geteuid();
+    const gid_t group = isRoot ? 8765 : getegid();
+    fs::create_directory(folder + "/fonts");
+    Cvx::WriteTextFile(folder + "/fonts/Serif.pat", "old serif");
+    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{
+             {"", 02775}, {"/fonts", 02770}, {"/Normal.pat", 0664}, {"/Bold.pat", 0640}, {"/fonts/Serif.pat", 0600}}) {
+        ASSERT_EQ(chown((folder + name).c_str(), owner, group), 0);
+        ASSERT_EQ(chmod((folder + name).c_str(), mode), 0);
+    }
+    Train(folder, [](std::string_view) {});
+    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{
+             {"", 02775}, {"/fonts", 02770}, {"/Normal.pat", 0664}, {"/Bold.pat", 0640}, {"/fonts/Serif.pat", 0600}}) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(stat((folder + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(status.st_gid, group);
+    }
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
 }
 
 TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lists/WordCollector.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
 
 namespace Draveth::WordLists {
@@ -43,6 +45,17 @@ TEST(WordLists, ADamagedLineOfAUtf8ListIsLeftOutByName) {
          "ber\n",
          u"Straße\nüber\n",
          {}},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBFStraße\nüber\n", u"Straße\nüber\n", {}},
+        {"UTF-16 with its mark, little end first", std::string("\xFF\xFEG\0r\0\xFC\0n\0\n\0", 12), u"Grün\n", {}},
+        {"UTF-16 with its mark, big end first", std::string("\xFE\xFF\0G\0r\0\xFC\0n\0\n", 12), u"Grün\n", {}},
+        {"UTF-16 without a mark", std::string("G\0r\0\xFC\0n\0\n\0\x14\x04\n\0", 14), u"Grün\nД\n", {}},
+        {"Latin-1 with UTF-8 joined to it, fewer lines",
+         "Stra\xDF"
+         "e\n\xFC"
+         "ber\nna\xEF"
+         "ve\nMädchen\nÄrger\n",
+         u"Straße\nüber\nnaïve\nMädchen\nÄrger\n",
+         {}},
         {"Latin-1 with one accidental sequence",
          "\xC3\xA9t\xE9\n\xFC"
          "ber\nna\xEF"
@@ -54,8 +67,8 @@ TEST(WordLists, ADamagedLineOfAUtf8ListIsLeftOutByName) {
         SCOPED_TRACE(each.name);
         const auto [text, warnings] = Read(each.bytes);
         EXPECT_EQ(text, each.text);
-        ASSERT_EQ(warnings.size(), each.namedLines.size());
-        for (size_t line = 0; line < warnings.size(); line++)
+        ASSERT_EQ(warnings.size(), each.namedLines.size() + each.name.starts_with("Latin-1 with UTF-8"));
+        for (size_t line = 0; line < each.namedLines.size(); line++)
             EXPECT_NE(warnings[line].find("line " + std::to_string(each.namedLines[line]) + ", is not UTF-8"),
                       std::string::npos)
                 << warnings[line];
@@ -69,6 +82,36 @@ TEST(WordLists, ADamagedLineOfAUtf8ListIsLeftOutByName) {
     const auto [text, warnings] = Read(many);
     ASSERT_EQ(warnings.size(), 11u);
     EXPECT_NE(warnings.back().find("2 more lines"), std::string::npos) << warnings.back();
+    // A list of a mixture says so.
+    const auto [mixed, mixture] = Read(
+        "Stra\xDF"
+        "e\n\xFC"
+        "ber\nMädchen\n");
+    ASSERT_EQ(mixture.size(), 1u);
+    EXPECT_NE(mixture[0].find("1 lines in UTF-8 among 2 in Latin-1"), std::string::npos) << mixture[0];
+}
+
+// A list that gives no word, of another alphabet or of a form not read, is named: a dictionary without its words
+// would give no sign; so is one that loses most of its entries.
+TEST(WordLists, AListThatGivesNoWordIsNamed) {
+    const CTemporaryFolder folder;
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    for (const auto& [name, bytes, error] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"Cyrillic for German", "Дом\nмир\n", "ERR_WORD_LIST_NO_WORDS"},
+             {"empty", "# nothing\n", "ERR_WORD_LIST_NO_WORDS"},
+             {"mostly Cyrillic", "Haus\nДом\nмир\n", "ERR_WORD_LIST_MOSTLY_LEFT_OUT"},
+             {"half Cyrillic", "Haus\nДом\n", ""},
+             {"sound", "Haus\nStraße\n", ""},
+         }) {
+        SCOPED_TRACE(name);
+        warnings.clear();
+        Cvx::WriteTextFile(folder.File("list.txt"), bytes);
+        CWordCollector words(Tongara::GetLanguageId("German"));
+        EXPECT_EQ(Testing::RaisedError([&] { AddWordList(folder.File("list.txt"), words); }), error);
+        EXPECT_TRUE(warnings.empty());
+    }
+    Cvx::SetWarningSink(previous);
 }
 
 }  // namespace

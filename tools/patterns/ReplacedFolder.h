@@ -1,8 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Draveth::Patterns {
 
@@ -30,6 +35,10 @@ private:
     std::string folder;
     std::string newSet;
     StepHook afterStep;
+    /// The device and file number of the set that was copied, which the exchange must give back.
+    std::pair<dev_t, ino_t> copied;
+    /// Links of the set that led nowhere, by their place in it, with their text.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> danglingLinks;
     int lock = -1;
     bool hasOldSet = false;
     bool isCommitted = false;

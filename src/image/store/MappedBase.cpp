@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <string_view>
+#include <utility>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/ScopeExit.h"
 
@@ -26,11 +29,18 @@ constexpr uint16_t BlockTag = 0xDA7A;
 constexpr uint32_t TagSize = sizeof BlockTag;
 constexpr size_t MinGrowth = 512 * 1024;
 
-// Short, so that a name near the folder's limit takes it too; its end is not a saved file's temporary's, whose saves
-// take those that nobody holds.
-std::string MakeTemporaryPath(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(Cvx::FileSystem::GetCanonicalPath(path)).parent_path();
-    return (folder / Cvx::DrawTemporaryName(".new")).native();
+constexpr std::string_view TemporaryEnd = ".new";
+
+/// Where the file is written: where a link leads, also one that leads to no file yet, as saved files are.
+std::string TargetOf(const std::string& path) {
+    return Cvx::FileSystem::GetCanonicalPath(Cvx::FileSystem::FollowLinks(path));
+}
+
+// Short, so that a name near the folder's limit takes it too. Its end is not a saved file's temporary's, and it is
+// held locked while it is written, so that the next base made there takes it only when its writer was killed.
+std::string MakeTemporaryPath(const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    return (folder / Cvx::DrawTemporaryName(TemporaryEnd)).native();
 }
 
 }  // namespace
@@ -75,18 +85,26 @@ CMappedBase::~CMappedBase() {
 
 void CMappedBase::Create() {
     BeginChange();
-    // A name already taken has another drawn.
+    // A device or a pipe in the file's place is someone else's, and no base: said now, not after the writing.
+    if (struct stat status{}; stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        Cvx::GenCheck(Cvx::ERR_NOT_A_BASE_FILE, path, Cvx::KindOf(status.st_mode));
+    const std::string target = TargetOf(path);
+    Cvx::RemoveDeadTemporaries(std::filesystem::path(target).parent_path(), TemporaryEnd);
+    // A name already taken has another drawn, and so has one that a tidying took between its making and its lock.
     constexpr int MaxDraws = 64;
     std::string temporary;
     for (int draw = 0; draw < MaxDraws && file < 0; draw++) {
-        temporary = MakeTemporaryPath(path);
+        temporary = MakeTemporaryPath(target);
         file = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file < 0 && errno != EEXIST)
             break;
+        if (file >= 0 && !Cvx::LockUnderName(temporary, file))
+            close(std::exchange(file, -1));
     }
     if (file < 0)
         Cvx::GenCheckLastError(path, "create");
     temporaryPath = temporary;
+    targetPath = target;
     Grow(HeaderSize);
     new (view) CHeader;
 }
@@ -147,9 +165,10 @@ void CMappedBase::Commit() {
     Cvx::CheckOrThrow(msync(view, dataEnd, MS_SYNC) == 0, ERR_DV_MB_MAPPING_ERROR, path);
     if (ftruncate(file, dataEnd) != 0 || fsync(file) != 0)
         Cvx::GenCheckLastError(path, "write");
-    if (!temporaryPath.empty() &&
-        std::rename(temporaryPath.c_str(), Cvx::FileSystem::GetCanonicalPath(path).c_str()) != 0)
-        Cvx::GenCheckLastError(path, "write");
+    // Only a regular file is replaced: a link or a node put in its place while it was written is left there. The place
+    // is the one found when the file was begun, which a link changed since cannot move to another folder.
+    if (!temporaryPath.empty())
+        Cvx::PutTemporaryInPlace(temporaryPath, targetPath, path);
     temporaryPath.clear();
 }
 

@@ -94,6 +94,8 @@ private:
     std::string path;
     /// Empty unless the file is new.
     std::string temporaryPath;
+    /// Where the temporary goes at the commit: where the path led when it was made, in the temporary's folder.
+    std::string targetPath;
     bool readOnly;
     int file = -1;
     uint8_t* view = nullptr;

@@ -30,9 +30,12 @@ public:
 inline constexpr CError ERR_BAD_ARCHIVE{"ERR_BAD_ARCHIVE"};
 inline constexpr CError ERR_BAD_ARCHIVE_VERSION{"ERR_BAD_ARCHIVE_VERSION"};
 inline constexpr CError ERR_CANT_LOAD_DLL{"ERR_CANT_LOAD_DLL"};
+inline constexpr CError ERR_DESCRIPTOR_NOT_WRITABLE{"ERR_DESCRIPTOR_NOT_WRITABLE"};
 inline constexpr CError ERR_DIVIDE_ZERO{"ERR_DIVIDE_ZERO"};
 inline constexpr CError ERR_FILE{"ERR_FILE"};
 inline constexpr CError ERR_FOLDER_NOT_WRITABLE{"ERR_FOLDER_NOT_WRITABLE"};
+inline constexpr CError ERR_LINK_NOT_BY_ITS_TEXT{"ERR_LINK_NOT_BY_ITS_TEXT"};
+inline constexpr CError ERR_NOT_A_BASE_FILE{"ERR_NOT_A_BASE_FILE"};
 inline constexpr CError ERR_NOT_A_REGULAR_FILE{"ERR_NOT_A_REGULAR_FILE"};
 inline constexpr CError ERR_NO_MEMORY{"ERR_NO_MEMORY"};
 inline constexpr CError ERR_OUTPUT_REPLACED_WHILE_SAVING{"ERR_OUTPUT_REPLACED_WHILE_SAVING"};

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/corvix/Assert.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
 
@@ -93,9 +94,9 @@ constexpr std::string_view TemporaryEnd = ".tmp";
 constexpr size_t TemporaryLetters = 12;
 constexpr std::string_view TemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz234567";
 
-bool IsTemporaryName(std::string_view name) {
-    if (name.size() != TemporaryStart.size() + TemporaryLetters + TemporaryEnd.size() ||
-        !name.starts_with(TemporaryStart) || !name.ends_with(TemporaryEnd))
+bool IsTemporaryName(std::string_view name, std::string_view end) {
+    if (name.size() != TemporaryStart.size() + TemporaryLetters + end.size() || !name.starts_with(TemporaryStart) ||
+        !name.ends_with(end))
         return false;
     const std::string_view letters = name.substr(TemporaryStart.size(), TemporaryLetters);
     return letters.find_first_not_of(TemporaryAlphabet) == std::string_view::npos;
@@ -103,8 +104,10 @@ bool IsTemporaryName(std::string_view name) {
 
 // A save that was killed before its rename leaves its temporary behind, as large as the file. A save holds a lock on
 // its temporary while it lives, whatever container it runs in, so one that can be locked is a dead save's; one that
-// cannot be opened, or a file system without locks, keeps it.
-void RemoveStaleTemporaries(int folder, std::string_view target) {
+// cannot be opened, or a file system without locks, keeps it. A name in the old form is taken only where its writer's
+// number is gone too, and under either form only a regular file is, which a save makes: a device, a pipe or a folder
+// of that name is someone else's.
+void RemoveStaleTemporaries(int folder, std::string_view target, std::string_view end = TemporaryEnd) {
     const int listed = dup(folder);
     DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
     if (entries == nullptr) {
@@ -115,21 +118,21 @@ void RemoveStaleTemporaries(int folder, std::string_view target) {
     const CScopeExit closer([&] { closedir(entries); });
     while (const dirent* entry = readdir(entries)) {
         const std::string_view name = entry->d_name;
-        if (const std::optional<COldTemporaryName> old = ParseOldTemporaryName(name, target)) {
-            if (IsStale(*old))
-                unlinkat(folder, entry->d_name, 0);
+        const std::optional<COldTemporaryName> old =
+            target.empty() ? std::nullopt : ParseOldTemporaryName(name, target);
+        if (old ? !IsStale(*old) : !IsTemporaryName(name, end))
             continue;
-        }
         // Only a regular file is opened: opening a device may do what the device does on opening, such as rewinding.
         struct stat seen {};
-        if (!IsTemporaryName(name) || fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(seen.st_mode))
+        if (fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode))
             continue;
         const int file = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
             continue;
+        // Earlier versions left their temporaries their saver's; another user's file of that name may be anything.
         struct stat status {};
-        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && flock(file, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == seen.st_ino &&
+            status.st_dev == seen.st_dev && (!old || status.st_uid == geteuid()) && flock(file, LOCK_EX | LOCK_NB) == 0)
             unlinkat(folder, entry->d_name, 0);
         close(file);
     }
@@ -140,6 +143,22 @@ struct CTemporary {
     std::string name;
     int file = -1;
 };
+
+bool LockUnderName(int folder, const std::string& name, int file) {
+    const bool locked = flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    struct stat made {
+    }, named{};
+    return locked && fstat(file, &made) == 0 && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           made.st_ino == named.st_ino && made.st_dev == named.st_dev;
+}
+
+}  // namespace
+
+bool LockUnderName(const std::string& path, int file) {
+    return LockUnderName(AT_FDCWD, path, file);
+}
+
+namespace {
 
 // A name already taken, or a temporary that a cleaner took between its making and its lock, has another drawn.
 CTemporary CreateTemporary(int folder, const std::string& path, const std::string& folderPath) {
@@ -154,12 +173,7 @@ CTemporary CreateTemporary(int folder, const std::string& path, const std::strin
                 GenCheck(ERR_FOLDER_NOT_WRITABLE, path, folderPath, std::strerror(errno));
             GenCheckLastError(path, "create");
         }
-        const bool locked = flock(temporary.file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        struct stat made {
-        }, named{};
-        if (locked && fstat(temporary.file, &made) == 0 &&
-            fstatat(folder, temporary.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && made.st_ino == named.st_ino &&
-            made.st_dev == named.st_dev)
+        if (LockUnderName(folder, temporary.name, temporary.file))
             return temporary;
         close(temporary.file);
     }
@@ -167,8 +181,11 @@ CTemporary CreateTemporary(int folder, const std::string& path, const std::strin
     GenCheckLastError(path, "create");
 }
 
-/// What a file that is not a regular one is called in a message.
+}  // namespace
+
 std::string_view KindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return "a file";
     if (S_ISDIR(mode))
         return "a folder";
     if (S_ISBLK(mode))
@@ -183,6 +200,8 @@ std::string_view KindOf(mode_t mode) {
         return "a socket";
     return "a special file";
 }
+
+namespace {
 
 // A file system that cannot exchange two names gets the plain rename, after one more look.
 void RenameAfterLooking(int folder, const std::string& temporary, const std::string& name, const std::string& path) {
@@ -231,26 +250,52 @@ void PutInPlace(int folder, const std::string& temporary, const std::string& nam
     GenCheckLastError(path, "write");
 }
 
-/// The descriptor that `path` names, as /proc/self/fd/1, /dev/fd/1 or /dev/stdout do, or a link to one of them.
-std::optional<int> OwnDescriptor(const std::string& path) {
+/// The number that names a descriptor in a folder of descriptors, written as the system writes it: "01" is no name
+/// there.
+std::optional<int> DescriptorNumber(const std::string& name) {
+    int descriptor = -1;
+    const char* const end = name.data() + name.size();
+    if (name.empty() || (name[0] == '0' && name.size() > 1) ||
+        std::from_chars(name.data(), end, descriptor).ptr != end || descriptor < 0)
+        return std::nullopt;
+    return descriptor;
+}
+
+bool IsProcessNumber(const fs::path& name) {
+    return !name.empty() && name.native().find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// A link of the system's folder of a process's descriptors that `path` names, itself or through links of one's own.
+struct CDescriptorLink {
+    /// The link of the system's, which the system follows to the open file, whatever its text says.
+    std::string link;
+    int descriptor = -1;
+    /// A descriptor of this process, which is written where it stands.
+    bool isOwn = false;
+};
+
+/// The descriptor link that `path` names, as /proc/self/fd/1, /dev/fd/1, /dev/stdout or /proc/1/fd/1 do, or a link to
+/// one of them.
+std::optional<CDescriptorLink> DescriptorLink(const std::string& path) {
     // As many links as the system itself follows in one path.
     constexpr int MaxLinks = 40;
     std::error_code error;
-    const fs::path descriptors = fs::weakly_canonical("/proc/self/fd", error);
-    const fs::path tasks = fs::weakly_canonical("/proc/self/task", error);
+    const fs::path own = fs::weakly_canonical("/proc/self", error);
     if (error)
         return std::nullopt;
     fs::path step = path;
     for (int links = 0; links <= MaxLinks; links++) {
         const fs::path folder = fs::weakly_canonical(fs::absolute(step, error).parent_path(), error);
+        // /proc/N/fd, or /proc/N/task/T/fd of one of its threads.
+        const fs::path process = folder.parent_path().parent_path().filename() == "task"
+                                     ? folder.parent_path().parent_path().parent_path()
+                                     : folder.parent_path();
         const bool isDescriptors =
-            folder == descriptors || (folder.filename() == "fd" && folder.parent_path().parent_path() == tasks);
-        const std::string number = step.filename();
-        const char* const end = number.data() + number.size();
-        int descriptor = -1;
-        if (!error && isDescriptors && !number.empty() && std::from_chars(number.data(), end, descriptor).ptr == end &&
-            descriptor >= 0)
-            return descriptor;
+            !error && folder.filename() == "fd" && process.parent_path() == "/proc" &&
+            IsProcessNumber(process.filename()) &&
+            (process == folder.parent_path() || IsProcessNumber(folder.parent_path().filename()));
+        if (const std::optional<int> descriptor = DescriptorNumber(step.filename()); isDescriptors && descriptor)
+            return CDescriptorLink{step.native(), *descriptor, process == own};
         struct stat status {};
         if (lstat(step.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return std::nullopt;
@@ -263,29 +308,61 @@ std::optional<int> OwnDescriptor(const std::string& path) {
 }
 
 // The descriptor was opened by whoever started the program, to append or at a place of its own; the bytes go there,
-// and nothing before them is cut.
+// and nothing before them is cut. One opened only to read, or on a folder, is named as such.
 void WriteThrough(int descriptor, const std::string& path, std::span<const uint8_t> bytes) {
     // What this process printed there before comes first.
     std::fflush(nullptr);
-    if (fcntl(descriptor, F_GETFL) < 0 || !WriteAll(descriptor, bytes))
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags < 0)
         GenCheckLastError(path, "write");
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
+        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
+    if ((flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY)
+        GenCheck(ERR_DESCRIPTOR_NOT_WRITABLE, path, std::to_string(descriptor));
+    if (!WriteAll(descriptor, bytes))
+        GenCheckLastError(path, "write");
+}
+
+// A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes, from
+// its start or, with `how` O_APPEND, at its end. `name` is the file's for an error.
+void WriteInto(const std::string& file, const std::string& name, int how, std::span<const uint8_t> bytes) {
+    const int opened = open(file.c_str(), O_WRONLY | how | O_CLOEXEC);
+    if (opened < 0)
+        GenCheckLastError(name, "open");
+    const bool written = WriteAll(opened, bytes);
+    const int error = errno;
+    if (close(opened) != 0 || !written) {
+        errno = written ? errno : error;
+        GenCheckLastError(name, "write");
+    }
+}
+
+// Another process's descriptor leads to a file that may be in another container, or deleted, where its text would
+// name a file of this one's, or none. The system follows the link to the file itself, which is written at its end:
+// the holder's output before stays, and so does what it writes after.
+void WriteThroughLink(const std::string& link, const std::string& path, std::span<const uint8_t> bytes) {
+    struct stat status {};
+    if (stat(link.c_str(), &status) != 0)
+        GenCheckLastError(path, "open");
+    if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode))
+        GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(status.st_mode));
+    WriteInto(link, path, O_APPEND, bytes);
+}
+
+// A folder that may be written to but not listed is held without reading: nothing in it is tidied then. `path` and
+// `action` are the save's, for an error.
+int OpenFolder(const std::string& folderPath, const std::string& path, std::string_view action) {
+    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES)
+        folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        GenCheckLastError(path, action);
+    return folder;
 }
 
 /// Called before a temporary takes its file's place, by a test that changes the file there.
 std::function<void(const std::string& target)> beforeReplacing;
-
-// A device has no folder to rename into, and what is written cannot be taken back, so it is written as it comes.
-void WriteInto(const std::string& path, std::span<const uint8_t> bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (file < 0)
-        GenCheckLastError(path, "open");
-    const bool written = WriteAll(file, bytes);
-    const int error = errno;
-    if (close(file) != 0 || !written) {
-        errno = written ? errno : error;
-        GenCheckLastError(path, "write");
-    }
-}
 
 }  // namespace
 
@@ -343,8 +420,12 @@ std::string ReadTextFile(const std::string& path) {
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     // A name of one of this process's own descriptors, as /dev/stdout is, means the file that the descriptor holds
     // open: the shell's, where a rename would put a new file beside it and leave it as it was.
-    if (const std::optional<int> descriptor = OwnDescriptor(path)) {
-        WriteThrough(*descriptor, path, bytes);
+    // Another process's descriptor is written through the system's link to it, never by the link's text.
+    if (const std::optional<CDescriptorLink> descriptor = DescriptorLink(path)) {
+        if (descriptor->isOwn)
+            WriteThrough(descriptor->descriptor, path, bytes);
+        else
+            WriteThroughLink(descriptor->link, path, bytes);
         return;
     }
     // What the path names is asked of the system, which follows also the links that lead nowhere on their own.
@@ -356,23 +437,30 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     } else if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
         // A device or a pipe named as the output is meant to be written to; a file put in its place would hide
         // that nothing reached it.
-        WriteInto(path, bytes);
+        WriteInto(path, path, O_TRUNC, bytes);
         return;
     } else if (!S_ISREG(old.st_mode)) {
         GenCheck(ERR_NOT_A_REGULAR_FILE, path, KindOf(old.st_mode));
     }
-    // A link that points at a file not made yet has that file made, rather than one put in the place of the link.
-    const fs::path target = FileSystem::GetCanonicalPath(FileSystem::FollowLinks(path));
+    // A link that points at a file not made yet has that file made, rather than one put in the place of the link. The
+    // folder is opened by the path as it stands, and the system follows its links: the text of a link of its own, as
+    // /proc/N/root or /proc/N/cwd, names a folder of this process's view, not the process's. Nor is it made absolute,
+    // which a folder deeper than the longest path could not be.
+    fs::path target = FileSystem::FollowLinks(path);
+    if (!target.has_filename() || target.filename() == "." || target.filename() == "..")
+        target = FileSystem::GetCanonicalPath(target.native());
     const std::string name = target.filename();
-    // A folder that may be written to but not listed is held without reading: nothing in it is tidied then.
-    int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && errno == EACCES)
-        folder = open(target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        GenCheckLastError(path, "create");
+    const std::string folderPath = target.has_parent_path() ? target.parent_path().native() : std::string(".");
+    // A link of the system's own, as /proc/N/exe, leads where its text does not say; what its text names is not the
+    // file to replace. Both are looked at side by side, so that a save that replaces the file just now is no such link.
+    if (struct stat named{}, led{};
+        target != path && S_ISREG(old.st_mode) && stat(path.c_str(), &named) == 0 &&
+        (stat(target.c_str(), &led) != 0 || led.st_ino != named.st_ino || led.st_dev != named.st_dev))
+        GenCheck(ERR_LINK_NOT_BY_ITS_TEXT, path, target.native());
+    const int folder = OpenFolder(folderPath, path, "create");
     const CScopeExit folderCloser([&] { close(folder); });
     RemoveStaleTemporaries(folder, name);
-    const CTemporary temporary = CreateTemporary(folder, path, target.parent_path().native());
+    const CTemporary temporary = CreateTemporary(folder, path, folderPath);
     bool isPlaced = false;
     const CScopeExit cleaner([&] {
         close(temporary.file);
@@ -393,6 +481,23 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         hook(target.native());
     PutInPlace(folder, temporary.name, name, path);
     isPlaced = true;
+    fsync(folder);
+}
+
+void RemoveDeadTemporaries(const std::string& folderPath, std::string_view end) {
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    RemoveStaleTemporaries(folder, {}, end);
+    close(folder);
+}
+
+void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path) {
+    const fs::path folderPath = fs::path(temporary).parent_path();
+    CVX_ASSERT(fs::path(target).parent_path() == folderPath);
+    const int folder = OpenFolder(folderPath, path, "write");
+    const CScopeExit folderCloser([&] { close(folder); });
+    PutInPlace(folder, fs::path(temporary).filename(), fs::path(target).filename(), path);
     fsync(folder);
 }
 

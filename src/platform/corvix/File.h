@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -18,13 +20,26 @@ void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size
 
 /// Writes under a temporary name in the file's folder, flushes and renames: a crash leaves the old file or the new one,
 /// with its mode, and its owner where the process may give it. A link is followed; a device or a pipe is written into
-/// as it stands, and so is a name of one of the process's own descriptors (/dev/stdout), where the descriptor stands;
-/// any other kind of file is refused, also one that takes the file's place while it is written.
+/// as it stands, and so is a name of one of the process's own descriptors (/dev/stdout), where the descriptor stands,
+/// and another process's descriptor (/proc/1/fd/1), at its file's end; any other kind of file is refused, also one
+/// that takes the file's place while it is written. The folder is the one the path leads to as the system follows it.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void WriteTextFile(const std::string& path, std::string_view text);
 /// A name for a temporary beside a file, short enough beside any name the folder can hold, and drawn from the system's
 /// randomness, so that a process of another container, which may have this one's number, does not draw it too.
 std::string DrawTemporaryName(std::string_view end);
+/// Locks a file just made, which a process that has died leaves unlocked, and tells whether it still stands under its
+/// name `path`: another's tidying may take it between its making and its lock. On a file system without locks it is
+/// not locked, and stands where the name is its own.
+bool LockUnderName(const std::string& path, int file);
+/// Removes the temporaries ending in `end` that `DrawTemporaryName` named in the folder, of saves that died: regular
+/// files that no living save holds locked.
+void RemoveDeadTemporaries(const std::string& folder, std::string_view end);
+/// Puts `temporary` in the place of `target`, which is in the same folder, where a regular file or nothing stands; a
+/// device, a pipe, a link or a folder found there is left and named, with `path`.
+void PutTemporaryInPlace(const std::string& temporary, const std::string& target, const std::string& path);
+/// What a kind of file is called in a message: "a file", "a folder", "a pipe".
+std::string_view KindOf(mode_t mode);
 /// Has `hook` called with the file's path just before a temporary takes its place; a test puts another file there.
 void SetBeforeReplacing(std::function<void(const std::string& target)> hook);
 

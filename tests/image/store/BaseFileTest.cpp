@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "image/store/ImageFormat.h"
+#include "image/store/MappedBase.h"
 #include "platform/corvix/File.h"
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
@@ -63,6 +69,62 @@ TEST_F(BaseFile, IsWrittenUnderANameAsLongAsAFolderHolds) {
     }
     EXPECT_EQ(CMappedBase(longest, OpenExisting, true).Get<CFileUInt32>(94), 43u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A writer killed before its rename leaves its temporary, which the next base made in the folder takes; one that a
+// living writer holds, and what is no file of a writer's, stay.
+TEST_F(BaseFile, TheTemporaryOfAKilledWriterGoesWithTheNextBase) {
+    namespace fs = std::filesystem;
+    const std::string dead = folder.File(".draveth-aaaaaaaaaaaa.new"), held = folder.File(".draveth-bbbbbbbbbbbb.new");
+    const std::string pipe = folder.File(".draveth-cccccccccccc.new");
+    Cvx::WriteTextFile(dead, "killed");
+    Cvx::WriteTextFile(held, "writing");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    {
+        CMappedBase base(path, CreateAlways, false);
+        base.SetRoot(base.Allocate(4));
+        // Its own temporary is held while it is written.
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            const int file = open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (entry.path() != held && entry.is_regular_file()) {
+                EXPECT_NE(flock(file, LOCK_EX | LOCK_NB), 0) << entry.path();
+            }
+            close(file);
+        }
+    }
+    close(holder);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
+}
+
+// A link is written where it leads, also one that leads to no file yet, and stays a link; a pipe or a device in the
+// file's place is named and left as it is, whether it is there from the start or put there while the base is written.
+TEST_F(BaseFile, IsWrittenWhereALinkLeadsAndNeverOverANode) {
+    namespace fs = std::filesystem;
+    fs::create_symlink("made", path);
+    WriteOneBlock(42);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(CMappedBase(folder.File("made"), OpenExisting, true).Get<CFileUInt32>(94), 42u);
+    fs::remove(path);
+    fs::remove(folder.File("made"));
+
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(RaisedError([&] { WriteOneBlock(42); }), "ERR_NOT_A_BASE_FILE");
+    EXPECT_TRUE(fs::is_fifo(path));
+    fs::remove(path);
+    EXPECT_EQ(RaisedError([&] {
+                  CMappedBase base(path, CreateAlways, false);
+                  base.SetRoot(base.Allocate(4));
+                  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                  base.Close();
+              }),
+              "ERR_OUTPUT_REPLACED_WHILE_SAVING");
+    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(BaseFile, DamagedCopiesRaiseErrors) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/corvix/Archive.h"
@@ -135,12 +138,29 @@ TEST(File, TakesTheTemporariesOfDeadSavesAlongOnly) {
         WriteTextFile(folder.File(name), "kept");
     WriteTextFile(folder.File(dead), "stale");
     WriteTextFile(folder.File(reused), "stale");
+    // Under a dead writer's name, what no save makes is someone else's: a pipe, a folder, a link to a file.
+    const std::string pipe = "a." + pid + ".1.tmp", made = "a." + pid + ".2.tmp", link = "a." + pid + ".3.tmp";
+    ASSERT_EQ(mkfifo(folder.File(pipe).c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.File(made));
+    std::filesystem::create_symlink("a.tmp", folder.File(link));
+    // Earlier versions never gave a temporary away, so another user's file of the name is that user's.
+    const std::string others = "a." + pid + ".4.tmp";
+    WriteTextFile(folder.File(others), "another user's");
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chown(folder.File(others).c_str(), 65534, 65534), 0);
+    }
 
     WriteTextFile(folder.File("a"), "new");
     EXPECT_FALSE(std::filesystem::exists(folder.File(dead)));
     EXPECT_FALSE(std::filesystem::exists(folder.File(reused)));
     for (const std::string& name : kept)
         EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.File(pipe)));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File(made)));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File(link)));
+    EXPECT_EQ(ReadTextFile(folder.File("a.tmp")), "kept");
+    EXPECT_EQ(std::filesystem::exists(folder.File(others)), isRoot);
 }
 
 // A name of one of the process's own descriptors is written through it, where it stands, and the file that it holds
@@ -208,6 +228,162 @@ TEST(File, WritesThroughItsOwnDescriptorsWhereTheyStand) {
     EXPECT_EQ(got.size(), many.size());
     // A descriptor that is not open is named, and no file is made for it.
     EXPECT_EQ(RaisedError([&] { WriteTextFile("/dev/fd/999", "text"); }), "ERR_FILE");
+    // One open on a folder, or open to read only, is named as such; "01" is no name of the system's for descriptor 1.
+    const int onFolder = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(RaisedError([&] { WriteTextFile("/dev/fd/" + std::to_string(onFolder), "text"); }),
+              "ERR_NOT_A_REGULAR_FILE");
+    close(onFolder);
+    WriteTextFile(folder.File("read"), "kept");
+    const int reading = open(folder.File("read").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_LT(reading, 10);
+    EXPECT_EQ(RaisedError([&] { WriteTextFile("/dev/fd/" + std::to_string(reading), "text"); }),
+              "ERR_DESCRIPTOR_NOT_WRITABLE");
+    const int writing = open(folder.File("read").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_LT(writing, 10);
+    EXPECT_NE(RaisedError([&] { WriteTextFile("/proc/self/fd/0" + std::to_string(writing), "text"); }), "");
+    close(writing);
+    close(reading);
+    EXPECT_EQ(ReadTextFile(folder.File("read")), "kept");
+}
+
+/// A child process that makes ready, says how that went by one letter, and waits; when it is released it finishes
+/// and ends.
+class CChild {
+public:
+    CChild(const std::function<char()>& makeReady, const std::function<bool()>& finish) {
+        std::array<int, 2> ready{}, release{};
+        EXPECT_EQ(pipe(ready.data()), 0);
+        EXPECT_EQ(pipe(release.data()), 0);
+        process = fork();
+        if (process == 0) {
+            close(release[1]);
+            const char readiness = makeReady();
+            char done = 0;
+            if (write(ready[1], &readiness, 1) != 1 || read(release[0], &done, 1) < 0 || !finish())
+                _exit(4);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        EXPECT_EQ(read(ready[0], &readiness, 1), 1);
+        close(ready[0]);
+        releaser = release[1];
+    }
+    CChild(const CChild&) = delete;
+    CChild& operator=(const CChild&) = delete;
+    ~CChild() { Release(); }
+
+    std::string Proc() const { return "/proc/" + std::to_string(process); }
+    char Readiness() const { return readiness; }
+    void Release() {
+        if (releaser < 0)
+            return;
+        close(std::exchange(releaser, -1));
+        int status = 0;
+        waitpid(process, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+private:
+    pid_t process = -1;
+    int releaser = -1;
+    char readiness = 0;
+};
+
+// Another process's descriptor, the usual way to a container's log, is written where the system's link leads, at the
+// end: never renamed over, and a deleted file gets no new one named after the link's text.
+TEST(File, WritesThroughAnotherProcesssDescriptorsAtTheirEnd) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    const std::string log = folder.File("log");
+    // The child holds the log open to append, has written FIRST there and deleted it if asked; it writes LAST after.
+    // Its number is far above those the child's own pipes take, which depend on what the test was started with.
+    constexpr int Descriptor = 100;
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "in place");
+        WriteTextFile(log, "kept before\n");
+        CChild holder(
+            [&] {
+                const int file = open(log.c_str(), O_WRONLY | O_APPEND);
+                const bool held =
+                    fcntl(Descriptor, F_GETFD) < 0 && dup2(file, Descriptor) == Descriptor && close(file) == 0;
+                return held && write(Descriptor, "FIRST\n", 6) == 6 && (!deleted || unlink(log.c_str()) == 0) ? 'h'
+                                                                                                              : 'n';
+            },
+            [] { return write(Descriptor, "LAST\n", 5) == 5; });
+        ASSERT_EQ(holder.Readiness(), 'h');
+        const std::string descriptor = holder.Proc() + "/fd/" + std::to_string(Descriptor);
+        const fs::path link = folder.File("to-log");
+        fs::remove(link);
+        fs::create_symlink(descriptor, link);
+        EXPECT_EQ(RaisedError([&] { WriteTextFile(descriptor, "text\n"); }), "");
+        EXPECT_EQ(RaisedError([&] { WriteTextFile(link, "more\n"); }), "");
+        // What the file holds, read through the child's descriptor, which a deleted file still has.
+        const std::string before = ReadTextFile(descriptor);
+        holder.Release();
+        EXPECT_EQ(before, "kept before\nFIRST\ntext\nmore\n");
+        if (!deleted) {
+            EXPECT_EQ(ReadTextFile(log), "kept before\nFIRST\ntext\nmore\nLAST\n");
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().native(), testing::AnyOf("log", "to-log"));
+        EXPECT_EQ(fs::exists(log), !deleted);
+    }
+}
+
+// A path through another process's root or working folder is the folder that process sees, which may be of another
+// mount: the save lands there, not at the same path in this process's view.
+TEST(File, SavesThroughAnotherProcesssRootAndFolderWhereTheyLead) {
+    namespace fs = std::filesystem;
+    const CTemporaryFolder folder;
+    const std::string shared = folder.File("shared");
+    fs::create_directory(shared);
+    WriteTextFile(shared + "/out.words", "this view's");
+    // A mount of the child's own over the folder, which this process does not see.
+    CChild child(
+        [&] {
+            const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                 mount("none", shared.c_str(), "tmpfs", 0, nullptr) == 0 && chdir(shared.c_str()) == 0;
+            return mounted ? 'm' : 'n';
+        },
+        [] { return true; });
+    if (child.Readiness() != 'm')
+        GTEST_SKIP() << "no mount namespace may be made here";
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(child.Proc() + "/root" + shared + "/out.words", "the child's"); }), "");
+    EXPECT_EQ(RaisedError([&] { WriteTextFile(child.Proc() + "/cwd/other.words", "the child's too"); }), "");
+    EXPECT_EQ(ReadTextFile(child.Proc() + "/root" + shared + "/out.words"), "the child's");
+    EXPECT_EQ(ReadTextFile(child.Proc() + "/cwd/other.words"), "the child's too");
+    child.Release();
+    EXPECT_EQ(ReadTextFile(shared + "/out.words"), "this view's");
+    EXPECT_FALSE(fs::exists(shared + "/other.words"));
+}
+
+// A relative name is saved in the working folder as it stands, also where its absolute path is longer than any path
+// the system takes.
+TEST(File, SavesInAFolderDeeperThanTheLongestPath) {
+    const CTemporaryFolder folder;
+    EXPECT_EXIT(
+        {
+            const std::string step(200, 'd');
+            if (chdir(folder.Path().c_str()) != 0)
+                _exit(2);
+            int depth = 0;
+            for (; depth * (step.size() + 1) < 2 * PATH_MAX; depth++)
+                if (mkdir(step.c_str(), 0755) != 0 || chdir(step.c_str()) != 0)
+                    _exit(3);
+            WriteTextFile("out.words", "old");
+            const bool saved =
+                RaisedError([] { WriteTextFile("out.words", "deep"); }).empty() && ReadTextFile("out.words") == "deep";
+            // Taken down step by step, as no path reaches the bottom.
+            if (unlink("out.words") != 0)
+                _exit(4);
+            for (; depth > 0; depth--)
+                if (chdir("..") != 0 || rmdir(step.c_str()) != 0)
+                    _exit(5);
+            _exit(saved ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // What takes the file's place while its temporary is written, a device or a pipe, is left there and named; a

@@ -14,10 +14,11 @@ class CWordCollector {
 public:
     explicit CWordCollector(LanguageId language);
 
-    /// "approx." needs its full stop, and "pre-" and "-ish" their hyphens. A foreign accent is dropped.
-    void Add(std::u16string_view entry, int value);
+    /// "approx." needs its full stop, and "pre-" and "-ish" their hyphens. A foreign accent is dropped. False for an
+    /// entry that the alphabet cannot write, which is left out.
+    bool Add(std::u16string_view entry, int value);
     /// For a list that does not say how common its words are.
-    void Add(std::u16string_view entry);
+    bool Add(std::u16string_view entry);
     void Write(const std::string& path) { builder.Write(path); }
 
 private:
@@ -25,12 +26,14 @@ private:
     CLetterSet alphabet;
 };
 
-/// The file's text, which is UTF-8 or else Latin-1.
+/// The file's text: UTF-16 with or without its byte-order mark, or UTF-8 with or without one, or else Latin-1, or a
+/// mixture of the two line by line.
 std::u16string ReadText(const std::string& path);
 /// The pieces between the separators, without the empty ones.
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
 
-/// Adds the entries of a file, which has blanks or line ends between them. A line that starts with # is a comment.
+/// Adds the entries of a file, which has blanks or line ends between them. A line that starts with # is a comment. A
+/// list that gives no word, or fewer than half its entries, is named.
 void AddWordList(const std::string& path, CWordCollector& words);
 
 }  // namespace Draveth::WordLists
