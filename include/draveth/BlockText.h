@@ -40,7 +40,8 @@ enum class TextWordFlag : uint32_t {
 };
 
 /// The client's receiver of one word, or of the part of a word that lies in one line. The engine writes no spaces:
-/// there is one between any two of these objects, unless the first is GluedToNext.
+/// there is one between any two of these objects that hold letters, unless the first is GluedToNext. An object without
+/// letters is a mark (LineNotRead), not a word.
 ///
 /// The engine describes the word first, then adds the letters, then calls EndWord.
 class ILineText : public virtual Cvx::IObject {
