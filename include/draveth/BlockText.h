@@ -33,11 +33,15 @@ enum class TextWordFlag : uint32_t {
     Leader = 0x1000,         ///< A row of dots or dashes, or part of one.
     /// The engine gave the word up here, for it is longer than the engine takes as one: the ink that follows in the
     /// direction of reading, up to the next word of the line, is not read.
-    CutShort = 0x2000
+    CutShort = 0x2000,
+    /// Not a word but a mark, with no letters: the engine left the whole line unread, for it holds more ink than the
+    /// engine takes in one line.
+    LineNotRead = 0x4000
 };
 
 /// The client's receiver of one word, or of the part of a word that lies in one line. The engine writes no spaces:
-/// there is one between any two of these objects, unless the first is GluedToNext.
+/// there is one between any two of these objects that hold letters, unless the first is GluedToNext. An object without
+/// letters is a mark (LineNotRead), not a word.
 ///
 /// The engine describes the word first, then adds the letters, then calls EndWord.
 class ILineText : public virtual Cvx::IObject {

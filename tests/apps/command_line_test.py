@@ -99,6 +99,26 @@ class CommandLineTest(unittest.TestCase):
                 self.assertRegex(result.stderr, message)
                 self.assertEqual(result.stdout, line + "\n" if status == 0 else "")
 
+    def test_a_grey_line_that_the_engine_leaves_unread_is_named(self):
+        # The engine makes a grey band bilevel itself and may find a little more ink in it than the program does, so
+        # around the limit only the engine can tell which lines it left unread.
+        font = ImageFont.truetype(str(FONTS / "truetype/crosextra/Caladea-Regular.ttf"), 20)
+        words = SENTENCE.split() * 40
+        for count in range(338, 347):
+            with self.subTest(words=count):
+                line = " ".join(words[:count])
+                image = Image.new("L", (round(font.getlength(line)) + 200, 80), 255)
+                ImageDraw.Draw(image).text((100, 30), line, font=font, fill=0)
+                image.save(self.folder / "grey-line.png", dpi=(300, 300))
+                result = run(self.folder / "grey-line.png")
+                if result.returncode == 0:
+                    self.assertEqual(result.stderr, "")
+                    self.assertGreater(len(set(result.stdout.split()) & set(SENTENCE.split())), 10)
+                else:
+                    self.assertEqual((result.returncode, result.stdout), (1, ""))
+                    self.assertRegex(result.stderr, r"\Adraveth: .*grey-line.png: Lines of page 1 were not read \(1, "
+                                                    r"the first at \d+,.*too long or too crowded.\n\Z")
+
     def test_a_word_too_long_for_the_engine_is_named(self):
         letters = "".join((SENTENCE * 5).lower().split())
         hebrew = "שלוםעולםמהשלומךהיוםבבוקר" * 20

@@ -53,10 +53,11 @@ std::vector<Cvx::CRect> CBlock::CrowdedLines() const {
         const CBand& band = bands.items[i];
         words.clear();
         band.line.AppendRuns(words);
-        // A grey band is made bilevel by the engine, whose ink may differ a little from ours: only a line that gave
-        // nothing is named.
+        // A grey band is made bilevel by the engine, whose ink may differ a little from ours, so the engine's mark
+        // decides; a line of ours too full that still gave nothing is named as well, so that no unread line goes
+        // unnamed whichever of the two counts more.
         const auto asRead = [](const Cvx::CRect& box) { return box; };
-        if (std::ssize(words) > MaxBandRunWords && text.Words(i, asRead, false).empty())
+        if (text.IsNotRead(i) || (std::ssize(words) > MaxBandRunWords && text.Words(i, asRead, false).empty()))
             crowded.push_back(area.ToPage(band.line.ToArea(band.line.Box())));
     }
     return crowded;

@@ -17,7 +17,7 @@ public:
 
     /// The lines that have words, after recognition; `isRightToLeft` when the lines run from right to left.
     std::vector<CLineText> ReadLines(int blockNumber, bool isRightToLeft) const;
-    /// Where the lines lie on the page that have no words because their bands hold more run words than the engine
+    /// Where the lines lie on the page that were left unread because their bands hold more run words than the engine
     /// reads in one line, after recognition.
     std::vector<Cvx::CRect> CrowdedLines() const;
     /// Where the ink lies on the page that the engine left unread after a word too long for it, after recognition.

@@ -99,6 +99,11 @@ std::vector<CWord> CBlockText::Words(size_t line, const std::function<Cvx::CRect
     return isRightToLeft ? InLogicalOrder(std::move(words), parts) : words;
 }
 
+bool CBlockText::IsNotRead(size_t line) const {
+    return std::ranges::any_of(lines[line],
+                               [](const auto& part) { return part->flags.Has(TextWordFlag::LineNotRead); });
+}
+
 std::vector<std::pair<int, int>> CBlockText::UnreadAfterCutShortWords(size_t line, int lineStart, int lineEnd) const {
     std::vector<std::pair<int, int>> unread;
     for (const auto& part : lines[line]) {

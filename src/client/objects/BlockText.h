@@ -24,6 +24,8 @@ public:
     /// The columns of the line that the engine left unread after the words it gave up: from the end of each such word
     /// to the next letter in its direction, or to the line's ink at `lineStart` or `lineEnd`.
     std::vector<std::pair<int, int>> UnreadAfterCutShortWords(size_t line, int lineStart, int lineEnd) const;
+    /// Whether the engine marked the line as left unread for its ink.
+    bool IsNotRead(size_t line) const;
 
 private:
     class CWordPart;

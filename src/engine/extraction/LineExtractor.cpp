@@ -42,8 +42,11 @@ void CLineExtractor::OnBinaryImage(const CRLEImage& band) {
 void CLineExtractor::ProcessLine(const CRLEImage& band, const Cvx::CPtr<CImageWithThresholds>& binarizations) {
     const CLineRecord& record = lines[currentLine];
     const Cvx::CPoint origin{regionOrigin.x, regionOrigin.y + record.upperBound};
-    if (record.crossed || band.GetRunWordCount() > MaxBandRunWords) {
-        sink.OnLineExtracted({EmptyLine(record), record, origin, nullptr});
+    // The runs are counted here, on the band as the engine made it bilevel: only the engine knows whether a grey
+    // line was left unread for its ink.
+    const bool isOverfull = band.GetRunWordCount() > MaxBandRunWords;
+    if (record.crossed || isOverfull) {
+        sink.OnLineExtracted({EmptyLine(record), record, origin, nullptr, isOverfull});
     } else {
         const CRLEImage dark = binarizations ? binarizations->darkImage : CRLEImage();
         sink.OnLineExtracted({filter->Filter(band, bandTop, currentLine, dark), record, origin, binarizations});

@@ -111,6 +111,13 @@ void CPageRecognizer::MarkUnreadBlocks() const {
         block.client->SetFlags({}, BlockFlag::NotRecognized);
 }
 
+void CPageRecognizer::MarkLineNotRead() const {
+    const CPageBlock& block = CurrentBlock();
+    const Cvx::CPtr<ILineText> mark = block.client->GetText().AddLineText(pageLine - block.firstLine, nullptr);
+    mark->SetFlags({}, TextWordFlag::LineNotRead);
+    mark->EndWord();
+}
+
 void CPageRecognizer::SetRecognitionFlags(const IRecognizerParams& params) {
     const Cvx::CFlags<ParamsFlag> wanted = params.GetFlags();
     CRecognitionFlags flags = mainRecognizer.Flags();
@@ -126,6 +133,8 @@ void CPageRecognizer::OnLineExtracted(const CExtractedLine& extracted) {
         lastLineWithIntervals = line->LineNumber();
     const bool flowEnd = !layout.LineRecords()[pageLine].linked;
     CVX_ASSERT(mainRecognizer.RecognizeLine(line, flowEnd, true, true));
+    if (extracted.isOverfull)
+        MarkLineNotRead();
 
     const Cvx::CRect rect{extracted.record.left, 0, extracted.record.right, extracted.image.Height()};
     if (!ReportLineRegion(RecognitionStage::First, blockPos, rect.Shifted(extracted.origin.x, extracted.origin.y)))

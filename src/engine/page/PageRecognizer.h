@@ -55,6 +55,8 @@ private:
     bool RecognizeBlocks();
     void RecognizeBlock();
     void MarkUnreadBlocks() const;
+    /// Tells the client's text of the current line that the line was not read.
+    void MarkLineNotRead() const;
     void SetRecognitionFlags(const IRecognizerParams& params);
 
     void OnLineExtracted(const CExtractedLine& extracted) override;

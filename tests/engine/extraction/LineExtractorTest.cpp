@@ -48,10 +48,12 @@ private:
 struct CLineCollector final : ILineSink {
     std::vector<CRLEImage> images;
     std::vector<Cvx::CPoint> origins;
+    std::vector<bool> overfull;
 
     void OnLineExtracted(const CExtractedLine& line) override {
         images.push_back(line.image);
         origins.push_back(line.origin);
+        overfull.push_back(line.isOverfull);
     }
 };
 
@@ -82,7 +84,32 @@ TEST(LineExtractor, TightLinesKeepTheirOwnInkWhateverTheStrips) {
             EXPECT_EQ(lines.origins[i], (Cvx::CPoint{30, 40 + i * Leading}));
         }
         EXPECT_EQ(ArtFromImage(lines.images[3]), CTextArt(65, "."));
+        EXPECT_EQ(lines.overfull, std::vector<bool>(4, false));
     }
+}
+
+TEST(LineExtractor, HandsOnABandTooFullToReadEmptyAndSaysSo) {
+    // A comb of 400 teeth in 65 rows takes 65 x 401 run words, more than a band may hold; a line of print far fewer.
+    constexpr int Height = 65;
+    CRects page;
+    std::vector<CLineRecord> records;
+    for (const auto& [isComb, isCrossed] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        const int top = Height * static_cast<int>(records.size());
+        if (isComb) {
+            for (int tooth = 0; tooth < 400; ++tooth)
+                page.emplace_back(2 * tooth, top, 2 * tooth + 1, top + Height);
+        } else {
+            page = page + RectsOf(RenderLine("gypsy jumping quay").image, top);
+        }
+        records.emplace_back(top + 50, top + 35, top + Height, top).crossed = isCrossed;
+    }
+    CLineCollector lines;
+    CLineExtractor(records, {}, lines)
+        .Extract(CStripImage(ImageFromRects(900, Height * 4, page), 64), *CreateRegion({0, 0, 900, Height * 4}), 1,
+                 true);
+    EXPECT_EQ(lines.overfull, (std::vector<bool>{false, true, false, true}));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(ArtFromImage(lines.images[i]), CTextArt(Height, ".")) << i;
 }
 
 /// One line with small letters from row 40 to row 70 of 100.
