@@ -33,6 +33,7 @@ constexpr std::pair<std::string_view, CGeometryZone> TopZones[] = {
 };
 
 constexpr std::pair<std::string_view, CGeometryZone> BottomZones[] = {
+    {"AboveMiddle", Zones::AboveMiddle},
     {"Base", Zones::Base},
     {"BaseOrLower", Zones::BaseOrLower},
     {"Descender", Zones::Descender},
