@@ -729,6 +729,20 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(lefts, sorted(lefts, reverse=True))
         self.assertTrue(all(int(word["right"]) <= left for word, left in zip(words[1:], lefts)))
 
+    def test_hebrew_quotation_marks_and_hyphens_are_read_as_signs(self):
+        # A quotation mark came out as two yods and a hyphen as a yod, a comma or nothing at all, and a bet before a
+        # hyphen and a number as the figure 2 at the number's end, while nothing weighed where on the line they stand.
+        quoted = 'הוא אמר לנו "חיים" ולא "מוות" ונסע ב-1957 אל העיר.'
+        hyphened = 'בית הספר ה"ישן" נסגר ב-1445, ואחר-כך נבנה הבית.'
+        for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened)),
+                                 ("HadasimCLM-Regular.ttf", 150, (quoted, hyphened)),
+                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened)),
+                                 ("DavidCLM-Medium.otf", 300, (hyphened,)), ("MiriamCLM-Book.ttf", 300, (hyphened,))]:
+            for line in lines:
+                with self.subTest(line, font=font, dpi=dpi):
+                    Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_hebrew_points_are_set_apart_from_their_letters(self):
         # Under a resh or a dalet, a point made a final kaf of the letter, and beside a vav a yod; under a het, a patah
         # cut it into a vav and a zayin. The points come out as nothing.
