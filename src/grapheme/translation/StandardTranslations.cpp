@@ -33,12 +33,9 @@ constexpr std::pair<std::string_view, CGeometryZone> TopZones[] = {
 };
 
 constexpr std::pair<std::string_view, CGeometryZone> BottomZones[] = {
-    {"AboveMiddle", Zones::AboveMiddle},
-    {"Base", Zones::Base},
-    {"BaseOrLower", Zones::BaseOrLower},
-    {"Descender", Zones::Descender},
-    {"MiddleOrLower", Zones::MiddleOrLower},
-    {"MiddleToBase", Zones::MiddleToBase},
+    {"AboveMiddle", Zones::AboveMiddle},     {"Base", Zones::Base},
+    {"BaseOrLower", Zones::BaseOrLower},     {"Descender", Zones::Descender},
+    {"MiddleOrLower", Zones::MiddleOrLower}, {"MiddleToBase", Zones::MiddleToBase},
 };
 
 constexpr std::pair<std::string_view, TranslationFlag> FlagNames[] = {
