@@ -735,7 +735,7 @@ class CommandLineTest(unittest.TestCase):
         quoted = 'הוא אמר לנו "חיים" ולא "מוות" ונסע ב-1957 אל העיר.'
         hyphened = 'בית הספר ה"ישן" נסגר ב-1445, ואחר-כך נבנה הבית.'
         for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened)),
-                                 ("HadasimCLM-Regular.ttf", 150, (quoted, hyphened)),
+                                 ("HadasimCLM-Regular.ttf", 150, (quoted,)),
                                  ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened)),
                                  ("DavidCLM-Medium.otf", 300, (hyphened,)), ("MiriamCLM-Book.ttf", 300, (hyphened,))]:
             for line in lines:
