@@ -743,6 +743,21 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_latin_words_among_hebrew_ones_are_read_as_latin(self):
+        # Read from right to left, Latin letters mirrored look like figures and signs, so Google came out as 600616 and
+        # Berlin as 1111י661 when Hebrew was the first language, while the numbers must keep the order they were typed in.
+        culmus, caladea = "truetype/culmus/DavidCLM-Medium.otf", "truetype/crosextra/Caladea-Regular.ttf"
+        for font, fallback in [(culmus, ""), (caladea, culmus)]:
+            for word in ("Google", "Berlin", "Yellow", "Microsoft"):
+                with self.subTest(word, font=font):
+                    Page(f"הספר {word} נמכר", font, right_to_left=True, fallback=fallback).save(self.page)
+                    self.assertIn(word, run("-l", "Hebrew", "-l", "English", self.page).stdout.split())
+        for font, dpi, line in [("HadasimCLM-Regular.ttf", 300, "ול-1,250 איש היו אז ב-1445 ועוד 3.5 אחוז"),
+                                ("HadasimCLM-Regular.ttf", 150, "בשנת 2024 היו 12,500 ספרים ו-300 עמודים")]:
+            with self.subTest(line, font=font, dpi=dpi):
+                Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", "-l", "English", self.page).stdout, line + "\n")
+
     def test_hebrew_points_are_set_apart_from_their_letters(self):
         # Under a resh or a dalet, a point made a final kaf of the letter, and beside a vav a yod; under a het, a patah
         # cut it into a vav and a zayin. The points come out as nothing.
