@@ -734,10 +734,14 @@ class CommandLineTest(unittest.TestCase):
         # hyphen and a number as the figure 2 at the number's end, while nothing weighed where on the line they stand.
         quoted = 'הוא אמר לנו "חיים" ולא "מוות" ונסע ב-1957 אל העיר.'
         hyphened = 'בית הספר ה"ישן" נסגר ב-1445, ואחר-כך נבנה הבית.'
+        # A maqaf, a dash that hangs from the top line, came out as a hyphen.
+        maqaf = "הם הלכו אל בית־הכנסת ואחר־כך נסעו לעיר."
         for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened)),
-                                 ("HadasimCLM-Regular.ttf", 150, (quoted,)),
-                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened)),
-                                 ("DavidCLM-Medium.otf", 300, (hyphened,)), ("MiriamCLM-Book.ttf", 300, (hyphened,))]:
+                                 ("HadasimCLM-Regular.ttf", 150, (quoted, maqaf)),
+                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened, maqaf)),
+                                 ("DavidCLM-Medium.otf", 300, (hyphened,)),
+                                 ("MiriamCLM-Book.ttf", 300, (hyphened, maqaf)),
+                                 ("SimpleCLM-Medium.ttf", 150, (maqaf,))]:
             for line in lines:
                 with self.subTest(line, font=font, dpi=dpi):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)

@@ -36,6 +36,7 @@ constexpr std::pair<std::string_view, CGeometryZone> BottomZones[] = {
     {"AboveMiddle", Zones::AboveMiddle},     {"Base", Zones::Base},
     {"BaseOrLower", Zones::BaseOrLower},     {"Descender", Zones::Descender},
     {"MiddleOrLower", Zones::MiddleOrLower}, {"MiddleToBase", Zones::MiddleToBase},
+    {"UpperThird", Zones::UpperThird},
 };
 
 constexpr std::pair<std::string_view, TranslationFlag> FlagNames[] = {
