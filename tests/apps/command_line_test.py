@@ -749,6 +749,39 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(lefts, sorted(lefts, reverse=True))
         self.assertTrue(all(int(word["right"]) <= left for word, left in zip(words[1:], lefts)))
 
+    def test_hebrew_quotation_marks_and_hyphens_are_read_as_signs(self):
+        # A quotation mark came out as two yods and a hyphen as a yod, a comma or nothing at all, and a bet before a
+        # hyphen and a number as the figure 2 at the number's end, while nothing weighed where on the line they stand.
+        quoted = 'הוא אמר לנו "חיים" ולא "מוות" ונסע ב-1957 אל העיר.'
+        hyphened = 'בית הספר ה"ישן" נסגר ב-1445, ואחר-כך נבנה הבית.'
+        # A maqaf, a dash that hangs from the top line, came out as a hyphen.
+        maqaf = "הם הלכו אל בית־הכנסת ואחר־כך נסעו לעיר."
+        for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened)),
+                                 ("HadasimCLM-Regular.ttf", 150, (quoted, maqaf)),
+                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened, maqaf)),
+                                 ("DavidCLM-Medium.otf", 300, (hyphened,)),
+                                 ("MiriamCLM-Book.ttf", 300, (hyphened, maqaf)),
+                                 ("SimpleCLM-Medium.ttf", 150, (maqaf,))]:
+            for line in lines:
+                with self.subTest(line, font=font, dpi=dpi):
+                    Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
+    def test_latin_words_among_hebrew_ones_are_read_as_latin(self):
+        # Read from right to left, Latin letters mirrored look like figures and signs, so Google came out as 600616 and
+        # Berlin as 1111י661 when Hebrew was the first language, while the numbers must keep the order they were typed in.
+        culmus, caladea = "truetype/culmus/DavidCLM-Medium.otf", "truetype/crosextra/Caladea-Regular.ttf"
+        for font, fallback in [(culmus, ""), (caladea, culmus)]:
+            for word in ("Google", "Berlin", "Yellow", "Microsoft"):
+                with self.subTest(word, font=font):
+                    Page(f"הספר {word} נמכר", font, right_to_left=True, fallback=fallback).save(self.page)
+                    self.assertIn(word, run("-l", "Hebrew", "-l", "English", self.page).stdout.split())
+        for font, dpi, line in [("HadasimCLM-Regular.ttf", 300, "ול-1,250 איש היו אז ב-1445 ועוד 3.5 אחוז"),
+                                ("HadasimCLM-Regular.ttf", 150, "בשנת 2024 היו 12,500 ספרים ו-300 עמודים")]:
+            with self.subTest(line, font=font, dpi=dpi):
+                Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", "-l", "English", self.page).stdout, line + "\n")
+
     def test_hebrew_points_are_set_apart_from_their_letters(self):
         # Under a resh or a dalet, a point made a final kaf of the letter, and beside a vav a yod; under a het, a patah
         # cut it into a vav and a zayin. The points come out as nothing.

@@ -54,6 +54,11 @@ enum class DefectFlag : uint16_t {
     SpaceAfterWord = 0x40,
     MonospaceText = 0x80,
     ProportionalText = 0x100,
+    /// A word of the right-to-left pass that holds figures or signs, as the letters of a left-to-right script read
+    /// mirrored do.
+    FiguresAgainstDirection = 0x200,
+    /// A word of the left-to-right pass that holds a figure, or no letter of the Latin script.
+    NotLatinWord = 0x400,
 };
 
 enum class SlantKind : uint8_t { Upright = 0x1, Slanted = 0x2 };

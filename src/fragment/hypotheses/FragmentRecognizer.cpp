@@ -204,8 +204,12 @@ void CFragmentRecognizer::RecognizeFragment() {
     CHypothesisPtr nothingFresh;
     TrySecondaryHypotheses(nothingFresh, true);
 
-    if (!search.isSettled && search.allowed.Has(Mirror))
+    if (!search.allowed.Has(Mirror))
+        return;
+    if (!search.isSettled)
         TryMirror();
+    else if (best && best->Has(DefectFlag::FiguresAgainstDirection))
+        TryMirrorForLatinWord();
 }
 
 void CFragmentRecognizer::SearchSlants(MirrorTurn mirrorTurn) {

@@ -103,6 +103,10 @@ private:
     bool TryUnderline();
     MirrorTurn MirrorState() const;
     void TryMirror();
+    /// Mirrored, the letters of a left-to-right script read as figures and signs: an o as a zero, an l as a one, an
+    /// e as a six. So a settled reading of figures on a right-to-left line is weighed against the mirror image, which
+    /// is kept only where it reads a word of Latin letters; figures read the same either way, and stay as they are.
+    void TryMirrorForLatinWord();
 };
 
 }  // namespace Draveth

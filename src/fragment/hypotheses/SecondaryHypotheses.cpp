@@ -230,4 +230,15 @@ void CFragmentRecognizer::TryMirror() {
     Try(std::make_unique<CMirrorImageHypothesis>(state, parts, flags.Without(RecognitionFlag::MirrorAllowed)));
 }
 
+void CFragmentRecognizer::TryMirrorForLatinWord() {
+    const CContextAnalizer& analizer = CContextAnalizer::Current();
+    if (!ReadsBothDirections(analizer) || !flags.Has(RecognitionFlag::MirrorAllowed) || tried.Has(Mirror))
+        return;
+    tried.Set(Mirror);
+    CHypothesisPtr reading = RunHypothesis(
+        std::make_unique<CMirrorImageHypothesis>(state, parts, flags.Without(RecognitionFlag::MirrorAllowed)));
+    if (!reading->Has(DefectFlag::NotLatinWord))
+        KeepIfBetter(std::move(reading));
+}
+
 }  // namespace Draveth

@@ -33,11 +33,10 @@ constexpr std::pair<std::string_view, CGeometryZone> TopZones[] = {
 };
 
 constexpr std::pair<std::string_view, CGeometryZone> BottomZones[] = {
-    {"Base", Zones::Base},
-    {"BaseOrLower", Zones::BaseOrLower},
-    {"Descender", Zones::Descender},
-    {"MiddleOrLower", Zones::MiddleOrLower},
-    {"MiddleToBase", Zones::MiddleToBase},
+    {"AboveMiddle", Zones::AboveMiddle},     {"Base", Zones::Base},
+    {"BaseOrLower", Zones::BaseOrLower},     {"Descender", Zones::Descender},
+    {"MiddleOrLower", Zones::MiddleOrLower}, {"MiddleToBase", Zones::MiddleToBase},
+    {"UpperThird", Zones::UpperThird},
 };
 
 constexpr std::pair<std::string_view, TranslationFlag> FlagNames[] = {

@@ -36,6 +36,10 @@ inline constexpr CGeometryZone MiddleOrHigher = {{{100, 100}, {50, 300}, {0, 0}}
 inline constexpr CGeometryZone MiddleToCapital = {{{100, 100}, {50, 0}, {0, 100}}};
 
 inline constexpr CGeometryZone AnyBottom = {{{-100, -100}, {-300, 300}, {0, 0}}};
+/// The bottom of a mark that hangs from the top line, such as a quotation mark or a Hebrew maqaf.
+inline constexpr CGeometryZone AboveMiddle = {{{-100, -100}, {-300, -50}, {0, 0}}};
+/// The bottom of a Hebrew maqaf, which hangs from the top line and ends in its upper third, well above a hyphen.
+inline constexpr CGeometryZone UpperThird = {{{-100, -100}, {-300, -65}, {0, 0}}};
 inline constexpr CGeometryZone Base = {{{-100, -100}, {0, 0}, {0, 0}}};
 inline constexpr CGeometryZone BaseOrLower = {{{-100, -100}, {0, 300}, {0, 0}}};
 inline constexpr CGeometryZone Descender = {{{-100, -100}, {20, 300}, {0, 0}}};

@@ -4,6 +4,7 @@
 #include "fragment/hypotheses/SlantVotes.h"
 #include "fragment/hypotheses/normal/NormalHypothesis.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "grapheme/letters/StandardLetters.h"
 #include "line/measure/BoldAnalyzer.h"
 
 #include <algorithm>
@@ -22,6 +23,23 @@ Cvx::CFlags<ContextFlag> ContextFlagsOf(const CContextFragment& word) {
     return flags;
 }
 
+/// Whether some letter of the word is a figure or a sign other than the stops, brackets, quotation marks and dashes
+/// that Hebrew words are printed with.
+bool HoldsFiguresOrSigns(const CContextVariant& word) {
+    static constexpr CLetterSet Punctuation = ". , : ; ! ? ( ) \" ' - maqaf geresh gershayim"_letters;
+    return std::ranges::any_of(word.StepStarts(), [&](int i) {
+        return !word.HasCandidateInSet(i, HebrewLetters) && word.HasLetterOutsideSet(i, Punctuation);
+    });
+}
+
+/// Whether the first candidates hold a figure, or no Latin letter.
+bool IsNotLatinWord(const CContextVariant& word) {
+    const auto starts = word.StepStarts();
+    const auto isFigure = [&](int i) { return AllDigitsLetters.Has(word.FirstCandidate(i)); };
+    const auto isLatin = [&](int i) { return LatinLetters.Has(word.FirstCandidate(i)); };
+    return std::ranges::any_of(starts, isFigure) || std::ranges::none_of(starts, isLatin);
+}
+
 Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     Cvx::CFlags<DefectFlag> flags;
@@ -34,6 +52,9 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     flags.Set(DefectFlag::SpeckInSpace,
               word.startPosition > 0 && word.Start().Cut().flags.Has(SplitterFlag::MergedWider));
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
+    flags.Set(DefectFlag::FiguresAgainstDirection,
+              word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
+    flags.Set(DefectFlag::NotLatinWord, word.Pass() == 0 && IsNotLatinWord(word.Best()));
     return flags;
 }
 
