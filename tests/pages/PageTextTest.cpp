@@ -5,6 +5,7 @@
 #include <leptonica/allheaders.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 
 #include "client/Reader.h"
@@ -92,6 +93,32 @@ TEST(PageText, PaleInkOnGreyPaperIsRead) {
     const std::u16string truth = u"C'est un tour du curé, c'est son pélerinage\n";
     // Its ink lies so little below the paper that, thresholded as it stands, the whole line is lost.
     EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 6U) << read.Text();
+}
+
+// Typing so faint that its ink lies only some 30 levels below the paper, less than a blank page's noise may part by,
+// on paper so even that its levels spread by 5: the line was lost whole. A blank grey page whose levels spread as
+// widely as that line's ink lies below its paper still reads as nothing.
+TEST(PageText, FaintInkOnEvenPaperIsReadAndNoiseIsNot) {
+    CImageFile line(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/faint-on-smooth-paper.png", 300);
+    const CPageText read = CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*line.NextPage());
+    const std::u16string truth = u"Elle avale péniblement une salive épaisse . Un rêve lourd\n";
+    EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 3U) << read.Text();
+
+    const std::string blank = testing::TempDir() + "/blank-grey.pgm";
+    {
+        std::ofstream out(blank, std::ios::binary);
+        constexpr int Width = 600, Height = 200;
+        out << "P5 " << Width << ' ' << Height << " 255\n";
+        uint32_t state = 12345;
+        for (int i = 0; i < Width * Height; i++) {
+            state = state * 1664525 + 1013904223;
+            out.put(static_cast<char>(200 + static_cast<int>((state >> 24) % 31) - 15));
+        }
+    }
+    CImageFile noise(blank, 300);
+    const CPageImage page = *noise.NextPage();
+    for (const TextType type : {TextType::Typeset, TextType::Typewriter})
+        EXPECT_EQ(CReader({.textType = type}).Read(page).Text(), "");
 }
 
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {

@@ -18,11 +18,25 @@ constexpr float LeastSkewConfidence = 2.5f;
 constexpr int LeastMeasurableSide = 100;
 /// Paper and ink differ by at least this much; less is the noise of a blank page.
 constexpr float LeastContrast = 40;
+/// Less contrast is still ink where the paper is even: its levels spread so little that noise, divided in two, would
+/// part by less than a fifth of this. Faint typing on smooth grey paper lies some 30 levels below it, with the paper's
+/// levels spread by some 5.
+constexpr float LeastContrastOverSpread = 5;
+constexpr float LeastFaintContrast = 20;
 
-/// The ink and paper levels of a grey picture, from its histogram divided in two.
+/// The ink and paper levels of a grey picture, from its histogram divided in two, and how far the paper's levels
+/// spread about their mean (their standard deviation).
 struct CGreyLevels {
     float ink = 0;
     float paper = 0;
+    float paperSpread = 0;
+
+    /// Whether the darker levels are ink at all, not the noise of a blank page.
+    bool HoldInk() const {
+        const float contrast = paper - ink;
+        return contrast >= LeastContrast ||
+               (contrast >= LeastFaintContrast && contrast >= LeastContrastOverSpread * paperSpread);
+    }
 };
 
 CGreyLevels MeasureLevels(const CPicture& grey) {
@@ -31,6 +45,14 @@ CGreyLevels MeasureLevels(const CPicture& grey) {
     const int sampling = grey.Height() >= LeastMeasurableSide ? 2 : 1;
     NUMA* histogram = pixGetGrayHistogram(grey.Get(), sampling);
     numaSplitDistribution(histogram, 0, &threshold, &levels.ink, &levels.paper, nullptr, nullptr, nullptr);
+    double count = 0, squares = 0;
+    for (int level = threshold + 1; level < numaGetCount(histogram); level++) {
+        float pixels = 0;
+        numaGetFValue(histogram, level, &pixels);
+        count += pixels;
+        squares += pixels * (level - levels.paper) * (level - levels.paper);
+    }
+    levels.paperSpread = count > 0 ? static_cast<float>(std::sqrt(squares / count)) : 0;
     numaDestroy(&histogram);
     return levels;
 }
@@ -46,7 +68,7 @@ constexpr float DeepenedContrast = 160;
 CPicture DeepenFaintInk(const CPicture& grey) {
     const CGreyLevels levels = MeasureLevels(grey);
     const float contrast = levels.paper - levels.ink;
-    if (contrast >= FaintContrast || contrast < LeastContrast)
+    if (contrast >= FaintContrast || !levels.HoldInk())
         return grey;
     const float scale = DeepenedContrast / contrast;
     NUMA* map = numaCreate(256);
@@ -69,7 +91,7 @@ CPicture FindInk(const CPicture& grey) {
     }
     const CGreyLevels levels = MeasureLevels(even);
     const int middle = static_cast<int>(0.45f * levels.ink + 0.55f * levels.paper);
-    return CPicture(pixThresholdToBinary(even.Get(), levels.paper - levels.ink < LeastContrast ? 0 : middle));
+    return CPicture(pixThresholdToBinary(even.Get(), levels.HoldInk() ? middle : 0));
 }
 
 /// The clockwise turn that levels the lines.
