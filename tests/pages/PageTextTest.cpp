@@ -96,29 +96,40 @@ TEST(PageText, PaleInkOnGreyPaperIsRead) {
 }
 
 // Typing so faint that its ink lies only some 30 levels below the paper, less than a blank page's noise may part by,
-// on paper so even that its levels spread by 5: the line was lost whole. A blank grey page whose levels spread as
-// widely as that line's ink lies below its paper still reads as nothing.
+// on paper so even that its levels spread by 5: the line was lost whole. Blank pages whose levels spread as widely as
+// that line's ink lies below its paper still read as nothing: a grey one, and a pale one cut off at white, whose even
+// white top with the noise below it looks like faint ink on even paper.
 TEST(PageText, FaintInkOnEvenPaperIsReadAndNoiseIsNot) {
     CImageFile line(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/faint-on-smooth-paper.png", 300);
     const CPageText read = CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*line.NextPage());
     const std::u16string truth = u"Elle avale péniblement une salive épaisse . Un rêve lourd\n";
     EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 3U) << read.Text();
 
-    const std::string blank = testing::TempDir() + "/blank-grey.pgm";
-    {
-        std::ofstream out(blank, std::ios::binary);
-        constexpr int Width = 600, Height = 200;
-        out << "P5 " << Width << ' ' << Height << " 255\n";
-        uint32_t state = 12345;
-        for (int i = 0; i < Width * Height; i++) {
-            state = state * 1664525 + 1013904223;
-            out.put(static_cast<char>(200 + static_cast<int>((state >> 24) % 31) - 15));
+    // Levels drawn evenly within `spread` of `mean`, or as the sum of four such draws, near enough to a bell.
+    struct CBlank {
+        int mean, spread, draws;
+    };
+    for (const CBlank blank : {CBlank{200, 15, 1}, CBlank{255, 22, 4}}) {
+        const std::string name = testing::TempDir() + "/blank-" + std::to_string(blank.mean) + ".pgm";
+        {
+            std::ofstream out(name, std::ios::binary);
+            constexpr int Width = 600, Height = 200;
+            out << "P5 " << Width << ' ' << Height << " 255\n";
+            uint32_t state = 12345;
+            for (int i = 0; i < Width * Height; i++) {
+                int level = blank.mean;
+                for (int draw = 0; draw < blank.draws; draw++) {
+                    state = state * 1664525 + 1013904223;
+                    level += static_cast<int>((state >> 24) % (2 * blank.spread + 1)) - blank.spread;
+                }
+                out.put(static_cast<char>(std::clamp(level, 0, 255)));
+            }
         }
+        CImageFile noise(name, 300);
+        const CPageImage page = *noise.NextPage();
+        for (const TextType type : {TextType::Typeset, TextType::Typewriter})
+            EXPECT_EQ(CReader({.textType = type}).Read(page).Text(), "") << blank.mean;
     }
-    CImageFile noise(blank, 300);
-    const CPageImage page = *noise.NextPage();
-    for (const TextType type : {TextType::Typeset, TextType::Typewriter})
-        EXPECT_EQ(CReader({.textType = type}).Read(page).Text(), "");
 }
 
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {
