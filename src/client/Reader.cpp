@@ -13,10 +13,11 @@ namespace {
 constexpr int DotGapsPerInch = 100;
 
 /// The lines of an area, in as many stacks as the engine's limit on the height of an image demands.
-std::vector<std::vector<CLevelledLine>> StackLines(const CUprightArea& area, int bridge, bool isMagneticInk) {
+std::vector<std::vector<CLevelledLine>> StackLines(const CUprightArea& area, int bridge, TextType textType) {
     std::vector<std::vector<CLevelledLine>> stacks;
     int height = MaxBlockImageSize;
-    const CLineFinder finder(area.Ink(), area.Slope(), bridge, isMagneticInk);
+    const CLineFinder finder(area.Ink(), area.Slope(), bridge, textType == TextType::E13B,
+                             textType == TextType::Typewriter);
     for (const CTextLine& found : finder.Lines()) {
         CLevelledLine line(found);
         if ((height += line.Height()) > MaxBlockImageSize) {
@@ -67,7 +68,7 @@ CPageText CReader::Read(const CPageImage& page, std::span<const Cvx::CRect> rect
             continue;
         const CUprightArea area(page, rects[number].Intersection(wholePage));
         const int bridge = textType == TextType::Matrix ? page.resolution / DotGapsPerInch : 0;
-        for (auto& lines : StackLines(area, bridge, textType == TextType::E13B)) {
+        for (auto& lines : StackLines(area, bridge, textType)) {
             blocks.emplace_back(number, Cvx::MakeObject<CBlock>(area, std::move(lines), page.resolution, paramsId));
             request.push_back(blocks.back().second);
         }

@@ -69,11 +69,11 @@ struct CChequeCrop {
 
 /// A line cut from a typescript page in `tests/client/typescripts`, its lines found as ordinary print.
 struct CTypescriptLine {
-    CTypescriptLine(const std::string& name, int resolution)
+    CTypescriptLine(const std::string& name, int resolution, bool isTyped = false)
         : file(DRAVETH_SOURCE_DIR "/tests/client/typescripts/" + name, resolution),
           page(*file.NextPage()),
           area(page, page.picture.Bounds()),
-          finder(area.Ink(), area.Slope(), 0) {}
+          finder(area.Ink(), area.Slope(), 0, false, isTyped) {}
 
     CImageFile file;
     const CPageImage page;
@@ -211,6 +211,26 @@ TEST(LineFinder, KeepsCapitalsSetApartAtTheEdgeOfATypedLine) {
     const CTypescriptLine line("capitals-by-the-right-edge.png", 600);
     ASSERT_EQ(line.finder.Lines().size(), 1u);
     EXPECT_GT(line.finder.Lines()[0].Box().right, line.area.Ink().Width() - 40);
+}
+
+// "demandé .": the typist typed a blank before the full stop, which so stands some two and a half letter heights
+// beyond the word, where a mark of print would be dirt. On a typed line it is the line's, with all its ink.
+TEST(LineFinder, KeepsAStopTypedAfterABlank) {
+    for (const bool isTyped : {false, true}) {
+        const CTypescriptLine line("stop-after-a-blank.png", 300, isTyped);
+        ASSERT_EQ(line.finder.Lines().size(), 1u);
+        const CTextLine& found = line.finder.Lines()[0];
+        // The word ends before column 320, the stop lies within columns 350 to 400.
+        const int stop = ScannedInk(line.area, 350, 400);
+        ASSERT_GT(stop, 20);
+        ASSERT_EQ(ScannedInk(line.area, 320, 350), 0);
+        int inkOfStop = 0;
+        for (const auto& blobs : {found.letters, found.marks}) {
+            for (const CBlob* blob : blobs)
+                inkOfStop += blob->box.left >= 350 ? blob->area : 0;
+        }
+        EXPECT_EQ(inkOfStop, isTyped ? stop : 0);
+    }
 }
 
 // Measured as any line, a row of heavily struck dashes alone would have its dashes' thickness for its letter height,

@@ -5,6 +5,7 @@
 #include <leptonica/allheaders.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 
 #include "client/Reader.h"
@@ -92,6 +93,43 @@ TEST(PageText, PaleInkOnGreyPaperIsRead) {
     const std::u16string truth = u"C'est un tour du curé, c'est son pélerinage\n";
     // Its ink lies so little below the paper that, thresholded as it stands, the whole line is lost.
     EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 6U) << read.Text();
+}
+
+// Typing so faint that its ink lies only some 30 levels below the paper, less than a blank page's noise may part by,
+// on paper so even that its levels spread by 5: the line was lost whole. Blank pages whose levels spread as widely as
+// that line's ink lies below its paper still read as nothing: a grey one, and a pale one cut off at white, whose even
+// white top with the noise below it looks like faint ink on even paper.
+TEST(PageText, FaintInkOnEvenPaperIsReadAndNoiseIsNot) {
+    CImageFile line(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/faint-on-smooth-paper.png", 300);
+    const CPageText read = CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*line.NextPage());
+    const std::u16string truth = u"Elle avale péniblement une salive épaisse . Un rêve lourd\n";
+    EXPECT_LE(Distance(Cvx::ToUtf16(read.Text()), truth), 3U) << read.Text();
+
+    // Levels drawn evenly within `spread` of `mean`, or as the sum of four such draws, near enough to a bell.
+    struct CBlank {
+        int mean, spread, draws;
+    };
+    for (const CBlank blank : {CBlank{200, 15, 1}, CBlank{255, 22, 4}}) {
+        const std::string name = testing::TempDir() + "/blank-" + std::to_string(blank.mean) + ".pgm";
+        {
+            std::ofstream out(name, std::ios::binary);
+            constexpr int Width = 600, Height = 200;
+            out << "P5 " << Width << ' ' << Height << " 255\n";
+            uint32_t state = 12345;
+            for (int i = 0; i < Width * Height; i++) {
+                int level = blank.mean;
+                for (int draw = 0; draw < blank.draws; draw++) {
+                    state = state * 1664525 + 1013904223;
+                    level += static_cast<int>((state >> 24) % (2 * blank.spread + 1)) - blank.spread;
+                }
+                out.put(static_cast<char>(std::clamp(level, 0, 255)));
+            }
+        }
+        CImageFile noise(name, 300);
+        const CPageImage page = *noise.NextPage();
+        for (const TextType type : {TextType::Typeset, TextType::Typewriter})
+            EXPECT_EQ(CReader({.textType = type}).Read(page).Text(), "") << blank.mean;
+    }
 }
 
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {

@@ -18,11 +18,30 @@ constexpr float LeastSkewConfidence = 2.5f;
 constexpr int LeastMeasurableSide = 100;
 /// Paper and ink differ by at least this much; less is the noise of a blank page.
 constexpr float LeastContrast = 40;
+/// Less contrast is still ink where the paper is even: where it lies at least this many times the spread of the
+/// paper's levels below them. Noise alone, divided in two, parts by some three times the spread of its lighter
+/// half; faint typing on smooth grey paper lies some 30 levels below it, with the paper's levels spread by some 5.
+constexpr float LeastContrastOverSpread = 5;
+constexpr float LeastFaintContrast = 20;
+/// Paper of which more than this share is white, as scanned, may have been cut off at white, and its spread then tells
+/// nothing: the noise of a pale blank page, cut off so, leaves an even top with a tail below it that lies as far below
+/// that top as faint ink would. Real grey paper holds no white.
+constexpr float MostWhiteOfFaintPaper = 0.01f;
 
-/// The ink and paper levels of a grey picture, from its histogram divided in two.
+/// The ink and paper levels of a grey picture, from its histogram divided in two, how far the paper's levels spread
+/// about their mean (their standard deviation), and the share of the picture that is white.
 struct CGreyLevels {
     float ink = 0;
     float paper = 0;
+    float paperSpread = 0;
+    float whiteShare = 0;
+
+    /// Whether the darker levels are ink at all, not the noise of a blank page.
+    bool HoldInk() const {
+        const float contrast = paper - ink;
+        return contrast >= LeastContrast || (contrast >= LeastFaintContrast && whiteShare <= MostWhiteOfFaintPaper &&
+                                             contrast >= LeastContrastOverSpread * paperSpread);
+    }
 };
 
 CGreyLevels MeasureLevels(const CPicture& grey) {
@@ -31,6 +50,19 @@ CGreyLevels MeasureLevels(const CPicture& grey) {
     const int sampling = grey.Height() >= LeastMeasurableSide ? 2 : 1;
     NUMA* histogram = pixGetGrayHistogram(grey.Get(), sampling);
     numaSplitDistribution(histogram, 0, &threshold, &levels.ink, &levels.paper, nullptr, nullptr, nullptr);
+    double count = 0, squares = 0;
+    for (int level = threshold + 1; level < numaGetCount(histogram); level++) {
+        float pixels = 0;
+        numaGetFValue(histogram, level, &pixels);
+        count += pixels;
+        squares += pixels * (level - levels.paper) * (level - levels.paper);
+    }
+    levels.paperSpread = count > 0 ? static_cast<float>(std::sqrt(squares / count)) : 0;
+    float white = 0, all = 0;
+    if (numaGetCount(histogram) > 255)
+        numaGetFValue(histogram, 255, &white);
+    numaGetSum(histogram, &all);
+    levels.whiteShare = all > 0 ? white / all : 0;
     numaDestroy(&histogram);
     return levels;
 }
@@ -46,7 +78,7 @@ constexpr float DeepenedContrast = 160;
 CPicture DeepenFaintInk(const CPicture& grey) {
     const CGreyLevels levels = MeasureLevels(grey);
     const float contrast = levels.paper - levels.ink;
-    if (contrast >= FaintContrast || contrast < LeastContrast)
+    if (contrast >= FaintContrast || !levels.HoldInk())
         return grey;
     const float scale = DeepenedContrast / contrast;
     NUMA* map = numaCreate(256);
@@ -67,9 +99,12 @@ CPicture FindInk(const CPicture& grey) {
         if (Pix* normalised = pixBackgroundNormMorph(grey.Get(), nullptr, 8, 7, 220))
             even = CPicture(normalised);
     }
-    const CGreyLevels levels = MeasureLevels(even);
+    CGreyLevels levels = MeasureLevels(even);
+    // Evening the lighting takes white paper below white: whether it is white shows on the picture as it came.
+    if (even.Get() != grey.Get())
+        levels.whiteShare = MeasureLevels(grey).whiteShare;
     const int middle = static_cast<int>(0.45f * levels.ink + 0.55f * levels.paper);
-    return CPicture(pixThresholdToBinary(even.Get(), levels.paper - levels.ink < LeastContrast ? 0 : middle));
+    return CPicture(pixThresholdToBinary(even.Get(), levels.HoldInk() ? middle : 0));
 }
 
 /// The clockwise turn that levels the lines.

@@ -21,6 +21,11 @@ constexpr double BaseTolerance = 0.2;
 constexpr double LargestShift = 0.13;
 /// How far, in the line's letter heights, a field of a line may stand from the rest of it.
 constexpr double FarthestField = 12;
+/// How far beyond a line's last letter, in its letter heights, a mark may stand and still be of the line: print sets a
+/// full stop close to its word, but a typist often types a blank before it, and a stop in the cell after the blank
+/// stands up to about one and a half pitches, some two and a half letter heights, from the letter before.
+constexpr double FarthestMark = 1.3;
+constexpr double FarthestTypedMark = 2.8;
 
 int HorizontalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
     return std::max(a.left, b.left) - std::min(a.right, b.right);
@@ -68,7 +73,7 @@ bool HasMarkNear(const CTextLine& line, const CBlob& mark, double across, double
 }
 
 /// Whether a small blob stands where print would put one: in the line, over or under a letter, or as an underline.
-bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagneticInk) {
+bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagneticInk, bool isTyped) {
     const double height = line.LetterHeight(), elevation = line.Elevation(mark);
     if (mark.area < std::max(2.0, height * height / 110))
         return false;
@@ -78,7 +83,8 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
         return HasLetterNear(line, mark, 0, 0.4);
     if (elevation < -0.3)
         return HasLetterNear(line, mark, 0, 0.2);
-    if (mark.box.right < line.Box().left - 1.2 * height || mark.box.left > lineEnd + 1.3 * height)
+    if (mark.box.right < line.Box().left - 1.2 * height ||
+        mark.box.left > lineEnd + (isTyped ? FarthestTypedMark : FarthestMark) * height)
         return false;
     // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign. Where signs
     // are printed in separate strokes, a thin stroke broken into specks stands beside another stroke of its sign.
@@ -214,10 +220,11 @@ void DropSliversAtTheEnds(CTextLine& line) {
 
 }  // namespace
 
-CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk)
+CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk, bool isTyped)
     : blobs(isMagneticInk ? JoinBrokenFigures(FindBlobs(ink, bridge)) : FindBlobs(ink, bridge)),
       slope(slope),
       isMagneticInk(isMagneticInk),
+      isTyped(isTyped),
       size(TypicalLetterSize(blobs)),
       clutter(blobs, ink.Bounds(), size) {
     if (size == 0)
@@ -451,7 +458,7 @@ bool CLineFinder::PlaceMark(const CBlob& mark, std::vector<int>& ends) {
         if (VerticalGap(lines[i].Box(), mark.box) > 2 * height || mark.Height() > 2.6 * height)
             continue;
         const double miss = std::abs(lines[i].Elevation(mark) - 0.65);
-        if (miss < bestMiss && IsMarkOf(lines[i], mark, ends[i], isMagneticInk)) {
+        if (miss < bestMiss && IsMarkOf(lines[i], mark, ends[i], isMagneticInk, isTyped)) {
             best = i;
             bestMiss = miss;
         }

@@ -11,8 +11,9 @@ class CLineFinder {
 public:
     /// `slope` is that of the lines, roughly; for `bridge` see `FindBlobs`. `isMagneticInk` says that the print is
     /// of magnetic-ink figures, as along the foot of a cheque: they all stand at one height, and the signs among them
-    /// are made of separate strokes, whose thin ones can break into specks.
-    CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk = false);
+    /// are made of separate strokes, whose thin ones can break into specks. `isTyped` says that it is typewriting, in
+    /// which every sign fills a whole cell of the line, blanks too.
+    CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk = false, bool isTyped = false);
 
     /// From top to bottom. They point into this object.
     const std::vector<CTextLine>& Lines() const { return lines; }
@@ -23,6 +24,7 @@ private:
     std::deque<CBlob> reshaped;
     double slope;
     bool isMagneticInk;
+    bool isTyped;
     int size;
     CClutter clutter;
     std::vector<CTextLine> lines;
