@@ -68,6 +68,8 @@ CWeightClassTable LoadStandardTable() {
 
 }  // namespace
 
+// The table comes from a data file, not from the code, so a row that does not parse or that overlaps another is told
+// as a damaged file with its place rather than as a fault of the engine.
 CWeightClassTable::CWeightClassTable(std::string_view text, std::string_view source) {
     CNamed lastNamed;
     for (std::string_view line : TableLines(text))

@@ -83,6 +83,7 @@ std::optional<CBaseRows> CRasterLine::AdjustBaseLine() const {
 
 void CRasterLine::MeasureStrokes() {
     const CStrokeWeight weight = CBoldAnalyzer(*this).Run();
+    // Strokes that were thickened for the line, as a negative stroke mark tells, say nothing of its print's weight.
     if (!type.HasAny(SpecialPrintTypes))
         type.Set(LineType::Bold, weight.bold && mayBeBold && description.strokeMark >= 0);
     strokeWidth = weight.valid ? weight.strokeWidth : TypicalStrokeWidth(Height());

@@ -139,6 +139,7 @@ private:
         const AccentKind kind = graphemeAccents.GetKind(row.grapheme);
         if (row.Letters().size() != 1 || (row.flags.Has(NoAddedAccent) && kind == AccentKind::None))
             return;
+        // A letter with no accented forms finds none, and no substitution keeps the kind, so a bare one gains nothing.
         if (letterAccents.Next(row.letters[0]) == row.letters[0] && kind == AccentKind::None)
             return;
         for (const CAccentKindSubstitutions::CRow& substitution : substitutions.Rows(kind)) {

@@ -57,6 +57,7 @@ FloodingVerdict CFloodingAnalyzer::Analyze() const {
     CVX_ASSERT(!flooded);
     const Cvx::rational corners(int64_t{lineHeight} * image.MeasureEdges().concaveCorners * length.Numerator(),
                                 length.Denominator());
+    // The 1 only spares a blank image of a line one pixel high a division by zero: it has no corners, so is solid.
     const double density = corners.ToDouble() / std::max({lineHeight * lineHeight / 2, image.GetInkArea(), 1});
     const CVerdictThresholds& thresholds = lowThresholds ? LowThresholds : HighThresholds;
     if (density > thresholds.dotted)

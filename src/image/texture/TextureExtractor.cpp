@@ -58,6 +58,7 @@ bool HasFewObjects(const CRLEImage& texture, const CTextureRect& inBand, int cel
 }  // namespace
 
 CTextureExtractor::CTextureExtractor(const CRLEImage& image, int resolution) : image(image), sizes(resolution) {
+    // The resolution is the client's, so one too low for a cell of a pixel is told as its error.
     CheckResolution(resolution, MinResolution);
 }
 

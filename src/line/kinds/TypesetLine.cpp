@@ -47,6 +47,7 @@ bool CTypesetLine::FindSpaces() {
 
 /// A slight space hardly wider than the letter gap beside it is left for the recognised letters to decide.
 void CTypesetLine::DemoteSpacesAmongWideGaps() {
+    // Word spaces are wider than the wide bound, so none is this narrow unless that bound is no wider either.
     const int widestDoubtful = 3 * Height() / 5;
     const int lastGap = GapCount() - 1;
     const auto letterGapWidth = [&](int index) {
