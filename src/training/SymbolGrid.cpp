@@ -25,9 +25,11 @@ void CSymbolGrid::SetSingleSelection(bool single) {
 void CSymbolGrid::Layout(int width, int height, int cellWidth, int cellHeight) {
     const int remembered = current;
     current = -1;
+    // A cell of no size (a caller's font without metrics) would divide by zero below.
     cellWidth = std::max(cellWidth, 1);
     cellHeight = std::max(cellHeight, 1);
     columns = 1;
+    // Doubling stops at the whole code range, which one row then holds; beyond it the count could overflow.
     while (width / (2 * columns) >= cellWidth && columns < 0x10000)
         columns *= 2;
     visibleRows = std::max(height / cellHeight, 1);
