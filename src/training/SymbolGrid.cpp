@@ -25,7 +25,8 @@ void CSymbolGrid::SetSingleSelection(bool single) {
 void CSymbolGrid::Layout(int width, int height, int cellWidth, int cellHeight) {
     const int remembered = current;
     current = -1;
-    // A cell of no size (a caller's font without metrics) would divide by zero below.
+    // The window's cells are at least 3 by 1, but other callers pass their own sizes: a cell of no
+    // height would divide by zero below, and one of no width would double the columns to the cap.
     cellWidth = std::max(cellWidth, 1);
     cellHeight = std::max(cellHeight, 1);
     columns = 1;
