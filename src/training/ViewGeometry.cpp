@@ -18,6 +18,7 @@ int SnapOffset(int d, int step) {
 
 int TrainingViewScale(int inkHeight, int viewHeight) {
     const int room = Cvx::RoundDiv(viewHeight * 4, 5);
+    // A line without ink or a view not laid out yet is shown at its own size rather than stopping the dialog.
     if (inkHeight <= 0 || room <= 0)
         return 1;
     return room > inkHeight ? room / inkHeight : -Cvx::CeilDiv(inkHeight, room);

@@ -1203,6 +1203,46 @@ TEST_F(GeometryRowsTest, ArcsAndSticks) {
     ExpectEveryRowRan(StickParametersRows);
 }
 
+/// Runs one statement on stick-extraction parameters with one further operand, both read from variables.
+template <Qel::Type Operand>
+void RunParameterStatement(int index, const Value<StickParameters>& parameters, Value<Operand> value) {
+    Qel::CQelCodeBuilder code;
+    Qel::CQelProgramState state;
+    code << static_cast<uint32_t>(index) << VariableRead(StickParameters) << 0u << VariableRead(Operand) << 1u;
+    PushVariable(state.variables, parameters);
+    PushVariable(state.variables, std::move(value));
+    state.words = code.Words();
+    Evaluate<Statement>(state);
+    EXPECT_EQ(state.codeOffset, code.Offset()) << "statement " << index;
+}
+
+// Each setter statement changes its own field: three flags are stated the other way round, and the two shares (along
+// the stick at first 0.25, across it 0.66) sit in that order.
+TEST_F(GeometryRowsTest, StickParameterStatementsSetTheirOwnField) {
+    const auto k = std::make_shared<CStickExtractionParams>();
+    RunParameterStatement<Angle>(135, k, 7);
+    EXPECT_EQ(k->dif, 7);
+    RunParameterStatement<Boolean>(136, k, false);
+    EXPECT_TRUE(k->end);
+    RunParameterStatement<Boolean>(137, k, true);
+    EXPECT_FALSE(k->side);
+    RunParameterStatement<Boolean>(138, k, true);
+    EXPECT_TRUE(k->widerThanHigh);
+    RunParameterStatement<Boolean>(139, k, false);
+    EXPECT_TRUE(k->hf);
+    RunParameterStatement<Length>(140, k, 1536_fx);
+    EXPECT_EQ(k->width, 1.5);
+    RunParameterStatement<Length>(141, k, 2560_fx);
+    EXPECT_EQ(k->height, 2.5);
+    RunParameterStatement<Number>(142, k, 512_fx);
+    EXPECT_EQ(k->alongThreshold, 0.5);
+    EXPECT_EQ(k->acrossThreshold, 0.66);
+    RunParameterStatement<Number>(143, k, 256_fx);
+    EXPECT_EQ(k->acrossThreshold, 0.25);
+    EXPECT_EQ(k->alongThreshold, 0.5);
+    EXPECT_THROW(RunParameterStatement<Boolean>(136, nullptr, true), Cvx::CAssertionFailure);
+}
+
 // Rule programs can hand the primitives any number: the extremes must end the rule at worst.
 TEST_F(GeometryRowsTest, ExtremeOperandsEndTheRuleAtWorst) {
     const int32_t numbers[] = {INT32_MIN, INT32_MIN + 1, -32769, -32768, -181, 0, 181, 32767, 32768, INT32_MAX};
