@@ -20,6 +20,16 @@ void SetTiffResolution(TIFF* tiff, Pix* pix) {
     }
 }
 
+bool IsForLeptonica(TIFF* tiff) {
+    uint16_t planes = PLANARCONFIG_CONTIG, samples = 1, compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    // Leptonica reads a page row by row, which libtiff's JBIG decoder cannot give, and refuses WebP outright.
+    return !TIFFIsTiled(tiff) && (planes == PLANARCONFIG_CONTIG || samples == 1) && compression != COMPRESSION_JBIG &&
+           compression != COMPRESSION_WEBP;
+}
+
 Pix* ReadTiffThroughLibrary(TIFF* tiff) {
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);

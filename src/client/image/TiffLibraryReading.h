@@ -9,8 +9,12 @@ namespace Draveth::Client {
 /// The resolution that the page gives, in dots per inch, where it gives one.
 void SetTiffResolution(TIFF* tiff, Pix* pix);
 
+/// Whether Leptonica reads the page: one stored in strips, with the samples of a pixel together, in a codec that it
+/// can use.
+bool IsForLeptonica(TIFF* tiff);
+
 /// Leptonica reads only pages stored in strips with their samples interleaved; libtiff's own reader of whole pages
-/// takes tiles and planes too, and gives their pixels as colour, upright.
+/// takes tiles, planes and every codec, and gives their pixels as colour, upright.
 Pix* ReadTiffThroughLibrary(TIFF* tiff);
 
 }  // namespace Draveth::Client

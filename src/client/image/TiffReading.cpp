@@ -7,12 +7,14 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 
 #include "client/image/ImageFile.h"
 #include "client/image/TiffLibraryReading.h"
 #include "client/image/TiffSampleReading.h"
 #include "client/image/TiffStrips.h"
 #include "platform/corvix/ScopeExit.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Client {
 
@@ -40,7 +42,8 @@ void StartTiffAt(std::vector<uint8_t>& bytes, uint64_t offset) {
 /// Notes what the TIFF library says while it decodes a page. Leptonica hands the library's complaints to a handler
 /// of its own, which drops them, so the page would pass as sound however damaged its data; the extended handlers
 /// still hear them. Only the complaints about a page's pixels count: those of the steps that decode strips and tiles,
-/// and those that the JPEG codecs pass on from the JPEG library, which names itself and not the step.
+/// those that the JPEG codecs pass on from the JPEG library, which names itself and not the step, and those of the JBIG
+/// codec, which names itself too and only warns when a strip gives fewer rows than it should.
 class CTiffDamageWatch {
 public:
     CTiffDamageWatch() : previousError(TIFFSetErrorHandlerExt(Note)), previousWarning(TIFFSetWarningHandlerExt(Note)) {
@@ -61,7 +64,7 @@ private:
 
     static void Note(thandle_t, const char* module, const char*, va_list) {
         const std::string_view name = module ? module : "";
-        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile", "JPEGLib", "LibJpeg"})
+        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile", "JPEGLib", "LibJpeg", "JBIG"})
             isDamaged = isDamaged || name.find(pixelWork) != std::string_view::npos;
         isDamaged = isDamaged || name.starts_with("OJPEGRead");
     }
@@ -126,11 +129,31 @@ std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& 
     return std::nullopt;
 }
 
-/// Whether the page's samples have a width that Leptonica and libtiff's reader of whole pages take.
-bool HasCommonSampleBits(TIFF* tiff) {
-    uint16_t bitsPerSample = 1;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
-    return bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4 || bitsPerSample == 8 || bitsPerSample == 16;
+/// The pixels that a tile may hold past four times the page's own, whatever the page's size.
+constexpr uint64_t TileSlackPixels = uint64_t{1} << 24;
+
+/// What of a page's layout no reader here takes, as the user would say it, or nothing: a codec that the TIFF library
+/// cannot decode, which is no damage; or tiles so much larger than the page that decoding one would cost far more
+/// than the page itself, as every reader decodes whole tiles or their rows. The bound lets a small page lie in a tile
+/// of the size that a writer uses for all its pages.
+std::optional<std::string> UnsupportedTiffLayout(TIFF* tiff) {
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFIsCODECConfigured(compression)) {
+        const TIFFCodec* const codec = TIFFFindCODEC(compression);
+        return codec ? Cvx::Format("%s compression, which the TIFF library here does not decode", codec->name)
+                     : Cvx::Format("compression %d, which the TIFF library here does not know", compression);
+    }
+    if (!TIFFIsTiled(tiff))
+        return std::nullopt;
+    uint32_t width = 0, height = 0, tileWidth = 0, tileHeight = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+    if (uint64_t{tileWidth} * tileHeight > 4 * uint64_t{width} * height + TileSlackPixels)
+        return Cvx::Format("tiles of %u by %u pixels on a page of %u by %u", tileWidth, tileHeight, width, height);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -302,9 +325,8 @@ Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
     std::string bits;
     if (const std::optional<std::string_view> unsupported = UnsupportedTiffSamples(tiff.Get(), bits))
         Refuse(*unsupported, bits);
-    uint16_t planes = PLANARCONFIG_CONTIG, samples = 1;
-    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_PLANARCONFIG, &planes);
-    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    if (const std::optional<std::string> unsupported = UnsupportedTiffLayout(tiff.Get()))
+        Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", *unsupported);
     if (HasDamagedStrips(tiff.Get(), bytes))
         return nullptr;
     // libtiff reads tiles of plain samples whose bits come lowest first through a buffer of its own, and takes those of
@@ -321,13 +343,12 @@ Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
         TIFFSetField(tiff.Get(), TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
         return read();
     };
-    if (!HasCommonSampleBits(tiff.Get())) {
-        CTiffSampleReader reader(tiff.Get());
+    if (CTiffSampleReader reader(tiff.Get()); reader.IsForPage()) {
         if (const std::optional<std::string> reason = reader.Unsupported())
             Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", *reason);
         return readTurned([&] { return reader.Read(); });
     }
-    if (TIFFIsTiled(tiff.Get()) || (planes == PLANARCONFIG_SEPARATE && samples > 1)) {
+    if (!IsForLeptonica(tiff.Get())) {
         if (char reason[1024] = {}; !TIFFRGBAImageOK(tiff.Get(), reason))
             Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", reason);
         return readTurned([&] { return ReadTiffThroughLibrary(tiff.Get()); });

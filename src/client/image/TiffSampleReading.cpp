@@ -12,6 +12,14 @@
 
 namespace Draveth::Client {
 
+namespace {
+
+bool IsCommonWidth(uint16_t bits) {
+    return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
+}
+
+}  // namespace
+
 CTiffSampleReader::CTiffSampleReader(TIFF* tiff)
     : tiff(tiff), planes(PLANARCONFIG_CONTIG), photometric(PHOTOMETRIC_MINISBLACK), predictor(PREDICTOR_NONE) {
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
@@ -21,23 +29,44 @@ CTiffSampleReader::CTiffSampleReader(TIFF* tiff)
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
     if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
         photometric = samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
     // Only the codecs that take a predictor know its tag, and libtiff answers for it from their state.
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
     if (compression != COMPRESSION_NONE && TIFFFindField(tiff, TIFFTAG_PREDICTOR, TIFF_ANY))
         TIFFGetField(tiff, TIFFTAG_PREDICTOR, &predictor);
+    // The samples past the grey or colour say what they are, in order; one that says nothing, or that the page does
+    // not describe, is no opacity, however many samples there are.
+    uint16_t extraCount = 0;
+    const uint16_t* extraKinds = nullptr;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
+    for (int extra = 0; extra < extraCount && extraKinds && colours + extra < samples && !opacity; extra++) {
+        if (extraKinds[extra] == EXTRASAMPLE_ASSOCALPHA || extraKinds[extra] == EXTRASAMPLE_UNASSALPHA) {
+            opacity = colours + extra;
+            isPremultiplied = extraKinds[extra] == EXTRASAMPLE_ASSOCALPHA;
+        }
+    }
+}
+
+bool CTiffSampleReader::IsForPage() const {
+    if (!IsCommonWidth(bits))
+        return true;
+    const bool isGrey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
+    if (!isGrey && photometric != PHOTOMETRIC_RGB)
+        return false;
+    // Neither library reads colour of under eight bits; Leptonica shows grey of 2, 4 and 16 bits where nought is white
+    // as a negative, and takes any sample past the grey or colour for opacity, as libtiff takes one past colour.
+    return (!isGrey && bits < 8) || (photometric == PHOTOMETRIC_MINISWHITE && bits != 1 && bits != 8) ||
+           samples > colours;
 }
 
 std::optional<std::string> CTiffSampleReader::Unsupported() const {
     const bool isGrey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
     if (!(isGrey && samples >= 1) && !(photometric == PHOTOMETRIC_RGB && samples >= 3))
         return Cvx::Format("photometric interpretation %d with %d-bit samples", photometric, bits);
-    if (predictor != PREDICTOR_NONE)
+    // libtiff undoes the differences between neighbours only for samples of whole bytes.
+    if (predictor != PREDICTOR_NONE && !(predictor == PREDICTOR_HORIZONTAL && (bits == 8 || bits == 16)))
         return Cvx::Format("a predictor with %d-bit samples", bits);
-    // A tile may reach past the page, but not so far that its rows cost much more than the page itself.
-    if (const CArea tile = TIFFIsTiled(tiff) ? TileArea() : CArea{};
-        uint64_t{tile.width} * std::min(tile.height, height) > 4 * uint64_t{width} * height + (1U << 20))
-        return Cvx::Format("tiles of %u by %u pixels on a page of %u by %u", tile.width, tile.height, width, height);
     return std::nullopt;
 }
 
@@ -52,10 +81,11 @@ Pix* CTiffSampleReader::Read() {
 }
 
 Pix* CTiffSampleReader::ReadAsStored() {
-    const int colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
     Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), colours == 3 ? 32 : 8);
     if (!pix)
         return nullptr;
+    if (opacity)
+        opacities.assign(size_t{width} * height, UINT8_MAX);
     const bool isSeparate = planes == PLANARCONFIG_SEPARATE && samples > 1;
     // Each plane holds one sample of a pixel; where the samples lie together, one plane holds them all.
     const int planeCount = isSeparate ? samples : 1;
@@ -65,12 +95,18 @@ Pix* CTiffSampleReader::ReadAsStored() {
         TIFFIsTiled(tiff) ? TIFFTileRowSize64(tiff) * std::min(area.height, height) : TIFFStripSize64(tiff);
     // Two bytes more, so that a sample may be read three bytes at a time.
     buffer.assign(unitSize + 2, 0);
-    for (int plane = 0; plane < std::min(planeCount, colours); plane++) {
+    for (int plane = 0; plane < planeCount; plane++) {
+        // Of the planes past the grey or colour, only that of the opacity is read.
+        if (plane >= colours && plane != opacity)
+            continue;
         if (!(TIFFIsTiled(tiff) ? ReadTiles(pix, area, plane, isSeparate) : ReadStrips(pix, plane, isSeparate))) {
             pixDestroy(&pix);
             return nullptr;
         }
     }
+    if (opacity)
+        ShowOverWhite(pix);
+    opacities = {};
     return pix;
 }
 
@@ -111,31 +147,64 @@ bool CTiffSampleReader::ReadStrips(Pix* pix, int plane, bool isSeparate) {
     return true;
 }
 
-void CTiffSampleReader::Place(Pix* pix, CArea origin, CArea area, int plane, bool isSeparate) const {
+void CTiffSampleReader::Place(Pix* pix, CArea origin, CArea area, int plane, bool isSeparate) {
     const int unitSamples = isSeparate ? 1 : samples;
-    const int colours = pixGetDepth(pix) == 32 ? 3 : 1;
+    // The samples past these are left out.
+    const int used = std::max(colours, opacity.value_or(0) + 1);
     // Each row begins at a byte of its own.
     const uint64_t rowBytes = (uint64_t{area.width} * unitSamples * bits + 7) / 8;
     const uint32_t largest = (1U << bits) - 1;
     const uint32_t rows = std::min(area.height, height - origin.height);
     const uint32_t columns = std::min(area.width, width - origin.width);
     for (uint32_t row = 0; row < rows && (row + 1) * rowBytes <= buffer.size() - 2; row++) {
-        l_uint32* const line = pixGetData(pix) + ptrdiff_t{origin.height + row} * pixGetWpl(pix);
+        const uint32_t y = origin.height + row;
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
         for (uint32_t column = 0; column < columns; column++) {
-            for (int sample = 0; sample < unitSamples && plane + sample < colours; sample++) {
+            const uint32_t x = origin.width + column;
+            for (int sample = 0; sample < unitSamples && plane + sample < used; sample++) {
+                const int kind = plane + sample;
+                if (kind >= colours && kind != opacity)
+                    continue;
                 const uint64_t bit = row * rowBytes * 8 + (uint64_t{column} * unitSamples + sample) * bits;
                 const uint8_t* const at = buffer.data() + bit / 8;
                 const uint32_t three = uint32_t{at[0]} << 16 | uint32_t{at[1]} << 8 | at[2];
                 uint32_t value = three >> (24 - bit % 8 - bits) & largest;
-                if (photometric == PHOTOMETRIC_MINISWHITE)
+                if (photometric == PHOTOMETRIC_MINISWHITE && kind < colours)
                     value = largest - value;
-                const auto eight = static_cast<l_uint32>(
+                const auto eight = static_cast<uint8_t>(
                     Cvx::RoundHalfUpDiv(static_cast<int>(value) * UINT8_MAX, static_cast<int>(largest)));
-                if (colours == 1)
-                    SET_DATA_BYTE(line, origin.width + column, eight);
+                if (kind == opacity)
+                    opacities[size_t{y} * width + x] = eight;
+                else if (colours == 1)
+                    SET_DATA_BYTE(line, x, eight);
                 else
-                    SET_DATA_BYTE(line + origin.width + column, COLOR_RED + plane + sample, eight);
+                    SET_DATA_BYTE(line + x, COLOR_RED + kind, eight);
             }
+        }
+    }
+}
+
+void CTiffSampleReader::ShowOverWhite(Pix* pix) const {
+    // White shows through as far as a pixel is clear; colours already multiplied by their opacity only add to it.
+    const auto shown = [&](int value, int opaque) {
+        const int clear = UINT8_MAX - opaque;
+        return static_cast<l_uint32>(isPremultiplied
+                                         ? std::min(value + clear, int{UINT8_MAX})
+                                         : Cvx::RoundHalfUpDiv(value * opaque + UINT8_MAX * clear, UINT8_MAX));
+    };
+    for (uint32_t y = 0; y < height; y++) {
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
+        for (uint32_t x = 0; x < width; x++) {
+            const int opaque = opacities[size_t{y} * width + x];
+            if (opaque == UINT8_MAX)
+                continue;
+            if (colours == 1) {
+                SET_DATA_BYTE(line, x, shown(static_cast<int>(GET_DATA_BYTE(line, x)), opaque));
+                continue;
+            }
+            for (int colour = 0; colour < colours; colour++)
+                SET_DATA_BYTE(line + x, COLOR_RED + colour,
+                              shown(static_cast<int>(GET_DATA_BYTE(line + x, COLOR_RED + colour)), opaque));
         }
     }
 }
