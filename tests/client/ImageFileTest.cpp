@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -195,13 +196,15 @@ struct CTiffLayout {
     /// The side of a square tile, or the rows of a strip.
     uint32_t tile = 16, rowsPerStrip = 5;
     uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    /// The file's numbers are written highest byte first; the first page's layout decides for the file.
+    bool isBigEndian = false;
 };
 
 /// Writes a TIFF of a page for each layout, whose grey or colour samples of column x are `values[x % 4]`, packed
 /// highest bit first in the layout's width.
 void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pages,
                      const std::array<uint32_t, 4>& values) {
-    TIFF* const tiff = TIFFOpen(path.c_str(), "w");
+    TIFF* const tiff = TIFFOpen(path.c_str(), pages.front().isBigEndian ? "wb" : "wl");
     ASSERT_TRUE(tiff);
     for (const CTiffLayout& layout : pages) {
         TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, layout.width);
@@ -238,6 +241,12 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
                             const int sample = plane + static_cast<int>(column % together);
                             const uint32_t value =
                                 sample < colours ? values[(left + column / together) % 4] : layout.extraValue;
+                            // libtiff takes samples of two whole bytes in the order of this machine.
+                            if (layout.bits == 16) {
+                                const auto sample16 = static_cast<uint16_t>(value);
+                                std::memcpy(&bytes[row * rowBytes + size_t{column} * 2], &sample16, 2);
+                                continue;
+                            }
                             for (int bit = 0; bit < layout.bits && value != 0; bit++) {
                                 const size_t at = row * rowBytes * 8 + size_t{column} * layout.bits + bit;
                                 if ((value >> (layout.bits - 1 - bit) & 1) != 0)
@@ -319,7 +328,7 @@ TEST_F(ImageFileTest, ReadsTiffSamplesOfEveryWidth) {
         {{.bits = 2, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 1, 2, 3}, {255, 170, 85, 0}},
         {{.bits = 4, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 5, 10, 15}, {255, 170, 85, 0}},
         {{.bits = 16, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 32768, 65534, 65535}, {255, 127, 0, 0}},
-        {{.bits = 16, .isTiled = true, .photometric = PHOTOMETRIC_MINISWHITE},
+        {{.bits = 16, .isTiled = true, .photometric = PHOTOMETRIC_MINISWHITE, .isBigEndian = true},
          {0, 32768, 65534, 65535},
          {255, 127, 0, 0}},
         // Colour of under eight bits, which neither library reads.

@@ -4,6 +4,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "client/image/Orientation.h"
 #include "client/image/TiffLibraryReading.h"
@@ -167,8 +168,17 @@ void CTiffSampleReader::Place(Pix* pix, CArea origin, CArea area, int plane, boo
                     continue;
                 const uint64_t bit = row * rowBytes * 8 + (uint64_t{column} * unitSamples + sample) * bits;
                 const uint8_t* const at = buffer.data() + bit / 8;
-                const uint32_t three = uint32_t{at[0]} << 16 | uint32_t{at[1]} << 8 | at[2];
-                uint32_t value = three >> (24 - bit % 8 - bits) & largest;
+                uint32_t value = 0;
+                if (bits == 16) {
+                    // libtiff gives samples of two whole bytes in the order of this machine, and packs the others
+                    // highest bit first.
+                    uint16_t sample16 = 0;
+                    std::memcpy(&sample16, at, sizeof sample16);
+                    value = sample16;
+                } else {
+                    const uint32_t three = uint32_t{at[0]} << 16 | uint32_t{at[1]} << 8 | at[2];
+                    value = three >> (24 - bit % 8 - bits) & largest;
+                }
                 if (photometric == PHOTOMETRIC_MINISWHITE && kind < colours)
                     value = largest - value;
                 const auto eight = static_cast<uint8_t>(
