@@ -55,8 +55,9 @@ bool CTiffSampleReader::IsForPage() const {
     const bool isGrey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
     if (!isGrey && photometric != PHOTOMETRIC_RGB)
         return false;
-    // Neither library reads colour of under eight bits; Leptonica shows grey of 2, 4 and 16 bits where nought is white
-    // as a negative, and takes any sample past the grey or colour for opacity, as libtiff takes one past colour.
+    // Neither library reads colour of under eight bits. Leptonica shows grey of 2, 4 and 16 bits where nought is white
+    // as a negative, and takes any sample past the grey or colour for opacity, by which it then multiplies the colours
+    // twice; libtiff takes a pad past colour for opacity too.
     return (!isGrey && bits < 8) || (photometric == PHOTOMETRIC_MINISWHITE && bits != 1 && bits != 8) ||
            samples > colours;
 }
