@@ -475,24 +475,28 @@ TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
     }
 }
 
-// A codec that the TIFF library cannot decode is no damage.
-TEST_F(ImageFileTest, ACodecThatCannotBeDecodedIsNotSupported) {
+// A codec that the TIFF library cannot decode is no damage; a number that no codec has is.
+TEST_F(ImageFileTest, ACodecThatCannotBeDecodedIsNotSupportedAndANumberOfNoneIsDamage) {
     const std::string path = folder.File("codec.tif");
-    WriteSampleTiff(path, CTiffLayout{.bits = 8}, {0, 0, 0, 0});
-    // A codec of images that the library has no decoder for, written in the place of "none".
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    // A codec of images that the library has no decoder for, and a number that no codec has, which a damaged tag
+    // gives, written in the place of "none".
+    for (const auto& [compression, error] :
+         {std::pair{34712, "ERR_IMAGE_TIFF_UNSUPPORTED"}, std::pair{4101, "ERR_IMAGE_DAMAGED"}}) {
+        WriteSampleTiff(path, CTiffLayout{.bits = 8}, {0, 0, 0, 0});
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string none = std::string("\x03\x01\x03\x00\x01\x00\x00\x00\x01\x00", 10);
+        const size_t at = bytes.find(none);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 8] = static_cast<char>(compression & 0xff);
+        bytes[at + 9] = static_cast<char>(compression >> 8);
+        std::ofstream(path, std::ios::binary) << bytes;
+        CImageFile file(path);
+        EXPECT_EQ(RaisedError([&] { file.NextPage(); }), error) << compression;
     }
-    const std::string none = std::string("\x03\x01\x03\x00\x01\x00\x00\x00\x01\x00", 10);
-    const size_t at = bytes.find(none);
-    ASSERT_NE(at, std::string::npos);
-    bytes[at + 8] = static_cast<char>(34712 & 0xff);
-    bytes[at + 9] = static_cast<char>(34712 >> 8);
-    std::ofstream(path, std::ios::binary) << bytes;
-    CImageFile file(path);
-    EXPECT_EQ(RaisedError([&] { file.NextPage(); }), "ERR_IMAGE_TIFF_UNSUPPORTED");
 }
 
 // A pipe is read in blocks of its own, which must come together whole and in order.

@@ -129,13 +129,24 @@ std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& 
     return std::nullopt;
 }
 
+/// Whether the page's compression is a number that no codec has: not one the TIFF library decodes, nor one that its
+/// header names though it has no decoder for it. Such a number is far more likely a damaged tag than a codec.
+bool IsUnknownCompression(TIFF* tiff) {
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    static constexpr std::array<uint16_t, 10> NamedWithoutCodec = {
+        COMPRESSION_T85,   COMPRESSION_T43,       COMPRESSION_IT8CTPAD, COMPRESSION_IT8LW,  COMPRESSION_IT8MP,
+        COMPRESSION_IT8BL, COMPRESSION_PIXARFILM, COMPRESSION_DCS,      COMPRESSION_JP2000, COMPRESSION_JXL};
+    return !TIFFFindCODEC(compression) && std::ranges::find(NamedWithoutCodec, compression) == NamedWithoutCodec.end();
+}
+
 /// The pixels that a tile may hold past four times the page's own, whatever the page's size.
 constexpr uint64_t TileSlackPixels = uint64_t{1} << 24;
 
-/// What of a page's layout no reader here takes, as the user would say it, or nothing: a codec that the TIFF library
-/// cannot decode, which is no damage; or tiles so much larger than the page that decoding one would cost far more
-/// than the page itself, as every reader decodes whole tiles or their rows. The bound lets a small page lie in a tile
-/// of the size that a writer uses for all its pages.
+/// What of a page's layout no reader here takes, as the user would say it, or nothing: a known codec that the TIFF
+/// library cannot decode, which is no damage; or tiles so much larger than the page that decoding one would cost far
+/// more than the page itself, as every reader decodes whole tiles or their rows. The bound lets a small page lie in a
+/// tile of the size that a writer uses for all its pages.
 std::optional<std::string> UnsupportedTiffLayout(TIFF* tiff) {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
@@ -325,6 +336,8 @@ Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
     std::string bits;
     if (const std::optional<std::string_view> unsupported = UnsupportedTiffSamples(tiff.Get(), bits))
         Refuse(*unsupported, bits);
+    if (IsUnknownCompression(tiff.Get()))
+        return nullptr;
     if (const std::optional<std::string> unsupported = UnsupportedTiffLayout(tiff.Get()))
         Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", *unsupported);
     if (HasDamagedStrips(tiff.Get(), bytes))
