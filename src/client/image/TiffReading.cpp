@@ -130,14 +130,20 @@ std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& 
 }
 
 /// Whether the page's compression is a number that no codec has: not one the TIFF library decodes, nor one that its
-/// header names though it has no decoder for it. Such a number is far more likely a damaged tag than a codec.
+/// header names or that writers are known to use though the library has no decoder for it. Such a number is far more
+/// likely a damaged tag than a codec; a sound file of a known codec is named as not supported instead.
 bool IsUnknownCompression(TIFF* tiff) {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    static constexpr std::array<uint16_t, 10> NamedWithoutCodec = {
-        COMPRESSION_T85,   COMPRESSION_T43,       COMPRESSION_IT8CTPAD, COMPRESSION_IT8LW,  COMPRESSION_IT8MP,
-        COMPRESSION_IT8BL, COMPRESSION_PIXARFILM, COMPRESSION_DCS,      COMPRESSION_JP2000, COMPRESSION_JXL};
-    return !TIFFFindCODEC(compression) && std::ranges::find(NamedWithoutCodec, compression) == NamedWithoutCodec.end();
+    static constexpr std::array<uint16_t, 27> KnownWithoutCodec = {
+        COMPRESSION_T85, COMPRESSION_T43, COMPRESSION_IT8CTPAD, COMPRESSION_IT8LW, COMPRESSION_IT8MP, COMPRESSION_IT8BL,
+        COMPRESSION_PIXARFILM, COMPRESSION_DCS, COMPRESSION_JP2000, COMPRESSION_JXL,
+        // Camera makers' raw codecs.
+        32767, 32769, 32770, 32867, 34713, 65000, 65535,
+        // JBIG2, Microsoft's document imaging, lossy JPEG of raw images, the earlier numbers of ZSTD and WebP, PNG,
+        // JPEG XR, and JPEG XL of raw images.
+        34715, 34718, 34719, 34720, 34892, 34926, 34927, 34933, 34934, 52546};
+    return !TIFFFindCODEC(compression) && std::ranges::find(KnownWithoutCodec, compression) == KnownWithoutCodec.end();
 }
 
 /// The pixels that a tile may hold past four times the page's own, whatever the page's size.
