@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -180,7 +181,7 @@ TEST_F(ImageFileTest, EachImageOfANetpbmFileIsAPage) {
     }
 }
 
-/// How a TIFF of samples of some width is laid out.
+/// How a TIFF page of samples of some width is laid out.
 struct CTiffLayout {
     int bits = 12;
     int samples = 1;
@@ -188,70 +189,129 @@ struct CTiffLayout {
     bool isTiled = false;
     uint16_t compression = COMPRESSION_NONE;
     uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    /// What the samples past the grey or colour are, where the page says; and the value of each of them.
+    std::vector<uint16_t> extraKinds = {};
+    uint32_t extraValue = 0;
+    uint32_t width = 20, height = 18;
+    /// The side of a square tile, or the rows of a strip.
+    uint32_t tile = 16, rowsPerStrip = 5;
+    uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    /// The file's numbers are written highest byte first; the first page's layout decides for the file.
+    bool isBigEndian = false;
 };
 
-/// Writes a TIFF of 20 by 18 pixels whose sample of column x, for every sample of a pixel, is `values[x % 4]`,
-/// packed highest bit first in the layout's width.
-void WriteSampleTiff(const std::string& path, const CTiffLayout& layout, const std::array<uint32_t, 4>& values) {
-    constexpr uint32_t Width = 20, Height = 18, Tile = 16;
-    TIFF* const tiff = TIFFOpen(path.c_str(), "w");
+/// Writes a TIFF of a page for each layout, whose grey or colour samples of column x are `values[x % 4]`, packed
+/// highest bit first in the layout's width.
+void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pages,
+                     const std::array<uint32_t, 4>& values) {
+    TIFF* const tiff = TIFFOpen(path.c_str(), pages.front().isBigEndian ? "wb" : "wl");
     ASSERT_TRUE(tiff);
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, Width);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, Height);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, layout.samples);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, layout.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
-    const uint32_t across = layout.isTiled ? Tile : Width, down = layout.isTiled ? Tile : 5;
-    if (layout.isTiled) {
-        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, Tile);
-        TIFFSetField(tiff, TIFFTAG_TILELENGTH, Tile);
-    } else {
-        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, down);
-    }
-    const int together = layout.isPlanar ? 1 : layout.samples;
-    const size_t rowBytes = (size_t{across} * together * layout.bits + 7) / 8;
-    uint32_t unit = 0;
-    for (int plane = 0; plane < (layout.isPlanar ? layout.samples : 1); plane++) {
-        for (uint32_t top = 0; top < Height; top += down) {
-            for (uint32_t left = 0; left < Width; left += across) {
-                std::vector<uint8_t> bytes(rowBytes * down);
-                for (uint32_t row = 0; row < down; row++) {
-                    for (uint32_t column = 0; column < across * together; column++) {
-                        const uint32_t value = values[(left + column / together) % 4];
-                        for (int bit = 0; bit < layout.bits; bit++) {
-                            const size_t at = row * rowBytes * 8 + size_t{column} * layout.bits + bit;
-                            if ((value >> (layout.bits - 1 - bit) & 1) != 0)
-                                bytes[at / 8] |= static_cast<uint8_t>(0x80 >> at % 8);
+    for (const CTiffLayout& layout : pages) {
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, layout.width);
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, layout.height);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, layout.samples);
+        TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, layout.sampleFormat);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
+        TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
+        if (layout.compression == COMPRESSION_WEBP)
+            TIFFSetField(tiff, TIFFTAG_WEBP_LOSSLESS, 1);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, layout.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+        if (!layout.extraKinds.empty())
+            TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(layout.extraKinds.size()),
+                         layout.extraKinds.data());
+        const uint32_t across = layout.isTiled ? layout.tile : layout.width;
+        const uint32_t down = layout.isTiled ? layout.tile : layout.rowsPerStrip;
+        if (layout.isTiled) {
+            TIFFSetField(tiff, TIFFTAG_TILEWIDTH, layout.tile);
+            TIFFSetField(tiff, TIFFTAG_TILELENGTH, layout.tile);
+        } else {
+            TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, down);
+        }
+        const int colours = layout.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+        const int together = layout.isPlanar ? 1 : layout.samples;
+        const size_t rowBytes = (size_t{across} * together * layout.bits + 7) / 8;
+        uint32_t unit = 0;
+        for (int plane = 0; plane < (layout.isPlanar ? layout.samples : 1); plane++) {
+            for (uint32_t top = 0; top < layout.height; top += down) {
+                for (uint32_t left = 0; left < layout.width; left += across) {
+                    std::vector<uint8_t> bytes(rowBytes * down);
+                    for (uint32_t row = 0; row < down; row++) {
+                        for (uint32_t column = 0; column < across * together; column++) {
+                            const int sample = plane + static_cast<int>(column % together);
+                            const uint32_t value =
+                                sample < colours ? values[(left + column / together) % 4] : layout.extraValue;
+                            // libtiff takes samples of two whole bytes in the order of this machine.
+                            if (layout.bits == 16) {
+                                const auto sample16 = static_cast<uint16_t>(value);
+                                std::memcpy(&bytes[row * rowBytes + size_t{column} * 2], &sample16, 2);
+                                continue;
+                            }
+                            for (int bit = 0; bit < layout.bits && value != 0; bit++) {
+                                const size_t at = row * rowBytes * 8 + size_t{column} * layout.bits + bit;
+                                if ((value >> (layout.bits - 1 - bit) & 1) != 0)
+                                    bytes[at / 8] |= static_cast<uint8_t>(0x80 >> at % 8);
+                            }
                         }
                     }
+                    const uint32_t rows = layout.isTiled ? down : std::min(down, layout.height - top);
+                    const auto size = static_cast<tmsize_t>(rowBytes * rows);
+                    ASSERT_GE(layout.isTiled ? TIFFWriteEncodedTile(tiff, unit++, bytes.data(), size)
+                                             : TIFFWriteEncodedStrip(tiff, unit++, bytes.data(), size),
+                              0);
                 }
-                const uint32_t rows = layout.isTiled ? down : std::min(down, Height - top);
-                const auto size = static_cast<tmsize_t>(rowBytes * rows);
-                ASSERT_GE(layout.isTiled ? TIFFWriteEncodedTile(tiff, unit++, bytes.data(), size)
-                                         : TIFFWriteEncodedStrip(tiff, unit++, bytes.data(), size),
-                          0);
             }
         }
+        TIFFWriteDirectory(tiff);
     }
     TIFFClose(tiff);
+}
+
+void WriteSampleTiff(const std::string& path, const CTiffLayout& layout, const std::array<uint32_t, 4>& values) {
+    WriteSampleTiff(path, std::vector{layout}, values);
+}
+
+/// How a page of samples is written, and the grey of its columns, x % 4, as it is read; 0 and 255 are black and
+/// white where the page is read as bilevel.
+struct CSampleCase {
+    CTiffLayout layout;
+    std::array<uint32_t, 4> values;
+    std::array<int, 4> grey;
+};
+
+void ExpectGreyOfSamples(const std::string& path, const CSampleCase& test) {
+    const CTiffLayout& layout = test.layout;
+    SCOPED_TRACE(testing::Message() << layout.bits << " bits, " << layout.samples << " samples, planar "
+                                    << layout.isPlanar << ", tiled " << layout.isTiled << ", compression "
+                                    << layout.compression << ", photometric " << layout.photometric << ", "
+                                    << layout.extraKinds.size() << " kinds of extra samples at " << layout.extraValue);
+    WriteSampleTiff(path, layout, test.values);
+    CImageFile file(path);
+    const std::optional<Client::CPageImage> page = file.NextPage();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(file.NextPage());
+    ASSERT_EQ(page->picture.Bounds(), Cvx::CRect(0, 0, 20, 18));
+    const CPicture& picture = page->picture;
+    for (const int y : {0, 17}) {
+        for (int x = 0; x < 20; x++) {
+            if (picture.IsGrey())
+                EXPECT_EQ(picture.GreyAt(x, y), test.grey[x % 4]) << x << ", " << y;
+            else
+                EXPECT_EQ(picture.IsBlackAt(x, y), test.grey[x % 4] == 0) << x << ", " << y;
+        }
+    }
 }
 
 // Samples of any width up to 16 bits are scaled to eight by their own largest value, in strips or tiles, together or
 // in planes, plain or LZW; white is the largest value, or none where the page says that nought is white.
 TEST_F(ImageFileTest, ReadsTiffSamplesOfEveryWidth) {
-    struct CCase {
-        CTiffLayout layout;
-        std::array<uint32_t, 4> values;
-        std::array<int, 4> grey;
-    };
-    std::vector<CCase> cases = {
-        {{.bits = 12}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
-        {{.bits = 12, .isTiled = true}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
-        {{.bits = 12, .compression = COMPRESSION_LZW}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
-        {{.bits = 12, .isTiled = true, .compression = COMPRESSION_LZW}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
-        {{.bits = 12, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 2048, 4094, 4095}, {255, 127, 0, 0}},
+    const std::array<uint32_t, 4> twelve = {0, 2048, 4094, 4095};
+    std::vector<CSampleCase> cases = {
+        {{.bits = 12}, twelve, {0, 128, 255, 255}},
+        {{.bits = 12, .isTiled = true}, twelve, {0, 128, 255, 255}},
+        {{.bits = 12, .compression = COMPRESSION_LZW}, twelve, {0, 128, 255, 255}},
+        {{.bits = 12, .isTiled = true, .compression = COMPRESSION_LZW}, twelve, {0, 128, 255, 255}},
+        {{.bits = 12, .photometric = PHOTOMETRIC_MINISWHITE}, twelve, {255, 127, 0, 0}},
         {{.bits = 10, .samples = 3, .photometric = PHOTOMETRIC_RGB}, {0, 511, 1000, 1023}, {0, 127, 249, 255}},
         {{.bits = 10, .samples = 3, .isPlanar = true, .photometric = PHOTOMETRIC_RGB},
          {0, 511, 1000, 1023},
@@ -264,8 +324,26 @@ TEST_F(ImageFileTest, ReadsTiffSamplesOfEveryWidth) {
           .photometric = PHOTOMETRIC_RGB},
          {0, 511, 1000, 1023},
          {0, 127, 249, 255}},
-        // A pixel's opacity is left out.
-        {{.bits = 12, .samples = 2}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+        // Grey of the widths that the libraries take, where nought is white.
+        {{.bits = 2, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 1, 2, 3}, {255, 170, 85, 0}},
+        {{.bits = 4, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 5, 10, 15}, {255, 170, 85, 0}},
+        {{.bits = 16, .photometric = PHOTOMETRIC_MINISWHITE}, {0, 32768, 65534, 65535}, {255, 127, 0, 0}},
+        {{.bits = 16, .isTiled = true, .photometric = PHOTOMETRIC_MINISWHITE, .isBigEndian = true},
+         {0, 32768, 65534, 65535},
+         {255, 127, 0, 0}},
+        // Colour of under eight bits, which neither library reads.
+        {{.bits = 1, .samples = 3, .photometric = PHOTOMETRIC_RGB}, {0, 1, 1, 0}, {0, 255, 255, 0}},
+        {{.bits = 2, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB}, {0, 1, 2, 3}, {0, 85, 170, 255}},
+        {{.bits = 4, .samples = 3, .isPlanar = true, .photometric = PHOTOMETRIC_RGB},
+         {0, 5, 10, 15},
+         {0, 85, 170, 255}},
+        // Codecs that Leptonica cannot use, whose strips go to libtiff's reader.
+        {{.bits = 8, .samples = 3, .compression = COMPRESSION_WEBP, .photometric = PHOTOMETRIC_RGB},
+         {0, 128, 254, 255},
+         {0, 128, 254, 255}},
+        {{.bits = 1, .compression = COMPRESSION_JBIG, .photometric = PHOTOMETRIC_MINISWHITE, .rowsPerStrip = 18},
+         {1, 0, 0, 1},
+         {0, 255, 255, 0}},
     };
     for (const int bits : {3, 5, 6, 7, 9, 11, 13, 14, 15}) {
         const uint32_t largest = (1U << bits) - 1;
@@ -274,24 +352,150 @@ TEST_F(ImageFileTest, ReadsTiffSamplesOfEveryWidth) {
                          {0, static_cast<int>(((largest / 2 + 1) * 255 + largest / 2) / largest),
                           static_cast<int>(((largest - 1) * 255 + largest / 2) / largest), 255}});
     }
+    for (const CSampleCase& test : cases)
+        ExpectGreyOfSamples(folder.File("samples.tif"), test);
+}
+
+// Of the samples past a pixel's grey or colour, only one that the page marks as opacity is taken as such, and the page
+// is shown over white as a viewer shows it; a pad, which the page says nothing of, is left out.
+TEST_F(ImageFileTest, ShowsTiffOpacityOverWhiteAndLeavesOtherSamplesOut) {
+    const std::array<uint32_t, 4> values = {0, 128, 254, 255};
+    const std::array<int, 4> opaque = {0, 128, 254, 255};
+    const CSampleCase cases[] = {
+        // A pad of nought after the colour or grey, in each layout, said to be nothing or not described at all.
+        {{.bits = 8, .samples = 4, .photometric = PHOTOMETRIC_RGB, .extraKinds = {EXTRASAMPLE_UNSPECIFIED}},
+         values,
+         opaque},
+        {{.bits = 8, .samples = 4, .photometric = PHOTOMETRIC_RGB}, values, opaque},
+        {{.bits = 8, .samples = 4, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .extraKinds = {0}}, values, opaque},
+        {{.bits = 8, .samples = 4, .isPlanar = true, .photometric = PHOTOMETRIC_RGB, .extraKinds = {0}},
+         values,
+         opaque},
+        {{.bits = 8, .samples = 2, .extraKinds = {EXTRASAMPLE_UNSPECIFIED}}, values, opaque},
+        {{.bits = 12, .samples = 2}, {0, 2048, 4094, 4095}, {0, 128, 255, 255}},
+        // Opacity, and a pad after it.
+        {{.bits = 8,
+          .samples = 5,
+          .photometric = PHOTOMETRIC_RGB,
+          .extraKinds = {EXTRASAMPLE_UNASSALPHA, EXTRASAMPLE_UNSPECIFIED},
+          .extraValue = 255},
+         values,
+         opaque},
+        {{.bits = 8,
+          .samples = 5,
+          .isTiled = true,
+          .photometric = PHOTOMETRIC_RGB,
+          .extraKinds = {EXTRASAMPLE_UNSPECIFIED, EXTRASAMPLE_ASSOCALPHA},
+          .extraValue = 0},
+         values,
+         {255, 255, 255, 255}},
+        // A page wholly clear, or half: it is shown over white, whether its colours are multiplied by their opacity
+        // or not.
+        {{.bits = 8,
+          .samples = 4,
+          .isTiled = true,
+          .photometric = PHOTOMETRIC_RGB,
+          .extraKinds = {EXTRASAMPLE_UNASSALPHA}},
+         values,
+         {255, 255, 255, 255}},
+        {{.bits = 8,
+          .samples = 4,
+          .photometric = PHOTOMETRIC_RGB,
+          .extraKinds = {EXTRASAMPLE_UNASSALPHA},
+          .extraValue = 128},
+         values,
+         {127, 191, 254, 255}},
+        {{.bits = 8,
+          .samples = 4,
+          .isPlanar = true,
+          .photometric = PHOTOMETRIC_RGB,
+          .extraKinds = {EXTRASAMPLE_ASSOCALPHA},
+          .extraValue = 128},
+         {0, 64, 128, 255},
+         {127, 191, 255, 255}},
+        {{.bits = 16,
+          .samples = 2,
+          .photometric = PHOTOMETRIC_MINISWHITE,
+          .extraKinds = {EXTRASAMPLE_UNASSALPHA},
+          .extraValue = 32896},
+         {65535, 32767, 257, 0},
+         {127, 191, 254, 255}},
+    };
+    for (const CSampleCase& test : cases)
+        ExpectGreyOfSamples(folder.File("samples.tif"), test);
+}
+
+// What no reader takes is named as not supported, never as damage, and with its page where the file has several,
+// as damage is; the other pages are read.
+TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
+    const std::string path = folder.File("pages.tif");
+    const CTiffLayout sound = {.bits = 8};
+    struct CCase {
+        CTiffLayout layout;
+        std::string error;
+    };
+    const CCase cases[] = {
+        {{.bits = 32}, "WIDE_SAMPLES"},
+        {{.bits = 32, .sampleFormat = SAMPLEFORMAT_IEEEFP}, "FLOAT_SAMPLES"},
+        {{.bits = 8, .sampleFormat = SAMPLEFORMAT_INT}, "SIGNED_SAMPLES"},
+        {{.bits = 1, .width = 40000, .height = 1}, "TOO_LARGE"},
+        // Tiles of far more pixels than the page cost far more to decode, whichever reader decodes them; those of a
+        // size that writers use for every page are read.
+        {{.bits = 1, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
+        {{.bits = 3, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
+        {{.bits = 8, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .tile = 1024}, ""},
+    };
     for (const CCase& test : cases) {
-        const CTiffLayout& layout = test.layout;
-        SCOPED_TRACE(testing::Message() << layout.bits << " bits, " << layout.samples << " samples, planar "
-                                        << layout.isPlanar << ", tiled " << layout.isTiled << ", compression "
-                                        << layout.compression << ", photometric " << layout.photometric);
-        const std::string path = folder.File("samples.tif");
-        WriteSampleTiff(path, layout, test.values);
-        CImageFile file(path);
-        const std::optional<Client::CPageImage> page = file.NextPage();
-        ASSERT_TRUE(page);
-        EXPECT_FALSE(file.NextPage());
-        ASSERT_EQ(page->picture.Bounds(), Cvx::CRect(0, 0, 20, 18));
-        const CPicture& grey = page->picture;
-        ASSERT_TRUE(grey.IsGrey());
-        for (const int y : {0, 17}) {
-            for (int x = 0; x < 20; x++)
-                EXPECT_EQ(grey.GreyAt(x, y), test.grey[x % 4]) << x << ", " << y;
+        SCOPED_TRACE(test.error);
+        for (const bool isAlone : {true, false}) {
+            WriteSampleTiff(path, isAlone ? std::vector{test.layout} : std::vector{sound, test.layout, sound},
+                            {0, 0, 0, 0});
+            CImageFile file(path);
+            std::vector<std::string> errors;
+            for (bool isAtEnd = false; !isAtEnd;)
+                errors.push_back(RaisedError([&] { isAtEnd = !file.NextPage(); }));
+            const std::string named =
+                test.error.empty() ? "" : (isAlone ? "ERR_IMAGE_" : "ERR_IMAGE_PAGE_") + test.error;
+            const std::vector<std::string> wanted =
+                isAlone ? std::vector<std::string>{named, ""} : std::vector<std::string>{"", named, "", ""};
+            EXPECT_EQ(errors, wanted);
         }
+    }
+    // The message names the page.
+    WriteSampleTiff(path, std::vector{sound, CTiffLayout{.bits = 32}}, {0, 0, 0, 0});
+    CImageFile file(path);
+    file.NextPage();
+    try {
+        file.NextPage();
+        ADD_FAILURE();
+    } catch (const Cvx::CException& exception) {
+        EXPECT_EQ(
+            std::string(exception.what()),
+            "Page 2 of \"" + path + "\" has samples of 32 bits, which are not supported: a TIFF may have up to 16.");
+    }
+}
+
+// A codec that the TIFF library cannot decode is no damage; a number that no codec has is.
+TEST_F(ImageFileTest, ACodecThatCannotBeDecodedIsNotSupportedAndANumberOfNoneIsDamage) {
+    const std::string path = folder.File("codec.tif");
+    // A codec of images that the library has no decoder for, and a number that no codec has, which a damaged tag
+    // gives, written in the place of "none".
+    for (const auto& [compression, error] :
+         {std::pair{34712, "ERR_IMAGE_TIFF_UNSUPPORTED"}, std::pair{4101, "ERR_IMAGE_DAMAGED"}}) {
+        WriteSampleTiff(path, CTiffLayout{.bits = 8}, {0, 0, 0, 0});
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string none = std::string("\x03\x01\x03\x00\x01\x00\x00\x00\x01\x00", 10);
+        const size_t at = bytes.find(none);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 8] = static_cast<char>(compression & 0xff);
+        bytes[at + 9] = static_cast<char>(compression >> 8);
+        std::ofstream(path, std::ios::binary) << bytes;
+        CImageFile file(path);
+        EXPECT_EQ(RaisedError([&] { file.NextPage(); }), error) << compression;
     }
 }
 

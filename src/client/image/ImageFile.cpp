@@ -15,6 +15,8 @@
 #include <array>
 #include <cerrno>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "client/command/StandardStreams.h"
 #include "client/image/JpegReading.h"
@@ -93,8 +95,21 @@ CImageFile::CImageFile(const std::string& path, int defaultResolution)
     pageTotal = pageCount - static_cast<int>(std::ranges::count_if(tiffPages, &CTiffPage::isSkipped));
 }
 
-void CImageFile::Refuse(std::string_view reasonId, std::string_view limit) const {
-    Cvx::GenCheck(Cvx::CError(reasonId), name, limit);
+void CImageFile::Refuse(std::string_view reasonId, std::string_view detail) const {
+    // What keeps one page of several from being read is named with the page, as its damage is.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PageReasons = {{
+        {"ERR_IMAGE_DAMAGED", "ERR_IMAGE_PAGE_DAMAGED"},
+        {"ERR_IMAGE_TOO_LARGE", "ERR_IMAGE_PAGE_TOO_LARGE"},
+        {"ERR_IMAGE_FLOAT_SAMPLES", "ERR_IMAGE_PAGE_FLOAT_SAMPLES"},
+        {"ERR_IMAGE_SIGNED_SAMPLES", "ERR_IMAGE_PAGE_SIGNED_SAMPLES"},
+        {"ERR_IMAGE_WIDE_SAMPLES", "ERR_IMAGE_PAGE_WIDE_SAMPLES"},
+        {"ERR_IMAGE_TIFF_UNSUPPORTED", "ERR_IMAGE_PAGE_TIFF_UNSUPPORTED"},
+    }};
+    const auto* const pageReason =
+        std::ranges::find(PageReasons, reasonId, &std::pair<std::string_view, std::string_view>::first);
+    if (pageTotal > 1 && pageReason != PageReasons.end())
+        Cvx::GenCheck(Cvx::CError(pageReason->second), name, std::to_string(pagesPassed), detail);
+    Cvx::GenCheck(Cvx::CError(reasonId), name, detail);
 }
 
 namespace {
@@ -207,7 +222,7 @@ void CImageFile::CheckSize(int page) const {
         failed = pixReadHeaderMem(bytes.data(), bytes.size(), &unused, &width, &height, &unused, &unused, &unused);
     }
     if (failed)
-        RefuseDamage();
+        Refuse("ERR_IMAGE_DAMAGED");
     if (std::max(width, height) > MaxBlockImageSize || int64_t{width} * height > MostPixels)
         Refuse("ERR_IMAGE_TOO_LARGE");
 }
@@ -224,12 +239,6 @@ Pix* CImageFile::Decode(int page) {
         return ReadNetpbm(bytes, netpbmStarts[page], end);
     }
     return pixReadMem(bytes.data(), bytes.size());
-}
-
-void CImageFile::RefuseDamage() const {
-    if (pageTotal == 1)
-        Refuse("ERR_IMAGE_DAMAGED");
-    Cvx::GenCheck(Cvx::CError("ERR_IMAGE_PAGE_DAMAGED"), name, std::to_string(pagesPassed));
 }
 
 bool CImageFile::IsReducedCopySound(int page) {
@@ -266,7 +275,7 @@ std::optional<CPageImage> CImageFile::NextPage() {
     pagesPassed++;
     Pix* decoded = Decode(nextPage++);
     if (!decoded)
-        RefuseDamage();
+        Refuse("ERR_IMAGE_DAMAGED");
     if (wasStripCountShort)
         Cvx::Warning(Cvx::CMessage("MSG_IMAGE_STRIP_COUNT_SHORT").Text(name, std::to_string(pagesPassed)));
     const int resolution = pixGetYRes(decoded);

@@ -81,9 +81,8 @@ private:
 
     static std::vector<CTiffPage> ListTiffPages(const std::vector<uint8_t>& bytes, CTiffParts& parts);
 
-    [[noreturn]] void Refuse(std::string_view reasonId, std::string_view limit = {}) const;
-    /// Names the page being read, where the file has more than one.
-    [[noreturn]] void RefuseDamage() const;
+    /// Names the page being read where the file has more than one and the reason has a form that names it.
+    [[noreturn]] void Refuse(std::string_view reasonId, std::string_view detail = {}) const;
     void ReadBytes(const std::string& path);
     void CheckSize(int page) const;
     /// Whether a reduced copy that is skipped reads as sound.

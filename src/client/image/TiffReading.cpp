@@ -1,8 +1,5 @@
 #include <leptonica/allheaders.h>
 #include <tiffio.h>
-#include <zlib.h>
-#include <zstd.h>
-#include <zstd_errors.h>
 
 #include <algorithm>
 #include <array>
@@ -10,10 +7,12 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 
 #include "client/image/ImageFile.h"
-#include "client/image/Orientation.h"
-#include "platform/corvix/Rounding.h"
+#include "client/image/TiffLibraryReading.h"
+#include "client/image/TiffSampleReading.h"
+#include "client/image/TiffStrips.h"
 #include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Text.h"
 
@@ -43,7 +42,8 @@ void StartTiffAt(std::vector<uint8_t>& bytes, uint64_t offset) {
 /// Notes what the TIFF library says while it decodes a page. Leptonica hands the library's complaints to a handler
 /// of its own, which drops them, so the page would pass as sound however damaged its data; the extended handlers
 /// still hear them. Only the complaints about a page's pixels count: those of the steps that decode strips and tiles,
-/// and those that the JPEG codecs pass on from the JPEG library, which names itself and not the step.
+/// those that the JPEG codecs pass on from the JPEG library, which names itself and not the step, and those of the JBIG
+/// codec, which names itself too and only warns when a strip gives fewer rows than it should.
 class CTiffDamageWatch {
 public:
     CTiffDamageWatch() : previousError(TIFFSetErrorHandlerExt(Note)), previousWarning(TIFFSetWarningHandlerExt(Note)) {
@@ -64,7 +64,7 @@ private:
 
     static void Note(thandle_t, const char* module, const char*, va_list) {
         const std::string_view name = module ? module : "";
-        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile", "JPEGLib", "LibJpeg"})
+        for (const std::string_view pixelWork : {"Decode", "Strip", "Tile", "JPEGLib", "LibJpeg", "JBIG"})
             isDamaged = isDamaged || name.find(pixelWork) != std::string_view::npos;
         isDamaged = isDamaged || name.starts_with("OJPEGRead");
     }
@@ -114,211 +114,6 @@ private:
     static void Unmap(thandle_t, void*, toff_t) {}
 };
 
-/// Reads the codes of a page's strips or tiles on to their end, with one decoder of each kind and one buffer for all
-/// of them: a page of small tiles would otherwise pay for a new decoder and a cleared buffer at every tile.
-class CStripChecker {
-public:
-    CStripChecker() : scratch(ScratchSize) {}
-    CStripChecker(const CStripChecker&) = delete;
-    ~CStripChecker() {
-        if (isInflating)
-            inflateEnd(&deflate);
-        ZSTD_freeDStream(zstd);
-    }
-
-    /// Whether the codes of an LZW strip, read on to their end, give more than `most` bytes or a code that cannot be.
-    /// libtiff's decoder stops once the strip's rows are full, so that damage which makes the codes give too much is
-    /// never seen. Only the lengths of the table's strings are kept: the bytes themselves matter not.
-    bool LzwRunsOver(std::span<const uint8_t> data, uint64_t most) {
-        constexpr uint32_t Clear = 256, End = 257, FirstFree = 258, TableSize = 4096;
-        // The old form of the codes, least significant bit first, that libtiff still reads; it is not checked.
-        walked = 0;
-        if (data.size() >= 2 && data[0] == 0 && (data[1] & 1) != 0)
-            return false;
-        // The single bytes' entries are never written, and each later one is written before a strip's codes read it,
-        // so one table serves every strip.
-        if (lengths.empty())
-            lengths.assign(TableSize, 1);
-        uint32_t free = FirstFree, width = 9;
-        std::optional<uint32_t> previous;
-        uint64_t total = 0, bits = 0, held = 0;
-        size_t& at = walked;
-        for (;;) {
-            for (; held < width && at < data.size(); held += 8)
-                bits = bits << 8 | data[at++];
-            if (held < width)
-                return false;
-            held -= width;
-            const auto code = static_cast<uint32_t>(bits >> held & ((1U << width) - 1));
-            if (code == End)
-                return false;
-            if (code == Clear) {
-                free = FirstFree;
-                width = 9;
-                previous.reset();
-                continue;
-            }
-            if ((!previous && code >= Clear) || (previous && code > free))
-                return true;
-            const uint64_t length = !previous ? 1 : code == free ? lengths[*previous] + 1 : lengths[code];
-            if (previous && free < TableSize)
-                lengths[free++] = lengths[*previous] + 1;
-            previous = code;
-            if ((total += length) > most)
-                return true;
-            // The writer widens its codes one code early, and the reader must follow it.
-            if (free + 1 >= 1U << width && width < 12)
-                width++;
-        }
-    }
-
-    /// Whether a Deflate strip, inflated to its end, fails its checksum, stops short of its end, or gives more than
-    /// `most` bytes. libtiff's decoder stops once the strip's rows are full and never reads the checksum.
-    bool DeflateIsDamaged(std::span<const uint8_t> data, uint64_t most) {
-        walked = 0;
-        if (!isInflating)
-            isInflating = inflateInit(&deflate) == Z_OK;
-        else if (inflateReset(&deflate) != Z_OK)
-            return false;
-        if (!isInflating)
-            return false;
-        // A file holds less than zlib's 32 bits can count.
-        deflate.next_in = const_cast<uint8_t*>(data.data());
-        deflate.avail_in = static_cast<uInt>(data.size());
-        for (;;) {
-            deflate.next_out = scratch.data();
-            deflate.avail_out = static_cast<uInt>(scratch.size());
-            const int status = inflate(&deflate, Z_NO_FLUSH);
-            walked = data.size() - deflate.avail_in;
-            if (status == Z_STREAM_END)
-                return deflate.total_out > most;
-            if (status == Z_MEM_ERROR)
-                return false;
-            if (status != Z_OK || deflate.total_out > most || (deflate.avail_in == 0 && deflate.avail_out != 0))
-                return true;
-        }
-    }
-
-    /// Whether a ZSTD strip, read to the end of its frame, gives more than `most` bytes or is damaged on the way.
-    /// libtiff's decoder stops once the strip's rows are full.
-    bool ZstdIsDamaged(std::span<const uint8_t> data, uint64_t most) {
-        walked = 0;
-        if (!zstd)
-            zstd = ZSTD_createDStream();
-        if (!zstd || ZSTD_isError(ZSTD_initDStream(zstd)))
-            return false;
-        ZSTD_inBuffer input{data.data(), data.size(), 0};
-        for (uint64_t total = 0;;) {
-            ZSTD_outBuffer output{scratch.data(), scratch.size(), 0};
-            const size_t status = ZSTD_decompressStream(zstd, &output, &input);
-            walked = input.pos;
-            if (ZSTD_isError(status))
-                return ZSTD_getErrorCode(status) != ZSTD_error_memory_allocation;
-            if ((total += output.pos) > most)
-                return true;
-            if (status == 0)
-                return false;
-            // The input is spent, and the frame has not ended.
-            if (input.pos == input.size && output.pos < output.size)
-                return true;
-        }
-    }
-
-    /// The bytes of codes that the last check read before it knew.
-    size_t Walked() const { return walked; }
-
-private:
-    static constexpr size_t ScratchSize = size_t{1} << 16;
-
-    size_t walked = 0;
-
-    /// What the decoders give, which is only counted.
-    std::vector<uint8_t> scratch;
-    std::vector<uint64_t> lengths;
-    z_stream deflate{};
-    bool isInflating = false;
-    ZSTD_DStream* zstd = nullptr;
-};
-
-/// Where the page's strips or tiles lie, and how many of their bytes the file holds: each run once, in order, however
-/// many strips share it. What lies past the end libtiff reports itself.
-std::vector<std::pair<uint64_t, uint64_t>> StripRuns(TIFF* tiff, uint64_t fileSize) {
-    const uint32_t count = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-    std::vector<std::pair<uint64_t, uint64_t>> runs;
-    runs.reserve(count);
-    for (uint32_t strip = 0; strip < count; strip++) {
-        const uint64_t offset = TIFFGetStrileOffset(tiff, strip), size = TIFFGetStrileByteCount(tiff, strip);
-        if (offset < fileSize)
-            runs.emplace_back(offset, std::min<uint64_t>(size, fileSize - offset));
-    }
-    std::ranges::sort(runs);
-    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
-    return runs;
-}
-
-/// Whether a strip or tile of the page has codes that show damage which libtiff's decoders leave unseen: those of
-/// Deflate carry a checksum of what they give, and those of Deflate, LZW and ZSTD must end where the strip does.
-/// Other codecs show their damage to libtiff itself, or cannot show it at all.
-bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
-    uint16_t compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    bool (CStripChecker::*const check)(std::span<const uint8_t>, uint64_t) =
-        compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE
-            ? &CStripChecker::DeflateIsDamaged
-        : compression == COMPRESSION_LZW  ? &CStripChecker::LzwRunsOver
-        : compression == COMPRESSION_ZSTD ? &CStripChecker::ZstdIsDamaged
-                                          : nullptr;
-    if (!check)
-        return false;
-    // libtiff turns the bits of each byte around before it decodes strips that hold them lowest first.
-    uint16_t fillOrder = FILLORDER_MSB2LSB;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &fillOrder);
-    std::vector<uint8_t> turned;
-    const bool isTiled = TIFFIsTiled(tiff) != 0;
-    // A last strip may hold the rows of a whole one, as some writers make it; more than that is no strip's.
-    const uint64_t most = isTiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
-    // Strips may share their codes, as blank ones sometimes do: each run of codes is walked once, however many strips
-    // it serves.
-    const std::vector<std::pair<uint64_t, uint64_t>> runs = StripRuns(tiff, bytes.size());
-    // A run is charged the codes read before its end was found, which for a strip whose count runs on past its codes
-    // is only its own. Runs that overlap without being the same are no writer's doing; in all, no more codes are
-    // walked than the file holds, so that many strips over one long run cost no more than reading the file once.
-    uint64_t unwalked = bytes.size();
-    CStripChecker checker;
-    for (size_t run = 0; run < runs.size();) {
-        if (unwalked == 0)
-            return false;
-        // Runs that begin alike read the same codes, and only the longest is walked: one that stops before the codes'
-        // end leaves LZW's decoder short of codes, which it takes, and those of Deflate and ZSTD short of their end.
-        const uint64_t offset = runs[run].first, shortest = runs[run].second;
-        while (run + 1 < runs.size() && runs[run + 1].first == offset)
-            run++;
-        const uint64_t length = runs[run++].second;
-        std::span<const uint8_t> codes = bytes.subspan(offset, length);
-        if (fillOrder == FILLORDER_LSB2MSB) {
-            turned.assign(codes.begin(), codes.end());
-            TIFFReverseBits(turned.data(), static_cast<tmsize_t>(turned.size()));
-            codes = turned;
-        }
-        if ((checker.*check)(codes, most) || (check != &CStripChecker::LzwRunsOver && shortest < checker.Walked()))
-            return true;
-        unwalked -= std::min<uint64_t>(unwalked, fillOrder == FILLORDER_LSB2MSB ? length : checker.Walked());
-    }
-    return false;
-}
-
-/// Turns the bits of every byte of the page's strips or tiles around, each byte once however many of them share it.
-/// Doing it again turns them back.
-void TurnStripBits(TIFF* tiff, std::span<uint8_t> bytes) {
-    uint64_t turnedTo = 0;
-    for (const auto& [offset, length] : StripRuns(tiff, bytes.size())) {
-        const uint64_t start = std::max(offset, turnedTo), end = offset + length;
-        if (start < end)
-            TIFFReverseBits(bytes.data() + start, static_cast<tmsize_t>(end - start));
-        turnedTo = std::max(turnedTo, end);
-    }
-}
-
 /// What of a TIFF page its reader cannot take, or nothing.
 std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& bits) {
     uint16_t format = SAMPLEFORMAT_UINT, bitsPerSample = 1;
@@ -334,204 +129,48 @@ std::optional<std::string_view> UnsupportedTiffSamples(TIFF* tiff, std::string& 
     return std::nullopt;
 }
 
-/// The resolution that the page gives, in dots per inch, where it gives one.
-void SetTiffResolution(TIFF* tiff, Pix* pix) {
-    float xResolution = 0, yResolution = 0;
-    uint16_t unit = RESUNIT_INCH;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
-    if (TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &xResolution) &&
-        TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &yResolution)) {
-        const double perInch = unit == RESUNIT_CENTIMETER ? 2.54 : 1;
-        pixSetResolution(pix, Cvx::SaturateToInt(xResolution * perInch + 0.5),
-                         Cvx::SaturateToInt(yResolution * perInch + 0.5));
-    }
+/// Whether the page's compression is a number that no codec has: not one the TIFF library decodes, nor one that its
+/// header names or that writers are known to use though the library has no decoder for it. Such a number is far more
+/// likely a damaged tag than a codec; a sound file of a known codec is named as not supported instead.
+bool IsUnknownCompression(TIFF* tiff) {
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    static constexpr std::array<uint16_t, 27> KnownWithoutCodec = {
+        COMPRESSION_T85, COMPRESSION_T43, COMPRESSION_IT8CTPAD, COMPRESSION_IT8LW, COMPRESSION_IT8MP, COMPRESSION_IT8BL,
+        COMPRESSION_PIXARFILM, COMPRESSION_DCS, COMPRESSION_JP2000, COMPRESSION_JXL,
+        // Camera makers' raw codecs.
+        32767, 32769, 32770, 32867, 34713, 65000, 65535,
+        // JBIG2, Microsoft's document imaging, lossy JPEG of raw images, the earlier numbers of ZSTD and WebP, PNG,
+        // JPEG XR, and JPEG XL of raw images.
+        34715, 34718, 34719, 34720, 34892, 34926, 34927, 34933, 34934, 52546};
+    return !TIFFFindCODEC(compression) && std::ranges::find(KnownWithoutCodec, compression) == KnownWithoutCodec.end();
 }
 
-/// Whether the page's samples have a width that Leptonica and libtiff's reader of whole pages take.
-bool HasCommonSampleBits(TIFF* tiff) {
-    uint16_t bitsPerSample = 1;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
-    return bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4 || bitsPerSample == 8 || bitsPerSample == 16;
-}
+/// The pixels that a tile may hold past four times the page's own, whatever the page's size.
+constexpr uint64_t TileSlackPixels = uint64_t{1} << 24;
 
-/// Reads the pages whose samples have another width up to 16 bits, such as the 12 that many scanners write: each sample
-/// is scaled to eight bits by its own largest value, as Netpbm's are. They are grey or colour, in strips or tiles, with
-/// the samples of a pixel together or in planes of their own; a pixel's samples past its grey or colour, such as its
-/// opacity, are left out, as libtiff's reader of whole pages leaves them.
-class CTiffOtherBitsReader {
-public:
-    explicit CTiffOtherBitsReader(TIFF* tiff) : tiff(tiff) {
-        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
-        if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
-            photometric = samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
-        // Only the codecs that take a predictor know its tag, and libtiff answers for it from their state.
-        uint16_t compression = COMPRESSION_NONE;
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-        if (compression != COMPRESSION_NONE && TIFFFindField(tiff, TIFFTAG_PREDICTOR, TIFF_ANY))
-            TIFFGetField(tiff, TIFFTAG_PREDICTOR, &predictor);
+/// What of a page's layout no reader here takes, as the user would say it, or nothing: a known codec that the TIFF
+/// library cannot decode, which is no damage; or tiles so much larger than the page that decoding one would cost far
+/// more than the page itself, as every reader decodes whole tiles or their rows. The bound lets a small page lie in a
+/// tile of the size that a writer uses for all its pages.
+std::optional<std::string> UnsupportedTiffLayout(TIFF* tiff) {
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFIsCODECConfigured(compression)) {
+        const TIFFCodec* const codec = TIFFFindCODEC(compression);
+        return codec ? Cvx::Format("%s compression, which the TIFF library here does not decode", codec->name)
+                     : Cvx::Format("compression %d, which the TIFF library here does not know", compression);
     }
-
-    /// What of the page this reader does not take, as libtiff would say it, or nothing.
-    std::optional<std::string> Unsupported() const {
-        const bool isGrey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
-        if (!(isGrey && samples >= 1) && !(photometric == PHOTOMETRIC_RGB && samples >= 3))
-            return Cvx::Format("photometric interpretation %d with %d-bit samples", photometric, bits);
-        if (predictor != PREDICTOR_NONE)
-            return Cvx::Format("a predictor with %d-bit samples", bits);
-        // A tile may reach past the page, but not so far that its rows cost much more than the page itself.
-        if (const CArea tile = TIFFIsTiled(tiff) ? TileArea() : CArea{};
-            uint64_t{tile.width} * std::min(tile.height, height) > 4 * uint64_t{width} * height + (1U << 20))
-            return Cvx::Format("tiles of %u by %u pixels on a page of %u by %u", tile.width, tile.height, width,
-                               height);
+    if (!TIFFIsTiled(tiff))
         return std::nullopt;
-    }
-
-    /// Null where a strip or tile could not be decoded.
-    Pix* Read() {
-        const int colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
-        Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), colours == 3 ? 32 : 8);
-        if (!pix)
-            return nullptr;
-        const bool isSeparate = planes == PLANARCONFIG_SEPARATE && samples > 1;
-        // Each plane holds one sample of a pixel; where the samples lie together, one plane holds them all.
-        const int planeCount = isSeparate ? samples : 1;
-        const CArea area = TIFFIsTiled(tiff) ? TileArea() : CArea{width, 0};
-        // Of a tile, only the rows that lie on the page are decoded.
-        const uint64_t unitSize =
-            TIFFIsTiled(tiff) ? TIFFTileRowSize64(tiff) * std::min(area.height, height) : TIFFStripSize64(tiff);
-        // Two bytes more, so that a sample may be read three bytes at a time.
-        buffer.assign(unitSize + 2, 0);
-        for (int plane = 0; plane < std::min(planeCount, colours); plane++) {
-            if (!(TIFFIsTiled(tiff) ? ReadTiles(pix, area, plane, isSeparate) : ReadStrips(pix, plane, isSeparate))) {
-                pixDestroy(&pix);
-                return nullptr;
-            }
-        }
-        return pix;
-    }
-
-private:
-    /// A tile's size, or a strip's width and rows.
-    struct CArea {
-        uint32_t width = 0;
-        uint32_t height = 0;
-    };
-
-    TIFF* tiff;
-    uint32_t width = 0, height = 0;
-    uint16_t bits = 1, samples = 1, planes = PLANARCONFIG_CONTIG, photometric = PHOTOMETRIC_MINISBLACK;
-    uint16_t predictor = PREDICTOR_NONE;
-    std::vector<uint8_t> buffer;
-
-    CArea TileArea() const {
-        CArea tile;
-        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tile.width);
-        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tile.height);
-        return tile;
-    }
-
-    bool ReadTiles(Pix* pix, CArea tile, int plane, bool isSeparate) {
-        if (tile.width == 0 || tile.height == 0)
-            return false;
-        for (uint32_t top = 0; top < height; top += tile.height) {
-            for (uint32_t left = 0; left < width; left += tile.width) {
-                std::ranges::fill(buffer, 0);
-                const uint32_t number = TIFFComputeTile(tiff, left, top, 0, static_cast<uint16_t>(plane));
-                const uint64_t size = TIFFTileRowSize64(tiff) * std::min(tile.height, height - top);
-                if (TIFFReadEncodedTile(tiff, number, buffer.data(), static_cast<tmsize_t>(size)) < 0)
-                    return false;
-                Place(pix, {left, top}, tile, plane, isSeparate);
-            }
-        }
-        return true;
-    }
-
-    bool ReadStrips(Pix* pix, int plane, bool isSeparate) {
-        uint32_t rowsPerStrip = height;
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-        rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, height);
-        for (uint32_t top = 0; top < height; top += rowsPerStrip) {
-            std::ranges::fill(buffer, 0);
-            const uint32_t number = TIFFComputeStrip(tiff, top, static_cast<uint16_t>(plane));
-            if (TIFFReadEncodedStrip(tiff, number, buffer.data(), static_cast<tmsize_t>(buffer.size() - 2)) < 0)
-                return false;
-            Place(pix, {0, top}, {width, std::min(rowsPerStrip, height - top)}, plane, isSeparate);
-        }
-        return true;
-    }
-
-    /// Lays the samples of a strip or tile, which `buffer` holds, on the page from `origin`.
-    void Place(Pix* pix, CArea origin, CArea area, int plane, bool isSeparate) const {
-        const int unitSamples = isSeparate ? 1 : samples;
-        const int colours = pixGetDepth(pix) == 32 ? 3 : 1;
-        // Each row begins at a byte of its own.
-        const uint64_t rowBytes = (uint64_t{area.width} * unitSamples * bits + 7) / 8;
-        const uint32_t largest = (1U << bits) - 1;
-        const uint32_t rows = std::min(area.height, height - origin.height);
-        const uint32_t columns = std::min(area.width, width - origin.width);
-        for (uint32_t row = 0; row < rows && (row + 1) * rowBytes <= buffer.size() - 2; row++) {
-            l_uint32* const line = pixGetData(pix) + ptrdiff_t{origin.height + row} * pixGetWpl(pix);
-            for (uint32_t column = 0; column < columns; column++) {
-                for (int sample = 0; sample < unitSamples && plane + sample < colours; sample++) {
-                    const uint64_t bit = row * rowBytes * 8 + (uint64_t{column} * unitSamples + sample) * bits;
-                    const uint8_t* const at = buffer.data() + bit / 8;
-                    const uint32_t three = uint32_t{at[0]} << 16 | uint32_t{at[1]} << 8 | at[2];
-                    uint32_t value = three >> (24 - bit % 8 - bits) & largest;
-                    if (photometric == PHOTOMETRIC_MINISWHITE)
-                        value = largest - value;
-                    const auto eight = static_cast<l_uint32>(
-                        Cvx::RoundHalfUpDiv(static_cast<int>(value) * UINT8_MAX, static_cast<int>(largest)));
-                    if (colours == 1)
-                        SET_DATA_BYTE(line, origin.width + column, eight);
-                    else
-                        SET_DATA_BYTE(line + origin.width + column, COLOR_RED + plane + sample, eight);
-                }
-            }
-        }
-    }
-};
-
-/// Leptonica reads only pages stored in strips with their samples interleaved; libtiff's own reader of whole pages
-/// takes tiles and planes too, and gives their pixels as colour, upright.
-Pix* ReadTiffThroughLibrary(TIFF* tiff) {
-    uint32_t width = 0, height = 0;
+    uint32_t width = 0, height = 0, tileWidth = 0, tileHeight = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-    Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), 32);
-    if (!pix)
-        return nullptr;
-    // The library's reader turns a page over but does not turn it a quarter, so the rows are taken as stored and the
-    // page is turned here, as the strips are.
-    uint16_t orientation = ORIENTATION_TOPLEFT;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
-    TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    auto* const pixels = reinterpret_cast<uint32_t*>(pixGetData(pix));
-    if (!TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 0)) {
-        pixDestroy(&pix);
-        return nullptr;
-    }
-    const size_t count = size_t{width} * height;
-    for (size_t i = 0; i < count; i++) {
-        const uint32_t abgr = pixels[i];
-        pixels[i] = TIFFGetR(abgr) << L_RED_SHIFT | TIFFGetG(abgr) << L_GREEN_SHIFT | TIFFGetB(abgr) << L_BLUE_SHIFT;
-    }
-    SetTiffResolution(tiff, pix);
-    return TurnAsShown(pix, orientation);
-}
-
-/// A page of samples of another width, upright.
-Pix* ReadTiffOfOtherBits(CTiffOtherBitsReader& reader, TIFF* tiff) {
-    uint16_t orientation = ORIENTATION_TOPLEFT;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
-    Pix* const pix = reader.Read();
-    if (!pix)
-        return nullptr;
-    SetTiffResolution(tiff, pix);
-    return TurnAsShown(pix, orientation);
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+    if (uint64_t{tileWidth} * tileHeight > 4 * uint64_t{width} * height + TileSlackPixels)
+        return Cvx::Format("tiles of %u by %u pixels on a page of %u by %u", tileWidth, tileHeight, width, height);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -703,9 +342,10 @@ Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
     std::string bits;
     if (const std::optional<std::string_view> unsupported = UnsupportedTiffSamples(tiff.Get(), bits))
         Refuse(*unsupported, bits);
-    uint16_t planes = PLANARCONFIG_CONTIG, samples = 1;
-    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_PLANARCONFIG, &planes);
-    TIFFGetFieldDefaulted(tiff.Get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    if (IsUnknownCompression(tiff.Get()))
+        return nullptr;
+    if (const std::optional<std::string> unsupported = UnsupportedTiffLayout(tiff.Get()))
+        Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", *unsupported);
     if (HasDamagedStrips(tiff.Get(), bytes))
         return nullptr;
     // libtiff reads tiles of plain samples whose bits come lowest first through a buffer of its own, and takes those of
@@ -722,13 +362,12 @@ Pix* CImageFile::ReadTiffPage(const CTiffPage& page) {
         TIFFSetField(tiff.Get(), TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
         return read();
     };
-    if (!HasCommonSampleBits(tiff.Get())) {
-        CTiffOtherBitsReader reader(tiff.Get());
+    if (CTiffSampleReader reader(tiff.Get()); reader.IsForPage()) {
         if (const std::optional<std::string> reason = reader.Unsupported())
             Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", *reason);
-        return readTurned([&] { return ReadTiffOfOtherBits(reader, tiff.Get()); });
+        return readTurned([&] { return reader.Read(); });
     }
-    if (TIFFIsTiled(tiff.Get()) || (planes == PLANARCONFIG_SEPARATE && samples > 1)) {
+    if (!IsForLeptonica(tiff.Get())) {
         if (char reason[1024] = {}; !TIFFRGBAImageOK(tiff.Get(), reason))
             Refuse("ERR_IMAGE_TIFF_UNSUPPORTED", reason);
         return readTurned([&] { return ReadTiffThroughLibrary(tiff.Get()); });

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// libtiff's handle, as its own header declares it.
+typedef struct tiff TIFF;  // NOLINT(modernize-use-using)
+struct Pix;
+
+namespace Draveth::Client {
+
+/// Reads grey and colour pages sample by sample, where the libraries would misread them or not read them at all:
+/// samples of widths other than 1, 2, 4, 8 and 16 bits, such as the 12 that many scanners write; colour of under 8
+/// bits; grey of 2, 4 or 16 bits where nought is white; and pixels with samples past their grey or colour. Each sample
+/// is scaled to eight bits by its own largest value, as Netpbm's are. The pages lie in strips or tiles, with the
+/// samples of a pixel together or in planes of their own. Of the samples past a pixel's grey or colour, only one that
+/// the page marks as opacity is taken as such, and the page is shown over white as a viewer shows it; the others, such
+/// as the pad that makes a pixel a whole word, are left out.
+class CTiffSampleReader {
+public:
+    explicit CTiffSampleReader(TIFF* tiff);
+
+    /// Whether this reader, and not the libraries, reads the page.
+    bool IsForPage() const;
+    /// What of the page this reader does not take, as libtiff would say it, or nothing.
+    std::optional<std::string> Unsupported() const;
+    /// The page upright, or null where a strip or tile could not be decoded.
+    Pix* Read();
+
+private:
+    /// A tile's size, or a strip's width and rows.
+    struct CArea {
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+
+    TIFF* tiff;
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 1, samples = 1, planes = 0, photometric = 0, predictor = 0;
+    /// The grey sample, or the three of colour.
+    int colours = 1;
+    /// Which sample of a pixel is its opacity, where one is.
+    std::optional<int> opacity;
+    /// The colours are stored already multiplied by the opacity.
+    bool isPremultiplied = false;
+    std::vector<uint8_t> buffer;
+    /// The opacity of each pixel, scaled to eight bits, while the page is read.
+    std::vector<uint8_t> opacities;
+
+    Pix* ReadAsStored();
+    CArea TileArea() const;
+    bool ReadTiles(Pix* pix, CArea tile, int plane, bool isSeparate);
+    bool ReadStrips(Pix* pix, int plane, bool isSeparate);
+    /// Lays the samples of a strip or tile, which `buffer` holds, on the page from `origin`.
+    void Place(Pix* pix, CArea origin, CArea area, int plane, bool isSeparate);
+    /// Shows the page's colours over white, as far as each pixel's opacity lets it through.
+    void ShowOverWhite(Pix* pix) const;
+};
+
+}  // namespace Draveth::Client
