@@ -118,6 +118,11 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
     EXPECT_EQ(CompareSplit("RnmCompare", one, two), 5);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 3);
+    // The cut after a stretch's last piece is its own too: the "r" alone still ends in a needless cut.
+    const CLeftContext none;
+    EXPECT_EQ(FindRule(&CDiffComparatorRuleMap::stretches, "NotSpelledCutCompare")(Bound(), {one, none, 0, 0},
+                                                                                   {two, none, 0, 0}),
+              3);
     // A piece without an image of its own is no needless cut.
     PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 0);
