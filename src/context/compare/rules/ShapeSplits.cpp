@@ -111,6 +111,7 @@ int CldCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
         return 0;
     const CLetterPiece &bowl = *two[0].piece, &stem = *two[1].piece;
     const int bowlHeight = bowl.height + bowl.depth;
+    // A piece with no rows above or below the base line gives no ratio to judge by.
     if (bowlHeight == 0)
         return 0;
     return -std::max(0, Cvx::CeilDiv(100 * (115 * bowl.height - 100 * stem.height), 115 * bowlHeight));
