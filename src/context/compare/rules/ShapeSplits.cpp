@@ -75,6 +75,7 @@ int TwoStemCompare(const CBoundWord& word, const CStretch& one, const CStretch& 
     return -cost - (IsDeepInBody(one) ? RiseCost(word, one) : 0);
 }
 
+// The narrow shapes and the dotted sticks are the shared sets, which hold the accented forms of their members too.
 int LiUCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     if (one.variant.IsConfirmed() || !IsCup(one[0].grapheme) || !PieceHas(one[0], SpansGap) ||
         two[0].grapheme != "L"_grapheme || !NarrowGraphemes.Has(two[1].grapheme))
