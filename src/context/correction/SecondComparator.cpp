@@ -44,6 +44,8 @@ bool NarrowByCaseClass(CContextVariant& variant) {
 /// Prefers the candidates that the grapheme resembles closely.
 void FilterByTranslationFlags(CContextVariant& variant, int index) {
     const Grapheme grapheme = variant[index].grapheme;
+    // A user grapheme has no rows to look up; it is passed over before the check, since a pattern freed meanwhile
+    // leaves its code unregistered.
     if (variant.CandidateCount(index) < 2 || IsUserGrapheme(grapheme))
         return;
     CVX_ASSERT(IsValidGrapheme(grapheme));

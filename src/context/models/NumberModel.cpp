@@ -50,6 +50,7 @@ bool IsAllowedPair(const CContextVariant& variant, int index) {
     if (left.flags.Has(LetterPieceFlag::InkCutRight) || right.flags.Has(LetterPieceFlag::InkCutLeft) ||
         FigureGraphemes.Has(left.bestGrapheme) || FigureGraphemes.Has(right.bestGrapheme))
         return false;
+    // Bullets need not be read as one letter here: no bullet is a sign of a number, so none comes this far.
     return std::ranges::any_of(variant.GetLetters(index), [&](Letter first) {
         return std::ranges::any_of(NumberPunctuationPairs().RowsOf(first), [&](const CLetterPairRow& row) {
             return variant.HasCandidate(index + 1, row.second);

@@ -118,11 +118,26 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
     EXPECT_EQ(CompareSplit("RnmCompare", one, two), 5);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 3);
+    // The cut after a stretch's last piece is its own too: the "r" alone still ends in a needless cut.
+    const CLeftContext none;
+    EXPECT_EQ(FindRule(&CDiffComparatorRuleMap::stretches, "NotSpelledCutCompare")(Bound(), {one, none, 0, 0},
+                                                                                   {two, none, 0, 0}),
+              3);
     // A piece without an image of its own is no needless cut.
     PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 0);
     PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage, false);
     EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", one, two), 0);
+
+    // A stretch that ends in a piece of several letters is cut on that piece's far side.
+    Print("rn", {{0, 1, {{"l.l"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
+    const CContextVariant &m = Read(words, "m", {{0, 2}}), &sticks = Read(words, "l·ln", {{0, 1}, {1, 2}});
+    ASSERT_EQ(sticks.LetterCount(), 4);
+    PieceOf(sticks[0]).flags.Set({LetterPieceFlag::InkCutRight, LetterPieceFlag::SpansGap});
+    PieceOf(sticks[3]).flags.Set(LetterPieceFlag::InkCutLeft);
+    EXPECT_EQ(FindRule(&CDiffComparatorRuleMap::stretches, "NotSpelledCutCompare")(Bound(), {m, none, 0, 0},
+                                                                                   {sticks, none, 0, 0}),
+              3);
 
     Print("li", {{0, 1, {{"l"}}}, {1, 2, {{"i"}}}, {0, 2, {{"h"}}}});
     const CContextVariant &h = Read(words, "h", {{0, 2}}), &li = Read(words, "li", {{0, 1}, {1, 2}});

@@ -75,6 +75,7 @@ int TwoStemCompare(const CBoundWord& word, const CStretch& one, const CStretch& 
     return -cost - (IsDeepInBody(one) ? RiseCost(word, one) : 0);
 }
 
+// The narrow shapes and the dotted sticks are the shared sets, which hold the accented forms of their members too.
 int LiUCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     if (one.variant.IsConfirmed() || !IsCup(one[0].grapheme) || !PieceHas(one[0], SpansGap) ||
         two[0].grapheme != "L"_grapheme || !NarrowGraphemes.Has(two[1].grapheme))
@@ -111,6 +112,7 @@ int CldCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
         return 0;
     const CLetterPiece &bowl = *two[0].piece, &stem = *two[1].piece;
     const int bowlHeight = bowl.height + bowl.depth;
+    // A piece with no rows above or below the base line gives no ratio to judge by.
     if (bowlHeight == 0)
         return 0;
     return -std::max(0, Cvx::CeilDiv(100 * (115 * bowl.height - 100 * stem.height), 115 * bowlHeight));

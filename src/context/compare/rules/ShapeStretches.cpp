@@ -89,10 +89,16 @@ int CutCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
     return FalseCutScore(b, a) - FalseCutScore(a, b);
 }
 
-/// The cuts through ink beside a piece that has a white gap to offer instead. Both pieces must have an image: one
-/// without an image never has its cuts through ink or a gap marked, so testing for it would find no cut at all.
+/// The cuts through ink beside a piece that has a white gap to offer instead, the cut after the stretch's last piece
+/// included. Both pieces must have an image: one without an image never has its cuts through ink or a gap marked, so
+/// testing for it would find no cut at all.
 int CountNeedlessCuts(const CStretch& side) {
-    return CountIndexes(side.first, side.last, [&](int i) {
+    const CContextVariant& variant = side.variant;
+    int lastLetter = side.last;
+    while (lastLetter + 1 < variant.LetterCount() && variant[lastLetter + 1].piece == variant[side.last].piece)
+        lastLetter++;
+    // At the end of the variant there is no piece after the stretch, and so no cut after it to count.
+    return CountIndexes(side.first, std::min(lastLetter + 1, variant.LetterCount() - 1), [&](int i) {
         const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
         return left.piece != right.piece && HasImage(left) && HasImage(right) && PieceHas(left, InkCutRight) &&
                PieceHas(right, InkCutLeft) && (PieceHas(left, SpansGap) || PieceHas(right, SpansGap)) &&
