@@ -191,6 +191,9 @@ void RuleB271(CDiffRun& run) {
     }
 }
 
+// Slots 250, 254, 255, 257, 260, 264 and 266 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {248, {RasterDistance, OmnifontPairScore}},
     {249, DistancesPairDistanceThenWeights},
