@@ -37,6 +37,8 @@ void RuleB1046(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slot 1044 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
+// that the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1044, RuleA1649, 8},
     {1045, RuleB1045, 9},
