@@ -51,7 +51,7 @@ void RuleB657(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 652, 655, 658 and 659 have descriptions of their own, which ask what the rules of module A bound to them
+// Slots 652, 655, 658, 659 and 660 have descriptions of their own, which ask what the rules of module A bound to them
 // measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
 // well.
 constexpr CDiffSlot Rows[] = {
