@@ -71,8 +71,8 @@ void RuleB1258(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slot 1256 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
-// that the code is written once, and a change to that rule changes the slot here as well.
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1253, RuleB1253, 6},
     {1254, RuleB1254, 10},
