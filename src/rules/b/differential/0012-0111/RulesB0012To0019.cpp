@@ -42,6 +42,8 @@ void RuleB015(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {12, RuleA455, 12}, {13, RuleA456, 10}, {14, RuleB014, 9}, {15, RuleB015, 8},
     {16, RuleA460, 9},  {17, RuleA462, 14}, {18, RuleA464, 9}, {19, RuleA465, 9},

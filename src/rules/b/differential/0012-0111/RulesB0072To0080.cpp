@@ -75,6 +75,8 @@ void RuleB080(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {72, RuleB072, 5},  {73, RuleB073, 6}, {74, RuleA566, CFeatureCount(8).But(Font::Bold, 0)},
     {75, RuleA575, 10}, {76, RuleB076, 9}, {77, RuleA578, 5},

@@ -27,6 +27,11 @@ void RuleB099(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slots 91, 96, 97 and 98 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slot 93 and module A's slot 615 are one rule, written once in module A; a change to it changes both.
+// Slots 94 and 95 and module A's slot 616 are one rule, which module A writes as that of its slot 617; a change to it
+// changes them all.
 constexpr CDiffSlot Rows[] = {
     {91, RuleA613, 5}, {92, RuleB092, 9}, {93, RuleA615, 5},  {94, RuleA617, 10}, {95, RuleA617, 10},
     {96, RuleA619, 9}, {97, RuleA620, 6}, {98, RuleA623, 11}, {99, RuleB099, 11},

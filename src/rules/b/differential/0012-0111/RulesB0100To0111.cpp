@@ -82,6 +82,8 @@ void RuleB110(CDiffRun& run) {
     PushLeftStrokeEdgesOrSettle(run);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {100, RuleA627, CFeatureCount(8).But(Font::Italic, 7)},
     {101, Weights},

@@ -43,6 +43,8 @@ void RuleB124(CDiffRun& run) {
     PushRightCornersAndLowStroke(run);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {112, RuleA641, 4, Sight::Blind},
     {113, RuleA642, 5},

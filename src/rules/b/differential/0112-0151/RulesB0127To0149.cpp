@@ -64,6 +64,9 @@ void RuleB147(CDiffRun& run) {
     run.PushRatio(run.Height(), run.Width());
 }
 
+// Slots 128, 131, 133, 134, 136, 145 and 146 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {127, RuleB127, 13},
     {128, RuleA662, 4, Sight::Blind},

@@ -152,6 +152,8 @@ void RuleB151(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slot 150 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so that
+// the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {150, RuleA695, 11},
     {151, RuleB151, CFeatureCount(17).But(Font::Bold, 16).But(Font::Italic, 16)},

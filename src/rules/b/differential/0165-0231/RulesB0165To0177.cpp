@@ -38,6 +38,8 @@ void RuleB172(CDiffRun& run) {
     run.PushPair({OmnifontDistance, ContourDistance, OmnifontPairScore, OmnifontWeight, ContourWeight});
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {165, RuleA729, 8},
     {166, RuleB166, 10},

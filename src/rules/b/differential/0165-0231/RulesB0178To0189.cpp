@@ -65,6 +65,8 @@ void RuleB188(CDiffRun& run) {
     PushPlainPieceDentsOrSettle(run, std::nullopt);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {178, RuleA747, 10},
     {179, RuleA748, 8},

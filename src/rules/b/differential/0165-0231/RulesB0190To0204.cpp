@@ -33,6 +33,8 @@ void RuleB197(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {190, RuleA764, 11},
     {191, RuleA750, 6},  // the same as the rule of slot 181

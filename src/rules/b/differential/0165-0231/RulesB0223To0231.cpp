@@ -106,6 +106,8 @@ void RuleB231(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {223, RuleB223, 7},  {224, RuleA823, 5},  {225, RuleA828, CFeatureCount(13).But(Font::Bold, 14)},
     {226, RuleA829, 10}, {227, RuleB227, 13}, {228, RuleB228, 9},

@@ -191,6 +191,10 @@ void RuleB271(CDiffRun& run) {
     }
 }
 
+// Slots 250, 252, 254, 255, 257, 260, 264, 265 and 266 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well. Slot 251 and module A's slot 874 are one rule, written once in module A; a change to
+// it changes both.
 constexpr CDiffSlot Rows[] = {
     {248, {RasterDistance, OmnifontPairScore}},
     {249, DistancesPairDistanceThenWeights},

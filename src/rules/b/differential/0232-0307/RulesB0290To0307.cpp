@@ -159,6 +159,8 @@ void RuleB306(CDiffRun& run) {
     PushLeftSideAgainstRight(run);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {290, RuleA943, 8},
     {291, RuleB291, CFeatureCount(6).But(Font::Printer, 9).But(Font::Bold, 9)},

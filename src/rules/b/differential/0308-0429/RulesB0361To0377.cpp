@@ -89,6 +89,8 @@ void RuleB377(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {361, DistancesThenWeightsWithoutContour},
     {362, OmnifontPairScore},

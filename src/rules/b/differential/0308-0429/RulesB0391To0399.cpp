@@ -138,6 +138,8 @@ void RuleB399(CDiffRun& run) {
     run.PushPair(RasterFirstDistances + Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {391, {RasterDistance, ContourDistance, OmnifontDistance}},  // the same as slot 329
     {392, RuleB392, 8},

@@ -251,6 +251,8 @@ void RuleB410(CDiffRun& run) {
         run.PushUndefined();
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {400, RuleA1140, 6},  {401, RuleA1141, 10},
     {402, RuleA1142, 6},  {403, RuleB403, 19},

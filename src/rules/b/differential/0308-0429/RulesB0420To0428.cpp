@@ -184,6 +184,8 @@ void RuleB427(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {420, RuleA1175, 15}, {421, RuleA1176, 8},
     {422, RuleA1177, 11}, {423, Weights + RasterFirstDistances},  // module A's block of slot 1069

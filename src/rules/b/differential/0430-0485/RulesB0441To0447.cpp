@@ -71,6 +71,8 @@ void RuleB443(CDiffRun& run) {
     }
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {441, RuleA1210, 9},
     {442, RuleB442, 14},

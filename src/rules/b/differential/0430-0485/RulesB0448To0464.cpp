@@ -39,6 +39,8 @@ void RuleB464(CDiffRun& run) {
     PushRightBaysAndLeftCorners(run);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {448, RuleA1220, 6},
     {449, RuleA1226, 6},

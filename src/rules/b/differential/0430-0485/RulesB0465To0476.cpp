@@ -170,6 +170,8 @@ void RuleB476(CDiffRun& run) {
     run.PushPair(ScoreDistancesWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {465, RuleA1256, 10},
     {466, RuleA1257, CFeatureCount(9).But(Font::Bold, 0)},

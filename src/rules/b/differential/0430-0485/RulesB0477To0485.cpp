@@ -63,6 +63,8 @@ void RuleB479(CDiffRun& run) {
     run.PushCount(run.CountContours(204_fx * run.Height()));
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {477, RuleA1273, 8},
     {478, RuleB478, 10},

@@ -202,6 +202,8 @@ void RuleB492(CDiffRun& run) {
         run.PushUndefined();
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {486, RuleB486, 7},  {487, RuleB487, CFeatureCount(12).But(Font::Bold, 13).But(Font::Printer, 15)},
     {488, RuleB488, 8},  {489, CPairBlock{RasterDistance, ContourDistance, OmnifontDistance}},

@@ -59,6 +59,8 @@ void RuleB531(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {523, RuleA1345, 10}, {524, RuleB524, 10},  {525, RuleA1348, 9}, {526, RuleA1349, 9},
     {527, RuleB527, 9},   {528, RuleA1352, 8},  {529, RuleA1353, 6}, {530, OwnWeightsThenDistancesThenScore},

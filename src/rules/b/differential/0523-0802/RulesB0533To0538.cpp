@@ -78,6 +78,8 @@ void RuleB536(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {533, RuleA1362, 12}, {534, RuleB534, 11}, {535, RuleB535, 10},
     {536, RuleB536, 8},   {537, RuleA1375, 8}, {538, RuleA1376, 11},

@@ -187,6 +187,8 @@ void RuleB548(CDiffRun& run) {
     }
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {539, RuleA1382, 9}, {540, RuleA1391, 6}, {541, RuleA1393, 8}, {542, RuleA1395, 6}, {543, RuleB543, 8},
     {544, RuleB544, 5},  {545, RuleB545, 19}, {546, RuleB546, 9},  {547, RuleB547, 7},  {548, RuleB548, 8},

@@ -137,6 +137,8 @@ void RuleB560(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {549, RuleB549, 8},  {550, RuleB550, 7},
     {551, RuleA1418, 7}, {552, RuleA1419, 9},

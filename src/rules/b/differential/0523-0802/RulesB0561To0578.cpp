@@ -125,6 +125,8 @@ void RuleB572(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {561, RuleA1451, 6},
     {562, RuleB562, 9},

@@ -117,6 +117,8 @@ void RuleB591(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {579, RuleA1484, 12}, {580, RuleA1490, 9}, {581, WeightsThenDistances}, {582, WeightsThenDistances},
     {583, RuleA1501, 8},  {584, RuleA1503, 5}, {585, RuleA1506, 8},         {586, DistancesThenWeightsWithoutContour},

@@ -56,6 +56,8 @@ void RuleB667(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {661, RuleB661, 11}, {662, Distances + EachWeightWithoutContour},
     {663, RuleB663, 9},  {664, RuleA1652, 10},

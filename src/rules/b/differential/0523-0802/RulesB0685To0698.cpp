@@ -92,6 +92,8 @@ void RuleB698(CDiffRun& run) {
     run.PushRatio(Pixels(rect.bottom - run.BaseRow()), run.PenWidth());
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {685, RuleA1684, 7},
     {686, RuleA1687, 7},

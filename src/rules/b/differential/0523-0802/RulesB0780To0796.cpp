@@ -59,6 +59,8 @@ void RuleB792(CDiffRun& run) {
     run.PushRatio(upperLeftPiece.DistanceToPoint(run.ImageRect().PointAtFraction(0_fx, 0_fx)), run.Width());
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {780, WeightsThenDistancesWithoutContour},
     {781, WeightsThenDistances},

@@ -89,6 +89,8 @@ void RuleB802(CDiffRun& run) {
     run.PushPair(EachWeightThenDistancesThenScore);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {797, RuleA1896, 6},
     {798, RuleB798, CFeatureCount(11).But(Font::Normal, 8)},

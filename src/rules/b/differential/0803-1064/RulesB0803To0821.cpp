@@ -75,6 +75,9 @@ void RuleB818(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// Slots 803, 807, 808, 809, 810, 812, 817, 819, 820 and 821 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {803, RuleA1909, 9},
     {804, WeightsThenDistances},

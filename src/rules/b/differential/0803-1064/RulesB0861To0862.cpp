@@ -78,6 +78,8 @@ void RuleB862(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slot 861 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so that
+// the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {861, RuleA2046, 8},
     {862, RuleB862, 12},

@@ -79,6 +79,8 @@ void RuleB899(CDiffRun& run) {
         run.PushPair({RasterDistance, ContourDistance, OmnifontPairScore, RasterWeight, ContourWeight});
 }
 
+// Slot 896 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so that
+// the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {892, {OmnifontPairScore, OmnifontWeight, RasterWeight, OmnifontDistance, RasterDistance}},  // as slot 782
     {893, RuleB893, 5},

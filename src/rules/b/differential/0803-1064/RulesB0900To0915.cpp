@@ -298,6 +298,8 @@ void RuleB915(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {900, RuleB900, 9},
     {901, RuleB901, CFeatureCount(10).But(Font::Italic, 9)},

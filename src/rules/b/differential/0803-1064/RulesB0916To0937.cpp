@@ -317,6 +317,8 @@ void RuleB937(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {916, RuleB916, 7},
     {917, RuleB917, 6},

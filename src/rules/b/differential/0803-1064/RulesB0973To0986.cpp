@@ -179,6 +179,8 @@ void RuleB986(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {973, RuleA644, 11},         {974, RuleB974, 7},
     {975, RuleB975, 7},          {976, RuleB976, 6},

@@ -37,6 +37,8 @@ void RuleB1046(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slot 1044 is one rule with slots 660 and 1048 and module A's slots 2427 and 2436, which module A writes as that of
+// its slot 1649; a change to it changes them all.
 constexpr CDiffSlot Rows[] = {
     {1044, RuleA1649, 8},
     {1045, RuleB1045, 9},

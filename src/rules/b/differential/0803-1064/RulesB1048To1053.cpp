@@ -170,6 +170,7 @@ void RuleB1053(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
+// Slot 1048 is the rule of slot 1044, which module A writes as that of its slot 1649; a change to it changes both.
 constexpr CDiffSlot Rows[] = {
     {1048, RuleA1649, 8}, {1049, Distances},    {1050, RuleB1050, 7},
     {1051, RuleB1051, 7}, {1052, RuleB1052, 6}, {1053, RuleB1053, 17},

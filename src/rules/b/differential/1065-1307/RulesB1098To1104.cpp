@@ -32,6 +32,8 @@ void RuleB1103(CDiffRun& run) {
     RuleA2584(run);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1098, RuleB1098, 7}, {1099, RuleA2576, 12}, {1100, RuleA2578, 5},
     {1101, RuleB1101, 6}, {1102, RuleA2581, 11}, {1103, RuleB1103, CFeatureCount(10).But(Font::Italic, 7)},

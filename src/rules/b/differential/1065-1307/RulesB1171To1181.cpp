@@ -118,6 +118,8 @@ void RuleB1180(CDiffRun& run) {
     PushLeftStrokeBays(run);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1171, RuleB1171, 0},
     {1172, RuleA2785, 6},

@@ -69,6 +69,8 @@ void RuleB1184(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1182, RuleB1182, 12}, {1183, RuleA2811, 6}, {1184, RuleB1184, 8}, {1185, RuleA2818, 8}, {1186, RuleA2819, 12},
 };

@@ -62,6 +62,8 @@ void RuleB1194(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// Slot 1195 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
+// that the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1194, RuleB1194, CFeatureCount(14).But(Font::Italic, 5)},
     {1195, RuleA2847, 8},

@@ -52,6 +52,8 @@ void RuleB1200(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slot 1198 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
+// that the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1196, RuleB1196, 8}, {1197, RuleB1197, 6}, {1198, RuleA2853, 10}, {1199, RuleB1199, 9}, {1200, RuleB1200, 12},
 };

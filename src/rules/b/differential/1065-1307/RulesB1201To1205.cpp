@@ -102,6 +102,8 @@ void RuleB1203(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1201, RuleB1201, CFeatureCount(8).But(Font::Normal, 6).But(Font::Bold, 9)},
     {1202, RuleA2860, 8},

@@ -107,6 +107,8 @@ void RuleB1211(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// Slot 1206 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
+// that the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1206, RuleA2880, CFeatureCount(5).But(Font::Bold, 0)},
     {1207, RuleB1207, 11},

@@ -51,6 +51,8 @@ void RuleB1223(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1218, RuleB1218, 7}, {1219, RuleA2927, 6}, {1220, RuleB1220, 10},
     {1221, RuleB1221, 6}, {1222, RuleA2932, 7}, {1223, RuleB1223, 8},

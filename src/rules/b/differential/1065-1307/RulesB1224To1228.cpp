@@ -88,6 +88,8 @@ void RuleB1228(CDiffRun& run) {
     run.PushPair(ScoreThenDistances);
 }
 
+// Slot 1226 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
+// that the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1224, RuleB1224, 7},  {1225, RuleB1225, 9},
     {1226, RuleA2953, 12}, {1227, RuleB1227, CFeatureCount(14).But(Font::Bold, 12)},

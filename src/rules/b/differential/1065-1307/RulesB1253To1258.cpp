@@ -71,6 +71,8 @@ void RuleB1258(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1253, RuleB1253, 6},
     {1254, RuleB1254, 10},

@@ -59,6 +59,8 @@ void RuleB1273(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1265, RuleB1265, 11}, {1266, RuleB1266, 7}, {1267, RuleA3036, 5}, {1268, RuleA3037, 6}, {1269, CPairBlock()},
     {1270, RuleB1270, 9},  {1271, RuleA3041, 9}, {1272, RuleA3042, 9}, {1273, RuleB1273, 9},

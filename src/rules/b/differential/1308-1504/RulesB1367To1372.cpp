@@ -75,6 +75,8 @@ void RuleB1371(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1367, RuleA3235, 13}, {1368, RuleB1368, CFeatureCount(6).But(Font::Bold, 7)},
     {1369, RuleB1369, 6},  {1370, RuleB1370, 12},

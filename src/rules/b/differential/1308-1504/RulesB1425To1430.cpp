@@ -145,6 +145,9 @@ void RuleB1430(CDiffRun& run) {
 }
 
 // Module A's rules that take the same steps fill the other slots.
+//
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1425, RuleB1425, 11}, {1426, RuleB1426, 12}, {1427, RuleB1427, CFeatureCount(9).But(Font::Italic, 0)},
     {1428, RuleA3354, 11}, {1429, RuleA3355, 10}, {1430, RuleB1430, 10},

@@ -57,6 +57,9 @@ void RuleB1471(CDiffRun& run) {
 }
 
 // Module A's rules that take the same steps fill the other slots.
+//
+// The slots bound to rules of module A have descriptions of their own, which ask what those rules measure; they are
+// bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1463, RuleA3404, 7}, {1464, RuleB1464, 6}, {1465, RuleA3412, 9},  {1466, RuleA3416, 9},  {1467, RuleA3418, 10},
     {1468, RuleA3420, 6}, {1469, RuleB1469, 9}, {1470, RuleB1470, 13}, {1471, RuleB1471, 11},

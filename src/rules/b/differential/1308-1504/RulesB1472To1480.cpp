@@ -144,6 +144,9 @@ void RuleB1480(CDiffRun& run) {
 }
 
 // Module A's rule that takes the same steps fills the other slot.
+//
+// Slot 1472 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
+// that the code is written once, and a change to that rule changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1472, RuleA3431, CFeatureCount(9).But(Font::Bold, 11)},
     {1473, RuleB1473, 11},

@@ -18,7 +18,7 @@ constexpr CFirstLevelSlot Rows[] = {
     {4, RuleB004},
     // More than one stroke across the lower part
     {5, RuleB005},
-    // The same, a little lower
+    // The same, a little lower: one rule with module A's slot 426, written once there, so a change to it changes both
     {6, RuleA426},
     // Flanks without a bay
     {7, RuleB007},
