@@ -246,6 +246,23 @@ TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
     }
 }
 
+// Measured as any line, a row of full stops alone would have the stops' size for its letter height, and each stop
+// would be read as a small letter. The stops stand on the base line instead, one letter's width apart.
+TEST(LineFinder, MeasuresARowOfStopsFromTheirPitch) {
+    const CTypescriptLine line("row-of-stops.png", 300);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& stops = line.finder.Lines()[0];
+    ASSERT_EQ(stops.letters.size(), 5u);
+    for (size_t i = 0; i < stops.letters.size(); i++) {
+        const CBlob& stop = *stops.letters[i];
+        EXPECT_NEAR(stops.BaseAt(stop.CentreX()), stop.box.bottom, 1.5);
+        EXPECT_LT(stop.Height(), stops.LetterHeight() / 2);
+        if (i > 0) {
+            EXPECT_NEAR(stops.LetterHeight(), stop.CentreX() - stops.letters[i - 1]->CentreX(), 2);
+        }
+    }
+}
+
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the
 // first field's letters look small. The far field, whose figures are too plain to make a believable word beside the
 // column of the first, still belongs to the line.

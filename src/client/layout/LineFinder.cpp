@@ -103,6 +103,28 @@ bool IsRowOfDashes(const CTextLine& line) {
            });
 }
 
+/// Whether the line holds nothing but a row of typed full stops: five or more solid round dots of one size, each
+/// set apart from the next by more than its own width, a letter's width on from it. Measured as any line, its letter
+/// height would be that of the stops, and each stop would be read as a small letter.
+bool IsRowOfStops(const CTextLine& line) {
+    const std::vector<const CBlob*>& stops = line.letters;
+    if (stops.size() < 5)
+        return false;
+    std::vector<int> heights;
+    for (const CBlob* stop : stops)
+        heights.push_back(stop->Height());
+    const double size = Median(heights);
+    for (size_t i = 0; i < stops.size(); i++) {
+        const CBlob& stop = *stops[i];
+        if (stop.Width() > 1.5 * stop.Height() || stop.Height() > 1.5 * stop.Width() || stop.Density() < 0.5 ||
+            std::abs(stop.Height() - size) > 0.3 * size)
+            return false;
+        if (i > 0 && stop.box.left - stops[i - 1]->box.right <= size)
+            return false;
+    }
+    return true;
+}
+
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
 /// the chain keeps within the line's rows and near enough to it; 0 otherwise.
 size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
@@ -250,6 +272,8 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
             DropSliversAtTheEnds(line);
         else if (IsRowOfDashes(line))
             line.MeasureAsDashes();
+        else if (IsRowOfStops(line))
+            line.MeasureAsStops();
     }
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }
