@@ -247,9 +247,14 @@ TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
 }
 
 // Measured as any line, a row of full stops alone would have the stops' size for its letter height, and each stop
-// would be read as a small letter. The stops stand on the base line instead, one letter's width apart.
+// would be read as a small letter. On a typed line the stops stand on the base line instead, one letter's width apart;
+// printed dots are not set a letter's width apart, so a line that is not typed is measured as any other.
 TEST(LineFinder, MeasuresARowOfStopsFromTheirPitch) {
-    const CTypescriptLine line("row-of-stops.png", 300);
+    const CTypescriptLine printed("row-of-stops.png", 300);
+    ASSERT_EQ(printed.finder.Lines().size(), 1u);
+    EXPECT_NEAR(printed.finder.Lines()[0].LetterHeight(), printed.finder.Lines()[0].letters[0]->Height(), 2);
+
+    const CTypescriptLine line("row-of-stops.png", 300, true);
     ASSERT_EQ(line.finder.Lines().size(), 1u);
     const CTextLine& stops = line.finder.Lines()[0];
     ASSERT_EQ(stops.letters.size(), 5u);

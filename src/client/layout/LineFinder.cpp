@@ -104,8 +104,13 @@ bool IsRowOfDashes(const CTextLine& line) {
 }
 
 /// Whether the line holds nothing but a row of typed full stops: five or more solid round dots of one size, each
-/// set apart from the next by more than its own width, a letter's width on from it. Measured as any line, its letter
-/// height would be that of the stops, and each stop would be read as a small letter.
+/// set apart from the next by more than a stop's size, a letter's width on from it. Measured as any line, its letter
+/// height would be that of the stops, and each stop would be read as a small letter. Five, since the engine joins no
+/// fewer dots into a leader; round, within half again either way, since a comma, a quote or a dash is longer one way;
+/// solid, since a small o or any ring of ink fills less than half its box; of one size, within three tenths, since
+/// one key struck them all; and apart, since on a typewriter each stop takes a letter's whole width, much more than
+/// its own, where dots nearer together are specks of something else. Only typed lines: printed dots are set closer
+/// than a letter's width, so that their distance says nothing of the letters' height.
 bool IsRowOfStops(const CTextLine& line) {
     const std::vector<const CBlob*>& stops = line.letters;
     if (stops.size() < 5)
@@ -272,7 +277,7 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
             DropSliversAtTheEnds(line);
         else if (IsRowOfDashes(line))
             line.MeasureAsDashes();
-        else if (IsRowOfStops(line))
+        else if (isTyped && IsRowOfStops(line))
             line.MeasureAsStops();
     }
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
