@@ -29,8 +29,9 @@ public:
     std::vector<CPrinted> lines;
 
     /// The line sinks towards its right end, by `sag` rows at column 1800.
-    void Print(std::string_view text, int left, int base, double size = 46, int sag = 0) {
-        const CRenderedLine line = RenderLine(text, {.size = size});
+    void Print(std::string_view text, int left, int base, double size = 46, int sag = 0,
+               const std::string& font = SerifFont) {
+        const CRenderedLine line = RenderLine(text, {.font = font, .size = size});
         line.image.ForEachRun([&](int y, const CRun& run) {
             for (int x = left + run.start; x < left + run.end; x++)
                 pixSetPixel(ink.Get(), x, base - line.baseLine + y + static_cast<int>(sag * std::pow(x / 1800.0, 3)),
@@ -266,6 +267,18 @@ TEST(LineFinder, MeasuresARowOfStopsFromTheirPitch) {
             EXPECT_NEAR(stops.LetterHeight(), stop.CentreX() - stops.letters[i - 1]->CentreX(), 2);
         }
     }
+}
+
+// Heavy typed letters set a blank apart are round, of one size and about as apart as stops, but fill less of their
+// boxes: such a row is measured from the letters.
+TEST(LineFinder, TakesNoRowOfHeavyLettersForStops) {
+    CTestPage page;
+    page.Print("x x x x x x", 100, 200, 40, 0, "gnutypewriter/GNUTypewriter.ttf");
+    page.Print("o o o o o o", 100, 400, 40, 0, "gnutypewriter/GNUTypewriter.ttf");
+    const CLineFinder finder(page.ink, 0, 0, false, true);
+    ASSERT_EQ(finder.Lines().size(), 2u);
+    for (size_t i = 0; i < 2; i++)
+        EXPECT_NEAR(finder.Lines()[i].LetterHeight(), page.lines[i].letterHeight, 3) << i;
 }
 
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the

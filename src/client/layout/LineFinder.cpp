@@ -107,7 +107,8 @@ bool IsRowOfDashes(const CTextLine& line) {
 /// set apart from the next by more than a stop's size, a letter's width on from it. Measured as any line, its letter
 /// height would be that of the stops, and each stop would be read as a small letter. Five, since the engine joins no
 /// fewer dots into a leader; round, within half again either way, since a comma, a quote or a dash is longer one way;
-/// solid, since a small o or any ring of ink fills less than half its box; of one size, within three tenths, since
+/// solid, since a round stop fills some three quarters of its box, and a small o or x struck heavily, blurred as
+/// carbon copies blur it, little more than half; of one size, within three tenths, since
 /// one key struck them all; and apart, since on a typewriter each stop takes a letter's whole width, much more than
 /// its own, where dots nearer together are specks of something else. Only typed lines: printed dots are set closer
 /// than a letter's width, so that their distance says nothing of the letters' height.
@@ -121,7 +122,7 @@ bool IsRowOfStops(const CTextLine& line) {
     const double size = Median(heights);
     for (size_t i = 0; i < stops.size(); i++) {
         const CBlob& stop = *stops[i];
-        if (stop.Width() > 1.5 * stop.Height() || stop.Height() > 1.5 * stop.Width() || stop.Density() < 0.5 ||
+        if (stop.Width() > 1.5 * stop.Height() || stop.Height() > 1.5 * stop.Width() || stop.Density() < 0.6 ||
             std::abs(stop.Height() - size) > 0.3 * size)
             return false;
         if (i > 0 && stop.box.left - stops[i - 1]->box.right <= size)
