@@ -29,8 +29,9 @@ public:
     std::vector<CPrinted> lines;
 
     /// The line sinks towards its right end, by `sag` rows at column 1800.
-    void Print(std::string_view text, int left, int base, double size = 46, int sag = 0) {
-        const CRenderedLine line = RenderLine(text, {.size = size});
+    void Print(std::string_view text, int left, int base, double size = 46, int sag = 0,
+               const std::string& font = SerifFont) {
+        const CRenderedLine line = RenderLine(text, {.font = font, .size = size});
         line.image.ForEachRun([&](int y, const CRun& run) {
             for (int x = left + run.start; x < left + run.end; x++)
                 pixSetPixel(ink.Get(), x, base - line.baseLine + y + static_cast<int>(sag * std::pow(x / 1800.0, 3)),
@@ -244,6 +245,40 @@ TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
         EXPECT_NEAR(dashes.LetterHeight(), dash->Width(), 3);
         EXPECT_NEAR(dashes.Elevation(*dash), 0.5, 0.05);
     }
+}
+
+// Measured as any line, a row of full stops alone would have the stops' size for its letter height, and each stop
+// would be read as a small letter. On a typed line the stops stand on the base line instead, one letter's width apart;
+// printed dots are not set a letter's width apart, so a line that is not typed is measured as any other.
+TEST(LineFinder, MeasuresARowOfStopsFromTheirPitch) {
+    const CTypescriptLine printed("row-of-stops.png", 300);
+    ASSERT_EQ(printed.finder.Lines().size(), 1u);
+    EXPECT_NEAR(printed.finder.Lines()[0].LetterHeight(), printed.finder.Lines()[0].letters[0]->Height(), 2);
+
+    const CTypescriptLine line("row-of-stops.png", 300, true);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& stops = line.finder.Lines()[0];
+    ASSERT_EQ(stops.letters.size(), 5u);
+    for (size_t i = 0; i < stops.letters.size(); i++) {
+        const CBlob& stop = *stops.letters[i];
+        EXPECT_NEAR(stops.BaseAt(stop.CentreX()), stop.box.bottom, 1.5);
+        EXPECT_LT(stop.Height(), stops.LetterHeight() / 2);
+        if (i > 0) {
+            EXPECT_NEAR(stops.LetterHeight(), stop.CentreX() - stops.letters[i - 1]->CentreX(), 2);
+        }
+    }
+}
+
+// Heavy typed letters set a blank apart are round, of one size and about as apart as stops, but fill less of their
+// boxes: such a row is measured from the letters.
+TEST(LineFinder, TakesNoRowOfHeavyLettersForStops) {
+    CTestPage page;
+    page.Print("x x x x x x", 100, 200, 40, 0, "gnutypewriter/GNUTypewriter.ttf");
+    page.Print("o o o o o o", 100, 400, 40, 0, "gnutypewriter/GNUTypewriter.ttf");
+    const CLineFinder finder(page.ink, 0, 0, false, true);
+    ASSERT_EQ(finder.Lines().size(), 2u);
+    for (size_t i = 0; i < 2; i++)
+        EXPECT_NEAR(finder.Lines()[i].LetterHeight(), page.lines[i].letterHeight, 3) << i;
 }
 
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the

@@ -103,6 +103,34 @@ bool IsRowOfDashes(const CTextLine& line) {
            });
 }
 
+/// Whether the line holds nothing but a row of typed full stops: five or more solid round dots of one size, each
+/// set apart from the next by more than a stop's size, a letter's width on from it. Measured as any line, its letter
+/// height would be that of the stops, and each stop would be read as a small letter. Five, since the engine joins no
+/// fewer dots into a leader; round, within half again either way, since a comma, a quote or a dash is longer one way;
+/// solid, since a round stop fills some three quarters of its box, and a small o or x struck heavily, blurred as
+/// carbon copies blur it, little more than half; of one size, within three tenths, since
+/// one key struck them all; and apart, since on a typewriter each stop takes a letter's whole width, much more than
+/// its own, where dots nearer together are specks of something else. Only typed lines: printed dots are set closer
+/// than a letter's width, so that their distance says nothing of the letters' height.
+bool IsRowOfStops(const CTextLine& line) {
+    const std::vector<const CBlob*>& stops = line.letters;
+    if (stops.size() < 5)
+        return false;
+    std::vector<int> heights;
+    for (const CBlob* stop : stops)
+        heights.push_back(stop->Height());
+    const double size = Median(heights);
+    for (size_t i = 0; i < stops.size(); i++) {
+        const CBlob& stop = *stops[i];
+        if (stop.Width() > 1.5 * stop.Height() || stop.Height() > 1.5 * stop.Width() || stop.Density() < 0.6 ||
+            std::abs(stop.Height() - size) > 0.3 * size)
+            return false;
+        if (i > 0 && stop.box.left - stops[i - 1]->box.right <= size)
+            return false;
+    }
+    return true;
+}
+
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
 /// the chain keeps within the line's rows and near enough to it; 0 otherwise.
 size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
@@ -250,6 +278,8 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
             DropSliversAtTheEnds(line);
         else if (IsRowOfDashes(line))
             line.MeasureAsDashes();
+        else if (isTyped && IsRowOfStops(line))
+            line.MeasureAsStops();
     }
     std::ranges::stable_sort(lines, {}, [&](const CTextLine& line) { return line.BaseAt(ink.Width() / 2.0); });
 }

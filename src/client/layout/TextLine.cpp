@@ -125,6 +125,18 @@ void CTextLine::MeasureAsDashes() {
     letterHeight = length;
 }
 
+void CTextLine::MeasureAsStops() {
+    std::vector<double> pitches, shifts;
+    for (size_t i = 1; i < letters.size(); i++)
+        pitches.push_back(letters[i]->CentreX() - letters[i - 1]->CentreX());
+    for (const CBlob* stop : letters)
+        shifts.push_back(stop->CentreY() + stop->Height() / 2.0 - BaseAt(stop->CentreX()));
+    const double shift = Median(shifts);
+    for (double& knot : knots)
+        knot += shift;
+    letterHeight = Median(pitches);
+}
+
 double CTextLine::BaseAt(double x) const {
     const double within = std::clamp<double>(x, box.left, box.right);
     const double place = (within - box.left) / knotPitch;

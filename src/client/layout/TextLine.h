@@ -22,6 +22,11 @@ public:
     /// the dashes alone: a dash is about as long as a small letter is tall and stands halfway up its body.
     void MeasureAsDashes();
 
+    /// Sets the base line and the letter height of a line that holds nothing but a row of typed full stops, from the
+    /// stops alone: each stands on the base line, and one stop follows another a letter's width on, which is about
+    /// as much as a small letter is tall.
+    void MeasureAsStops();
+
     /// The box around the letters.
     const Cvx::CRect& Box() const { return box; }
     /// The first row below the letters' bodies. Beyond its ends the line runs on straight.
