@@ -32,6 +32,11 @@ bool HoldsFiguresOrSigns(const CContextVariant& word) {
     });
 }
 
+/// Whether some letter of the word reads first as a Hebrew letter.
+bool HoldsHebrewLetter(const CContextVariant& word) {
+    return std::ranges::any_of(word.StepStarts(), [&](int i) { return HebrewLetters.Has(word.FirstCandidate(i)); });
+}
+
 /// Whether the first candidates hold a figure, or no Latin letter.
 bool IsNotLatinWord(const CContextVariant& word) {
     const auto starts = word.StepStarts();
@@ -54,6 +59,8 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
     flags.Set(DefectFlag::FiguresAgainstDirection,
               word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
+    flags.Set(DefectFlag::LettersBesideFigures,
+              flags.Has(DefectFlag::FiguresAgainstDirection) && HoldsHebrewLetter(word.Best()));
     flags.Set(DefectFlag::NotLatinWord, word.Pass() == 0 && IsNotLatinWord(word.Best()));
     return flags;
 }
