@@ -756,10 +756,12 @@ class CommandLineTest(unittest.TestCase):
         hyphened = 'בית הספר ה"ישן" נסגר ב-1445, ואחר-כך נבנה הבית.'
         # A maqaf, a dash that hangs from the top line, came out as a hyphen.
         maqaf = "הם הלכו אל בית־הכנסת ואחר־כך נסעו לעיר."
-        for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened)),
-                                 ("HadasimCLM-Regular.ttf", 150, (quoted, maqaf)),
-                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened, maqaf)),
-                                 ("DavidCLM-Medium.otf", 300, (hyphened,)),
+        # Read from left to right, a vav hyphened to a number of up to three figures made a range of it: "300-1".
+        vav = "היו אז ו-300 ספרים, ו-30 עמודים ו-12 כרכים."
+        for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened, vav)),
+                                 ("HadasimCLM-Regular.ttf", 150, (quoted, maqaf, vav)),
+                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened, maqaf, vav)),
+                                 ("DavidCLM-Medium.otf", 300, (hyphened, vav)),
                                  ("MiriamCLM-Book.ttf", 300, (hyphened, maqaf)),
                                  ("SimpleCLM-Medium.ttf", 150, (maqaf,))]:
             for line in lines:
