@@ -756,10 +756,12 @@ class CommandLineTest(unittest.TestCase):
         hyphened = 'בית הספר ה"ישן" נסגר ב-1445, ואחר-כך נבנה הבית.'
         # A maqaf, a dash that hangs from the top line, came out as a hyphen.
         maqaf = "הם הלכו אל בית־הכנסת ואחר־כך נסעו לעיר."
-        for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened)),
-                                 ("HadasimCLM-Regular.ttf", 150, (quoted, maqaf)),
-                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened, maqaf)),
-                                 ("DavidCLM-Medium.otf", 300, (hyphened,)),
+        # Read from left to right, a vav hyphened to a number of up to three figures made a range of it: "300-1".
+        vav = "היו אז ו-300 ספרים, ו-30 עמודים ו-12 כרכים."
+        for font, dpi, lines in [("HadasimCLM-Regular.ttf", 300, (quoted, hyphened, vav)),
+                                 ("HadasimCLM-Regular.ttf", 150, (quoted, maqaf, vav)),
+                                 ("FrankRuehlCLM-Medium.ttf", 300, (quoted, hyphened, maqaf, vav)),
+                                 ("DavidCLM-Medium.otf", 300, (hyphened, vav)),
                                  ("MiriamCLM-Book.ttf", 300, (hyphened, maqaf)),
                                  ("SimpleCLM-Medium.ttf", 150, (maqaf,))]:
             for line in lines:
@@ -777,7 +779,12 @@ class CommandLineTest(unittest.TestCase):
                     Page(f"הספר {word} נמכר", font, right_to_left=True, fallback=fallback).save(self.page)
                     self.assertIn(word, run("-l", "Hebrew", "-l", "English", self.page).stdout.split())
         for font, dpi, line in [("HadasimCLM-Regular.ttf", 300, "ול-1,250 איש היו אז ב-1445 ועוד 3.5 אחוז"),
-                                ("HadasimCLM-Regular.ttf", 150, "בשנת 2024 היו 12,500 ספרים ו-300 עמודים")]:
+                                ("HadasimCLM-Regular.ttf", 150, "בשנת 2024 היו 12,500 ספרים ו-300 עמודים"),
+                                # Mirrored, a Latin word with a figure reads as Hebrew letters beside figures, which
+                                # must not pass for a prefix hyphened to a number.
+                                ("DavidCLM-Medium.otf", 300, "קניתי נגן MP3 חדש"),
+                                ("DavidCLM-Medium.otf", 150, "הספר A4 נמכר היום"),
+                                ("FrankRuehlCLM-Medium.ttf", 150, "קניתי נגן MP3 חדש")]:
             with self.subTest(line, font=font, dpi=dpi):
                 Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", "-l", "English", self.page).stdout, line + "\n")

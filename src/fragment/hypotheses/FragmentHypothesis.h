@@ -59,6 +59,9 @@ enum class DefectFlag : uint16_t {
     FiguresAgainstDirection = 0x200,
     /// A word of the left-to-right pass that holds a figure, or no letter of the Latin script.
     NotLatinWord = 0x400,
+    /// A word of the right-to-left pass that reads as letters of that script, a hyphen or maqaf and a number, as a
+    /// prefix hyphened to a number does.
+    PrefixedNumber = 0x800,
 };
 
 enum class SlantKind : uint8_t { Upright = 0x1, Slanted = 0x2 };

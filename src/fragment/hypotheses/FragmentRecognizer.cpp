@@ -206,7 +206,12 @@ void CFragmentRecognizer::RecognizeFragment() {
 
     if (!search.allowed.Has(Mirror))
         return;
-    if (!search.isSettled)
+    // A Hebrew letter hyphened to a number, such as the vav of "ו-300", reads from left to right as a number, the
+    // vav's stroke as a figure one: "300-1", a sure number that outweighs a word that no model holds. The vav and the
+    // figure are the same stroke, so the shape cannot choose; a word that reads as a prefix hyphened to a number in
+    // the line's own direction is Hebrew, so the vav wins, and the mirror image is kept only where it reads a Latin
+    // word, as where the search has settled.
+    if (!search.isSettled && !(best && best->Has(DefectFlag::PrefixedNumber)))
         TryMirror();
     else if (best && best->Has(DefectFlag::FiguresAgainstDirection))
         TryMirrorForLatinWord();

@@ -32,6 +32,22 @@ bool HoldsFiguresOrSigns(const CContextVariant& word) {
     });
 }
 
+/// Whether the word reads first as Hebrew letters, a hyphen or maqaf and a number after it, as "ו-300" does. A Latin
+/// word read mirrored, such as "MP3", may come out as Hebrew letters beside figures too, but not in this order.
+bool IsPrefixedNumber(const CContextVariant& word) {
+    static constexpr CLetterSet Hyphens = "- maqaf"_letters;
+    static constexpr CLetterSet NumberSigns = ". , :"_letters;
+    const auto starts = word.StepStarts();
+    const auto letter = [&](int i) { return word.FirstCandidate(i); };
+    const auto hyphen = std::ranges::find_if(starts, [&](int i) { return !HebrewLetters.Has(letter(i)); });
+    if (hyphen == starts.begin() || hyphen == starts.end() || !Hyphens.Has(letter(*hyphen)))
+        return false;
+    const auto number = std::ranges::subrange(hyphen + 1, starts.end());
+    return !number.empty() && AllDigitsLetters.Has(letter(*number.begin())) && std::ranges::all_of(number, [&](int i) {
+        return AllDigitsLetters.Has(letter(i)) || NumberSigns.Has(letter(i));
+    });
+}
+
 /// Whether the first candidates hold a figure, or no Latin letter.
 bool IsNotLatinWord(const CContextVariant& word) {
     const auto starts = word.StepStarts();
@@ -54,6 +70,8 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
     flags.Set(DefectFlag::FiguresAgainstDirection,
               word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
+    flags.Set(DefectFlag::PrefixedNumber,
+              flags.Has(DefectFlag::FiguresAgainstDirection) && IsPrefixedNumber(word.Best()));
     flags.Set(DefectFlag::NotLatinWord, word.Pass() == 0 && IsNotLatinWord(word.Best()));
     return flags;
 }
