@@ -52,6 +52,7 @@ int CComplexHypothesis::CountCoveredParts() const {
     if (subReadings.empty())
         return 0;
     const int lastLine = subReadings.back()->LiveState().position.lineNumber;
+    // When the first part on that line or a later one lies on it, no earlier part does, so this finds that same part.
     const auto last = std::ranges::find(parts, lastLine, [](const auto& part) { return part.line->LineNumber(); });
     CVX_ASSERT(last != parts.end());
     return static_cast<int>(last - parts.begin()) + 1;

@@ -120,6 +120,7 @@ void CSpaceMarker::MarkWideGaps() const {
     for (size_t i = 1; i < path.size(); ++i) {
         const CImageRecognizer &left = *path[i - 1], &right = *path[i];
         CVX_ASSERT(left.Target() == right.Owner());
+        // A cut with a piece leaving it is never an end vertex, so neither here nor in the pair check is that asked.
         CImageSplitter& between = left.To();
         if (between.CrossesInk())
             continue;

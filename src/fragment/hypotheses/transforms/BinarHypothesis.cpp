@@ -81,6 +81,8 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     // An interval image keeps all the rows of its line, so only the columns move.
     const Cvx::CRect rect = Cvx::CRect(0, 0, part.image.Width(), part.image.Height())
                                 .Shifted(images.offset.x + part.offset.x, images.offset.y);
+    // The cut stops at the edges of the other binarisation; a piece wholly outside it has nothing there to read, so
+    // the part keeps its own image whatever ink that holds.
     const CRLEImage piece = whole.CutRect(rect.Intersection({0, 0, whole.Width(), whole.Height()}));
     const bool hasFadedAway =
         !piece || (piece.GetInkArea() < 2 * piece.Height() && part.image.GetInkArea() > 5 * piece.Height());

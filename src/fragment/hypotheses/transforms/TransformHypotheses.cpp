@@ -52,6 +52,7 @@ Cvx::CPtr<CLine> COcrAHypothesis::CreateSubHypothesis(const CQueuedInterval& par
 
 Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     const int width = (part.image.Width() / ratio).Round();
+    // A width that no run image can have ends the reading, as a line that cannot be made does.
     if (width < 1 || width > MaxRleSize)
         return nullptr;
     CLineSource source = part.DeriveSource(part.image, part.offset);
