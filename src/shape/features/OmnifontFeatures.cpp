@@ -267,6 +267,8 @@ uint8_t WidthFeature(int width, int height) {
 
 void PositionFeatures(COmnifontFeatures& features, const CGraphImage& image) {
     const int rows = image.Image().Height();
+    // Callers give a positive letter height, for which the guard changes nothing; it only keeps a piece whose height
+    // is unset from dividing by zero.
     const int letterHeight = std::max(image.LetterHeight(), 1);
     const int fullHeight = 5 * letterHeight / 7;
     const int bottomPosition = FullScale * (image.BaseLine() - rows + letterHeight) / (2 * letterHeight);
