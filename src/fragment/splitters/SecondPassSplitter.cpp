@@ -70,6 +70,7 @@ void CSecondPassSplitter::JoinTail() {
         if (contour[x] > aboveTail)
             continue;
         const CGraphicBounds cut = CutAtColumn(x);
+        // The limit keeps the cut short of the end; this only spares a splitter beyond it from asserting.
         if (Fragment().Contains(cut.Cut()))
             JoinVertex(FindOrCreateSuccessor(cut), JoinReason::Tail);
         return;
