@@ -72,8 +72,9 @@ Cvx::CShortRect CImageRecognizer::SlantedRect() const {
             left = std::min(left, run.start + shift);
             right = std::max(right, run.end + shift);
         });
-        CVX_ASSERT(left < right);  // a piece with an image has ink in some row
-        rect = {rect.left + left, rect.top, rect.left + right, rect.bottom};
+        // A piece cut through white without the check is a blank pixel: it keeps its own rectangle.
+        if (left < right)
+            rect = {rect.left + left, rect.top, rect.left + right, rect.bottom};
     }
     const int left = std::max(Line().PageColumn(rect.left), 0);
     return {ToShort(left), ToShort(rect.top), ToShort(std::max(Line().PageColumn(rect.right), left + 1)),
