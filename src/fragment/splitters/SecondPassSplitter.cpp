@@ -70,7 +70,7 @@ void CSecondPassSplitter::JoinTail() {
         if (contour[x] > aboveTail)
             continue;
         const CGraphicBounds cut = CutAtColumn(x);
-        // The limit keeps the cut short of the end; this only spares a splitter beyond it from asserting.
+        // A winding end bound lies partly left of its left edge, so a cut short of the limit may still cross it.
         if (Fragment().Contains(cut.Cut()))
             JoinVertex(FindOrCreateSuccessor(cut), JoinReason::Tail);
         return;
