@@ -72,6 +72,7 @@ Cvx::CShortRect CImageRecognizer::SlantedRect() const {
             left = std::min(left, run.start + shift);
             right = std::max(right, run.end + shift);
         });
+        // A piece cut through white without the check is a blank pixel: it keeps its own rectangle.
         if (left < right)
             rect = {rect.left + left, rect.top, rect.left + right, rect.bottom};
     }

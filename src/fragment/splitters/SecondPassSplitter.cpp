@@ -70,6 +70,7 @@ void CSecondPassSplitter::JoinTail() {
         if (contour[x] > aboveTail)
             continue;
         const CGraphicBounds cut = CutAtColumn(x);
+        // A winding end bound lies partly left of its left edge, so a cut short of the limit may still cross it.
         if (Fragment().Contains(cut.Cut()))
             JoinVertex(FindOrCreateSuccessor(cut), JoinReason::Tail);
         return;
