@@ -234,6 +234,18 @@ TEST(LineFinder, KeepsAStopTypedAfterABlank) {
     }
 }
 
+// Hebrew letters stand taller in their face than Latin small letters do, so that the upper dot of a colon is smaller
+// than a speck of the line's letter height; lost, the colon read as a full stop.
+TEST(LineFinder, KeepsTheUpperDotOfAColonBesideTallLetters) {
+    for (const double size : {42.0, 58.0}) {
+        CTestPage page;
+        page.Print("בשעה 10:30 נפגשו, והיא שאלה: מה", 200, 200, size, 0, "culmus/DavidCLM-Medium.otf");
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << size;
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), page.lines[0].area) << size;
+    }
+}
+
 // Measured as any line, a row of heavily struck dashes alone would have its dashes' thickness for its letter height,
 // and each dash would fill the body of a small letter. Each stands halfway up the body instead.
 TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
