@@ -106,6 +106,7 @@ void CModel::FinishVariants(CVariantList& finished) {
         MarkApostropheVariants();
         SettleGereshReadings();
         DeleteTripleYodVariants();
+        PenalizeSemicolonsBetweenFigures();
         SetAllowances();
     }
     finished.TakeAll(variants);
@@ -209,6 +210,22 @@ void CModel::SettleGereshReadings() {
             else
                 variant.flags.Set(VariantFlag::Penalized);
         }
+    }
+}
+
+/// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
+/// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
+/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other.
+void CModel::PenalizeSemicolonsBetweenFigures() {
+    static constexpr Letter Semicolon = ";"_letter;
+    for (CContextVariant& variant : variants) {
+        const bool hasOne = AnyIndex(1, variant.LetterCount() - 1, [&](int i) {
+            return variant.GetLetters(i) == LetterView{&Semicolon, 1} &&
+                   variant.HasCandidateInSet(i - 1, Tongara::DigitLetters) &&
+                   variant.HasCandidateInSet(i + 1, Tongara::DigitLetters);
+        });
+        if (hasOne)
+            variant.flags.Set(VariantFlag::Penalized);
     }
 }
 
