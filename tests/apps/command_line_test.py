@@ -769,6 +769,15 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
+        # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
+        # חייום and ה"באוהאוז" as היבאוהאוז".
+        for font, line in [("ShofarRegular.ttf", 'הוא אמר לנו "חיים" ולא "מוות" ואנחנו שתקנו.'),
+                           ("SimpleCLM-Medium.ttf", 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.')]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_colon_on_a_hebrew_line_reads_as_a_colon(self):
         # The upper dot of a colon is small beside Hebrew letters, and was lost as a speck: "12:15" came out as "12.15".
         # Blurred, the lower dot takes a comma's tail, and "12;15" is no number, so its halves changed places.
