@@ -105,6 +105,7 @@ void CModel::FinishVariants(CVariantList& finished) {
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
         SettleGereshReadings();
+        SettleGershayimReadings();
         DeleteTripleYodVariants();
         PenalizeSemicolonsBetweenFigures();
         SetAllowances();
@@ -210,6 +211,31 @@ void CModel::SettleGereshReadings() {
             else
                 variant.flags.Set(VariantFlag::Penalized);
         }
+    }
+}
+
+/// The gershayim of an abbreviation or of a number written in letters stands before its last letter, as in צה״ל,
+/// where a quotation mark, which has its shape, does not stand. Anywhere else the stroke is a quotation mark.
+void CModel::SettleGershayimReadings() {
+    static constexpr Letter Gershayim = "gershayim"_letter;
+    static constexpr Letter Quote = "\""_letter;
+    for (CContextVariant& variant : variants) {
+        const int count = variant.LetterCount();
+        int end = count;
+        while (end > 0 && !variant.HasCandidateInSet(end - 1, HebrewLetters))
+            end--;
+        bool isStray = false;
+        for (int i = 0; i < count; i++) {
+            if (!variant.HasCandidate(i, Gershayim))
+                continue;
+            const bool fits = i >= 1 && i + 2 == end && variant.HasCandidateInSet(i - 1, HebrewLetters);
+            if (variant.GetLetters(i).size() > 1)
+                variant.RemoveLetter(i, fits ? Quote : Gershayim);
+            else
+                isStray |= !fits;
+        }
+        if (isStray)
+            variant.flags.Set(VariantFlag::Penalized);
     }
 }
 
