@@ -769,6 +769,12 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_maqaf_between_a_prefix_and_a_number_reads_as_a_maqaf(self):
+        # Hanging from the top line, it came out as a quotation mark, or as a geresh once the geresh was read.
+        line = "ב־1957 נסעו ל־1,250 איש מ־30 ערים."
+        Page(line, "truetype/culmus/MiriamCLM-Bold.ttf", points=10, right_to_left=True).save(self.page)
+        self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_hebrew_gershayim_reads_as_itself_before_the_last_letter(self):
         # The gershayim has the quotation mark's shape and came out as one, or as two yods.
         line = "ראיתי את צה״ל ואת ארה״ב בדו״ח על התנ״ך."

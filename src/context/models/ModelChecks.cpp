@@ -107,6 +107,7 @@ void CModel::FinishVariants(CVariantList& finished) {
         SettleGereshReadings();
         SettleGershayimReadings();
         DeleteTripleYodVariants();
+        PenalizeQuotesBeforeFigures();
         PenalizeSemicolonsBetweenFigures();
         SetAllowances();
     }
@@ -179,9 +180,10 @@ void CModel::MarkApostropheVariants() {
 }
 
 /// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
-/// one, it is rather a stroke of a quotation mark; within a word, before another letter, it follows only the letters
-/// that it turns into sounds of other languages, as in ג׳ירפה. A variant that may read a stroke so gives way to any
-/// other; where every variant may, they keep their other readings of the stroke.
+/// one, it is rather a stroke of a quotation mark, and before figures the maqaf or hyphen that joins a prefix to them;
+/// within a word, before another letter, it follows only the letters that it turns into sounds of other languages, as
+/// in ג׳ירפה. A variant that may read a stroke so gives way to any other; where every variant may, they keep their
+/// other readings of the stroke.
 void CModel::SettleGereshReadings() {
     static constexpr Letter Geresh = "geresh"_letter;
     static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;
@@ -190,7 +192,8 @@ void CModel::SettleGereshReadings() {
         if (!variant.HasCandidate(i, Geresh))
             return false;
         if (i == 0 || !variant.HasCandidateInSet(i - 1, HebrewLetters) || variant.HasCandidate(i - 1, Geresh) ||
-            (i + 1 < count && variant.HasCandidate(i + 1, Geresh)))
+            (i + 1 < count &&
+             (variant.HasCandidate(i + 1, Geresh) || variant.HasCandidateInSet(i + 1, Tongara::DigitLetters))))
             return true;
         return i + 1 < count && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
                !variant.HasCandidateInSet(i - 1, TakesGereshWithin);
@@ -214,6 +217,26 @@ void CModel::SettleGereshReadings() {
     }
 }
 
+namespace {
+
+/// Whether a quotation mark stands alone in the word, after a Hebrew letter and before figures: the place of a maqaf
+/// or a hyphen that joins a prefix to a number, as in ב־1957, which hangs from the top line as the marks do.
+bool IsQuoteBeforeNumber(const CContextVariant& variant) {
+    static constexpr Letter Quote = "\""_letter;
+    const auto isQuote = [&](int i) { return variant.GetLetters(i) == LetterView{&Quote, 1}; };
+    int quotes = 0, place = -1;
+    for (int i = 0; i < variant.LetterCount(); i++)
+        if (isQuote(i)) {
+            quotes++;
+            place = i;
+        }
+    return quotes == 1 && place >= 1 && variant.HasCandidateInSet(place - 1, HebrewLetters) &&
+           AnyIndex(place + 1, variant.LetterCount(),
+                    [&](int i) { return variant.HasCandidateInSet(i, Tongara::DigitLetters); });
+}
+
+}  // namespace
+
 /// The gershayim of an abbreviation or of a number written in letters stands before its last letter, as in צה״ל,
 /// where a quotation mark, which has its shape, does not stand. Anywhere else the stroke is a quotation mark.
 void CModel::SettleGershayimReadings() {
@@ -222,13 +245,15 @@ void CModel::SettleGershayimReadings() {
     for (CContextVariant& variant : variants) {
         const int count = variant.LetterCount();
         int end = count;
-        while (end > 0 && !variant.HasCandidateInSet(end - 1, HebrewLetters))
+        while (end > 0 && !variant.HasCandidateInSet(end - 1, HebrewLetters) &&
+               !variant.HasCandidateInSet(end - 1, Tongara::DigitLetters))
             end--;
         bool isStray = false;
         for (int i = 0; i < count; i++) {
             if (!variant.HasCandidate(i, Gershayim))
                 continue;
-            const bool fits = i >= 1 && i + 2 == end && variant.HasCandidateInSet(i - 1, HebrewLetters);
+            const bool fits = i >= 1 && i + 2 == end && variant.HasCandidateInSet(i - 1, HebrewLetters) &&
+                              variant.HasCandidateInSet(i + 1, HebrewLetters);
             if (variant.GetLetters(i).size() > 1)
                 variant.RemoveLetter(i, fits ? Quote : Gershayim);
             else
@@ -242,6 +267,12 @@ void CModel::SettleGershayimReadings() {
 /// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
 /// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
 /// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other.
+void CModel::PenalizeQuotesBeforeFigures() {
+    for (CContextVariant& variant : variants)
+        if (IsQuoteBeforeNumber(variant))
+            variant.flags.Set(VariantFlag::Penalized);
+}
+
 void CModel::PenalizeSemicolonsBetweenFigures() {
     static constexpr Letter Semicolon = ";"_letter;
     for (CContextVariant& variant : variants) {
