@@ -93,6 +93,8 @@ bool CPunctCorrector::IsAbbreviationLike() const {
         if (ReadsAt(next, next.LetterCount() - 1, LetterPeriod) && next.BodyLength() < 5)
             maxLength++;
     }
+    // On an underlined line the limit drops below any word and is then raised to the floor of two letters, so the
+    // next word's full stop makes no difference there.
     if (word.LineFlags().Has(LineType::Underlined))
         maxLength = 2;
     return variant.BodyLength() <= maxLength && variant.bodyEnd == last && variant.HasCandidate(last, LetterPeriod);
