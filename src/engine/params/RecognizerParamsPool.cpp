@@ -73,7 +73,8 @@ void CRecognizerParamsPool::ReleaseAll() {
 }
 
 const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
-    // Blocks carry the ids that their client gave them, so a stale one is refused by name rather than read.
+    // The id comes from the client, on its blocks and its single-character requests, so a stale one is refused by
+    // name rather than read.
     if (!paramsEntries.Has(id))
         Cvx::GenCheck(ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
     return paramsEntries.Get(id);
