@@ -35,7 +35,8 @@ Morphology::CEngine& CParlexMorphologyHolder::GetEngine() {
 }
 
 Morphology::IMorphologyChecker& CParlexMorphologyHolder::GetChecker() {
-    // Like the engine it is released with the last user, so one made without a user would never be.
+    // Like the engine, the checker lives only while a user is counted: the last user to leave drops it, and the next
+    // first user must find none.
     CVX_ASSERT(userCount > 0);
     if (!checker)
         checker = Morphology::CreateChecker();
