@@ -94,13 +94,14 @@ void CModel::FinishVariants(CVariantList& finished) {
     variants.DeleteIf(IsCarryRejected);
     if (trigrammChecker)
         CheckTrigrams();
-    variants.DeleteIf(
-        [](const CContextVariant& variant) { return variant.IsSmallCapitals() && !HasSmallLetter(variant); });
-    if (!analizer.UsesOnlyUserPatterns()) {
+    if (!analizer.UsesOnlyUserPatterns())
         for (CContextVariant& variant : variants)
             CheckPunctuationParts(variant);
+    // After the punctuation checks, which may give a trailing part the letters of its usual sequence instead.
+    variants.DeleteIf(
+        [](const CContextVariant& variant) { return variant.IsSmallCapitals() && !HasSmallLetter(variant); });
+    if (!analizer.UsesOnlyUserPatterns())
         AddDigitAlternatives();
-    }
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
         SetAllowances();
