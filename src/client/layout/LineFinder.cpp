@@ -26,8 +26,9 @@ constexpr double FarthestField = 12;
 /// stands up to about one and a half pitches, some two and a half letter heights, from the letter before.
 constexpr double FarthestMark = 1.3;
 constexpr double FarthestTypedMark = 2.8;
-/// How far before a line's first letter a mark may stand. A typist types a blank after a dash or a colon that opens a
-/// line as before a stop that ends one, so a typed line reaches as far on either side.
+/// How far before a line's first letter a mark of print may stand. A typist types a blank after a dash, a colon or a
+/// quote that opens a line, as before a stop that ends one, so that a typed line reaches as far before its first letter
+/// as beyond its last.
 constexpr double FarthestLeadingMark = 1.2;
 
 int HorizontalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
