@@ -234,6 +234,26 @@ TEST(LineFinder, KeepsAStopTypedAfterABlank) {
     }
 }
 
+// "- Tu ne manges pas ?": a dash that opens a line of dialogue, typed with a blank after it, stands as far before the
+// first word as a stop typed after a blank stands beyond the last. On a typed line it is the line's, with all its ink.
+TEST(LineFinder, KeepsADashTypedBeforeABlank) {
+    for (const bool isTyped : {false, true}) {
+        const CTypescriptLine line("dash-before-a-blank.png", 300, isTyped);
+        ASSERT_EQ(line.finder.Lines().size(), 1u);
+        const CTextLine& found = line.finder.Lines()[0];
+        // The dash lies within columns 15 to 32, and the first word begins after column 36.
+        const int dash = ScannedInk(line.area, 15, 32);
+        ASSERT_GT(dash, 10);
+        ASSERT_EQ(ScannedInk(line.area, 32, 36), 0);
+        int inkOfDash = 0;
+        for (const auto& blobs : {found.letters, found.marks}) {
+            for (const CBlob* blob : blobs)
+                inkOfDash += blob->box.right <= 32 ? blob->area : 0;
+        }
+        EXPECT_EQ(inkOfDash, isTyped ? dash : 0);
+    }
+}
+
 // Measured as any line, a row of heavily struck dashes alone would have its dashes' thickness for its letter height,
 // and each dash would fill the body of a small letter. Each stands halfway up the body instead.
 TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
