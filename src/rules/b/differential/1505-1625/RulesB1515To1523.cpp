@@ -83,8 +83,9 @@ void RuleB1523(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1515 and 1518 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1515, 1517, 1518, 1519 and 1520 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {1515, RuleA3541, 9},  {1516, RuleB1516, 9}, {1517, RuleA3546, 9}, {1518, RuleA3547, 8}, {1519, RuleA3548, 7},
     {1520, RuleA3554, 11}, {1521, RuleB1521, 9}, {1522, RuleB1522, 7}, {1523, RuleB1523, 9},
