@@ -158,6 +158,22 @@ TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
     EXPECT_EQ(told, 2);
 }
 
+// Column k starts at W * k / C, the division truncated: with an odd width the middle line lies left of the half.
+TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesDown) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABC"));
+    symbols.resize(100, 200);
+    symbols.show();
+    QApplication::processEvents();
+    const int columns = symbols.Grid().Columns();
+    ASSERT_GE(columns, 2);
+    ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());  // no scroll bar: the grid is 99 wide
+    const int start = symbols.Grid().RowStart(0);
+    for (int k = 0; k < columns; ++k)
+        EXPECT_EQ(symbols.CellRect(start + k).left(), 99 * k / columns + 1) << k;
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
     CCurCharWnd view("Serif");
