@@ -198,7 +198,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     propertiesButton->setObjectName("3501");
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
-    // A face that is not installed resolves through fontconfig to its nearest match.
+    // A face that is not installed resolves through fontconfig to its nearest match. Names are used whole: Qt keeps no
+    // fixed 31-character field to cut them to.
     QFont face(QString::fromStdString(ControlFontName.Get()), font().pointSize());
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);
