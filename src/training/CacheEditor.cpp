@@ -235,7 +235,9 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     titles.setPointSizeF(titles.pointSizeF());
     reportView->horizontalHeader()->setFont(titles);
     reportView->horizontalHeader()->setSectionsClickable(true);
-    reportView->setIconSize({reportView->fontMetrics().height(), reportView->fontMetrics().height()});
+    // A row's picture is as high as the taller of the list's text and the dialog's: a small face does not shrink it.
+    const int rowImage = std::max(reportView->fontMetrics().height(), fontMetrics().height());
+    reportView->setIconSize({rowImage, rowImage});
     connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { model->sort(column, Qt::AscendingOrder); });
     views->addWidget(iconView);

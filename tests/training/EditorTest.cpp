@@ -286,6 +286,13 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     editor.reject();
 }
 
+TEST_F(Properties, RowPicturesAreAsHighAsTheTallerOfTheListAndDialogText) {
+    CCacheEditor editor(*patterns, "DejaVu Sans", 4, nullptr);
+    const int listText = editor.ReportView().fontMetrics().height(), dialogText = editor.fontMetrics().height();
+    ASSERT_LT(listText, dialogText);
+    EXPECT_EQ(editor.ReportView().iconSize(), QSize(dialogText, dialogText));
+}
+
 TEST_F(Properties, TypeAheadStartsNoFurtherThanTheEndOfTheList) {
     list.Fill();
     EXPECT_EQ(list.FindItem(u"Y", -3, false), 1);
