@@ -129,11 +129,11 @@ void CSymbolsWnd::Report(int oldCurrent, const Cvx::CUnicodeSet& oldSelection) {
 }
 
 int CSymbolsWnd::ColumnX(int k) const {
-    return gridWidth * k / grid.Columns();
+    return Cvx::RoundDiv(gridWidth * k, grid.Columns());
 }
 
 int CSymbolsWnd::RowY(int j) const {
-    return gridHeight * j / grid.VisibleRows();
+    return Cvx::RoundDiv(gridHeight * j, grid.VisibleRows());
 }
 
 QRect CSymbolsWnd::CellRect(int code) const {

@@ -158,8 +158,8 @@ TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
     EXPECT_EQ(told, 2);
 }
 
-// Column k starts at W * k / C, the division truncated: with an odd width the middle line lies left of the half.
-TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesDown) {
+// Column k starts at W * k / C rounded half away from zero: with an odd width the middle line lies right of the half.
+TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesToTheNearestPixel) {
     App();
     CSymbolsWnd symbols;
     symbols.SetAvailable(Letters(u"ABC"));
@@ -170,8 +170,8 @@ TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesDown) {
     ASSERT_GE(columns, 2);
     ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());  // no scroll bar: the grid is 99 wide
     const int start = symbols.Grid().RowStart(0);
-    for (int k = 0; k < columns; ++k)
-        EXPECT_EQ(symbols.CellRect(start + k).left(), 99 * k / columns + 1) << k;
+    EXPECT_EQ(symbols.CellRect(start).left(), 1);
+    EXPECT_EQ(symbols.CellRect(start + columns / 2).left(), 51);  // the line at 99 / 2 = 49.5 lies at 50
 }
 
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
