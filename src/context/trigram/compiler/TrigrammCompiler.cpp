@@ -74,7 +74,8 @@ void CTrigrammCompiler::BuildCharacterSets() {
     for (Cvx::CUnicodeSet* characters : {&trigramCharacters, &languageLetters, &punctuation})
         letterSubstitutions.Collect(*characters);
 
-    // What no trigram holds cannot be told apart by them.
+    // What no trigram holds cannot be told apart by them. The trigram characters by now take in the line end, the
+    // hyphen and the substitutes of what the trigrams hold, so those keep representations of their own.
     letterSubstitutions.AddClass(Without(punctuation, trigramCharacters));
     letterSubstitutions.AddClass(Without(Without(languageLetters, trigramCharacters), punctuation));
 }
