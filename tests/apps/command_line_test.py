@@ -769,6 +769,24 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_hebrew_geresh_reads_as_itself_and_a_quotation_mark_not_as_two(self):
+        # The geresh has the apostrophe's shape, which read only as a yod; read as a geresh too, the two strokes of a
+        # quotation mark came out as two of them, unless a geresh must follow a letter that it may mark. A quotation
+        # mark after a one-letter prefix and before a yod, read as two yods, made three of them.
+        geresh = "ג׳ירפה וצ׳יפס וז׳קט נסעו"
+        abbreviated = "ר׳ יוסף קרא ביום ה׳ בערב"
+        quoted = 'הוא אמר "חיים" ולא "מוות" אז'
+        prefixed = 'הבית ה"ישן" נמכר'
+        for font, dpi, lines in [("DavidCLM-Medium.otf", 300, (geresh, abbreviated, quoted, prefixed)),
+                                 ("NachlieliCLM-Light.otf", 300, (geresh, abbreviated, quoted, prefixed)),
+                                 ("SimpleCLM-Medium.ttf", 150, (geresh, abbreviated, quoted, prefixed)),
+                                 ("HadasimCLM-Regular.ttf", 150, (geresh, quoted)),
+                                 ("HadasimCLM-Regular.ttf", 300, (prefixed,))]:
+            for line in lines:
+                with self.subTest(line, font=font, dpi=dpi):
+                    Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_latin_words_among_hebrew_ones_are_read_as_latin(self):
         # Read from right to left, Latin letters mirrored look like figures and signs, so Google came out as 600616 and
         # Berlin as 1111י661 when Hebrew was the first language, while the numbers must keep the order they were typed in.

@@ -165,6 +165,10 @@ protected:
     virtual void MatchWord(CVariantList& list);
     /// The last step before the variants are weighed.
     virtual void MarkApostropheVariants();
+    /// Takes a geresh that stands where none may for a stroke of a quotation mark.
+    void SettleGereshReadings();
+    /// Drops the word variants that spell three yods in a row.
+    void DeleteTripleYodVariants();
     /// Penalizes the variants with a full stop that all but touches its neighbours in the body.
     void MarkDotVariants(CVariantList& list) const;
     void SetAllowances();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
@@ -104,6 +105,8 @@ void CModel::FinishVariants(CVariantList& finished) {
         AddDigitAlternatives();
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
+        SettleGereshReadings();
+        DeleteTripleYodVariants();
         SetAllowances();
     }
     finished.TakeAll(variants);
@@ -172,6 +175,58 @@ void CModel::MarkApostropheVariants() {
         if (AnyIndex(0, count, isSplinter))
             variant.flags.Set(VariantFlag::Penalized);
     }
+}
+
+/// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
+/// one, it is rather a stroke of a quotation mark; within a word, before another letter, it is taken only after
+/// gimel, zayin and tsadi, the letters that it turns into sounds of other languages, as in ג׳ירפה. A variant that may
+/// read a stroke so gives way to any other; where every variant may, they keep their other readings of the stroke,
+/// and a variant with no other reading of it is penalized.
+void CModel::SettleGereshReadings() {
+    static constexpr Letter Geresh = "geresh"_letter;
+    static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;
+    const auto isStray = [](const CContextVariant& variant, int i) {
+        const int count = variant.LetterCount();
+        if (!variant.HasCandidate(i, Geresh))
+            return false;
+        if (i == 0 || !variant.HasCandidateInSet(i - 1, HebrewLetters) || variant.HasCandidate(i - 1, Geresh) ||
+            (i + 1 < count && variant.HasCandidate(i + 1, Geresh)))
+            return true;
+        return i + 1 < count && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
+               !variant.HasCandidateInSet(i - 1, TakesGereshWithin);
+    };
+    const auto hasStray = [&](const CContextVariant& variant) {
+        return AnyIndex(0, variant.LetterCount(), [&](int i) { return isStray(variant, i); });
+    };
+    if (!std::ranges::all_of(variants, hasStray))
+        variants.DeleteIf(hasStray);
+    for (CContextVariant& variant : variants) {
+        std::vector<int> strays;
+        for (int i = 0; i < variant.LetterCount(); i++)
+            if (isStray(variant, i))
+                strays.push_back(i);
+        for (int i : strays) {
+            if (variant.GetLetters(i).size() > 1)
+                variant.RemoveLetter(i, Geresh);
+            else
+                variant.flags.Set(VariantFlag::Penalized);
+        }
+    }
+}
+
+/// No Hebrew word spells three yods in a row: two of them are the strokes of a quotation mark before a yod, as in
+/// ה"ישן", and a model of words must not vouch for such a reading.
+void CModel::DeleteTripleYodVariants() {
+    static constexpr Letter Yod = "yod"_letter;
+    if (!IsOfModelClass(ModelClass::Word))
+        return;
+    variants.DeleteIf([](const CContextVariant& variant) {
+        const auto isYod = [&](int i) { return variant.GetLetters(i) == LetterView{&Yod, 1}; };
+        for (int i = 2; i < variant.LetterCount(); i++)
+            if (isYod(i - 2) && isYod(i - 1) && isYod(i))
+                return true;
+        return false;
+    });
 }
 
 void CModel::MarkDotVariants(CVariantList& list) const {
