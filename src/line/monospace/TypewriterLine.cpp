@@ -15,10 +15,11 @@ constexpr CPitchRange TypewriterInches{{95, 1000}, {107, 1000}};
 // (an image that gives none, scanned coarsely), the only grid in the range can be one whose cells hold two or three
 // characters: its lines still fall into gaps, but it cuts letters at its cells and hides every space within them.
 // Such a line has far more characters, each parted from the next by a gap, than the grid has cells. Where its
-// letters touch, few gaps part them, but the cells still give it away: twice as wide as the letters are tall, where a
-// typed letter's cell is at most about one and a half times as wide, and most stretches of ink between two gaps under
-// half a cell wide, where a typed letter fills one half to four fifths of its cell. A row of dashes, whose letter
-// height is a dash's length, fills its cells.
+// letters touch, few gaps part them, but the cells still give it away: twice as wide as the letters are tall or more,
+// where a typed letter's cell is mostly one to one and a half times as wide and seldom twice, and most stretches of
+// ink between two gaps under half a cell wide, where most typed letters fill one half to four fifths of theirs and
+// letters that touch fill more. Both must hold: a face with small letters on a wide cell still fills its cells, and
+// a row of dashes, whose letter height is a dash's length, fills them too.
 bool CTypewriterLine::HoldsOneCharacterACell(const CGapsPeriodFinder& grid) const {
     const int inkStretches = GapCount() - 1;
     if (2 * inkStretches > 3 * grid.CellCount())
