@@ -775,14 +775,6 @@ class CommandLineTest(unittest.TestCase):
         Page(line, "truetype/culmus/MiriamCLM-Bold.ttf", points=10, right_to_left=True).save(self.page)
         self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
-    def test_a_hebrew_gershayim_reads_as_itself_before_the_last_letter(self):
-        # The gershayim has the quotation mark's shape and came out as one, or as two yods.
-        line = "ראיתי את צה״ל ואת ארה״ב בדו״ח על התנ״ך."
-        for font, dpi in [("HadasimCLM-Regular.ttf", 300), ("MiriamCLM-Book.ttf", 300), ("SimpleCLM-Medium.ttf", 150)]:
-            with self.subTest(font=font, dpi=dpi):
-                Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
-                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
-
     def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
         # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
         # חייום and ה"באוהאוז" as היבאוהאוז".

@@ -52,8 +52,8 @@ CLocalSigns SignsOf(LanguageId language) {
         case "Armenian"_language:
             return {u"«", u"»։՝՜՞"};
         case "Hebrew"_language:
-            // The maqaf joins words, the geresh and the gershayim mark abbreviations and numbers written in letters.
-            return {u"₪", u"₪", false, u"־׳״"};
+            // The maqaf joins words, the geresh marks abbreviations and numbers written in letters.
+            return {u"₪", u"₪", false, u"־׳"};
         default:
             return {u"«»„№", u"«»"};
     }

@@ -167,8 +167,6 @@ protected:
     virtual void MarkApostropheVariants();
     /// Takes a geresh that stands where none may for a stroke of a quotation mark.
     void SettleGereshReadings();
-    /// Reads a gershayim only before a word's last letter, and a quotation mark there.
-    void SettleGershayimReadings();
     /// Drops the word variants that spell three yods in a row.
     void DeleteTripleYodVariants();
     /// Lets the variants that read a lone quotation mark between a Hebrew letter and figures give way to the others.

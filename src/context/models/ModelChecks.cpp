@@ -106,7 +106,6 @@ void CModel::FinishVariants(CVariantList& finished) {
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
         SettleGereshReadings();
-        SettleGershayimReadings();
         DeleteTripleYodVariants();
         PenalizeQuotesBeforeFigures();
         PenalizeSemicolonsBetweenFigures();
@@ -238,42 +237,15 @@ bool IsQuoteBeforeNumber(const CContextVariant& variant) {
 
 }  // namespace
 
-/// The gershayim of an abbreviation or of a number written in letters stands before its last letter, as in צה״ל,
-/// where a quotation mark, which has its shape, does not stand. Anywhere else the stroke is a quotation mark.
-void CModel::SettleGershayimReadings() {
-    static constexpr Letter Gershayim = "gershayim"_letter;
-    static constexpr Letter Quote = "\""_letter;
-    for (CContextVariant& variant : variants) {
-        const int count = variant.LetterCount();
-        int end = count;
-        while (end > 0 && !variant.HasCandidateInSet(end - 1, HebrewLetters) &&
-               !variant.HasCandidateInSet(end - 1, Tongara::DigitLetters))
-            end--;
-        bool isStray = false;
-        for (int i = 0; i < count; i++) {
-            if (!variant.HasCandidate(i, Gershayim))
-                continue;
-            const bool fits = i >= 1 && i + 2 == end && variant.HasCandidateInSet(i - 1, HebrewLetters) &&
-                              variant.HasCandidateInSet(i + 1, HebrewLetters);
-            if (variant.GetLetters(i).size() > 1)
-                variant.RemoveLetter(i, fits ? Quote : Gershayim);
-            else
-                isStray |= !fits;
-        }
-        if (isStray)
-            variant.flags.Set(VariantFlag::Penalized);
-    }
-}
-
-/// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
-/// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
-/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other.
 void CModel::PenalizeQuotesBeforeFigures() {
     for (CContextVariant& variant : variants)
         if (IsQuoteBeforeNumber(variant))
             variant.flags.Set(VariantFlag::Penalized);
 }
 
+/// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
+/// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
+/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other.
 void CModel::PenalizeSemicolonsBetweenFigures() {
     static constexpr Letter Semicolon = ";"_letter;
     for (CContextVariant& variant : variants) {
