@@ -79,14 +79,16 @@ bool HasMarkNear(const CTextLine& line, const CBlob& mark, double across, double
 /// Whether the blob, in the middle rows of the line, stands straight over a dot of the line on its base line and is
 /// about as large: the upper dot of a colon or a semicolon. Where the letters are tall for their face, as Hebrew
 /// letters are, that dot is smaller than a speck of the line's letter height, and with it lost the colon read as a
-/// full stop. It is kept as the dot on the base line is, if it is no smaller than that needs.
+/// full stop. It is kept as the dot on the base line is, if it is no smaller than that needs. Both must be dots, no
+/// wider than half as much again as they are high: the two flat strokes of a Fraktur double hyphen stand so too.
 bool StandsOverStop(const CTextLine& line, const CBlob& mark) {
     const double height = line.LetterHeight(), elevation = line.Elevation(mark);
+    const auto isDot = [](const CBlob& blob) { return blob.Width() <= 1.5 * blob.Height(); };
     if (elevation < 0.3 || elevation > 1 || mark.Width() > 0.4 * height || mark.Height() > 0.4 * height ||
-        mark.area <= height * height / 50)
+        mark.area <= height * height / 50 || !isDot(mark))
         return false;
     return std::ranges::any_of(line.marks, [&](const CBlob* stop) {
-        return line.Elevation(*stop) < 0.3 && stop->box.top >= mark.box.bottom &&
+        return line.Elevation(*stop) < 0.3 && isDot(*stop) && stop->box.top >= mark.box.bottom &&
                HorizontalGap(stop->box, mark.box) < 0 && VerticalGap(stop->box, mark.box) <= 0.7 * height &&
                2 * stop->area >= mark.area && stop->area <= 2 * mark.area;
     });
