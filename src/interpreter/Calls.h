@@ -16,6 +16,7 @@ template <Qel::Type T>
 Value<T> CallFunction(CQelProgramState& caller) {
     CQelProgramState callee;
     const int arguments = RunCall(caller, callee);
+    // Only a damaged program returns nothing from a function; it ends the run as broken code, as other such faults do.
     if (callee.variables.Count() <= arguments)
         Qel::RaiseCodeError(callee, "function left no result");
     return VariableAt<Value<T>>(callee, arguments).Get();

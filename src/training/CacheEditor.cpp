@@ -198,7 +198,8 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     propertiesButton->setObjectName("3501");
     reportButton->setObjectName("3521");
     iconButton->setObjectName("3522");
-    // A face that is not installed resolves through fontconfig to its nearest match.
+    // A face that is not installed resolves through fontconfig to its nearest match. Names are used whole: Qt keeps no
+    // fixed 31-character field to cut them to.
     QFont face(QString::fromStdString(ControlFontName.Get()), font().pointSize());
     if (!fontName.isEmpty()) {
         CVX_ASSERT(fontSize > 0);
@@ -234,7 +235,9 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     titles.setPointSizeF(titles.pointSizeF());
     reportView->horizontalHeader()->setFont(titles);
     reportView->horizontalHeader()->setSectionsClickable(true);
-    reportView->setIconSize({reportView->fontMetrics().height(), reportView->fontMetrics().height()});
+    // A row's picture is as high as the taller of the list's text and the dialog's: a small face does not shrink it.
+    const int rowImage = std::max(reportView->fontMetrics().height(), fontMetrics().height());
+    reportView->setIconSize({rowImage, rowImage});
     connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { model->sort(column, Qt::AscendingOrder); });
     views->addWidget(iconView);

@@ -40,6 +40,7 @@ CInsertSymbolDlg::CInsertSymbolDlg(const Cvx::CUnicodeSet& allowed, const Cvx::C
     code->setReadOnly(true);
     code->setMaximumWidth(code->fontMetrics().horizontalAdvance("WWWWWW"));
     if (!faceName.isEmpty()) {
+        // Used whole: Qt keeps no fixed 31-character field to cut it to, and knows longer family names.
         QFont face(faceName);
         face.setPixelSize(-PointSizeToHeight(11));
         symbols->setFont(face);

@@ -20,7 +20,8 @@ void ApplyFallback(QFont& face) {
 
 CPatternNameControl::CPatternNameControl(QWidget* parent) : QLineEdit(parent) {
     setObjectName("3503");
-    // The settings' face, at the dialog's size unless they name one.
+    // The settings' face, at the dialog's size unless they name one. The name is used whole: Qt keeps no fixed
+    // 31-character field to cut it to.
     QFont face = font();
     face.setFamily(QString::fromStdString(ControlFontName.Get()));
     if (ControlFontSize != -1)

@@ -127,7 +127,9 @@ int CPatternsList::FindItem(std::u16string_view text, int first, bool wrap) cons
                 return false;
         return true;
     };
-    first = std::clamp(first, 0, Count());
+    // The views start from one of their own rows, so a start past the end is our fault, not the user's.
+    CVX_ASSERT(first <= Count());
+    first = std::max(first, 0);
     for (int i = first; i < Count(); ++i)
         if (matches(items[i]))
             return i;

@@ -245,6 +245,8 @@ void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
         return event->ignore();
     const int oldCurrent = grid.Current();
     const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    // Qt's wheel setting is always a count of lines (one set below 1 gives way to the platform's), so there is no
+    // setting to scroll a page at a time to follow.
     grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
     Report(oldCurrent, oldSelection);
 }
@@ -271,6 +273,7 @@ CCurCharWnd::CCurCharWnd(const QString& faceName, QWidget* parent) : QWidget(par
 
 void CCurCharWnd::SetFaceName(const QString& face) {
     faceName = face;
+    // The face name is used whole: Qt keeps no fixed 31-character field to cut it to, and knows longer family names.
     QFont chosen = face.isEmpty() ? QApplication::font() : QFont(face);
     // 24 points, or less when the window is lower than that.
     const int height = std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2));

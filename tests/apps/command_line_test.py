@@ -771,14 +771,17 @@ class CommandLineTest(unittest.TestCase):
 
     def test_a_hebrew_geresh_reads_as_itself_and_a_quotation_mark_not_as_two(self):
         # The geresh has the apostrophe's shape, which read only as a yod; read as a geresh too, the two strokes of a
-        # quotation mark came out as two of them, unless a geresh must follow a letter that it may mark.
+        # quotation mark came out as two of them, unless a geresh must follow a letter that it may mark. A quotation
+        # mark after a one-letter prefix and before a yod, read as two yods, made three of them.
         geresh = "ג׳ירפה וצ׳יפס וז׳קט נסעו"
         abbreviated = "ר׳ יוסף קרא ביום ה׳ בערב"
         quoted = 'הוא אמר "חיים" ולא "מוות" אז'
-        for font, dpi, lines in [("DavidCLM-Medium.otf", 300, (geresh, abbreviated, quoted)),
-                                 ("NachlieliCLM-Light.otf", 300, (geresh, abbreviated, quoted)),
-                                 ("SimpleCLM-Medium.ttf", 150, (geresh, abbreviated, quoted)),
-                                 ("HadasimCLM-Regular.ttf", 150, (geresh, quoted))]:
+        prefixed = 'הבית ה"ישן" נמכר'
+        for font, dpi, lines in [("DavidCLM-Medium.otf", 300, (geresh, abbreviated, quoted, prefixed)),
+                                 ("NachlieliCLM-Light.otf", 300, (geresh, abbreviated, quoted, prefixed)),
+                                 ("SimpleCLM-Medium.ttf", 150, (geresh, abbreviated, quoted, prefixed)),
+                                 ("HadasimCLM-Regular.ttf", 150, (geresh, quoted)),
+                                 ("HadasimCLM-Regular.ttf", 300, (prefixed,))]:
             for line in lines:
                 with self.subTest(line, font=font, dpi=dpi):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)

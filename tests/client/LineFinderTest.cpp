@@ -214,23 +214,34 @@ TEST(LineFinder, KeepsCapitalsSetApartAtTheEdgeOfATypedLine) {
     EXPECT_GT(line.finder.Lines()[0].Box().right, line.area.Ink().Width() - 40);
 }
 
-// "demandé .": the typist typed a blank before the full stop, which so stands some two and a half letter heights
-// beyond the word, where a mark of print would be dirt. On a typed line it is the line's, with all its ink.
-TEST(LineFinder, KeepsAStopTypedAfterABlank) {
-    for (const bool isTyped : {false, true}) {
-        const CTypescriptLine line("stop-after-a-blank.png", 300, isTyped);
-        ASSERT_EQ(line.finder.Lines().size(), 1u);
-        const CTextLine& found = line.finder.Lines()[0];
-        // The word ends before column 320, the stop lies within columns 350 to 400.
-        const int stop = ScannedInk(line.area, 350, 400);
-        ASSERT_GT(stop, 20);
-        ASSERT_EQ(ScannedInk(line.area, 320, 350), 0);
-        int inkOfStop = 0;
-        for (const auto& blobs : {found.letters, found.marks}) {
-            for (const CBlob* blob : blobs)
-                inkOfStop += blob->box.left >= 350 ? blob->area : 0;
+// A typist types a blank between a word and the mark beside it, which so stands some two and a half letter heights
+// from the word, where a mark of print would be dirt: a full stop after a blank, "demandé .", beyond the line's last
+// word, and a dash that opens a line of dialogue, "- Tu ne manges pas ?", before its first. On a typed line each is the
+// line's, with all its ink.
+TEST(LineFinder, KeepsAMarkTypedAcrossABlank) {
+    struct CCase {
+        const char* file;
+        int markLeft, markRight;    // columns that hold the mark and nothing else
+        int blankLeft, blankRight;  // clean ground between the mark and its word
+        int leastInk;
+    };
+    for (const CCase& c : {CCase{"stop-after-a-blank.png", 350, 400, 320, 350, 20},
+                           CCase{"dash-before-a-blank.png", 15, 32, 32, 36, 10}}) {
+        for (const bool isTyped : {false, true}) {
+            const CTypescriptLine line(c.file, 300, isTyped);
+            ASSERT_EQ(line.finder.Lines().size(), 1u) << c.file;
+            const CTextLine& found = line.finder.Lines()[0];
+            const int mark = ScannedInk(line.area, c.markLeft, c.markRight);
+            ASSERT_GT(mark, c.leastInk) << c.file;
+            ASSERT_EQ(ScannedInk(line.area, c.blankLeft, c.blankRight), 0) << c.file;
+            int inkOfMark = 0;
+            for (const auto& blobs : {found.letters, found.marks}) {
+                for (const CBlob* blob : blobs)
+                    inkOfMark +=
+                        std::max(blob->box.left, c.markLeft) < std::min(blob->box.right, c.markRight) ? blob->area : 0;
+            }
+            EXPECT_EQ(inkOfMark, isTyped ? mark : 0) << c.file << " typed " << isTyped;
         }
-        EXPECT_EQ(inkOfStop, isTyped ? stop : 0);
     }
 }
 

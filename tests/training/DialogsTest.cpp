@@ -158,6 +158,22 @@ TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
     EXPECT_EQ(told, 2);
 }
 
+// Column k starts at W * k / C rounded half away from zero: with an odd width the middle line lies right of the half.
+TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesToTheNearestPixel) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABC"));
+    symbols.resize(100, 200);
+    symbols.show();
+    QApplication::processEvents();
+    const int columns = symbols.Grid().Columns();
+    ASSERT_GE(columns, 2);
+    ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());  // no scroll bar: the grid is 99 wide
+    const int start = symbols.Grid().RowStart(0);
+    EXPECT_EQ(symbols.CellRect(start).left(), 1);
+    EXPECT_EQ(symbols.CellRect(start + columns / 2).left(), 51);  // the line at 99 / 2 = 49.5 lies at 50
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
     CCurCharWnd view("Serif");

@@ -16,6 +16,7 @@
 #include "classify/user/Cache.h"
 #include "client/Reader.h"
 #include "platform/corvix/Archive.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Factory.h"
 #include "support/RenderedLine.h"
 #include "support/TemporaryFolder.h"
@@ -283,6 +284,21 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(patterns->PatternCount(), 3);
     editor.reject();
+}
+
+TEST_F(Properties, RowPicturesAreAsHighAsTheTallerOfTheListAndDialogText) {
+    CCacheEditor editor(*patterns, "DejaVu Sans", 4, nullptr);
+    const int listText = editor.ReportView().fontMetrics().height(), dialogText = editor.fontMetrics().height();
+    ASSERT_LT(listText, dialogText);
+    EXPECT_EQ(editor.ReportView().iconSize(), QSize(dialogText, dialogText));
+}
+
+TEST_F(Properties, TypeAheadStartsNoFurtherThanTheEndOfTheList) {
+    list.Fill();
+    EXPECT_EQ(list.FindItem(u"Y", -3, false), 1);
+    EXPECT_EQ(list.FindItem(u"x", 3, true), 0);
+    EXPECT_EQ(list.FindItem(u"x", 3, false), -1);
+    EXPECT_THROW(list.FindItem(u"x", 4, true), Cvx::CAssertionFailure);
 }
 
 TEST_F(Properties, SeveralPatternsChangedTogetherKeepTheirRowsAndSelection) {

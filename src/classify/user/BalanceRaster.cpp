@@ -30,6 +30,7 @@ CGreyBitmap LimitStepTotal(CGreyBitmap grey) {
     if (total < CBalanceRaster::StepTotalLimit)
         return grey;
     const auto fewerSamples = static_cast<int>(samples * (CBalanceRaster::StepTotalLimit - 1) / total);
+    // Never zero: each cell adds at most `samples` to the total, and every raster has fewer cells than the limit.
     CVX_ASSERT(fewerSamples > 0);
     return grey.Rescale(fewerSamples);
 }

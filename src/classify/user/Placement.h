@@ -40,6 +40,8 @@ bool Climb(int& position, int step, int limit, int& best, SumAt sumAt) {
 /// What it costs that the base lines of image and pattern lie so many rows apart.
 inline int BaseLinePenalty(int rows, int imageWidthFactor, const CCachePattern& pattern) {
     const int64_t tenths = int64_t{rows} * std::max(imageWidthFactor, pattern.WidthFactor()) / (2 << 16);
+    // Capped so that the sum stays an int for any base line; a square this large already lies far past every distance
+    // limit, so no comparison changes.
     return static_cast<int>(std::min<int64_t>(tenths * tenths, INT16_MAX));
 }
 

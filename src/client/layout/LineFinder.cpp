@@ -26,6 +26,10 @@ constexpr double FarthestField = 12;
 /// stands up to about one and a half pitches, some two and a half letter heights, from the letter before.
 constexpr double FarthestMark = 1.3;
 constexpr double FarthestTypedMark = 2.8;
+/// How far before a line's first letter a mark of print may stand. A typist types a blank after a dash, a colon or a
+/// quote that opens a line, as before a stop that ends one, so that a typed line reaches as far before its first letter
+/// as beyond its last.
+constexpr double FarthestLeadingMark = 1.2;
 
 int HorizontalGap(const Cvx::CRect& a, const Cvx::CRect& b) {
     return std::max(a.left, b.left) - std::min(a.right, b.right);
@@ -83,7 +87,7 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
         return HasLetterNear(line, mark, 0, 0.4);
     if (elevation < -0.3)
         return HasLetterNear(line, mark, 0, 0.2);
-    if (mark.box.right < line.Box().left - 1.2 * height ||
+    if (mark.box.right < line.Box().left - (isTyped ? FarthestTypedMark : FarthestLeadingMark) * height ||
         mark.box.left > lineEnd + (isTyped ? FarthestTypedMark : FarthestMark) * height)
         return false;
     // Between words, only dots on the base line are print; a speck elsewhere is too small for any sign. Where signs

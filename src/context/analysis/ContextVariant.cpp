@@ -47,6 +47,8 @@ const CRecVariant& CContextLetter::Reading() const {
 CContextVariant::CContextVariant(CPath path, const CGridMap& letterMap) {
     for (const CPathStep& step : path)
         AddStep(step, letterMap);
+    // Letters find their candidates by 16-bit offsets. The text is made to the length it needs, so nothing else is
+    // checked.
     CVX_ASSERT(text.size() <= UINT16_MAX);
     bodyEnd = shortestPiece = LetterCount();
     ChargeContextStack();
@@ -328,6 +330,7 @@ int CContextVariant::Compare(const CContextVariant& a, const CContextVariant& b)
         return std::tuple(v[i].arc->Serial(), v[i].grapheme, v[i].variantIndex, v.GetLetters(i), v[i].language,
                           v[i].flags.Bits());
     };
+    // Equal attributes include equal letter counts.
     for (int i = 0; order == 0 && i < a.LetterCount(); i++)
         order = Sign(key(a, i) <=> key(b, i));
     return order;

@@ -93,6 +93,8 @@ bool CPunctCorrector::IsAbbreviationLike() const {
         if (ReadsAt(next, next.LetterCount() - 1, LetterPeriod) && next.BodyLength() < 5)
             maxLength++;
     }
+    // On an underlined line the limit is set below any word, not lowered by two, and the floor of two letters then
+    // lifts it back: there it is two, whatever the next word holds.
     if (word.LineFlags().Has(LineType::Underlined))
         maxLength = 2;
     return variant.BodyLength() <= maxLength && variant.bodyEnd == last && variant.HasCandidate(last, LetterPeriod);

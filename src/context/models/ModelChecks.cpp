@@ -95,13 +95,14 @@ void CModel::FinishVariants(CVariantList& finished) {
     variants.DeleteIf(IsCarryRejected);
     if (trigrammChecker)
         CheckTrigrams();
-    variants.DeleteIf(
-        [](const CContextVariant& variant) { return variant.IsSmallCapitals() && !HasSmallLetter(variant); });
-    if (!analizer.UsesOnlyUserPatterns()) {
+    if (!analizer.UsesOnlyUserPatterns())
         for (CContextVariant& variant : variants)
             CheckPunctuationParts(variant);
+    // After the punctuation checks, which may give a trailing part the letters of its usual sequence instead.
+    variants.DeleteIf(
+        [](const CContextVariant& variant) { return variant.IsSmallCapitals() && !HasSmallLetter(variant); });
+    if (!analizer.UsesOnlyUserPatterns())
         AddDigitAlternatives();
-    }
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
         SettleGereshReadings();
@@ -177,9 +178,10 @@ void CModel::MarkApostropheVariants() {
 }
 
 /// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
-/// one, it is rather a stroke of a quotation mark; within a word, before another letter, it follows only the letters
-/// that it turns into sounds of other languages, as in ג׳ירפה. A variant that may read a stroke so gives way to any
-/// other; where every variant may, they keep their other readings of the stroke.
+/// one, it is rather a stroke of a quotation mark; within a word, before another letter, it is taken only after
+/// gimel, zayin and tsadi, the letters that it turns into sounds of other languages, as in ג׳ירפה. A variant that may
+/// read a stroke so gives way to any other; where every variant may, they keep their other readings of the stroke,
+/// and a variant with no other reading of it is penalized.
 void CModel::SettleGereshReadings() {
     static constexpr Letter Geresh = "geresh"_letter;
     static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;

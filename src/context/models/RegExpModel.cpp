@@ -51,9 +51,11 @@ bool CRegExpModel::PrepareLetterSets() {
     letterSets(ScriptPosition::Subscript, WordPart::Body) |= item->GetLetterSet(LetterSetKind::Subscript);
 
     RegExp::LetterSetsByPosition letters;
-    for (ScriptPosition position : AllScriptPositions)
-        letters[static_cast<int>(position)] =
-            letterSets(position, WordPart::Body) - LanguageSet().GetLetterSet(LetterSetKind::Forbidden);
+    for (ScriptPosition position : AllScriptPositions) {
+        CLetterSet& body = letterSets(position, WordPart::Body);
+        body -= LanguageSet().GetLetterSet(LetterSetKind::Forbidden);
+        letters[static_cast<int>(position)] = body;
+    }
     machine = RegExp::CreateRegExpCompiler()->Compile(item->GetExpression(), letters, true);
 
     letters = machine->GetLetterSets();

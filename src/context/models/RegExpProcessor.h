@@ -18,6 +18,8 @@ protected:
 
 private:
     const CRegExpModel& model;
+    /// Of leading punctuation, the expression and trailing punctuation. A step never changes it, so it serves every
+    /// word.
     Cvx::CPtr<RegExp::INondeterministicMachineState> startState;
 };
 

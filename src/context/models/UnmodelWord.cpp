@@ -12,7 +12,8 @@ constexpr Letter QuoteOneLetter = "\"1"_letter;
 constexpr CLetterSet UnmodelSymbolLetters = "UNKNOWN # @ \\ ~ +- |"_letters;
 constexpr CLetterSet MixedUnmodelLetters = "CARRY / - % & + : dg"_letters;
 
-/// Splinters of other letters have the simple shapes, so an index needs some other one.
+/// Splinters of other letters have the simple shapes, so an index needs some other one. The suspect shapes are the
+/// grapheme tables' own sets, which take in the accented forms of their members as those tables define them.
 bool IsPlausibleIndex(const CContextLetter& letter) {
     if (letter.position == ScriptPosition::Subscript)
         return !UnderlineNarrowGraphemes.Has(letter.grapheme);

@@ -28,6 +28,12 @@ bool MayBeLOrI(const CContextVariant& variant, int index) {
     return variant.HasCandidate(index, LetterSmallL) && variant.HasCandidate(index, LetterCapitalI);
 }
 
+/// The rules below remove a candidate only from a letter that holds another one.
+void RemoveOneOfTwo(CContextVariant& variant, int index, Letter letter) {
+    const bool kept = variant.RemoveLetter(index, letter);
+    CVX_ASSERT(kept);
+}
+
 void ChooseInitialByStructure(CContextVariant& variant) {
     const int start = variant.bodyStart;
     if (!variant.HasCandidate(start, LetterSmallL) ||
@@ -45,7 +51,7 @@ void ChooseInitialByStructure(CContextVariant& variant) {
             return (letter != LetterCapitalI || isCapitalI) && (letter != LetterSmallI || isSmallI);
         });
     else if (isCapitalI || isSmallI)
-        variant.RemoveLetter(start, LetterSmallL);
+        RemoveOneOfTwo(variant, start, LetterSmallL);
 }
 
 /// An initial "l" comes before a vowel, an initial "I" before a consonant.
@@ -56,7 +62,7 @@ void ChooseInitialByNeighbour(CContextVariant& variant) {
     const bool mayBeVowel = variant.HasCandidateInSet(start + 1, VowelLetters);
     const bool mayBeConsonant = variant.HasCandidateInSet(start + 1, ConsonantLetters);
     if (mayBeConsonant && !mayBeVowel)
-        variant.RemoveLetter(start, LetterSmallL);
+        RemoveOneOfTwo(variant, start, LetterSmallL);
     else if (mayBeVowel && !mayBeConsonant)
         variant.SetLetterChar(start, LetterSmallL);
 }
@@ -128,7 +134,7 @@ void CWordModel::AdjustVariants(CVariantList& list) const {
         ChooseInitialByNeighbour(variant);
         for (int i = variant.bodyStart + 1; i < variant.bodyEnd; i++)
             if (MayBeLOrI(variant, i) && DropsCapitalI(variant, i))
-                variant.RemoveLetter(i, LetterCapitalI);
+                RemoveOneOfTwo(variant, i, LetterCapitalI);
         if (variant.BodyLength() >= 3 && variant.HasCandidate(variant.bodyStart + 1, LetterApostrophe))
             AdjustContraction(variant);
     }
@@ -154,7 +160,7 @@ CRomanicWordModel::CRomanicWordModel(CContextAnalizer& analizer, const ITextLang
 void CRomanicWordModel::AdjustContraction(CContextVariant& variant) const {
     SettleIfCandidate(variant, variant.bodyStart, LetterSmallL);
     if (variant.HasCandidate(variant.bodyStart + 2, LetterCapitalI))
-        variant.RemoveLetter(variant.bodyStart + 2, LetterSmallL);
+        RemoveOneOfTwo(variant, variant.bodyStart + 2, LetterSmallL);
 }
 
 }  // namespace Draveth

@@ -36,8 +36,8 @@ bool CWordsProcessor::Prepare() {
     if (!UseMachinesInGenerator || languages.empty())
         return true;
     CVX_ASSERT(languages.size() == 1);
-    if (const auto dictionary = CParlexMorphologyHolder::GetChecker().CreateMachine(*languages.front()))
-        startState = CreateStartState(*dictionary);
+    const auto dictionary = CParlexMorphologyHolder::GetChecker().CreateMachine(*languages.front());
+    startState = dictionary ? CreateStartState(*dictionary) : nullptr;
     return true;
 }
 

@@ -20,6 +20,7 @@ void CParlexMorphologyHolder::AddRef() {
 }
 
 void CParlexMorphologyHolder::Release() {
+    CVX_ASSERT(userCount > 0 || (!engine && !checker));
     if (userCount > 0 && --userCount == 0) {
         checker = nullptr;
         engine = nullptr;
@@ -34,6 +35,8 @@ Morphology::CEngine& CParlexMorphologyHolder::GetEngine() {
 }
 
 Morphology::IMorphologyChecker& CParlexMorphologyHolder::GetChecker() {
+    // Like the engine, the checker lives only while a user is counted: the last user to leave drops it, and the next
+    // first user must find none.
     CVX_ASSERT(userCount > 0);
     if (!checker)
         checker = Morphology::CreateChecker();
@@ -44,6 +47,8 @@ Cvx::CPtr<const Morphology::CDictionary> CParlexMorphologyHolder::GetLanguage(La
     return GetEngine().GetLanguage(language);
 }
 
+// The installed files tell which languages have a dictionary, so no engine is started for it. Nothing asks which
+// languages have more than one, so that set is not kept.
 const CLanguageIdSet& CParlexMorphologyHolder::GetDictionaryLanguages() {
     static const CLanguageIdSet languages = [] {
         CLanguageIdSet found;

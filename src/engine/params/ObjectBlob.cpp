@@ -14,6 +14,8 @@ CObjectBlob SaveObjectAsBlob(Cvx::IObject& object) {
 
 Cvx::CPtr<Cvx::IObject> LoadObjectFromBlob(const CObjectBlob& blob) {
     Cvx::CPtr<Cvx::IObject> object = Cvx::DoCreateObject(blob.className);
+    // The blob stays as it was saved, even for an object that reads fewer bytes than it wrote, so that it still
+    // equals the blob of the next registration of the same content.
     Cvx::CArchive archive = Cvx::CArchive::FromBytes(blob.bytes, blob.className);
     object->Serialize(archive);
     return object;

@@ -55,6 +55,8 @@ int CRecognizerParamsPool::AddParams(IRecognizerParams& params) {
 void CRecognizerParamsPool::ReleaseParams(int id, bool keep) {
     // The id comes from the client, so a wrong one is the client's error to be told of, not a fault of ours.
     Cvx::CheckOrThrow(paramsEntries.IsUsed(id), ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
+    // A failure to save the trained patterns reaches the client that asked for the release: it alone can tell its user
+    // that the training was lost. The sweeps below run on the way to other work and can only warn.
     if (auto entry = paramsEntries.Release(id, keep))
         DestroyEntry(std::move(entry));
 }
@@ -71,6 +73,8 @@ void CRecognizerParamsPool::ReleaseAll() {
 }
 
 const CParamsEntry& CRecognizerParamsPool::GetParamsEntry(int id) const {
+    // The id comes from the client, on its blocks and its single-character requests, so a stale one is refused by
+    // name rather than read.
     if (!paramsEntries.Has(id))
         Cvx::GenCheck(ERR_DV_UNKNOWN_PARAMS_ID, std::to_string(id));
     return paramsEntries.Get(id);

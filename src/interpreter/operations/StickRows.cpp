@@ -44,6 +44,7 @@ constexpr CRow<Stick> Sticks[] = {
                 return FindStick(
                     i, {.direction = d, .dif = dif, .startPoint = p, .side = false, .width = FixedToDouble(width)});
             })},
+    // A width and height of -1 with their flags off would never be read, so they are left unset.
     {10, Op<Image, Point, Direction, Angle>([](const ImageRef& i, CImagePoint p, int32_t d, int32_t dif) {
          return FindStick(i, {.direction = d, .dif = dif, .startPoint = p, .side = false, .hf = true});
      })},

@@ -1,6 +1,7 @@
 #include "platform/qel/CompiledNativeCode.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/corvix/Assert.h"
 
@@ -29,8 +30,9 @@ std::span<const INativeFunction* const> CQelCompiledNativeCode::UnitFrom(uint32_
 
 void RegisterCompiledNativeCode(CQelCompiledNativeCode& module) {
     CVX_ASSERT(LinkTo(module) == nullptr);
-    CVX_ASSERT(!module.unitStarts.empty() && module.unitStarts.back() == module.functions.size());
-    CVX_ASSERT(std::ranges::is_sorted(module.unitStarts));
+    CVX_ASSERT(!module.unitStarts.empty() && module.unitStarts.front() == 0 &&
+               module.unitStarts.back() == module.functions.size());
+    CVX_ASSERT(std::ranges::adjacent_find(module.unitStarts, std::greater_equal{}) == module.unitStarts.end());
     module.next = firstModule;
     firstModule = &module;
 }

@@ -19,7 +19,7 @@ protected:
 struct CQelCompiledNativeCode {
     uint32_t moduleId = 0;
     std::span<const INativeFunction* const> functions;  ///< by slot; null where a slot has no native function
-    std::span<const uint32_t> unitStarts;               ///< ascending slots, closed by the number of slots
+    std::span<const uint32_t> unitStarts;               ///< strictly ascending from 0, closed by the number of slots
     CQelCompiledNativeCode* next = nullptr;
 
     /// The functions from a slot to the end of its unit.

@@ -70,6 +70,7 @@ void EnterFunction(const CQelProgramState* caller, CQelProgramState& callee, con
         if (callee.depth > MaxCallDepth)
             RaiseCodeError(*caller, "calls nested too deep");
     }
+    // The function number and its code come from a patterns file: a bad one is damaged input, refused by name.
     if (function < 0 || function >= code.FunctionCount() || code.Function(function).code.empty())
         RaiseCodeError(caller != nullptr ? *caller : callee, "called function has no code");
     callee.code = &code;

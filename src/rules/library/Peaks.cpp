@@ -107,6 +107,8 @@ CFixedNumber MeasureAroundConcavityPixel(const CSingleContourPart& stretch, int 
     const auto shoulders = FindShoulders(stretch, bottom, direction);
     if (!shoulders)
         return 0_fx;
+    // No test that the stretches from a shoulder to the bottom exist: each shoulder lies on the bottom's contour at
+    // another point, so both always do.
     if (shoulders->dropBefore <= shoulders->dropAfter)
         return DistanceAcross(shoulders->before, Between(bottom, shoulders->after), direction - 90);
     return DistanceAcross(shoulders->after, Between(shoulders->before, bottom), direction + 90);

@@ -120,6 +120,8 @@ CFixedNumber CContour::MeasureSegment(int from, int to) const {
         swept -= StepVector(step).dx * (vertex.y - start.y);
     });
 
+    // When `from` comes later, the path runs round the end through the start vertex, which every contour's last step
+    // enters going down: that step adds no area, and the sweep goes on from the start vertex's own row.
     const CFixedNumber underPath = FixedFromInt(last.areaBefore - first.areaBefore + (from > to ? area : 0));
     const int chordWidth = first.vertex.x - last.vertex.x;
     if (chordWidth == 0)

@@ -24,8 +24,11 @@ bool IsDotted(const CContextVariant& variant) {
 void ReadAsInitials(CContextVariant& variant) {
     variant.bodyEnd++;
     for (int i = variant.bodyStart; i < variant.bodyEnd; i += 2)
-        if (variant.HasLetterOutsideSet(i, DigitLetters) && !variant[i].piece->flags.Has(LetterPieceFlag::OneConfirmed))
-            variant.RemoveLettersInSet(i, DigitLetters);
+        if (variant.HasLetterOutsideSet(i, DigitLetters) &&
+            !variant[i].piece->flags.Has(LetterPieceFlag::OneConfirmed)) {
+            const bool kept = variant.RemoveLettersInSet(i, DigitLetters);
+            CVX_ASSERT(kept);
+        }
 }
 
 }  // namespace

@@ -44,10 +44,12 @@ bool CMixedWithDigitsModel::PrepareLetterSets() {
     letterSets(WordPart::Body) |= partLetters[0] | partLetters[1] | middleLetters | CLetterSet{LetterUnknown};
     FillBaseLetterSets();
 
-    if (item)
+    if (item) {
+        CVX_ASSERT(item == items[0]);
         setsLanguage = true;
-    else
+    } else {
         language = items[analizer.GetLanguageAlphabetClass(*items[0]) == GraphicsType::Latin ? 1 : 0]->GetLanguageId();
+    }
     if (!CModel::PrepareLetterSets())
         return false;
     ShareRemainingLetters();

@@ -65,6 +65,7 @@ void CMixedWordModel::SplitAt(CContextVariant& variant, int joint, int head) con
 CLangDigitWordModel::CLangDigitWordModel(CContextAnalizer& analizer, const ITextLanguageItem& item)
     : CMixedWordModel(analizer, &item, 0) {
     RegisterModelClass(ModelClass::LangDigitWord);
+    CVX_ASSERT(PassOf(item) == 0);
 }
 
 bool CLangDigitWordModel::PrepareLetterSets() {

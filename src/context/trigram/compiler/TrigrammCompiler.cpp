@@ -58,7 +58,9 @@ Cvx::CUnicodeSet CTrigrammCompiler::AllCharacters() const {
 
 void CTrigrammCompiler::OnTrigram(Morphology::TrigramKind kind, LetterView letters) {
     CVX_ASSERT(letters.size() == 3 && Tongara::ValidLetters.HasAll(letters));
-    CTrigramm& trigram = places.at(static_cast<size_t>(kind)).trigrams.emplace_back();
+    const auto place = static_cast<size_t>(kind);
+    CVX_ASSERT(place < places.size());
+    CTrigramm& trigram = places[place].trigrams.emplace_back();
     std::ranges::transform(letters, trigram.begin(), GetUnicodeFromLetter);
     CVX_ASSERT(std::ranges::find(trigram, u'\0') == trigram.end());
     trigramCharacters.insert(trigram.begin(), trigram.end());
@@ -72,7 +74,8 @@ void CTrigrammCompiler::BuildCharacterSets() {
     for (Cvx::CUnicodeSet* characters : {&trigramCharacters, &languageLetters, &punctuation})
         letterSubstitutions.Collect(*characters);
 
-    // What no trigram holds cannot be told apart by them.
+    // What no trigram holds cannot be told apart by them. The trigram characters by now take in the line end, the
+    // hyphen and the substitutes of what the trigrams hold, so those keep representations of their own.
     letterSubstitutions.AddClass(Without(punctuation, trigramCharacters));
     letterSubstitutions.AddClass(Without(Without(languageLetters, trigramCharacters), punctuation));
 }
@@ -133,6 +136,8 @@ void CTrigrammCompiler::BuildTables() {
     Table(AnyPosition).Union(Table(WordStart));
     Table(AnyPosition).Union(Table(WordEnd));
     AddFixedFamilies();
+    // Each table grows from itself alone, so one table can be finished before the next; and as `Set` and
+    // `AddFamily` refuse index 0, no table needs checking for it afterwards.
     for (CPlace& place : places) {
         place.table.AddConversionForms(letterReprs, language);
         place.table.ApplyReprSubstitutions(reprs);

@@ -149,6 +149,7 @@ void CNormalHypothesis::SummarizeWords() {
 
     summary.defectFlags.Set(lineType.Has(LineType::Monospace) ? DefectFlag::MonospaceText
                                                               : DefectFlag::ProportionalText);
+    // One more bit of a fragment's state would count here too, but nothing sets it, so the state has no name for it.
     summary.defectFlags.Set(DefectFlag::Truncated, HasFragmentWith(fragments, FragmentStateFlag::TruncatedEarly));
 }
 

@@ -29,8 +29,9 @@ void RuleB034(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slot 33 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so that
-// the code is written once, and a change to that rule changes the slot here as well.
+// Slots 30, 32, 33, 35 and 36 have descriptions of their own, which ask what the rules of module A bound to them
+// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
+// well.
 constexpr CDiffSlot Rows[] = {
     {30, RuleA481, 11}, {31, Distances + OmnifontPairScore},
     {32, RuleA482, 8},  {33, RuleA483, 11},

@@ -48,9 +48,9 @@ void RuleB042(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// Slots 38, 40, 45, 46 and 47 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 38, 40, 41, 43, 44, 45, 46 and 47 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {37, RuleB037, 8},
     {38, RuleA490, 10},

@@ -78,8 +78,9 @@ void RuleB057(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 49, 50, 53 and 56 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 49, 50, 51, 53, 54, 55, 56 and 59 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {48, RasterAndPairScore},
     {49, RuleA517, 7},

@@ -59,8 +59,9 @@ void RuleB062(CDiffRun& run) {
     run.PushNumber(bay ? FromLeft(run.ImageRect(), bay) / run.Width() : Unmeasured);
 }
 
-// Slots 65, 68, 70 and 71 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 63, 65, 66, 68, 70 and 71 have descriptions of their own, which ask what the rules of module A bound to them
+// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
+// well.
 constexpr CDiffSlot Rows[] = {
     {60, {OmnifontPairScore, OmnifontWeight, RasterWeight}},
     {61, {RasterDistance, ContourDistance, OmnifontPairScore}},

@@ -64,9 +64,10 @@ void RuleB147(CDiffRun& run) {
     run.PushRatio(run.Height(), run.Width());
 }
 
-// Slots 128, 131, 133, 134, 136, 145 and 146 have descriptions of their own, which ask what the rules of module A bound
-// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 128, 131, 133, 134, 136, 140, 141, 145 and 146 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well. Slots 143 and 144 and module A's slots 681, 683 and 684 are one rule, which module A
+// writes as that of its slot 681; a change to it changes them all.
 constexpr CDiffSlot Rows[] = {
     {127, RuleB127, 13},
     {128, RuleA662, 4, Sight::Blind},

@@ -16,10 +16,10 @@ void RuleB160(CDiffRun& run) {
     }
 }
 
-// Slots 153, 154, 155, 157, 159, 161, 162 and 163 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well. Slot 152 and module A's slot 714 are one rule, written once in module A; a change to it
-// changes both.
+// Slots 153, 154, 155, 156, 157, 159, 161, 162, 163 and 164 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well. Slot 152 and module A's slot 714 are one rule, written once in module A; a change to
+// it changes both.
 constexpr CDiffSlot Rows[] = {
     {152, RuleA714, 9},
     {153, RuleA716, 9},

@@ -216,9 +216,9 @@ void RuleB246(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 237, 240, 241, 242, 243, 244 and 247 have descriptions of their own, which ask what the rules of module A bound
-// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 237, 240, 241, 242, 243, 244, 245 and 247 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {232, RuleB232, CFeatureCount(10).But(Font::Italic, 9)},
     {233, RuleB233, CFeatureCount(16).But(Font::Bold, 18)},

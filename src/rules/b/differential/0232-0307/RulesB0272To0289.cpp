@@ -164,9 +164,9 @@ void RuleB287(CDiffRun& run) {
     run.PushPair(Weights + CPairBlock{OmnifontDistance, RasterDistance, RasterPairDistance});
 }
 
-// Slots 272, 275, 279, 280, 282, 285, 286, 288 and 289 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 272, 274, 275, 279, 280, 281, 282, 283, 285, 286, 288 and 289 have descriptions of their own, which ask what
+// the rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {272, RuleA903, 10}, {273, RuleB273, 10}, {274, RuleA905, 4, Sight::Blind},
     {275, RuleA817, 6},  // also the rule of slot 302

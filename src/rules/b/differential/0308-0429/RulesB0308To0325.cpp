@@ -104,9 +104,9 @@ void RuleB325(CDiffRun& run) {
     run.PushCount(run.ContourAt(-90).HoleCount(1536_fx));
 }
 
-// Slots 309, 312, 314, 316, 319 and 324 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 308, 309, 312, 314, 316, 317, 318, 319, 320 and 324 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {308, RuleA979, 12},
     {309, RuleA982, 7},

@@ -40,9 +40,9 @@ void RuleB342(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 327, 328, 330, 331, 332, 333, 334, 335, 336, 338, 339 and 341 have descriptions of their own, which ask what
-// the rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
-// those rules changes the slot here as well.
+// Slots 326, 327, 328, 330, 331, 332, 333, 334, 335, 336, 338, 339 and 341 have descriptions of their own, which ask
+// what the rules of module A bound to them measure; they are bound so that the code is written once, and a change to
+// one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {326, RuleA1015, 6},
     {327, RuleA1016, 10},

@@ -47,9 +47,9 @@ void RuleB358(CDiffRun& run) {
     }
 }
 
-// Slots 345, 346, 347, 350, 352, 353, 354, 356, 357 and 360 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 344, 345, 346, 347, 348, 349, 350, 352, 353, 354, 356, 357 and 360 have descriptions of their own, which ask
+// what the rules of module A bound to them measure; they are bound so that the code is written once, and a change to
+// one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {344, RuleA1047, 10}, {345, RuleA1048, 11},
     {346, RuleA1049, 11}, {347, RuleA1048, 11},  // the same as slot 345

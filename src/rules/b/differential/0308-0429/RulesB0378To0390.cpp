@@ -56,9 +56,9 @@ void RuleB390(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 381, 382, 384 and 386 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 378, 379, 380, 381, 382, 383, 384 and 386 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {378, RuleA1114, 9},
     {379, RuleA1115, CFeatureCount(7).But(Font::Italic, 10)},

@@ -44,8 +44,9 @@ void RuleB418(CDiffRun& run) {
                                         FirstContourWeight, SecondContourWeight});
 }
 
-// Slots 411 and 414 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 411, 412, 414, 416, 417 and 419 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {411, RuleA1157, CFeatureCount(16).But(Font::Italic, 17)},
     {412, RuleA1158, 10},

@@ -41,9 +41,9 @@ void RuleB439(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 430, 431, 432, 434, 435, 436 and 438 have descriptions of their own, which ask what the rules of module A bound
-// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 430, 431, 432, 434, 435, 436, 437, 438 and 440 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {430, RuleA1189, 10},
     {431, RuleA1190, 9},

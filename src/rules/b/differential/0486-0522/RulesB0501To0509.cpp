@@ -6,9 +6,9 @@ DiffRule RuleA1313, RuleA1314, RuleA1317, RuleA1318, RuleA1320, RuleA1325, RuleA
 
 // Every rule of these slots is one of module A's.
 //
-// Slots 502, 503, 504, 505, 506, 507, 508 and 509 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 501, 502, 503, 504, 505, 506, 507, 508 and 509 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {501, RuleA1313, CFeatureCount(5).But(Font::Printer, 8).But(Font::Italic, 8)},
     {502, RuleA1314, 15},

@@ -92,9 +92,9 @@ void RuleB516(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 511, 512, 515, 517 and 518 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 511, 512, 513, 515, 517 and 518 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {510, RuleB510, 8},
     {511, RuleA1330, 7},

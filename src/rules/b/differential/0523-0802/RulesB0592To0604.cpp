@@ -51,7 +51,7 @@ void RuleB594(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 593, 595, 596, 597, 599, 600, 601, 603 and 604 have descriptions of their own, which ask what the rules of
+// Slots 593, 595, 596, 597, 598, 599, 600, 601, 603 and 604 have descriptions of their own, which ask what the rules of
 // module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
 // changes the slot here as well.
 constexpr CDiffSlot Rows[] = {

@@ -102,8 +102,8 @@ void RuleB616(CDiffRun& run) {
     run.PushPair({OmnifontDistance, OmnifontPairScore, RasterDistance, ContourDistance});
 }
 
-// Slots 605, 607, 608, 613, 614 and 619 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// Slots 605, 607, 608, 611, 613, 614 and 619 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
 // here as well.
 constexpr CDiffSlot Rows[] = {
     {605, RuleA1534, 10},

@@ -44,9 +44,9 @@ void RuleB634(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 622, 623, 624, 626, 627, 628, 629, 632, 633 and 635 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 620, 622, 623, 624, 626, 627, 628, 629, 632, 633 and 635 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {620, RuleA1558, 12},
     {621, {RasterDistance, OmnifontDistance, OmnifontPairScore}},

@@ -70,9 +70,9 @@ void RuleB648(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 636, 637, 638, 639, 640, 643, 644, 649, 650 and 651 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 636, 637, 638, 639, 640, 641, 643, 644, 649, 650 and 651 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {636, RuleA1588, 9},
     {637, RuleA1589, 9},

@@ -51,10 +51,10 @@ void RuleB657(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 652, 655, 656, 658 and 659 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here
-// as well. Slot 660 is the rule of slot 1044, which module A writes as that of its slot 1649; a change to it changes
-// both.
+// Slots 652, 654, 655, 656, 658 and 659 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well. Slot 660 is the rule of slot 1044, which module A writes as that of its slot 1649; a change to it
+// changes both.
 constexpr CDiffSlot Rows[] = {
     {652, RuleA1633, 9}, {653, RuleB653, 11},  {654, RuleA1636, 12}, {655, RuleA1642, 9}, {656, RuleA1643, 5},
     {657, RuleB657, 11}, {658, RuleA1647, 11}, {659, RuleA1648, 7},  {660, RuleA1649, 8},

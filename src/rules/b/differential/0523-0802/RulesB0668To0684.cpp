@@ -23,9 +23,9 @@ void RuleB677(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 668, 669, 670, 672, 673, 674, 675, 678, 680, 681, 682, 683 and 684 have descriptions of their own, which ask
-// what the rules of module A bound to them measure; they are bound so that the code is written once, and a change to
-// one of those rules changes the slot here as well.
+// Slots 668, 669, 670, 672, 673, 674, 675, 676, 678, 680, 681, 682, 683 and 684 have descriptions of their own, which
+// ask what the rules of module A bound to them measure; they are bound so that the code is written once, and a change
+// to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {668, RuleA1656, 11}, {669, RuleA1657, CFeatureCount(5).But(Font::Italic, 6)},
     {670, RuleA1658, 7},  {671, DistancesThenWeights},

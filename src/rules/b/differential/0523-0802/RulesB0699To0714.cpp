@@ -95,9 +95,9 @@ void RuleB710(CDiffRun& run) {
     run.PushRatio(Distance(run.PointAt(0_fx, 1024_fx), lowerLeft), run.PenWidth());
 }
 
-// Slots 703, 704, 705, 707, 712 and 713 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 703, 704, 705, 707, 709, 712, 713 and 714 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {699, OmnifontPairScore + Distances + CPairBlock{FirstOmnifontWeight, SecondOmnifontWeight}},
     {700, RuleB700, 8},

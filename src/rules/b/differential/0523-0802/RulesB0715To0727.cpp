@@ -83,9 +83,9 @@ void RuleB726(CDiffRun& run) {
         run.PushUndefined();
 }
 
-// Slots 718, 721, 723, 725 and 727 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 718, 719, 721, 722, 723, 725 and 727 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {715, RuleB715, 6},   {716, RuleB716, 12}, {717, RuleB717, 10},
     {718, RuleA1737, 6},  {719, RuleA1738, 6}, {720, RuleB720, 8},

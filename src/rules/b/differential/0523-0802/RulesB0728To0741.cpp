@@ -74,9 +74,9 @@ void RuleB738(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 731, 732, 734, 735, 736, 737, 739 and 740 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 731, 732, 734, 735, 736, 737, 739, 740 and 741 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {728, RuleB728, 5},   {729, RuleB729, 7},   {730, DistancesThenWeightsWithoutContour},
     {731, RuleA1774, 11}, {732, RuleA1775, 11}, {733, RuleB733, 10},

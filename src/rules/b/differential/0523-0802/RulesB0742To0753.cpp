@@ -80,9 +80,9 @@ void RuleB752(CDiffRun& run) {
     SettlesOnMarkBesideBodyOrMeasures(run);
 }
 
-// Slots 743, 744, 750 and 753 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 743, 744, 745, 749, 750, 751 and 753 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {742, Weights},       {743, RuleA1794, 5},
     {744, RuleA1795, 11}, {745, RuleA1794, 5},

@@ -84,9 +84,9 @@ void RuleB763(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// Slots 754, 756, 759, 760 and 765 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 754, 756, 759, 760, 762, 764 and 765 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {754, RuleA1814, CFeatureCount(12).But(Font::Normal, 13)},
     {755, RuleB755, 14},

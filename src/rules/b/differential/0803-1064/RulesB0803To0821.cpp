@@ -75,9 +75,10 @@ void RuleB818(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 803, 807, 808, 809, 810, 812, 817, 819, 820 and 821 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 803, 805, 806, 807, 808, 809, 810, 812, 813, 814, 817, 819, 820 and 821 have descriptions of their own, which
+// ask what the rules of module A bound to them measure; they are bound so that the code is written once, and a change
+// to one of those rules changes the slot here as well. Slot 811 and module A's slot 2741 are one rule, written once in
+// module A; a change to it changes both.
 constexpr CDiffSlot Rows[] = {
     {803, RuleA1909, 9},
     {804, WeightsThenDistances},

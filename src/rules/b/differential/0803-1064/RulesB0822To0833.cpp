@@ -90,8 +90,8 @@ void RuleB830(CDiffRun& run) {
         run.PushPair(DistancesThenWeights);
 }
 
-// Slots 825, 826, 827, 829, 831 and 832 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// Slots 825, 826, 827, 829, 831, 832 and 833 have descriptions of their own, which ask what the rules of module A bound
+// to them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
 // here as well.
 constexpr CDiffSlot Rows[] = {
     {822, RuleB822, 15}, {823, RuleB823, 6},

@@ -144,9 +144,9 @@ void RuleB858(CDiffRun& run) {
                  EachOmnifontAndRasterWeight);
 }
 
-// Slots 834, 835, 836, 837, 843, 844, 850, 853, 854 and 855 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 834, 835, 836, 837, 843, 844, 846, 850, 853, 854 and 855 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {834, RuleA1994, 6},
     {835, RuleA1995, 6},

@@ -151,8 +151,9 @@ void RuleB873(CDiffRun& run) {
         run.PushPair(DistancesThenWeights);
 }
 
-// Slots 868, 869 and 870 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 863, 868, 869 and 870 have descriptions of their own, which ask what the rules of module A bound to them
+// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
+// well.
 constexpr CDiffSlot Rows[] = {
     {863, RuleA2048, 10},
     {866,

@@ -107,9 +107,9 @@ void RuleB886(CDiffRun& run) {
     run.PushPair(WithoutRaster(Distances) + Weights);
 }
 
-// Slots 876, 877, 878, 880, 882, 885, 887 and 890 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 876, 877, 878, 880, 881, 882, 885, 887, 888, 889, 890 and 891 have descriptions of their own, which ask what
+// the rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {874, RuleB874, 9},
     {875, RuleB875, 5},

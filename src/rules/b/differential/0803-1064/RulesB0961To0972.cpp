@@ -149,8 +149,9 @@ void RuleB970(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 961 and 971 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 961, 962, 971 and 972 have descriptions of their own, which ask what the rules of module A bound to them
+// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
+// well.
 constexpr CDiffSlot Rows[] = {
     {961, RuleA2229, 6}, {962, RuleA2230, 6}, {963, RuleB963, 10},
     {964, RuleB964, 7},  {965, RuleB965, 9},  {966, RuleB966, 8},

@@ -135,8 +135,8 @@ void RuleB1000(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 991 and 992 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 990, 991 and 992 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {987, RuleB987, 6},
     {988, RuleB988, 8},

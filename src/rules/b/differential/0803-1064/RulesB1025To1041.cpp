@@ -320,8 +320,8 @@ void RuleB1041(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// Slots 1026 and 1027 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1026, 1027 and 1035 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1025, RuleB1025, 10}, {1026, RuleA2396, 6},  {1027, RuleA2397, 8},  {1028, RuleB1028, 7}, {1029, RuleB1029, 9},
     {1030, RuleB1030, 7},  {1031, RuleB1031, 11}, {1032, RuleB1032, 9},  {1033, RuleB1033, 7}, {1034, RuleB1034, 7},

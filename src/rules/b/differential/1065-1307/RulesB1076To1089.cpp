@@ -69,9 +69,9 @@ void RuleB1083(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 1079, 1080, 1082, 1084, 1085, 1087 and 1088 have descriptions of their own, which ask what the rules of module
-// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 1079, 1080, 1081, 1082, 1084, 1085, 1086, 1087 and 1088 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1076, RuleB1076, 11}, {1077, RuleB1077, 5}, {1078, DistancesThenWeights}, {1079, RuleA2523, 5},
     {1080, RuleA2526, 8},  {1081, RuleA2536, 9}, {1082, RuleA2537, 8},         {1083, RuleB1083, 8},

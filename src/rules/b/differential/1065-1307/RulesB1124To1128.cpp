@@ -44,8 +44,8 @@ void RuleB1128(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slot 1126 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
-// that the code is written once, and a change to that rule changes the slot here as well.
+// Slots 1126 and 1127 have descriptions of their own, which ask what the rules of module A bound to them measure; they
+// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1124, DistancesThenWeights}, {1125, DistancesThenWeights}, {1126, RuleA2651, 6},
     {1127, RuleA2653, 8},         {1128, RuleB1128, 11},

@@ -10,8 +10,9 @@ DiffRule RuleA2670;
 DiffRule RuleA2679;
 DiffRule RuleA2683;
 
-// Slots 1134, 1136 and 1137 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1129, 1131, 1132, 1133, 1134, 1136 and 1137 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1129, RuleA2662, 5},
     {1130, {OmnifontPairScore, OmnifontWeight, RasterWeight, OmnifontDistance, OmnifontPairScore, RasterDistance}},

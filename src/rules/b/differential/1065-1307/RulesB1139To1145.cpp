@@ -17,9 +17,9 @@ void RuleB1140(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 1139, 1141, 1142 and 1145 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1139, 1141, 1142, 1143, 1144 and 1145 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1139, RuleA2687, 11}, {1140, RuleB1140, 6}, {1141, RuleA2689, 10}, {1142, RuleA2693, 9},
     {1143, RuleA2695, 8},  {1144, RuleA2697, 8}, {1145, RuleA2702, 10},

@@ -21,8 +21,9 @@ void RuleB1147(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 1148, 1149 and 1150 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1148, 1149, 1150 and 1151 have descriptions of their own, which ask what the rules of module A bound to them
+// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
+// well.
 constexpr CDiffSlot Rows[] = {
     {1146, RuleB1146, 5},  {1147, RuleB1147, 5},
     {1148, RuleA2731, 5},  {1149, RuleA2732, CFeatureCount(6).But(Font::Bold, 0)},

@@ -19,9 +19,9 @@ void RuleB1156(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1152, 1154, 1155 and 1157 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1152, 1153, 1154, 1155 and 1157 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {1152, RuleA2745, 8}, {1153, RuleA2750, 11}, {1154, RuleA2751, 8},
     {1155, RuleA2756, 7}, {1156, RuleB1156, 9},  {1157, RuleA2758, CFeatureCount(6).But(Font::Italic, 0)},

@@ -31,8 +31,9 @@ void RuleB1170(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1158, 1163 and 1167 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1158, 1162, 1163, 1164, 1165, 1166, 1167, 1168 and 1169 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1158, RuleA2761, 5},  {1159, CPairBlock()}, {1160, {OmnifontPairScore, RasterWeight, RasterDistance}},
     {1161, RuleB1161, 9},  {1162, RuleA2771, 8}, {1163, RuleA2772, 9},

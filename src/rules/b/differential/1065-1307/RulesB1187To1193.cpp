@@ -71,8 +71,8 @@ void RuleB1192(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1187 and 1193 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1187, 1188 and 1193 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1187, RuleA2822, 10}, {1188, RuleA2823, 8},  {1189, RuleB1189, 6}, {1190, RuleB1190, 6},
     {1191, RuleB1191, 6},  {1192, RuleB1192, 10}, {1193, RuleA2833, 6},

@@ -64,6 +64,10 @@ void RuleB1194(CDiffRun& run) {
 
 // Slot 1195 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
 // that the code is written once, and a change to that rule changes the slot here as well.
+//
+// In italics slot 1194 keeps only the count of pieces and the weights, dropping the three distances, as its description
+// asks; the list of slots whose classifier block changes with the font leaves it out, and the slot's own steps are the
+// ones followed.
 constexpr CDiffSlot Rows[] = {
     {1194, RuleB1194, CFeatureCount(14).But(Font::Italic, 5)},
     {1195, RuleA2847, 8},

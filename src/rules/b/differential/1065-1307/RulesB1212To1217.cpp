@@ -52,8 +52,8 @@ void RuleB1216(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1215 and 1217 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1212, 1215 and 1217 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1212, RuleA2894, 11}, {1213, RuleB1213, 10}, {1214, RuleB1214, 7},
     {1215, RuleA2905, 8},  {1216, RuleB1216, 11}, {1217, RuleA2914, 9},

@@ -53,9 +53,9 @@ void RuleB1232(CDiffRun& run) {
     run.PushPair(ScoreThenDistances);
 }
 
-// Slots 1234, 1235, 1240 and 1241 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1234, 1235, 1238, 1239, 1240 and 1241 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1229, RuleB1229, 7},
     {1230, RuleB1230, 12},

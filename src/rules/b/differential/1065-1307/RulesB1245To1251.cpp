@@ -56,8 +56,8 @@ void RuleB1248(CDiffRun& run) {
     run.PushPair(WeightsThenDistances);
 }
 
-// Slot 1251 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
-// that the code is written once, and a change to that rule changes the slot here as well.
+// Slots 1249, 1250 and 1251 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1245, RuleB1245, 11}, {1246, RuleB1246, 8},  {1247, RuleB1247, 12},
     {1248, RuleB1248, 12}, {1249, RuleA2987, 10}, {1250, RuleA2988, CFeatureCount(7).But(Font::Italic, 10)},

@@ -82,8 +82,8 @@ void RuleB1264(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slot 1259 has a description of its own, which asks what the rule of module A bound to it measures; it is bound so
-// that the code is written once, and a change to that rule changes the slot here as well.
+// Slots 1259 and 1261 have descriptions of their own, which ask what the rules of module A bound to them measure; they
+// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1259, RuleA3020, 10}, {1260, RuleB1260, 11}, {1261, RuleA3027, 9},
     {1262, RuleB1262, 10}, {1263, RuleB1263, 11}, {1264, RuleB1264, 9},

@@ -11,8 +11,8 @@ void RuleB1277(CDiffRun& run) {
     SettlesOrMeasuresEndPieces(run);
 }
 
-// Slots 1274 and 1275 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1274, 1275 and 1276 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1274, RuleA3044, 11},
     {1275, RuleA3045, 10},

@@ -4,9 +4,9 @@ namespace Draveth::Rules {
 
 DiffRule RuleA3050, RuleA3053, RuleA3060, RuleA3062, RuleA3065, RuleA3066;
 
-// Slots 1278, 1279, 1281, 1282 and 1283 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 1278, 1279, 1280, 1281, 1282 and 1283 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1278, RuleA3050, 9},
     {1279, RuleA3053, 11},

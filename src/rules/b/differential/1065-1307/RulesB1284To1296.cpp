@@ -67,9 +67,9 @@ void RuleB1294(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1284, 1290, 1292 and 1295 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1284, 1287, 1288, 1290, 1292, 1295 and 1296 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1284, RuleA3068, 15},
     {1285, RuleB1285, 6},

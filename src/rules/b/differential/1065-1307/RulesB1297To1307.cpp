@@ -38,8 +38,8 @@ void RuleB1306(CDiffRun& run) {
     SettlesOrMeasuresRightValley(run);
 }
 
-// Slots 1298, 1301, 1303, 1304, 1305 and 1307 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// Slots 1297, 1298, 1301, 1303, 1304, 1305 and 1307 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
 // the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1297, RuleA3094, 6},  {1298, RuleA3096, 6}, {1299, RuleB1299, 9},  {1300, RuleB1300, 9},

@@ -123,9 +123,9 @@ void RuleB1315(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1311, 1312, 1313, 1316, 1317, 1318 and 1319 have descriptions of their own, which ask what the rules of module
-// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 1311, 1312, 1313, 1314, 1316, 1317, 1318 and 1319 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1308, RuleB1308, 6},
     {1309, RuleB1309, 10},

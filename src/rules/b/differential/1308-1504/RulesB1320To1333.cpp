@@ -145,9 +145,9 @@ void RuleB1333(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 1322, 1323, 1324 and 1330 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1321, 1322, 1323, 1324 and 1330 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {1320, RuleB1320, 9},
     {1321, RuleA3145, 8},

@@ -18,8 +18,9 @@ void RuleB1342(CDiffRun& run) {
         run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1334, 1336 and 1340 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1334, 1336, 1337, 1338, 1339, 1340, 1341, 1343, 1344, 1345 and 1346 have descriptions of their own, which ask
+// what the rules of module A bound to them measure; they are bound so that the code is written once, and a change to
+// one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1334, RuleA3170, 7}, {1335, RuleB1335, 8},  {1336, RuleA3173, 10}, {1337, RuleA3179, 6},  {1338, RuleA3180, 7},
     {1339, RuleA3182, 6}, {1340, RuleA3183, 10}, {1341, RuleA3184, 10}, {1342, RuleB1342, 10}, {1343, RuleA3188, 9},

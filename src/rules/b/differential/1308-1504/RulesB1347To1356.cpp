@@ -20,9 +20,9 @@ void RuleB1354(CDiffRun& run) {
         run.PushPair(Weights);
 }
 
-// Slots 1347, 1350, 1352, 1355 and 1356 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 1347, 1348, 1349, 1350, 1352, 1353, 1355 and 1356 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1347, RuleA3193, 8}, {1348, RuleA3196, 6},  {1349, RuleA3197, 10}, {1350, RuleA3199, 9}, {1351, RuleB1351, 11},
     {1352, RuleA3206, 5}, {1353, RuleA3207, 12}, {1354, RuleB1354, 11}, {1355, RuleA3217, 7}, {1356, RuleA3212, 12},

@@ -52,8 +52,9 @@ void RuleB1366(CDiffRun& run) {
         run.PushPair(DistancesAroundPairScore);
 }
 
-// Slots 1357, 1360 and 1364 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1357, 1358, 1360, 1361, 1362, 1363 and 1364 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1357, RuleA3214, 9},  {1358, RuleA3207, 12},
     {1359, RuleB1359, 11}, {1360, RuleA3217, 7},

@@ -5,9 +5,9 @@ namespace Draveth::Rules {
 DiffRule RuleA3243, RuleA3244, RuleA3249, RuleA3255, RuleA3257, RuleA3258, RuleA3259, RuleA3262, RuleA3265, RuleA3266,
     RuleA3267;
 
-// Slots 1376, 1377, 1378, 1380, 1381, 1382, 1383 and 1384 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 1373, 1374, 1376, 1377, 1378, 1379, 1380, 1381, 1382, 1383 and 1384 have descriptions of their own, which ask
+// what the rules of module A bound to them measure; they are bound so that the code is written once, and a change to
+// one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1373, RuleA3243, CFeatureCount(10).But(Font::Bold, 11).But(Font::Italic, 11)},
     {1374, RuleA3244, 7},

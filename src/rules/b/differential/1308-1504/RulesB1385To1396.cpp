@@ -19,9 +19,9 @@ void RuleB1388(CDiffRun& run) {
         run.PushPair(Weights);
 }
 
-// Slots 1386, 1389, 1392 and 1394 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1385, 1386, 1389, 1390, 1391, 1392, 1393, 1394, 1395 and 1396 have descriptions of their own, which ask what
+// the rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1385, RuleA3270, 12}, {1386, RuleA3273, 10}, {1387, RuleB1387, 5},  {1388, RuleB1388, 6},
     {1389, RuleA3283, 8},  {1390, RuleA3291, 8},  {1391, RuleA3292, 7},  {1392, RuleA3294, 11},

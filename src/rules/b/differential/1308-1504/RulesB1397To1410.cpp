@@ -56,9 +56,9 @@ void RuleB1409(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill most of these slots.
 //
-// Slots 1401, 1402, 1403, 1405, 1406 and 1410 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 1397, 1398, 1399, 1400, 1401, 1402, 1403, 1405, 1406, 1407, 1408 and 1410 have descriptions of their own, which
+// ask what the rules of module A bound to them measure; they are bound so that the code is written once, and a change
+// to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1397, RuleA3307, 13}, {1398, RuleA3308, 6},
     {1399, RuleA3309, 8},  {1400, RuleA3310, 10},

@@ -44,9 +44,9 @@ void RuleB1417(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill most of these slots.
 //
-// Slots 1411, 1412, 1413 and 1414 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1411, 1412, 1413, 1414, 1415, 1416 and 1418 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1411, RuleA3328, 5},  {1412, RuleA3329, CFeatureCount(8).But(Font::Bold, 0)},
     {1413, RuleA3333, 14}, {1414, RuleA3334, CFeatureCount(11).But(Font::Italic, 10)},

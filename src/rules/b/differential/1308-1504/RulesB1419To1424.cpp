@@ -25,8 +25,9 @@ void RuleB1422(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1420, 1421 and 1423 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1420, 1421, 1423 and 1424 have descriptions of their own, which ask what the rules of module A bound to them
+// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
+// well.
 constexpr CDiffSlot Rows[] = {
     {1419, RuleB1419, CFeatureCount(9).But(Font::Bold, 10)},
     {1420, RuleA3340, 12},

@@ -52,8 +52,9 @@ void RuleB1434(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1431, 1435 and 1437 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1431, 1433, 1435, 1436 and 1437 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {1431, RuleA3357, 15}, {1432, RuleB1432, 0}, {1433, RuleA3361, 10}, {1434, RuleB1434, 11},
     {1435, RuleA3364, 14}, {1436, RuleA3367, 6}, {1437, RuleA3368, 10},

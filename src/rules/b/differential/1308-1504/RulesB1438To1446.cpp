@@ -13,8 +13,9 @@ DiffRule RuleA3381;
 
 // Every slot here takes the steps of a rule of module A, or pushes the pair measures alone.
 //
-// Slots 1440, 1442 and 1443 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1438, 1440, 1441, 1442, 1443, 1444, 1445 and 1446 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1438, RuleA3369, 14}, {1439, DistancesThenWeightsWithoutContour},
     {1440, RuleA3372, 11}, {1441, RuleA3373, 12},

@@ -65,8 +65,9 @@ void RuleB1462(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1456 and 1460 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1455, 1456, 1458, 1460 and 1461 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {1455, RuleA3394, 14}, {1456, RuleA3395, 12}, {1457, RuleB1457, 10},
     {1458, RuleA3397, 13}, {1459, RuleB1459, 11}, {1460, RuleA3399, 4, Sight::Blind},

@@ -117,8 +117,8 @@ void RuleB1487(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1481 and 1488 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1481, 1483 and 1488 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1481, RuleA3455, 10}, {1482, RuleB1482, 11},
     {1483, RuleA3460, 9},  {1484, RuleB1484, 14},

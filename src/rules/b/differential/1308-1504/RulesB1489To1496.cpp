@@ -25,8 +25,9 @@ void RuleB1494(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1490 and 1495 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1489, 1490, 1492, 1493, 1495 and 1496 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1489, RuleA3477, 13}, {1490, RuleA3479, 6},
     {1491, RuleB1491, 11}, {1492, RuleA3483, 13},

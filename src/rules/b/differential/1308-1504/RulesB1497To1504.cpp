@@ -56,8 +56,9 @@ void RuleB1502(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1497, 1498 and 1501 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1497, 1498, 1501, 1503 and 1504 have descriptions of their own, which ask what the rules of module A bound to
+// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
+// here as well.
 constexpr CDiffSlot Rows[] = {
     {1497, RuleA3499, CFeatureCount(4).But(Font::Normal, 8).But(Font::Bold, 8)},
     {1498, RuleA3501, 11},

@@ -39,9 +39,9 @@ void RuleB1513(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1505, 1506, 1511 and 1514 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1505, 1506, 1510, 1511, 1512 and 1514 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1505, RuleA3516, 10}, {1506, RuleA3518, 12}, {1507, RuleB1507, 12}, {1508, RuleB1508, 8},  {1509, RuleB1509, 13},
     {1510, RuleA3529, 8},  {1511, RuleA3530, 15}, {1512, RuleA3532, 7},  {1513, RuleB1513, 11}, {1514, RuleA3537, 8},

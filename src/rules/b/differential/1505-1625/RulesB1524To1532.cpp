@@ -27,8 +27,9 @@ void RuleB1531(CDiffRun& run) {
 
 // Module A's rules that take the same steps fill the other slots.
 //
-// Slots 1524, 1527 and 1529 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1524, 1526, 1527, 1528, 1529, 1530 and 1532 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1524, RuleA3560, 8},
     // 1525 and 1527 end with the four-measure block of the pair score and the three weights, so they append 5 and 7

@@ -20,9 +20,9 @@ void RuleB1538(CDiffRun& run) {
 
 // All but one slot here take the steps of a rule of module A.
 //
-// Slots 1533, 1534, 1535, 1536, 1539, 1540, 1541 and 1542 have descriptions of their own, which ask what the rules of
-// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
-// changes the slot here as well.
+// Slots 1533, 1534, 1535, 1536, 1537, 1539, 1540, 1541 and 1542 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1533, RuleA3586, 7},
     {1534, RuleA3596, 19},

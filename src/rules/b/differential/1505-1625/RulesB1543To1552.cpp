@@ -14,9 +14,9 @@ void RuleB1544(CDiffRun& run) {
 
 // All but one slot here take the steps of a rule of module A; 1551 those of 1549.
 //
-// Slots 1543, 1545, 1546, 1547, 1548, 1549 and 1552 have descriptions of their own, which ask what the rules of module
-// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 1543, 1545, 1546, 1547, 1548, 1549, 1550, 1551 and 1552 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1543, RuleA3615, 14}, {1544, RuleB1544, 5},
     {1545, RuleA3618, 8},  {1546, RuleA3619, 9},

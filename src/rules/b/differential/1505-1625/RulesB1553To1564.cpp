@@ -55,9 +55,9 @@ void RuleB1563(CDiffRun& run) {
 
 // Two slots are a block alone, and all but three of the others take the steps of a rule of module A.
 //
-// Slots 1556, 1557, 1559 and 1561 have descriptions of their own, which ask what the rules of module A bound to them
-// measure; they are bound so that the code is written once, and a change to one of those rules changes the slot here as
-// well.
+// Slots 1553, 1556, 1557, 1558, 1559, 1561 and 1564 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1553, RuleA3631, 5},  {1554, RuleB1554, CFeatureCount(8).But(Font::Italic, 11)},
     {1555, RuleB1555, 9},  {1556, RuleA3640, CFeatureCount(10).But(Font::Italic, 9)},

@@ -14,8 +14,9 @@ void RuleB1570(CDiffRun& run) {
 
 // All but one slot here take the steps of a rule of module A; 1567 and 1571 the same one.
 //
-// Slots 1565, 1566 and 1568 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1565, 1566, 1567, 1568, 1569, 1571, 1572, 1573, 1574 and 1575 have descriptions of their own, which ask what
+// the rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1565, RuleA3662, 9}, {1566, RuleA3665, 5}, {1567, RuleA3666, 11}, {1568, RuleA3667, 5},
     {1569, RuleA3669, 8}, {1570, RuleB1570, 9}, {1571, RuleA3666, 11}, {1572, RuleA3675, 8},

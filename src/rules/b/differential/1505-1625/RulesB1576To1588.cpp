@@ -15,9 +15,9 @@ void RuleB1587(CDiffRun& run) {
 
 // All but one slot here take the steps of a rule of module A.
 //
-// Slots 1576, 1578, 1579, 1580, 1581, 1582, 1583, 1586 and 1588 have descriptions of their own, which ask what the
-// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
-// those rules changes the slot here as well.
+// Slots 1576, 1577, 1578, 1579, 1580, 1581, 1582, 1583, 1584, 1585, 1586 and 1588 have descriptions of their own, which
+// ask what the rules of module A bound to them measure; they are bound so that the code is written once, and a change
+// to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1576, RuleA3682, 7},
     {1577, RuleA3683, 9},

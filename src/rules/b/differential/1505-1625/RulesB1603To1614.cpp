@@ -51,9 +51,9 @@ void RuleB1609(CDiffRun& run) {
 
 // All but two slots here take the steps of a rule of module A; five that of 3727.
 //
-// Slots 1604, 1605, 1611, 1612 and 1613 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 1603, 1604, 1605, 1606, 1607, 1610, 1611, 1612, 1613 and 1614 have descriptions of their own, which ask what
+// the rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1603, RuleA3690, 8}, {1604, RuleA3725, 9},  {1605, RuleA3727, 8},
     {1606, RuleA3732, 8}, {1607, RuleA3727, 8},  {1608, RuleB1608, CFeatureCount(0).But(Font::Normal, 9)},

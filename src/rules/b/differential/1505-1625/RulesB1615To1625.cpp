@@ -38,9 +38,9 @@ void RuleB1618(CDiffRun& run) {
 
 // All but two slots here take the steps of a rule of module A.
 //
-// Slots 1617, 1620, 1621, 1622, 1623 and 1624 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 1615, 1617, 1619, 1620, 1621, 1622, 1623, 1624 and 1625 have descriptions of their own, which ask what the
+// rules of module A bound to them measure; they are bound so that the code is written once, and a change to one of
+// those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1615, RuleA3746, 7},  {1616, RuleB1616, 10}, {1617, RuleA3727, 8}, {1618, RuleB1618, 9},
     {1619, RuleA3755, 13}, {1620, RuleA3760, 8},  {1621, RuleA3762, 5}, {1622, RuleA3764, 10},

@@ -80,9 +80,9 @@ void RuleB1639(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1626, 1627, 1630, 1632, 1633, 1634, 1636, 1637, 1638, 1640 and 1641 have descriptions of their own, which ask
-// what the rules of module A bound to them measure; they are bound so that the code is written once, and a change to
-// one of those rules changes the slot here as well.
+// Slots 1626, 1627, 1628, 1629, 1630, 1632, 1633, 1634, 1636, 1637, 1638, 1640, 1641 and 1642 have descriptions of
+// their own, which ask what the rules of module A bound to them measure; they are bound so that the code is written
+// once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1626, RuleA3773, 9},  {1627, RuleA3777, 7},  {1628, RuleA3778, 7}, {1629, RuleA3784, 5},  {1630, RuleA3790, 0},
     {1631, CPairBlock()},  {1632, RuleA3797, 12}, {1633, RuleA3798, 6}, {1634, RuleA3800, 7},  {1635, RuleB1635, 12},

@@ -40,8 +40,9 @@ void RuleB1651(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 1644, 1645 and 1647 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1644, 1645, 1646, 1647, 1650 and 1652 have descriptions of their own, which ask what the rules of module A
+// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1643, RuleB1643, 21}, {1644, RuleA3822, 13}, {1645, RuleA3823, 18},
     {1646, RuleA3824, 11}, {1647, RuleA3826, 8},  {1648, RuleB1648, 16},

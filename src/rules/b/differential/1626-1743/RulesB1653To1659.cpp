@@ -21,8 +21,8 @@ void RuleB1653(CDiffRun& run) {
 
 // 1656 and 1657 run the rule of slot 563.
 //
-// Slots 1654 and 1655 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1654, 1655 and 1659 have descriptions of their own, which ask what the rules of module A bound to them measure;
+// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1653, RuleB1653, 0}, {1654, RuleA3838, 6},       {1655, RuleA3839, 8}, {1656, RuleB563, 8},
     {1657, RuleB563, 8},  {1658, RasterAndPairScore}, {1659, RuleA3845, 7},

@@ -16,9 +16,9 @@ void RuleB1677(CDiffRun& run) {
     run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1663, 1664, 1665, 1668, 1673 and 1675 have descriptions of their own, which ask what the rules of module A
-// bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
-// the slot here as well.
+// Slots 1663, 1664, 1665, 1667, 1668, 1669, 1670, 1671, 1672, 1673, 1674, 1675, 1676, 1678 and 1679 have descriptions
+// of their own, which ask what the rules of module A bound to them measure; they are bound so that the code is written
+// once, and a change to one of those rules changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1663, RuleA3855, 5},  {1664, RuleA3856, 9},
     {1665, RuleA3857, 5},  {1666, CPairBlock{OmnifontDistance, OmnifontPairScore, RasterDistance, RasterPairDistance}},

@@ -26,8 +26,9 @@ void RuleB1683(CDiffRun& run) {
         run.PushPair(DistancesThenWeights);
 }
 
-// Slots 1681 and 1687 have descriptions of their own, which ask what the rules of module A bound to them measure; they
-// are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1681, 1684, 1685, 1686, 1687, 1688 and 1689 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1680, RuleB1680, CFeatureCount(8).But(Font::Italic, 7)},
     {1681, RuleA3884, 8},

@@ -44,8 +44,9 @@ void RuleB1709(CDiffRun& run) {
     run.PushCount(run.CountContours(102_fx * run.Width()));
 }
 
-// Slots 1702, 1706 and 1711 have descriptions of their own, which ask what the rules of module A bound to them measure;
-// they are bound so that the code is written once, and a change to one of those rules changes the slot here as well.
+// Slots 1701, 1702, 1703, 1705, 1706, 1708 and 1711 have descriptions of their own, which ask what the rules of module
+// A bound to them measure; they are bound so that the code is written once, and a change to one of those rules changes
+// the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1701, RuleA3938, 12},
     {1702, RuleA3940, 9},

@@ -13,9 +13,9 @@ void RuleB1713(CDiffRun& run) {
     run.PushPair(Weights);
 }
 
-// Slots 1716, 1717, 1720, 1721 and 1723 have descriptions of their own, which ask what the rules of module A bound to
-// them measure; they are bound so that the code is written once, and a change to one of those rules changes the slot
-// here as well.
+// Slots 1714, 1716, 1717, 1718, 1719, 1720, 1721 and 1723 have descriptions of their own, which ask what the rules of
+// module A bound to them measure; they are bound so that the code is written once, and a change to one of those rules
+// changes the slot here as well.
 constexpr CDiffSlot Rows[] = {
     {1713, RuleB1713, 9},
     {1714, RuleA3980, 6},
