@@ -13,8 +13,8 @@ int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
 }
 
-/// The interval's ink as it was printed. A word read against the line's direction is no Hebrew one, so the small
-/// marks that its line took out as Hebrew points, such as the dot of an i, are its own letters' again.
+/// The interval's ink as it was printed. Read against the line's direction, a word is read in another script, whose
+/// letters own the small marks that the line took out as Hebrew points, such as the dot of an i.
 CRLEImage AsPrinted(const CQueuedInterval& part) {
     const CRLEImage& marks = part.line->PointMarks();
     if (!marks)
