@@ -31,7 +31,7 @@ Cvx::CPtr<CLine> CreateMonospaceOrTypeset(CLineSource source) {
 Cvx::CPtr<CLine> CreateLine(CLineSource source) {
     // A right-to-left line is Hebrew, whose points no pattern reads; the lines derived from this one inherit its image.
     if (source.directionIndex == 1 && !source.type.HasAny(SpecialPrintTypes))
-        RemovePointMarks(source.image, source.description.baseLine, source.description.height);
+        RemovePointMarks(source.image, source.description.baseLine, source.description.height, &source.pointMarks);
     Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));
     CVX_ASSERT(line != nullptr);
     return line;

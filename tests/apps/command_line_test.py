@@ -816,9 +816,13 @@ class CommandLineTest(unittest.TestCase):
     def test_latin_words_among_hebrew_ones_are_read_as_latin(self):
         # Read from right to left, Latin letters mirrored look like figures and signs, so Google came out as 600616 and
         # Berlin as 1111י661 when Hebrew was the first language, while the numbers must keep the order they were typed in.
+        # The dot of an i, taken out as a Hebrew point, made Paris Pans and, in Keter's Latin letters, Berlin Berlm.
         culmus, caladea = "truetype/culmus/DavidCLM-Medium.otf", "truetype/crosextra/Caladea-Regular.ttf"
-        for font, fallback in [(culmus, ""), (caladea, culmus)]:
-            for word in ("Google", "Berlin", "Yellow", "Microsoft"):
+        keter = "truetype/culmus/KeterYG-Medium.ttf"
+        for font, fallback, words in [(culmus, "", ("Google", "Berlin", "Yellow", "Microsoft", "Paris")),
+                                      (caladea, culmus, ("Google", "Berlin", "Yellow", "Microsoft")),
+                                      (keter, "", ("Berlin", "Linux"))]:
+            for word in words:
                 with self.subTest(word, font=font):
                     Page(f"הספר {word} נמכר", font, right_to_left=True, fallback=fallback).save(self.page)
                     self.assertIn(word, run("-l", "Hebrew", "-l", "English", self.page).stdout.split())

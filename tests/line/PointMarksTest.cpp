@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "image/texture/ImageOperations.h"
 #include "line/marks/PointMarks.h"
 #include "support/TextArt.h"
 
@@ -73,13 +74,19 @@ TEST(PointMarks, PointsBelowAboveAndInsideGoTheLettersAndStopsStay) {
     };
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.name);
-        CRLEImage image = ImageFromArt(test.art);
-        const int inkBefore = image.GetInkArea();
-        EXPECT_EQ(RemovePointMarks(image, 14, 12), test.removed);
-        if (test.removed == 0)
-            EXPECT_EQ(image.GetInkArea(), inkBefore);
-        else
-            EXPECT_LT(image.GetInkArea(), inkBefore);
+        const CRLEImage printed = ImageFromArt(test.art);
+        CRLEImage image = printed;
+        CRLEImage marks;
+        EXPECT_EQ(RemovePointMarks(image, 14, 12, &marks), test.removed);
+        if (test.removed == 0) {
+            EXPECT_TRUE(image.IsEqual(printed));
+            EXPECT_TRUE(marks.IsNull());
+        } else {
+            // What was taken out is handed back whole, and nothing else.
+            EXPECT_LT(image.GetInkArea(), printed.GetInkArea());
+            EXPECT_EQ(image.GetInkArea() + marks.GetInkArea(), printed.GetInkArea());
+            EXPECT_TRUE(UniteImages(image, marks).IsEqual(printed));
+        }
         // The letters themselves are never touched.
         EXPECT_EQ(image.CountInkInRect({2, 2, 10, 14}), 96);
     }

@@ -122,26 +122,31 @@ bool IsPoint(const CConnectedArea& area, const std::vector<CConnectedArea>& area
 
 }  // namespace
 
-int RemovePointMarks(CRLEImage& image, int baseLine, int height) {
+int RemovePointMarks(CRLEImage& image, int baseLine, int height, CRLEImage* removed) {
     if (image.IsNull() || height < 6)
         return 0;
     const CConnectedAreas connected(image);
     const std::vector<CConnectedArea>& areas = connected.Areas();
     height = std::max(height, HeightOfMostLetters(areas));
     std::vector<bool> kept(areas.size(), true);
-    int removed = 0;
+    int count = 0;
     for (size_t index = 0; index < areas.size(); ++index) {
         const CConnectedArea& area = areas[index];
         if (IsLetterSized(area, height))
             continue;
         if (IsPoint(area, areas, BandNear(area, areas, baseLine, height))) {
             kept[index] = false;
-            ++removed;
+            ++count;
         }
     }
-    if (removed > 0)
-        image = connected.Select(kept);
-    return removed;
+    if (count == 0)
+        return 0;
+    image = connected.Select(kept);
+    if (removed) {
+        kept.flip();
+        *removed = connected.Select(kept);
+    }
+    return count;
 }
 
 }  // namespace Draveth

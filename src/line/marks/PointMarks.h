@@ -9,7 +9,8 @@ namespace Draveth {
 /// in they join their letters into others: a resh with a point under it reads as a final kaf. Each is a small
 /// separate area of ink that lies wholly below the letters, wholly above them, or in their middle rows; it is taken
 /// out. `baseLine` and `height` are the line's, used where too few letters stand near a point to measure it by.
-/// Returns the number of areas taken out.
-int RemovePointMarks(CRLEImage& image, int baseLine, int height);
+/// Returns the number of areas taken out; `removed`, if given, receives them in the image's frame, or no image when
+/// none were.
+int RemovePointMarks(CRLEImage& image, int baseLine, int height, CRLEImage* removed = nullptr);
 
 }  // namespace Draveth

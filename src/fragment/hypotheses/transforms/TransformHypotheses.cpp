@@ -1,6 +1,7 @@
 #include "fragment/hypotheses/transforms/TransformHypotheses.h"
 
 #include "image/measure/FloodingAnalyzer.h"
+#include "image/texture/ImageOperations.h"
 #include "line/LineFactory.h"
 #include "line/kinds/MultiFragmentLine.h"
 
@@ -10,6 +11,17 @@ namespace {
 /// By how many pixels strokes are thinned or thickened.
 int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
+}
+
+/// The interval's ink as it was printed. Read against the line's direction, a word is read in another script, whose
+/// letters own the small marks that the line took out as Hebrew points, such as the dot of an i.
+CRLEImage AsPrinted(const CQueuedInterval& part) {
+    const CRLEImage& marks = part.line->PointMarks();
+    if (!marks)
+        return part.image;
+    const CRLEImage own = marks.CutRect({part.offset.x, part.offset.y, part.offset.x + part.image.Width(),
+                                         part.offset.y + part.image.Height()});
+    return own && own.HasInk() ? UniteImages(part.image, own) : part.image;
 }
 
 }  // namespace
@@ -37,7 +49,7 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
-    CLineSource source = part.DeriveSource(part.image, part.offset);
+    CLineSource source = part.DeriveSource(AsPrinted(part), part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
     return TryCreateLine(std::move(source));
