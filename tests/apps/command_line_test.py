@@ -769,6 +769,32 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_maqaf_between_a_prefix_and_a_number_reads_as_a_maqaf(self):
+        # Hanging from the top line, it came out as a quotation mark, or as a geresh once the geresh was read.
+        line = "ב־1957 נסעו ל־1,250 איש מ־30 ערים."
+        Page(line, "truetype/culmus/MiriamCLM-Bold.ttf", points=10, right_to_left=True).save(self.page)
+        self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
+    def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
+        # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
+        # חייום and ה"באוהאוז" as היבאוהאוז".
+        for font, line in [("ShofarRegular.ttf", 'הוא אמר לנו "חיים" ולא "מוות" ואנחנו שתקנו.'),
+                           ("SimpleCLM-Medium.ttf", 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.')]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
+    def test_a_colon_on_a_hebrew_line_reads_as_a_colon(self):
+        # The upper dot of a colon is small beside Hebrew letters, and was lost as a speck: "12:15" came out as "12.15".
+        # Blurred, the lower dot takes a comma's tail, and "12;15" is no number, so its halves changed places.
+        times = "השעון הראה 12:15 ובשעה 10:30 נפגשו שם."
+        for font, dpi, line in [("DavidCLM-Medium.otf", 300, times), ("DavidCLM-Medium.otf", 150, times),
+                                ("MiriamCLM-Book.ttf", 300, times), ("HadasimCLM-Regular.ttf", 300, "הילדה שאלה: ומה עם"),
+                                ("HadasimCLM-Regular.ttf", 150, "הראה תמיד 12:15, גם בערב")]:
+            with self.subTest(line, font=font, dpi=dpi):
+                Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_hebrew_geresh_reads_as_itself_and_a_quotation_mark_not_as_two(self):
         # The geresh has the apostrophe's shape, which read only as a yod; read as a geresh too, the two strokes of a
         # quotation mark came out as two of them, unless a geresh must follow a letter that it may mark. A quotation

@@ -245,6 +245,50 @@ TEST(LineFinder, KeepsAMarkTypedAcrossABlank) {
     }
 }
 
+// Hebrew letters stand taller in their face than Latin small letters do, so that the upper dot of a colon is smaller
+// than a speck of the line's letter height; lost, the colon read as a full stop.
+TEST(LineFinder, KeepsTheUpperDotOfAColonBesideTallLetters) {
+    for (const double size : {42.0, 58.0}) {
+        CTestPage page;
+        page.Print("בשעה 10:30 נפגשו, והיא שאלה: מה", 200, 200, size, 0, "culmus/DavidCLM-Medium.otf");
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << size;
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), page.lines[0].area) << size;
+    }
+}
+
+// A dot over a stop is kept as the upper dot of a colon, but the flat upper stroke of a double hyphen, which stands
+// over its lower one as a colon's dots do, is left out as the speck it is.
+TEST(LineFinder, KeepsOverAStopOnlyADot) {
+    constexpr int Margin = CTypeStyle{}.margin, Size = 92, Base = 150, Left = 50;
+    constexpr std::string_view Text = "Zwecke vor";
+    const int width = static_cast<int>(RenderLine(Text, {.size = Size}).advance);
+    struct CCase {
+        double width, height;  // of each of the two, in letter heights
+        bool isKept;
+    };
+    for (const auto& [across, high, isKept] : {CCase{0.17, 0.17, true}, CCase{0.34, 0.08, false}}) {
+        CTestPage page(Left + width + 300, 300);
+        page.Print(Text, Left - Margin, Base, Size);
+        const double height = page.lines[0].letterHeight;
+        const auto rows = [&](double elevation) {
+            const int middle = Base - static_cast<int>(std::lround(elevation * height)),
+                      half = static_cast<int>(std::lround(high * height / 2));
+            const int left = Left + width + static_cast<int>(std::lround(0.3 * height));
+            return Cvx::CRect{left, middle - half, left + static_cast<int>(std::lround(across * height)),
+                              middle + half};
+        };
+        const Cvx::CRect stop = rows(0.15), upper = rows(0.6);
+        page.Fill(stop);
+        page.Fill(upper);
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << isKept;
+        EXPECT_EQ(AreaOf(finder.Lines()[0]),
+                  page.lines[0].area + stop.Width() * stop.Height() + (isKept ? upper.Width() * upper.Height() : 0))
+            << isKept;
+    }
+}
+
 // Measured as any line, a row of heavily struck dashes alone would have its dashes' thickness for its letter height,
 // and each dash would fill the body of a small letter. Each stands halfway up the body instead.
 TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {

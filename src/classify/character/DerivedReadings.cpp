@@ -12,6 +12,12 @@ namespace Draveth {
 
 namespace {
 
+/// Hebrew print raises or lowers no letter, so a small mark that hangs from the top line, a maqaf or a quotation mark,
+/// may not pass for a raised yod, which no height of the line holds against it.
+constexpr CGridSet HebrewLetterGraphemes =
+    "alef bet gimel dalet he vav zayin het tet yod kaff kaf lamed memf mem nunf nun samekh ayin pef pe tsadif tsadi "
+    "qof resh shin shin1 tav 2vav vavyod 2yod"_graphemes;
+
 /// Cyrillic letters that differ only in one thin bar.
 const CSubstitutionTable& ConfusionSubstitutions() {
     static constexpr CSubstitutionGroup Groups[] = {{"и н п", -9}};
@@ -119,6 +125,7 @@ void COmnifontCharRecognizer::AddShiftedReadings(PositionMark mark) {
         SearchOmnifont(shifted, mark);
 
     shifted.KeepOnly(allowed);
+    shifted.RemoveAllOf(HebrewLetterGraphemes);
     if (mark == PositionMark::Subscript)
         shifted.RemoveAllOf(OmnifontMarkGraphemes3);
     else

@@ -76,6 +76,24 @@ bool HasMarkNear(const CTextLine& line, const CBlob& mark, double across, double
     });
 }
 
+/// Whether the blob, in the middle rows of the line, stands straight over a dot of the line on its base line and is
+/// about as large: the upper dot of a colon or a semicolon. Where the letters are tall for their face, as Hebrew
+/// letters are, that dot is smaller than a speck of the line's letter height, and with it lost the colon read as a
+/// full stop. It is kept as the dot on the base line is, if it is no smaller than that needs. Both must be dots, no
+/// wider than half as much again as they are high: the two flat strokes of a Fraktur double hyphen stand so too.
+bool StandsOverStop(const CTextLine& line, const CBlob& mark) {
+    const double height = line.LetterHeight(), elevation = line.Elevation(mark);
+    const auto isDot = [](const CBlob& blob) { return blob.Width() <= 1.5 * blob.Height(); };
+    if (elevation < 0.3 || elevation > 1 || mark.Width() > 0.4 * height || mark.Height() > 0.4 * height ||
+        mark.area <= height * height / 50 || !isDot(mark))
+        return false;
+    return std::ranges::any_of(line.marks, [&](const CBlob* stop) {
+        return line.Elevation(*stop) < 0.3 && isDot(*stop) && stop->box.top >= mark.box.bottom &&
+               HorizontalGap(stop->box, mark.box) < 0 && VerticalGap(stop->box, mark.box) <= 0.7 * height &&
+               2 * stop->area >= mark.area && stop->area <= 2 * mark.area;
+    });
+}
+
 /// Whether a small blob stands where print would put one: in the line, over or under a letter, or as an underline.
 bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagneticInk, bool isTyped) {
     const double height = line.LetterHeight(), elevation = line.Elevation(mark);
@@ -94,7 +112,8 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
     // are printed in separate strokes, a thin stroke broken into specks stands beside another stroke of its sign.
     const bool isSpeck = mark.area < height * height / 28;
     return !isSpeck || HasLetterNear(line, mark, 0.15, 0.6) || (elevation < 0.3 && mark.area > height * height / 50) ||
-           (isMagneticInk && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6));
+           (isMagneticInk && elevation > 0 && elevation < 1 && HasMarkNear(line, mark, 0.3, 0.6)) ||
+           (!isTyped && !isMagneticInk && StandsOverStop(line, mark));
 }
 
 /// Whether the line holds nothing but a row of heavily struck dashes: solid bars, each one and a half to four times as
@@ -482,6 +501,13 @@ void CLineFinder::PlaceMarks() {
     // A speck of a stroked sign can lie before the stroke that it stands beside.
     while (isMagneticInk && std::erase_if(unplaced, [&](const CBlob* mark) { return PlaceMark(*mark, ends); }) > 0) {
     }
+    // The upper dot of a printed colon may come before the dot under it. Typed lines keep their specks out: a
+    // typescript's crumbs over its stops are too many.
+    if (isTyped || isMagneticInk)
+        return;
+    for (const CBlob* mark : unplaced)
+        if (std::ranges::any_of(lines, [&](const CTextLine& line) { return StandsOverStop(line, *mark); }))
+            PlaceMark(*mark, ends);
 }
 
 bool CLineFinder::PlaceMark(const CBlob& mark, std::vector<int>& ends) {

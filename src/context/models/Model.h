@@ -169,6 +169,10 @@ protected:
     void SettleGereshReadings();
     /// Drops the word variants that spell three yods in a row.
     void DeleteTripleYodVariants();
+    /// Lets the variants that read a lone quotation mark between a Hebrew letter and figures give way to the others.
+    void PenalizeQuotesBeforeFigures();
+    /// Lets the variants that read a semicolon between two figures give way to the others.
+    void PenalizeSemicolonsBetweenFigures();
     /// Penalizes the variants with a full stop that all but touches its neighbours in the body.
     void MarkDotVariants(CVariantList& list) const;
     void SetAllowances();

@@ -107,6 +107,8 @@ void CModel::FinishVariants(CVariantList& finished) {
         MarkApostropheVariants();
         SettleGereshReadings();
         DeleteTripleYodVariants();
+        PenalizeQuotesBeforeFigures();
+        PenalizeSemicolonsBetweenFigures();
         SetAllowances();
     }
     finished.TakeAll(variants);
@@ -178,10 +180,10 @@ void CModel::MarkApostropheVariants() {
 }
 
 /// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
-/// one, it is rather a stroke of a quotation mark; within a word, before another letter, it is taken only after
-/// gimel, zayin and tsadi, the letters that it turns into sounds of other languages, as in ג׳ירפה. A variant that may
-/// read a stroke so gives way to any other; where every variant may, they keep their other readings of the stroke,
-/// and a variant with no other reading of it is penalized.
+/// one, it is rather a stroke of a quotation mark, and before figures the maqaf or hyphen that joins a prefix to them;
+/// within a word, before another letter, it is taken only after gimel, zayin and tsadi, the letters that it turns into
+/// sounds of other languages, as in ג׳ירפה. A variant that may read a stroke so gives way to any other; where every
+/// variant may, they keep their other readings of the stroke, and a variant with no other reading of it is penalized.
 void CModel::SettleGereshReadings() {
     static constexpr Letter Geresh = "geresh"_letter;
     static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;
@@ -190,7 +192,8 @@ void CModel::SettleGereshReadings() {
         if (!variant.HasCandidate(i, Geresh))
             return false;
         if (i == 0 || !variant.HasCandidateInSet(i - 1, HebrewLetters) || variant.HasCandidate(i - 1, Geresh) ||
-            (i + 1 < count && variant.HasCandidate(i + 1, Geresh)))
+            (i + 1 < count &&
+             (variant.HasCandidate(i + 1, Geresh) || variant.HasCandidateInSet(i + 1, Tongara::DigitLetters))))
             return true;
         return i + 1 < count && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
                !variant.HasCandidateInSet(i - 1, TakesGereshWithin);
@@ -211,6 +214,48 @@ void CModel::SettleGereshReadings() {
             else
                 variant.flags.Set(VariantFlag::Penalized);
         }
+    }
+}
+
+namespace {
+
+/// Whether a quotation mark stands alone in the word, after a Hebrew letter and before figures: the place of a maqaf
+/// or a hyphen that joins a prefix to a number, as in ב־1957, which hangs from the top line as the marks do.
+bool IsQuoteBeforeNumber(const CContextVariant& variant) {
+    static constexpr Letter Quote = "\""_letter;
+    const auto isQuote = [&](int i) { return variant.GetLetters(i) == LetterView{&Quote, 1}; };
+    int quotes = 0, place = -1;
+    for (int i = 0; i < variant.LetterCount(); i++)
+        if (isQuote(i)) {
+            quotes++;
+            place = i;
+        }
+    return quotes == 1 && place >= 1 && variant.HasCandidateInSet(place - 1, HebrewLetters) &&
+           AnyIndex(place + 1, variant.LetterCount(),
+                    [&](int i) { return variant.HasCandidateInSet(i, Tongara::DigitLetters); });
+}
+
+}  // namespace
+
+void CModel::PenalizeQuotesBeforeFigures() {
+    for (CContextVariant& variant : variants)
+        if (IsQuoteBeforeNumber(variant))
+            variant.flags.Set(VariantFlag::Penalized);
+}
+
+/// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
+/// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
+/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other.
+void CModel::PenalizeSemicolonsBetweenFigures() {
+    static constexpr Letter Semicolon = ";"_letter;
+    for (CContextVariant& variant : variants) {
+        const bool hasOne = AnyIndex(1, variant.LetterCount() - 1, [&](int i) {
+            return variant.GetLetters(i) == LetterView{&Semicolon, 1} &&
+                   variant.HasCandidateInSet(i - 1, Tongara::DigitLetters) &&
+                   variant.HasCandidateInSet(i + 1, Tongara::DigitLetters);
+        });
+        if (hasOne)
+            variant.flags.Set(VariantFlag::Penalized);
     }
 }
 
