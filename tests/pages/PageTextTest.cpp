@@ -132,6 +132,19 @@ TEST(PageText, FaintInkOnEvenPaperIsReadAndNoiseIsNot) {
     }
 }
 
+// Typescripts scanned so coarsely that a character is some ten pixels wide, read at the 300 dpi assumed where an image
+// gives none: a grid of pica cells then holds two or three characters, and a line whose letters touch, so that few gaps
+// part them, was read by it with every blank lost within a cell ("-du4au13-", "-Demain.").
+TEST(PageText, BlanksOfCoarselyScannedTypingAreKept) {
+    for (const auto& [name, truth] : {std::pair{"blanks-between-figures-scanned-coarsely.png", u"- du 4 au 13 -\n"},
+                                      std::pair{"blanks-around-a-word-scanned-coarsely.png", u"- Demain .\n"}}) {
+        CImageFile line(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/" + std::string(name), 300);
+        const CPageText read =
+            CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*line.NextPage());
+        EXPECT_EQ(Cvx::ToUtf16(read.Text()), truth) << name << ": " << read.Text();
+    }
+}
+
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {
     struct CProgress final : IRecognitionCallback {
         int secondStageLines = 0;

@@ -1,4 +1,8 @@
 #include "line/monospace/TypewriterLine.h"
+#include "line/gaps/GapKinds.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Draveth {
 namespace {
@@ -10,10 +14,24 @@ constexpr CPitchRange TypewriterInches{{95, 1000}, {107, 1000}};
 // A typewriter strikes one character in each cell. When the resolution that the line carries is far from the true one
 // (an image that gives none, scanned coarsely), the only grid in the range can be one whose cells hold two or three
 // characters: its lines still fall into gaps, but it cuts letters at its cells and hides every space within them.
-// Such a line has far more characters, each parted from the next by a gap, than the grid has cells.
+// Such a line has far more characters, each parted from the next by a gap, than the grid has cells. Where its
+// letters touch, few gaps part them, but the cells still give it away: twice as wide as the letters are tall or more,
+// where a typed letter's cell is mostly one to one and a half times as wide and seldom twice, and most stretches of
+// ink between two gaps under half a cell wide, where most typed letters fill one half to four fifths of theirs and
+// letters that touch fill more. Both must hold: a face with small letters on a wide cell still fills its cells, and
+// a row of dashes, whose letter height is a dash's length, fills them too.
 bool CTypewriterLine::HoldsOneCharacterACell(const CGapsPeriodFinder& grid) const {
     const int inkStretches = GapCount() - 1;
-    return 2 * inkStretches <= 3 * grid.CellCount();
+    if (2 * inkStretches > 3 * grid.CellCount())
+        return false;
+    if (grid.Pitch() < 2 * Height() || inkStretches < 1)
+        return true;
+    std::vector<int> widths;
+    for (int i = 0; i < inkStretches; ++i)
+        widths.push_back(InkAfterGap(gaps, i));
+    const auto middle = widths.begin() + std::ssize(widths) / 2;
+    std::ranges::nth_element(widths, middle);
+    return 2 * *middle >= grid.Pitch();
 }
 
 CTypewriterLine::CTypewriterLine(CLineSource source) : CMonospaceLine(std::move(source)) {
