@@ -14,6 +14,9 @@ constexpr double CurveReach = 9;
 constexpr size_t LeastCellsForSlope = 8;
 /// The values that a peak is sought among, at most.
 constexpr size_t MostPeakValues = 400;
+/// A run of ink longer than this many letter heights is no letter's: it is an underline or a rule, or letters run
+/// together.
+constexpr int LongestLetterRun = 3;
 
 double CentreX(const Cvx::CRect& cell) {
     return (cell.left + cell.right) / 2.0;
@@ -26,14 +29,16 @@ double Bell(double distance, double reach) {
 }
 
 /// The rows of the blob, from its top, that a thick underline takes: a band of at least a fifth of `size` rows that
-/// hold runs longer than three times `size`, over less ink than lies above it, where the ink thins to a third of the
-/// band's or less within half of `size` rows above it. Typed through a worn ribbon or copied through carbon, an
-/// underline is blurred into such a band, whose edges fray into specks that under each letter would reach far below
-/// its foot: so the band takes the rows up to the letters' feet above the thinnest row, and those below it where its
-/// ink thins out row by row. Letters whose feet or tops have run together make long runs too, but the ink does not
-/// thin between such runs and the letters' bodies.
+/// hold runs too long for a letter, over less ink than lies above it, and parted from the letters above it by a gap:
+/// the thinnest of the rows within half of `size` rows above the band, with a third of the band's ink or less, and not
+/// the topmost of them, for where the ink only thins on upwards it thins into the letters that touch the band, not
+/// between them and the band. Typed through a worn ribbon or copied through carbon, an underline is blurred into such
+/// a band, whose edges fray into specks that under each letter would reach far below its foot: so the band takes the
+/// rows up to the letters' feet above the gap, and those below it where its ink thins out row by row. Letters whose
+/// feet or tops have run together make long runs too, but the ink does not thin between such runs and the letters'
+/// bodies.
 std::vector<bool> UnderlineRows(const CBlob& blob, int size) {
-    const int height = blob.Height(), longest = 3 * size, reach = size / 2;
+    const int height = blob.Height(), longest = LongestLetterRun * size, reach = size / 2;
     std::vector<int> ink(height);
     std::vector<bool> isLong(height), ruled(height);
     for (const CInkRun& run : blob.runs) {
@@ -55,7 +60,7 @@ std::vector<bool> UnderlineRows(const CBlob& blob, int size) {
             if (ink[row] < ink[thinnest])
                 thinnest = row;
         }
-        if (5 * (bottom - top) < size || thinnest < 0 || 3 * ink[thinnest] > peak) {
+        if (5 * (bottom - top) < size || thinnest <= from || 3 * ink[thinnest] > peak) {
             top = bottom;
             continue;
         }
@@ -85,7 +90,7 @@ void AppendCells(const CBlob& blob, int size, bool isTyped, std::vector<Cvx::CRe
     const std::vector<bool> underline = isTyped ? UnderlineRows(blob, size) : std::vector<bool>(blob.Height());
     std::vector<Cvx::CRect> parts(blob.Width() / pitch + 1);
     for (const CInkRun& run : blob.runs) {
-        if (run.end - run.start > 3 * size || underline[run.row - blob.box.top])
+        if (run.end - run.start > LongestLetterRun * size || underline[run.row - blob.box.top])
             continue;
         for (int i = (run.start - blob.box.left) / pitch; i <= (run.end - 1 - blob.box.left) / pitch; i++)
             parts[i] =
