@@ -336,6 +336,21 @@ TEST(LineFinder, TakesNoRowOfHeavyLettersForStops) {
         EXPECT_NEAR(finder.Lines()[i].LetterHeight(), page.lines[i].letterHeight, 3) << i;
 }
 
+// A heading typed on a carbon copy and underlined: the underline is blurred into a band as thick as the small letters
+// are tall, rows 52 to 76, whose frayed top reaches up to their feet on row 45 or so, and the descenders and the
+// letters that touch it make one blob with it. Measured on that blob's ragged rows, the line stood on the underline's
+// foot, and the letters that touch nothing, above it, made a line of their own. It is one line, measured on the
+// letters, and the underline is still its own.
+TEST(LineFinder, MeasuresAnUnderlinedTypedLineByItsLetters) {
+    const CTypescriptLine line("blurred-underline.png", 300, true);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& found = line.finder.Lines()[0];
+    const double middle = (found.Box().left + found.Box().right) / 2.0;
+    EXPECT_NEAR(found.BaseAt(middle), 45, 3);
+    EXPECT_NEAR(found.LetterHeight(), 14, 2.5);
+    EXPECT_TRUE(std::ranges::any_of(found.letters, [&](const CBlob* blob) { return blob->Width() > 600; }));
+}
+
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the
 // first field's letters look small. The far field, whose figures are too plain to make a believable word beside the
 // column of the first, still belongs to the line.

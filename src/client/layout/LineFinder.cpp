@@ -311,7 +311,7 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
 void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
     std::vector<CTextLine> chains = ChainLetters(std::move(letters));
     for (CTextLine& chain : chains)
-        chain.Measure(slope, !isMagneticInk);
+        chain.Measure(slope, !isMagneticInk, isTyped);
     std::ranges::stable_sort(chains, std::greater(), [](const CTextLine& chain) {
         return std::pair(chain.letters.size(), chain.Box().Height());
     });
@@ -323,7 +323,7 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
         const bool isOnBase = line && (chain.letters.size() > 4 || BodyCover(*line, chain.Box()) > 0.6);
         if (isOnBase && (isNear || clutter.IsText(chain))) {
             line->letters.insert(line->letters.end(), chain.letters.begin(), chain.letters.end());
-            line->Measure(slope, !isMagneticInk);
+            line->Measure(slope, !isMagneticInk, isTyped);
         } else if (isOnBase && (IsOfLetterHeight(*line, chain) || IsOfCapitalHeight(*line, chain)) &&
                    clutter.IsWordOfLine(chain)) {
             JoinIfLevel(*line, chain);
@@ -350,7 +350,7 @@ void CLineFinder::JoinFields() {
         }
         if (best) {
             best->letters.insert(best->letters.end(), chain.letters.begin(), chain.letters.end());
-            best->Measure(slope, !isMagneticInk);
+            best->Measure(slope, !isMagneticInk, isTyped);
         } else {
             loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
         }
@@ -400,7 +400,7 @@ void CLineFinder::LeaveOutLinesWithoutFigures() {
 void CLineFinder::JoinIfLevel(CTextLine& line, const CTextLine& chain) {
     CTextLine joined = line;
     joined.letters.insert(joined.letters.end(), chain.letters.begin(), chain.letters.end());
-    joined.Measure(slope, !isMagneticInk);
+    joined.Measure(slope, !isMagneticInk, isTyped);
     const Cvx::CRect& box = line.Box();
     const double shift = std::max({std::abs(joined.BaseAt(box.left) - line.BaseAt(box.left)),
                                    std::abs(joined.BaseAt(box.right) - line.BaseAt(box.right)),
@@ -462,7 +462,7 @@ bool CLineFinder::PlaceTallBlob(const CBlob& blob) {
             first.marks.push_back(&reshaped.emplace_back(std::move(capital)));
     } else if (crossed.size() == 1 && blob.Height() < 3 * height) {
         first.letters.push_back(&blob);
-        first.Measure(slope, !isMagneticInk);
+        first.Measure(slope, !isMagneticInk, isTyped);
     } else if (crossed.size() > 1 && blob.Width() > 0.4 * height) {
         Divide(blob, crossed);
     }
@@ -485,7 +485,7 @@ void CLineFinder::Divide(const CBlob& blob, const std::vector<CTextLine*>& cross
         }
         if (part.area > 0)
             crossed[i]->letters.push_back(&reshaped.emplace_back(std::move(part)));
-        crossed[i]->Measure(slope, !isMagneticInk);
+        crossed[i]->Measure(slope, !isMagneticInk, isTyped);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/layout/TextLine.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace Draveth::Client {
 
@@ -13,6 +14,9 @@ constexpr double CurveReach = 9;
 constexpr size_t LeastCellsForSlope = 8;
 /// The values that a peak is sought among, at most.
 constexpr size_t MostPeakValues = 400;
+/// A run of ink longer than this many letter heights is no letter's: it is an underline or a rule, or letters run
+/// together.
+constexpr int LongestLetterRun = 3;
 
 double CentreX(const Cvx::CRect& cell) {
     return (cell.left + cell.right) / 2.0;
@@ -24,16 +28,69 @@ double Bell(double distance, double reach) {
     return fall * fall;
 }
 
+/// The rows of the blob, from its top, that a thick underline takes: a band of at least a fifth of `size` rows that
+/// hold runs too long for a letter, over less ink than lies above it, and parted from the letters above it by a gap:
+/// the thinnest of the rows within half of `size` rows above the band, with a third of the band's ink or less, and not
+/// the topmost of them, for where the ink only thins on upwards it thins into the letters that touch the band, not
+/// between them and the band. Typed through a worn ribbon or copied through carbon, an underline is blurred into such
+/// a band, whose edges fray into specks that under each letter would reach far below its foot: so the band takes the
+/// rows up to the letters' feet above the gap, and those below it where its ink thins out row by row. Letters whose
+/// feet or tops have run together make long runs too, but the ink does not thin between such runs and the letters'
+/// bodies.
+std::vector<bool> UnderlineRows(const CBlob& blob, int size) {
+    const int height = blob.Height(), longest = LongestLetterRun * size, reach = size / 2;
+    std::vector<int> ink(height);
+    std::vector<bool> isLong(height), ruled(height);
+    for (const CInkRun& run : blob.runs) {
+        ink[run.row - blob.box.top] += run.end - run.start;
+        if (run.end - run.start > longest)
+            isLong[run.row - blob.box.top] = true;
+    }
+    for (int top = 0; top < height;) {
+        if (!isLong[top]) {
+            top++;
+            continue;
+        }
+        int bottom = top, peak = 0;
+        for (; bottom < height && isLong[bottom]; bottom++)
+            peak = std::max(peak, ink[bottom]);
+        const int from = std::max(top - reach, 0);
+        int thinnest = top - 1;
+        for (int row = top - 1; row >= from; row--) {
+            if (ink[row] < ink[thinnest])
+                thinnest = row;
+        }
+        if (5 * (bottom - top) < size || thinnest <= from || 3 * ink[thinnest] > peak) {
+            top = bottom;
+            continue;
+        }
+        // The letters' feet: the lowest of the rows above the gap that hold half as much ink as the letters do.
+        const int letters = *std::max_element(ink.begin() + from, ink.begin() + thinnest + 1);
+        int cut = thinnest;
+        while (cut > from && 2 * ink[cut - 1] < letters)
+            cut--;
+        int end = bottom;
+        while (end < height && end - bottom < reach && ink[end] < ink[end - 1])
+            end++;
+        const int above = std::accumulate(ink.begin(), ink.begin() + cut, 0);
+        if (above > std::accumulate(ink.begin() + end, ink.end(), 0))
+            std::fill(ruled.begin() + cut, ruled.begin() + end, true);
+        top = bottom;
+    }
+    return ruled;
+}
+
 /// A box for each letter. A word whose letters touch is cut into letter-sized cells, without its underline.
-void AppendCells(const CBlob& blob, int size, std::vector<Cvx::CRect>& cells) {
+void AppendCells(const CBlob& blob, int size, bool isTyped, std::vector<Cvx::CRect>& cells) {
     if (blob.Width() <= 2 * size) {
         cells.push_back(blob.box);
         return;
     }
     const int pitch = std::max(size * 3 / 4, 1);
+    const std::vector<bool> underline = isTyped ? UnderlineRows(blob, size) : std::vector<bool>(blob.Height());
     std::vector<Cvx::CRect> parts(blob.Width() / pitch + 1);
     for (const CInkRun& run : blob.runs) {
-        if (run.end - run.start > 3 * size)
+        if (run.end - run.start > LongestLetterRun * size || underline[run.row - blob.box.top])
             continue;
         for (int i = (run.start - blob.box.left) / pitch; i <= (run.end - 1 - blob.box.left) / pitch; i++)
             parts[i] =
@@ -86,7 +143,7 @@ double LowestStrongPeak(std::vector<double> values, double reach, double share, 
 
 }  // namespace
 
-void CTextLine::Measure(double pageSlope, bool hasSmallLetters) {
+void CTextLine::Measure(double pageSlope, bool hasSmallLetters, bool isTyped) {
     std::vector<int> heights;
     box = {};
     for (const CBlob* letter : letters) {
@@ -96,7 +153,7 @@ void CTextLine::Measure(double pageSlope, bool hasSmallLetters) {
     const int size = Median(heights);
     std::vector<Cvx::CRect> cells;
     for (const CBlob* letter : letters)
-        AppendCells(*letter, size, cells);
+        AppendCells(*letter, size, isTyped, cells);
     // Commas and quotes say nothing about the line. Where there are no small letters, all letters stand on the base
     // line at full height, and the shorter strokes of signs among them, set higher, say nothing either.
     const double shortest = hasSmallLetters ? 0.5 : 0.75;

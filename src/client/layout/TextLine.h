@@ -15,8 +15,9 @@ public:
     std::vector<const CBlob*> marks;
 
     /// Fits the base line and the letter height to the letters. `slope` is that of the page. Without small letters,
-    /// both are those of the letters of full height.
-    void Measure(double slope, bool hasSmallLetters = true);
+    /// both are those of the letters of full height. On a typed line, a thick underline that letters touch is no part
+    /// of them.
+    void Measure(double slope, bool hasSmallLetters = true, bool isTyped = false);
 
     /// Sets the base line and the letter height of a line that holds nothing but dashes, measured as it was, from
     /// the dashes alone: a dash is about as long as a small letter is tall and stands halfway up its body.
