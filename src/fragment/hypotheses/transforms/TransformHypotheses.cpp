@@ -19,8 +19,8 @@ CRLEImage AsPrinted(const CQueuedInterval& part) {
     const CRLEImage& marks = part.line->PointMarks();
     if (!marks)
         return part.image;
-    const CRLEImage own = marks.CutRect({part.offset.x, part.offset.y, part.offset.x + part.image.Width(),
-                                         part.offset.y + part.image.Height()});
+    const CRLEImage own = marks.CutRect(
+        {part.offset.x, part.offset.y, part.offset.x + part.image.Width(), part.offset.y + part.image.Height()});
     return own && own.HasInk() ? UniteImages(part.image, own) : part.image;
 }
 
