@@ -69,9 +69,12 @@ bool IsConvincing(const CFragmentHypothesis& reading, int expectedQuality) {
            (summary.minWordQuality >= 35 || summary.ratedLetters >= 4);
 }
 
-/// Whether every word reads in the line's direction as letters of its script, with no figure or sign among them.
+/// Whether every word reads in the line's direction as letters of its script, with no figure or sign among them. A
+/// reading's flags gather those of all its words, so a number among them, as a Latin word read mirrored may be, is
+/// ruled out by its own flag.
 bool ReadsOwnLetters(const CFragmentHypothesis& reading) {
-    return reading.Has(DefectFlag::LettersOfDirection) && !reading.Has(DefectFlag::FiguresAgainstDirection);
+    return reading.Has(DefectFlag::LettersOfDirection) && !reading.Has(DefectFlag::FiguresAgainstDirection) &&
+           !reading.Has(DefectFlag::NumberOfDirection);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
               word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
     flags.Set(DefectFlag::LettersOfDirection,
               word.Pass() == 1 && !word.IsNumberWord() && !HoldsFiguresOrSigns(word.Best()));
+    flags.Set(DefectFlag::NumberOfDirection, word.Pass() == 1 && word.IsNumberWord());
     flags.Set(DefectFlag::PrefixedNumber,
               flags.Has(DefectFlag::FiguresAgainstDirection) && IsPrefixedNumber(word.Best()));
     flags.Set(DefectFlag::NotLatinWord, word.Pass() == 0 && IsNotLatinWord(word.Best()));
