@@ -832,7 +832,12 @@ class CommandLineTest(unittest.TestCase):
                                 # must not pass for a prefix hyphened to a number.
                                 ("DavidCLM-Medium.otf", 300, "קניתי נגן MP3 חדש"),
                                 ("DavidCLM-Medium.otf", 150, "הספר A4 נמכר היום"),
-                                ("FrankRuehlCLM-Medium.ttf", 150, "קניתי נגן MP3 חדש")]:
+                                ("FrankRuehlCLM-Medium.ttf", 150, "קניתי נגן MP3 חדש"),
+                                # A short Hebrew word between two Latin ones was read mirrored after the first, as Latin
+                                # letters, and the three made one left-to-right run: "הוא Berlin N'm Linux שם".
+                                ("DavidCLM-Medium.otf", 300, "הוא Linux והיא Berlin שם"),
+                                ("DavidCLM-Medium.otf", 300, "היא Paris והוא London שם"),
+                                ("ShofarRegular.ttf", 300, "הוא Linux והיא Berlin שם")]:
             with self.subTest(line, font=font, dpi=dpi):
                 Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", "-l", "English", self.page).stdout, line + "\n")

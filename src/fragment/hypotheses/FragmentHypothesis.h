@@ -62,6 +62,10 @@ enum class DefectFlag : uint16_t {
     /// A word of the right-to-left pass that reads as letters of that script, a hyphen or maqaf and a number, as a
     /// prefix hyphened to a number does.
     PrefixedNumber = 0x800,
+    /// A word of the right-to-left pass that reads as letters of that script alone.
+    LettersOfDirection = 0x1000,
+    /// A word of the right-to-left pass that reads as a number.
+    NumberOfDirection = 0x2000,
 };
 
 enum class SlantKind : uint8_t { Upright = 0x1, Slanted = 0x2 };

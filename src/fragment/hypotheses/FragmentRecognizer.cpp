@@ -69,6 +69,14 @@ bool IsConvincing(const CFragmentHypothesis& reading, int expectedQuality) {
            (summary.minWordQuality >= 35 || summary.ratedLetters >= 4);
 }
 
+/// Whether every word reads in the line's direction as letters of its script, with no figure or sign among them. A
+/// reading's flags gather those of all its words, so a number among them, as a Latin word read mirrored may be, is
+/// ruled out by its own flag.
+bool ReadsOwnLetters(const CFragmentHypothesis& reading) {
+    return reading.Has(DefectFlag::LettersOfDirection) && !reading.Has(DefectFlag::FiguresAgainstDirection) &&
+           !reading.Has(DefectFlag::NumberOfDirection);
+}
+
 }  // namespace
 
 CFragmentRecognizer::CFragmentRecognizer(const CRecognitionState& state, std::span<CQueuedInterval> queue,
@@ -210,8 +218,10 @@ void CFragmentRecognizer::RecognizeFragment() {
     // vav's stroke as a figure one: "300-1", a sure number that outweighs a word that no model holds. The vav and the
     // figure are the same stroke, so the shape cannot choose; a word that reads as a prefix hyphened to a number in
     // the line's own direction is Hebrew, so the vav wins, and the mirror image is kept only where it reads a Latin
-    // word, as where the search has settled.
-    if (!search.isSettled && !(best && best->Has(DefectFlag::PrefixedNumber)))
+    // word, as where the search has settled. A word that reads as Hebrew letters alone is Hebrew too: after a Latin
+    // word, the mirror image of a short Hebrew word may outweigh them by a point or two as Latin letters ("והיא" as
+    // "N'm"), and between two Latin words the three then come out as one left-to-right run.
+    if (!search.isSettled && !(best && (best->Has(DefectFlag::PrefixedNumber) || ReadsOwnLetters(*best))))
         TryMirror();
     else if (best && best->Has(DefectFlag::FiguresAgainstDirection))
         TryMirrorForLatinWord();

@@ -70,6 +70,9 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
     flags.Set(DefectFlag::FiguresAgainstDirection,
               word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
+    flags.Set(DefectFlag::LettersOfDirection,
+              word.Pass() == 1 && !word.IsNumberWord() && !HoldsFiguresOrSigns(word.Best()));
+    flags.Set(DefectFlag::NumberOfDirection, word.Pass() == 1 && word.IsNumberWord());
     flags.Set(DefectFlag::PrefixedNumber,
               flags.Has(DefectFlag::FiguresAgainstDirection) && IsPrefixedNumber(word.Best()));
     flags.Set(DefectFlag::NotLatinWord, word.Pass() == 0 && IsNotLatinWord(word.Best()));
