@@ -74,6 +74,7 @@ TEST(LogicalOrder, PutsRunsOfDigitsAndLatinLettersLeftToRight) {
         // A number hyphened to a prefix stays in the prefix's word, though a Latin word stands at its left.
         {{{{{u"ונסע"}}}, {{{u"ב-9991"}}}, {{{u"elgooG"}}}, {{{u"לשם"}}}}, "ונסע ב-1999 Google לשם"},
         {{{{{u"ב-01"}}}, {{{u"swodniW"}}}}, "ב-10 Windows"},
+        {{{{{u"ל"}}}, {{{u"-052,1"}}}, {{{u"tfosorciM"}}}}, "ל -1,250 Microsoft"},
         // A letter that could not be read stays where it was among the digits around it.
         {{{{{u"בשעה"}}}, {{{u"12\uFFFD30", false}}}, {{{u"01\uFFFD\uFFFD91"}}}, {{{u"00\uFFFD,1"}}}},
          "בשעה 12\uFFFD30 19\uFFFD\uFFFD10 1,\uFFFD00"},

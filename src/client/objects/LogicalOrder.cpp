@@ -90,12 +90,16 @@ void JoinUnreadToDigits(const std::vector<FriBidiChar>& page, std::vector<FriBid
 /// The algorithm takes a number for a part of the Latin word before it when the two stand side by side, so a number
 /// that begins a word of right-to-left letters on the page (ב-1999, with Google at its left) would be torn from its
 /// prefix and joined to the Latin word across the word gap. Such a number belongs to its own word's letters: the gap
-/// before that word is taken for a right-to-left letter, which keeps the number beside them.
+/// before that word is taken for a right-to-left letter, which keeps the number beside them. So it is where the
+/// number ends in a hyphen and the prefix stands apart from it, beyond a gap that the line took for a word space.
 void KeepNumbersInTheirWords(const std::vector<FriBidiChar>& page, std::vector<FriBidiCharType>& types) {
     const auto isStrong = [](FriBidiCharType type) {
         return type == FRIBIDI_TYPE_LTR || type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
     };
     const auto isNumber = [](FriBidiCharType type) { return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN; };
+    const auto isRightToLeft = [&](size_t at) {
+        return at < page.size() && (types[at] == FRIBIDI_TYPE_RTL || types[at] == FRIBIDI_TYPE_AL);
+    };
     for (size_t gap = 0; gap < page.size(); gap++) {
         if (page[gap] != U' ')
             continue;
@@ -107,7 +111,10 @@ void KeepNumbersInTheirWords(const std::vector<FriBidiChar>& page, std::vector<F
         size_t letter = start;
         while (letter < page.size() && page[letter] != U' ' && !isStrong(types[letter]))
             letter++;
-        if (letter < page.size() && (types[letter] == FRIBIDI_TYPE_RTL || types[letter] == FRIBIDI_TYPE_AL))
+        const bool endsInHyphenBeforePrefix =
+            letter < page.size() && page[letter] == U' ' && types[letter - 1] == FRIBIDI_TYPE_ES &&
+            isRightToLeft(letter + 1);
+        if (isRightToLeft(letter) || endsInHyphenBeforePrefix)
             types[gap] = FRIBIDI_TYPE_RTL;
     }
 }
