@@ -837,11 +837,7 @@ class CommandLineTest(unittest.TestCase):
                                 # letters, and the three made one left-to-right run: "הוא Berlin N'm Linux שם".
                                 ("DavidCLM-Medium.otf", 300, "הוא Linux והיא Berlin שם"),
                                 ("DavidCLM-Medium.otf", 300, "היא Paris והוא London שם"),
-                                ("ShofarRegular.ttf", 300, "הוא Linux והיא Berlin שם"),
-                                # A number hyphened to a prefix was joined to the Latin word at its left on the page,
-                                # and the prefix's hyphen to the word: "ונסע ב-Google 1999 לשם".
-                                ("DavidCLM-Medium.otf", 300, "ונסע ב-1999 Google לשם"),
-                                ("NachlieliCLM-Light.otf", 150, "ונסע ב-1999 Google לשם")]:
+                                ("ShofarRegular.ttf", 300, "הוא Linux והיא Berlin שם")]:
             with self.subTest(line, font=font, dpi=dpi):
                 Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", "-l", "English", self.page).stdout, line + "\n")

@@ -70,11 +70,9 @@ TEST(LogicalOrder, PutsRunsOfDigitsAndLatinLettersLeftToRight) {
         {{{{{u"בשנת"}}}, {{{u"9102."}}}}, "בשנת 2019."},
         {{{{{u"ב-kroY"}}}, {{{u"weN"}}}}, "ב-New York"},
         {{{{{u"הגרסה"}}}, {{{u"01"}}}, {{{u"swodniW"}}}, {{{u"יצאה"}}}}, "הגרסה Windows 10 יצאה"},
+        // The page shows ב-Windows 10 and ב-10 Windows alike; the number is taken to follow the Latin word.
+        {{{{{u"זמין"}}}, {{{u"ב-01"}}}, {{{u"swodniW"}}}}, "זמין ב-Windows 10"},
         {{{{{u"מחיר"}}}, {{{u")5441("}}}}, "מחיר (1445)"},
-        // A number hyphened to a prefix stays in the prefix's word, though a Latin word stands at its left.
-        {{{{{u"ונסע"}}}, {{{u"ב-9991"}}}, {{{u"elgooG"}}}, {{{u"לשם"}}}}, "ונסע ב-1999 Google לשם"},
-        {{{{{u"ב-01"}}}, {{{u"swodniW"}}}}, "ב-10 Windows"},
-        {{{{{u"ל"}}}, {{{u"-052,1"}}}, {{{u"tfosorciM"}}}}, "ל -1,250 Microsoft"},
         // A letter that could not be read stays where it was among the digits around it.
         {{{{{u"בשעה"}}}, {{{u"12\uFFFD30", false}}}, {{{u"01\uFFFD\uFFFD91"}}}, {{{u"00\uFFFD,1"}}}},
          "בשעה 12\uFFFD30 19\uFFFD\uFFFD10 1,\uFFFD00"},

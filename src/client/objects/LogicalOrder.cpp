@@ -87,38 +87,6 @@ void JoinUnreadToDigits(const std::vector<FriBidiChar>& page, std::vector<FriBid
     }
 }
 
-/// The algorithm takes a number for a part of the Latin word before it when the two stand side by side, so a number
-/// that begins a word of right-to-left letters on the page (ב-1999, with Google at its left) would be torn from its
-/// prefix and joined to the Latin word across the word gap. Such a number belongs to its own word's letters: the gap
-/// before that word is taken for a right-to-left letter, which keeps the number beside them. So it is where the
-/// number ends in a hyphen and the prefix stands apart from it, beyond a gap that the line took for a word space.
-void KeepNumbersInTheirWords(const std::vector<FriBidiChar>& page, std::vector<FriBidiCharType>& types) {
-    const auto isStrong = [](FriBidiCharType type) {
-        return type == FRIBIDI_TYPE_LTR || type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
-    };
-    const auto isNumber = [](FriBidiCharType type) { return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN; };
-    const auto isRightToLeft = [&](size_t at) {
-        return at < page.size() && (types[at] == FRIBIDI_TYPE_RTL || types[at] == FRIBIDI_TYPE_AL);
-    };
-    for (size_t gap = 0; gap < page.size(); gap++) {
-        if (page[gap] != U' ')
-            continue;
-        size_t start = gap + 1;
-        while (start < page.size() && page[start] != U' ' && !isStrong(types[start]) && !isNumber(types[start]))
-            start++;
-        if (start == page.size() || !isNumber(types[start]))
-            continue;
-        size_t letter = start;
-        while (letter < page.size() && page[letter] != U' ' && !isStrong(types[letter]))
-            letter++;
-        const bool endsInHyphenBeforePrefix =
-            letter < page.size() && page[letter] == U' ' && types[letter - 1] == FRIBIDI_TYPE_ES &&
-            isRightToLeft(letter + 1);
-        if (isRightToLeft(letter) || endsInHyphenBeforePrefix)
-            types[gap] = FRIBIDI_TYPE_RTL;
-    }
-}
-
 /// A line of left-to-right letters without any of a right-to-left script, such as a Latin line on a Hebrew page, is
 /// typed from left to right, so that its closing full stop stays at its end; any other line, also one of figures
 /// alone, from right to left.
@@ -142,8 +110,6 @@ std::vector<CTypedCharacter> TypedOrder(const std::vector<FriBidiChar>& page) {
     JoinUnreadToDigits(page, types);
     fribidi_get_bracket_types(page.data(), length, types.data(), brackets.data());
     FriBidiParType direction = DirectionOf(types);
-    if (direction == FRIBIDI_PAR_RTL)
-        KeepNumbersInTheirWords(page, types);
     // Both fail only when they cannot get memory.
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0 ||
         fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), length, 0, direction, levels.data(), nullptr,
