@@ -70,6 +70,8 @@ TEST(LogicalOrder, PutsRunsOfDigitsAndLatinLettersLeftToRight) {
         {{{{{u"בשנת"}}}, {{{u"9102."}}}}, "בשנת 2019."},
         {{{{{u"ב-kroY"}}}, {{{u"weN"}}}}, "ב-New York"},
         {{{{{u"הגרסה"}}}, {{{u"01"}}}, {{{u"swodniW"}}}, {{{u"יצאה"}}}}, "הגרסה Windows 10 יצאה"},
+        // The page shows ב-Windows 10 and ב-10 Windows alike; the number is taken to follow the Latin word.
+        {{{{{u"זמין"}}}, {{{u"ב-01"}}}, {{{u"swodniW"}}}}, "זמין ב-Windows 10"},
         {{{{{u"מחיר"}}}, {{{u")5441("}}}}, "מחיר (1445)"},
         // A letter that could not be read stays where it was among the digits around it.
         {{{{{u"בשעה"}}}, {{{u"12\uFFFD30", false}}}, {{{u"01\uFFFD\uFFFD91"}}}, {{{u"00\uFFFD,1"}}}},
