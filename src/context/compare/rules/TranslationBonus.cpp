@@ -94,8 +94,9 @@ private:
         const bool accentIsPartOfLetter = letter == "_й"_letter || letter == "i"_letter || letter == "I."_letter;
         if (!accentIsPartOfLetter && IsUsual(accents.GetBase(shape), GetLetterAccentTable().GetBase(letter)))
             return 6;
-        if (word.lineType.Has(LineType::Typewriter) && ((shape == GraphemeCapitalI && letter == LetterDigitOne) ||
-                                                        (shape == GraphemeOBreve && OTildeLetters.Has(letter))))
+        if (word.lineType.Has(LineType::Typewriter) &&
+            ((shape == GraphemeCapitalI && letter == LetterDigitOne && HasOtherFigure()) ||
+             (shape == GraphemeOBreve && OTildeLetters.Has(letter))))
             return 0;
         const CTranslationRow* row = word.analizer.GetTranslationTable(word.arc.Pass())
                                          .FindWithLetterOrSubstitute(shape, letter, variant.IsSmallCapitals());
@@ -103,6 +104,19 @@ private:
         if (flags.Has(TranslationFlag::AsGoodAsPrimary))
             return 0;
         return flags.Has(TranslationFlag::Likely) ? 1 : flags.Has(TranslationFlag::Plausible) ? 2 : 3;
+    }
+
+    /// A typist without a key for the figure one typed a capital I for it, so a typed I among figures is one as
+    /// freely as it is the letter. A word with no figure but its typed I's and l's is no number on that account:
+    /// "Il", whose l is as much a one as a letter, would otherwise read as eleven.
+    bool HasOtherFigure() const {
+        for (int i = 0; i < variant.LetterCount(); i++) {
+            const Grapheme shape = variant[i].grapheme;
+            if (shape != GraphemeCapitalI && shape != "l"_grapheme &&
+                variant.HasCandidateInSet(i, Tongara::DigitLetters))
+                return true;
+        }
+        return false;
     }
 
     void NoteZero(Cvx::rational proportion) {
