@@ -150,11 +150,12 @@ TEST(PageText, BlanksOfCoarselyScannedTypingAreKept) {
                           {"blanks-around-a-word-scanned-coarsely.png", u"- Demain .\n"}});
 }
 
-// A typist without a key for the figure one typed a capital I for it, and a typed I among figures reads as one; a
-// word of a typed I and l alone is no number on that account, and "Il" opening a line read as eleven.
-TEST(PageText, ATypedCapitalIIsAOneOnlyAmongFigures) {
+// A typist without a key for the figure one typed a capital I for it, and a typed I reads as one in a year as in a
+// rank; a word of a typed I and l alone is no number on that account, and "Il" opening a line read as eleven.
+TEST(PageText, ATypedCapitalIIsAOneButNotInAWordOfIAndLAlone) {
     ExpectTypedLinesRead({{"il-opening-a-line.png", u"Il a bu la ciguë\n"},
-                          {"capital-i-for-one.png", u"dater du premier Janvier 1919.\n"}});
+                          {"capital-i-for-one.png", u"dater du premier Janvier 1919.\n"},
+                          {"rank-typed-with-capital-i.png", u"1er mai 1962\n"}});
 }
 
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {
