@@ -775,6 +775,16 @@ class CommandLineTest(unittest.TestCase):
         Page(line, "truetype/culmus/MiriamCLM-Bold.ttf", points=10, right_to_left=True).save(self.page)
         self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_maqaf_that_the_dash_fits_only_raised_reads_as_a_maqaf(self):
+        # The patterns' dash stands at mid height, so that a maqaf fitted it well only as a raised dash, which no word
+        # takes, and came out as a yod: בי1957, לי1,250, בריאילן.
+        for font, line in [("FrankRuehlCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
+                           ("HadasimCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
+                           ("DavidCLM-Medium.otf", "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן.")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
         # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
         # חייום and ה"באוהאוז" as היבאוהאוז".
