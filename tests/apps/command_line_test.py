@@ -785,6 +785,15 @@ class CommandLineTest(unittest.TestCase):
                 Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_low_maqaf_reads_as_a_maqaf_and_a_high_hyphen_as_a_hyphen(self):
+        # Frank Ruehl's bold maqaf ends three fifths of the way up, where the hyphen's zone was as free as its own, and
+        # came out as a hyphen; Miriam Mono's hyphen ends nearly as high.
+        for font, dpi, line in [("FrankRuehlCLM-Bold.ttf", 300, "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן."),
+                                ("MiriamMonoCLM-Book.ttf", 150, "ונסע ב-1957 אל העיר ול-1,250 איש.")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/culmus/" + font, points=14, right_to_left=True, dpi=dpi).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
         # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
         # חייום and ה"באוהאוז" as היבאוהאוז".

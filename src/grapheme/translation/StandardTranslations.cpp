@@ -34,6 +34,7 @@ constexpr std::pair<std::string_view, CGeometryZone> TopZones[] = {
 
 constexpr std::pair<std::string_view, CGeometryZone> BottomZones[] = {
     {"AboveMiddle", Zones::AboveMiddle},     {"Base", Zones::Base},
+    {"BelowMiddle", Zones::BelowMiddle},
     {"BaseOrLower", Zones::BaseOrLower},     {"Descender", Zones::Descender},
     {"MiddleOrLower", Zones::MiddleOrLower}, {"MiddleToBase", Zones::MiddleToBase},
     {"UpperThird", Zones::UpperThird},
