@@ -785,6 +785,17 @@ class CommandLineTest(unittest.TestCase):
                 Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_the_roof_of_a_he_cut_from_its_legs_is_no_maqaf(self):
+        # A flat stroke cut out of a letter read as a maqaf once a raised dash was read in place: החשך came out as
+        # הז־ושך, and הוא as דווא.
+        pointed = text_in("HebrewPointed").split("\n")[0]
+        for font, points, dpi, line in [("MiriamCLM-Book.ttf", 14, 150, pointed),
+                                        ("HadasimCLM-Bold.ttf", 10, 150, "הוא ראה את הרב והרופא, וירד אל היער הרחוק.")]:
+            with self.subTest(font=font):
+                lines = Page(line, "truetype/culmus/" + font, points=points, right_to_left=True, dpi=dpi).save(self.page)
+                unpointed = "".join(c for c in "\n".join(lines) if not "\u0591" <= c <= "\u05c7")
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, unpointed + "\n")
+
     def test_a_low_maqaf_reads_as_a_maqaf_and_a_high_hyphen_as_a_hyphen(self):
         # Frank Ruehl's bold maqaf ends three fifths of the way up, where the hyphen's zone was as free as its own, and
         # came out as a hyphen; Miriam Mono's hyphen ends nearly as high.

@@ -22,8 +22,10 @@ constexpr CGridSet HebrewLetterGraphemes =
 constexpr int RightToLeftPatterns = 1;
 
 /// A Hebrew maqaf hangs from the top line, where the patterns' dash stands only raised, so that read in its place it
-/// fits the dash worse than raised and came out as a yod. On the right-to-left pass the raised dash is read in place,
-/// where the line's zones tell a maqaf from a hyphen by its height; the better of the two weights is kept.
+/// fits the dash worse than raised and came out as a yod. On the right-to-left pass the raised dash of a piece whose
+/// cuts cross no ink is read in place, where the line's zones tell a maqaf from a hyphen by its height; the better of
+/// the two weights is kept. A piece cut out of a letter keeps its raised dash, which no word takes: the roof of a he
+/// cut from its legs would otherwise read as a maqaf inside the word.
 void LowerRaisedDashes(CRecVariantList& shifted, CRecVariantList& list) {
     const auto isDashInPlace = [](const CRecVariant& reading) {
         return reading.grapheme == GraphemeHyphen && !reading.IsShifted();
@@ -154,7 +156,8 @@ void COmnifontCharRecognizer::AddShiftedReadings(PositionMark mark) {
         shifted.RemoveAllOf(OmnifontMarkGraphemes3);
     else
         shifted.RemoveAllOf(lineType.Has(LineType::LanguageOption) ? OmnifontMarkGraphemes1 : OmnifontMarkGraphemes2);
-    if (mark == PositionMark::Superscript && patternSetIndex == RightToLeftPatterns)
+    const bool cutFromInk = cutContext.HasAny({CutContext::LeftCrossesInk, CutContext::RightCrossesInk});
+    if (mark == PositionMark::Superscript && patternSetIndex == RightToLeftPatterns && !cutFromInk)
         LowerRaisedDashes(shifted, list);
     shifted.Normalize(minWeight);
     ReorderIfClose(shifted);
