@@ -5,6 +5,8 @@
 #include <leptonica/allheaders.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "client/image/ImageFile.h"
 #include "client/image/UprightArea.h"
@@ -372,7 +374,8 @@ std::vector<int> InkBelowTheBase(const CLevelledLine& level, double letterHeight
 
 // Two typed lines underlined with a band that the line's measure leaves out of its letters. Under "(à voix basse)" the
 // band is pale and blurred into the letters' feet; in "La partie de pelote" the stems of both p's cross it. The band is
-// taken off the levelled line as well, but for the p's descenders, which run down through it.
+// taken off the levelled line as well, but for the p's descenders, which run down through it, and for the letters' ink
+// above the base line.
 TEST(LineFinder, TakesTheUnderlineOffATypedLineButNotTheDescendersThatCrossIt) {
     for (const auto& [name, resolution, descenders] :
          {std::tuple{"underline-below-the-feet.png", 400, 0}, {"descenders-through-an-underline.png", 300, 2}}) {
@@ -392,6 +395,23 @@ TEST(LineFinder, TakesTheUnderlineOffATypedLineButNotTheDescendersThatCrossIt) {
         ASSERT_EQ(widths.size(), static_cast<size_t>(descenders)) << name;
         for (const int width : widths)
             EXPECT_TRUE(width >= 3 && width < line.LetterHeight() / 2) << name << " " << width;
+        // Whatever the band, the letters' ink above the base line all stays: the opening bracket's too.
+        for (const CBlob* blob : line.letters) {
+            const std::optional<CBlob> rest = line.WithoutUnderline(*blob);
+            if (!rest)
+                continue;
+            std::set<std::pair<int, int>> kept;
+            for (const CInkRun& run : rest->runs) {
+                for (int x = run.start; x < run.end; x++)
+                    kept.emplace(run.row, x);
+            }
+            int lost = 0;
+            for (const CInkRun& run : blob->runs) {
+                for (int x = run.start; x < run.end; x++)
+                    lost += run.row < std::lround(line.BaseAt(x)) && !kept.contains({run.row, x});
+            }
+            EXPECT_EQ(lost, 0) << name << " " << blob->box.left;
+        }
     }
 }
 

@@ -88,7 +88,8 @@ std::vector<bool> UnderlineRows(const CBlob& blob, int size, bool fromGap = fals
 /// a descender's tail is ink at least `tail` rows tall, as the specks never are; within it, the descender keeps the
 /// columns in which its tail leaves the band, or, where the band begins `tail` rows or more below the base line
 /// (`bases`, a row for each column), those in which its stroke comes into the band from above: letters' bodies end on
-/// the base line.
+/// the base line. Nothing above the base line is taken: where only a few letters touch the band, the ink above it does
+/// not thin between their feet and the band, and the rows that the band is found to start from can lie within them.
 std::vector<CInkRun> UnderlineInk(const CBlob& blob, const std::vector<bool>& ruled, const std::vector<int>& bases,
                                   int tail, int stem) {
     constexpr int narrowest = 2;
@@ -146,7 +147,7 @@ std::vector<CInkRun> UnderlineInk(const CBlob& blob, const std::vector<bool>& ru
         }
         for (int row = end; row < limit; row++) {
             for (int x = 0; x < width; x++) {
-                if (at(x, row) != 0 && !isTail[piece[static_cast<size_t>(row - end) * width + x]])
+                if (at(x, row) != 0 && row >= bases[x] && !isTail[piece[static_cast<size_t>(row - end) * width + x]])
                     at(x, row) = 2;
             }
         }
@@ -172,7 +173,7 @@ std::vector<CInkRun> UnderlineInk(const CBlob& blob, const std::vector<bool>& ru
             x = next;
         }
         for (int x = 0; x < width; x++) {
-            for (int row = top; row < end; row++) {
+            for (int row = std::max(top, bases[x]); row < end; row++) {
                 if (at(x, row) != 0 && !crosses[x])
                     at(x, row) = 2;
             }
