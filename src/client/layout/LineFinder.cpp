@@ -171,7 +171,7 @@ std::vector<Cvx::CRect> RowOfDashes(const CTextLine& line, bool isTyped) {
         bars.push_back(*bar);
         i++;
     }
-    // One key struck them all: a dash joined from pieces is as long as the whole ones, and these are most of the row.
+    // One key struck them all: a dash joined from pieces is as long as the whole ones, which are half the row or more.
     std::vector<int> lengths;
     for (const CBar& bar : bars)
         if (bar.isWhole)
