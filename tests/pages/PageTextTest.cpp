@@ -132,17 +132,30 @@ TEST(PageText, FaintInkOnEvenPaperIsReadAndNoiseIsNot) {
     }
 }
 
-// Typescripts scanned so coarsely that a character is some ten pixels wide, read at the 300 dpi assumed where an image
-// gives none: a grid of pica cells then holds two or three characters, and a line whose letters touch, so that few gaps
-// part them, was read by it with every blank lost within a cell ("-du4au13-", "-Demain.").
-TEST(PageText, BlanksOfCoarselyScannedTypingAreKept) {
-    for (const auto& [name, truth] : {std::pair{"blanks-between-figures-scanned-coarsely.png", u"- du 4 au 13 -\n"},
-                                      std::pair{"blanks-around-a-word-scanned-coarsely.png", u"- Demain .\n"}}) {
+/// Reads each line of tests/pages/typescripts, named with its true text, as a French typescript at 300 dpi.
+void ExpectTypedLinesRead(std::initializer_list<std::pair<const char*, std::u16string_view>> lines) {
+    for (const auto& [name, truth] : lines) {
         CImageFile line(DRAVETH_SOURCE_DIR "/tests/pages/typescripts/" + std::string(name), 300);
         const CPageText read =
             CReader({.languages = {"French"}, .textType = TextType::Typewriter}).Read(*line.NextPage());
         EXPECT_EQ(Cvx::ToUtf16(read.Text()), truth) << name << ": " << read.Text();
     }
+}
+
+// Typescripts scanned so coarsely that a character is some ten pixels wide, read at the 300 dpi assumed where an image
+// gives none: a grid of pica cells then holds two or three characters, and a line whose letters touch, so that few gaps
+// part them, was read by it with every blank lost within a cell ("-du4au13-", "-Demain.").
+TEST(PageText, BlanksOfCoarselyScannedTypingAreKept) {
+    ExpectTypedLinesRead({{"blanks-between-figures-scanned-coarsely.png", u"- du 4 au 13 -\n"},
+                          {"blanks-around-a-word-scanned-coarsely.png", u"- Demain .\n"}});
+}
+
+// A typist without a key for the figure one typed a capital I for it, and a typed I reads as one in a year as in a
+// rank; a word of a typed I and l alone is no number on that account, and "Il" opening a line read as eleven.
+TEST(PageText, ATypedCapitalIIsAOneButNotInAWordOfIAndLAlone) {
+    ExpectTypedLinesRead({{"il-opening-a-line.png", u"Il a bu la ciguë\n"},
+                          {"capital-i-for-one.png", u"dater du premier Janvier 1919.\n"},
+                          {"rank-typed-with-capital-i.png", u"1er mai 1962\n"}});
 }
 
 TEST(PageText, TheSecondStageRereadsWeakWordsAndLeavesNoDuplicates) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/layout/Blob.h"
@@ -39,6 +40,10 @@ public:
     /// As `Measure` was told.
     bool HasSmallLetters() const { return hasSmallLetters; }
 
+    /// On a typed line, the blob without the thick underline that `Measure` left out of its letters, but for the
+    /// strokes of descenders that cross it; nothing when it has none.
+    std::optional<CBlob> WithoutUnderline(const CBlob& blob) const;
+
     /// How far the blob's centre lies above the base line, in letter heights.
     double Elevation(const CBlob& blob) const { return (BaseAt(blob.CentreX()) - blob.CentreY()) / letterHeight; }
 
@@ -48,6 +53,9 @@ private:
     double letterHeight = 1;
     double alignment = 0;
     bool hasSmallLetters = true;
+    bool isTyped = false;
+    /// The median height of the letters' blobs at the last `Measure`.
+    int blobSize = 1;
     /// The base line at even steps from the left end.
     std::vector<double> knots;
     double knotPitch = 1;
