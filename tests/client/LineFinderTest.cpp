@@ -304,6 +304,28 @@ TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
     }
 }
 
+// A typed dash struck through a worn ribbon can break across its length into two pieces, one of them too short for a
+// dash; the row is measured from its dashes all the same, the pieces of a broken one halfway up the body as a whole
+// one. Untyped, the pieces are no dashes. Heavy typed words whose letters run together into bars of unlike lengths,
+// "se produire.", are no row of dashes either.
+TEST(LineFinder, MeasuresARowOfBrokenTypedDashesFromTheirLength) {
+    const CTypescriptLine printed("row-of-broken-dashes.png", 400);
+    ASSERT_EQ(printed.finder.Lines().size(), 1u);
+    EXPECT_LT(printed.finder.Lines()[0].LetterHeight(), 16);
+
+    const CTypescriptLine line("row-of-broken-dashes.png", 400, true);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& dashes = line.finder.Lines()[0];
+    ASSERT_EQ(dashes.letters.size(), 12u);
+    EXPECT_NEAR(dashes.LetterHeight(), 34, 3);
+    for (const CBlob* dash : dashes.letters)
+        EXPECT_NEAR(dashes.Elevation(*dash), 0.5, 0.1) << dash->box.left;
+
+    const CTypescriptLine words("words-run-into-bars.png", 300, true);
+    ASSERT_EQ(words.finder.Lines().size(), 1u);
+    EXPECT_LT(words.finder.Lines()[0].LetterHeight(), 50);
+}
+
 // Measured as any line, a row of full stops alone would have the stops' size for its letter height, and each stop
 // would be read as a small letter. On a typed line the stops stand on the base line instead, one letter's width apart;
 // printed dots are not set a letter's width apart, so a line that is not typed is measured as any other.

@@ -313,13 +313,13 @@ std::optional<CBlob> CTextLine::WithoutUnderline(const CBlob& blob) const {
     return rest;
 }
 
-void CTextLine::MeasureAsDashes() {
+void CTextLine::MeasureAsDashes(std::span<const Cvx::CRect> dashes) {
     std::vector<double> lengths, shifts;
-    for (const CBlob* dash : letters)
-        lengths.push_back(dash->Width());
+    for (const Cvx::CRect& dash : dashes)
+        lengths.push_back(dash.Width());
     const double length = Median(lengths);
-    for (const CBlob* dash : letters)
-        shifts.push_back(dash->CentreY() + length / 2 - BaseAt(dash->CentreX()));
+    for (const Cvx::CRect& dash : dashes)
+        shifts.push_back((dash.top + dash.bottom) / 2.0 + length / 2 - BaseAt(CentreX(dash)));
     const double shift = Median(shifts);
     for (double& knot : knots)
         knot += shift;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "client/layout/Blob.h"
@@ -21,8 +22,9 @@ public:
     void Measure(double slope, bool hasSmallLetters = true, bool isTyped = false);
 
     /// Sets the base line and the letter height of a line that holds nothing but dashes, measured as it was, from
-    /// the dashes alone: a dash is about as long as a small letter is tall and stands halfway up its body.
-    void MeasureAsDashes();
+    /// the dashes alone, given by their boxes: a dash is about as long as a small letter is tall and stands halfway up
+    /// its body.
+    void MeasureAsDashes(std::span<const Cvx::CRect> dashes);
 
     /// Sets the base line and the letter height of a line that holds nothing but a row of typed full stops, from the
     /// stops alone: each stands on the base line, and one stop follows another a letter's width on, which is about
