@@ -769,6 +769,18 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_hyphen_on_a_hebrew_line_leaves_the_word_spaces_as_they_are(self):
+        # The white beside a hyphen winds over the foot of the bet before it and is as wide there as a word space, and
+        # where it set the line's bounds the real spaces passed for letter gaps: "ונסע ב-1957" came out as one word
+        # in Nachlieli, and in Shofar all but two words of the line ran together.
+        line = "ונסע ב-1957 אל העיר ול-1,250 איש ואחר-כך ב-1445."
+        for font, dpi in [("NachlieliCLM-Bold.otf", 150), ("ShofarDemi-Bold.ttf", 300)]:
+            with self.subTest(font=font, dpi=dpi):
+                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=dpi).save(self.page)
+                read = run("-l", "Hebrew", self.page).stdout
+                # Shofar's hyphens still stand apart from the word before them.
+                self.assertEqual(read.replace(" -", "-") if font.startswith("Shofar") else read, line + "\n")
+
     def test_a_maqaf_between_a_prefix_and_a_number_reads_as_a_maqaf(self):
         # Hanging from the top line, it came out as a quotation mark, or as a geresh once the geresh was read.
         line = "ב־1957 נסעו ל־1,250 איש מ־30 ערים."

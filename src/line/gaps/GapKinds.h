@@ -40,6 +40,9 @@ inline int InkAfterGap(std::span<const CGap> gaps, int index) {
 /// The ink between two gaps, without white rows above and below, and where it lies. `start` is a cut left of both.
 CRLEImage CutBetweenGaps(CRLEBound start, const CGap& left, const CGap& right, Cvx::CPoint& origin);
 
+/// Narrows each gap beside a hyphen or a dash to the columns that it clears.
+void NarrowGapsBesideDashes(std::span<CGap> gaps, const CRLEBound& bound, int height);
+
 /// The gaps without the two margins.
 template <class Gap>
 std::span<Gap> InteriorGaps(std::span<Gap> gaps) {

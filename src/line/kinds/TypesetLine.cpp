@@ -18,9 +18,19 @@ CTypesetLine::CTypesetLine(CLineSource source) : CRasterLine(std::move(source)) 
 }
 
 bool CTypesetLine::FindSpaces() {
+    // On a right-to-left line the white that winds past a hyphen, over the foot of the letter beside it, is as wide
+    // as a word space, and where it set the bounds the real spaces passed for letter gaps: the bounds take such a gap
+    // as wide as the columns that it clears.
+    std::vector<CGap> measured;
+    if (DirectionIndex() == 1) {
+        measured = gaps;
+        NarrowGapsBesideDashes(gaps, Bound(), Height());
+    }
     CGapHistogram histogram(*this);
     const bool found = histogram.FindSpaceGap();
     CVX_ASSERT(found);
+    if (!measured.empty())
+        gaps = std::move(measured);
     int wide = histogram.WideThreshold();
     // In a single word of matrix print, the gaps between the letters would pass for spaces beside those between the
     // dots.
