@@ -165,12 +165,17 @@ protected:
     virtual void MatchWord(CVariantList& list);
     /// The last step before the variants are weighed.
     virtual void MarkApostropheVariants();
+    /// Takes no stroke for a yod that stands higher than a yod does.
+    void DropRaisedYods();
     /// Takes a geresh that stands where none may for a stroke of a quotation mark.
     void SettleGereshReadings();
     /// Drops the word variants that spell three yods in a row.
     void DeleteTripleYodVariants();
     /// Lets the variants that read a lone quotation mark between a Hebrew letter and figures give way to the others.
     void PenalizeQuotesBeforeFigures();
+    /// Takes no flat stroke beside a Hebrew letter for a quotation mark, and offers no word that holds one where Hebrew
+    /// words hold none.
+    void SettleQuotationMarks();
     /// Lets the variants that read a semicolon between two figures give way to the others.
     void PenalizeSemicolonsBetweenFigures();
     /// Penalizes the variants with a full stop that all but touches its neighbours in the body.
