@@ -210,42 +210,58 @@ bool IsQuoteAmidWord(const CContextVariant& variant, int index) {
     });
 }
 
-}  // namespace
+/// Where the tops and the feet of a word's letters that stand between the base line and the top line run: the
+/// medians, which a letter or two cut badly do not move. Unknown where the word has no such letter.
+struct CStandingLines {
+    int top = 0;
+    int bottom = 0;
+    bool isKnown = false;
+};
+
+CStandingLines StandingLinesOf(const CContextVariant& variant) {
+    static constexpr CLetterSet Standing =
+        "alef bet gimel dalet he vav zayin het tet kaf memf mem nun samekh pe tsadi resh shin tav"_letters;
+    std::vector<int> tops, bottoms;
+    for (int i = 0; i < variant.LetterCount(); i++)
+        if (HasImage(variant[i]) && !variant.GetLetters(i).empty() &&
+            std::ranges::all_of(variant.GetLetters(i), [](Letter letter) { return Standing.Has(letter); })) {
+            tops.push_back(variant[i].piece->rect.top);
+            bottoms.push_back(variant[i].piece->rect.bottom);
+        }
+    if (tops.empty())
+        return {};
+    std::ranges::nth_element(tops, tops.begin() + tops.size() / 2);
+    std::ranges::nth_element(bottoms, bottoms.begin() + bottoms.size() / 2);
+    return {tops[tops.size() / 2], bottoms[bottoms.size() / 2], true};
+}
 
 /// A yod hangs from the top line, its head level with the other letters' tops, to about half their height; the strokes
 /// of a quotation mark and the geresh stand higher, reaching above the top line or ending well above half way. Where
 /// the word's base line was measured a little off, the letters that stand between the two lines tell where they run:
-/// a stroke is raised only against both. A reading of a yod of such a stroke goes to the piece's other readings, or
-/// lets the variant give way.
+/// a stroke stands higher only against both.
+bool StandsAboveYod(const CLetterPiece& piece, int letterHeight, const CStandingLines& lines) {
+    const bool isHigh =
+        100 * piece.height >= 108 * letterHeight && 100 * (lines.top - piece.rect.top) >= 8 * letterHeight;
+    const bool endsHigh =
+        -100 * piece.depth >= 62 * letterHeight && 100 * (lines.bottom - piece.rect.bottom) >= 62 * letterHeight;
+    return isHigh || endsHigh;
+}
+
+}  // namespace
+
+/// A reading of a yod of a stroke that stands higher than a yod does goes to the piece's other readings, or lets the
+/// variant give way.
 void CModel::DropRaisedYods() {
     static constexpr Letter Yod = "yod"_letter;
-    static constexpr CLetterSet Standing =
-        "alef bet gimel dalet he vav zayin het tet kaf memf mem nun samekh pe tsadi resh shin tav"_letters;
     const int letterHeight = fragment->mainHeight;
     for (CContextVariant& variant : variants) {
-        std::vector<int> tops, bottoms;
-        for (int i = 0; i < variant.LetterCount(); i++)
-            if (HasImage(variant[i]) && !variant.GetLetters(i).empty() &&
-                std::ranges::all_of(variant.GetLetters(i), [](Letter letter) { return Standing.Has(letter); })) {
-                tops.push_back(variant[i].piece->rect.top);
-                bottoms.push_back(variant[i].piece->rect.bottom);
-            }
-        if (tops.empty())
+        const CStandingLines lines = StandingLinesOf(variant);
+        if (!lines.isKnown)
             continue;
-        std::ranges::nth_element(tops, tops.begin() + tops.size() / 2);
-        std::ranges::nth_element(bottoms, bottoms.begin() + bottoms.size() / 2);
-        const int top = tops[tops.size() / 2], bottom = bottoms[bottoms.size() / 2];
-        for (int i = 0; i < variant.LetterCount(); i++) {
-            if (!variant.HasCandidate(i, Yod) || !HasImage(variant[i]))
-                continue;
-            const CLetterPiece& piece = *variant[i].piece;
-            const bool isHigh =
-                100 * piece.height >= 108 * letterHeight && 100 * (top - piece.rect.top) >= 8 * letterHeight;
-            const bool endsHigh =
-                -100 * piece.depth >= 62 * letterHeight && 100 * (bottom - piece.rect.bottom) >= 62 * letterHeight;
-            if (isHigh || endsHigh)
+        for (int i = 0; i < variant.LetterCount(); i++)
+            if (variant.HasCandidate(i, Yod) && HasImage(variant[i]) &&
+                StandsAboveYod(*variant[i].piece, letterHeight, lines))
                 DropReading(variant, i, Yod);
-        }
     }
 }
 
@@ -318,7 +334,9 @@ void CModel::PenalizeQuotesBeforeFigures() {
 /// letter cut from its stem is no mark at all; the patterns read all these shapes as the mark. Beside a Hebrew letter,
 /// a reading of a mark less than three tenths as high as the letters, or cut from them through ink, goes to the
 /// piece's other readings, or gives way to the other variants when it has none. Elsewhere between two letters than a
-/// Hebrew word holds the mark, the model of words offers no such word.
+/// Hebrew word holds the mark, the model of words offers no such word; where it may hold one, the mark must stand
+/// higher than a yod does, for in most faces two yods (הייתה, הספרייה) are the mark's two strokes level with the
+/// letters' tops, and taken for it they made a prefix and a word of a plain one (ה"תה).
 void CModel::SettleQuotationMarks() {
     const int letterHeight = fragment->mainHeight;
     const auto isFlat = [&](const CContextVariant& variant, int i) {
@@ -332,10 +350,19 @@ void CModel::SettleQuotationMarks() {
         for (int i = 0; i < variant.LetterCount(); i++)
             if (isFlat(variant, i))
                 DropReading(variant, i, QuoteLetter);
-    if (IsOfModelClass(ModelClass::Word))
-        variants.DeleteIf([](const CContextVariant& variant) {
-            return AnyIndex(0, variant.LetterCount(), [&](int i) { return IsQuoteAmidWord(variant, i); });
-        });
+    if (!IsOfModelClass(ModelClass::Word))
+        return;
+    variants.DeleteIf([](const CContextVariant& variant) {
+        return AnyIndex(0, variant.LetterCount(), [&](int i) { return IsQuoteAmidWord(variant, i); });
+    });
+    for (CContextVariant& variant : variants) {
+        const CStandingLines lines = StandingLinesOf(variant);
+        for (int i = variant.bodyStart + 1; lines.isKnown && i + 1 < variant.bodyEnd; i++)
+            if (variant.HasCandidate(i, QuoteLetter) && HasImage(variant[i]) &&
+                variant.HasCandidateInSet(i - 1, HebrewLetters) && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
+                !StandsAboveYod(*variant[i].piece, letterHeight, lines))
+                DropReading(variant, i, QuoteLetter);
+    }
 }
 
 /// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
