@@ -230,9 +230,11 @@ CStandingLines StandingLinesOf(const CContextVariant& variant) {
         }
     if (tops.empty())
         return {};
-    std::ranges::nth_element(tops, tops.begin() + tops.size() / 2);
-    std::ranges::nth_element(bottoms, bottoms.begin() + bottoms.size() / 2);
-    return {tops[tops.size() / 2], bottoms[bottoms.size() / 2], true};
+    // Of two middle rows, the upper one, so that a stroke stands the less high against them.
+    const auto middle = (tops.size() - 1) / 2;
+    std::ranges::nth_element(tops, tops.begin() + middle);
+    std::ranges::nth_element(bottoms, bottoms.begin() + middle);
+    return {tops[middle], bottoms[middle], true};
 }
 
 /// A yod hangs from the top line, its head level with the other letters' tops, to about half their height; the strokes
