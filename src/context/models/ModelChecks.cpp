@@ -194,13 +194,28 @@ void DropReading(CContextVariant& variant, int index, Letter letter) {
         variant.flags.Set(VariantFlag::Penalized);
 }
 
+/// Whether the body of the word from `from` on is a plural or an adjective ending: ים, ות, ית or י.
+bool IsEnding(const CContextVariant& variant, int from) {
+    static constexpr Letter Yod = "yod"_letter;
+    const auto is = [&](int offset, Letter letter) { return variant.HasCandidate(from + offset, letter); };
+    switch (variant.bodyEnd - from) {
+        case 1:
+            return is(0, Yod);
+        case 2:
+            return (is(0, Yod) && is(1, "memf"_letter)) || ((is(0, "vav"_letter) || is(0, Yod)) && is(1, "tav"_letter));
+        default:
+            return false;
+    }
+}
+
 /// Whether a quotation mark stands where a Hebrew word holds none: between two of its letters, neither before the last
-/// one, as the gershayim of an abbreviation does (צה"ל), nor after the prefixes of a quoted word (ה"באוהאוז, וב"צבי),
-/// which are at most three, a vav only first.
+/// one or the last but an ending, as the gershayim of an abbreviation does (צה"ל, ח"כים, דו"חות), nor after the
+/// prefixes of a quoted word (ה"באוהאוז, וב"צבי), which are at most three, a vav only first.
 bool IsQuoteAmidWord(const CContextVariant& variant, int index) {
     static constexpr CLetterSet Prefixes = "he bet kaf lamed mem shin"_letters;
     if (!variant.HasCandidate(index, QuoteLetter) || index <= variant.bodyStart || index + 2 >= variant.bodyEnd ||
-        !variant.HasCandidateInSet(index - 1, HebrewLetters) || !variant.HasCandidateInSet(index + 1, HebrewLetters))
+        !variant.HasCandidateInSet(index - 1, HebrewLetters) || !variant.HasCandidateInSet(index + 1, HebrewLetters) ||
+        IsEnding(variant, index + 2))
         return false;
     if (index - variant.bodyStart > 3)
         return true;
