@@ -775,6 +775,36 @@ class CommandLineTest(unittest.TestCase):
         Page(line, "truetype/culmus/MiriamCLM-Bold.ttf", points=10, right_to_left=True).save(self.page)
         self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_a_maqaf_that_the_dash_fits_only_raised_reads_as_a_maqaf(self):
+        # The patterns' dash stands at mid height, so that a maqaf fitted it well only as a raised dash, which no word
+        # takes, and came out as a yod: בי1957, לי1,250, בריאילן.
+        for font, line in [("FrankRuehlCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
+                           ("HadasimCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
+                           ("DavidCLM-Medium.otf", "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן.")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
+    def test_the_roof_of_a_he_cut_from_its_legs_is_no_maqaf(self):
+        # A flat stroke cut out of a letter read as a maqaf once a raised dash was read in place: החשך came out as
+        # הז־ושך, and הוא as דווא.
+        pointed = text_in("HebrewPointed").split("\n")[0]
+        for font, points, dpi, line in [("MiriamCLM-Book.ttf", 14, 150, pointed),
+                                        ("HadasimCLM-Bold.ttf", 10, 150, "הוא ראה את הרב והרופא, וירד אל היער הרחוק.")]:
+            with self.subTest(font=font):
+                lines = Page(line, "truetype/culmus/" + font, points=points, right_to_left=True, dpi=dpi).save(self.page)
+                unpointed = "".join(c for c in "\n".join(lines) if not "\u0591" <= c <= "\u05c7")
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, unpointed + "\n")
+
+    def test_a_low_maqaf_reads_as_a_maqaf_and_a_high_hyphen_as_a_hyphen(self):
+        # Frank Ruehl's bold maqaf ends three fifths of the way up, where the hyphen's zone was as free as its own, and
+        # came out as a hyphen; Miriam Mono's hyphen ends nearly as high.
+        for font, dpi, line in [("FrankRuehlCLM-Bold.ttf", 300, "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן."),
+                                ("MiriamMonoCLM-Book.ttf", 150, "ונסע ב-1957 אל העיר ול-1,250 איש.")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/culmus/" + font, points=14, right_to_left=True, dpi=dpi).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
         # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
         # חייום and ה"באוהאוז" as היבאוהאוז".

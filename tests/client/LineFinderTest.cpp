@@ -5,6 +5,8 @@
 #include <leptonica/allheaders.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "client/image/ImageFile.h"
 #include "client/image/UprightArea.h"
@@ -302,6 +304,28 @@ TEST(LineFinder, MeasuresARowOfDashesFromTheirLength) {
     }
 }
 
+// A typed dash struck through a worn ribbon can break across its length into two pieces, one of them too short for a
+// dash; the row is measured from its dashes all the same, the pieces of a broken one halfway up the body as a whole
+// one. Untyped, the pieces are no dashes. Heavy typed words whose letters run together into bars of unlike lengths,
+// "se produire.", are no row of dashes either.
+TEST(LineFinder, MeasuresARowOfBrokenTypedDashesFromTheirLength) {
+    const CTypescriptLine printed("row-of-broken-dashes.png", 400);
+    ASSERT_EQ(printed.finder.Lines().size(), 1u);
+    EXPECT_LT(printed.finder.Lines()[0].LetterHeight(), 16);
+
+    const CTypescriptLine line("row-of-broken-dashes.png", 400, true);
+    ASSERT_EQ(line.finder.Lines().size(), 1u);
+    const CTextLine& dashes = line.finder.Lines()[0];
+    ASSERT_EQ(dashes.letters.size(), 12u);
+    EXPECT_NEAR(dashes.LetterHeight(), 34, 3);
+    for (const CBlob* dash : dashes.letters)
+        EXPECT_NEAR(dashes.Elevation(*dash), 0.5, 0.1) << dash->box.left;
+
+    const CTypescriptLine words("words-run-into-bars.png", 300, true);
+    ASSERT_EQ(words.finder.Lines().size(), 1u);
+    EXPECT_LT(words.finder.Lines()[0].LetterHeight(), 50);
+}
+
 // Measured as any line, a row of full stops alone would have the stops' size for its letter height, and each stop
 // would be read as a small letter. On a typed line the stops stand on the base line instead, one letter's width apart;
 // printed dots are not set a letter's width apart, so a line that is not typed is measured as any other.
@@ -349,6 +373,68 @@ TEST(LineFinder, MeasuresAnUnderlinedTypedLineByItsLetters) {
     EXPECT_NEAR(found.BaseAt(middle), 45, 3);
     EXPECT_NEAR(found.LetterHeight(), 14, 2.5);
     EXPECT_TRUE(std::ranges::any_of(found.letters, [&](const CBlob* blob) { return blob->Width() > 600; }));
+}
+
+/// For each column of the levelled line, its ink in the rows from `rows` letter heights below the base line down.
+std::vector<int> InkBelowTheBase(const CLevelledLine& level, double letterHeight, double rows) {
+    std::vector<uint32_t> words;
+    level.AppendRuns(words);
+    std::vector<int> ink;
+    int row = 0;
+    for (const uint32_t word : words) {
+        if (word == StripRowEndWord) {
+            row++;
+        } else if (row >= level.Base() + rows * letterHeight) {
+            const int end = static_cast<int>(word >> 16);
+            ink.resize(std::max<size_t>(ink.size(), end));
+            for (int x = static_cast<int>(word & 0xFFFF); x < end; x++)
+                ink[x]++;
+        }
+    }
+    return ink;
+}
+
+// Two typed lines underlined with a band that the line's measure leaves out of its letters. Under "(à voix basse)" the
+// band is pale and blurred into the letters' feet; in "La partie de pelote" the stems of both p's cross it. The band is
+// taken off the levelled line as well, but for the p's descenders, which run down through it, and for the letters' ink
+// above the base line.
+TEST(LineFinder, TakesTheUnderlineOffATypedLineButNotTheDescendersThatCrossIt) {
+    for (const auto& [name, resolution, descenders] :
+         {std::tuple{"underline-below-the-feet.png", 400, 0}, {"descenders-through-an-underline.png", 300, 2}}) {
+        const CTypescriptLine typed(name, resolution, true);
+        ASSERT_EQ(typed.finder.Lines().size(), 1u) << name;
+        const CTextLine& line = typed.finder.Lines()[0];
+        const std::vector<int> below = InkBelowTheBase(CLevelledLine(line), line.LetterHeight(), 0.25);
+        // The stretches of columns with ink below the letters' feet: each a descender's stem, no band's.
+        std::vector<int> widths;
+        for (size_t x = 0; x < below.size(); x++) {
+            if (below[x] == 0)
+                continue;
+            if (x == 0 || below[x - 1] == 0)
+                widths.push_back(0);
+            widths.back()++;
+        }
+        ASSERT_EQ(widths.size(), static_cast<size_t>(descenders)) << name;
+        for (const int width : widths)
+            EXPECT_TRUE(width >= 3 && width < line.LetterHeight() / 2) << name << " " << width;
+        // Whatever the band, the letters' ink above the base line all stays: the opening bracket's too.
+        for (const CBlob* blob : line.letters) {
+            const std::optional<CBlob> rest = line.WithoutUnderline(*blob);
+            if (!rest)
+                continue;
+            std::set<std::pair<int, int>> kept;
+            for (const CInkRun& run : rest->runs) {
+                for (int x = run.start; x < run.end; x++)
+                    kept.emplace(run.row, x);
+            }
+            int lost = 0;
+            for (const CInkRun& run : blob->runs) {
+                for (int x = run.start; x < run.end; x++)
+                    lost += run.row < std::lround(line.BaseAt(x)) && !kept.contains({run.row, x});
+            }
+            EXPECT_EQ(lost, 0) << name << " " << blob->box.left;
+        }
+    }
 }
 
 // A cheque's line: its fields of figures stand far apart, and the short bars of its signs among the figures make the

@@ -263,6 +263,13 @@ CLevelledLine::CLevelledLine(const CTextLine& line) {
         // A blob cut to its figures' rows can begin to the right of the blob after it.
         std::ranges::stable_sort(blobs, {}, leftEdge);
     }
+    // A thick underline of a typed line is taken off for the engine too, as the line's measure left it out.
+    for (const CBlob*& blob : blobs) {
+        if (std::optional<CBlob> letters = line.WithoutUnderline(*blob))
+            blob = &trimmed.emplace_back(std::move(*letters));
+    }
+    std::erase_if(blobs, [](const CBlob* blob) { return blob->area == 0; });
+    std::ranges::stable_sort(blobs, {}, leftEdge);
     left = blobs.front()->box.left;
 
     const std::vector<int> baseRows = BaseRows(line, blobs, letterHeight);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "client/layout/LetterChains.h"
 
@@ -116,14 +117,75 @@ bool IsMarkOf(const CTextLine& line, const CBlob& mark, int lineEnd, bool isMagn
            (!isTyped && !isMagneticInk && StandsOverStop(line, mark));
 }
 
-/// Whether the line holds nothing but a row of heavily struck dashes: solid bars, each one and a half to four times as
-/// long as thick. Measured as any line, its letter height would be that of the dashes, and each dash would be read as
-/// a word of small letters.
-bool IsRowOfDashes(const CTextLine& line) {
-    return line.letters.size() >= 3 && std::ranges::all_of(line.letters, [](const CBlob* letter) {
-               return letter->Width() >= 1.5 * letter->Height() && letter->Width() <= 4 * letter->Height() &&
-                      letter->Density() >= 0.5;
-           });
+/// Whether a bar, of its box and its inked pixels, is shaped as a heavily struck dash: solid, one and a half to four
+/// times as long as thick.
+bool IsDashShaped(const Cvx::CRect& box, int area) {
+    return box.Width() >= 1.5 * box.Height() && box.Width() <= 4 * box.Height() &&
+           area >= 0.5 * box.Width() * box.Height();
+}
+
+/// The boxes of the line's dashes, left to right, if the line holds nothing but a row of them; none otherwise.
+/// Measured as any line, its letter height would be that of the dashes, and each dash would be read as a word of
+/// small letters. On a typed line, a dash struck through a worn ribbon can come apart across its length into two
+/// pieces in the same rows, almost touching, one of them too short to pass for a dash, and specks of it between them:
+/// together they are one. Two whole dashes are not joined, so that two typed in adjacent cells stay two, and words of
+/// heavy letters that run together into solid bars are no row of dashes: their bars differ in length.
+std::vector<Cvx::CRect> RowOfDashes(const CTextLine& line, bool isTyped) {
+    struct CBar {
+        Cvx::CRect box;
+        int area;
+        bool isWhole;
+    };
+    const auto joined = [&](const CBar& a, const CBar& b) -> std::optional<CBar> {
+        const int height = std::max(a.box.Height(), b.box.Height());
+        if (HorizontalGap(a.box, b.box) > 0.5 * height ||
+            VerticalGap(a.box, b.box) > -0.5 * std::min(a.box.Height(), b.box.Height()))
+            return std::nullopt;
+        CBar bar{a.box.Union(b.box), a.area + b.area, false};
+        for (const CBlob* speck : line.marks)
+            if (bar.box.Contains(speck->box))
+                bar.area += speck->area;
+        return IsDashShaped(bar.box, bar.area) ? std::optional(bar) : std::nullopt;
+    };
+    std::vector<const CBlob*> pieces = line.letters;
+    std::ranges::stable_sort(pieces, {}, [](const CBlob* piece) { return piece->box.left; });
+    std::vector<CBar> bars;
+    for (size_t i = 0; i < pieces.size(); i++) {
+        const CBar piece{pieces[i]->box, pieces[i]->area, IsDashShaped(pieces[i]->box, pieces[i]->area)};
+        if (piece.isWhole) {
+            bars.push_back(piece);
+            continue;
+        }
+        if (!isTyped)
+            return {};
+        if (!bars.empty() && bars.back().isWhole)
+            if (const std::optional<CBar> bar = joined(bars.back(), piece)) {
+                bars.back() = *bar;
+                continue;
+            }
+        if (i + 1 == pieces.size())
+            return {};
+        const std::optional<CBar> bar = joined(piece, {pieces[i + 1]->box, pieces[i + 1]->area, false});
+        if (!bar)
+            return {};
+        bars.push_back(*bar);
+        i++;
+    }
+    // One key struck them all: a dash joined from pieces is as long as the whole ones, which are half the row or more.
+    std::vector<int> lengths;
+    for (const CBar& bar : bars)
+        if (bar.isWhole)
+            lengths.push_back(bar.box.Width());
+    if (bars.size() < 3 || 2 * lengths.size() < bars.size())
+        return {};
+    const double length = Median(lengths);
+    std::vector<Cvx::CRect> dashes;
+    for (const CBar& bar : bars) {
+        if (!bar.isWhole && std::abs(bar.box.Width() - length) > 0.2 * length)
+            return {};
+        dashes.push_back(bar.box);
+    }
+    return dashes;
 }
 
 /// Whether the line holds nothing but a row of typed full stops: five or more solid round dots of one size, each
@@ -299,8 +361,8 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
     for (CTextLine& line : lines) {
         if (isMagneticInk)
             DropSliversAtTheEnds(line);
-        else if (IsRowOfDashes(line))
-            line.MeasureAsDashes();
+        else if (const std::vector<Cvx::CRect> dashes = RowOfDashes(line, isTyped); !dashes.empty())
+            line.MeasureAsDashes(dashes);
         else if (isTyped && IsRowOfStops(line))
             line.MeasureAsStops();
     }

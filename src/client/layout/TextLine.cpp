@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace Draveth::Client {
 
@@ -17,6 +18,8 @@ constexpr size_t MostPeakValues = 400;
 /// A run of ink longer than this many letter heights is no letter's: it is an underline or a rule, or letters run
 /// together.
 constexpr int LongestLetterRun = 3;
+/// A descender that crosses an underline runs on below it for at least the blobs' median height over this.
+constexpr int DescenderTail = 5;
 
 double CentreX(const Cvx::CRect& cell) {
     return (cell.left + cell.right) / 2.0;
@@ -36,8 +39,8 @@ double Bell(double distance, double reach) {
 /// a band, whose edges fray into specks that under each letter would reach far below its foot: so the band takes the
 /// rows up to the letters' feet above the gap, and those below it where its ink thins out row by row. Letters whose
 /// feet or tops have run together make long runs too, but the ink does not thin between such runs and the letters'
-/// bodies.
-std::vector<bool> UnderlineRows(const CBlob& blob, int size) {
+/// bodies. With `fromGap`, the band starts at the gap, and the letters' feet above it stay.
+std::vector<bool> UnderlineRows(const CBlob& blob, int size, bool fromGap = false) {
     const int height = blob.Height(), longest = LongestLetterRun * size, reach = size / 2;
     std::vector<int> ink(height);
     std::vector<bool> isLong(height), ruled(height);
@@ -74,10 +77,123 @@ std::vector<bool> UnderlineRows(const CBlob& blob, int size) {
             end++;
         const int above = std::accumulate(ink.begin(), ink.begin() + cut, 0);
         if (above > std::accumulate(ink.begin() + end, ink.end(), 0))
-            std::fill(ruled.begin() + cut, ruled.begin() + end, true);
+            std::fill(ruled.begin() + (fromGap ? thinnest : cut), ruled.begin() + end, true);
         top = bottom;
     }
     return ruled;
+}
+
+/// The ink of a thick underline of the blob, whose rows `UnderlineRows` gives, to be taken off with the specks that
+/// fray from its lower edge; but a descender of p, q, g, j or y that crosses it stays, stroke and all. Below the band,
+/// a descender's tail is ink at least `tail` rows tall, as the specks never are; within it, the descender keeps the
+/// columns in which its tail leaves the band, or, where the band begins `tail` rows or more below the base line
+/// (`bases`, a row for each column), those in which its stroke comes into the band from above: letters' bodies end on
+/// the base line. Nothing above the base line is taken: where only a few letters touch the band, the ink above it does
+/// not thin between their feet and the band, and the rows that the band is found to start from can lie within them.
+std::vector<CInkRun> UnderlineInk(const CBlob& blob, const std::vector<bool>& ruled, const std::vector<int>& bases,
+                                  int tail, int stem) {
+    constexpr int narrowest = 2;
+    const int width = blob.Width(), height = blob.Height();
+    // 0 no ink, 1 ink that stays, 2 ink taken off.
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
+    // The length of the run that each pixel of ink lies in.
+    std::vector<int> runLength(pixels.size());
+    const auto at = [&](int x, int row) -> uint8_t& { return pixels[static_cast<size_t>(row) * width + x]; };
+    for (const CInkRun& run : blob.runs) {
+        for (int x = run.start; x < run.end; x++)
+            at(x - blob.box.left, run.row - blob.box.top) = 1;
+        std::fill_n(
+            runLength.begin() + static_cast<ptrdiff_t>(run.row - blob.box.top) * width + run.start - blob.box.left,
+            run.end - run.start, run.end - run.start);
+    }
+    for (int top = 0; top < height;) {
+        if (!ruled[top]) {
+            top++;
+            continue;
+        }
+        int end = top;
+        while (end < height && ruled[end])
+            end++;
+        int limit = end;
+        while (limit < height && !ruled[limit])
+            limit++;
+        // The pieces of ink below the band, each as tall as it reaches within the rows down to the next band.
+        std::vector<int> piece(static_cast<size_t>(width) * (limit - end), -1);
+        std::vector<bool> isTail;
+        for (int row = end; row < limit; row++) {
+            for (int x = 0; x < width; x++) {
+                if (at(x, row) == 0 || piece[static_cast<size_t>(row - end) * width + x] >= 0)
+                    continue;
+                const int number = static_cast<int>(isTail.size());
+                int lowest = row;
+                std::vector<std::pair<int, int>> open{{x, row}};
+                piece[static_cast<size_t>(row - end) * width + x] = number;
+                while (!open.empty()) {
+                    const auto [px, py] = open.back();
+                    open.pop_back();
+                    lowest = std::max(lowest, py);
+                    for (int ny = std::max(py - 1, end); ny <= std::min(py + 1, limit - 1); ny++) {
+                        for (int nx = std::max(px - 1, 0); nx <= std::min(px + 1, width - 1); nx++) {
+                            int& mark = piece[static_cast<size_t>(ny - end) * width + nx];
+                            if (at(nx, ny) != 0 && mark < 0) {
+                                mark = number;
+                                open.emplace_back(nx, ny);
+                            }
+                        }
+                    }
+                }
+                isTail.push_back(lowest - row + 1 >= tail);
+            }
+        }
+        for (int row = end; row < limit; row++) {
+            for (int x = 0; x < width; x++) {
+                if (at(x, row) != 0 && row >= bases[x] && !isTail[piece[static_cast<size_t>(row - end) * width + x]])
+                    at(x, row) = 2;
+            }
+        }
+        std::vector<bool> crosses(width);
+        for (int x = 0; x < width; x++) {
+            // A stroke that runs on from the letters' bodies down through the base line and `tail` rows below it,
+            // as narrow as a stem in some row below the base line, is a descender's.
+            bool runsDown = bases[x] >= 1 && bases[x] + tail < height, isStem = false;
+            for (int row = bases[x] - 1; runsDown && row <= bases[x] + tail; row++) {
+                const size_t pixel = static_cast<size_t>(row) * width + x;
+                runsDown = pixels[pixel] != 0;
+                isStem = isStem || (row > bases[x] && runLength[pixel] <= stem);
+            }
+            crosses[x] = (end < limit && at(x, end) == 1) || (runsDown && isStem);
+        }
+        // A stroke is some columns wide: a single column is a ragged edge.
+        for (int x = 0; x < width;) {
+            int next = x + 1;
+            while (next < width && crosses[next] == crosses[x])
+                next++;
+            if (crosses[x] && next - x < narrowest)
+                std::fill(crosses.begin() + x, crosses.begin() + next, false);
+            x = next;
+        }
+        for (int x = 0; x < width; x++) {
+            for (int row = std::max(top, bases[x]); row < end; row++) {
+                if (at(x, row) != 0 && !crosses[x])
+                    at(x, row) = 2;
+            }
+        }
+        top = limit;
+    }
+    std::vector<CInkRun> taken;
+    for (const CInkRun& run : blob.runs) {
+        const int row = run.row - blob.box.top;
+        for (int x = run.start; x < run.end;) {
+            const bool isTaken = at(x - blob.box.left, row) == 2;
+            int end = x + 1;
+            while (end < run.end && (at(end - blob.box.left, row) == 2) == isTaken)
+                end++;
+            if (isTaken)
+                taken.push_back({run.row, x, end});
+            x = end;
+        }
+    }
+    return taken;
 }
 
 /// A box for each letter. A word whose letters touch is cut into letter-sized cells, without its underline.
@@ -151,6 +267,8 @@ void CTextLine::Measure(double pageSlope, bool hasSmallLetters, bool isTyped) {
         box = box.Union(letter->box);
     }
     const int size = Median(heights);
+    this->isTyped = isTyped;
+    blobSize = size;
     std::vector<Cvx::CRect> cells;
     for (const CBlob* letter : letters)
         AppendCells(*letter, size, isTyped, cells);
@@ -169,13 +287,39 @@ void CTextLine::Measure(double pageSlope, bool hasSmallLetters, bool isTyped) {
     FindLetterHeight(cells, size, hasSmallLetters);
 }
 
-void CTextLine::MeasureAsDashes() {
+std::optional<CBlob> CTextLine::WithoutUnderline(const CBlob& blob) const {
+    if (!isTyped || blob.Width() <= 2 * blobSize)
+        return std::nullopt;
+    const std::vector<bool> ruled = UnderlineRows(blob, blobSize, true);
+    if (std::ranges::find(ruled, true) == ruled.end())
+        return std::nullopt;
+    std::vector<int> bases;
+    for (int x = blob.box.left; x < blob.box.right; x++)
+        bases.push_back(static_cast<int>(std::lround(BaseAt(x))) - blob.box.top);
+    const std::vector<CInkRun> taken =
+        UnderlineInk(blob, ruled, bases, std::max(blobSize / DescenderTail, 2), blobSize / 2);
+    CBlob rest;
+    auto next = taken.begin();
+    for (const CInkRun& run : blob.runs) {
+        int start = run.start;
+        for (; next != taken.end() && next->row == run.row && next->start < run.end; ++next) {
+            if (next->start > start)
+                rest.Add({run.row, start, next->start});
+            start = next->end;
+        }
+        if (start < run.end)
+            rest.Add({run.row, start, run.end});
+    }
+    return rest;
+}
+
+void CTextLine::MeasureAsDashes(std::span<const Cvx::CRect> dashes) {
     std::vector<double> lengths, shifts;
-    for (const CBlob* dash : letters)
-        lengths.push_back(dash->Width());
+    for (const Cvx::CRect& dash : dashes)
+        lengths.push_back(dash.Width());
     const double length = Median(lengths);
-    for (const CBlob* dash : letters)
-        shifts.push_back(dash->CentreY() + length / 2 - BaseAt(dash->CentreX()));
+    for (const Cvx::CRect& dash : dashes)
+        shifts.push_back((dash.top + dash.bottom) / 2.0 + length / 2 - BaseAt(CentreX(dash)));
     const double shift = Median(shifts);
     for (double& knot : knots)
         knot += shift;

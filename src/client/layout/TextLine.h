@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "client/layout/Blob.h"
@@ -20,8 +22,9 @@ public:
     void Measure(double slope, bool hasSmallLetters = true, bool isTyped = false);
 
     /// Sets the base line and the letter height of a line that holds nothing but dashes, measured as it was, from
-    /// the dashes alone: a dash is about as long as a small letter is tall and stands halfway up its body.
-    void MeasureAsDashes();
+    /// the dashes alone, given by their boxes: a dash is about as long as a small letter is tall and stands halfway up
+    /// its body.
+    void MeasureAsDashes(std::span<const Cvx::CRect> dashes);
 
     /// Sets the base line and the letter height of a line that holds nothing but a row of typed full stops, from the
     /// stops alone: each stands on the base line, and one stop follows another a letter's width on, which is about
@@ -39,6 +42,10 @@ public:
     /// As `Measure` was told.
     bool HasSmallLetters() const { return hasSmallLetters; }
 
+    /// On a typed line, the blob without the thick underline that `Measure` left out of its letters, but for the
+    /// strokes of descenders that cross it; nothing when it has none.
+    std::optional<CBlob> WithoutUnderline(const CBlob& blob) const;
+
     /// How far the blob's centre lies above the base line, in letter heights.
     double Elevation(const CBlob& blob) const { return (BaseAt(blob.CentreX()) - blob.CentreY()) / letterHeight; }
 
@@ -48,6 +55,9 @@ private:
     double letterHeight = 1;
     double alignment = 0;
     bool hasSmallLetters = true;
+    bool isTyped = false;
+    /// The median height of the letters' blobs at the last `Measure`.
+    int blobSize = 1;
     /// The base line at even steps from the left end.
     std::vector<double> knots;
     double knotPitch = 1;

@@ -33,10 +33,10 @@ constexpr std::pair<std::string_view, CGeometryZone> TopZones[] = {
 };
 
 constexpr std::pair<std::string_view, CGeometryZone> BottomZones[] = {
-    {"AboveMiddle", Zones::AboveMiddle},     {"Base", Zones::Base},
-    {"BaseOrLower", Zones::BaseOrLower},     {"Descender", Zones::Descender},
-    {"MiddleOrLower", Zones::MiddleOrLower}, {"MiddleToBase", Zones::MiddleToBase},
-    {"UpperThird", Zones::UpperThird},
+    {"AboveMiddle", Zones::AboveMiddle},   {"Base", Zones::Base},
+    {"BaseOrLower", Zones::BaseOrLower},   {"BelowMiddle", Zones::BelowMiddle},
+    {"Descender", Zones::Descender},       {"MiddleOrLower", Zones::MiddleOrLower},
+    {"MiddleToBase", Zones::MiddleToBase}, {"UpperThird", Zones::UpperThird},
 };
 
 constexpr std::pair<std::string_view, TranslationFlag> FlagNames[] = {

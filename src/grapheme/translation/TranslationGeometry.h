@@ -40,6 +40,9 @@ inline constexpr CGeometryZone AnyBottom = {{{-100, -100}, {-300, 300}, {0, 0}}}
 inline constexpr CGeometryZone AboveMiddle = {{{-100, -100}, {-300, -50}, {0, 0}}};
 /// The bottom of a Hebrew maqaf, which hangs from the top line and ends in its upper third, well above a hyphen.
 inline constexpr CGeometryZone UpperThird = {{{-100, -100}, {-300, -65}, {0, 0}}};
+/// The bottom of a Hebrew hyphen, which ends no higher than a little below the middle, so that with the tolerance of
+/// the zones a maqaf's bottom fits it freely only in a narrow band above the middle, where some faces' hyphens end.
+inline constexpr CGeometryZone BelowMiddle = {{{-100, -100}, {-48, 300}, {0, 0}}};
 inline constexpr CGeometryZone Base = {{{-100, -100}, {0, 0}, {0, 0}}};
 inline constexpr CGeometryZone BaseOrLower = {{{-100, -100}, {0, 300}, {0, 0}}};
 inline constexpr CGeometryZone Descender = {{{-100, -100}, {20, 300}, {0, 0}}};
