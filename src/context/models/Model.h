@@ -165,8 +165,6 @@ protected:
     virtual void MatchWord(CVariantList& list);
     /// The last step before the variants are weighed.
     virtual void MarkApostropheVariants();
-    /// Takes no stroke for a yod that stands higher than a yod does.
-    void DropRaisedYods();
     /// Takes a geresh that stands where none may for a stroke of a quotation mark.
     void SettleGereshReadings();
     /// Drops the word variants that spell three yods in a row.

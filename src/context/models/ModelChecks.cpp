@@ -106,7 +106,6 @@ void CModel::FinishVariants(CVariantList& finished) {
         AddDigitAlternatives();
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
-        DropRaisedYods();
         SettleGereshReadings();
         DeleteTripleYodVariants();
         SettleQuotationMarks();
@@ -265,22 +264,6 @@ bool StandsAboveYod(const CLetterPiece& piece, int letterHeight, const CStanding
 }
 
 }  // namespace
-
-/// A reading of a yod of a stroke that stands higher than a yod does goes to the piece's other readings, or lets the
-/// variant give way.
-void CModel::DropRaisedYods() {
-    static constexpr Letter Yod = "yod"_letter;
-    const int letterHeight = fragment->mainHeight;
-    for (CContextVariant& variant : variants) {
-        const CStandingLines lines = StandingLinesOf(variant);
-        if (!lines.isKnown)
-            continue;
-        for (int i = 0; i < variant.LetterCount(); i++)
-            if (variant.HasCandidate(i, Yod) && HasImage(variant[i]) &&
-                StandsAboveYod(*variant[i].piece, letterHeight, lines))
-                DropReading(variant, i, Yod);
-    }
-}
 
 /// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
 /// one, it is rather a stroke of a quotation mark, and before figures the maqaf or hyphen that joins a prefix to them;
