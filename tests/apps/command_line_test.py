@@ -855,6 +855,23 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_hebrew_marks_that_hang_from_the_top_line_read_as_marks(self):
+        # A quotation mark after a prefix and the gershayim came out as two yods: words held no quotation mark. Let into
+        # words, the mark was read for a maqaf, for the roof of a resh cut from its stem, and for a geresh beside a yod within a word,
+        # two yods after a prefix were read as the mark (ה"תה for הייתה), and an abbreviation with an ending (ח"כים) lost
+        # its mark or made a prefix of its first letter (לה"כים).
+        for font, points, dpi, line in [
+                ("SimpleCLM-Medium.ttf", 10, 300, "היא הייתה שם עם המים והיינו יחד בימים ההם"),
+                ("HadasimCLM-Bold.ttf", 10, 150, "היא הייתה שם עם המים והיינו יחד בימים ההם"),
+                ("FrankRuehlCLM-Bold.ttf", 10, 300, 'המנכ"לים של צה"ל כתבו דו"חות לח"כים בארה"ב'),
+                ("FrankRuehlCLM-Bold.ttf", 14, 300, 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.'),
+                ("MiriamCLM-Bold.ttf", 10, 300, "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן."),
+                ("ShofarRegular.ttf", 14, 300, "המילה הזאת היא יפה מאוד והוא רצה לראות אותה שוב"),
+                ("SimpleCLM-Bold.ttf", 10, 300, "ג׳ירפה וצ׳יפס וז׳קט נסעו עם ר׳ יוסף")]:
+            with self.subTest(line, font=font, points=points, dpi=dpi):
+                Page(line, "truetype/culmus/" + font, points=points, dpi=dpi, right_to_left=True).save(self.page)
+                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line.replace("״", '"') + "\n")
+
     def test_latin_words_among_hebrew_ones_are_read_as_latin(self):
         # Read from right to left, Latin letters mirrored look like figures and signs, so Google came out as 600616 and
         # Berlin as 1111י661 when Hebrew was the first language, while the numbers must keep the order they were typed in.

@@ -52,8 +52,9 @@ CLocalSigns SignsOf(LanguageId language) {
         case "Armenian"_language:
             return {u"«", u"»։՝՜՞"};
         case "Hebrew"_language:
-            // The maqaf joins words, the geresh marks abbreviations and numbers written in letters.
-            return {u"₪", u"₪", false, u"־׳"};
+            // The maqaf joins words, the geresh marks abbreviations and numbers written in letters, and the quotation
+            // mark stands for the gershayim of an abbreviation and after the prefixes of a quoted word.
+            return {u"₪", u"₪", false, u"־׳\""};
         default:
             return {u"«»„№", u"«»"};
     }

@@ -171,6 +171,9 @@ protected:
     void DeleteTripleYodVariants();
     /// Lets the variants that read a lone quotation mark between a Hebrew letter and figures give way to the others.
     void PenalizeQuotesBeforeFigures();
+    /// Takes no flat stroke beside a Hebrew letter for a quotation mark, and offers no word that holds one where Hebrew
+    /// words hold none.
+    void SettleQuotationMarks();
     /// Lets the variants that read a semicolon between two figures give way to the others.
     void PenalizeSemicolonsBetweenFigures();
     /// Penalizes the variants with a full stop that all but touches its neighbours in the body.
