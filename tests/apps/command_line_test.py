@@ -857,14 +857,15 @@ class CommandLineTest(unittest.TestCase):
 
     def test_hebrew_marks_that_hang_from_the_top_line_read_as_marks(self):
         # A quotation mark after a prefix and the gershayim came out as two yods: words held no quotation mark. Let into
-        # words, the mark was read for a maqaf, for the roof of a resh cut from its stem, and for a geresh beside a yod within a word,
-        # two yods after a prefix were read as the mark (ה"תה for הייתה), and an abbreviation with an ending (ח"כים) lost
-        # its mark or made a prefix of its first letter (לה"כים).
+        # words, the mark was read for a maqaf, for the roof of a resh cut from its stem, and for a geresh beside a yod
+        # within a word, two yods after a prefix were read as the mark (ה"תה for הייתה), and an abbreviation with an
+        # ending (ח"כים) lost its mark or made a prefix of its first letter (לה"כים).
         for font, points, dpi, line in [
                 ("SimpleCLM-Medium.ttf", 10, 300, "היא הייתה שם עם המים והיינו יחד בימים ההם"),
                 ("HadasimCLM-Bold.ttf", 10, 150, "היא הייתה שם עם המים והיינו יחד בימים ההם"),
                 ("FrankRuehlCLM-Bold.ttf", 10, 300, 'המנכ"לים של צה"ל כתבו דו"חות לח"כים בארה"ב'),
                 ("FrankRuehlCLM-Bold.ttf", 14, 300, 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.'),
+                ("NachlieliCLM-Light.otf", 10, 300, "ראיתי את צה״ל ואת ארה״ב בדו״ח"),
                 ("MiriamCLM-Bold.ttf", 10, 300, "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן."),
                 ("ShofarRegular.ttf", 14, 300, "המילה הזאת היא יפה מאוד והוא רצה לראות אותה שוב"),
                 ("SimpleCLM-Bold.ttf", 10, 300, "ג׳ירפה וצ׳יפס וז׳קט נסעו עם ר׳ יוסף")]:
