@@ -87,10 +87,6 @@ bool SegmentsMeet(CImageSegment a, CImageSegment b) {
            (turnB1 == 0 && WithinBox(a, b.start)) || (turnB2 == 0 && WithinBox(a, b.end));
 }
 
-}  // namespace
-
-namespace {
-
 int SignOf(int64_t value) {
     return (value > 0) - (value < 0);
 }
