@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "lists/Hunspell.h"
+#include "lists/Scowl.h"
 #include "lists/WordCollector.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
@@ -112,6 +115,28 @@ TEST(WordLists, AListThatGivesNoWordIsNamed) {
         EXPECT_TRUE(warnings.empty());
     }
     Cvx::SetWarningSink(previous);
+}
+
+// So is SCOWL's folder or Hunspell's data that gives no word, which would otherwise make an empty dictionary.
+TEST(WordLists, ScowlOrHunspellDataThatGivesNoWordIsNamed) {
+    const CTemporaryFolder folder;
+    const std::string scowl = folder.File("scowl");
+    std::filesystem::create_directory(scowl);
+    CWordCollector english(Tongara::GetLanguageId("English"));
+    EXPECT_EQ(Testing::RaisedError([&] { AddScowl(scowl, english); }), "ERR_WORD_LIST_NO_WORDS");
+    Cvx::WriteTextFile(scowl + "/english-words.10", "Дом\nмир\n");
+    EXPECT_EQ(Testing::RaisedError([&] { AddScowl(scowl, english); }), "ERR_WORD_LIST_NO_WORDS");
+    Cvx::WriteTextFile(scowl + "/english-words.10", "house\nworld\n");
+    EXPECT_EQ(Testing::RaisedError([&] { AddScowl(scowl, english); }), "");
+
+    Cvx::WriteTextFile(folder.File("ru.aff"), "SET UTF-8\nSFX A Y 1\nSFX A 0 а .\n");
+    for (const auto& [stems, error] : std::vector<std::pair<std::string, std::string>>{
+             {"", "ERR_WORD_LIST_NO_WORDS"}, {"2\nдом/A\nмир\n", "ERR_WORD_LIST_NO_WORDS"}, {"1\nhaus/A\n", ""}}) {
+        SCOPED_TRACE(stems);
+        Cvx::WriteTextFile(folder.File("ru.dic"), stems);
+        CWordCollector german(Tongara::GetLanguageId("German"));
+        EXPECT_EQ(Testing::RaisedError([&] { AddHunspellWords(folder.File("ru.dic"), german); }), error);
+    }
 }
 
 }  // namespace

@@ -179,6 +179,11 @@ std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_
     return pieces;
 }
 
+void CheckGivesWords(const std::string& source, int entries, int taken) {
+    if (taken == 0)
+        Cvx::GenCheck(ERR_WORD_LIST_NO_WORDS, source, std::to_string(entries));
+}
+
 void AddWordList(const std::string& path, CWordCollector& words) {
     const std::u16string text = ReadText(path);
     int entries = 0, taken = 0;
@@ -188,10 +193,9 @@ void AddWordList(const std::string& path, CWordCollector& words) {
                 entries++;
                 taken += words.Add(entry);
             }
-    // A list of another alphabet, or of a form not read here, would give a dictionary without its words and no word;
-    // so would one that loses most of them. No installed list loses half its entries.
-    if (taken == 0)
-        Cvx::GenCheck(ERR_WORD_LIST_NO_WORDS, path, std::to_string(entries));
+    // A list of another alphabet, or of a form not read here, would give a dictionary without its words; so would one
+    // that loses most of them. No installed list loses half its entries.
+    CheckGivesWords(path, entries, taken);
     if (taken * 2 < entries)
         Cvx::GenCheck(ERR_WORD_LIST_MOSTLY_LEFT_OUT, path, std::to_string(entries - taken), std::to_string(entries));
 }

@@ -32,6 +32,10 @@ std::u16string ReadText(const std::string& path);
 /// The pieces between the separators, without the empty ones.
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
 
+/// Names a source that gives no word, of `entries` that it held: a dictionary made without them would take the place
+/// of a good one and give no sign. Every source of a dictionary passes here.
+void CheckGivesWords(const std::string& source, int entries, int taken);
+
 /// Adds the entries of a file, which has blanks or line ends between them. A line that starts with # is a comment. A
 /// list that gives no word, or fewer than half its entries, is named.
 void AddWordList(const std::string& path, CWordCollector& words);
