@@ -27,7 +27,9 @@ private:
 };
 
 /// The file's text: UTF-16 with or without its byte-order mark, or UTF-8 with or without one, or else Latin-1, or a
-/// mixture of the two line by line.
+/// mixture of the two line by line. A byte-order mark at the start of a line, where lists were joined, is no letter of
+/// the word after it. A list that holds zero bytes but does not read as UTF-16, or has an odd number of bytes in
+/// UTF-16, is named as such.
 std::u16string ReadText(const std::string& path);
 /// The pieces between the separators, without the empty ones.
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
