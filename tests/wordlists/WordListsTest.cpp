@@ -146,6 +146,7 @@ TEST(WordLists, AListThatIsNoSoundUtf16IsNamedForItsEncoding) {
               "\xFF\xFE" + Utf16(u"Haus\n", false) + "\xFE\xFF" + Utf16(u"Maus\n", true), "ERR_WORD_LIST_BAD_UTF16"},
              {"UTF-8 with a zero byte", std::string("Haus\nStraße\nMause\n\0", 20), "ERR_WORD_LIST_NOT_UTF16"},
              {"zeros only", std::string(8, '\0'), "ERR_WORD_LIST_NOT_UTF16"},
+             {"UTF-8 with a zero byte, odd", std::string("Haus\nStraße\nMaus\n\0", 19), "ERR_WORD_LIST_NOT_UTF16"},
          }) {
         SCOPED_TRACE(name);
         Cvx::WriteTextFile(folder.File("list.txt"), bytes);

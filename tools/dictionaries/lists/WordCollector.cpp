@@ -173,42 +173,45 @@ bool MayBeUtf16(std::string_view bytes) {
     return false;
 }
 
-/// The order of a list in UTF-16 without a mark, or nothing for a list in bytes. The order is the one that reads as
-/// text; where both do, the one with more line ends and blanks, then the one with fewer high bytes, then the one whose
-/// high bytes hold the zeros.
+/// The order in which bytes of an even number read as UTF-16 text: the one that reads as text; where both do, the one
+/// with more line ends and blanks, then the one with fewer high bytes, then the one whose high bytes hold the zeros.
+std::optional<Utf16Order> FindOrder(std::string_view bytes) {
+    const CUtf16Reading little = ReadAsUtf16(bytes, 0, Utf16Order::LittleEnd);
+    const CUtf16Reading big = ReadAsUtf16(bytes, 0, Utf16Order::BigEnd);
+    if (little.IsText() != big.IsText())
+        return little.IsText() ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
+    if (!little.IsText())
+        return std::nullopt;
+    size_t evenZeros = 0, oddZeros = 0;
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        evenZeros += bytes[at] == '\0';
+        oddZeros += bytes[at + 1] == '\0';
+    }
+    const bool isLittle = little.separators != big.separators ? little.separators > big.separators
+                          : little.highBytes != big.highBytes ? little.highBytes < big.highBytes
+                                                              : oddZeros >= evenZeros;
+    const CUtf16Reading& taken = isLittle ? little : big;
+    const CUtf16Reading& other = isLittle ? big : little;
+    // Bytes read as UTF-16, such as UTF-8 with a zero among them, have about as many high bytes either way.
+    if (taken.highBytes * 2 > other.highBytes + 1)
+        return std::nullopt;
+    return isLittle ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
+}
+
+/// The order of a list in UTF-16 without a mark, or nothing for a list in bytes. A list with zero bytes can be no list
+/// in bytes, and is named where it is no UTF-16 either.
 std::optional<Utf16Order> FindUnmarkedOrder(const std::string& path, std::string_view bytes) {
     if (!MayBeUtf16(bytes))
         return std::nullopt;
     const bool hasZeros = bytes.find('\0') != std::string_view::npos;
-    // A list of controls alone may be anything; one with zero bytes can be no list in bytes.
-    if (bytes.size() % 2 != 0) {
-        if (hasZeros)
-            Cvx::GenCheck(ERR_WORD_LIST_UTF16_ODD_LENGTH, path, std::to_string(bytes.size()));
-        return std::nullopt;
-    }
-    const CUtf16Reading little = ReadAsUtf16(bytes, 0, Utf16Order::LittleEnd);
-    const CUtf16Reading big = ReadAsUtf16(bytes, 0, Utf16Order::BigEnd);
-    std::optional<Utf16Order> order;
-    if (little.IsText() != big.IsText()) {
-        order = little.IsText() ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
-    } else if (little.IsText()) {
-        size_t evenZeros = 0, oddZeros = 0;
-        for (size_t at = 0; at < bytes.size(); at += 2) {
-            evenZeros += bytes[at] == '\0';
-            oddZeros += bytes[at + 1] == '\0';
-        }
-        const bool isLittle = little.separators != big.separators ? little.separators > big.separators
-                              : little.highBytes != big.highBytes ? little.highBytes < big.highBytes
-                                                                  : oddZeros >= evenZeros;
-        const CUtf16Reading& taken = isLittle ? little : big;
-        const CUtf16Reading& other = isLittle ? big : little;
-        // Bytes read as UTF-16, such as UTF-8 with a zero among them, have about as many high bytes either way.
-        if (taken.highBytes * 2 <= other.highBytes + 1)
-            order = isLittle ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
-    }
-    if (!order && hasZeros)
+    const bool isOdd = bytes.size() % 2 != 0;
+    const std::optional<Utf16Order> order = FindOrder(bytes.substr(0, bytes.size() - (isOdd ? 1 : 0)));
+    if (order && isOdd && hasZeros)
+        Cvx::GenCheck(ERR_WORD_LIST_UTF16_ODD_LENGTH, path, std::to_string(bytes.size()));
+    if ((!order || isOdd) && hasZeros)
         Cvx::GenCheck(ERR_WORD_LIST_NOT_UTF16, path);
-    return order;
+    // Controls alone, of an odd number of bytes, may be anything.
+    return isOdd ? std::nullopt : order;
 }
 
 /// The text of a list in UTF-16, marked or not, or nothing for a list in bytes.
