@@ -33,7 +33,7 @@ using namespace Testing;
 
 struct CShownPattern {
     std::string name;
-    uint16_t style;
+    uint32_t style;
     PositionMark position;
     bool operator==(const CShownPattern&) const = default;
     friend void PrintTo(const CShownPattern& p, std::ostream* out) {
@@ -192,7 +192,7 @@ struct Properties : Editing {
                 chosen.push_back(&item);
         return chosen;
     }
-    void SetStyle(char16_t name, uint16_t style) {
+    void SetStyle(char16_t name, uint32_t style) {
         const CPatternsListItem& item = *Items(std::u16string(1, name)).front();
         CTrainingItem changed = item.pattern->Item();
         changed.styleFlags = style;
