@@ -38,8 +38,8 @@ void WriteItem(Cvx::CArchive& archive, const CTrainingItem& item, VariantCase ca
     archive.Write<uint8_t>(static_cast<uint8_t>(letters.size()));
     archive.WriteArray<Letter>(letters);
     const auto position = static_cast<int>(std::ranges::find(ScriptPositions, item.scriptPosition) - ScriptPositions);
-    WriteNumbers(archive, {position, item.translationTable, static_cast<int32_t>(item.styleFlags),
-                           static_cast<int>(caseClass)});
+    WriteNumbers(archive,
+                 {position, item.translationTable, static_cast<int32_t>(item.styleFlags), static_cast<int>(caseClass)});
 }
 
 void WritePattern(Cvx::CArchive& archive, const CCachePattern& pattern) {
