@@ -22,13 +22,13 @@ TEST(PartEndLevel, NeedsLettersBeyondEachEndOfThePartThatTheLetterStandsAt) {
     struct CCase {
         int index, from, to, level;
     };
-    for (const CCase& c : {CCase{2, 2, 3, 3},  // alone, a sign before it and a letter after
-                           CCase{3, 3, 4, 2},  // alone, among letters
-                           CCase{2, 2, 4, 3},  // first of its part, after a sign
-                           CCase{3, 2, 4, 2},  // last of its part, before a letter
-                           CCase{4, 3, 5, 2},  // the word's last letter
-                           CCase{0, 0, 1, 3},  // the word's first letter, alone before a sign
-                           CCase{1, 1, 2, 3}}) // a sign itself
+    for (const CCase& c : {CCase{2, 2, 3, 3},   // alone, a sign before it and a letter after
+                           CCase{3, 3, 4, 2},   // alone, among letters
+                           CCase{2, 2, 4, 3},   // first of its part, after a sign
+                           CCase{3, 2, 4, 2},   // last of its part, before a letter
+                           CCase{4, 3, 5, 2},   // the word's last letter
+                           CCase{0, 0, 1, 3},   // the word's first letter, alone before a sign
+                           CCase{1, 1, 2, 3}})  // a sign itself
         EXPECT_EQ(PartEndLevel(variant, c.index, c.from, c.to), c.level) << c.index << " in " << c.from << ".." << c.to;
 }
 
