@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fragment/LineFragment.h"
+#include "fragment/hypotheses/transforms/TransformHypotheses.h"
+#include "line/LineFactory.h"
+#include "support/LineSource.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -25,6 +28,25 @@ TEST(Stretch, TheUsualWidthOfALetterFollowsTheLanguageBeingRead) {
         const CWidthRatios ratios = WidthRatiosOf(language);
         EXPECT_EQ(ratios.expected, expected) << language;
         EXPECT_EQ(ratios.least, least) << language;
+    }
+}
+
+TEST(Stretch, ColumnsMapBackToThePageByTheRatioItself) {
+    CLineSource source = LineSourceOf(RenderLine("minimum"));
+    source.description.origin.x = 700;
+    const CQueuedInterval part(CreateLine(source), 0);
+    const int width = part.image.Width();
+    const int origin = part.line->PageColumn(0);
+
+    // Between them the ratios leave a rounded width that is not the exact one, whatever the width of the word.
+    for (const rational ratio : {rational(3), rational(5, 2), rational(4, 7)}) {
+        const Cvx::CPtr<CLine> stretched = StretchPart(part, ratio);
+        ASSERT_NE(stretched, nullptr) << ratio.ToDouble();
+        const int newWidth = (width / ratio).Round();
+        EXPECT_EQ(stretched->Image().Width(), newWidth) << ratio.ToDouble();
+        EXPECT_EQ(stretched->Image().Height(), part.image.Height());
+        EXPECT_EQ(stretched->PageColumn(0), origin) << ratio.ToDouble();
+        EXPECT_EQ(stretched->PageColumn(newWidth), origin + (newWidth * ratio).Round()) << ratio.ToDouble();
     }
 }
 
