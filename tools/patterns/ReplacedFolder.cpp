@@ -99,9 +99,12 @@ struct statx StatusOf(int descriptor) {
     return status;
 }
 
+// A folder of another device is another file system's, and one of another mount is a mount of this one put there. A
+// file's device may be that of a layer of the set's own file system, as in an overlay, so a file is told by its mount.
 bool IsMounted(const struct statx& status, const CSetBounds& bounds) {
-    return (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 || status.stx_dev_major != bounds.deviceMajor ||
-           status.stx_dev_minor != bounds.deviceMinor ||
+    const bool isOtherDevice = S_ISDIR(status.stx_mode) && (status.stx_dev_major != bounds.deviceMajor ||
+                                                            status.stx_dev_minor != bounds.deviceMinor);
+    return isOtherDevice || (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 ||
            (bounds.hasMount && (status.stx_mask & STATX_MNT_ID) != 0 && status.stx_mnt_id != bounds.mount);
 }
 
