@@ -1,12 +1,9 @@
 #include "samples/PrintedLines.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <sstream>
 
@@ -14,6 +11,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "samples/LineAlignment.h"
+#include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextArt.h"
 
@@ -201,13 +199,7 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
 // told by where they really lie.
 TEST(PrintedLineCutter, CutsBooksDeeperThanTheLongestPath) {
     const Testing::CTemporaryFolder folder;
-    const int start = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(start, 0);
-    const std::string level(200, 'd');
-    ASSERT_EQ(chdir(folder.Path().c_str()), 0);
-    int depth = 0;
-    for (; depth * (level.size() + 1) < 2 * PATH_MAX; depth++)
-        ASSERT_TRUE(std::filesystem::create_directory(level) && chdir(level.c_str()) == 0);
+    const Testing::CDeepFolder deep(folder.Path());
     std::filesystem::create_directories("books/1850-kept");
     std::filesystem::create_directories("books/1860-open");
     Cvx::WriteTextFile("books/1850-kept/line.gt.txt", "Haus\n");
@@ -216,18 +208,10 @@ TEST(PrintedLineCutter, CutsBooksDeeperThanTheLongestPath) {
     std::filesystem::create_symlink("../1850-kept/line.gt.txt", "books/1860-open/line.gt.txt");
     const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
     std::ostringstream log, report;
-    const auto cut = [&] {
-        CPrintedLineCutter cutter("books", {"1850-kept"});
-        EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
-        EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
-        EXPECT_THROW(CPrintedLineCutter("books/1860-open/../1850-kept/.", {"1850-kept"}), Cvx::CException);
-    };
-    EXPECT_NO_THROW(cut());
-    std::filesystem::remove_all("books");
-    for (; depth > 0; depth--)
-        ASSERT_TRUE(chdir("..") == 0 && rmdir(level.c_str()) == 0);
-    ASSERT_EQ(fchdir(start), 0);
-    close(start);
+    CPrintedLineCutter cutter("books", {"1850-kept"});
+    EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
+    EXPECT_THROW(CPrintedLineCutter("books/1860-open/../1850-kept/.", {"1850-kept"}), Cvx::CException);
 }
 
 // Scans of one cheque are kept out by their text, wherever they lie. Their images are none at all, so a line that was

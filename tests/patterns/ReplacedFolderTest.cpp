@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 
 namespace Draveth::Patterns {
@@ -371,22 +371,11 @@ TEST_F(ReplacedFolder, TheRootIsRefusedBeforeAnythingIsWritten) {
 
 // A set in a folder deeper than the longest path is named from a folder near it, and replaced all the same.
 TEST_F(ReplacedFolder, ASetDeeperThanTheLongestPathIsReplaced) {
-    const int start = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(start, 0);
-    const std::string level(200, 'd');
-    ASSERT_EQ(chdir(place.Path().c_str()), 0);
-    int depth = 0;
-    for (; depth * (level.size() + 1) < 2 * PATH_MAX; depth++)
-        ASSERT_TRUE(fs::create_directory(level) && chdir(level.c_str()) == 0);
+    const Testing::CDeepFolder deep(place.Path());
     for (int run = 0; run < 2; run++)
         Train("patterns", [](std::string_view) {});
     EXPECT_EQ(ContentsOf("patterns"), (Contents{{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}}));
     EXPECT_EQ(NamesIn("."), std::vector<std::string>{"patterns"});
-    fs::remove_all("patterns");
-    for (; depth > 0; depth--)
-        ASSERT_TRUE(chdir("..") == 0 && rmdir(level.c_str()) == 0);
-    ASSERT_EQ(fchdir(start), 0);
-    close(start);
 }
 
 TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
