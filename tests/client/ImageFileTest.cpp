@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <jbig.h>
 #include <tiffio.h>
 #include <unistd.h>
 
@@ -200,6 +201,8 @@ struct CTiffLayout {
     uint16_t sampleFormat = SAMPLEFORMAT_UINT;
     /// The inks of separated colour.
     uint16_t inkSet = INKSET_CMYK;
+    /// The page's one strip as it is stored, written in place of its samples where it is given.
+    std::string storedStrip = {};
     /// The file's numbers are written highest byte first; the first page's layout decides for the file.
     bool isBigEndian = false;
 };
@@ -236,6 +239,13 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
             TIFFSetField(tiff, TIFFTAG_TILELENGTH, down);
         } else {
             TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, down);
+        }
+        if (!layout.storedStrip.empty()) {
+            ASSERT_GE(TIFFWriteRawStrip(tiff, 0, const_cast<char*>(layout.storedStrip.data()),
+                                        static_cast<tmsize_t>(layout.storedStrip.size())),
+                      0);
+            TIFFWriteDirectory(tiff);
+            continue;
         }
         const int together = layout.isPlanar ? 1 : layout.samples;
         const size_t rowBytes = (size_t{across} * together * layout.bits + 7) / 8;
@@ -573,6 +583,78 @@ TEST_F(ImageFileTest, ReadsCmykOfEveryFormAsItsEightBits) {
         WriteSampleTiff(path, form, {0, 0, 0, 0});
         CImageFile file(path);
         EXPECT_EQ(RaisedError([&] { file.NextPage(); }), "ERR_IMAGE_TIFF_UNSUPPORTED") << form.samples;
+    }
+}
+
+// A JBIG strip begins with a header that gives the size of its image, for which the codec makes room before it reads a
+// code, and ends the program where it cannot. A header that gives an image the strip cannot hold is damage, named with
+// its page, and the pages after it are read; one that leaves its rows to its codes is read as they give them.
+TEST_F(ImageFileTest, AJbigHeaderThatGivesAnotherSizeThanItsStripIsDamage) {
+    const std::string path = folder.File("jbig.tif");
+    const CTiffLayout jbig = {
+        .bits = 1, .compression = COMPRESSION_JBIG, .photometric = PHOTOMETRIC_MINISWHITE, .rowsPerStrip = 18};
+    const std::array<uint32_t, 4> values = {1, 0, 0, 1};
+    WriteSampleTiff(path, jbig, values);
+    std::string strip;
+    {
+        TIFF* const tiff = TIFFOpen(path.c_str(), "r");
+        ASSERT_TRUE(tiff);
+        strip.resize(TIFFGetStrileByteCount(tiff, 0));
+        ASSERT_EQ(TIFFReadRawStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size())),
+                  static_cast<tmsize_t>(strip.size()));
+        TIFFClose(tiff);
+    }
+    // libtiff stores the strip's bits lowest first, where the page says highest; the header's fields are turned here.
+    const auto turned = [](std::string bytes) {
+        TIFFReverseBits(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<tmsize_t>(bytes.size()));
+        return bytes;
+    };
+    const auto number = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string plain = turned(strip);
+    ASSERT_EQ(plain.substr(0, 12), std::string("\0\0\1\0", 4) + number(20) + number(18));
+    // The strip with its header's planes, width and rows, and its options' flags set; and the rows given after the
+    // codes.
+    const auto withHeader = [&](uint8_t planes, uint32_t width, uint32_t rows, uint8_t options = 0,
+                                const std::string& after = "") {
+        std::string bytes = plain;
+        bytes[2] = static_cast<char>(planes);
+        bytes.replace(4, 8, number(width) + number(rows));
+        bytes[19] = static_cast<char>(bytes[19] | options);
+        return turned(bytes + after);
+    };
+    const std::string rowsGivenLater = std::string("\xff\x05", 2) + number(18);
+    const std::pair<std::string, std::string> cases[] = {
+        // The header of a file of 174 bytes, which asked for 128 planes of 64767 by 4.29 billion pixels.
+        {withHeader(128, 64767, 0xfffffff0U), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 64767, 18), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 0xfffffff0U), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(2, 20, 18), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 19), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 0xffffffffU, JBG_VLENGTH), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 0xffffffffU, JBG_VLENGTH, rowsGivenLater), ""},
+        {strip, ""},
+    };
+    for (const auto& [stored, error] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored.substr(0, 20)));
+        CTiffLayout page = jbig;
+        page.storedStrip = stored;
+        WriteSampleTiff(path, std::vector{CTiffLayout{.bits = 8}, page, CTiffLayout{.bits = 8}}, values);
+        CImageFile file(path);
+        std::vector<std::string> errors;
+        std::vector<int> widths;
+        for (bool isAtEnd = false; !isAtEnd;) {
+            errors.push_back(RaisedError([&] {
+                const std::optional<Client::CPageImage> read = file.NextPage();
+                isAtEnd = !read;
+                if (read && !read->picture.IsGrey()) {
+                    EXPECT_EQ(Rows(read->picture), std::vector<std::string>(18, "X..XX..XX..XX..XX..X"));
+                }
+            }));
+        }
+        EXPECT_EQ(errors, (std::vector<std::string>{"", error, "", ""}));
     }
 }
 
