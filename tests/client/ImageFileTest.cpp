@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <jbig.h>
+#include <leptonica/allheaders.h>
 #include <tiffio.h>
 #include <unistd.h>
 
@@ -656,6 +657,70 @@ TEST_F(ImageFileTest, AJbigHeaderThatGivesAnotherSizeThanItsStripIsDamage) {
         }
         EXPECT_EQ(errors, (std::vector<std::string>{"", error, "", ""}));
     }
+}
+
+/// A TIFF of one grey page whose one strip is a whole JPEG stream, as old-style JPEG in TIFF stores it.
+std::string OldStyleJpegTiff(const std::string& jpeg, uint16_t width, uint16_t height) {
+    const auto number = [](uint32_t value, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; i++)
+            bytes.push_back(static_cast<char>(value >> (8 * i)));
+        return bytes;
+    };
+    constexpr uint32_t Start = 8;
+    const auto size = static_cast<uint32_t>(jpeg.size());
+    std::string file = "II*" + number(0, 1) + number(Start + size + size % 2, 4) + jpeg + std::string(size % 2, '\0');
+    const std::vector<std::array<uint32_t, 3>> tags = {
+        {TIFFTAG_IMAGEWIDTH, TIFF_SHORT, width},
+        {TIFFTAG_IMAGELENGTH, TIFF_SHORT, height},
+        {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 8},
+        {TIFFTAG_COMPRESSION, TIFF_SHORT, COMPRESSION_OJPEG},
+        {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, PHOTOMETRIC_MINISBLACK},
+        {TIFFTAG_STRIPOFFSETS, TIFF_LONG, Start},
+        {TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1},
+        {TIFFTAG_ROWSPERSTRIP, TIFF_SHORT, height},
+        {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, size},
+        {TIFFTAG_JPEGIFOFFSET, TIFF_LONG, Start},
+        {TIFFTAG_JPEGIFBYTECOUNT, TIFF_LONG, size},
+    };
+    file += number(static_cast<uint32_t>(tags.size()), 2);
+    for (const auto& [tag, type, value] : tags)
+        file += number(tag, 2) + number(type, 2) + number(1, 4) + number(value, 4);
+    return file + number(0, 4);
+}
+
+// Old-style JPEG, which Leptonica refuses, reads as its JPEG stream on its own does, although libtiff warns of the
+// codec whenever it is used; a stream of another size than its page is damage.
+TEST_F(ImageFileTest, ReadsOldStyleJpegAsItsStreamAlone) {
+    Pix* pix = pixCreate(40, 24, 8);
+    for (int y = 0; y < 24; y++) {
+        for (int x = 0; x < 40; x++)
+            pixSetPixel(pix, x, y, static_cast<l_uint32>((x / 8 + y / 6) % 2 * 200 + 30));
+    }
+    l_uint8* data = nullptr;
+    size_t size = 0;
+    ASSERT_EQ(pixWriteMemJpeg(&data, &size, pix, 90, 0), 0);
+    pixDestroy(&pix);
+    const std::string jpeg(reinterpret_cast<const char*>(data), size);
+    lept_free(data);
+    const CPicture truth = ReadOnly(jpeg);
+    ASSERT_TRUE(truth.IsGrey());
+    const CPicture picture = ReadOnly(OldStyleJpegTiff(jpeg, 40, 24));
+    ASSERT_EQ(picture.Bounds(), truth.Bounds());
+    ASSERT_TRUE(picture.IsGrey());
+    for (int y = 0; y < 24; y++) {
+        for (int x = 0; x < 40; x++)
+            EXPECT_NEAR(picture.GreyAt(x, y), truth.GreyAt(x, y), 1) << x << ", " << y;
+    }
+    // The stream's frame says that it is 65000 pixels wide and high.
+    std::string large = jpeg;
+    const size_t frame = large.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    large.replace(frame + 5, 4, "\xfd\xe8\xfd\xe8");
+    const std::string path = folder.File("large.tif");
+    std::ofstream(path, std::ios::binary) << OldStyleJpegTiff(large, 40, 24);
+    CImageFile file(path);
+    EXPECT_EQ(RaisedError([&] { file.NextPage(); }), "ERR_IMAGE_DAMAGED");
 }
 
 // What no reader takes is named as not supported, never as damage, and with its page where the file has several,
