@@ -769,6 +769,18 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_brackets_and_braces_on_a_hebrew_line_read_as_themselves(self):
+        # The Hebrew readings had rows for the parentheses alone, so a square bracket came out as a final nun and a
+        # semicolon and a brace as a final nun: "ראה נשלום; כאן", "ןשלוםו".
+        lines = ("ראה [שלום] כאן ועוד מילים בשורה הזאת", "הוא אמר {שלום} בשורה ארוכה עם מילים",
+                 "בין [א] ו-{ב} יש (ג) כאן")
+        for font, dpi in [("HadasimCLM-Regular.ttf", 150), ("DavidCLM-Medium.otf", 300),
+                          ("FrankRuehlCLM-Medium.ttf", 300)]:
+            for line in lines:
+                with self.subTest(line, font=font, dpi=dpi):
+                    Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_hyphen_on_a_hebrew_line_leaves_the_word_spaces_as_they_are(self):
         # The white beside a hyphen winds over the foot of the bet before it and is as wide there as a word space, and
         # where it set the line's bounds the real spaces passed for letter gaps: "ונסע ב-1957" came out as one word
