@@ -708,6 +708,15 @@ class CommandLineTest(unittest.TestCase):
              thin_space=0.9).save(self.page)
         self.assertEqual(run(self.page).stdout, '"It was a great improvement," says Kathleen, "and we all agreed."\n')
 
+    def test_a_row_of_signs_between_lines_is_read(self):
+        # Each sign is too low for a letter, so no line started from the row, and it came out as nothing.
+        text = "The first line of the page.\n==========\nThe second line of the page.\n----------\nThe third line."
+        for font, arguments in [("truetype/crosextra/Caladea-Regular.ttf", ()),
+                                ("opentype/courier-prime/Courier Prime.otf", ("-t", "typewriter"))]:
+            with self.subTest(font=font):
+                Page(text, font).save(self.page)
+                self.assertEqual(run(*arguments, self.page).stdout, text + "\n")
+
     def test_an_elision_is_read_solid_and_a_word_in_single_marks_apart(self):
         # Beside the marks the line's word spaces measure wider than the white between the words that the reading
         # compares with them, and elisions read apart narrow that white.
