@@ -802,6 +802,17 @@ class CommandLineTest(unittest.TestCase):
                 # Shofar's hyphens still stand apart from the word before them.
                 self.assertEqual(read.replace(" -", "-") if font.startswith("Shofar") else read, line + "\n")
 
+    def test_a_hyphen_on_a_line_of_one_or_two_words_keeps_its_words_together(self):
+        # With no word space on the line to measure it by, the white between a prefix or a number and its hyphen was
+        # taken for one: "ב -1999", "אחר -כך", "in 1999- 2000".
+        for font, line in [("culmus/DavidCLM-Medium.otf", "ב-1999"), ("culmus/MiriamCLM-Book.ttf", "אחר-כך"),
+                           ("culmus/NachlieliCLM-Light.otf", "ל-1,250"), ("culmus/ShofarRegular.ttf", "ב-1999 הם"),
+                           ("crosextra/Caladea-Regular.ttf", "in 1999-2000")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/" + font, right_to_left=font.startswith("culmus")).save(self.page)
+                self.assertEqual(run("-l", "Hebrew" if font.startswith("culmus") else "English", self.page).stdout,
+                                 line + "\n")
+
     def test_a_maqaf_between_a_prefix_and_a_number_reads_as_a_maqaf(self):
         # Hanging from the top line, it came out as a quotation mark, or as a geresh once the geresh was read.
         line = "ב־1957 נסעו ל־1,250 איש מ־30 ערים."
