@@ -138,6 +138,17 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     EXPECT_EQ(word.Word().statistics.steps, 4);
 }
 
+TEST(WordRecognitionTest, TheOmnifontWeightsOfTheStepsAddUpAndNotTheirDistances) {
+    const auto analizer = MakeAnalizer();
+    std::vector<CHandPiece> pieces = PiecesOf("gathered");
+    for (int i = 0; i < std::ssize(pieces); i++)
+        pieces[i].readings[0] = {.grapheme = pieces[i].readings[0].grapheme, .weight = 47 + i, .distance = 20 + i};
+    CHandBuiltWord word(*analizer, "gathered", pieces);
+    EXPECT_EQ(word.Recognize().Text(), u"gathered");
+    EXPECT_EQ(word.Word().statistics.omnifontSteps, 8);
+    EXPECT_EQ(word.Word().statistics.omnifontWeightSum, 8 * 47 + 28);
+}
+
 /// The words from the first vertex of "ab^cd ef", by their ends, in the order in which they are tried.
 std::vector<int> OrderOfWords(CWordVertex& vertex) {
     vertex.SortArcs();
