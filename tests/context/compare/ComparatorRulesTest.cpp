@@ -47,16 +47,30 @@ TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLef
     EXPECT_EQ(Bonus("LanguageBonus", english, {"EnglishUnitedStates"_language, 0, LeftContextFlag::IsSet}), 0);
 }
 
-TEST_F(ComparatorRulesTest, OneLanguageBeatsTwoButByLessWhenItIsForeign) {
+TEST_F(ComparatorRulesTest, AOneLanguageWordGetsItsLanguagePenaltyBackAndTwoMoreAgainstATwoLanguageOne) {
     const CTestLanguageItem russian("Russian"_language);
     CDualLangWordModel twoLanguages(analizer, language->Item(), russian);
     ASSERT_TRUE(words.VerifyAndPrepare());
     Print("ab");
-    CContextVariant &plain = Read(words, "ab"), &mixed = Read(twoLanguages, "ab");
-    EXPECT_EQ(Compare("DualLangCompare", plain, mixed), 2);
+    CContextVariant &plain = Read(words, "ab"), &mixed = Read(twoLanguages, "ab"), &other = Read(words, "ab");
+    const auto compare = [&](CContextVariant& a, CContextVariant& b, const CLeftContext& contextOfA = {},
+                             const CLeftContext& contextOfB = {}) {
+        return FindRule(&CDiffComparatorRuleMap::comparisons, "DualLangCompare")(
+            Bound(), {.variant = &a, .context = contextOfA}, {.variant = &b, .context = contextOfB});
+    };
+    // Without a language penalty the rule has nothing to say, and it never judges two words of one kind.
+    EXPECT_EQ(compare(plain, mixed), 0);
+    EXPECT_EQ(compare(mixed, plain), 0);
+    const CLeftContext german{"German"_language, 0, LeftContextFlag::IsSet};
+    ASSERT_EQ(Bonus("LanguageBonus", plain, german), -2);
+    EXPECT_EQ(compare(plain, mixed, german), 4);
+    EXPECT_EQ(compare(mixed, plain, {}, german), -4);
+    EXPECT_EQ(compare(plain, other, german), 0);
     State().language = "Russian"_language;
     State().languageStability = 3;
-    EXPECT_EQ(Compare("DualLangCompare", mixed, plain), -1);
+    ASSERT_EQ(Bonus("LanguageBonus", plain), -5);
+    EXPECT_EQ(compare(plain, mixed), 7);
+    EXPECT_EQ(compare(mixed, plain), -7);
 }
 
 TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
