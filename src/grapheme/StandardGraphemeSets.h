@@ -26,9 +26,11 @@ extern const CGridSet MonospaceNarrowGraphemes;
 
 // What the splitters may find on either side of a cut; each Split set joins the four before it.
 extern const CGridSet RoundedGraphemes1;  // (+)
-extern const CGridSet OpenGraphemes1;     // (+)
-extern const CGridSet MergedGraphemes1;   // (+)
-extern const CGridSet StemGraphemes1;     // (+)
+/// The round shapes of the first set whose user patterns a false cut does not give, without their accented forms.
+extern const CGridSet UserPatternRoundGraphemes;
+extern const CGridSet OpenGraphemes1;    // (+)
+extern const CGridSet MergedGraphemes1;  // (+)
+extern const CGridSet StemGraphemes1;    // (+)
 extern const CGridSet SplitGraphemes1;
 extern const CGridSet RoundedGraphemes2;  // (+)
 extern const CGridSet OpenGraphemes2;     // (+)
@@ -45,7 +47,9 @@ extern const CGridSet WideStemGraphemes;
 extern const CGridSet ArchStemGraphemes;  // (+)
 
 // Other letters and digits.
-extern const CGridSet BodyGraphemes;           // (+)
+extern const CGridSet BodyGraphemes;  // (+)
+/// The same shapes with a closed body, without their accented forms.
+extern const CGridSet BareBodyGraphemes;
 extern const CGridSet MonospaceWideGraphemes;  // (+)
 extern const CGridSet SmallBowlGraphemes;      // (+)
 extern const CGridSet SmallRoundGraphemes;
