@@ -28,7 +28,7 @@ private:
     int size;
     CClutter clutter;
     std::vector<CTextLine> lines;
-    /// What has no line yet.
+    /// What has no line yet; once the marks are placed, what belongs to no line.
     std::vector<const CBlob*> loose;
     /// Chains that neither joined a line nor began one.
     std::vector<CTextLine> apart;
@@ -44,6 +44,7 @@ private:
     void LeaveOutLinesWithoutFigures();
     void PlaceMarks();
     bool PlaceMark(const CBlob& mark, std::vector<int>& ends);
+    void AddRowsOfSigns();
 };
 
 }  // namespace Draveth::Client

@@ -338,6 +338,13 @@ void CTextLine::MeasureAsStops() {
     letterHeight = Median(pitches);
 }
 
+void CTextLine::MeasureAsSigns(double x, double base, double height) {
+    const double shift = base - BaseAt(x);
+    for (double& knot : knots)
+        knot += shift;
+    letterHeight = height;
+}
+
 double CTextLine::BaseAt(double x) const {
     const double within = std::clamp<double>(x, box.left, box.right);
     const double place = (within - box.left) / knotPitch;
