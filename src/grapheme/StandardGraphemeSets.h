@@ -26,17 +26,17 @@ extern const CGridSet MonospaceNarrowGraphemes;
 
 // What the splitters may find on either side of a cut; each Split set joins the four before it.
 extern const CGridSet RoundedGraphemes1;  // (+)
-/// The round shapes of the first set whose user patterns a false cut does not give, without their accented forms.
-extern const CGridSet UserPatternRoundGraphemes;
-extern const CGridSet OpenGraphemes1;    // (+)
-extern const CGridSet MergedGraphemes1;  // (+)
-extern const CGridSet StemGraphemes1;    // (+)
+extern const CGridSet OpenGraphemes1;     // (+)
+extern const CGridSet MergedGraphemes1;   // (+)
+extern const CGridSet StemGraphemes1;     // (+)
 extern const CGridSet SplitGraphemes1;
 extern const CGridSet RoundedGraphemes2;  // (+)
 extern const CGridSet OpenGraphemes2;     // (+)
 extern const CGridSet MergedGraphemes2;   // (+)
 extern const CGridSet StemGraphemes2;     // (+)
 extern const CGridSet SplitGraphemes2;
+/// The round shapes of the first set whose user patterns a false cut does not give, without their accented forms.
+extern const CGridSet UserPatternRoundGraphemes;
 
 // Shapes made of upright stems.
 extern const CGridSet MultiStickGraphemes;
@@ -47,9 +47,7 @@ extern const CGridSet WideStemGraphemes;
 extern const CGridSet ArchStemGraphemes;  // (+)
 
 // Other letters and digits.
-extern const CGridSet BodyGraphemes;  // (+)
-/// The same shapes with a closed body, without their accented forms.
-extern const CGridSet BareBodyGraphemes;
+extern const CGridSet BodyGraphemes;           // (+)
 extern const CGridSet MonospaceWideGraphemes;  // (+)
 extern const CGridSet SmallBowlGraphemes;      // (+)
 extern const CGridSet SmallRoundGraphemes;
@@ -61,6 +59,8 @@ extern const CGridSet SmallMNDGraphemes;
 extern const CGridSet TailGraphemes;
 extern const CGridSet LigatureGraphemes;
 extern const CGridSet OpenDigitGraphemes;
+/// The shapes with a closed body, without their accented forms.
+extern const CGridSet BareBodyGraphemes;
 
 // Shapes in several parts, next to one another or one above the other.
 extern const CGridSet SideBySideGraphemes;
