@@ -143,6 +143,19 @@ TEST(LineFinder, GivesEachLineItsOwnInkAndLeavesTheClutter) {
     }
 }
 
+// A word alone in very large type, as a poster's or a heading's at a high resolution: its letters may be far taller
+// than any of a book, and are still its letters.
+TEST(LineFinder, FindsAWordInVeryLargeType) {
+    for (const double size : {560.0, 1125.0, 2250.0}) {
+        CTestPage page(static_cast<int>(3.2 * size), static_cast<int>(1.4 * size));
+        page.Print("Word", static_cast<int>(size / 10), static_cast<int>(size), size);
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << size;
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), page.lines[0].area) << size;
+        EXPECT_NEAR(finder.Lines()[0].LetterHeight(), page.lines[0].letterHeight, 0.05 * size) << size;
+    }
+}
+
 TEST(LineFinder, FollowsCurvedLinesAndLevelsThem) {
     CTestPage page;
     for (int i = 0; i < 5; i++)
