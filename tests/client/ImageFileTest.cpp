@@ -195,6 +195,8 @@ struct CTiffLayout {
     uint32_t width = 20, height = 18;
     /// The side of a square tile, or the rows of a strip.
     uint32_t tile = 16, rowsPerStrip = 5;
+    /// The rows of a tile that is not square, or 0.
+    uint32_t tileRows = 0;
     uint16_t sampleFormat = SAMPLEFORMAT_UINT;
     /// The file's numbers are written highest byte first; the first page's layout decides for the file.
     bool isBigEndian = false;
@@ -221,10 +223,11 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
             TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(layout.extraKinds.size()),
                          layout.extraKinds.data());
         const uint32_t across = layout.isTiled ? layout.tile : layout.width;
-        const uint32_t down = layout.isTiled ? layout.tile : layout.rowsPerStrip;
+        const uint32_t down =
+            layout.isTiled ? (layout.tileRows > 0 ? layout.tileRows : layout.tile) : layout.rowsPerStrip;
         if (layout.isTiled) {
             TIFFSetField(tiff, TIFFTAG_TILEWIDTH, layout.tile);
-            TIFFSetField(tiff, TIFFTAG_TILELENGTH, layout.tile);
+            TIFFSetField(tiff, TIFFTAG_TILELENGTH, down);
         } else {
             TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, down);
         }
@@ -440,8 +443,17 @@ TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
         {{.bits = 8, .sampleFormat = SAMPLEFORMAT_INT}, "SIGNED_SAMPLES"},
         {{.bits = 1, .width = 40000, .height = 1}, "TOO_LARGE"},
         // Tiles of far more pixels than the page cost far more to decode, whichever reader decodes them; those of a
-        // size that writers use for every page are read.
+        // size that writers use for every page are read. The bound is on them all: a narrow page down a column of
+        // tiles each just under it costs as much as each of them.
         {{.bits = 1, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
+        {{.bits = 1,
+          .isTiled = true,
+          .compression = COMPRESSION_ADOBE_DEFLATE,
+          .width = 16,
+          .height = 400,
+          .tile = 131072,
+          .tileRows = 128},
+         "TIFF_UNSUPPORTED"},
         {{.bits = 3, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
         {{.bits = 8, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .tile = 1024}, ""},
     };
