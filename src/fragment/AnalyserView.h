@@ -34,8 +34,6 @@ public:
     virtual const CGridMap& GetLetterMapAll(int pass) const = 0;
     /// The letters that the languages of the pass are written in.
     virtual const CLetterSet& GetPassLetters(int pass) const = 0;
-    /// Whether the letters of the pass include one of `NarrowLetters`.
-    virtual bool HasNarrowLetters(int pass) const = 0;
     virtual bool HasDictionaryProcessor(int pass) const = 0;
     /// Whether some processor of the pass suggests corrections.
     virtual bool HasEnabledProcessor(int pass) const = 0;

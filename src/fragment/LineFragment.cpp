@@ -24,18 +24,22 @@ bool EndsFragment(const CImageRecognizer& piece) {
 
 }  // namespace
 
-CWidthRatios WidthRatiosOf(LanguageId language, const IAnalyserView& analyser, int pass) {
+CWidthRatios WidthRatiosOf(LanguageId language) {
+    static constexpr CLetterSet NarrowLetters = "I J i j l t _I _J _I: _i _j _i: Iota iota"_letters;
+    const CWidthRatios usual{{3, 4}, {1, 8}};
     switch (language == 0 ? GraphicsType::None : GetLanguageGraphicsType(language)) {
         case GraphicsType::Latin:
         case GraphicsType::Hebrew:
             return {{2, 3}, {1, 8}};
         case GraphicsType::Cyrillic:
-            if (!analyser.HasNarrowLetters(pass))
-                return {{4, 5}, {1, 4}};
-            [[fallthrough]];
-        default:
-            return {{3, 4}, {1, 8}};
+            return Tongara::GetLanguageAlphabet(language).Intersects(NarrowLetters) ? usual
+                                                                                    : CWidthRatios{{4, 5}, {1, 4}};
+        case GraphicsType::Greek:
+        case GraphicsType::Armenian:
+        case GraphicsType::None:
+            return usual;
     }
+    CVX_FAIL();
 }
 
 CLineFragment::CLineFragment(const CRecognitionState& state, const CQueuedInterval& entry, FragmentFlags flags,
@@ -96,7 +100,7 @@ void CLineFragment::BlendStartBaseline() {
 }
 
 void CLineFragment::EstimateWidths() {
-    const CWidthRatios ratios = WidthRatiosOf(state.language, Analyser(), Direction());
+    const CWidthRatios ratios = WidthRatiosOf(state.language);
     expectedWidth = (ratios.expected * Line().Height()).Round();
     minPieceWidth = std::max(Line().MinGap(), (ratios.least * Line().Height()).Round());
 }

@@ -3,6 +3,7 @@
 #include "geometry/Angle.h"
 #include "geometry/ImageLine.h"
 #include "geometry/ImageRect.h"
+#include "platform/corvix/Rounding.h"
 
 namespace Draveth {
 
@@ -22,8 +23,9 @@ CFixedNumber CImageSegment::DistanceToPoint(CImagePoint point) const {
 CFixedNumber CImageSegment::SignedDistanceToPoint(CImagePoint point) const {
     Check(point.IsDefined() && IsDefined());
     const int distance = SegmentPointDistance(point, start, end);
-    if (distance == 0 || start == end)
-        return FixedFromInt(distance);
+    if (distance == 0)
+        return 0_fx;
+    // A segment whose ends meet has no direction to tell a side by: its check ends the rule.
     const bool onDecreasingSide = SignedDistanceToLine(point, start, DirectionUnchecked()) < 0;
     return FixedFromInt(onDecreasingSide ? -distance : distance);
 }
@@ -85,19 +87,96 @@ bool SegmentsMeet(CImageSegment a, CImageSegment b) {
            (turnB1 == 0 && WithinBox(a, b.start)) || (turnB2 == 0 && WithinBox(a, b.end));
 }
 
+int SignOf(int64_t value) {
+    return (value > 0) - (value < 0);
+}
+
+int64_t Dot(CImageVector a, CImageVector b) {
+    return int64_t{a.dx} * b.dx + int64_t{a.dy} * b.dy;
+}
+
+/// Where the crossing of two lines falls on one of the segments, told by one coordinate only: by x, or by y when
+/// the crossing has the x of the segment's start.
+struct CCrossingPlace {
+    bool isWithin = false;
+    CImagePoint nearerEnd;  ///< of the segment, towards the crossing, when it lies outside; the end on a tie
+};
+
+CCrossingPlace PlaceOfCrossing(CImageSegment segment, CImagePoint crossing) {
+    const bool byY = crossing.x == segment.start.x;
+    const int toStart = byY ? segment.start.y - crossing.y : segment.start.x - crossing.x;
+    const int toEnd = byY ? segment.end.y - crossing.y : segment.end.x - crossing.x;
+    if ((toStart > 0) != (toEnd > 0))
+        return {true, {}};
+    // A level segment told by y, with the crossing at its start: the tie would pick the end, a whole segment away,
+    // and two segments a pixel apart would come out as far apart as that segment is long.
+    if (toStart == 0 && toEnd == 0)
+        return {false, segment.start};
+    return {false, Abs(toStart) < Abs(toEnd) ? segment.start : segment.end};
+}
+
+/// The distance between two segments that are not points.
+int ProperSegmentDistance(CImageSegment p, CImageSegment q) {
+    const CImageVector alongP = p.end - p.start;
+    const CImageVector alongQ = q.end - q.start;
+    // In 64 bits: a product of two 16-bit differences does not fit in 32.
+    const int64_t cross = int64_t{alongP.dx} * alongQ.dy - int64_t{alongP.dy} * alongQ.dx;
+    if (cross == 0)
+        return ParallelSegmentDistance(p, q);
+    // Told on one coordinate of a rounded crossing, segments that meet at an end of one of them, such as the two
+    // sides of an L, would come out as far apart as the length of a side. Segments that meet are 0 apart.
+    if (SegmentsMeet(p, q))
+        return 0;
+
+    const CImageVector startToStart = q.start - p.start;
+    const int64_t reach = int64_t{startToStart.dx} * alongQ.dy - int64_t{startToStart.dy} * alongQ.dx;
+    const CImagePoint crossing =
+        CImagePoint::Make(static_cast<int>(p.start.x + Cvx::RoundDiv(reach * alongP.dx, cross)),
+                          static_cast<int>(p.start.y + Cvx::RoundDiv(reach * alongP.dy, cross)));
+    const CCrossingPlace onP = PlaceOfCrossing(p, crossing);
+    const CCrossingPlace onQ = PlaceOfCrossing(q, crossing);
+    if (onP.isWithin && onQ.isWithin)
+        return 0;
+    if (onP.isWithin)
+        return SegmentPointDistance(onQ.nearerEnd, p.start, p.end);
+    if (onQ.isWithin)
+        return SegmentPointDistance(onP.nearerEnd, q.start, q.end);
+    // From the end that lies farther from the crossing, to the other segment.
+    if (VectorLength(onP.nearerEnd - crossing) >= VectorLength(onQ.nearerEnd - crossing))
+        return SegmentPointDistance(onP.nearerEnd, q.start, q.end);
+    return SegmentPointDistance(onQ.nearerEnd, p.start, p.end);
+}
+
 }  // namespace
 
-// The plain distance: crossing the two lines and measuring from an end nearer the crossing gives touching segments a
-// distance and parallel ones a sign, and no stored program is known to rely on it.
 int SegmentDistance(CImageSegment a, CImageSegment b) {
     if (a.start == a.end)
         return SegmentPointDistance(a.end, b.start, b.end);
     if (b.start == b.end)
         return SegmentPointDistance(b.end, a.start, a.end);
-    if (SegmentsMeet(a, b))
-        return 0;
-    return Min(Min(SegmentPointDistance(a.start, b.start, b.end), SegmentPointDistance(a.end, b.start, b.end)),
-               Min(SegmentPointDistance(b.start, a.start, a.end), SegmentPointDistance(b.end, a.start, a.end)));
+    return ProperSegmentDistance(a, b);
+}
+
+int ParallelSegmentDistance(CImageSegment p, CImageSegment q) {
+    const CImageVector along = p.end - p.start;
+    const int side = SignOf(Dot(q.start - p.start, along));
+    const bool isBeyondAnEnd = side != 0 && SignOf(Dot(q.start - p.end, along)) == side &&
+                               SignOf(Dot(q.end - p.end, along)) == side && SignOf(Dot(q.end - p.start, along)) == side;
+    if (!isBeyondAnEnd)
+        return SignedDistanceToLine(p.start, q.start, PointDirection(q.start, q.end));
+
+    if (p.start.x != p.end.x) {
+        if (p.start.x > p.end.x)
+            p = p.Reversed();
+        if (q.start.x > q.end.x)
+            q = q.Reversed();
+        return p.start.x >= q.end.x ? VectorLength(p.start - q.end) : VectorLength(q.start - p.end);
+    }
+    if (p.start.y > p.end.y)
+        p = p.Reversed();
+    if (q.start.y > q.end.y)
+        q = q.Reversed();
+    return p.start.y >= q.end.y ? p.start.y - q.end.y : q.start.y - p.end.y;
 }
 
 }  // namespace Draveth

@@ -74,9 +74,10 @@ struct CImageSegment {
     /// The distance to the nearest point of the segment, in whole pixels. Checks that both are defined.
     CFixedNumber DistanceToPoint(CImagePoint point) const;
     /// As DistanceToPoint, but negative on the side towards which directions decrease: above a segment that runs
-    /// to the right. A degenerate segment gives the plain distance.
+    /// to the right. A degenerate segment fails the check, unless the point is its end.
     CFixedNumber SignedDistanceToPoint(CImagePoint point) const;
-    /// The distance between the nearest points of two segments, in whole pixels. Checks that both are defined.
+    /// SegmentDistance, in whole pixels; side by side parallel segments give a signed value. Checks that both are
+    /// defined.
     CFixedNumber DistanceToSegment(CImageSegment other) const;
     /// Where a point falls along the segment, as a fraction of its length: 0 at the start, 1 at the end, negative
     /// before the start. Checks that both are defined; a degenerate segment fails.
@@ -93,8 +94,14 @@ private:
 /// The distance from a point to the nearest point of the segment from a to b.
 int SegmentPointDistance(CImagePoint point, CImagePoint a, CImagePoint b);
 
-/// 0 where two segments touch or cross, else the least distance from an end of one to the other. Either may be
-/// degenerate.
+/// How far apart two segments are, in whole pixels: 0 where they touch or cross. Either may be a point. Otherwise the
+/// distance is measured from an end of one to the other, the end nearer the crossing of their lines; parallel
+/// segments give ParallelSegmentDistance.
 int SegmentDistance(CImageSegment a, CImageSegment b);
+
+/// For parallel segments that are not points. Where q lies beyond an end of p, the distance between their nearest
+/// ends; between two upright ones the plain gap in y, whatever lies between them across. Where they lie side by side,
+/// the signed distance of p's start from the line of q: negative on the side towards which directions decrease.
+int ParallelSegmentDistance(CImageSegment p, CImageSegment q);
 
 }  // namespace Draveth

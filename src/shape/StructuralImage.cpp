@@ -90,6 +90,8 @@ void MapRuns(CRLEImage& image, const CColumnMap& map, int width) {
                 target[-1].end = static_cast<int16_t>(std::max(previousEnd, end));
             else if (start < end)
                 *target++ = {start, end};
+            // A vanished run at column 0 of a one-column target keeps that column: the pixel before it would lie
+            // outside the image.
             else if (start + 1 < width || start == 0)
                 *target++ = {start, start + 1};
             else if (start - 1 > previousEnd)

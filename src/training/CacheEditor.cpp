@@ -238,8 +238,12 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     // A row's picture is as high as the taller of the list's text and the dialog's: a small face does not shrink it.
     const int rowImage = std::max(reportView->fontMetrics().height(), fontMetrics().height());
     reportView->setIconSize({rowImage, rowImage});
-    connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { model->sort(column, Qt::AscendingOrder); });
+    connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        model->sort(column, Qt::AscendingOrder);
+        // The focused pattern stays in sight at its new place.
+        if (selection->currentIndex().isValid())
+            reportView->scrollTo(selection->currentIndex());
+    });
     views->addWidget(iconView);
     views->addWidget(reportView);
 
@@ -372,6 +376,16 @@ bool CCacheEditor::eventFilter(QObject* watched, QEvent* event) {
                     break;
                 ShowProperties();
                 return true;
+            case Qt::Key_Space: {
+                // A style changes only by a click on its box; Space selects the focused pattern, as in any list.
+                const QModelIndex current = view->currentIndex();
+                const bool adds = (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0;
+                if (current.isValid())
+                    selection->select(current,
+                                      (adds ? QItemSelectionModel::Toggle : QItemSelectionModel::ClearAndSelect) |
+                                          QItemSelectionModel::Rows);
+                return true;
+            }
             case Qt::Key_F2:
                 if (SelectedRows().size() == 1)
                     view->edit(model->index(SelectedRows().front(), 0));

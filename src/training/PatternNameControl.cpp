@@ -83,20 +83,20 @@ void DDX_ScriptPosition(CDialogExt::Exchange mode, QCheckBox& subscript, QCheckB
     }
 }
 
-void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& styleFlags) {
+void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint32_t& styleFlags) {
     if (mode == CDialogExt::Exchange::Load) {
         box.setChecked((styleFlags & RVS_Bold) != 0);
     } else if (mode == CDialogExt::Exchange::Save) {
-        const uint16_t weight = box.isChecked() ? RVS_Bold : RVS_NotBold;
-        styleFlags = static_cast<uint16_t>((styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
+        const uint32_t weight = box.isChecked() ? RVS_Bold : RVS_NotBold;
+        styleFlags = static_cast<uint32_t>((styleFlags & ~(RVS_Bold | RVS_NotBold)) | weight);
     }
 }
 
-void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& flags, uint16_t mask) {
+void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint32_t& flags, uint32_t mask) {
     if (mode == CDialogExt::Exchange::Load)
         box.setChecked((flags & mask) != 0);
     else if (mode == CDialogExt::Exchange::Save)
-        flags = static_cast<uint16_t>(box.isChecked() ? flags | mask : flags & ~mask);
+        flags = box.isChecked() ? flags | mask : flags & ~mask;
 }
 
 }  // namespace Draveth

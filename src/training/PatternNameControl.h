@@ -40,8 +40,8 @@ void InsertSymbolIntoControl(const Cvx::CUnicodeSet& allowed, CPatternNameContro
 void DDX_ScriptPosition(CDialogExt::Exchange mode, QCheckBox& subscript, QCheckBox& superscript,
                         PositionMark& position);
 /// Unchecked means explicitly not bold; the other style bits stay.
-void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& styleFlags);
+void DDX_BoldFlag(CDialogExt::Exchange mode, QCheckBox& box, uint32_t& styleFlags);
 /// Checked when any bit of the mask is set; saving sets or clears them all.
-void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint16_t& flags, uint16_t mask);
+void DDX_FlagBit(CDialogExt::Exchange mode, QCheckBox& box, uint32_t& flags, uint32_t mask);
 
 }  // namespace Draveth

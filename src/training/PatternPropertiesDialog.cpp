@@ -41,14 +41,14 @@ TriState PositionState(std::span<const CTrainingItem> items, PositionMark mark) 
 void ApplyItalic(std::span<CTrainingItem> items, TriState state) {
     for (CTrainingItem& item : items)
         if (state != TriState::Mixed)
-            item.styleFlags = static_cast<uint16_t>(state == TriState::Checked ? item.styleFlags | RVS_Italic
+            item.styleFlags = static_cast<uint32_t>(state == TriState::Checked ? item.styleFlags | RVS_Italic
                                                                                : item.styleFlags & ~RVS_Italic);
 }
 
 void ApplyBold(std::span<CTrainingItem> items, TriState state) {
     for (CTrainingItem& item : items)
         if (state != TriState::Mixed)
-            item.styleFlags = static_cast<uint16_t>((item.styleFlags & ~WeightBits) |
+            item.styleFlags = static_cast<uint32_t>((item.styleFlags & ~WeightBits) |
                                                     (state == TriState::Checked ? RVS_Bold : RVS_NotBold));
 }
 

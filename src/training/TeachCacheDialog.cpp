@@ -450,7 +450,7 @@ void CTeachCacheDialog::Answer(TrainingAction action) {
 void CTeachCacheDialog::ProposeItem() {
     CVX_ASSERT(IsShowingFragment());
     const CImageRecognizer& candidate = *pieces[view->Selected()];
-    const uint16_t style = item.styleFlags;
+    const uint32_t style = item.styleFlags;
     item = {};
     item.translationTable = candidate.Fragment().Direction();
     item.styleFlags = style;

@@ -109,5 +109,38 @@ class TrainerTest(unittest.TestCase):
             with self.subTest(tool):
                 self.assertEqual(subprocess.run([tools / tool, "--no-such-option"], capture_output=True).returncode, 2)
 
+    def test_draveth_words_keeps_the_old_dictionary_rather_than_write_an_empty_one_or_over_its_list(self):
+        tool = Path(PROGRAM).parent / "draveth-words"
+        words, dictionary = self.folder / "words.txt", self.folder / "out.words"
+        words.write_text("hello\nworld\n")
+        self.assertEqual(subprocess.run([tool, "English", dictionary, "--list", words]).returncode, 0)
+        good = dictionary.read_bytes()
+        scowl = self.folder / "scowl"
+        scowl.mkdir()
+        (self.folder / "other.aff").write_text("SET UTF-8\n")
+        (self.folder / "other.dic").write_text("1\nмир\n")
+        (self.folder / "link.txt").symlink_to(words)
+        os.link(words, self.folder / "hard.txt")
+        for options, status, message in [
+                ([], 2, r"No word list is named"),
+                (["--scowl", scowl], 1, rf'"{scowl}" gives no word'),
+                (["--hunspell", self.folder / "other.dic"], 1, r'other\.dic" gives no word'),
+                (["--list", words, "--scowl", scowl], 1, rf'"{scowl}" gives no word')]:
+            with self.subTest(options):
+                result = subprocess.run([tool, "English", dictionary, *options], capture_output=True, text=True)
+                self.assertEqual(result.returncode, status)
+                self.assertRegex(result.stderr, message)
+                self.assertEqual(dictionary.read_bytes(), good)
+        # The list named as the output, by its name, a link to it or another link of its inode.
+        for output in words, self.folder / "link.txt", self.folder / "hard.txt":
+            with self.subTest(output):
+                result = subprocess.run([tool, "English", output, "--list", words], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, rf'Cannot write "{output}": it is the file "{words}" that the')
+                self.assertEqual(words.read_text(), "hello\nworld\n")
+        result = subprocess.run([tool, "English", self.folder / "other.aff", "--hunspell", self.folder / "other.dic"],
+                                capture_output=True, text=True)
+        self.assertEqual((result.returncode, (self.folder / "other.aff").read_text()), (1, "SET UTF-8\n"))
+
 
 unittest.main()

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <jbig.h>
+#include <leptonica/allheaders.h>
 #include <tiffio.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "support/RaisedError.h"
@@ -193,19 +197,22 @@ struct CTiffLayout {
     std::vector<uint16_t> extraKinds = {};
     uint32_t extraValue = 0;
     uint32_t width = 20, height = 18;
-    /// The side of a square tile, or the rows of a strip.
-    uint32_t tile = 16, rowsPerStrip = 5;
-    /// The rows of a tile that is not square, or 0.
-    uint32_t tileRows = 0;
+    /// The side of a square tile, or the rows of a strip; a tile is as high as it is wide unless `tileLength` says.
+    uint32_t tile = 16, rowsPerStrip = 5, tileLength = 0;
     uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    /// The inks of separated colour.
+    uint16_t inkSet = INKSET_CMYK;
+    /// The page's one strip as it is stored, written in place of its samples where it is given.
+    std::string storedStrip = {};
     /// The file's numbers are written highest byte first; the first page's layout decides for the file.
     bool isBigEndian = false;
 };
 
-/// Writes a TIFF of a page for each layout, whose grey or colour samples of column x are `values[x % 4]`, packed
-/// highest bit first in the layout's width.
-void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pages,
-                     const std::array<uint32_t, 4>& values) {
+/// The value of one sample of a pixel of a page of this layout, at x and y.
+using CSampleValues = std::function<uint32_t(const CTiffLayout& layout, uint32_t x, uint32_t y, int sample)>;
+
+/// Writes a TIFF of a page for each layout, whose samples are packed highest bit first in the layout's width.
+void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pages, const CSampleValues& valueAt) {
     TIFF* const tiff = TIFFOpen(path.c_str(), pages.front().isBigEndian ? "wb" : "wl");
     ASSERT_TRUE(tiff);
     for (const CTiffLayout& layout : pages) {
@@ -216,6 +223,8 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
         TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, layout.sampleFormat);
         TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
         TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
+        if (layout.photometric == PHOTOMETRIC_SEPARATED)
+            TIFFSetField(tiff, TIFFTAG_INKSET, layout.inkSet);
         if (layout.compression == COMPRESSION_WEBP)
             TIFFSetField(tiff, TIFFTAG_WEBP_LOSSLESS, 1);
         TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, layout.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
@@ -223,15 +232,22 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
             TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(layout.extraKinds.size()),
                          layout.extraKinds.data());
         const uint32_t across = layout.isTiled ? layout.tile : layout.width;
-        const uint32_t down =
-            layout.isTiled ? (layout.tileRows > 0 ? layout.tileRows : layout.tile) : layout.rowsPerStrip;
+        const uint32_t down = !layout.isTiled     ? layout.rowsPerStrip
+                              : layout.tileLength ? layout.tileLength
+                                                  : layout.tile;
         if (layout.isTiled) {
-            TIFFSetField(tiff, TIFFTAG_TILEWIDTH, layout.tile);
+            TIFFSetField(tiff, TIFFTAG_TILEWIDTH, across);
             TIFFSetField(tiff, TIFFTAG_TILELENGTH, down);
         } else {
             TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, down);
         }
-        const int colours = layout.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+        if (!layout.storedStrip.empty()) {
+            ASSERT_GE(TIFFWriteRawStrip(tiff, 0, const_cast<char*>(layout.storedStrip.data()),
+                                        static_cast<tmsize_t>(layout.storedStrip.size())),
+                      0);
+            TIFFWriteDirectory(tiff);
+            continue;
+        }
         const int together = layout.isPlanar ? 1 : layout.samples;
         const size_t rowBytes = (size_t{across} * together * layout.bits + 7) / 8;
         uint32_t unit = 0;
@@ -242,8 +258,7 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
                     for (uint32_t row = 0; row < down; row++) {
                         for (uint32_t column = 0; column < across * together; column++) {
                             const int sample = plane + static_cast<int>(column % together);
-                            const uint32_t value =
-                                sample < colours ? values[(left + column / together) % 4] : layout.extraValue;
+                            const uint32_t value = valueAt(layout, left + column / together, top + row, sample);
                             // libtiff takes samples of two whole bytes in the order of this machine.
                             if (layout.bits == 16) {
                                 const auto sample16 = static_cast<uint16_t>(value);
@@ -268,6 +283,18 @@ void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pa
         TIFFWriteDirectory(tiff);
     }
     TIFFClose(tiff);
+}
+
+/// Writes a TIFF of a page for each layout, whose grey or colour samples of column x are `values[x % 4]`, and the
+/// others the layout's `extraValue`.
+void WriteSampleTiff(const std::string& path, const std::vector<CTiffLayout>& pages,
+                     const std::array<uint32_t, 4>& values) {
+    WriteSampleTiff(path, pages, [&](const CTiffLayout& layout, uint32_t x, uint32_t, int sample) {
+        const int colours = layout.photometric == PHOTOMETRIC_RGB         ? 3
+                            : layout.photometric == PHOTOMETRIC_SEPARATED ? 4
+                                                                          : 1;
+        return sample < colours ? values[x % 4] : layout.extraValue;
+    });
 }
 
 void WriteSampleTiff(const std::string& path, const CTiffLayout& layout, const std::array<uint32_t, 4>& values) {
@@ -428,6 +455,274 @@ TEST_F(ImageFileTest, ShowsTiffOpacityOverWhiteAndLeavesOtherSamplesOut) {
         ExpectGreyOfSamples(folder.File("samples.tif"), test);
 }
 
+/// The one page of a TIFF of this layout and these samples, or an empty picture where it could not be read.
+CPicture ReadSampleTiff(const std::string& path, const CTiffLayout& layout, const CSampleValues& valueAt) {
+    WriteSampleTiff(path, {layout}, valueAt);
+    try {
+        CImageFile file(path);
+        const std::optional<Client::CPageImage> page = file.NextPage();
+        return page ? page->picture : CPicture();
+    } catch (const Cvx::CException& exception) {
+        ADD_FAILURE() << exception.what();
+        return {};
+    }
+}
+
+/// Checks that a grey picture is of the same size as another, and that none of its pixels differ.
+void ExpectSameGrey(const CPicture& picture, const CPicture& truth) {
+    EXPECT_EQ(picture.Bounds(), truth.Bounds());
+    EXPECT_TRUE(picture.IsGrey());
+    if (picture.Bounds() != truth.Bounds() || !picture.IsGrey())
+        return;
+    int different = 0;
+    for (int y = 0; y < truth.Height(); y++) {
+        for (int x = 0; x < truth.Width(); x++)
+            different += picture.GreyAt(x, y) != truth.GreyAt(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(different, 0);
+}
+
+// Tiles that run on past the page's right and lower edges, wider than the page or as high, read as the same page in
+// strips does, in grey of every width that the libraries take and in colour.
+TEST_F(ImageFileTest, ReadsTilesThatRunPastThePageAsItsStrips) {
+    const std::string path = folder.File("tiles.tif");
+    // Every grey of eight bits, across and down, scaled to the layout's width.
+    const auto greyAt = [](uint32_t x, uint32_t y) { return (x * 7 + y * 13) % 256; };
+    const CSampleValues samples = [&](const CTiffLayout& layout, uint32_t x, uint32_t y, int) {
+        const uint32_t largest = (1U << layout.bits) - 1;
+        return greyAt(x, y) * largest / 255;
+    };
+    struct CForm {
+        int bits;
+        int samples;
+        uint16_t photometric;
+    };
+    for (const CForm form : {CForm{16, 1, PHOTOMETRIC_MINISBLACK}, CForm{16, 1, PHOTOMETRIC_MINISWHITE},
+                             CForm{8, 1, PHOTOMETRIC_MINISBLACK}, CForm{4, 1, PHOTOMETRIC_MINISBLACK},
+                             CForm{16, 3, PHOTOMETRIC_RGB}, CForm{8, 3, PHOTOMETRIC_RGB}}) {
+        SCOPED_TRACE(testing::Message() << form.bits << " bits, " << form.samples << " samples, photometric "
+                                        << form.photometric);
+        const CTiffLayout strips = {.bits = form.bits,
+                                    .samples = form.samples,
+                                    .photometric = form.photometric,
+                                    .width = 1000,
+                                    .height = 40,
+                                    .rowsPerStrip = 8};
+        const CPicture truth = ReadSampleTiff(path, strips, samples);
+        ASSERT_TRUE(truth.IsGrey());
+        ASSERT_EQ(truth.Bounds(), Cvx::CRect(0, 0, 1000, 40));
+        if (form.bits == 16 && form.photometric == PHOTOMETRIC_MINISBLACK) {
+            EXPECT_EQ(truth.GreyAt(999, 39), greyAt(999, 39));
+        }
+        for (const auto& [across, down] :
+             {std::pair{512U, 512U}, std::pair{2048U, 16U}, std::pair{4000U, 16U}, std::pair{16U, 16U}}) {
+            SCOPED_TRACE(testing::Message() << "tiles of " << across << " by " << down);
+            CTiffLayout tiles = strips;
+            tiles.isTiled = true;
+            tiles.tile = across;
+            tiles.tileLength = down;
+            ExpectSameGrey(ReadSampleTiff(path, tiles, samples), truth);
+        }
+    }
+}
+
+// CMYK of any width, with opacity or a pad past its inks, in strips, tiles or planes, reads as the same inks in eight
+// bits do; inks other than these four are named as not supported.
+TEST_F(ImageFileTest, ReadsCmykOfEveryFormAsItsEightBits) {
+    const std::string path = folder.File("cmyk.tif");
+    // Inks that differ from each other and vary across and down, in steps that four bits hold.
+    const auto inkAt = [](uint32_t x, uint32_t y, int ink) { return (x * (ink + 1) + y * 3 + ink * 5) % 16; };
+    const CSampleValues samples = [&](const CTiffLayout& layout, uint32_t x, uint32_t y, int sample) {
+        const uint32_t largest = (1U << layout.bits) - 1;
+        return sample < 4 ? inkAt(x, y, sample) * largest / 15 : layout.extraValue;
+    };
+    const CTiffLayout eight = {.bits = 8, .samples = 4, .photometric = PHOTOMETRIC_SEPARATED};
+    const CPicture truth = ReadSampleTiff(path, eight, samples);
+    ASSERT_TRUE(truth.IsGrey());
+    ASSERT_EQ(truth.Bounds(), Cvx::CRect(0, 0, 20, 18));
+    // The inks make greys of many kinds, dark and light.
+    std::set<int> greys;
+    for (int x = 0; x < 20; x++)
+        greys.insert(truth.GreyAt(x, 3));
+    EXPECT_GT(greys.size(), 10U);
+    const auto with = [&](auto change) {
+        CTiffLayout layout = eight;
+        change(layout);
+        return layout;
+    };
+    const CTiffLayout forms[] = {
+        with([](CTiffLayout& form) { form.bits = 4; }),
+        with([](CTiffLayout& form) { form.bits = 4, form.isPlanar = true; }),
+        with([](CTiffLayout& form) { form.bits = 16; }),
+        with([](CTiffLayout& form) { form.bits = 16, form.isTiled = true, form.isBigEndian = true; }),
+        with([](CTiffLayout& form) { form.bits = 16, form.isPlanar = true, form.compression = COMPRESSION_LZW; }),
+        with([](CTiffLayout& form) { form.isPlanar = true; }),
+        with([](CTiffLayout& form) { form.isTiled = true; }),
+        with([](CTiffLayout& form) {
+            form.samples = 5, form.extraKinds = {EXTRASAMPLE_UNASSALPHA}, form.extraValue = 255;
+        }),
+        with([](CTiffLayout& form) {
+            form.samples = 5, form.isPlanar = true, form.extraKinds = {EXTRASAMPLE_ASSOCALPHA}, form.extraValue = 255;
+        }),
+        with([](CTiffLayout& form) { form.bits = 16, form.samples = 5, form.extraValue = 1234; }),
+    };
+    for (const CTiffLayout& form : forms) {
+        SCOPED_TRACE(testing::Message() << form.bits << " bits, " << form.samples << " samples, planar "
+                                        << form.isPlanar << ", tiled " << form.isTiled);
+        ExpectSameGrey(ReadSampleTiff(path, form, samples), truth);
+    }
+    // A clear page is white.
+    const CPicture clear = ReadSampleTiff(
+        path, with([](CTiffLayout& form) { form.samples = 5, form.extraKinds = {EXTRASAMPLE_UNASSALPHA}; }), samples);
+    ASSERT_EQ(clear.Bounds(), truth.Bounds());
+    for (int y = 0; y < 18; y++) {
+        for (int x = 0; x < 20; x++)
+            EXPECT_EQ(clear.GreyAt(x, y), 255) << x << ", " << y;
+    }
+    for (const CTiffLayout& form : {with([](CTiffLayout& form) { form.inkSet = INKSET_MULTIINK; }),
+                                    with([](CTiffLayout& form) { form.samples = 3; })}) {
+        WriteSampleTiff(path, form, {0, 0, 0, 0});
+        CImageFile file(path);
+        EXPECT_EQ(RaisedError([&] { file.NextPage(); }), "ERR_IMAGE_TIFF_UNSUPPORTED") << form.samples;
+    }
+}
+
+// A JBIG strip begins with a header that gives the size of its image, for which the codec makes room before it reads a
+// code, and ends the program where it cannot. A header that gives an image the strip cannot hold is damage, named with
+// its page, and the pages after it are read; one that leaves its rows to its codes is read as they give them.
+TEST_F(ImageFileTest, AJbigHeaderThatGivesAnotherSizeThanItsStripIsDamage) {
+    const std::string path = folder.File("jbig.tif");
+    const CTiffLayout jbig = {
+        .bits = 1, .compression = COMPRESSION_JBIG, .photometric = PHOTOMETRIC_MINISWHITE, .rowsPerStrip = 18};
+    const std::array<uint32_t, 4> values = {1, 0, 0, 1};
+    WriteSampleTiff(path, jbig, values);
+    std::string strip;
+    {
+        TIFF* const tiff = TIFFOpen(path.c_str(), "r");
+        ASSERT_TRUE(tiff);
+        strip.resize(TIFFGetStrileByteCount(tiff, 0));
+        ASSERT_EQ(TIFFReadRawStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size())),
+                  static_cast<tmsize_t>(strip.size()));
+        TIFFClose(tiff);
+    }
+    // libtiff stores the strip's bits lowest first, where the page says highest; the header's fields are turned here.
+    const auto turned = [](std::string bytes) {
+        TIFFReverseBits(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<tmsize_t>(bytes.size()));
+        return bytes;
+    };
+    const auto number = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string plain = turned(strip);
+    ASSERT_EQ(plain.substr(0, 12), std::string("\0\0\1\0", 4) + number(20) + number(18));
+    // The strip with its header's planes, width and rows, and its options' flags set; and the rows given after the
+    // codes.
+    const auto withHeader = [&](uint8_t planes, uint32_t width, uint32_t rows, uint8_t options = 0,
+                                const std::string& after = "") {
+        std::string bytes = plain;
+        bytes[2] = static_cast<char>(planes);
+        bytes.replace(4, 8, number(width) + number(rows));
+        bytes[19] = static_cast<char>(bytes[19] | options);
+        return turned(bytes + after);
+    };
+    const std::string rowsGivenLater = std::string("\xff\x05", 2) + number(18);
+    const std::pair<std::string, std::string> cases[] = {
+        // The header of a file of 174 bytes, which asked for 128 planes of 64767 by 4.29 billion pixels.
+        {withHeader(128, 64767, 0xfffffff0U), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 64767, 18), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 0xfffffff0U), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(2, 20, 18), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 19), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 0xffffffffU, JBG_VLENGTH), "ERR_IMAGE_PAGE_DAMAGED"},
+        {withHeader(1, 20, 0xffffffffU, JBG_VLENGTH, rowsGivenLater), ""},
+        {strip, ""},
+    };
+    for (const auto& [stored, error] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored.substr(0, 20)));
+        CTiffLayout page = jbig;
+        page.storedStrip = stored;
+        WriteSampleTiff(path, std::vector{CTiffLayout{.bits = 8}, page, CTiffLayout{.bits = 8}}, values);
+        CImageFile file(path);
+        std::vector<std::string> errors;
+        std::vector<int> widths;
+        for (bool isAtEnd = false; !isAtEnd;) {
+            errors.push_back(RaisedError([&] {
+                const std::optional<Client::CPageImage> read = file.NextPage();
+                isAtEnd = !read;
+                if (read && !read->picture.IsGrey()) {
+                    EXPECT_EQ(Rows(read->picture), std::vector<std::string>(18, "X..XX..XX..XX..XX..X"));
+                }
+            }));
+        }
+        EXPECT_EQ(errors, (std::vector<std::string>{"", error, "", ""}));
+    }
+}
+
+/// A TIFF of one grey page whose one strip is a whole JPEG stream, as old-style JPEG in TIFF stores it.
+std::string OldStyleJpegTiff(const std::string& jpeg, uint16_t width, uint16_t height) {
+    const auto number = [](uint32_t value, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; i++)
+            bytes.push_back(static_cast<char>(value >> (8 * i)));
+        return bytes;
+    };
+    constexpr uint32_t Start = 8;
+    const auto size = static_cast<uint32_t>(jpeg.size());
+    std::string file = "II*" + number(0, 1) + number(Start + size + size % 2, 4) + jpeg + std::string(size % 2, '\0');
+    const std::vector<std::array<uint32_t, 3>> tags = {
+        {TIFFTAG_IMAGEWIDTH, TIFF_SHORT, width},
+        {TIFFTAG_IMAGELENGTH, TIFF_SHORT, height},
+        {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 8},
+        {TIFFTAG_COMPRESSION, TIFF_SHORT, COMPRESSION_OJPEG},
+        {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, PHOTOMETRIC_MINISBLACK},
+        {TIFFTAG_STRIPOFFSETS, TIFF_LONG, Start},
+        {TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1},
+        {TIFFTAG_ROWSPERSTRIP, TIFF_SHORT, height},
+        {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, size},
+        {TIFFTAG_JPEGIFOFFSET, TIFF_LONG, Start},
+        {TIFFTAG_JPEGIFBYTECOUNT, TIFF_LONG, size},
+    };
+    file += number(static_cast<uint32_t>(tags.size()), 2);
+    for (const auto& [tag, type, value] : tags)
+        file += number(tag, 2) + number(type, 2) + number(1, 4) + number(value, 4);
+    return file + number(0, 4);
+}
+
+// Old-style JPEG, which Leptonica refuses, reads as its JPEG stream on its own does, although libtiff warns of the
+// codec whenever it is used; a stream of another size than its page is damage.
+TEST_F(ImageFileTest, ReadsOldStyleJpegAsItsStreamAlone) {
+    Pix* pix = pixCreate(40, 24, 8);
+    for (int y = 0; y < 24; y++) {
+        for (int x = 0; x < 40; x++)
+            pixSetPixel(pix, x, y, static_cast<l_uint32>((x / 8 + y / 6) % 2 * 200 + 30));
+    }
+    l_uint8* data = nullptr;
+    size_t size = 0;
+    ASSERT_EQ(pixWriteMemJpeg(&data, &size, pix, 90, 0), 0);
+    pixDestroy(&pix);
+    const std::string jpeg(reinterpret_cast<const char*>(data), size);
+    lept_free(data);
+    const CPicture truth = ReadOnly(jpeg);
+    ASSERT_TRUE(truth.IsGrey());
+    const CPicture picture = ReadOnly(OldStyleJpegTiff(jpeg, 40, 24));
+    ASSERT_EQ(picture.Bounds(), truth.Bounds());
+    ASSERT_TRUE(picture.IsGrey());
+    for (int y = 0; y < 24; y++) {
+        for (int x = 0; x < 40; x++)
+            EXPECT_NEAR(picture.GreyAt(x, y), truth.GreyAt(x, y), 1) << x << ", " << y;
+    }
+    // The stream's frame says that it is 65000 pixels wide and high.
+    std::string large = jpeg;
+    const size_t frame = large.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    large.replace(frame + 5, 4, "\xfd\xe8\xfd\xe8");
+    const std::string path = folder.File("large.tif");
+    std::ofstream(path, std::ios::binary) << OldStyleJpegTiff(large, 40, 24);
+    CImageFile file(path);
+    EXPECT_EQ(RaisedError([&] { file.NextPage(); }), "ERR_IMAGE_DAMAGED");
+}
+
 // What no reader takes is named as not supported, never as damage, and with its page where the file has several,
 // as damage is; the other pages are read.
 TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
@@ -452,7 +747,7 @@ TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
           .width = 16,
           .height = 400,
           .tile = 131072,
-          .tileRows = 128},
+          .tileLength = 128},
          "TIFF_UNSUPPORTED"},
         {{.bits = 3, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
         {{.bits = 8, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .tile = 1024}, ""},

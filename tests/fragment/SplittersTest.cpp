@@ -37,6 +37,19 @@ TEST_F(Splitters, FindLettersThatStandApart) {
     }
 }
 
+// A usable piece whose reading stands for several things tells nothing of where the next character starts.
+TEST(FirstPassSplitter, CountsTheStringsOfAReadingNotTheirLetters) {
+    CGridMap map;
+    map.Add("O"_grapheme, CLetterString("O"));
+    map.Add("O"_grapheme, CLetterString("0"));
+    map.Add("rn"_grapheme, CLetterString("r n"));
+    map.Add("n"_grapheme, CLetterString("n"));
+    EXPECT_TRUE(HasSeveralReadings(map, "O"_grapheme));
+    EXPECT_FALSE(HasSeveralReadings(map, "rn"_grapheme));
+    EXPECT_FALSE(HasSeveralReadings(map, "n"_grapheme));
+    EXPECT_TRUE(HasSeveralReadings(map, "ae"_grapheme));
+}
+
 TEST_F(Splitters, CutThroughLettersThatTouch) {
     const CRenderedLine rendered = RenderLine("handmade", {.tracking = -2});
     const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));

@@ -87,13 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     function.code = CodeWords(input.Rest());
     if (function.code.empty())
         return 0;
-    Qel::CQelAssembly assembly;
+    // Counted, as a rule file's is: an error of the run holds on to its program.
+    const auto assembly = Cvx::MakeObject<Qel::CQelAssembly>();
     Qel::CQelAssemblyData programs;
     // The program may call its own functions, as a rule file's programs call each other.
     programs.programs.push_back({u"fuzz", std::nullopt, {function}, {0}});
-    if (!assembly.SetPrograms(std::move(programs)))
+    if (!assembly->SetPrograms(std::move(programs)))
         return 0;
-    const auto rule = Interp::InterpretRule(library, assembly.Code(0), 0);
+    const auto rule = Interp::InterpretRule(library, assembly->Code(0), 0);
     const CMetricImage image{ImageOf(pattern, width, height), {0, 0, width, height}, height, 20, 1};
     CCalligraphAnalyzerContext context(Cvx::MakeObject<CRecognizerImage>(image), u"Normal", {});
     // The host drops what a failing rule said, whatever it raised: a rule's checks end its run with an assertion when

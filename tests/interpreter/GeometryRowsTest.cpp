@@ -376,15 +376,16 @@ TEST_F(GeometryRowsTest, Lengths) {
     for (const auto& [point, distance] :
          {std::pair{P(5, 3), 3072}, {P(5, -3), -3072}, {P(-3, 4), 5120}, {P(13, -4), -5120}, {P(5, 0), 0}})
         Row<Length>(25).With<Point>(point).With<Segment>(bottom).Gives(F(distance));
-    // A segment that is a point gives the plain distance, instead of failing to find its direction.
-    Row<Length>(25).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Gives(6144_fx);
+    // A segment that is a point has no direction to tell the side by, unless the point is its end.
+    Row<Length>(25).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Fails();
+    Row<Length>(25).With<Point>(P(4, 4)).With<Segment>(S(4, 4, 4, 4)).Gives(0_fx);
     Row<Length>(25).With<Point>(P(0, 0)).With<Segment>({P(1, 1), NoPoint}).Fails();
     for (const auto& [point, distance] : {std::pair{P(-3, 4), 5120}, {P(5, 5), 5120}, {P(10, 0), 0}, {P(13, -4), 5120}})
         Row<Length>(26).With<Point>(point).With<Segment>(bottom).Gives(F(distance));
     Row<Length>(26).With<Point>(P(0, 0)).With<Segment>(S(4, 4, 4, 4)).Gives(6144_fx);
     Row<Length>(26).With<Point>(NoPoint).With<Segment>(bottom).Fails();
 
-    // Between segments: 0 where they touch or cross, else the least distance from an end of one to the other.
+    // Between segments: 0 where they touch or cross, else the distance from an end of one to the other.
     struct CSegmentPair {
         CImageSegment a, b;
         int distance;
@@ -396,14 +397,27 @@ TEST_F(GeometryRowsTest, Lengths) {
              {bottom, S(5, -2, 5, 0), 0},  // touching inside
              {S(0, 0, 10, 10), S(0, 10, 10, 0), 0},
              {bottom, S(15, 0, 20, 0), 5},          // in line
-             {bottom, S(2, 3, 8, 3), 3},            // parallel, overlapping: never negative
-             {S(0, 0, 0, 10), S(7, 15, 7, 20), 9},  // the offset across counts too
-             {bottom, S(5, 3, 8, 7), 3},            // across from the middle
+             {S(0, 0, 0, 10), S(7, 15, 7, 20), 5},  // upright ones: the gap in y, whatever the offset across
+             {S(0, 0, 0, 10), S(-30, 15, -30, 20), 5},
+             {S(0, 10, 0, 0), S(7, 20, 7, 15), 5},
+             {bottom, S(5, 3, 8, 7), 3},  // across from the middle
              {bottom, S(12, 5, 30, 1), 5},
+             {bottom, S(-5, 4, -1, 1), 1},   // their lines cross at the start of the level one
+             {bottom, S(-4, -6, -3, 4), 5},  // told by x alone: from the steep one's end at the crossing's x
          }) {
         Row<Length>(27).With<Segment>(a).With<Segment>(b).Gives(FixedFromInt(distance));
         Row<Length>(27).With<Segment>(b).With<Segment>(a).Gives(FixedFromInt(distance));
     }
+    // Parallel ones side by side: the signed distance of the first one's start from the other's line.
+    for (const auto& [a, b, distance] : {
+             CSegmentPair{bottom, S(2, 3, 8, 3), -3},
+             {S(2, 3, 8, 3), bottom, 3},
+             {S(10, 0, 0, 0), S(2, 3, 8, 3), -3},
+             {bottom, S(8, 3, 2, 3), 3},
+             {S(0, 0, 0, 10), S(7, 5, 7, 20), 7},
+             {bottom, S(3, 0, 6, 0), 0},
+         })
+        Row<Length>(27).With<Segment>(a).With<Segment>(b).Gives(FixedFromInt(distance));
     Row<Length>(27).With<Segment>(bottom).With<Segment>(NoSegment).Fails();
 
     Row<Length>(28).Gives(1024_fx);

@@ -12,8 +12,8 @@ CInterpreterFixture::CInterpreterFixture()
 const Qel::CQelCode& CInterpreterFixture::Program(std::vector<Qel::CQelFunction> functions) {
     Qel::CQelAssemblyData data;
     data.programs.push_back({u"test", std::nullopt, std::move(functions), {0}});
-    EXPECT_TRUE(assembly.SetPrograms(std::move(data)));
-    return assembly.Code(0);
+    EXPECT_TRUE(assembly->SetPrograms(std::move(data)));
+    return assembly->Code(0);
 }
 
 void CInterpreterFixture::Start(Qel::CQelProgramState& state, const std::vector<uint32_t>& words,

@@ -63,7 +63,8 @@ protected:
     }
 
 private:
-    Qel::CQelAssembly assembly;
+    /// Counted, as a rule file's is: an error of a run holds on to its program.
+    Cvx::CPtr<Qel::CQelAssembly> assembly = Cvx::MakeObject<Qel::CQelAssembly>();
     std::vector<uint32_t> scratch;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
 #include "samples/LineAlignment.h"
+#include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextArt.h"
 
@@ -191,6 +193,25 @@ TEST(PrintedLineCutter, SkipsAndRefusesKeptOutBooks) {
     EXPECT_THROW(CPrintedLineCutter(folder.File("1850-kept"), keptOut), Cvx::CException);
     for (const char* named : {"1850-kept/.", "1850-kept/", "1870-alias", "1870-alias/", "1860-open/../1870-alias"})
         EXPECT_THROW(CPrintedLineCutter(folder.File(named), keptOut), Cvx::CException) << named;
+}
+
+// Books in a folder deeper than the longest path are named from a folder near them, and their kept-out books are still
+// told by where they really lie.
+TEST(PrintedLineCutter, CutsBooksDeeperThanTheLongestPath) {
+    const Testing::CTemporaryFolder folder;
+    const Testing::CDeepFolder deep(folder.Path());
+    std::filesystem::create_directories("books/1850-kept");
+    std::filesystem::create_directories("books/1860-open");
+    Cvx::WriteTextFile("books/1850-kept/line.gt.txt", "Haus\n");
+    Cvx::WriteTextFile("books/1850-kept/line.png", "no image");
+    std::filesystem::create_symlink("../1850-kept/line.png", "books/1860-open/line.png");
+    std::filesystem::create_symlink("../1850-kept/line.gt.txt", "books/1860-open/line.gt.txt");
+    const CFontType& gothic = *std::ranges::find(TrainedFontTypes(), "Gothic", &CFontType::name);
+    std::ostringstream log, report;
+    CPrintedLineCutter cutter("books", {"1850-kept"});
+    EXPECT_TRUE(cutter.Cut(gothic, log, report).empty());
+    EXPECT_EQ(cutter.SkippedLines(), 0) << log.str();
+    EXPECT_THROW(CPrintedLineCutter("books/1860-open/../1850-kept/.", {"1850-kept"}), Cvx::CException);
 }
 
 // Scans of one cheque are kept out by their text, wherever they lie. Their images are none at all, so a line that was

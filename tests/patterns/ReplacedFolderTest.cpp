@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 
 namespace Draveth::Patterns {
@@ -29,7 +32,7 @@ const Contents NewSet = {{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}, {
 Contents ContentsOf(const std::string& folder) {
     Contents contents;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        contents[entry.path().filename()] = Cvx::ReadTextFile(entry.path());
+        contents[entry.path().filename()] = entry.is_directory() ? "a folder" : Cvx::ReadTextFile(entry.path());
     return contents;
 }
 
@@ -44,9 +47,9 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 /// What a training run does: it rewrites some of the files, one by one, and commits them. `stop` is called between.
 void Train(const std::string& folder, const CReplacedFolder::StepHook& stop) {
     CReplacedFolder patterns(folder, stop);
-    Cvx::WriteTextFile(patterns.NewSet() + "/Normal.pat", "new pat");
+    Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.pat"), "new pat");
     stop("one written");
-    Cvx::WriteTextFile(patterns.NewSet() + "/Normal.spt", "new spt");
+    Cvx::WriteTextFile(Unlinked(patterns.NewSet() + "/Normal.spt"), "new spt");
     patterns.Commit();
 }
 
@@ -200,11 +203,8 @@ TEST_F(ReplacedFolder, WhatTakesTheSetsPlaceDuringTrainingIsLeftAndNamed) {
 // A set holds files, folders and links: a pipe would keep the run waiting, a device without end fill the memory, and
 // a device put in the new set as a file would be a file the user never had. Each is named before any training.
 TEST_F(ReplacedFolder, AnythingButFilesFoldersAndLinksInTheSetIsNamed) {
-    const std::string outside = place.File("queue");
-    ASSERT_EQ(mkfifo(outside.c_str(), 0600), 0);
     const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> cases = {
         {"a pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
-        {"a link to a pipe", [](const std::string& path) { return symlink("../../queue", path.c_str()) == 0; }},
         {"a device without end",
          [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
         {"a device that is empty",
@@ -222,7 +222,7 @@ TEST_F(ReplacedFolder, AnythingButFilesFoldersAndLinksInTheSetIsNamed) {
         } catch (const Cvx::CCheckException& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("Special.pat\" in it is a"));
         }
-        EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"patterns", "queue"}));
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
         EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
         fs::remove_all(folder + "/fonts");
     }
@@ -250,22 +250,28 @@ TEST_F(ReplacedFolder, ALinkThatLeadsNowhereIsNotWrittenThrough) {
     EXPECT_EQ(fs::read_symlink(folder + "/Other.pat"), "../nowhere.pat");
 }
 
-// The set's folders and files keep their owner, group and mode: a group's set, its folders set-group, stays the
-// group's to train.
+// The set's folders and files keep their owner, group and whole mode: a group's set, its folders set-group, stays the
+// group's to train, and a file that the training rewrites keeps its set-group bit as one that it copies does.
 TEST_F(ReplacedFolder, KeepsTheSetsOwnerGroupAndModes) {
     const bool isRoot = geteuid() == 0;
     const uid_t owner = isRoot ? 4321 : geteuid();
     const gid_t group = isRoot ? 8765 : getegid();
     fs::create_directory(folder + "/fonts");
     Cvx::WriteTextFile(folder + "/fonts/Serif.pat", "old serif");
-    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{
-             {"", 02775}, {"/fonts", 02770}, {"/Normal.pat", 0664}, {"/Bold.pat", 0640}, {"/fonts/Serif.pat", 0600}}) {
+    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{{"", 02775},
+                                                                                {"/fonts", 02770},
+                                                                                {"/Normal.pat", 02664},
+                                                                                {"/Bold.pat", 04640},
+                                                                                {"/fonts/Serif.pat", 01600}}) {
         ASSERT_EQ(chown((folder + name).c_str(), owner, group), 0);
         ASSERT_EQ(chmod((folder + name).c_str(), mode), 0);
     }
     Train(folder, [](std::string_view) {});
-    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{
-             {"", 02775}, {"/fonts", 02770}, {"/Normal.pat", 0664}, {"/Bold.pat", 0640}, {"/fonts/Serif.pat", 0600}}) {
+    for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{{"", 02775},
+                                                                                {"/fonts", 02770},
+                                                                                {"/Normal.pat", 02664},
+                                                                                {"/Bold.pat", 04640},
+                                                                                {"/fonts/Serif.pat", 01600}}) {
         SCOPED_TRACE(name);
         struct stat status {};
         ASSERT_EQ(stat((folder + name).c_str(), &status), 0);
@@ -274,6 +280,102 @@ TEST_F(ReplacedFolder, KeepsTheSetsOwnerGroupAndModes) {
         EXPECT_EQ(status.st_gid, group);
     }
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+}
+
+// What is added to the set, changed or removed in it while it is trained would be lost at the exchange: the set is
+// left as it is, and the new one kept beside it, both named.
+TEST_F(ReplacedFolder, ASetThatChangesWhileItIsTrainedIsLeftAndTheNewOneKeptBesideIt) {
+    fs::create_directory(folder + "/notes");
+    const std::vector<std::tuple<std::string, std::string, std::function<void()>>> cases = {
+        {"a note added", "\"note.txt\" was added", [&] { Cvx::WriteTextFile(folder + "/note.txt", "a note"); }},
+        {"a note added below", "\"notes/a.txt\" was added",
+         [&] { Cvx::WriteTextFile(folder + "/notes/a.txt", "a note"); }},
+        {"a file that the training keeps, appended to", "\"Bold.pat\" was changed",
+         [&] { std::ofstream(folder + "/Bold.pat", std::ios::app) << " more"; }},
+        {"a file removed", "\"Bold.pat\" was removed", [&] { fs::remove(folder + "/Bold.pat"); }},
+    };
+    for (const auto& [name, named, change] : cases) {
+        SCOPED_TRACE(name);
+        const Contents before = ContentsOf(folder);
+        std::string message;
+        try {
+            Train(folder, [&](std::string_view at) { at == "one written" ? change() : void(); });
+            ADD_FAILURE() << "no error";
+        } catch (const Cvx::CCheckException& error) {
+            message = error.what();
+        }
+        EXPECT_THAT(message, testing::HasSubstr("\"" + folder + "\": " + named + " while it was trained"));
+        const std::vector<std::string> names = NamesIn(place.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0], "patterns");
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_THAT(message, testing::HasSubstr("kept beside it as \"" + place.File(names[1]) + "\""));
+        Contents trained = before;
+        trained["Normal.pat"] = "new pat", trained["Normal.spt"] = "new spt";
+        EXPECT_EQ(ContentsOf(place.File(names[1])), trained);
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
+        // The next run takes the set as it is now, and leaves the kept one.
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(NamesIn(place.Path()), names);
+        fs::remove_all(place.File(names[1]));
+        fs::remove_all(folder + "/notes"), fs::remove(folder + "/note.txt");
+        fs::create_directory(folder + "/notes");
+        for (const auto& [file, text] : OldSet)
+            Cvx::WriteTextFile(folder + "/" + file, text);
+    }
+}
+
+// Links are copied as links, with their owner: one to a file that the training does not write, to a pipe, to a file
+// only root may read, or that leads nowhere, stays what it was and leads where it led.
+TEST_F(ReplacedFolder, LinksStayLinksWithTheirOwners) {
+    const bool isRoot = geteuid() == 0;
+    const uid_t owner = isRoot ? 4321 : geteuid();
+    const gid_t group = isRoot ? 8765 : getegid();
+    ASSERT_EQ(mkfifo(place.File("queue").c_str(), 0600), 0);
+    Cvx::WriteTextFile(place.File("secret"), "only root's");
+    ASSERT_EQ(chmod(place.File("secret").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> links = {
+        {"Shared.pat", "../secret"}, {"Queue.pat", "../queue"}, {"Missing.pat", "../missing.pat"}, {"Self", "."}};
+    for (const auto& [name, text] : links) {
+        fs::create_symlink(text, folder + "/" + name);
+        ASSERT_EQ(lchown((folder + "/" + name).c_str(), owner, group), 0);
+    }
+    Train(folder, [](std::string_view) {});
+    for (const auto& [name, text] : links) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(lstat((folder + "/" + name).c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+        EXPECT_EQ(fs::read_symlink(folder + "/" + name), text);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(status.st_gid, group);
+    }
+    EXPECT_EQ(Cvx::ReadTextFile(place.File("secret")), "only root's");
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+}
+
+// The root, which "-o $DIR/" names when DIR is empty, is no folder that a set beside it could replace; nothing is made.
+TEST_F(ReplacedFolder, TheRootIsRefusedBeforeAnythingIsWritten) {
+    const std::vector<std::string> before = NamesIn("/");
+    for (const std::string root : {"/", "//", "/."}) {
+        SCOPED_TRACE(root);
+        try {
+            CReplacedFolder patterns(root);
+            ADD_FAILURE() << "no error";
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("it is the root folder"));
+        }
+        EXPECT_EQ(NamesIn("/"), before);
+    }
+}
+
+// A set in a folder deeper than the longest path is named from a folder near it, and replaced all the same.
+TEST_F(ReplacedFolder, ASetDeeperThanTheLongestPathIsReplaced) {
+    const Testing::CDeepFolder deep(place.Path());
+    for (int run = 0; run < 2; run++)
+        Train("patterns", [](std::string_view) {});
+    EXPECT_EQ(ContentsOf("patterns"), (Contents{{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}}));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string>{"patterns"});
 }
 
 TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {

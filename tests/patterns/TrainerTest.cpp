@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -122,6 +123,21 @@ TEST(RasterModel, DropsPrototypesThatMatchJunkAsCloselyAsTheirOwnLetter) {
     EXPECT_GE(after.at("O"_grapheme), 1);
     for (const Grapheme grapheme : {"a"_grapheme, "e"_grapheme, "n"_grapheme})
         EXPECT_EQ(after.at(grapheme), before.at(grapheme)) << NameOf(grapheme);
+}
+
+// Small letters are told by the engine's own letter tables, where no locale is installed as well: those with a case,
+// the ligatures and signs that Unicode counts among them, and the Hebrew letters, which have no case.
+TEST(Manifest, TellsSmallLettersByTheEnginesOwnTables) {
+    const CManifest manifest = CManifest::Read(Manifest);
+    const std::map<std::string, bool> expected = {{"a", true},  {"ß", true},  {"я", true},  {"ω", true},  {"ա", true},
+                                                  {"א", true},  {"ﬃ", true},  {"º", true},  {"A", false}, {"Я", false},
+                                                  {"Ω", false}, {"Ա", false}, {"1", false}, {"%", false}};
+    std::map<std::string, bool> found;
+    for (const CShapeEntry& shape : manifest.shapes) {
+        if (expected.contains(shape.text) && !shape.isJunk)
+            found[shape.text] = shape.isSmallLetter;
+    }
+    EXPECT_EQ(found, expected);
 }
 
 // A font made for one script may carry Latin letters and figures of its own, which must not join those of the Latin

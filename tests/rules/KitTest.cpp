@@ -300,7 +300,8 @@ TEST(RuleKit, NamedBlocksFollowTheirLetters) {
 }
 
 TEST(RuleKit, AModuleOffersEachRowAtItsSlotAndRefusesOneTwice) {
-    static constexpr CFirstLevelSlot FirstLevel[] = {{0, [](CFirstLevelRun&) { return Rejected(); }}, {3, nullptr}};
+    static constexpr CFirstLevelSlot FirstLevel[] = {
+        {0, [](CFirstLevelRun&) { return Rejected(); }}, {1, [](CFirstLevelRun&) { return DontKnow(); }}, {3, nullptr}};
     static constexpr CDiffSlot Rows[] = {{5, Weights}, {4, Distances}};
     static constexpr CDiffTable Table = Rows;
     static constexpr const CDiffTable* Tables[] = {&Table};
@@ -310,7 +311,7 @@ TEST(RuleKit, AModuleOffersEachRowAtItsSlotAndRefusesOneTwice) {
     module.Register();
     const Qel::CQelCompiledNativeCode& code = *Qel::CompiledModules();
     module.Unregister();
-    EXPECT_THAT(code.unitStarts, ElementsAre(0, 4, 5, 8));
+    EXPECT_THAT(code.unitStarts, ElementsAre(0, 1, 4, 5, 8));
     EXPECT_EQ(code.functions[3], nullptr);
     EXPECT_EQ(code.functions[4]->Shape(), Qel::FunctionShape::Differential);
 
@@ -318,6 +319,11 @@ TEST(RuleKit, AModuleOffersEachRowAtItsSlotAndRefusesOneTwice) {
     CStructFirstLevelDecision record;
     static_cast<const IRuleBody*>(code.functions[0])->Decide(context, record);
     EXPECT_EQ(record.State(), StructDecision::Rejected);
+    // "Don't know" is written like any decision: a record decided before is the host's fault, and is said.
+    EXPECT_THROW(static_cast<const IRuleBody*>(code.functions[1])->Decide(context, record), Cvx::CAssertionFailure);
+    CStructFirstLevelDecision fresh;
+    static_cast<const IRuleBody*>(code.functions[1])->Decide(context, fresh);
+    EXPECT_EQ(fresh.State(), StructDecision::DontKnow);
 }
 
 TEST(RuleKit, RowsOfEveryKindStandInOrBeginTheirUnits) {

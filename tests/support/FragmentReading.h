@@ -46,7 +46,6 @@ public:
     const CGridMap& GetLetterMap(int pass) const override { return PrimaryGridMaps(pass); }
     const CGridMap& GetLetterMapAll(int pass) const override { return SecondaryGridMaps(pass); }
     const CLetterSet& GetPassLetters(int) const override { return Tongara::ValidLetters; }
-    bool HasNarrowLetters(int) const override { return true; }
     bool HasDictionaryProcessor(int) const override { return true; }
     bool HasEnabledProcessor(int) const override { return false; }
     bool AllowsSuperscripts() const override { return false; }

@@ -289,7 +289,7 @@ TEST(DialogHelpersTest, ControlsByIdAndTheTopOfTheOwnerChain) {
 TEST(PatternNameControlTest, CheckBoxesCarryTheWeightItalicAndPosition) {
     App();
     QCheckBox bold, italic, subscript, superscript;
-    uint16_t style = RVS_NotBold | RVS_Italic;
+    uint32_t style = RVS_NotBold | RVS_Italic;
     PositionMark position = PositionMark::Superscript;
     const auto exchange = [&](CDialogExt::Exchange mode) {
         DDX_BoldFlag(mode, bold, style);

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -33,7 +35,7 @@ using namespace Testing;
 
 struct CShownPattern {
     std::string name;
-    uint16_t style;
+    uint32_t style;
     PositionMark position;
     bool operator==(const CShownPattern&) const = default;
     friend void PrintTo(const CShownPattern& p, std::ostream* out) {
@@ -97,6 +99,16 @@ struct Editing : testing::Test {
     }
     ~Editing() override { SetScriptedAnswers({}); }
 
+    /// Clicks the check box of a style cell, where a user would.
+    static void ClickBox(QTableView& view, const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = view.visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, box.center());
+    }
+
     /// Renames y to w in the icon view, makes x bold in the report view and deletes z.
     static void Edit(CCacheEditor& editor) {
         QListView& icons = editor.IconView();
@@ -113,8 +125,10 @@ struct Editing : testing::Test {
         QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
         ASSERT_TRUE(editor.IsReportView());
         QTableView& report = editor.ReportView();
-        report.setCurrentIndex(editor.Model().index(RowOf(editor, u"x"), 1));
+        // A style changes by a click on its box, not by Space.
+        report.setCurrentIndex(editor.Model().index(RowOf(editor, u"x"), 2));
         QTest::keyClick(&report, Qt::Key_Space);
+        ClickBox(report, editor.Model().index(RowOf(editor, u"x"), 1));
 
         report.setCurrentIndex(editor.Model().index(RowOf(editor, u"z"), 0));
         QTest::keyClick(&report, Qt::Key_Delete);
@@ -192,7 +206,7 @@ struct Properties : Editing {
                 chosen.push_back(&item);
         return chosen;
     }
-    void SetStyle(char16_t name, uint16_t style) {
+    void SetStyle(char16_t name, uint32_t style) {
         const CPatternsListItem& item = *Items(std::u16string(1, name)).front();
         CTrainingItem changed = item.pattern->Item();
         changed.styleFlags = style;
@@ -264,8 +278,15 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     // Bold first, then by name; the second click turns the groups round but not the names.
     QHeaderView& header = *editor.ReportView().horizontalHeader();
     const QPoint bold(header.sectionViewportPosition(1) + 5, header.height() / 2);
+    // The focused pattern is kept in sight at its new place, in a list that shows one row.
+    QTableView& report = editor.ReportView();
+    report.setCurrentIndex(editor.Model().index(0, 0));
+    report.setFixedHeight(header.height() + report.rowHeight(0) + 2 * report.frameWidth());
+    QApplication::processEvents();
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, bold);
     EXPECT_EQ(names(), u"zxy");
+    EXPECT_EQ(report.currentIndex().row(), 1);
+    EXPECT_TRUE(report.viewport()->rect().contains(report.visualRect(report.currentIndex()).center()));
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, bold);
     EXPECT_EQ(names(), u"xyz");
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "lists/Hunspell.h"
+#include "lists/Scowl.h"
 #include "lists/WordCollector.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
 
@@ -91,6 +95,65 @@ TEST(WordLists, ADamagedLineOfAUtf8ListIsLeftOutByName) {
     EXPECT_NE(mixture[0].find("1 lines in UTF-8 among 2 in Latin-1"), std::string::npos) << mixture[0];
 }
 
+/// The text in UTF-16 without a byte-order mark.
+std::string Utf16(std::u16string_view text, bool isBigEnd) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes.append(isBigEnd ? std::string{high, low} : std::string{low, high});
+    }
+    return bytes;
+}
+
+// Lists joined by cat keep the word after each one's byte-order mark, in UTF-8 and in UTF-16.
+TEST(WordLists, AByteOrderMarkWhereListsWereJoinedIsNoLetter) {
+    const std::string utf8 = "\xEF\xBB\xBFhaus\nmaus\n";
+    EXPECT_EQ(Read(utf8 + utf8).first, u"haus\nmaus\nhaus\nmaus\n");
+    for (const bool isBigEnd : {false, true}) {
+        const std::string utf16 = Utf16(u"\uFEFFhaus\r\nmaus\r\n", isBigEnd);
+        EXPECT_EQ(Read(utf16 + utf16).first, u"haus\r\nmaus\r\nhaus\r\nmaus\r\n") << isBigEnd;
+    }
+    // Within a line it stays, and keeps its word out as a letter that no alphabet has.
+    EXPECT_EQ(Read("haus\xEF\xBB\xBF\n").first, u"haus\uFEFF\n");
+}
+
+// UTF-16 without a mark reads in either order whatever the script: letters whose high byte is not 0 (Cyrillic,
+// Greek, Armenian, Hebrew), letters whose low byte is 0, and a single word without a line end.
+TEST(WordLists, Utf16WithoutAMarkReadsInEveryScript) {
+    for (const std::u16string_view text :
+         {std::u16string_view(u"Дом\nмир\nзолото\n"), std::u16string_view(u"λόγος\nθάλασσα\n"),
+          std::u16string_view(u"բարեւ\nաշխարհ\n"), std::u16string_view(u"שלום\nעולם\n"),
+          std::u16string_view(u"Ābols\nĀ\nĀĀ\n"), std::u16string_view(u"Дом"), std::u16string_view(u"x"),
+          std::u16string_view(u"Grün Straße\tüber\n")}) {
+        for (const bool isBigEnd : {false, true}) {
+            SCOPED_TRACE(Cvx::ToUtf8(text) + (isBigEnd ? " big end first" : " little end first"));
+            const auto [read, warnings] = Read(Utf16(text, isBigEnd));
+            EXPECT_EQ(read, text);
+            EXPECT_TRUE(warnings.empty());
+        }
+    }
+}
+
+// A list that is no sound UTF-16 is named for its encoding, not for its letters.
+TEST(WordLists, AListThatIsNoSoundUtf16IsNamedForItsEncoding) {
+    const CTemporaryFolder folder;
+    for (const auto& [name, bytes, error] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"unmarked, a byte added", Utf16(u"Дом\nмир\n", false) + "\n", "ERR_WORD_LIST_UTF16_ODD_LENGTH"},
+             {"unmarked, cut", Utf16(u"Haus\nMaus\n", true).substr(1), "ERR_WORD_LIST_UTF16_ODD_LENGTH"},
+             {"marked, cut", "\xFF\xFE" + Utf16(u"Haus\n", false).substr(1), "ERR_WORD_LIST_UTF16_ODD_LENGTH"},
+             {"marked, a surrogate alone", "\xFF\xFE" + Utf16(u"Haus\n\xD800\n", false), "ERR_WORD_LIST_BAD_UTF16"},
+             {"marked, a list of the other order joined",
+              "\xFF\xFE" + Utf16(u"Haus\n", false) + "\xFE\xFF" + Utf16(u"Maus\n", true), "ERR_WORD_LIST_BAD_UTF16"},
+             {"UTF-8 with a zero byte", std::string("Haus\nStraße\nMause\n\0", 20), "ERR_WORD_LIST_NOT_UTF16"},
+             {"zeros only", std::string(8, '\0'), "ERR_WORD_LIST_NOT_UTF16"},
+             {"UTF-8 with a zero byte, odd", std::string("Haus\nStraße\nMaus\n\0", 19), "ERR_WORD_LIST_NOT_UTF16"},
+         }) {
+        SCOPED_TRACE(name);
+        Cvx::WriteTextFile(folder.File("list.txt"), bytes);
+        EXPECT_EQ(Testing::RaisedError([&] { ReadText(folder.File("list.txt")); }), error);
+    }
+}
+
 // A list that gives no word, of another alphabet or of a form not read, is named: a dictionary without its words
 // would give no sign; so is one that loses most of its entries.
 TEST(WordLists, AListThatGivesNoWordIsNamed) {
@@ -112,6 +175,28 @@ TEST(WordLists, AListThatGivesNoWordIsNamed) {
         EXPECT_TRUE(warnings.empty());
     }
     Cvx::SetWarningSink(previous);
+}
+
+// So is SCOWL's folder or Hunspell's data that gives no word, which would otherwise make an empty dictionary.
+TEST(WordLists, ScowlOrHunspellDataThatGivesNoWordIsNamed) {
+    const CTemporaryFolder folder;
+    const std::string scowl = folder.File("scowl");
+    std::filesystem::create_directory(scowl);
+    CWordCollector english(Tongara::GetLanguageId("English"));
+    EXPECT_EQ(Testing::RaisedError([&] { AddScowl(scowl, english); }), "ERR_WORD_LIST_NO_WORDS");
+    Cvx::WriteTextFile(scowl + "/english-words.10", "Дом\nмир\n");
+    EXPECT_EQ(Testing::RaisedError([&] { AddScowl(scowl, english); }), "ERR_WORD_LIST_NO_WORDS");
+    Cvx::WriteTextFile(scowl + "/english-words.10", "house\nworld\n");
+    EXPECT_EQ(Testing::RaisedError([&] { AddScowl(scowl, english); }), "");
+
+    Cvx::WriteTextFile(folder.File("ru.aff"), "SET UTF-8\nSFX A Y 1\nSFX A 0 а .\n");
+    for (const auto& [stems, error] : std::vector<std::pair<std::string, std::string>>{
+             {"", "ERR_WORD_LIST_NO_WORDS"}, {"2\nдом/A\nмир\n", "ERR_WORD_LIST_NO_WORDS"}, {"1\nhaus/A\n", ""}}) {
+        SCOPED_TRACE(stems);
+        Cvx::WriteTextFile(folder.File("ru.dic"), stems);
+        CWordCollector german(Tongara::GetLanguageId("German"));
+        EXPECT_EQ(Testing::RaisedError([&] { AddHunspellWords(folder.File("ru.dic"), german); }), error);
+    }
 }
 
 }  // namespace

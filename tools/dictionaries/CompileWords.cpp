@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 
 #include "lists/Hunspell.h"
 #include "lists/Scowl.h"
 #include "lists/WordCollector.h"
 #include "platform/corvix/Errors.h"
+#include "platform/corvix/File.h"
 
 using namespace Draveth::WordLists;
 
@@ -22,6 +24,22 @@ void CheckSource(const std::string& path, bool isFolder) {
         Cvx::GenCheckLastError(path, "open");
     if (S_ISDIR(status.st_mode) != isFolder)
         Cvx::GenCheck(Cvx::ERR_FILE, path, "open", std::strerror(isFolder ? ENOTDIR : EISDIR));
+}
+
+constexpr Cvx::CMessage MSG_WORDS_NO_SOURCE{"MSG_WORDS_NO_SOURCE"};
+constexpr Cvx::CError ERR_WORDS_OUTPUT_IS_SOURCE{"ERR_WORDS_OUTPUT_IS_SOURCE"};
+
+/// Refuses an output that is one of the files read, under whatever name or link: the dictionary would take the place of
+/// its own list. A file is known by its device and inode, not by its name.
+void CheckOutputIsNoSource(const std::string& output, const std::vector<std::string>& sources) {
+    struct stat written {};
+    if (stat(output.c_str(), &written) != 0)
+        return;
+    for (const std::string& source : sources) {
+        struct stat read {};
+        if (stat(source.c_str(), &read) == 0 && read.st_dev == written.st_dev && read.st_ino == written.st_ino)
+            Cvx::GenCheck(ERR_WORDS_OUTPUT_IS_SOURCE, output, source);
+    }
 }
 
 }  // namespace
@@ -44,6 +62,11 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 2;
     }
 
+    // A dictionary of nothing would take the place of a good one.
+    if (lists.empty() && scowl.empty() && hunspell.empty()) {
+        std::cerr << "draveth-words: " << MSG_WORDS_NO_SOURCE.Text() << '\n';
+        return 2;
+    }
     try {
         for (const std::string& list : lists)
             CheckSource(list, false);
@@ -51,6 +74,12 @@ int main(int argc, char** argv) {
             CheckSource(scowl, true);
         if (!hunspell.empty())
             CheckSource(hunspell, false);
+        std::vector<std::string> sources = lists;
+        if (!scowl.empty())
+            std::ranges::copy(ScowlListPaths(scowl), std::back_inserter(sources));
+        if (!hunspell.empty())
+            sources.insert(sources.end(), {hunspell, Cvx::FileSystem::ReplaceExtension(hunspell, "aff")});
+        CheckOutputIsNoSource(output, sources);
         CWordCollector words(Tongara::GetLanguageId(language));
         for (const std::string& list : lists)
             AddWordList(list, words);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ReplacedFolder.h"
 #include "Report.h"
 #include "classify/contour/ContourFile.h"
 #include "classify/patterns/PatternsManager.h"
@@ -107,23 +108,23 @@ void CTrainer::Unbind(const CFontType& type) const {
     const std::string codePath = PatternPath(folder, "Normal", "spt");
     if (type.name == "Normal")
         WriteCodeFile(codePath, {});
-    WriteStructDiffFile(PatternPath(folder, type.name, "str"),
+    WriteStructDiffFile(Unlinked(PatternPath(folder, type.name, "str")),
                         {ReadStructCodeFile(codePath).assembly.compatibilityWord, {}});
 }
 
 void CTrainer::WriteCodeFile(const std::string& path, CStructCodeFile contents) const {
     AddNamedPrograms(contents, ReadNamedPrograms(namedPrograms));
-    WriteStructCodeFile(path, contents);
+    WriteStructCodeFile(Unlinked(path), contents);
 }
 
 void CTrainer::WriteEmptyCompanions(std::string_view fontType) const {
-    WriteOmnifontFile(PatternPath(folder, "Part", "pat"), {});
-    WriteRasterFile(PatternPath(folder, "Part", "pts"), {RasterGrid});
+    WriteOmnifontFile(Unlinked(PatternPath(folder, "Part", "pat")), {});
+    WriteRasterFile(Unlinked(PatternPath(folder, "Part", "pts")), {RasterGrid});
     if (HasOwnFile(PatternKinds::DiffItalic, fontType))
-        WriteItalicDiffFile(PatternPath(folder, fontType, "pdi"), {});
+        WriteItalicDiffFile(Unlinked(PatternPath(folder, fontType, "pdi")), {});
     if (HasOwnFile(PatternKinds::StructCode, fontType))
         WriteCodeFile(PatternPath(folder, fontType, "spt"), {});
-    WriteStructDiffFile(PatternPath(folder, fontType, "str"), {});
+    WriteStructDiffFile(Unlinked(PatternPath(folder, fontType, "str")), {});
 }
 
 void CTrainer::TrainRaster(const CCorpus& corpus, std::string_view fontType) const {
@@ -133,7 +134,7 @@ void CTrainer::TrainRaster(const CCorpus& corpus, std::string_view fontType) con
     CRasterModel model(file.graphemeGeometry);
     model.Train(corpus);
     file.patterns = model.Patterns();
-    WriteRasterFile(PatternPath(folder, fontType, "pts"), file);
+    WriteRasterFile(Unlinked(PatternPath(folder, fontType, "pts")), file);
 }
 
 void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view fontType) const {
@@ -147,9 +148,9 @@ void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view f
     };
     CContourFile contour;
     contour.patterns = train(CFeatureModel::Kind::Contour, "contour");
-    WriteContourFile(PatternPath(folder, fontType, "ptc"), contour);
+    WriteContourFile(Unlinked(PatternPath(folder, fontType, "ptc")), contour);
     omnifont.patterns = train(CFeatureModel::Kind::Omnifont, "omnifont");
-    WriteOmnifontFile(PatternPath(folder, fontType, "pat"), omnifont);
+    WriteOmnifontFile(Unlinked(PatternPath(folder, fontType, "pat")), omnifont);
 
     // What is left to learn depends on how the engine reads the samples with the files so far.
     log << ", pairs" << std::flush;
@@ -158,9 +159,9 @@ void CTrainer::TrainOmnifontAndContour(const CCorpus& corpus, std::string_view f
     omnifont.diffPatterns = TrainDiffPatterns(corpus.training, readings);
     omnifont.pairModel = TrainPairModel(corpus.training, readings);
     omnifont.distanceLimits = FindDistanceLimits(corpus.training, readings, corpus.plans);
-    WriteOmnifontFile(PatternPath(folder, fontType, "pat"), omnifont);
+    WriteOmnifontFile(Unlinked(PatternPath(folder, fontType, "pat")), omnifont);
     if (fontType == "Normal")
-        Cvx::WriteTextFile(Cvx::FileSystem::Merge(folder, "weight-classes.txt"),
+        Cvx::WriteTextFile(Unlinked(Cvx::FileSystem::Merge(folder, "weight-classes.txt")),
                            DescribeWeightClasses(corpus.training, readings, corpus.plans));
 }
 
@@ -174,7 +175,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
     if (fontType == "Normal") {
         // The choice of rules is made on rules that are not yet bound.
         WriteCodeFile(codePath, {});
-        WriteStructDiffFile(PatternPath(folder, fontType, "str"), {});
+        WriteStructDiffFile(Unlinked(PatternPath(folder, fontType, "str")), {});
     }
     log << ", rules" << std::flush;
     const CRuleLibrary library;
@@ -208,7 +209,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
             if (other.name != fontType && MapPatternFontType(PatternKinds::StructCode, sharer) && sharer == u"Normal" &&
                 (!std::filesystem::exists(path) ||
                  ReadStructDiffFile(path).compatibilityWord != code.assembly.compatibilityWord))
-                WriteStructDiffFile(path, {code.assembly.compatibilityWord, {}});
+                WriteStructDiffFile(Unlinked(path), {code.assembly.compatibilityWord, {}});
         }
     } else {
         code = ReadStructCodeFile(codePath);
@@ -219,7 +220,8 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
         }
         differential = FitDiffRules(read, maker, bound);
     }
-    WriteStructDiffFile(PatternPath(folder, fontType, "str"), {code.assembly.compatibilityWord, differential.models});
+    WriteStructDiffFile(Unlinked(PatternPath(folder, fontType, "str")),
+                        {code.assembly.compatibilityWord, differential.models});
     if (differential.seconds > 0)
         log << Cvx::Format(" (choosing them %.0f s)", differential.seconds) << std::flush;
     report << differential.report << std::flush;
@@ -228,7 +230,7 @@ void CTrainer::TrainRules(const CCorpus& corpus, const CFontType& type) const {
 void CTrainer::TrainItalicTests(const CCorpus& upright) const {
     const CCorpus italic = maker.Make(PrintedItalics());
     const CItalicDiffFile tests = TrainItalicPatterns(upright.training, italic.training);
-    WriteItalicDiffFile(PatternPath(folder, "Normal", "pdi"), tests);
+    WriteItalicDiffFile(Unlinked(PatternPath(folder, "Normal", "pdi")), tests);
     report << Cvx::Format("  italic tests for %zu graphemes: %.1f%% right\n", tests.patterns.size(),
                           100 * ItalicAccuracy(tests, upright.heldOut, italic.heldOut));
 }

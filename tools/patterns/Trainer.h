@@ -9,7 +9,8 @@
 
 namespace Draveth::Patterns {
 
-/// Trains the standard pattern files into a folder.
+/// Trains the standard pattern files into a folder. Each is saved in the place of a link there, never through it, as
+/// the folder is a new set whose links were copied from the old one.
 class CTrainer {
 public:
     /// Progress goes to `log`, and the measurements to `report`. The `manifest` folder holds the file that binds

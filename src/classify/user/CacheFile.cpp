@@ -38,7 +38,8 @@ void WriteItem(Cvx::CArchive& archive, const CTrainingItem& item, VariantCase ca
     archive.Write<uint8_t>(static_cast<uint8_t>(letters.size()));
     archive.WriteArray<Letter>(letters);
     const auto position = static_cast<int>(std::ranges::find(ScriptPositions, item.scriptPosition) - ScriptPositions);
-    WriteNumbers(archive, {position, item.translationTable, item.styleFlags, static_cast<int>(caseClass)});
+    WriteNumbers(archive,
+                 {position, item.translationTable, static_cast<int32_t>(item.styleFlags), static_cast<int>(caseClass)});
 }
 
 void WritePattern(Cvx::CArchive& archive, const CCachePattern& pattern) {
@@ -109,8 +110,8 @@ bool CCache::LoadResolutions(CPatternFileReader& reader, bool recordsFailed) {
         return true;
     }
     try {
-        for (const int resolution : reader.ReadResolutions())
-            AddResolution(resolution);
+        for (int32_t left = reader.ReadResolutionCount(); left > 0; --left)
+            AddResolution(reader.ReadResolution());
         return true;
     } catch (const Cvx::CException& failure) {
         reader.ConfirmRecovery(failure, reader.RecordCount());

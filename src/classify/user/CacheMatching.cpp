@@ -31,7 +31,7 @@ void AddHypothesis(const CCachePattern& pattern, const CPlacement& match, CRecVa
                      .offsetX = static_cast<int16_t>(match.offset.x),
                      .offsetY = static_cast<int16_t>(match.offset.y),
                      .pattern = pattern.Serial()};
-    reading.style = item.styleFlags;
+    reading.style = static_cast<uint16_t>(item.styleFlags);
     reading.letterCase = pattern.CaseClass();
     reading.percentage = pattern.Percentage();
     reading.tag = reinterpret_cast<intptr_t>(&pattern);

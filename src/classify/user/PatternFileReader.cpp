@@ -124,7 +124,7 @@ std::optional<CPatternFileReader::CStoredItem> CPatternFileReader::ReadItem() {
         return std::nullopt;
     item.scriptPosition = ScriptPositions[words.scriptPosition];
     item.translationTable = static_cast<int>(words.translationTable);
-    item.styleFlags = static_cast<uint16_t>(words.styleFlags);
+    item.styleFlags = words.styleFlags;
     const auto caseClass = static_cast<VariantCase>(words.caseClass);
     if (subVersion < SticksAsRead && (item.grapheme == GraphemeSmallL || item.grapheme == GraphemeCapitalI))
         item.grapheme = StickOfCase(caseClass);
@@ -209,11 +209,17 @@ bool CPatternFileReader::HasResolutions() const {
     return subVersion >= ResolutionList;
 }
 
-std::vector<int32_t> CPatternFileReader::ReadResolutions() {
-    std::vector<int32_t> resolutions = archive.ReadArray<int32_t>(archive.Read<int32_t>());
+int32_t CPatternFileReader::ReadResolutionCount() {
+    const int32_t count = archive.Read<int32_t>();
+    archive.Check(count >= 0);
+    return count;
+}
+
+int32_t CPatternFileReader::ReadResolution() {
+    const int32_t resolution = archive.Read<int32_t>();
     // Only positive resolutions and the mark -1 are ever written; any other value is damage, refused like a bad count.
-    archive.Check(std::ranges::all_of(resolutions, [](int value) { return value > 0 || value == -1; }));
-    return resolutions;
+    archive.Check(resolution > 0 || resolution == -1);
+    return resolution;
 }
 
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {

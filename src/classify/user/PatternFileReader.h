@@ -24,7 +24,9 @@ public:
     bool HasChangedRecords() const;
 
     bool HasResolutions() const;
-    std::vector<int32_t> ReadResolutions();
+    /// The stored resolution list is read one value at a time, so that values read before damage are kept.
+    int32_t ReadResolutionCount();
+    int32_t ReadResolution();
 
     /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
     /// Where nobody can answer, raises an error that says so.

@@ -13,7 +13,8 @@ struct CTrainingItem {
     int translationTable = 0;
     /// The letters that the user gave; may be empty.
     CLetterString letters;
-    uint16_t styleFlags = 0;  ///< RecVariantStyle bits
+    /// RecVariantStyle bits; the file keeps 32 bits, of which readings carry the low 16.
+    uint32_t styleFlags = 0;
 
     /// Letters and style do not count.
     bool IsSameReading(const CTrainingItem& other) const {

@@ -25,9 +25,10 @@ bool IsForLeptonica(TIFF* tiff) {
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    // Leptonica reads a page row by row, which libtiff's JBIG decoder cannot give, and refuses WebP outright.
+    // Leptonica reads a page row by row, which libtiff's JBIG decoder cannot give, and refuses WebP and old-style JPEG
+    // outright.
     return !TIFFIsTiled(tiff) && (planes == PLANARCONFIG_CONTIG || samples == 1) && compression != COMPRESSION_JBIG &&
-           compression != COMPRESSION_WEBP;
+           compression != COMPRESSION_WEBP && compression != COMPRESSION_OJPEG;
 }
 
 Pix* ReadTiffThroughLibrary(TIFF* tiff) {

@@ -64,6 +64,9 @@ private:
 
     static void Note(thandle_t, const char* module, const char*, va_list) {
         const std::string_view name = module ? module : "";
+        // The old JPEG codec warns of itself as it sets up to decode, whatever its pages hold.
+        if (name == "OJPEGSetupDecode")
+            return;
         for (const std::string_view pixelWork : {"Decode", "Strip", "Tile", "JPEGLib", "LibJpeg", "JBIG"})
             isDamaged = isDamaged || name.find(pixelWork) != std::string_view::npos;
         isDamaged = isDamaged || name.starts_with("OJPEGRead");

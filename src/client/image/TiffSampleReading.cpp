@@ -19,10 +19,17 @@ bool IsCommonWidth(uint16_t bits) {
     return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
 }
 
+/// The inks of CMYK.
+constexpr int InkCount = 4;
+
 }  // namespace
 
 CTiffSampleReader::CTiffSampleReader(TIFF* tiff)
-    : tiff(tiff), planes(PLANARCONFIG_CONTIG), photometric(PHOTOMETRIC_MINISBLACK), predictor(PREDICTOR_NONE) {
+    : tiff(tiff),
+      planes(PLANARCONFIG_CONTIG),
+      photometric(PHOTOMETRIC_MINISBLACK),
+      predictor(PREDICTOR_NONE),
+      inkSet(INKSET_CMYK) {
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
@@ -30,7 +37,8 @@ CTiffSampleReader::CTiffSampleReader(TIFF* tiff)
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
     if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
         photometric = samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
-    colours = photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    colours = photometric == PHOTOMETRIC_RGB ? 3 : photometric == PHOTOMETRIC_SEPARATED ? InkCount : 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_INKSET, &inkSet);
     // Only the codecs that take a predictor know its tag, and libtiff answers for it from their state.
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
@@ -52,19 +60,29 @@ CTiffSampleReader::CTiffSampleReader(TIFF* tiff)
 bool CTiffSampleReader::IsForPage() const {
     if (!IsCommonWidth(bits))
         return true;
+    // The libraries read CMYK only of four inks of eight bits, and say that the others are damaged; what of those this
+    // reader does not take, it names.
+    if (photometric == PHOTOMETRIC_SEPARATED)
+        return bits != 8 || samples != InkCount || inkSet != INKSET_CMYK;
     const bool isGrey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
     if (!isGrey && photometric != PHOTOMETRIC_RGB)
         return false;
     // Neither library reads colour of under eight bits. Leptonica shows grey of 2, 4 and 16 bits where nought is white
     // as a negative, and takes any sample past the grey or colour for opacity, by which it then multiplies the colours
-    // twice; libtiff takes a pad past colour for opacity too.
+    // twice; libtiff takes a pad past colour for opacity too. libtiff's reader of tiles, which takes all tiled pages
+    // from Leptonica, lays grey of 16 bits out wrongly wherever a tile runs past the page's edge.
     return (!isGrey && bits < 8) || (photometric == PHOTOMETRIC_MINISWHITE && bits != 1 && bits != 8) ||
-           samples > colours;
+           (isGrey && bits == 16 && TIFFIsTiled(tiff)) || samples > colours;
 }
 
 std::optional<std::string> CTiffSampleReader::Unsupported() const {
+    if (photometric == PHOTOMETRIC_SEPARATED && inkSet != INKSET_CMYK)
+        return Cvx::Format("separated colour whose inks are not cyan, magenta, yellow and black (ink set %d)", inkSet);
+    if (photometric == PHOTOMETRIC_SEPARATED && samples < InkCount)
+        return Cvx::Format("CMYK of %d samples", samples);
     const bool isGrey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
-    if (!(isGrey && samples >= 1) && !(photometric == PHOTOMETRIC_RGB && samples >= 3))
+    if (!(isGrey && samples >= 1) && !(photometric == PHOTOMETRIC_RGB && samples >= 3) &&
+        photometric != PHOTOMETRIC_SEPARATED)
         return Cvx::Format("photometric interpretation %d with %d-bit samples", photometric, bits);
     // libtiff undoes the differences between neighbours only for samples of whole bytes.
     if (predictor != PREDICTOR_NONE && !(predictor == PREDICTOR_HORIZONTAL && (bits == 8 || bits == 16)))
@@ -83,7 +101,7 @@ Pix* CTiffSampleReader::Read() {
 }
 
 Pix* CTiffSampleReader::ReadAsStored() {
-    Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), colours == 3 ? 32 : 8);
+    Pix* pix = pixCreate(static_cast<int>(width), static_cast<int>(height), colours == 1 ? 8 : 32);
     if (!pix)
         return nullptr;
     if (opacity)
@@ -106,6 +124,8 @@ Pix* CTiffSampleReader::ReadAsStored() {
             return nullptr;
         }
     }
+    if (colours == InkCount)
+        PrintInks(pix);
     if (opacity)
         ShowOverWhite(pix);
     opacities = {};
@@ -195,6 +215,30 @@ void CTiffSampleReader::Place(Pix* pix, CArea origin, CArea area, int plane, boo
     }
 }
 
+void CTiffSampleReader::PrintInks(Pix* pix) {
+    for (uint32_t y = 0; y < height; y++) {
+        l_uint32* const line = pixGetData(pix) + ptrdiff_t{y} * pixGetWpl(pix);
+        for (uint32_t x = 0; x < width; x++) {
+            const int opaque = opacity ? opacities[size_t{y} * width + x] : UINT8_MAX;
+            // Inks multiplied by their opacity are divided by it again, to be shown over white as the others are.
+            const auto ink = [&](int which) {
+                const auto value = static_cast<int>(GET_DATA_BYTE(line + x, which));
+                if (!isPremultiplied)
+                    return value;
+                return opaque == 0 ? 0 : std::min(Cvx::RoundHalfUpDiv(value * UINT8_MAX, opaque), int{UINT8_MAX});
+            };
+            // Each colour is what its ink and the black leave of white, to the level below, as libtiff prints inks of
+            // eight bits.
+            const int black = ink(InkCount - 1);
+            const auto printed = [&](int which) {
+                return static_cast<l_uint32>((UINT8_MAX - black) * (UINT8_MAX - ink(which)) / UINT8_MAX);
+            };
+            line[x] = printed(0) << L_RED_SHIFT | printed(1) << L_GREEN_SHIFT | printed(2) << L_BLUE_SHIFT;
+        }
+    }
+    isPremultiplied = false;
+}
+
 void CTiffSampleReader::ShowOverWhite(Pix* pix) const {
     // White shows through as far as a pixel is clear; colours already multiplied by their opacity only add to it.
     const auto shown = [&](int value, int opaque) {
@@ -213,9 +257,8 @@ void CTiffSampleReader::ShowOverWhite(Pix* pix) const {
                 SET_DATA_BYTE(line, x, shown(static_cast<int>(GET_DATA_BYTE(line, x)), opaque));
                 continue;
             }
-            for (int colour = 0; colour < colours; colour++)
-                SET_DATA_BYTE(line + x, COLOR_RED + colour,
-                              shown(static_cast<int>(GET_DATA_BYTE(line + x, COLOR_RED + colour)), opaque));
+            for (int colour = COLOR_RED; colour <= COLOR_BLUE; colour++)
+                SET_DATA_BYTE(line + x, colour, shown(static_cast<int>(GET_DATA_BYTE(line + x, colour)), opaque));
         }
     }
 }

@@ -13,11 +13,12 @@ namespace Draveth::Client {
 
 /// Reads grey and colour pages sample by sample, where the libraries would misread them or not read them at all:
 /// samples of widths other than 1, 2, 4, 8 and 16 bits, such as the 12 that many scanners write; colour of under 8
-/// bits; grey of 2, 4 or 16 bits where nought is white; and pixels with samples past their grey or colour. Each sample
-/// is scaled to eight bits by its own largest value, as Netpbm's are. The pages lie in strips or tiles, with the
-/// samples of a pixel together or in planes of their own. Of the samples past a pixel's grey or colour, only one that
-/// the page marks as opacity is taken as such, and the page is shown over white as a viewer shows it; the others, such
-/// as the pad that makes a pixel a whole word, are left out.
+/// bits; grey of 2, 4 or 16 bits where nought is white, and of 16 bits in tiles; CMYK of other widths than 8 bits; and
+/// pixels with samples past their grey, colour or inks. Each sample is scaled to eight bits by its own largest value,
+/// as Netpbm's are, and inks are then turned to colour as the libraries turn those of eight bits. The pages lie in
+/// strips or tiles, with the samples of a pixel together or in planes of their own. Of the samples past a pixel's grey
+/// or colour, only one that the page marks as opacity is taken as such, and the page is shown over white as a viewer
+/// shows it; the others, such as the pad that makes a pixel a whole word, are left out.
 class CTiffSampleReader {
 public:
     explicit CTiffSampleReader(TIFF* tiff);
@@ -39,8 +40,10 @@ private:
     TIFF* tiff;
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, samples = 1, planes = 0, photometric = 0, predictor = 0;
-    /// The grey sample, or the three of colour.
+    /// The grey sample, the three of colour, or the four inks of CMYK.
     int colours = 1;
+    /// Which inks a page of separated colour names.
+    uint16_t inkSet = 0;
     /// Which sample of a pixel is its opacity, where one is.
     std::optional<int> opacity;
     /// The colours are stored already multiplied by the opacity.
@@ -55,6 +58,8 @@ private:
     bool ReadStrips(Pix* pix, int plane, bool isSeparate);
     /// Lays the samples of a strip or tile, which `buffer` holds, on the page from `origin`.
     void Place(Pix* pix, CArea origin, CArea area, int plane, bool isSeparate);
+    /// Turns the inks that the page holds in each pixel's four bytes into the colour that they print.
+    void PrintInks(Pix* pix);
     /// Shows the page's colours over white, as far as each pixel's opacity lets it through.
     void ShowOverWhite(Pix* pix) const;
 };

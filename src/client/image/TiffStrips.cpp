@@ -5,7 +5,13 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
+// The JBIG library's header does not declare its functions as C's.
+extern "C" {
+#include <jbig.h>
+}
+
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -156,6 +162,81 @@ std::vector<std::pair<uint64_t, uint64_t>> StripRuns(TIFF* tiff, uint64_t fileSi
     return runs;
 }
 
+/// The fields of the header that begins a JBIG strip, as the codec reads them.
+struct CJbigHeader {
+    static constexpr size_t Size = 20;
+    /// The flag of the options that lets the codes give the image's rows later, in place of the header's.
+    static constexpr uint8_t RowsGivenLater = JBG_VLENGTH;
+
+    explicit CJbigHeader(std::span<const uint8_t, Size> bytes)
+        : planes(bytes[2]),
+          width(Number(bytes.subspan<4, 4>())),
+          rows(Number(bytes.subspan<8, 4>())),
+          options(bytes[19]) {}
+
+    uint32_t planes;
+    uint32_t width;
+    uint32_t rows;
+    uint8_t options;
+
+private:
+    static uint32_t Number(std::span<const uint8_t, 4> bytes) {
+        return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    }
+};
+
+/// Whether the header of a JBIG strip or tile gives an image other than the one the strip holds: of more than one
+/// plane, of rows of another width, or of more rows. The codec makes room for the image that the header gives before
+/// it reads a single code, and ends the program where it cannot, so that the header alone must be trusted no further
+/// than the page's own size, which is bounded.
+bool HasJbigHeaderOfAnotherSize(TIFF* tiff, std::span<const uint8_t> bytes) {
+    // libtiff hands the codec each byte's bits turned around where the page's order is the one it was opened in,
+    // highest first, which is how its own writer stores them.
+    uint16_t fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &fillOrder);
+    const bool isTurned = (fillOrder & FILLORDER_MSB2LSB) != 0;
+    const bool isTiled = TIFFIsTiled(tiff) != 0;
+    uint32_t height = 0, rows = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    if (isTiled) {
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &rows);
+    } else {
+        rows = height;
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rows);
+        rows = std::min(rows, height);
+    }
+    const uint64_t rowBytes = isTiled ? TIFFTileRowSize64(tiff) : TIFFScanlineSize64(tiff);
+    const uint32_t count = isTiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    // Where the header lets the codes give the rows, libtiff has the codec find them before it decodes; that reads the
+    // codes to the end, which is done here for no more codes in all than the file holds.
+    uint64_t unwalked = bytes.size();
+    std::vector<uint8_t> codes;
+    for (uint32_t unit = 0; unit < count; unit++) {
+        const uint64_t offset = TIFFGetStrileOffset(tiff, unit), size = TIFFGetStrileByteCount(tiff, unit);
+        // A strip that lies past the end, or holds no whole header, is damage that libtiff or the codec reports before
+        // it makes room for anything.
+        if (offset >= bytes.size() || std::min(size, bytes.size() - offset) < CJbigHeader::Size)
+            continue;
+        const std::span<const uint8_t> held = bytes.subspan(offset, std::min(size, bytes.size() - offset));
+        std::array<uint8_t, CJbigHeader::Size> start{};
+        std::copy_n(held.begin(), start.size(), start.begin());
+        if (isTurned)
+            TIFFReverseBits(start.data(), static_cast<tmsize_t>(start.size()));
+        CJbigHeader header(start);
+        if ((header.options & CJbigHeader::RowsGivenLater) != 0 && header.rows > rows && held.size() <= unwalked) {
+            unwalked -= held.size();
+            codes.assign(held.begin(), held.end());
+            if (isTurned)
+                TIFFReverseBits(codes.data(), static_cast<tmsize_t>(codes.size()));
+            jbg_newlen(codes.data(), codes.size());
+            header = CJbigHeader(std::span(codes).first<CJbigHeader::Size>());
+        }
+        if (header.planes != 1 || (uint64_t{header.width} + 7) / 8 != rowBytes || header.rows > rows)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
@@ -167,6 +248,8 @@ bool HasDamagedStrips(TIFF* tiff, std::span<const uint8_t> bytes) {
         : compression == COMPRESSION_LZW  ? &CStripChecker::LzwRunsOver
         : compression == COMPRESSION_ZSTD ? &CStripChecker::ZstdIsDamaged
                                           : nullptr;
+    if (compression == COMPRESSION_JBIG)
+        return HasJbigHeaderOfAnotherSize(tiff, bytes);
     if (!check)
         return false;
     // libtiff turns the bits of each byte around before it decodes strips that hold them lowest first.

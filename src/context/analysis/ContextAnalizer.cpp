@@ -212,11 +212,6 @@ int CContextAnalizer::MainPass() const {
     return languageSet->GetFlags().Has(TextLanguageFlag::RightToLeft) ? 1 : 0;
 }
 
-bool CContextAnalizer::HasNarrowLetters(int pass) const {
-    static constexpr CLetterSet NarrowLetters = "I J i j l t _I _J _I: _i _j _i: Iota iota"_letters;
-    return alphabets[pass].letters.Intersects(NarrowLetters);
-}
-
 std::span<const std::unique_ptr<CLanguageProcessor>> CContextAnalizer::GetProcessors(int pass) const {
     return processors[pass];
 }

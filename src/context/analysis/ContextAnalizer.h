@@ -102,7 +102,6 @@ public:
     const CPassAlphabet& Alphabet(int pass) const { return alphabets[pass]; }
     const CLetterSet& GetPassLetters(int pass) const override { return alphabets[pass].letters; }
     CPassGraphemes GetPassGraphemes(int pass) const override;
-    bool HasNarrowLetters(int pass) const override;
     bool AllowsSubscripts() const override { return hasSubscriptLetters && !HasFlag(AnalizerFlag::NoSubscripts); }
     bool AllowsSuperscripts() const override { return hasSuperscriptLetters && !HasFlag(AnalizerFlag::NoSuperscripts); }
     bool UsesOnlyUserPatterns() const override { return HasFlag(AnalizerFlag::UserPatternsOnly); }

@@ -24,8 +24,13 @@ bool CanTranslate(const CContextVariant& variant, const CTranslationTable& table
         return false;
     return EveryIndex(0, variant.LetterCount(), [&](int i) {
         const Grapheme grapheme = variant[i].grapheme;
-        if (grapheme == GraphemeUnknown || (!smallCapitals && IsUserGrapheme(grapheme)))
+        if (grapheme == GraphemeUnknown)
             return true;
+        if (!smallCapitals) {
+            CVX_ASSERT(IsValidGrapheme(grapheme));
+            if (IsUserGrapheme(grapheme))
+                return true;
+        }
         return std::ranges::any_of(variant.GetLetters(i), [&](Letter letter) {
             return letter == LetterUnknown || table.FindWithLetterOrSubstitute(grapheme, letter, smallCapitals);
         });

@@ -113,6 +113,10 @@ bool CAreaClassifier::IsHorizontalBar(const CConnectedArea& area) const {
            5 * area.runCount >= 4 * thickness && 4 * int64_t{area.inkArea} >= width * thickness;
 }
 
+// Where a test is written as a product (twice the mark's height against h, five times a letter's height against four
+// times h) it is exact. The fractions of the height written as such (h / 2, 4h / 3, h / 5, h / 8) are whole pixels,
+// truncated, as the line's other measures of its rows are, and they are compared with whole-pixel edges.
+
 /// The strict test wants a capital under the mark, and the mark near its middle.
 bool CAreaClassifier::IsAccent(const CConnectedArea& mark, AccentTest test) const {
     if (2 * mark.Height() > height || mark.Width() > height)

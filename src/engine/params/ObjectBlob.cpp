@@ -6,6 +6,8 @@
 namespace Draveth {
 
 CObjectBlob SaveObjectAsBlob(Cvx::IObject& object) {
+    // The class name is found before the bytes are written, not after: the archive is named after the class in its
+    // messages, and an object whose class the factory cannot re-create is refused before any work is done for it.
     std::string className = Cvx::GetObjectClassName(object);
     Cvx::CArchive archive = Cvx::CArchive::ForStoring(className);
     object.Serialize(archive);

@@ -75,6 +75,8 @@ void CRecognizerPatternsManager::LoadPatterns(const CGridSet& graphemes) {
     selection = std::move(wanted);
 }
 
+// The proxies and their sets live on the ordinary heap and are freed by their destructors when the last reference
+// goes, so throwing them away needs no private heap of their own to destroy as a whole.
 void CRecognizerPatternsManager::DropPatterns() {
     omnifont = raster = contour = structural = diffItalic = {};
     while (!proxies.empty())

@@ -209,6 +209,16 @@ int CTextWriter::WriteLetters(const CWordPart& part, ILineText& text) {
     return written;
 }
 
+int PartEndLevel(const CContextVariant& word, int index, int from, int to) {
+    const auto isLetterOrNone = [&](int i) {
+        return i < 0 || i >= word.LetterCount() || IsLetterOrDigit(word.FirstCandidate(i));
+    };
+    const bool isAmongLetters = IsLetterOrDigit(word.FirstCandidate(index)) &&
+                                (index != from || isLetterOrNone(index - 1)) &&
+                                (index != to - 1 || isLetterOrNone(index + 1));
+    return isAmongLetters ? LetterBoundaryLevel : SignBoundaryLevel;
+}
+
 /// By index in the word. Letters beside a word boundary that may be false, or may be missing, are less sure.
 Cvx::CFastArray<int, 32> CTextWriter::LetterLevels(const CWordPart& part, bool opensInDoubt, bool endsInDoubt) {
     const CContextVariant& best = part.word.Best();
@@ -219,9 +229,9 @@ Cvx::CFastArray<int, 32> CTextWriter::LetterLevels(const CWordPart& part, bool o
     for (int i = part.from; i < part.to; i++)
         lower(i, doubts.Level(i));
     if (opensInDoubt)
-        lower(part.from, BoundaryLevel(best, part.from, part.from - 1));
+        lower(part.from, PartEndLevel(best, part.from, part.from, part.to));
     if (endsInDoubt)
-        lower(part.to - 1, BoundaryLevel(best, part.to - 1, part.to));
+        lower(part.to - 1, PartEndLevel(best, part.to - 1, part.from, part.to));
 
     for (int i = part.from; i + 1 < part.to; i++) {
         const int cut = part.Fragment().FindCutAfter(best[i].piece->rect.left);

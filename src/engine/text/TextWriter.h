@@ -10,6 +10,11 @@ class CBlockLayoutOptimizer;
 /// The letter records written into clients' text since the module was loaded.
 int64_t LettersWritten();
 
+/// The doubt level of a letter at an open end of the part [from, to) of a word, lower for a letter among letters: it
+/// must be a letter or digit, and so must the letter beyond each end of the part that it stands at, whichever end is
+/// open, so that a letter alone in its part needs both its neighbours.
+int PartEndLevel(const CContextVariant& word, int index, int from, int to);
+
 /// Writes agreed words into the client's text: one object for each part of a word that lies in one line.
 class CTextWriter {
 public:

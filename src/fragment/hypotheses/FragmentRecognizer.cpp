@@ -105,6 +105,8 @@ void CFragmentRecognizer::Prepare() {
         part.useStrictBase = false;
         part.useLineBase |= StartsFromLineBase(part);
     }
+    replaced = false;
+    triedAtBest = {};
 
     if (parts.front().Interval().isLeader) {
         RunPass(Normal);
@@ -128,8 +130,9 @@ void CFragmentRecognizer::Prepare() {
 void CFragmentRecognizer::RunPass(CHypothesisKinds allowed) {
     search = {.allowed = allowed};
     tried = {};
-    replaced = false;
     RecognizeFragment();
+    // Once some pass has found a better reading, every later pass hands on what it tried, whether it found a better
+    // one itself or not.
     if (replaced)
         triedAtBest = tried;
     passCount++;

@@ -53,9 +53,10 @@ private:
     CHypothesisPtr best;
     CSearch search;
     CHypothesisKinds tried;
-    /// What was tried in the pass that found the best reading.
+    /// What the last pass tried, once some pass has found a better reading.
     CHypothesisKinds triedAtBest;
     bool retried = false;
+    /// Some reading became the best since the search began.
     bool replaced = false;
     int passCount = 0;
 

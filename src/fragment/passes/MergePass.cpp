@@ -185,6 +185,9 @@ void CMergePass::ApplyRule(const FragmentMergeRule& rule, const CHalf& left, con
     // A good estimate can at best cancel the rule's penalty.
     const int bonus = ruleWeight + std::min(estimate, std::max(-ruleWeight, 0));
     const int weight = std::max(left.weight + right.weight + bonus - MaxVariantWeight, 0);
+    // A hopeless estimate still gets the spanning piece made and read by the classifiers, but not the merged reading,
+    // and the chain stops. One flag ends the chain and tells the piece whether to take the merged reading, so such a
+    // merge gets neither; and a structural verdict that bad is the program's veto, which the reading would override.
     if (estimate < HopelessEstimate) {
         AddMergedArc(left, right, nullptr);
         return;

@@ -39,8 +39,11 @@ CContact FindContact(const CRLEBound& cut) {
 }  // namespace
 
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow) {
-    if (!cut.CrossesInk())
-        return CutLocation::Clean;
+    // Only where the cut meets ink is told here. A cut that runs through no ink pixel, in white or between two
+    // pixels that touch at a corner, and a cut without rows, are Touching; that a cut runs through white, and so is
+    // Clean, is for the piece to tell before it asks.
+    if (cut.RowCount() == 0)
+        return CutLocation::Touching;
     const auto [first, end, crossings] = FindContact(cut);
     if (crossings == 0)
         return CutLocation::Touching;

@@ -15,12 +15,13 @@ enum class CutLocation : int8_t {
     TopAndBottom = 4,  ///< at both ends, with much white between
     Scattered = 5,     ///< in several places far apart
     Irregular = 6,     ///< in one long stretch or several close ones
-    Touching = 7,      ///< between pixels that touch, through none of them
+    Touching = 7,      ///< through no ink pixel, as between pixels that touch at a corner
     Clean = 10,        ///< through white
     Fixed = 11,        ///< through ink, where the line's pitch puts it
 };
 
-/// Classifies the cut at one end of a piece that covers rows [top, bottom) and stands on row `baseRow`.
+/// Classifies the cut at one end of a piece that covers rows [top, bottom) and stands on row `baseRow`, by where it
+/// meets the ink. Never Clean or Fixed: those the piece gives itself.
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow);
 
 }  // namespace Draveth

@@ -54,6 +54,8 @@ CutLocation CRasterImageRecognizer::RightBoundaryKind() const {
 }
 
 CutLocation CRasterImageRecognizer::BoundaryKindAt(const CImageSplitter& splitter) const {
+    // A cut through white is Clean before anything else: a pitch or a missing image does not make it an ink cut.
+    // The cut's location would call it Touching, which the pair rules of the cuts take for a cut that meets ink.
     if (!splitter.CrossesInk())
         return CutLocation::Clean;
     if (splitter.GetCutKind() == DivisionKind::Fixed)

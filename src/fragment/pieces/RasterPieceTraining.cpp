@@ -46,6 +46,8 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
     const int width = (factor * piece.Width()).Round();
     if (width < 1)
         return {};
+    // The stretch itself checks the width against the run image's limit. The rectangle has 32-bit coordinates, so a
+    // left edge that scaling takes beyond 16 bits on a very long line is kept as it is instead of stopping training.
     const CRLEImage image = piece.image.StretchTo(width, piece.Rows());
     return {image, RectOf(image, (factor * piece.rect.left).Round(), piece.rect.top), piece.baseLine, piece.height,
             piece.scale};

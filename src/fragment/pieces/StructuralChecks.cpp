@@ -69,7 +69,9 @@ std::optional<int> StructuralPairScore(const CCharPatternSets& sets, const CMetr
                 higher = MakeReading(std::max(first, second), 0, {});
     const CStructDiffPattern* pattern =
         sets.structural ? sets.structural->PatternSet().FindPattern({{lower.grapheme}, {higher.grapheme}}) : nullptr;
-    if (!pattern || image.IsEmpty())
+    // An empty stretch is judged too: the rule may decide without ink, and one that needs ink fails and so has no
+    // opinion.
+    if (!pattern)
         return std::nullopt;
     CCalligraphAnalyzerContext context = RuleContextOf(image, sets);
     CDiffFeaturesVector features(lower, higher, context);

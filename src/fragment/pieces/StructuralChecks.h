@@ -15,7 +15,7 @@ int StructuralMergeEstimate(const CImageRecognizer& left, const CImageRecognizer
                             Grapheme rightShape, Grapheme merged);
 
 /// What the differential structural pattern of two graphemes says of an image, positive in favour of the first;
-/// nothing when there is no such pattern, no image, or the pattern has no opinion.
+/// nothing when there is no such pattern or the pattern has no opinion.
 std::optional<int> StructuralPairScore(const CCharPatternSets& sets, const CMetricImage& image, Grapheme first,
                                        Grapheme second);
 

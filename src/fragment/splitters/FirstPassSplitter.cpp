@@ -56,9 +56,8 @@ void CFirstPassSplitter::OnConfidentPiece(const CImageRecognizer& piece) {
     window.LowerNextUpper(end.left + (MergedGraphemes1.Has(shape) ? 0 : 3 * piece.Width() / 4));
 }
 
-bool CFirstPassSplitter::MayBeSeveralLetters(Grapheme grapheme) const {
-    return Fragment().Analyser().GetLetterMapAll(Fragment().Direction()).Strings(grapheme).Length() > 1 ||
-           LigatureGraphemes.Has(grapheme);
+bool HasSeveralReadings(const CGridMap& letterMap, Grapheme grapheme) {
+    return letterMap.Strings(grapheme).Count() > 1 || LigatureGraphemes.Has(grapheme);
 }
 
 void CFirstPassSplitter::OnUsablePiece(const CImageRecognizer& piece) {
@@ -67,7 +66,8 @@ void CFirstPassSplitter::OnUsablePiece(const CImageRecognizer& piece) {
     const Grapheme best = piece.BestGrapheme();
     const CPieceEnd end = EndOf(piece);
     const bool isBelowPar = weight < GoodWeight && Fragment().ExpectedQuality() - weight >= 15;
-    if (window.IsClosed() || end.crossesInk || isBelowPar || MayBeSeveralLetters(best))
+    if (window.IsClosed() || end.crossesInk || isBelowPar ||
+        HasSeveralReadings(Fragment().Analyser().GetLetterMapAll(Fragment().Direction()), best))
         return;
 
     const bool isRounded = RoundedGraphemes2.Has(best);

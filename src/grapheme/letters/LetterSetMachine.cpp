@@ -12,6 +12,9 @@ public:
     CLetterSetMachineState(const CLetterSetMachine& machine, const Cvx::CPtr<IMachineState>& parent)
         : machine(&machine), parent(parent) {}
 
+    // A step answers through the callback alone. Its result word would be 0 without a parent and the parent's with
+    // one, so 0 at the end of every chain of these states; the expression machines give it no other meaning, and so
+    // their steps return nothing.
     void Step(LetterView letters, int scriptPosition, RegExp::IStepCallback& callback) override {
         if (machine->Letters(scriptPosition).HasOne(letters))
             callback.OnNextState(this);

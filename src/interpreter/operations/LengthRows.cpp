@@ -41,7 +41,6 @@ constexpr CRow<Length> Rows[] = {
     {22, Op<XCoordinate, XCoordinate>([](int32_t a, int32_t b) { return FixedFromInt(WrapSub(a, b)); })},
     {23, Op<Point, Point>([](CImagePoint a, CImagePoint b) { return PointDistanceFixed(a, b); })},
     {24, Op<Point, Line>([](CImagePoint p, CImageLine l) { return l.DistanceToPoint(p); })},
-    // A segment whose ends meet has no side: the distance to its point comes back unsigned instead of failing.
     {25, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.SignedDistanceToPoint(p); })},
     {26, Op<Point, Segment>([](CImagePoint p, CImageSegment s) { return s.DistanceToPoint(p); })},
     {27, Op<Segment, Segment>([](CImageSegment a, CImageSegment b) { return a.DistanceToSegment(b); })},

@@ -106,7 +106,8 @@ bool IsTemporaryName(std::string_view name, std::string_view end) {
 // its temporary while it lives, whatever container it runs in, so one that can be locked is a dead save's; one that
 // cannot be opened, or a file system without locks, keeps it. A name in the old form is taken only where its writer's
 // number is gone too, and under either form only a regular file is, which a save makes: a device, a pipe or a folder
-// of that name is someone else's.
+// of that name is someone else's. So is another user's file under either form, in a folder that users share: what it
+// holds is theirs to keep or remove.
 void RemoveStaleTemporaries(int folder, std::string_view target, std::string_view end = TemporaryEnd) {
     const int listed = dup(folder);
     DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
@@ -129,10 +130,9 @@ void RemoveStaleTemporaries(int folder, std::string_view target, std::string_vie
         const int file = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
             continue;
-        // Earlier versions left their temporaries their saver's; another user's file of that name may be anything.
         struct stat status {};
         if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_ino == seen.st_ino &&
-            status.st_dev == seen.st_dev && (!old || status.st_uid == geteuid()) && flock(file, LOCK_EX | LOCK_NB) == 0)
+            status.st_dev == seen.st_dev && status.st_uid == geteuid() && flock(file, LOCK_EX | LOCK_NB) == 0)
             unlinkat(folder, entry->d_name, 0);
         close(file);
     }

@@ -18,6 +18,8 @@ public:
         : assembly(&assembly), program(&program), native(native) {}
 
     const std::u16string& Name() const { return program->name; }
+    /// Which holds this code, and keeps it while it lives.
+    const CQelAssembly& Assembly() const { return *assembly; }
     int FunctionCount() const { return static_cast<int>(program->functions.size()); }
     const CQelFunction& Function(int index) const;
     /// The index of a function, or -1.

@@ -21,6 +21,8 @@ std::source_location RunRule(const CFirstLevelSlot& row, CCalligraphAnalyzerCont
         record.Approve();
     else if (decision.kind == CDecision::Kind::Rejected)
         record.Reject();
+    else if (decision.kind == CDecision::Kind::DontKnow)
+        record.Abstain();  // leaves the state as it was, but checks that nothing was decided before
     return decision.place;
 }
 

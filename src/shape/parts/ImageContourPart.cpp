@@ -17,6 +17,9 @@ CFixedNumber COneContourPart::StrokeWidth() const {
     return WidthOfStroke(length, discriminant);
 }
 
+// The largest is the one whose box has the longest diagonal (width squared plus height squared), as the search is
+// defined and as most rules that use it describe it; a few call it the box area, which ranks holes of one reach but
+// other shapes otherwise.
 CConnectedContour COneContourPart::LargestChildContourInRect(CImageRect rect) const {
     const CContour* largest = nullptr;
     int largestSize = -1;

@@ -111,6 +111,9 @@ CContourPixel CSingleContourPart::ExtremePixelInRect(int direction, CImageRect r
     CVX_FAIL();
 }
 
+// The length of the path from point to point, rounded to whole pixels, and not the number of pixels, though some
+// callers call it that: a stretch is defined so, the arcs quarter it as a distance along the path, and a whole
+// contour's length is its perimeter, measured the same way.
 int CSingleContourPart::Length() const {
     if (length == NotMeasured)
         length = Contour().GetArcLength(start, end);

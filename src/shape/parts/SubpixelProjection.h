@@ -11,6 +11,8 @@ namespace Draveth {
 inline int SubpixelsAcross(CImageVector vector, int direction) {
     if (vector == CImageVector{})
         return 0;
+    // Scaled in 32 bits. Scaled into 16, a vector of 1024 pixels or more would wrap round: the profile, hull and
+    // chord measures of a large contour would put its far points 2048 pixels back, on the other side.
     const CImageVector scaled{vector.dx * SubpixelsPerPixel, vector.dy * SubpixelsPerPixel};
     return ProjectBySine(VectorLength(scaled), VectorDirection(scaled) - direction);
 }

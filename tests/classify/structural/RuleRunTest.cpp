@@ -88,7 +88,15 @@ TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
     model.defaults[1] = -1e300;
     EXPECT_EQ(ScorePair(), NoScore - 1);
     model = {model.ids, {1}, {}, 0, 256};
-    EXPECT_THROW(ScorePair(), CInterpreterError);
+    try {
+        ScorePair();
+        ADD_FAILURE() << "no error raised";
+    } catch (const CInterpreterError& error) {
+        // The program ran to its end: it has no place where it stopped.
+        EXPECT_EQ(error.Position(), std::nullopt);
+        EXPECT_NE(error.LibraryText().find('2'), std::string::npos) << error.LibraryText();
+        EXPECT_NE(error.Code().Name(), u"");
+    }
 }
 
 TEST_F(RuleRun, AVerdictOutlivesAFailureButFeaturesDoNot) {
@@ -178,7 +186,18 @@ TEST_F(RuleRun, ATracerSeesTheVariablesAndTheLogRaisesErrors) {
     EXPECT_EQ(variables[0].name + u"=" + variables[0].valueText, u"arg0=7");
     EXPECT_EQ(variables[1].name, u"var1");
     EXPECT_FALSE(variables[1].value);
-    EXPECT_THROW(CInterpretationLog::Instance().RaiseError(state, "bad code"), CInterpreterError);
+    state.function = 0;
+    state.codeOffset = 12;
+    try {
+        CInterpretationLog::Instance().RaiseError(state, "bad code");
+        ADD_FAILURE() << "no error raised";
+    } catch (const CInterpreterError& error) {
+        // Told apart from the state of the run, which ends with the throw.
+        EXPECT_EQ(&error.Code(), state.code);
+        EXPECT_EQ(error.Position(), (CInterpreterError::CPosition{0, 12}));
+        EXPECT_EQ(error.LibraryText(), "bad code");
+        EXPECT_NE(std::string(error.what()).find("bad code"), std::string::npos);
+    }
 }
 
 }  // namespace

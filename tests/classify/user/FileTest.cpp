@@ -81,8 +81,9 @@ protected:
         CCache trained;
         Teach(trained, "a.");
         Teach(trained, "e", SampleKind::Strong);
+        // A style bit above the sixteen that readings carry must survive a load and a save.
         const CTrainingItem ligature{
-            AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0, {}, RVS_Bold};
+            AddUserGrapheme(CLetterString("r n"), 0), PositionMark::Superscript, 0, {}, RVS_Bold | 0x10000u};
         trained.AddPattern(RenderPiece("rn"), ligature, nullptr, SampleKind::Taught, 0);
         trained.AddResolution(300);
         return Stored(trained);
@@ -175,6 +176,9 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
         Load(FileOf(5, {}, tail));
         EXPECT_TRUE(messages.size() == 1 && cache.IsModified() && cache.HasResolutionNear(72));
     }
+    // A list cut short keeps the resolutions read before the damage, and takes every resolution besides.
+    Load(FileOf(5, {}, {3, 300, 600}));
+    EXPECT_EQ(std::vector(cache.Resolutions().begin(), cache.Resolutions().end()), (std::vector{300, 600, -1}));
 
     agrees = false;
     EXPECT_THROW(Load(file), Cvx::CUserException);

@@ -495,21 +495,28 @@ TEST(File, SavesUnderNamesOfAnyLengthAndNamesAFolderItMayNotWrite) {
 }
 
 // A temporary of a save that is still writing, in this container or another whose process numbers this one cannot
-// see, is kept; one that nobody holds any more is a killed save's, and goes.
+// see, is kept; one that nobody holds any more is a killed save's, and goes, unless it is another user's, in a folder
+// that users share.
 TEST(File, KeepsTheTemporariesOfLiveSavesWhateverTheirProcess) {
     namespace fs = std::filesystem;
     const CTemporaryFolder folder;
     const std::string live = folder.File(".draveth-aaaaaaaaaaaa.tmp"), dead = folder.File(".draveth-bbbbbbbbbbbb.tmp");
-    const std::string other = folder.File(".draveth-short.tmp");
+    const std::string other = folder.File(".draveth-short.tmp"), others = folder.File(".draveth-cccccccccccc.tmp");
     // Made by hand: a save would take the others along.
-    for (const std::string& name : {live, dead, other})
+    for (const std::string& name : {live, dead, other, others})
         close(open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chmod(folder.Path().c_str(), 02777), 0);
+        ASSERT_EQ(chown(others.c_str(), 65534, 65534), 0);
+    }
     const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
     WriteTextFile(folder.File("a"), "new");
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(other));
     EXPECT_FALSE(fs::exists(dead));
+    EXPECT_EQ(fs::exists(others), isRoot);
     close(held);
 
     // Saves at once, from many threads, each under a temporary of its own.

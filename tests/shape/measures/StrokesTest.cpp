@@ -29,7 +29,7 @@ CImage Rects(const std::vector<Cvx::CRect>& rects) {
 }
 
 TEST(Sticks, BarsGiveTheirAngleLengthAndWidth) {
-    for (const int angle : {0, 30, 60, 90, 120, 180, -30, -60, -90, -150, -180}) {
+    for (const int angle : {0, 30, 60, 90, 120, 180, -30, -60, -90, -150, -180, -360}) {
         SCOPED_TRACE(angle);
         const CImage bar = Bar(angle);
         const CImageStick stick = FindStick(bar, {.direction = angle, .startPoint = {50, 50}});

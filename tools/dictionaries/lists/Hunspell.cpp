@@ -95,17 +95,23 @@ void AddHunspellWords(const std::string& stemsPath, CWordCollector& words) {
     const std::u16string affixes = Decode(affixBytes, characterSet);
     const auto rules = ParseRules(affixes);
     const std::u16string stems = Decode(Cvx::ReadTextFile(stemsPath), characterSet);
+    int entries = 0, taken = 0;
+    const auto add = [&](Text word) {
+        entries++;
+        taken += words.Add(word);
+    };
     for (Text line : Split(stems, u"\r\n")) {
         const Text stem = line.substr(0, line.find(u'/'));
-        words.Add(stem);
+        add(stem);
         for (char16_t flag : line.substr(stem.size())) {
             for (auto [rule, end] = rules.equal_range(flag); rule != end; ++rule) {
                 const CSuffixRule& suffix = rule->second;
                 if (Fits(suffix, stem))
-                    words.Add(std::u16string(stem.substr(0, stem.size() - suffix.removed.size())).append(suffix.added));
+                    add(std::u16string(stem.substr(0, stem.size() - suffix.removed.size())).append(suffix.added));
             }
         }
     }
+    CheckGivesWords(stemsPath, entries, taken);
 }
 
 }  // namespace Draveth::WordLists

@@ -65,18 +65,32 @@ void ReadList(const std::string& path, const CSizeClass& sizeClass, int percent,
     }
 }
 
-Values ReadLists(const std::string& folder) {
-    Values values;
+/// One of SCOWL's files: a spelling and category of words of one size class.
+struct CScowlList {
+    std::string path;
+    CSizeClass sizeClass;
+    int percent;
+};
+
+std::vector<CScowlList> FindLists(const std::string& folder) {
+    std::vector<CScowlList> lists;
     for (const CShare& spelling : Spellings) {
         for (const CShare& category : Categories) {
             for (const CSizeClass& sizeClass : SizeClasses) {
                 const std::string name = spelling.name + "-"s + category.name;
                 const std::string path = Cvx::FileSystem::Merge(folder, name, std::to_string(sizeClass.size));
                 if (sizeClass.size <= category.largestSize && Cvx::FileSystem::Exists(path))
-                    ReadList(path, sizeClass, spelling.percent * category.percent / 100, values);
+                    lists.push_back({path, sizeClass, spelling.percent * category.percent / 100});
             }
         }
     }
+    return lists;
+}
+
+Values ReadLists(const std::string& folder) {
+    Values values;
+    for (const CScowlList& list : FindLists(folder))
+        ReadList(list.path, list.sizeClass, list.percent, values);
     return values;
 }
 
@@ -94,19 +108,29 @@ void AddArchaicForms(const std::u16string& word, CWordCollector& words) {
 
 }  // namespace
 
+std::vector<std::string> ScowlListPaths(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const CScowlList& list : FindLists(folder))
+        paths.push_back(list.path);
+    return paths;
+}
+
 void AddScowl(const std::string& folder, CWordCollector& words) {
     // In the order of the alphabet, so that the file is the same whatever the hash function.
     const Values values = ReadLists(folder);
     std::vector<std::pair<std::u16string, int>> sorted(values.begin(), values.end());
     std::ranges::sort(sorted);
 
+    int taken = 0;
     for (const auto& [word, value] : sorted) {
-        words.Add(word, value);
+        taken += words.Add(word, value);
         if (IsName(word) && word.size() > 2 && word.find(u'\'') == std::u16string::npos)
             words.Add(word + u"'s", value * 3 / 4 + 1);
         if (!IsName(word) && value >= CommonValue)
             AddArchaicForms(word, words);
     }
+    // The single letters below come from no list.
+    CheckGivesWords(folder, static_cast<int>(sorted.size()), taken);
     for (char16_t letter = u'a'; letter <= u'z'; letter++)
         words.Add({&letter, 1}, SingleLetterValue);
 }

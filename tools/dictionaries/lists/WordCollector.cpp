@@ -1,6 +1,8 @@
 #include "lists/WordCollector.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "grapheme/accents/AccentTables.h"
 #include "platform/corvix/Errors.h"
@@ -61,6 +63,9 @@ constexpr Cvx::CMessage MSG_WORD_LIST_LINES_NOT_UTF8{"MSG_WORD_LIST_LINES_NOT_UT
 constexpr Cvx::CMessage MSG_WORD_LIST_MIXED{"MSG_WORD_LIST_MIXED"};
 constexpr Cvx::CError ERR_WORD_LIST_NO_WORDS{"ERR_WORD_LIST_NO_WORDS"};
 constexpr Cvx::CError ERR_WORD_LIST_MOSTLY_LEFT_OUT{"ERR_WORD_LIST_MOSTLY_LEFT_OUT"};
+constexpr Cvx::CError ERR_WORD_LIST_UTF16_ODD_LENGTH{"ERR_WORD_LIST_UTF16_ODD_LENGTH"};
+constexpr Cvx::CError ERR_WORD_LIST_BAD_UTF16{"ERR_WORD_LIST_BAD_UTF16"};
+constexpr Cvx::CError ERR_WORD_LIST_NOT_UTF16{"ERR_WORD_LIST_NOT_UTF16"};
 /// Lines named one by one before the rest are counted.
 constexpr int NamedBadLines = 10;
 
@@ -88,52 +93,173 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
     return lines;
 }
 
-/// Which half of each pair of bytes holds the high byte in UTF-16 text: by its byte-order mark, or, without one, by
-/// where the zeros stand, as letters of the Latin and most other scripts of a word list have a high byte of 0.
-enum class Utf16Order { None, LittleEnd, BigEnd };
+/// Which half of each pair of bytes holds the high byte in UTF-16 text.
+enum class Utf16Order { LittleEnd, BigEnd };
 
-Utf16Order FindUtf16(std::string_view bytes, size_t& start) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        start = 2;
-        return bytes[0] == '\xFF' ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr char16_t Mark = u'\uFEFF';
+
+char16_t UnitAt(std::string_view bytes, size_t at, Utf16Order order) {
+    const size_t high = order == Utf16Order::BigEnd ? at : at + 1;
+    const size_t low = order == Utf16Order::BigEnd ? at + 1 : at;
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[high]) << 8 | static_cast<unsigned char>(bytes[low]));
+}
+
+bool IsSeparator(char16_t unit) {
+    return unit == u'\n' || unit == u'\r' || unit == u' ' || unit == u'\t';
+}
+
+/// A code that no word list holds: a control character other than a blank or a line end, or a noncharacter, as a
+/// byte-order mark read the wrong way round is.
+bool IsNoText(char16_t unit) {
+    const bool isControl =
+        (unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r') || (unit >= 0x7F && unit < 0xA0);
+    return isControl || unit == 0xFFFE || unit == 0xFFFF;
+}
+
+/// How the bytes from `start` on read as UTF-16 in one order.
+struct CUtf16Reading {
+    /// Where the first code that is no text begins, or npos where there is none.
+    size_t noText = std::string_view::npos;
+    size_t separators = 0;
+    /// The different high bytes of the codes between the separators. The letters of one script share a few; text read
+    /// in the wrong order has as many as its letters have low bytes.
+    size_t highBytes = 0;
+
+    bool IsText() const { return noText == std::string_view::npos; }
+};
+
+CUtf16Reading ReadAsUtf16(std::string_view bytes, size_t start, Utf16Order order) {
+    CUtf16Reading reading;
+    std::array<bool, 256> isHighByte{};
+    // Where a high surrogate waits for its low one.
+    size_t pairStart = std::string_view::npos;
+    for (size_t at = start; at + 1 < bytes.size(); at += 2) {
+        const char16_t unit = UnitAt(bytes, at, order);
+        const bool isLowSurrogate = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (pairStart != std::string_view::npos && !isLowSurrogate) {
+            reading.noText = pairStart;
+            return reading;
+        }
+        if ((isLowSurrogate && pairStart == std::string_view::npos) || IsNoText(unit)) {
+            reading.noText = at;
+            return reading;
+        }
+        pairStart = unit >= 0xD800 && unit <= 0xDBFF ? at : std::string_view::npos;
+        if (IsSeparator(unit))
+            reading.separators++;
+        else
+            isHighByte[unit >> 8] = true;
     }
-    start = 0;
-    if (bytes.size() < 2 || bytes.size() % 2 != 0)
-        return Utf16Order::None;
+    reading.noText = pairStart;
+    reading.highBytes = static_cast<size_t>(std::ranges::count(isHighByte, true));
+    return reading;
+}
+
+/// UTF-8 and Latin-1 text holds no zero byte. A list in UTF-16 does, in the high bytes of its line ends and blanks,
+/// save one word without a line end; that one in Cyrillic, Greek, Armenian or Hebrew letters has the same control
+/// character as every other byte.
+bool MayBeUtf16(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos)
+        return true;
+    for (size_t first = 0; first < 2 && bytes.size() >= 2; first++) {
+        const char high = bytes[first];
+        bool isSame = static_cast<unsigned char>(high) < 0x20 && high != '\t' && high != '\n' && high != '\r';
+        for (size_t at = first; isSame && at < bytes.size(); at += 2)
+            isSame = bytes[at] == high;
+        if (isSame)
+            return true;
+    }
+    return false;
+}
+
+/// The order in which bytes of an even number read as UTF-16 text: the one that reads as text; where both do, the one
+/// with more line ends and blanks, then the one with fewer high bytes, then the one whose high bytes hold the zeros.
+std::optional<Utf16Order> FindOrder(std::string_view bytes) {
+    const CUtf16Reading little = ReadAsUtf16(bytes, 0, Utf16Order::LittleEnd);
+    const CUtf16Reading big = ReadAsUtf16(bytes, 0, Utf16Order::BigEnd);
+    if (little.IsText() != big.IsText())
+        return little.IsText() ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
+    if (!little.IsText())
+        return std::nullopt;
     size_t evenZeros = 0, oddZeros = 0;
-    for (size_t at = 0; at < bytes.size(); at += 2) {
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
         evenZeros += bytes[at] == '\0';
         oddZeros += bytes[at + 1] == '\0';
     }
-    // UTF-8 and Latin-1 text holds no zero byte at all; half the pairs is far below what a word list in UTF-16 has.
-    const size_t pairs = bytes.size() / 2;
-    if (oddZeros * 2 >= pairs && evenZeros == 0)
-        return Utf16Order::LittleEnd;
-    if (evenZeros * 2 >= pairs && oddZeros == 0)
-        return Utf16Order::BigEnd;
-    return Utf16Order::None;
+    const bool isLittle = little.separators != big.separators ? little.separators > big.separators
+                          : little.highBytes != big.highBytes ? little.highBytes < big.highBytes
+                                                              : oddZeros >= evenZeros;
+    const CUtf16Reading& taken = isLittle ? little : big;
+    const CUtf16Reading& other = isLittle ? big : little;
+    // Bytes read as UTF-16, such as UTF-8 with a zero among them, have about as many high bytes either way.
+    if (taken.highBytes * 2 > other.highBytes + 1)
+        return std::nullopt;
+    return isLittle ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
 }
 
-std::u16string FromUtf16(std::string_view bytes, Utf16Order order) {
+/// The order of a list in UTF-16 without a mark, or nothing for a list in bytes. A list with zero bytes can be no list
+/// in bytes, and is named where it is no UTF-16 either.
+std::optional<Utf16Order> FindUnmarkedOrder(const std::string& path, std::string_view bytes) {
+    if (!MayBeUtf16(bytes))
+        return std::nullopt;
+    const bool hasZeros = bytes.find('\0') != std::string_view::npos;
+    const bool isOdd = bytes.size() % 2 != 0;
+    const std::optional<Utf16Order> order = FindOrder(bytes.substr(0, bytes.size() - (isOdd ? 1 : 0)));
+    if (order && isOdd && hasZeros)
+        Cvx::GenCheck(ERR_WORD_LIST_UTF16_ODD_LENGTH, path, std::to_string(bytes.size()));
+    if ((!order || isOdd) && hasZeros)
+        Cvx::GenCheck(ERR_WORD_LIST_NOT_UTF16, path);
+    // Controls alone, of an odd number of bytes, may be anything.
+    return isOdd ? std::nullopt : order;
+}
+
+/// The text of a list in UTF-16, marked or not, or nothing for a list in bytes.
+std::optional<std::u16string> ReadUtf16(const std::string& path, std::string_view bytes) {
+    const bool isMarked = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const size_t start = isMarked ? 2 : 0;
+    std::optional<Utf16Order> order;
+    if (isMarked) {
+        order = bytes[0] == '\xFF' ? Utf16Order::LittleEnd : Utf16Order::BigEnd;
+        if (bytes.size() % 2 != 0)
+            Cvx::GenCheck(ERR_WORD_LIST_UTF16_ODD_LENGTH, path, std::to_string(bytes.size()));
+        if (const CUtf16Reading reading = ReadAsUtf16(bytes, start, *order); !reading.IsText())
+            Cvx::GenCheck(ERR_WORD_LIST_BAD_UTF16, path, std::to_string(reading.noText));
+    } else {
+        order = FindUnmarkedOrder(path, bytes);
+    }
+    if (!order)
+        return std::nullopt;
+    // A mark at a line's start is where another list was joined to this one.
     std::u16string text;
     text.reserve(bytes.size() / 2);
-    const size_t high = order == Utf16Order::BigEnd ? 0 : 1;
-    for (size_t at = 0; at + 1 < bytes.size(); at += 2)
-        text += static_cast<char16_t>(static_cast<unsigned char>(bytes[at + high]) << 8 |
-                                      static_cast<unsigned char>(bytes[at + 1 - high]));
+    for (size_t at = start; at + 1 < bytes.size(); at += 2) {
+        const char16_t unit = UnitAt(bytes, at, *order);
+        if (unit != Mark || !(text.empty() || text.back() == u'\n'))
+            text += unit;
+    }
     return text;
 }
 
-}  // namespace
+/// The bytes without the UTF-8 byte-order marks at the starts of their lines: one at the start of the list, and one
+/// at the start of each list joined to it.
+std::string WithoutUtf8Marks(std::string_view bytes) {
+    std::string kept;
+    kept.reserve(bytes.size());
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size() - 1) + 1;
+        std::string_view line = bytes.substr(start, end - start);
+        if (line.starts_with(Utf8Mark))
+            line.remove_prefix(Utf8Mark.size());
+        kept.append(line);
+        start = end;
+    }
+    return kept;
+}
 
-std::u16string ReadText(const std::string& path) {
-    std::string bytes = Cvx::ReadTextFile(path);
-    // A byte-order mark says how the list is written, and is no letter of its first word.
-    size_t start = 0;
-    if (const Utf16Order order = FindUtf16(bytes, start); order != Utf16Order::None)
-        return FromUtf16(std::string_view(bytes).substr(start), order);
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.erase(0, 3);
+/// The text of a list in UTF-8 or Latin-1, or of lines of each.
+std::u16string ReadBytes(const std::string& path, std::string_view original) {
+    const std::string bytes = WithoutUtf8Marks(original);
     if (IsUtf8(bytes))
         return Cvx::ToUtf16(bytes);
     // A list in Latin-1 has no line of letters beyond ASCII that reads as UTF-8. One that has more such lines than
@@ -168,6 +294,15 @@ std::u16string ReadText(const std::string& path) {
     return text;
 }
 
+}  // namespace
+
+std::u16string ReadText(const std::string& path) {
+    const std::string bytes = Cvx::ReadTextFile(path);
+    if (std::optional<std::u16string> text = ReadUtf16(path, bytes))
+        return *std::move(text);
+    return ReadBytes(path, bytes);
+}
+
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators) {
     std::vector<std::u16string_view> pieces;
     for (size_t start = 0; start < text.size();) {
@@ -179,6 +314,11 @@ std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_
     return pieces;
 }
 
+void CheckGivesWords(const std::string& source, int entries, int taken) {
+    if (taken == 0)
+        Cvx::GenCheck(ERR_WORD_LIST_NO_WORDS, source, std::to_string(entries));
+}
+
 void AddWordList(const std::string& path, CWordCollector& words) {
     const std::u16string text = ReadText(path);
     int entries = 0, taken = 0;
@@ -188,10 +328,9 @@ void AddWordList(const std::string& path, CWordCollector& words) {
                 entries++;
                 taken += words.Add(entry);
             }
-    // A list of another alphabet, or of a form not read here, would give a dictionary without its words and no word;
-    // so would one that loses most of them. No installed list loses half its entries.
-    if (taken == 0)
-        Cvx::GenCheck(ERR_WORD_LIST_NO_WORDS, path, std::to_string(entries));
+    // A list of another alphabet, or of a form not read here, would give a dictionary without its words; so would one
+    // that loses most of them. No installed list loses half its entries.
+    CheckGivesWords(path, entries, taken);
     if (taken * 2 < entries)
         Cvx::GenCheck(ERR_WORD_LIST_MOSTLY_LEFT_OUT, path, std::to_string(entries - taken), std::to_string(entries));
 }

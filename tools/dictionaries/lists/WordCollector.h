@@ -27,10 +27,16 @@ private:
 };
 
 /// The file's text: UTF-16 with or without its byte-order mark, or UTF-8 with or without one, or else Latin-1, or a
-/// mixture of the two line by line.
+/// mixture of the two line by line. A byte-order mark at the start of a line, where lists were joined, is no letter of
+/// the word after it. A list that holds zero bytes but does not read as UTF-16, or has an odd number of bytes in
+/// UTF-16, is named as such.
 std::u16string ReadText(const std::string& path);
 /// The pieces between the separators, without the empty ones.
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
+
+/// Names a source that gives no word, of `entries` that it held: a dictionary made without them would take the place
+/// of a good one and give no sign. Every source of a dictionary passes here.
+void CheckGivesWords(const std::string& source, int entries, int taken);
 
 /// Adds the entries of a file, which has blanks or line ends between them. A line that starts with # is a comment. A
 /// list that gives no word, or fewer than half its entries, is named.

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cwctype>
+#include <string_view>
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/Text.h"
+#include "platform/tongara/Letter.h"
 
 namespace Draveth::Patterns {
 
@@ -121,9 +121,13 @@ CShapeEntry ParseSection(std::string_view header) {
     return section;
 }
 
+// By the engine's own letter tables, which need no locale installed. Unicode counts among small letters too the
+// ligatures of small letters, the ordinal indicators, the micro sign and the script l, which the tables call signs or
+// lack. Hebrew has no case, and its letters stand where small letters do.
 bool IsSmallLetter(char16_t character) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return iswlower_l(character, unicode) || (character >= u'א' && character <= u'ת');
+    constexpr std::u16string_view OtherSmallLetters = u"ªºµℓﬀﬁﬂﬃﬄﬅﬆ";
+    return Tongara::LinguisticLetterCase(Tongara::GetLetterFromUnicode(character)) == Tongara::LetterCase::Small ||
+           OtherSmallLetters.find(character) != std::u16string_view::npos || (character >= u'א' && character <= u'ת');
 }
 
 /// "{three.oldstyle}" is a form of "3".

@@ -1,8 +1,14 @@
 #include "samples/PrintedLines.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -374,6 +380,60 @@ std::vector<CInkPart> SignPartsAndMerges(const Client::CPicture& ink, const std:
     return junk;
 }
 
+/// The name in the open folder `above` of the folder `status` describes, which is in it.
+std::optional<std::string> NameIn(int above, const struct stat& status) {
+    DIR* listing = fdopendir(openat(above, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing == nullptr)
+        return std::nullopt;
+    std::optional<std::string> name;
+    while (const dirent* entry = readdir(listing)) {
+        // The listing's number is that of the folder under a mount, whose root the system gives instead.
+        if (struct stat found{}; std::strcmp(entry->d_name, "..") != 0 && std::strcmp(entry->d_name, ".") != 0 &&
+                                 (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) &&
+                                 fstatat(above, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                 found.st_ino == status.st_ino && found.st_dev == status.st_dev) {
+            name = entry->d_name;
+            break;
+        }
+    }
+    closedir(listing);
+    return name;
+}
+
+/// The names along the way from the root to where `path` leads through links: of the folders, and of the file. The
+/// folders are asked of the system from the one that holds the file up, as a path deeper than the longest could not.
+std::vector<std::string> RealPlace(const std::string& path) {
+    const std::filesystem::path target = Cvx::FileSystem::FollowLinks(path);
+    std::vector<std::string> names;
+    struct stat status {};
+    const bool isFolder = stat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (!isFolder)
+        names.push_back(target.filename());
+    const std::string folderPath = isFolder                   ? target.native()
+                                   : target.has_parent_path() ? target.parent_path().native()
+                                                              : std::string(".");
+    // Up to the root, which is its own folder above.
+    for (int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0;) {
+        const int above = openat(folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat here {
+        }, there{};
+        std::optional<std::string> name;
+        if (above >= 0 && fstat(folder, &here) == 0 && fstat(above, &there) == 0 &&
+            (here.st_ino != there.st_ino || here.st_dev != there.st_dev))
+            name = NameIn(above, here);
+        close(folder);
+        folder = above;
+        if (!name) {
+            if (above >= 0)
+                close(above);
+            break;
+        }
+        names.push_back(*name);
+    }
+    std::ranges::reverse(names);
+    return names;
+}
+
 /// Reads one line with an engine of its own, as if alone, so that no line depends on those before it.
 std::vector<CReadPiece> ReadLine(const Client::CPageImage& page, const CLineReading& reading) {
     Client::CReader reader({.languages = {std::string(reading.language)}, .textType = reading.textType});
@@ -394,13 +454,15 @@ CPrintedLineCutter::CPrintedLineCutter(std::string folder, std::vector<std::stri
 
 std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& path) const {
     // Where the path really leads, through links, so that no other name brings a kept-out book in.
-    const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
-    for (const auto& part : real) {
-        if (std::ranges::count(keptOut, part.string()) != 0)
-            return part.string();
+    const std::vector<std::string> real = RealPlace(path);
+    for (const std::string& part : real) {
+        if (std::ranges::count(keptOut, part) != 0)
+            return part;
     }
+    if (real.empty())
+        return std::nullopt;
     // A page kept out is named BOOK/PAGE, and its lines are PAGE_000, PAGE_001 and on.
-    std::string line = real.filename().string();
+    std::string line = real.back();
     for (const std::string_view extension : {".png", ".gt.txt"}) {
         if (line.ends_with(extension))
             line.resize(line.size() - extension.size());
@@ -408,7 +470,7 @@ std::optional<std::string> CPrintedLineCutter::KeptOutBookOf(const std::string& 
     const size_t number = line.find_last_not_of("0123456789");
     if (number == std::string::npos || number + 1 == line.size() || line[number] != '_')
         return std::nullopt;
-    const std::string page = real.parent_path().filename().string() + "/" + line.substr(0, number);
+    const std::string page = (real.size() > 1 ? real[real.size() - 2] : std::string()) + "/" + line.substr(0, number);
     return std::ranges::count(keptOut, page) != 0 ? std::optional(page) : std::nullopt;
 }
 

@@ -12,7 +12,7 @@ CInterpretationLog& CInterpretationLog::Instance() {
 
 void CInterpretationLog::RaiseError(const Qel::CQelProgramState& state, std::string_view error) {
     CVX_ASSERT(state.code != nullptr);
-    throw CInterpreterError(error, *state.code, Cvx::Format("%d:%u", state.function, state.codeOffset));
+    throw CInterpreterError(error, state);
 }
 
 }  // namespace Draveth

@@ -1,7 +1,7 @@
 #include "classify/structural/rules/InterpreterError.h"
 
 #include "platform/corvix/Text.h"
-#include "platform/qel/Assembly.h"
+#include "platform/qel/ProgramState.h"
 
 namespace Draveth {
 
@@ -11,7 +11,15 @@ constexpr Cvx::CMessage ERR_DV_RULE_FAILED{"ERR_DV_RULE_FAILED"};
 
 }  // namespace
 
+CInterpreterError::CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state)
+    : CInterpreterError(libraryText, *state.code, Cvx::Format("%d:%u", state.function, state.codeOffset)) {
+    position = CPosition{state.function, state.codeOffset};
+}
+
 CInterpreterError::CInterpreterError(std::string_view cause, const Qel::CQelCode& code, std::string_view place)
-    : CException(ERR_DV_RULE_FAILED.Text(Cvx::ToUtf8(code.Name()), place, cause)) {}
+    : CException(ERR_DV_RULE_FAILED.Text(Cvx::ToUtf8(code.Name()), place, cause)),
+      assembly(&code.Assembly()),
+      code(&code),
+      libraryText(cause) {}
 
 }  // namespace Draveth

@@ -1,18 +1,45 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/corvix/Errors.h"
+#include "platform/qel/Assembly.h"
 
 namespace Qel {
-class CQelCode;
-}
+struct CQelProgramState;
+}  // namespace Qel
 
 namespace Draveth {
 
-/// A rule program is broken, or does not fit the data trained on it.
+/// A rule program is broken, or does not fit the data trained on it. It keeps the program, so that whoever catches
+/// it can tell which one and where, also after the run's state is gone.
 class CInterpreterError : public Cvx::CException {
 public:
-    /// `place` tells where in the program, or for which pattern, it went wrong.
+    /// Where in its program a run stopped: the function and the byte offset of the code word it was reading.
+    struct CPosition {
+        int function = 0;
+        uint32_t codeOffset = 0;
+
+        bool operator==(const CPosition&) const = default;
+    };
+
+    /// The interpreter's report of a run it could not go on with; `libraryText` is what the interpreter said.
+    CInterpreterError(std::string_view libraryText, const Qel::CQelProgramState& state);
+    /// A program that ran to its end but does not fit its pattern; `place` names the pattern.
     CInterpreterError(std::string_view cause, const Qel::CQelCode& code, std::string_view place);
+
+    const Qel::CQelCode& Code() const { return *code; }
+    /// Nothing for a program that ran to its end.
+    const std::optional<CPosition>& Position() const { return position; }
+    /// The cause alone, without the program's name or the place.
+    const std::string& LibraryText() const { return libraryText; }
+
+private:
+    Cvx::CPtr<const Qel::CQelAssembly> assembly;  ///< which holds the code
+    const Qel::CQelCode* code;
+    std::optional<CPosition> position;
+    std::string libraryText;
 };
 
 }  // namespace Draveth

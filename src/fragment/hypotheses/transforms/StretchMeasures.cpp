@@ -30,7 +30,7 @@ bool IsMeasurable(const CContextLetter& letter, const CGridMap& letterMap) {
 CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
     const CContextAnalizer& analizer = CContextAnalizer::Current();
     const CGridMap& letterMap = analizer.GetLetterMapAll(reading.Pass());
-    const rational letterAspect = WidthRatiosOf(reading.LiveState().language, analizer, reading.Pass()).expected;
+    const rational letterAspect = WidthRatiosOf(reading.LiveState().language).expected;
 
     rational ratioSum, usualWidthSum;
     int letters = 0, pitches = 0, pitchSum = 0;

@@ -63,13 +63,21 @@ Cvx::CPtr<CLine> COcrAHypothesis::CreateSubHypothesis(const CQueuedInterval& par
 }
 
 Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    return StretchPart(part, ratio);
+}
+
+Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
+    CVX_ASSERT(ratio > 0);
     const int width = (part.image.Width() / ratio).Round();
     // A width that no run image can have ends the reading, as a line that cannot be made does.
     if (width < 1 || width > MaxRleSize)
         return nullptr;
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image = part.image.StretchTo(width, part.image.Height());
-    source.description.stretch *= Cvx::rational(width, part.image.Width());
+    // The columns are scaled by the exact factor, not by the ratio of the rounded width to the old one, so that all
+    // the parts of a fragment share the one scale that the measure gave. The origin is not scaled: the line's page
+    // columns undo the stretch from it, so that what is read lands on the page where the part stands.
+    source.description.stretch /= ratio;
     return TryCreateLine(std::move(source));
 }
 

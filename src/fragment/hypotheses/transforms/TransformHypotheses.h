@@ -77,4 +77,8 @@ private:
     Cvx::CPtr<CLine> CreateSubHypothesis(const CQueuedInterval& part) override;
 };
 
+/// The part's line with its image narrowed by `ratio` (widened when it is below 1); null when no run image can be as
+/// wide. Its columns map back to the page by the same ratio.
+Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio);
+
 }  // namespace Draveth

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "fragment/LineFragment.h"
+#include "fragment/hypotheses/transforms/TransformHypotheses.h"
+#include "line/LineFactory.h"
+#include "support/LineSource.h"
+
+namespace Draveth::Testing {
+namespace {
+
+using Cvx::rational;
+
+TEST(Stretch, TheUsualWidthOfALetterFollowsTheLanguageBeingRead) {
+    const struct {
+        LanguageId language;
+        rational expected, least;
+    } cases[] = {
+        {0, {3, 4}, {1, 8}},
+        {"English"_language, {2, 3}, {1, 8}},
+        {"Hebrew"_language, {2, 3}, {1, 8}},
+        // Russian has no narrow stick letter of its own, whatever other languages the text is read in.
+        {"Russian"_language, {4, 5}, {1, 4}},
+        {"Ukrainian"_language, {3, 4}, {1, 8}},
+        {"Greek"_language, {3, 4}, {1, 8}},
+        {"Armenian"_language, {3, 4}, {1, 8}},
+    };
+    for (const auto& [language, expected, least] : cases) {
+        const CWidthRatios ratios = WidthRatiosOf(language);
+        EXPECT_EQ(ratios.expected, expected) << language;
+        EXPECT_EQ(ratios.least, least) << language;
+    }
+}
+
+TEST(Stretch, ColumnsMapBackToThePageByTheRatioItself) {
+    CLineSource source = LineSourceOf(RenderLine("minimum"));
+    source.description.origin.x = 700;
+    const CQueuedInterval part(CreateLine(source), 0);
+    const int width = part.image.Width();
+    const int origin = part.line->PageColumn(0);
+
+    // Between them the ratios leave a rounded width that is not the exact one, whatever the width of the word.
+    for (const rational ratio : {rational(3), rational(5, 2), rational(4, 7)}) {
+        const Cvx::CPtr<CLine> stretched = StretchPart(part, ratio);
+        ASSERT_NE(stretched, nullptr) << ratio.ToDouble();
+        const int newWidth = (width / ratio).Round();
+        EXPECT_EQ(stretched->Image().Width(), newWidth) << ratio.ToDouble();
+        EXPECT_EQ(stretched->Image().Height(), part.image.Height());
+        EXPECT_EQ(stretched->PageColumn(0), origin) << ratio.ToDouble();
+        EXPECT_EQ(stretched->PageColumn(newWidth), origin + (newWidth * ratio).Round()) << ratio.ToDouble();
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing
