@@ -167,6 +167,33 @@ TEST(LineFinder, FollowsCurvedLinesAndLevelsThem) {
         EXPECT_NEAR(level.ToArea({x, 0, x + 1, level.Base()}).bottom, 420 + 25 * std::pow(x / 1800.0, 3), 2) << x;
 }
 
+// The rows that bound a line's base line bound it in the columns asked for, beyond its ends too, and over the whole
+// page it reaches them: marks are weighed only against the lines whose base line can come near them.
+TEST(LineFinder, BoundsTheRowsOfACurvedBaseLine) {
+    CTestPage page;
+    for (int i = 0; i < 3; i++)
+        page.Print(Prose, 300, 300 + 60 * i, 46, 40);
+    for (const double slope : {0.0, 0.02, -0.02}) {
+        const CLineFinder finder(page.ink, slope, 0);
+        ASSERT_EQ(finder.Lines().size(), 3u);
+        for (const CTextLine& line : finder.Lines()) {
+            for (const auto& [left, right] : {std::pair{0, 1900}, std::pair{700, 900}}) {
+                const auto [highest, lowest] = line.BaseRows(left, right);
+                double top = line.BaseAt(left), bottom = top;
+                for (int x = left; x <= right; x++) {
+                    top = std::min(top, line.BaseAt(x));
+                    bottom = std::max(bottom, line.BaseAt(x));
+                }
+                EXPECT_LE(highest, top + 1e-9) << slope << " " << left;
+                EXPECT_GE(lowest, bottom - 1e-9) << slope << " " << left;
+                if (left == 0) {
+                    EXPECT_NEAR(lowest - highest, bottom - top, 1) << slope;
+                }
+            }
+        }
+    }
+}
+
 TEST(LineFinder, PartsLinesThatTouch) {
     CTestPage page;
     for (int i = 0; i < 3; i++)
