@@ -44,13 +44,16 @@ constexpr CGridSet StickGraphemes = "| I l 1 l1 |1 ar_l"_graphemes;
 constexpr CGridSet BareNarrowGraphemes = "| 1 l I l1 [ ] ! !1 l2 i, vav nunf ar_l"_graphemes;
 constexpr CGridSet NarrowGraphemes = WithAccentedForms(BareNarrowGraphemes);
 
-constexpr CGridSet BareRoundedGraphemes1 =
+constexpr CGridSet UserPatternRoundGraphemes =
     "01 2 3 4 5 6 7 8 9 A B D E E1 F G M O P Q R S W X Y Z << >> a a1 d e g g1 q Б Ф Ч Я б б1 Л Ж (c) (R) TM "
     "# $ % & &1 + ? ?1 @ J нм д2 $1 pm в1 beta1 г1 г1-1 Еу SS o_ Yen ii: i:i: Д1 D-1 d-1 d-2 Атат Theta theta "
-    "theta1 gamma Delta delta zeta eta kappa Л1 lambda lambda1 mu Xi xi pi rho rho1 Sigma sigma1 upsilon chi "
-    "Omega Euro c/o ar_Z ar_Ti ar_ti ar_k ar_di ar_Di ar_tch ar_n1 ar_sh ar_J ar_j ar_Ts ar_ts ar_q ar_F ar_f "
-    "alef Sheqel tet ayin tsadif pe tsadi qof shin shin1 lamed memf mem samekh pef 01rev 2rev 3rev 4rev 5rev "
-    "6rev 9rev %rev ?rev Yat Yat1 Г) К-2 П) За Ха Тц К-1 Ч-1 Ут B2 b2 k-2 ar_v ar_V1 Ч,1 D2 d2 ocra_0"_graphemes;
+    "theta1 gamma Delta delta zeta eta kappa Л1 lambda lambda1 mu Xi xi pi rho rho1 Sigma sigma1"_graphemes;
+
+constexpr CGridSet BareRoundedGraphemes1 =
+    UserPatternRoundGraphemes |
+    "upsilon chi Omega Euro c/o ar_Z ar_Ti ar_ti ar_k ar_di ar_Di ar_tch ar_n1 ar_sh ar_J ar_j ar_Ts ar_ts ar_q "
+    "ar_F ar_f alef Sheqel tet ayin tsadif pe tsadi qof shin shin1 lamed memf mem samekh pef 01rev 2rev 3rev 4rev "
+    "5rev 6rev 9rev %rev ?rev Yat Yat1 Г) К-2 П) За Ха Тц К-1 Ч-1 Ут B2 b2 k-2 ar_v ar_V1 Ч,1 D2 d2 ocra_0"_graphemes;
 constexpr CGridSet RoundedGraphemes1 = WithAccentedForms(BareRoundedGraphemes1);
 
 constexpr CGridSet BareOpenGraphemes1 =
@@ -178,10 +181,11 @@ constexpr CGridSet WideStemGraphemes = "h m ш щ M d Ы k k1 W"_graphemes;
 
 constexpr CGridSet CapitalIStickGraphemes = "I |"_graphemes;
 
-constexpr CGridSet BodyGraphemes = WithAccentedForms(
+constexpr CGridSet BareBodyGraphemes =
     "01 2 3 4 5 6 7 8 9 A B D E E1 F G M N P Q R S W X Y Z a a1 d e f g g1 k q У Б Ф Ч Э Я б б1 Ж (c) (R) TM "
     "# $ % & &1 + ? ?1 @ = +- нм д2 $1 pm в1 beta1 k1 SS Еу Yen Д1 Атат Theta theta theta1 gamma Delta delta "
-    "zeta kappa lambda1 mu xi Xi rho1 sigma Sigma sigma1 phi chi psi Omega omega pi1 Euro"_graphemes);
+    "zeta kappa lambda1 mu xi Xi rho1 sigma Sigma sigma1 phi chi psi Omega omega pi1 Euro"_graphemes;
+constexpr CGridSet BodyGraphemes = WithAccentedForms(BareBodyGraphemes);
 
 constexpr CGridSet ContourCheckGraphemes = "W ге П | s m d га1 fc Й Ю И Я 1of8 O: ri: a^ ti` ar_l n~"_graphemes;
 

@@ -35,6 +35,8 @@ extern const CGridSet OpenGraphemes2;     // (+)
 extern const CGridSet MergedGraphemes2;   // (+)
 extern const CGridSet StemGraphemes2;     // (+)
 extern const CGridSet SplitGraphemes2;
+/// The round shapes of the first set whose user patterns a false cut does not give, without their accented forms.
+extern const CGridSet UserPatternRoundGraphemes;
 
 // Shapes made of upright stems.
 extern const CGridSet MultiStickGraphemes;
@@ -57,6 +59,8 @@ extern const CGridSet SmallMNDGraphemes;
 extern const CGridSet TailGraphemes;
 extern const CGridSet LigatureGraphemes;
 extern const CGridSet OpenDigitGraphemes;
+/// The shapes with a closed body, without their accented forms.
+extern const CGridSet BareBodyGraphemes;
 
 // Shapes in several parts, next to one another or one above the other.
 extern const CGridSet SideBySideGraphemes;

@@ -708,6 +708,15 @@ class CommandLineTest(unittest.TestCase):
              thin_space=0.9).save(self.page)
         self.assertEqual(run(self.page).stdout, '"It was a great improvement," says Kathleen, "and we all agreed."\n')
 
+    def test_a_row_of_signs_between_lines_is_read(self):
+        # Each sign is too low for a letter, so no line started from the row, and it came out as nothing.
+        text = "The first line of the page.\n==========\nThe second line of the page.\n----------\nThe third line."
+        for font, arguments in [("truetype/crosextra/Caladea-Regular.ttf", ()),
+                                ("opentype/courier-prime/Courier Prime.otf", ("-t", "typewriter"))]:
+            with self.subTest(font=font):
+                Page(text, font).save(self.page)
+                self.assertEqual(run(*arguments, self.page).stdout, text + "\n")
+
     def test_an_elision_is_read_solid_and_a_word_in_single_marks_apart(self):
         # Beside the marks the line's word spaces measure wider than the white between the words that the reading
         # compares with them, and elisions read apart narrow that white.
@@ -769,6 +778,18 @@ class CommandLineTest(unittest.TestCase):
                     Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                     self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
+    def test_brackets_and_braces_on_a_hebrew_line_read_as_themselves(self):
+        # The Hebrew readings had rows for the parentheses alone, so a square bracket came out as a final nun and a
+        # semicolon and a brace as a final nun: "ראה נשלום; כאן", "ןשלוםו".
+        lines = ("ראה [שלום] כאן ועוד מילים בשורה הזאת", "הוא אמר {שלום} בשורה ארוכה עם מילים",
+                 "בין [א] ו-{ב} יש (ג) כאן")
+        for font, dpi in [("HadasimCLM-Regular.ttf", 150), ("DavidCLM-Medium.otf", 300),
+                          ("FrankRuehlCLM-Medium.ttf", 300)]:
+            for line in lines:
+                with self.subTest(line, font=font, dpi=dpi):
+                    Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
+                    self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
+
     def test_a_hyphen_on_a_hebrew_line_leaves_the_word_spaces_as_they_are(self):
         # The white beside a hyphen winds over the foot of the bet before it and is as wide there as a word space, and
         # where it set the line's bounds the real spaces passed for letter gaps: "ונסע ב-1957" came out as one word
@@ -780,6 +801,17 @@ class CommandLineTest(unittest.TestCase):
                 read = run("-l", "Hebrew", self.page).stdout
                 # Shofar's hyphens still stand apart from the word before them.
                 self.assertEqual(read.replace(" -", "-") if font.startswith("Shofar") else read, line + "\n")
+
+    def test_a_hyphen_on_a_line_of_one_or_two_words_keeps_its_words_together(self):
+        # With no word space on the line to measure it by, the white between a prefix or a number and its hyphen was
+        # taken for one: "ב -1999", "אחר -כך", "in 1999- 2000".
+        for font, line in [("culmus/DavidCLM-Medium.otf", "ב-1999"), ("culmus/MiriamCLM-Book.ttf", "אחר-כך"),
+                           ("culmus/NachlieliCLM-Light.otf", "ל-1,250"), ("culmus/ShofarRegular.ttf", "ב-1999 הם"),
+                           ("crosextra/Caladea-Regular.ttf", "in 1999-2000")]:
+            with self.subTest(line, font=font):
+                Page(line, "truetype/" + font, right_to_left=font.startswith("culmus")).save(self.page)
+                self.assertEqual(run("-l", "Hebrew" if font.startswith("culmus") else "English", self.page).stdout,
+                                 line + "\n")
 
     def test_a_maqaf_between_a_prefix_and_a_number_reads_as_a_maqaf(self):
         # Hanging from the top line, it came out as a quotation mark, or as a geresh once the geresh was read.

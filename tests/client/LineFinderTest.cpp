@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -364,6 +365,48 @@ TEST(LineFinder, MeasuresARowOfBrokenTypedDashesFromTheirLength) {
     const CTypescriptLine words("words-run-into-bars.png", 300, true);
     ASSERT_EQ(words.finder.Lines().size(), 1u);
     EXPECT_LT(words.finder.Lines()[0].LetterHeight(), 50);
+}
+
+// A row of equals signs, dashes or tildes standing as a line of its own between lines of text is too low for letters
+// and no mark of the lines beside it, and was lost. It is a line, on the base line halfway between theirs and with
+// their letter height, so that its signs stand halfway up the letters' bodies. Typed, the signs stand a blank apart.
+TEST(LineFinder, GivesARowOfSignsBetweenLinesALineOfItsOwn) {
+    for (const auto& [font, rows] :
+         {std::pair{SerifFont, std::array<std::string_view, 3>{"==========", "----------", "~~~~~~~~~~"}},
+          std::pair{MonoFont, std::array<std::string_view, 3>{"= = = = = =", "- - - - - -", "~ ~ ~ ~ ~ ~"}}}) {
+        CTestPage page;
+        for (int i = 0; i < 3; i++) {
+            page.Print(Prose, 200, 300 + 120 * i, 46, 0, font);
+            page.Print(rows[i], 200, 360 + 120 * i, 46, 0, font);
+        }
+        page.Print(Prose, 200, 660, 46, 0, font);
+        const CLineFinder finder(page.ink, 0, 0, false, font == MonoFont);
+        ASSERT_EQ(finder.Lines().size(), 7u) << font;
+        const double height = finder.Lines()[0].LetterHeight();
+        for (int i = 0; i < 3; i++) {
+            const CTextLine& row = finder.Lines()[1 + 2 * i];
+            EXPECT_EQ(AreaOf(row), page.lines[1 + 2 * i].area) << rows[i];
+            EXPECT_NEAR(row.BaseAt(row.Box().left), 360 + 120 * i, 1) << rows[i];
+            EXPECT_NEAR(row.LetterHeight(), height, 1) << rows[i];
+            const double middle = (row.Box().top + row.Box().bottom) / 2.0;
+            EXPECT_NEAR((row.BaseAt(row.Box().left) - middle) / row.LetterHeight(), 0.55, 0.25) << rows[i];
+        }
+    }
+}
+
+// Flat strokes that are no row of signs stay out: a dotted rule's dots are round, a rule is one long stroke, and two
+// dashes are too few for a row.
+TEST(LineFinder, TakesNoDotsRuleOrPairOfDashesForARowOfSigns) {
+    CTestPage page;
+    page.Print(Prose, 200, 300);
+    page.Print(". . . . . . . . . .", 200, 360);
+    page.Print(Prose, 200, 420);
+    page.Fill({200, 476, 900, 479});
+    page.Print(Prose, 200, 540);
+    page.Print("--", 200, 600);
+    page.Print(Prose, 200, 660);
+    const CLineFinder finder(page.ink, 0, 0);
+    EXPECT_EQ(finder.Lines().size(), 4u);
 }
 
 // Measured as any line, a row of full stops alone would have the stops' size for its letter height, and each stop

@@ -20,6 +20,7 @@ public:
             CRecVariantEntry reading;
             reading.grapheme = GraphemeByNameA(given.grapheme);
             reading.weight = reading.omnifont.weight = static_cast<int16_t>(given.weight);
+            reading.omnifont.distance = static_cast<int16_t>(given.distance);
             reading.flags = RVF_Omnifont;
             reading.flags.Set(RVF_Subscript, given.position == ScriptPosition::Subscript || given.bothMarks);
             reading.flags.Set(RVF_Superscript, given.position == ScriptPosition::Superscript);

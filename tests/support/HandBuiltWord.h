@@ -19,6 +19,8 @@ struct CHandReading {
     bool bothMarks = false;
     /// Proposed for a piece that a splitter merged from two.
     bool merged = false;
+    /// How far the omnifont pattern lay.
+    int distance = 0;
 };
 
 /// The piece that covers the printed characters [from, to), with its readings, best first.

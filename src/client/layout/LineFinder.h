@@ -28,7 +28,7 @@ private:
     int size;
     CClutter clutter;
     std::vector<CTextLine> lines;
-    /// What has no line yet.
+    /// What has no line yet; once the marks are placed, what belongs to no line.
     std::vector<const CBlob*> loose;
     /// Chains that neither joined a line nor began one.
     std::vector<CTextLine> apart;
@@ -46,6 +46,7 @@ private:
     void PlaceMarks(int width);
     /// `near` holds the places of the lines that the mark may be of, in order.
     bool PlaceMark(const CBlob& mark, std::span<const size_t> near, std::vector<int>& ends);
+    void AddRowsOfSigns();
 };
 
 }  // namespace Draveth::Client

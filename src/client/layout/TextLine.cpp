@@ -347,6 +347,13 @@ std::pair<double, double> CTextLine::BaseRows(double left, double right) const {
     return {highest + std::min({before, after, 0.0}), lowest + std::max({before, after, 0.0})};
 }
 
+void CTextLine::MeasureAsSigns(double x, double base, double height) {
+    const double shift = base - BaseAt(x);
+    for (double& knot : knots)
+        knot += shift;
+    letterHeight = height;
+}
+
 double CTextLine::BaseAt(double x) const {
     const double within = std::clamp<double>(x, box.left, box.right);
     const double place = (within - box.left) / knotPitch;

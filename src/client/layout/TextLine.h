@@ -32,6 +32,10 @@ public:
     /// as much as a small letter is tall.
     void MeasureAsStops();
 
+    /// Sets the base line and the letter height of a measured line whose signs show neither, as a row of underscores
+    /// or tildes does: the base line keeps its slope and runs through row `base` at column `x`.
+    void MeasureAsSigns(double x, double base, double height);
+
     /// The box around the letters.
     const Cvx::CRect& Box() const { return box; }
     /// The first row below the letters' bodies. Beyond its ends the line runs on straight.

@@ -58,22 +58,29 @@ CLeftContextTranslationsTable& CContextFragment::GetLeftContextTable() const {
     return *initialState.leftContextTables[LineFlags().Has(LineType::Italic)][Pass()];
 }
 
+// Of two words from one vertex the comparison ranks higher the one of the lower class, and within a class the longer
+// one; the vertex's sort takes its answer as "goes after the other", as it does for every arc. So a vertex tries its
+// words from the lowest rank up: first the words between two places where a word may start, the shortest first, last
+// the words that reach the start of a later part. Tried the other way round, the first word from each vertex would run
+// over all the spaces to the end of the line, and as the graph always takes a vertex's first word, long lines lost
+// their spaces ("stepsandwr...") or were left unread.
 bool CContextFragment::IsWorseThan(const CGLDArc& other) const {
     const auto& rival = static_cast<const CContextFragment&>(other);
-    return std::pair(SortClass(), endPosition) > std::pair(rival.SortClass(), rival.endPosition);
+    return std::pair(-SortClass(), endPosition) > std::pair(-rival.SortClass(), rival.endPosition);
 }
 
-/// Of the words from one vertex, those of the lowest class are tried first, and the shortest of these.
 int CContextFragment::SortClass() const {
     if (End().wordFlags.Has(WordVertexFlag::StartsLaterPart))
-        return 3;
-    if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
         return 0;
+    if (Start().wordFlags.Has(WordVertexFlag::AtSpace) && End().wordFlags.Has(WordVertexFlag::AtSpace))
+        return 3;
+    // The graph's one limit on its pieces is its space threshold: a piece lies beyond it when the gap at its cut is
+    // wider, and the first and the last cut of a fragment set a piece off as such a gap does.
     const int threshold = WordGraph().spaceThreshold;
     const CImageSplitter &first = Start().Cut(), &last = End().Cut();
     const bool isBetweenClearSpaces =
         threshold > 0 && (first.gapWidth > threshold || !first.Prev()) && (last.gapWidth > threshold || !last.Next());
-    return isBetweenClearSpaces ? 1 : 2;
+    return isBetweenClearSpaces ? 2 : 1;
 }
 
 void CContextFragment::Recognize() {

@@ -115,6 +115,11 @@ void CContextFragment::CountStep(int index, int stepWeight) {
     statistics.steps++;
     statistics.weightSum += stepWeight;
     statistics.confidentSteps += letter.piece->secondConfidence >= UsableWeight;
+    // The mean of these weights is the word's second score. Its readers, the slant fit and the quality bonus of two
+    // readings, a number's early stop and an underline's confirmation, take a higher score for the better fit and test
+    // it against the weight levels 30 and 50. The pattern's distance, lower for the better fit and running to 300,
+    // would turn every one of those tests round; so the weight, which the classifier derives from the distance, is
+    // summed.
     if (letter.Reading().Has(RVF_Omnifont)) {
         statistics.omnifontWeightSum += letter.Reading().omnifont.weight;
         statistics.omnifontSteps++;

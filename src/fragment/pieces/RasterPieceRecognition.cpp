@@ -144,8 +144,12 @@ bool CRasterImageRecognizer::HasConfidentRival() const {
 void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     const CLineFragment& owner = Fragment();
     progress.recognized = true;
-    if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival())
+    // Beside a sure sibling the piece is not read at all, and keeps nothing of its first look either.
+    if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival()) {
+        result.Reset();
+        second = {};
         return;
+    }
 
     const bool onlyUserPatterns = owner.Analyser().UsesOnlyUserPatterns();
     CCharOptions options = onlyUserPatterns ? CCharOptions{} : FullOptions();
@@ -168,6 +172,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     if (recognizer.TryCutPairs(false))
         flags.Set(PieceFlag::MergeRejected);
     SetConfirmations(recognizer.IsOneConfirmed(), recognizer.IsCommaConfirmed());
+    // The piece keeps the image that was classified, with its views, only where it was read well enough to be used
+    // again: an image made afresh measures the same, so for a weak piece the copy would only hold memory.
     if (BestWeight() > GoodWeight)
         classifiedImage = recognizer.WholeImage();
 

@@ -176,6 +176,8 @@ void CImageSplitter::AddArcTo(CImageSplitter& target, bool marked) {
 
 void CImageSplitter::AddPiece(std::unique_ptr<CImageRecognizer> newPiece, CImageSplitter& target) {
     newPiece->flags.Set(PieceFlag::Added);
+    // The least height that an arc holds is the letter height of the line it was cut from: a piece is judged as wide
+    // against the larger of that and its own height.
     const int height = std::max(newPiece->Height(), newPiece->LetterHeight());
     if (maxAspect.Numerator() * height < newPiece->Width() * maxAspect.Denominator())
         return;

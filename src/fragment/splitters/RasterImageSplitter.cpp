@@ -99,6 +99,7 @@ bool CRasterImageSplitter::AcceptArc(CGLDArc& arc) {
     const auto& piece = static_cast<CImageRecognizer&>(arc);
     const bool isTrusted = piece.IsConfident() && !piece.flags.HasAll({PieceFlag::Clipped, PieceFlag::Marked});
     const Grapheme best = piece.BestGrapheme();
+    CVX_ASSERT(!IsUserGrapheme(best) || IsValidGrapheme(best));
     if (!isTrusted && !IsUserGrapheme(best) && !LigatureGraphemes.Has(best) && !IsInsideWindow(piece))
         return false;
     return CImageSplitter::AcceptArc(arc);

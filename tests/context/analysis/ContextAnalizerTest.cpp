@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "context/analysis/WordGraph.h"
 #include "context/models/Model.h"
+#include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/translation/UserGraphemes.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
@@ -134,6 +136,55 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     EXPECT_TRUE(word.Word().HasSpecialLetters());
     EXPECT_FALSE(word.Word().IsDoubtfulWord());
     EXPECT_EQ(word.Word().statistics.steps, 4);
+}
+
+TEST(WordRecognitionTest, TheOmnifontWeightsOfTheStepsAddUpAndNotTheirDistances) {
+    const auto analizer = MakeAnalizer();
+    std::vector<CHandPiece> pieces = PiecesOf("gathered");
+    for (int i = 0; i < std::ssize(pieces); i++)
+        pieces[i].readings[0] = {.grapheme = pieces[i].readings[0].grapheme, .weight = 47 + i, .distance = 20 + i};
+    CHandBuiltWord word(*analizer, "gathered", pieces);
+    EXPECT_EQ(word.Recognize().Text(), u"gathered");
+    EXPECT_EQ(word.Word().statistics.omnifontSteps, 8);
+    EXPECT_EQ(word.Word().statistics.omnifontWeightSum, 8 * 47 + 28);
+}
+
+/// The words from the first vertex of "ab^cd ef", by their ends, in the order in which they are tried.
+std::vector<int> OrderOfWords(CWordVertex& vertex) {
+    vertex.SortArcs();
+    std::vector<int> ends;
+    for (int i = 0; i < vertex.ArcCount(); i++)
+        ends.push_back(static_cast<const CContextFragment&>(vertex.Arc(i)).endPosition);
+    return ends;
+}
+
+TEST(WordRecognitionTest, WordsBetweenSpacesAreTriedFirstAndWordsThatEndAtALaterPartLast) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord line(*analizer, "ab^cd ef");
+    const std::vector<CContextFragment*>& words = line.Words();
+    ASSERT_EQ(words.size(), 3U);
+    CWordVertex &start = words[0]->Start(), &atJoin = words[1]->Start(), &atSpace = words[2]->Start(),
+                &end = words[2]->End();
+    const CLeftContext context{.height = words[0]->height};
+    for (CWordVertex* target : {&atSpace, &end})
+        start.AddArc(std::make_unique<CContextFragment>(words[0]->InitialState(), words[0]->LiveState(), &context, 0,
+                                                        target->position),
+                     *target);
+
+    // Every vertex may start a word: one class, the shortest word first.
+    EXPECT_EQ(OrderOfWords(start), (std::vector{2, 4, 6}));
+    // Without a space threshold the words that do not end where a word may start come after the rest.
+    atJoin.wordFlags.Clear(WordVertexFlag::AtSpace);
+    atSpace.wordFlags.Clear(WordVertexFlag::AtSpace);
+    EXPECT_EQ(OrderOfWords(start), (std::vector{6, 2, 4}));
+    // With one, a word that ends at a gap wider than it comes before a word that ends inside a run of letters.
+    CWordGraph& graph = start.WordGraph();
+    graph.spaceThreshold = graph.cuts[4]->gapWidth - 1;
+    ASSERT_LE(graph.cuts[2]->gapWidth, graph.spaceThreshold);
+    EXPECT_EQ(OrderOfWords(start), (std::vector{6, 4, 2}));
+    // A word that reaches the start of a later part comes after all of them.
+    end.wordFlags.Set(WordVertexFlag::StartsLaterPart);
+    EXPECT_EQ(OrderOfWords(start), (std::vector{4, 2, 6}));
 }
 
 }  // namespace

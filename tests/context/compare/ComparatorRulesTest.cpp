@@ -47,16 +47,30 @@ TEST_F(ComparatorRulesTest, LeavingASettledLanguageCostsUnlessTheNeighbourHasLef
     EXPECT_EQ(Bonus("LanguageBonus", english, {"EnglishUnitedStates"_language, 0, LeftContextFlag::IsSet}), 0);
 }
 
-TEST_F(ComparatorRulesTest, OneLanguageBeatsTwoButByLessWhenItIsForeign) {
+TEST_F(ComparatorRulesTest, AOneLanguageWordGetsItsLanguagePenaltyBackAndTwoMoreAgainstATwoLanguageOne) {
     const CTestLanguageItem russian("Russian"_language);
     CDualLangWordModel twoLanguages(analizer, language->Item(), russian);
     ASSERT_TRUE(words.VerifyAndPrepare());
     Print("ab");
-    CContextVariant &plain = Read(words, "ab"), &mixed = Read(twoLanguages, "ab");
-    EXPECT_EQ(Compare("DualLangCompare", plain, mixed), 2);
+    CContextVariant &plain = Read(words, "ab"), &mixed = Read(twoLanguages, "ab"), &other = Read(words, "ab");
+    const auto compare = [&](CContextVariant& a, CContextVariant& b, const CLeftContext& contextOfA = {},
+                             const CLeftContext& contextOfB = {}) {
+        return FindRule(&CDiffComparatorRuleMap::comparisons, "DualLangCompare")(
+            Bound(), {.variant = &a, .context = contextOfA}, {.variant = &b, .context = contextOfB});
+    };
+    // Without a language penalty the rule has nothing to say, and it never judges two words of one kind.
+    EXPECT_EQ(compare(plain, mixed), 0);
+    EXPECT_EQ(compare(mixed, plain), 0);
+    const CLeftContext german{"German"_language, 0, LeftContextFlag::IsSet};
+    ASSERT_EQ(Bonus("LanguageBonus", plain, german), -2);
+    EXPECT_EQ(compare(plain, mixed, german), 4);
+    EXPECT_EQ(compare(mixed, plain, {}, german), -4);
+    EXPECT_EQ(compare(plain, other, german), 0);
     State().language = "Russian"_language;
     State().languageStability = 3;
-    EXPECT_EQ(Compare("DualLangCompare", mixed, plain), -1);
+    ASSERT_EQ(Bonus("LanguageBonus", plain), -5);
+    EXPECT_EQ(compare(plain, mixed), 7);
+    EXPECT_EQ(compare(mixed, plain), -7);
 }
 
 TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
@@ -127,7 +141,7 @@ TEST_F(ComparatorRulesTest, ACutThroughInkSpeaksForTheWholeLetter) {
     PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage);
     EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), 0);
     PieceOf(two[1]).flags.Set(LetterPieceFlag::NoImage, false);
-    EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", one, two), 0);
+    EXPECT_EQ(CompareStretches("StructLinearDivisionCompare", one, two), 0);
 
     // A stretch that ends in a piece of several letters is cut on that piece's far side.
     Print("rn", {{0, 1, {{"l.l"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
@@ -291,7 +305,8 @@ struct CWithUserPatterns final : IFragmentServices {
     void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override { CVX_FAIL(); }
 };
 
-// The user patterns vouch for a piece read as a shape both round and closed, accented or not.
+// The user patterns vouch for a piece read as a shape of both lists, the closed and the round ones, and the lists name
+// plain shapes: an accented "A" is in neither, and "chi" is closed but not among those round shapes.
 TEST_F(ComparatorRulesTest, UserPatternsVouchForTheRoundClosedShapes) {
     Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{"n"}}}, {0, 2, {{"m"}}}});
     const CContextVariant &whole = Read(words, "m", {{0, 2}}), &split = Read(words, "rn", {{0, 1}, {1, 2}});
@@ -301,7 +316,7 @@ TEST_F(ComparatorRulesTest, UserPatternsVouchForTheRoundClosedShapes) {
         session.cache.AddPattern(letter.arc->Piece(), {.grapheme = letter.grapheme}, nullptr, SampleKind::Strong,
                                  CRecVariant::NoPercentage);
     PieceOf(whole[0]).flags.Set(LetterPieceFlag::Confident);
-    for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 10}, {"chi", 10}, {"O", 0}, {"N", 0}}) {
+    for (const auto& [shape, support] : {std::pair{"A", 10}, {"A/", 0}, {"chi", 0}, {"O", 0}, {"N", 0}}) {
         PieceOf(whole[0]).secondGrapheme = GraphemeByNameA(shape);
         EXPECT_EQ(CompareStretches("CacheCompare", whole, split), support) << shape;
         EXPECT_EQ(CompareStretches("CacheCompare", split, whole), -support) << shape;
@@ -438,7 +453,32 @@ TEST_F(ComparatorRulesTest, TheExpertWalksEachReadingAndJudgesOneImageOfTheStret
     EXPECT_TRUE(expert.IsSwapped() == ("merge_r_n"_grapheme > "merge_m"_grapheme));
     expert.Init(rn, 0, 2, m, 0, 1);
     EXPECT_EQ(expert.Evaluate(), CStructLinearDivisionExpert::NoOpinion);
-    EXPECT_EQ(CompareSplit("StructLinearDivisionCompare", m, rn), 0);
+    EXPECT_EQ(CompareStretches("StructLinearDivisionCompare", m, rn), 0);
+}
+
+TEST_F(ComparatorRulesTest, OnlyTheClosedShapesOfTheListExcuseACutBeforeThem) {
+    // The list names plain shapes: an accented form of one of them is not excused.
+    for (const auto& [right, needless] : {std::pair{"n", 3}, {"e", 0}, {"e/", 3}}) {
+        Print("rn", {{0, 1, {{"r"}}}, {1, 2, {{right}}}, {0, 2, {{"m"}}}});
+        const CContextVariant &one = Read(words, "m", {{0, 2}}), &two = Read(words, "rn", {{0, 1}, {1, 2}});
+        PieceOf(two[0]).flags.Set({LetterPieceFlag::InkCutRight, LetterPieceFlag::SpansGap});
+        PieceOf(two[1]).flags.Set(LetterPieceFlag::InkCutLeft);
+        EXPECT_EQ(CompareStretches("NotSpelledCutCompare", one, two), needless) << right;
+    }
+}
+
+TEST_F(ComparatorRulesTest, ATwoStemLetterIsTallAgainstTheMainHeightEvenWhenTheHeightIsUnsure) {
+    Print("1l", {{0, 1, {{"1"}}}, {1, 2, {{"l"}}}, {0, 2, {{"||"}}}});
+    const CContextVariant &one = Read(words, "n", {{0, 2}}), &two = Read(words, "1l", {{0, 1}, {1, 2}});
+    const int tall = one[0].piece->height;
+    Word().height = 0;
+    for (const auto& [mainHeight, score] : {std::pair{tall - 1, -4}, {tall, 0}}) {
+        Word().mainHeight = mainHeight;
+        EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), score) << mainHeight;
+    }
+    PieceOf(two[0]).flags.Set(LetterPieceFlag::OneConfirmed);
+    Word().mainHeight = tall - 1;
+    EXPECT_EQ(CompareSplit("TwoStem1Compare", one, two), -12);
 }
 
 TEST_F(ComparatorRulesTest, TheMeanLengthOfTwoWordsRoundsHalfUp) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "context/analysis/ContextAnalizer.h"
-#include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
 #include "grapheme/accents/AccentTables.h"
@@ -18,8 +17,6 @@ using enum LetterPieceFlag;
 
 constinit const Cvx::CSetup<bool> DontUseSuspiciousMergeCompare{"Draveth\\Context", "DontUseSuspiciousMergeCompare",
                                                                 true};
-constinit const Cvx::CSetup<bool> UseStructLindivDiffPatterns{"Draveth\\Structural", "UseStructLindivDiffPatterns",
-                                                              true};
 
 bool IsCup(Grapheme grapheme) {
     return grapheme == "U"_grapheme || grapheme == "u1"_grapheme;
@@ -75,7 +72,8 @@ int TwoStemCompare(const CBoundWord& word, const CStretch& one, const CStretch& 
     return -cost - (IsDeepInBody(one) ? RiseCost(word, one) : 0);
 }
 
-// The narrow shapes and the dotted sticks are the shared sets, which hold the accented forms of their members too.
+// The wide stems and the dotted sticks are the shared sets with the accented forms of their members: the common "i"
+// is itself the dotted form of "I" among the graphemes, and the sets' own lists name only the rarer "i,".
 int LiUCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     if (one.variant.IsConfirmed() || !IsCup(one[0].grapheme) || !PieceHas(one[0], SpansGap) ||
         two[0].grapheme != "L"_grapheme || !NarrowGraphemes.Has(two[1].grapheme))
@@ -151,15 +149,6 @@ int SuspiciousMergeCompare(const CBoundWord&, const CStretch& one, const CStretc
     return !DontUseSuspiciousMergeCompare && PieceHas(one[0], MergeRejected) ? -6 : 0;
 }
 
-int StructLinearDivisionCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
-    if (!UseStructLindivDiffPatterns)
-        return 0;
-    CStructLinearDivisionExpert expert;
-    expert.Init(one.variant, one.first, one.last, two.variant, two.first, two.last);
-    const int score = expert.Evaluate();
-    return score == CStructLinearDivisionExpert::NoOpinion ? 0 : 5 * std::clamp(score, -1, 1);
-}
-
 int CuttedColonCompare(const CBoundWord&, const CStretch& one, const CStretch& two) {
     const auto isUpperDot = [](Grapheme grapheme) { return FigureGraphemes.Has(grapheme) || grapheme == "'"_grapheme; };
     return (one[0].grapheme == ":"_grapheme || one[0].grapheme == ";"_grapheme) && IsDotBeside(two, isUpperDot) ? 10
@@ -215,9 +204,10 @@ int PseudoLigatureCompare(const CBoundWord&, const CStretch& one, const CStretch
     return areFused && LigatureGraphemes.Has(one[0].grapheme) ? 3 : 0;
 }
 
-/// A tall letter of two stems whose first one has the flag of a one is a number.
+/// A tall letter of two stems whose first one has the flag of a one is a number. The letter is tall against the word's
+/// main height, which is never 0 as the height it comes from may be.
 int TwoStem1Compare(const CBoundWord& word, const CStretch& one, const CStretch& two) {
-    if (!HasTwoStems(BestGrapheme(one[0])) || one[0].piece->height <= word.arc.height ||
+    if (!HasTwoStems(BestGrapheme(one[0])) || one[0].piece->height <= word.arc.mainHeight ||
         BestGrapheme(two[0]) != GraphemeOne || !StickGraphemes.Has(BestGrapheme(two[1])))
         return 0;
     return PieceHas(two[0], OneConfirmed) ? -12 : -4;
@@ -246,7 +236,6 @@ constexpr CNamedRule<SplitRule> Splits[] = {
     {"RnmCompare", RnmCompare},
     {"DiaeresisCompare", DiaeresisCompare},
     {"SuspiciousMergeCompare", SuspiciousMergeCompare},
-    {"StructLinearDivisionCompare", StructLinearDivisionCompare},
     {"CuttedColonCompare", CuttedColonCompare},
     {"FilteredPunctCompare", FilteredPunctCompare},
     {"UkrainainFlexCompare", UkrainainFlexCompare},

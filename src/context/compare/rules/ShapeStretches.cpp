@@ -5,6 +5,7 @@
 
 #include "classify/user/Cache.h"
 #include "context/compare/CutHeuristics.h"
+#include "context/compare/LinearDivisionExpert.h"
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
 #include "fragment/FragmentServices.h"
@@ -16,6 +17,9 @@ namespace Draveth::ComparatorRules {
 namespace {
 
 using enum LetterPieceFlag;
+
+constinit const Cvx::CSetup<bool> UseStructLindivDiffPatterns{"Draveth\\Structural", "UseStructLindivDiffPatterns",
+                                                              true};
 
 std::span<const CContextLetter> LettersOf(const CStretch& side) {
     return side.variant.Letters().subspan(side.first, side.last - side.first + 1);
@@ -59,7 +63,7 @@ bool IsSpurnedByUserPatterns(const CStretch& side, const CCache& patterns) {
 int UserPatternSupport(const CStretch& side) {
     const int supported = CountPieces(side, [](const CContextLetter& letter) {
         const Grapheme shape = letter.piece->secondGrapheme;
-        return PieceHas(letter, Confident) && BodyGraphemes.Has(shape) && RoundedGraphemes1.Has(shape);
+        return PieceHas(letter, Confident) && BareBodyGraphemes.Has(shape) && UserPatternRoundGraphemes.Has(shape);
     });
     return Cvx::RoundDiv(10 * supported, CountPieces(side, [](const CContextLetter&) { return true; }));
 }
@@ -102,7 +106,7 @@ int CountNeedlessCuts(const CStretch& side) {
         const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
         return left.piece != right.piece && HasImage(left) && HasImage(right) && PieceHas(left, InkCutRight) &&
                PieceHas(right, InkCutLeft) && (PieceHas(left, SpansGap) || PieceHas(right, SpansGap)) &&
-               MonospaceNarrowGraphemes.Has(BestGrapheme(left)) && !BodyGraphemes.Has(BestGrapheme(right));
+               MonospaceNarrowGraphemes.Has(BestGrapheme(left)) && !BareBodyGraphemes.Has(BestGrapheme(right));
     });
 }
 
@@ -129,7 +133,9 @@ int DotsCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
     return DotsPenalty(a.variant, a.first, a.last) - DotsPenalty(b.variant, b.first, b.last);
 }
 
-/// What it costs a letter to have dropped the dot or the top of a stick that its rival reads.
+/// What it costs a letter to have dropped the dot or the top of a stick that its rival reads. The dotted sticks are the
+/// shared set with the accented sticks: the common "i" is the dotted form of "I" among the graphemes, and the set's own
+/// list names only the rarer "i,".
 int LostDotCost(const CContextLetter& letter, const CStretch& rival) {
     if (SideBySideGraphemes.Has(letter.grapheme) || RectOf(letter).IsEmpty())
         return 0;
@@ -154,6 +160,16 @@ int ICompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
     if (a.IsSingle())
         return b.IsSingle() ? 0 : -LostDotCost(a[0], b);
     return b.IsSingle() ? LostDotCost(b[0], a) : 15 * (HasDotAbove(a, b) - HasDotAbove(b, a));
+}
+
+/// The structural patterns judge every stretch: only a known merge gets an answer from them, whichever side reads it.
+int StructLinearDivisionCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
+    if (!UseStructLindivDiffPatterns)
+        return 0;
+    CStructLinearDivisionExpert expert;
+    expert.Init(a.variant, a.first, a.last, b.variant, b.first, b.last);
+    const int score = expert.Evaluate();
+    return score == CStructLinearDivisionExpert::NoOpinion ? 0 : 5 * std::clamp(score, -1, 1);
 }
 
 int FilterCompare(const CBoundWord&, const CStretch& a, const CStretch& b) {
@@ -255,6 +271,7 @@ constexpr CNamedRule<StretchRule> Stretches[] = {
     {"MergeCompare", MergeCompare},
     {"DotsCompare", DotsCompare},
     {"ICompare", ICompare},
+    {"StructLinearDivisionCompare", StructLinearDivisionCompare},
     {"FilterCompare", FilterCompare},
     {"BadOpenBoundCompare", BadOpenBoundCompare},
     {"LigatureWithGapCompare", LigatureWithGapCompare},

@@ -105,15 +105,17 @@ int LangWithDigitsCompare(const CBoundWord&, const CComparedVariant& a, const CC
     return HyphenatedSuffixAdvantage(*a.variant, *b.variant) - HyphenatedSuffixAdvantage(*b.variant, *a.variant);
 }
 
-/// A word in one language beats a word in two, though by less when that language is foreign to the text.
-int OneLanguageAdvantage(const CBoundWord& word, const CComparedVariant& plain, const CComparedVariant& other) {
-    if (!IsModel(*plain.variant, ModelClass::Word) || !IsModel(*other.variant, ModelClass::DualLangWord))
-        return 0;
-    return LanguageBonus(word, *plain.variant, plain.context) == 0 ? 2 : 1;
-}
-
+/// A word in one language against a word in two: the language's own penalty of the one-language word, turned into an
+/// advantage of two more, favours it; without such a penalty the rule has nothing to say.
 int DualLangCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
-    return OneLanguageAdvantage(word, a, b) - OneLanguageAdvantage(word, b, a);
+    if (IsModel(*a.variant, ModelClass::Word) && IsModel(*b.variant, ModelClass::DualLangWord))
+        if (const int penalty = LanguageBonus(word, *a.variant, a.context); penalty != 0)
+            return 2 - penalty;
+    if (IsModel(*a.variant, ModelClass::DualLangWord) &&
+        (IsModel(*a.variant, ModelClass::Word) || IsModel(*b.variant, ModelClass::Word)))
+        if (const int penalty = LanguageBonus(word, *b.variant, b.context); penalty != 0)
+            return penalty - 2;
+    return 0;
 }
 
 bool HasEquivalentSticks(const CContextVariant& variant, int index) {

@@ -29,6 +29,7 @@ constexpr std::pair<Letter, Letter> DigitLookAlikes[] = {
 };
 
 constexpr int MinSplitRunLength = 5;
+constexpr CLetterSet Hyphens = "- maqaf"_letters;
 
 bool IsIn(const CContextVariant& variant, int index, const CLetterSet& letters) {
     return letters.Has(variant.FirstCandidate(index));
@@ -132,7 +133,7 @@ Binding CFragmentBinder::Decide() const {
         return Binding::Undecided;
     // The white inside quotation marks is measured against the line's spaces rather than the letters' height, and
     // where a mark belongs does not depend on the capitals beside it.
-    if (BindQuotationMark(gap))
+    if (BindQuotationMark(gap) || BindHyphen(gap))
         return Binding::Join;
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
@@ -253,6 +254,16 @@ bool CFragmentBinder::BindPunctuation() const {
             isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks)) ||
            (rightMark != QuoteRole::Opens && isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks)) ||
            IsSplitRun(left, right);
+}
+
+/// A hyphen ties the words on either side of it where it stands within a third of the letter height of one of them,
+/// closer than a word space: the white between a prefix and its hyphen ("ב-1999") may be wider than the line's letter
+/// gaps, and on a line of one or two words there are no other spaces to tell it from. The hyphen is the letter that
+/// the line meets last in the left word or first in the right one, which on a right-to-left line is the last of a
+/// number that follows it.
+bool CFragmentBinder::BindHyphen(int gap) const {
+    return 3 * gap < pair.letterHeight &&
+           (IsIn(left, left.LastReadLetter(), Hyphens) || IsIn(right, right.FirstReadLetter(), Hyphens));
 }
 
 bool CFragmentBinder::BindEnglishSuffix() const {

@@ -83,6 +83,9 @@ bool CGapClassifier::DecideDigitGap(CLineGap& gap) const {
         gap.before.Variant().flags.Has(VariantFlag::DigitAlternative))
         return false;
 
+    // The gap is weighed against the digit's height by cross-multiplying, which agrees with the ratio for every
+    // height there is. A piece without rows would make the ratio a division by zero and fail the whole line; here a
+    // gap beside it counts as a space, as it does beside any digit much lower than the gap is wide.
     const int digitHeight = gap.before.Rect().Height();
     if (gap.after.Text() != LetterDigitOne)
         gap.Settle(3 * gap.Width() > digitHeight);

@@ -150,6 +150,10 @@ void CSpacesPostCorrector::MarkTightSpaces() {
 /// The line stands on a grid when each of its words does; each word tries the pitch of the one before it first.
 /// The grids are found inside words, so the spaces between words are not judged against them here. Every line is
 /// tried, not only monospace ones: typeset words seldom give a pitch, since their letters vary too much.
+/// The estimator is asked word by word, from the letters of each word, as it is built to work, and not once over the
+/// gaps of the whole line: the gaps between words are the very thing still in doubt, and letters printed on a grid
+/// show its pitch whatever the spaces are. A line passes only when every word does, so one typeset word keeps the
+/// line's spaces to the rules below.
 bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
     return std::ranges::all_of(
         words, [&](const CContextFragment* word) { return MonospacePitchEstimator(*word).EstimateWordPitch(pitch); });
