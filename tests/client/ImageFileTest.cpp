@@ -751,6 +751,14 @@ TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
          "TIFF_UNSUPPORTED"},
         {{.bits = 3, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
         {{.bits = 8, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .tile = 1024}, ""},
+        // Tiles of a writer's usual sizes are read however narrow the page that they cover.
+        {{.bits = 1,
+          .isTiled = true,
+          .compression = COMPRESSION_ADOBE_DEFLATE,
+          .width = 16,
+          .height = 9000,
+          .tile = 4096},
+         ""},
     };
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.error);

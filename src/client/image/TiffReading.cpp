@@ -151,6 +151,9 @@ bool IsUnknownCompression(TIFF* tiff) {
 
 /// The pixels that the tiles of a page may hold past four times the page's own, whatever the page's size.
 constexpr uint64_t TileSlackPixels = uint64_t{1} << 24;
+/// Tiles no larger than this on either side are of the sizes writers use, and cost at most a band of this width
+/// beyond each edge of the page, which grows with the page's sides and not faster.
+constexpr uint32_t CommonTileSide = 4096;
 
 /// What of a page's layout no reader here takes, as the user would say it, or nothing: a known codec that the TIFF
 /// library cannot decode, which is no damage; or tiles so much larger than the page that decoding them would cost far
@@ -172,7 +175,7 @@ std::optional<std::string> UnsupportedTiffLayout(TIFF* tiff) {
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
-    if (tileWidth == 0 || tileHeight == 0)
+    if (tileWidth == 0 || tileHeight == 0 || (tileWidth <= CommonTileSide && tileHeight <= CommonTileSide))
         return std::nullopt;
     // The page's sides are checked before: four times its pixels fit, and so do the sides of its tiles' grid, though
     // not always their product.
