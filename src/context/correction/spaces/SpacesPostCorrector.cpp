@@ -160,10 +160,15 @@ bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
         words, [&](const CContextFragment* word) { return MonospacePitchEstimator(*word).EstimateWordPitch(pitch); });
 }
 
+/// Which reading this takes of the bullet's vertical position: the height of its bottom above the base line, counted
+/// upwards as a piece's height above the line is. The test then keeps out only a "bullet" that hangs more than a third
+/// of the letter height below the line, more likely a speck or a comma. Read as a depth below the line, it kept out
+/// every bullet whose bottom stands more than a third of the height of the small letters above the line, and most
+/// bullets and squares stand about half that height up: "•item" was never split.
 void CSpacesPostCorrector::SplitOffBullet() {
     CLineGap& gap = gaps[1];
     if (gap.before.IsIn(SymbolLetters) && gap.Width() >= letterHeight / 3 &&
-        gap.before.Record().piece->depth >= -(letterHeight / 3))
+        -gap.before.Record().piece->depth >= -(letterHeight / 3))
         gap.Settle(true);
 }
 
