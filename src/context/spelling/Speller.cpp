@@ -167,11 +167,19 @@ void CSpeller::Check() {
     // Also when the look-up fails: the pieces it made must not outlive it.
     const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
-    // Only the best path is worth mending: a poorer one a look-alike away from a word is mostly a poorer cut.
+    // A worn letter is often read as its look-alike alone, so that none of its candidates is the printed letter and
+    // no dictionary has the word: "thev" for "they", "tbe" for "the", "Avith" for "with". Matching the candidates only
+    // leaves such a word as it was read. So a word that matches nothing may match a dictionary word a look-alike
+    // letter or two away; the copy that spells it pays what the classifiers' own weights of the changed letters say,
+    // and a letter that reads clean is never changed. Only the best path is worth mending: a poorer one a look-alike
+    // away from a word is mostly a poorer cut.
     undoesLookAlikes = true;
     if (CollectWords())
         CParlexMorphologyHolder::GetChecker().Check(*this);
-    // A dot is taken back only for a word that no reading of the pieces, nor a look-alike of one, makes.
+    // A cut that parts the dot of an "i" or "j" from its stem leaves the dot a mark of its own inside the word, and the
+    // word no dictionary has: "si'de", "wi'th", "j'ust", "1't". Joining the two pieces, cut and read as one where the
+    // line's graph has no such piece, and looking the joined reading up again gives the word back. A dot is taken back
+    // only for a word that no reading of the pieces, nor a look-alike of one, makes.
     if (!hasMatch)
         list.ForEach([&](CContextVariant& variant) { JoinCutOffDots(variant); });
     if (!joinedDots.IsEmpty()) {
