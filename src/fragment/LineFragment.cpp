@@ -166,9 +166,13 @@ CFragmentEnding CLineFragment::CheckPieces() const {
     CFragmentEnding ending;
     if (IsEmpty() || inkHeight < Line().Height() / 3)
         return ending;
-    // A hyphen on its own carries no word over.
+    // A hyphen on its own carries no word over, so the first cut's pieces are not looked at.
     for (const CImageSplitter& splitter : CVertexRange<CImageSplitter>(First()->Next())) {
         for (const CImageRecognizer& piece : splitter.Pieces()) {
+            // The answer is about the graph as it was walked. A piece cut later for one word's dictionary look-up (the
+            // speller's whole piece over two of the graph's) is no piece of that graph: no path takes it, and were
+            // it counted, a fragment would answer otherwise once a look-up had run than it did right after it was
+            // read, which is when the normal reading first asks.
             if (!EndsFragment(piece) || piece.flags.Has(PieceFlag::ForLookUp))
                 continue;
             ending.mayBeHyphen |= piece.HasHyphenReading();
