@@ -37,12 +37,16 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        // A fragment is flooded on a weaker suspicion than a whole line, but not when its ink shows no dots at all.
+        // The flood has no count of gaps that could come out 0: it always grows the ink by its size, however few
+        // dots there are. Whether there is anything to fill is the analyser's verdict, so a solid image, whose
+        // ink shows no dots, gives no line. A fragment is flooded on a weaker suspicion than a whole line, which
+        // waits for a dotted verdict.
         if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
         source.image = flooding.Run();
-        // The flood grows the image by its size above the ink, so the base line moves down by as much, as it does
-        // when the page's own lines are flooded.
+        // The flood's count is that size: every stroke grows by it downwards (and rightwards), so the base line
+        // moves down by as much, as it does when the page's own lines are flooded. The description keeps no width
+        // of ink that could grow by it instead.
         description.baseLine += flooding.RunCount();
     }
     return TryCreateLine(std::move(source));
