@@ -13,8 +13,8 @@ int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
 }
 
-/// The interval's ink as it was printed. Read against the line's direction, a word is read in another script, whose
-/// letters own the small marks that the line took out as Hebrew points, such as the dot of an i.
+/// The interval's ink as it was printed: its image with the small marks put back that a Hebrew line takes out as
+/// points before it is read.
 CRLEImage AsPrinted(const CQueuedInterval& part) {
     const CRLEImage& marks = part.line->PointMarks();
     if (!marks)
@@ -53,6 +53,9 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    // Mirrored, the word is read against the line's direction, in a script that has no points: the marks that the
+    // Hebrew line took out are then its letters' own, the dot of an i or j. A mirror of the image without them
+    // reads "Paris" as "Pans" and "Berlin" as "Berlm", so the private copy that is mirrored is the ink as printed.
     CLineSource source = part.DeriveSource(AsPrinted(part), part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
