@@ -91,9 +91,8 @@ void CLineFragment::BlendStartBaseline() {
         measured = adjuster.BaseLineHelper() + entry.offset.y;
         extent = entry.image.Width();
     }
-    const int origin = line.Description().origin.x;
-    const int lastMeasured = position.baseColumn >= 0 ? position.baseColumn : line.GetGap(0).end + origin;
-    const int distance = std::max(interval.left + origin - height - lastMeasured, 1);
+    const int lastMeasured = position.baseColumn >= 0 ? position.baseColumn : line.PageColumn(line.GetGap(0).end);
+    const int distance = std::max(line.PageColumn(interval.left) - height - lastMeasured, 1);
     const int oldShare = std::clamp(10 * height / distance, 1, 10);
     const int newShare = std::clamp(extent / height, 1, 10);
     position.baseRow = (position.baseRow * oldShare + measured * newShare) / (oldShare + newShare);
