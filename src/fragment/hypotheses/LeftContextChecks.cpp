@@ -50,9 +50,9 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
 }
 
 // The comparator weighs old-style figures by two counts at one size: the words whose best variant is the copy kept for
-// digits as low as small letters, and the words of a number model. Were the size followed for the first alone, as the
-// rule is sometimes stated, the second count would hold the same words and its test could never decide, so a word of
-// a number model sets the size too, and each kind is counted on its own.
+// digits as low as small letters, and the words of a number model. Were the size followed for the first kind alone,
+// the second count would hold the same words and its test could never decide, so a word of a number model sets the
+// size too, and each kind is counted on its own.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     const bool isMarked = word.Best().flags.Has(VariantFlag::DigitAlternative);
