@@ -96,6 +96,12 @@ TEST_F(ComparatorRulesTest, CompanyAndWidthTellAZeroFromAnO) {
         EXPECT_EQ(Compare("OLetterDigitCompare", wrong, right), -Compare("OLetterDigitCompare", right, wrong));
     }
 
+    // The zeros of a word are judged by its other figures, even where the two readings differ only in one of those.
+    Print("80", {{0, 1, {{"8"}, {"1"}}}, {1, 2, {{"O"}}}});
+    CContextVariant &eighty = Read(unmodelled, "80", {{0, 1, 0}, {1, 2}}),
+                    &ten = Read(unmodelled, "10", {{0, 1, 1}, {1, 2}});
+    EXPECT_EQ(Compare("OLetterDigitCompare", eighty, ten), 1);
+
     // On its own, a piece is judged by the zeros read so far.
     Print("0");
     CContextVariant &zero = Read(numbers, "0"), &letter = Read(words, "O");
