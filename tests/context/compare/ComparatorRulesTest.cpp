@@ -124,7 +124,15 @@ TEST_F(ComparatorRulesTest, TiesGoToTheUsualCaseAndToKnownTrigrams) {
     byCase[0]->flags.Set(VariantFlag::TrigramsChecked);
     EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), 0);
     byCase[1]->flags.Set(VariantFlag::TrigramsChecked);
-    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), -3);
+    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), -1);
+    byCase[1]->trigramMisses = 2;
+    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), 0);
+    Print("xxx");
+    CContextVariant &three = Read(words, "cox"), &otherThree = Read(words, "Cox");
+    three.trigramMisses = 2;
+    three.flags.Set(VariantFlag::TrigramsChecked);
+    otherThree.flags.Set(VariantFlag::TrigramsChecked);
+    EXPECT_EQ(Decide("TrigrammsCompare", three, otherThree), 0);
 
     Print("xxxx", PiecesOf("xxxx"), LineType::NoWordSpacing);
     EXPECT_EQ(Decide("ListingLetterDigitCompare", Read(words, "lab1"), Read(words, "1abl")), 2);
