@@ -117,7 +117,7 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
     state.flags.Set(StateFlag::MainHeightValid);
     state.lineHeights = Cvx::MakeObject<CHeightHistogram>();
     MakePrivate(state.pageHeights)
-        .AgeForFragment({line.Height(), line.Description().resolution, line.Type()},
+        .AgeForFragment({line.Height(), Cvx::rational(line.Description().origin.x) / line.Description().scale, line.Type()},
                         state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
 }
 
