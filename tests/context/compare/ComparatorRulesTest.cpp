@@ -297,11 +297,11 @@ TEST_F(ComparatorRulesTest, ATypedCapitalIReadsAsOneForNothing) {
     }
 }
 
-TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheNarrowShapes) {
+TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButThePlainNarrowShapes) {
     const struct {
         std::string shape, letter;
         int bonus;
-    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"a:", "Ä", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", 0}};
+    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"a:", "Ä", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", -3}};
     for (const auto& [shape, letter, bonus] : cases) {
         Print("x", {{0, 1, {{shape, 50}}}});
         const CContextVariant& variant = Read(words, letter);

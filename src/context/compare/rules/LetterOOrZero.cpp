@@ -108,7 +108,7 @@ rational MeanLetterProportion(const CContextVariant& variant) {
     const CMeanProportion mean = MeanProportion(variant, [&](int i) {
         const Grapheme shape = variant[i].grapheme;
         return !StartsLigature(variant, i) && !(i > 0 && StartsLigature(variant, i - 1)) && shape != GraphemeUnknown &&
-               shape != GraphemeO && !NarrowGraphemes.Has(shape) && !IsShifted(variant[i]) &&
+               shape != GraphemeO && !BareNarrowGraphemes.Has(shape) && !IsShifted(variant[i]) &&
                variant.HasCandidateInSet(i, Tongara::LinguisticLetters);
     });
     return mean.count >= 2 ? mean.value : 0;

@@ -79,12 +79,13 @@ int CuttedNarrowPunctBonus(const CBoundWord& word, const CContextVariant& varian
     });
 }
 
-/// A user pattern knows the case of its letter.
+/// A user pattern knows the case of its letter, but for the plain narrow shapes, sticks and brackets that print alike in
+/// either case. An accent tells a capital from a small letter, so the accented forms of those shapes are judged too.
 int BadCacheCaseBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
     return -3 * CountIndexes(0, variant.LetterCount(), [&](int i) {
         const CRecVariant& reading = variant[i].Reading();
         return reading.flags.HasAny({RVF_Cache, RVF_Taught}) && reading.letterCase != VariantCase::None &&
-               !NarrowGraphemes.Has(reading.grapheme) &&
+               !BareNarrowGraphemes.Has(reading.grapheme) &&
                !variant.HasCandidateInSet(i,
                                           CaseMaskLetters[CaseMask::Of(static_cast<LetterCase>(reading.letterCase))]);
     });
