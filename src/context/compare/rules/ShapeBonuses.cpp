@@ -122,7 +122,9 @@ int UnmodelSuperscriptBonus(const CBoundWord&, const CContextVariant& variant, c
     });
 }
 
-/// Where the text's ones have shown their width, a much thinner stick is no one.
+/// Where the text's ones have shown their width, a much thinner stick is no one. The line's reference width of a one is
+/// kept with the recognition state: the proportion of the last confirmed one read so far, and none after a stick that
+/// was taken for a one without that confirmation. The second comparison reads the same value.
 int HelveticOneBonus(const CBoundWord& word, const CContextVariant& variant, const CLeftContext&) {
     const Cvx::rational usualProportion = word.arc.LiveState().shapes.oneProportion;
     const bool hasSureOne = std::ranges::any_of(variant.Letters(), [](const CContextLetter& letter) {
