@@ -25,8 +25,7 @@ TEST(LetterGeometry, PenaltyStartsBeyondATolerance) {
 }
 
 TEST(LetterGeometry, CostsTellCaseDescendersAndIndexes) {
-    const auto cost = [](std::string_view name, CMeasuredGeometry measured,
-                         IndexMark mark = IndexMark::None) {
+    const auto cost = [](std::string_view name, CMeasuredGeometry measured, IndexMark mark = IndexMark::None) {
         return CGeometryDescription::LetterCost(GeometryOf(name), mark, measured, 20);
     };
     EXPECT_EQ(cost("x", Measured(20, 0)), 0);
@@ -42,10 +41,9 @@ TEST(LetterGeometry, CostsTellCaseDescendersAndIndexes) {
     EXPECT_GT(cost("x", Measured(20, 0), IndexMark::Upper), 0);
     EXPECT_GT(cost("x", Measured(28, -15), IndexMark::Both), 0);
 
-    const auto afterX = [](std::string_view name, CMeasuredGeometry measured,
-                           IndexMark mark = IndexMark::None) {
-        return CGeometryDescription::PairCost(GeometryOf("x"), IndexMark::None, Measured(20, 0),
-                                              GeometryOf(name), mark, measured, 20);
+    const auto afterX = [](std::string_view name, CMeasuredGeometry measured, IndexMark mark = IndexMark::None) {
+        return CGeometryDescription::PairCost(GeometryOf("x"), IndexMark::None, Measured(20, 0), GeometryOf(name), mark,
+                                              measured, 20);
     };
     EXPECT_EQ(afterX("X", Measured(29, 0)), 0);
     EXPECT_EQ(afterX("x", Measured(29, 0)), 350);

@@ -27,14 +27,14 @@ constexpr CZoneModifier IndexClosing = {{Nothing, {{{0, 0}, {100, 100}, {0, 0}}}
 /// The zone in letter heights above the line's base line, for a letter with that mark.
 CGeometryZone CombineList(const CGeometryZone& zone, IndexMark mark) {
     switch (mark) {
-    case IndexMark::None:
-        return CombineGeometry(zone, OnBaseLine);
-    case IndexMark::Lower:
-        return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), LowerIndex), IndexClosing);
-    case IndexMark::Upper:
-        return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), UpperIndex), IndexClosing);
-    case IndexMark::Both:
-        break;
+        case IndexMark::None:
+            return CombineGeometry(zone, OnBaseLine);
+        case IndexMark::Lower:
+            return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), LowerIndex), IndexClosing);
+        case IndexMark::Upper:
+            return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), UpperIndex), IndexClosing);
+        case IndexMark::Both:
+            break;
     }
     // A reading marked both lowered and raised stands at neither index: it opens and closes the transform without
     // moving. That is no fault of the program but of a reading that a substitution or a pattern marked so, and failing
@@ -63,8 +63,9 @@ int CGeometryDescription::PairCost(const TranslationGeometry& geometryA, IndexMa
                                    int letterHeight) {
     const auto cost = [&](const CGeometryZone& zoneA, const CGeometryZone& zoneB, int difference) {
         // At one position the two share what is uncertain about it, so that cancels out when subtracted first.
-        const CGeometryZone zone = markA == markB ? CombineList(GetGeometryDifference(zoneA, zoneB), markA)
-                                                  : GetGeometryDifference(CombineList(zoneA, markA), CombineList(zoneB, markB));
+        const CGeometryZone zone = markA == markB
+                                       ? CombineList(GetGeometryDifference(zoneA, zoneB), markA)
+                                       : GetGeometryDifference(CombineList(zoneA, markA), CombineList(zoneB, markB));
         return GetGeometryPenalty(zone, difference, letterHeight, EdgeWeight);
     };
     return cost(geometryA.top, geometryB.top, b.rect.top - a.rect.top) +

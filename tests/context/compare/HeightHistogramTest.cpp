@@ -30,9 +30,9 @@ TEST_F(HeightHistogramTest, EvidenceOutlastsOnlyLinesOfALikeSizeAndPlace) {
         CLineSize line;
         int weight;
     } cases[] = {
-        {{21, 300, {}}, 1500}, {{29, 300, {}}, 1500}, {{23, 300, {}}, 1000}, {{40, 300, {}}, 50},
-        {{20, 320, {}}, 1500}, {{20, 350, {}}, 857},  {{20, 600, {}}, 50},   {{20, 0, {}}, 1500},
-        {{20, 300, LineType::BlockKind2}, 0},
+        {{21, 300, {}}, 1500}, {{29, 300, {}}, 1500}, {{23, 300, {}}, 1000},
+        {{40, 300, {}}, 50},   {{20, 320, {}}, 1500}, {{20, 350, {}}, 857},
+        {{20, 600, {}}, 50},   {{20, 0, {}}, 1500},   {{20, 300, LineType::BlockKind2}, 0},
     };
     for (const auto& [line, weight] : cases) {
         const auto heights = Cvx::MakeObject<CHeightHistogram>();

@@ -79,8 +79,8 @@ int CuttedNarrowPunctBonus(const CBoundWord& word, const CContextVariant& varian
     });
 }
 
-/// A user pattern knows the case of its letter, but for the plain narrow shapes, sticks and brackets that print alike in
-/// either case. An accent tells a capital from a small letter, so the accented forms of those shapes are judged too.
+/// A user pattern knows the case of its letter, but for the plain narrow shapes, sticks and brackets that print alike
+/// in either case. An accent tells a capital from a small letter, so the accented forms of those shapes are judged too.
 int BadCacheCaseBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
     return -3 * CountIndexes(0, variant.LetterCount(), [&](int i) {
         const CRecVariant& reading = variant[i].Reading();

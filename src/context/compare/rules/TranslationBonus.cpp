@@ -95,9 +95,8 @@ private:
         if (!accentIsPartOfLetter && IsUsual(accents.GetBase(shape), GetLetterAccentTable().GetBase(letter)))
             return 6;
         // A typist without a key for the figure one typed a capital I for it, in a year ("I9I7") as in a rank.
-        if (word.lineType.Has(LineType::Typewriter) &&
-            ((shape == GraphemeCapitalI && letter == LetterDigitOne) ||
-             (shape == GraphemeOBreve && OTildeLetters.Has(letter))))
+        if (word.lineType.Has(LineType::Typewriter) && ((shape == GraphemeCapitalI && letter == LetterDigitOne) ||
+                                                        (shape == GraphemeOBreve && OTildeLetters.Has(letter))))
             return 0;
         const CTranslationRow* row = word.analizer.GetTranslationTable(word.arc.Pass())
                                          .FindWithLetterOrSubstitute(shape, letter, variant.IsSmallCapitals());
