@@ -117,7 +117,7 @@ class CommandLineTest(unittest.TestCase):
                 else:
                     self.assertEqual((result.returncode, result.stdout), (1, ""))
                     self.assertRegex(result.stderr, r"\Adraveth: .*grey-line.png: Lines of page 1 were not read \(1, "
-                                                    r"the first at \d+,.*too long or too crowded.\n\Z")
+                                                    r"the first at \d+,.*too long, too tall or too crowded.\n\Z")
 
     def test_a_word_too_long_for_the_engine_is_named(self):
         letters = "".join((SENTENCE * 5).lower().split())

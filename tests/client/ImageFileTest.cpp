@@ -738,10 +738,27 @@ TEST_F(ImageFileTest, NamesWhatNoReaderTakesWithItsPage) {
         {{.bits = 8, .sampleFormat = SAMPLEFORMAT_INT}, "SIGNED_SAMPLES"},
         {{.bits = 1, .width = 40000, .height = 1}, "TOO_LARGE"},
         // Tiles of far more pixels than the page cost far more to decode, whichever reader decodes them; those of a
-        // size that writers use for every page are read.
+        // size that writers use for every page are read. The bound is on them all: a narrow page down a column of
+        // tiles each just under it costs as much as each of them.
         {{.bits = 1, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
+        {{.bits = 1,
+          .isTiled = true,
+          .compression = COMPRESSION_ADOBE_DEFLATE,
+          .width = 16,
+          .height = 400,
+          .tile = 131072,
+          .tileLength = 128},
+         "TIFF_UNSUPPORTED"},
         {{.bits = 3, .isTiled = true, .compression = COMPRESSION_ADOBE_DEFLATE, .tile = 4160}, "TIFF_UNSUPPORTED"},
         {{.bits = 8, .samples = 3, .isTiled = true, .photometric = PHOTOMETRIC_RGB, .tile = 1024}, ""},
+        // Tiles of a writer's usual sizes are read however narrow the page that they cover.
+        {{.bits = 1,
+          .isTiled = true,
+          .compression = COMPRESSION_ADOBE_DEFLATE,
+          .width = 16,
+          .height = 9000,
+          .tile = 4096},
+         ""},
     };
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.error);

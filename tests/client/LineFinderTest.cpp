@@ -144,6 +144,19 @@ TEST(LineFinder, GivesEachLineItsOwnInkAndLeavesTheClutter) {
     }
 }
 
+// A word alone in very large type, as a poster's or a heading's at a high resolution: its letters may be far taller
+// than any of a book, and are still its letters.
+TEST(LineFinder, FindsAWordInVeryLargeType) {
+    for (const double size : {560.0, 1125.0, 2250.0}) {
+        CTestPage page(static_cast<int>(3.2 * size), static_cast<int>(1.4 * size));
+        page.Print("Word", static_cast<int>(size / 10), static_cast<int>(size), size);
+        const CLineFinder finder(page.ink, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), 1u) << size;
+        EXPECT_EQ(AreaOf(finder.Lines()[0]), page.lines[0].area) << size;
+        EXPECT_NEAR(finder.Lines()[0].LetterHeight(), page.lines[0].letterHeight, 0.05 * size) << size;
+    }
+}
+
 TEST(LineFinder, FollowsCurvedLinesAndLevelsThem) {
     CTestPage page;
     for (int i = 0; i < 5; i++)
@@ -153,6 +166,33 @@ TEST(LineFinder, FollowsCurvedLinesAndLevelsThem) {
     const CLevelledLine level(finder.Lines()[2]);
     for (int x : {300, 900, 1500})
         EXPECT_NEAR(level.ToArea({x, 0, x + 1, level.Base()}).bottom, 420 + 25 * std::pow(x / 1800.0, 3), 2) << x;
+}
+
+// The rows that bound a line's base line bound it in the columns asked for, beyond its ends too, and over the whole
+// page it reaches them: marks are weighed only against the lines whose base line can come near them.
+TEST(LineFinder, BoundsTheRowsOfACurvedBaseLine) {
+    CTestPage page;
+    for (int i = 0; i < 3; i++)
+        page.Print(Prose, 300, 300 + 60 * i, 46, 40);
+    for (const double slope : {0.0, 0.02, -0.02}) {
+        const CLineFinder finder(page.ink, slope, 0);
+        ASSERT_EQ(finder.Lines().size(), 3u);
+        for (const CTextLine& line : finder.Lines()) {
+            for (const auto& [left, right] : {std::pair{0, 1900}, std::pair{700, 900}}) {
+                const auto [highest, lowest] = line.BaseRows(left, right);
+                double top = line.BaseAt(left), bottom = top;
+                for (int x = left; x <= right; x++) {
+                    top = std::min(top, line.BaseAt(x));
+                    bottom = std::max(bottom, line.BaseAt(x));
+                }
+                EXPECT_LE(highest, top + 1e-9) << slope << " " << left;
+                EXPECT_GE(lowest, bottom - 1e-9) << slope << " " << left;
+                if (left == 0) {
+                    EXPECT_NEAR(lowest - highest, bottom - top, 1) << slope;
+                }
+            }
+        }
+    }
 }
 
 TEST(LineFinder, PartsLinesThatTouch) {

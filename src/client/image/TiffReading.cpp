@@ -149,13 +149,17 @@ bool IsUnknownCompression(TIFF* tiff) {
     return !TIFFFindCODEC(compression) && std::ranges::find(KnownWithoutCodec, compression) == KnownWithoutCodec.end();
 }
 
-/// The pixels that a tile may hold past four times the page's own, whatever the page's size.
+/// The pixels that the tiles of a page may hold past four times the page's own, whatever the page's size.
 constexpr uint64_t TileSlackPixels = uint64_t{1} << 24;
+/// Tiles no larger than this on either side are of the sizes writers use, and cost at most a band of this width
+/// beyond each edge of the page, which grows with the page's sides and not faster.
+constexpr uint32_t CommonTileSide = 4096;
 
 /// What of a page's layout no reader here takes, as the user would say it, or nothing: a known codec that the TIFF
-/// library cannot decode, which is no damage; or tiles so much larger than the page that decoding one would cost far
-/// more than the page itself, as every reader decodes whole tiles or their rows. The bound lets a small page lie in a
-/// tile of the size that a writer uses for all its pages.
+/// library cannot decode, which is no damage; or tiles so much larger than the page that decoding them would cost far
+/// more than the page itself, as every reader decodes whole tiles or their rows. The bound is on all the tiles that
+/// cover the page, not on one: tiles just under it, each far wider than a narrow page, cost work that grew with the
+/// square of the page's height. It lets a small page lie in a tile of the size that a writer uses for all its pages.
 std::optional<std::string> UnsupportedTiffLayout(TIFF* tiff) {
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
@@ -171,7 +175,13 @@ std::optional<std::string> UnsupportedTiffLayout(TIFF* tiff) {
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
-    if (uint64_t{tileWidth} * tileHeight > 4 * uint64_t{width} * height + TileSlackPixels)
+    if (tileWidth == 0 || tileHeight == 0 || (tileWidth <= CommonTileSide && tileHeight <= CommonTileSide))
+        return std::nullopt;
+    // The page's sides are checked before: four times its pixels fit, and so do the sides of its tiles' grid, though
+    // not always their product.
+    const uint64_t across = (uint64_t{width} + tileWidth - 1) / tileWidth * tileWidth;
+    const uint64_t down = (uint64_t{height} + tileHeight - 1) / tileHeight * tileHeight;
+    if (across > (4 * uint64_t{width} * height + TileSlackPixels) / down)
         return Cvx::Format("tiles of %u by %u pixels on a page of %u by %u", tileWidth, tileHeight, width, height);
     return std::nullopt;
 }

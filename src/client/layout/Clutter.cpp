@@ -1,23 +1,28 @@
 #include "client/layout/Clutter.h"
 
+#include <algorithm>
+
 namespace Draveth::Client {
 
 namespace {
 
 constexpr int SmallestLetter = 5;
-constexpr int LargestLetter = 600;
 /// A chain of this many letters is a line beyond doubt, if they stand in a row.
 constexpr size_t LongChain = 8;
 
 }  // namespace
 
 int TypicalLetterSize(std::span<const CBlob> blobs) {
-    // Weighing by width keeps specks from counting; capping it keeps one picture from outweighing the text.
+    // Weighing by width keeps specks from counting; capping it keeps one picture from outweighing the text. No height
+    // is too great for a letter: a heading or a poster's word can be a thousand rows high and more.
     constexpr int MostWeight = 60;
-    std::vector<int64_t> weights(LargestLetter);
+    int tallest = 0;
+    for (const CBlob& blob : blobs)
+        tallest = std::max(tallest, blob.Height());
+    std::vector<int64_t> weights(tallest + 1);
     int64_t total = 0;
     for (const CBlob& blob : blobs) {
-        if (blob.Height() >= SmallestLetter && blob.Height() < LargestLetter && blob.Density() > 0.1) {
+        if (blob.Height() >= SmallestLetter && blob.Density() > 0.1) {
             const int weight = std::min({blob.Width(), blob.Height(), MostWeight});
             weights[blob.Height()] += weight * weight / 4 + weight;
             total += weight * weight / 4 + weight;

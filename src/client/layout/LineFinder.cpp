@@ -1,5 +1,6 @@
 #include "client/layout/LineFinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -47,6 +48,45 @@ double BodyCover(const CTextLine& line, const Cvx::CRect& box) {
     return (std::min<double>(base, box.bottom) - std::max<double>(base - line.LetterHeight(), box.top)) /
            line.LetterHeight();
 }
+
+/// The lines listed by the rows that each can reach, so that a blob is weighed against the few lines near it and not
+/// against every line of the page: on a page of specks, those are both many, and their product grew far faster than
+/// the page.
+class CLinesByRow {
+public:
+    /// The line, by its place among the lines, reaches from row `top` to row `bottom`.
+    void Add(size_t line, double top, double bottom) {
+        const auto [first, last] = Bands(top, bottom);
+        if (last >= bands.size())
+            bands.resize(last + 1);
+        for (size_t band = first; band <= last; band++)
+            bands[band].push_back(line);
+    }
+
+    /// The places of the lines that may reach a row from `top` to `bottom`, in order; some may not.
+    std::vector<size_t> Near(double top, double bottom) const {
+        std::vector<size_t> near;
+        const auto [first, last] = Bands(top, bottom);
+        for (size_t band = first; band <= last && band < bands.size(); band++)
+            near.insert(near.end(), bands[band].begin(), bands[band].end());
+        std::ranges::sort(near);
+        near.erase(std::ranges::unique(near).begin(), near.end());
+        return near;
+    }
+
+private:
+    static constexpr double BandRows = 32;
+    /// Far more than a page has rows, so that a band's number always fits.
+    static constexpr double LastBand = 1 << 16;
+    std::vector<std::vector<size_t>> bands;
+
+    static std::pair<size_t, size_t> Bands(double top, double bottom) {
+        const auto band = [](double row) {
+            return static_cast<size_t>(std::clamp(std::floor(row / BandRows), 0.0, LastBand));
+        };
+        return {band(top), band(bottom)};
+    }
+};
 
 /// Whether the chain's small letters are about as tall as the line's.
 bool IsOfLetterHeight(const CTextLine& line, const CTextLine& chain) {
@@ -219,11 +259,16 @@ bool IsRowOfStops(const CTextLine& line) {
 
 /// How many of the chain's letters are as tall as the line's and stand on its base line, if they are most of them and
 /// the chain keeps within the line's rows and near enough to it; 0 otherwise.
-size_t FiguresOfLine(const CTextLine& line, const CTextLine& chain) {
+/// The median height of the line's letters' blobs.
+double BlobSize(const CTextLine& line) {
     std::vector<int> heights;
     for (const CBlob* letter : line.letters)
         heights.push_back(letter->Height());
-    const double size = Median(heights);
+    return Median(heights);
+}
+
+/// `size` is the line's `BlobSize`.
+size_t FiguresOfLine(const CTextLine& line, double size, const CTextLine& chain) {
     if (HorizontalGap(line.Box(), chain.Box()) > FarthestField * size)
         return 0;
     size_t standing = 0;
@@ -456,7 +501,7 @@ CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isM
         JoinSideBySide();
         LeaveOutLinesWithoutFigures();
     }
-    PlaceMarks();
+    PlaceMarks(ink.Width());
     for (CTextLine& line : lines) {
         if (isMagneticInk)
             DropSliversAtTheEnds(line);
@@ -502,18 +547,22 @@ void CLineFinder::AddChains(std::vector<const CBlob*> letters) {
 // one of them may show no believable word, or its signs may pull its base line up. It still belongs to the line
 // when most of its letters are of the line's own height and stand on its base line.
 void CLineFinder::JoinFields() {
+    // The sizes are kept, as measuring every line again for every chain took time that grew with the page's square.
+    std::vector<double> sizes;
+    for (const CTextLine& line : lines)
+        sizes.push_back(BlobSize(line));
     for (CTextLine& chain : apart) {
-        CTextLine* best = nullptr;
-        size_t bestStanding = 0;
-        for (CTextLine& line : lines) {
-            if (const size_t standing = FiguresOfLine(line, chain); standing > bestStanding) {
-                best = &line;
+        size_t best = lines.size(), bestStanding = 0;
+        for (size_t i = 0; i < lines.size(); i++) {
+            if (const size_t standing = FiguresOfLine(lines[i], sizes[i], chain); standing > bestStanding) {
+                best = i;
                 bestStanding = standing;
             }
         }
-        if (best) {
-            best->letters.insert(best->letters.end(), chain.letters.begin(), chain.letters.end());
-            best->Measure(slope, !isMagneticInk, isTyped);
+        if (best < lines.size()) {
+            lines[best].letters.insert(lines[best].letters.end(), chain.letters.begin(), chain.letters.end());
+            lines[best].Measure(slope, !isMagneticInk, isTyped);
+            sizes[best] = BlobSize(lines[best]);
         } else {
             loose.insert(loose.end(), chain.letters.begin(), chain.letters.end());
         }
@@ -653,23 +702,35 @@ void CLineFinder::Divide(const CBlob& blob, const std::vector<CTextLine*>& cross
 }
 
 // From left to right, so that a row of dots can lead a line on beyond its last letter.
-void CLineFinder::PlaceMarks() {
+void CLineFinder::PlaceMarks(int width) {
     std::ranges::stable_sort(loose, {}, [](const CBlob* blob) { return blob->box.left; });
+    // A mark is of a line only within twice its letter height above or below its letters, and it stands over a stop
+    // of a line only within a letter height above its base line. A row more on either side keeps roundings out.
+    CLinesByRow marksOf, stopsOf;
     std::vector<int> ends;
-    for (const CTextLine& line : lines)
+    for (size_t i = 0; i < lines.size(); i++) {
+        const CTextLine& line = lines[i];
+        const double height = line.LetterHeight();
+        marksOf.Add(i, line.Box().top - 2 * height - 1, line.Box().bottom + 2 * height + 1);
+        const auto [highest, lowest] = line.BaseRows(0, width);
+        stopsOf.Add(i, highest - height - 1, lowest - 0.3 * height + 1);
         ends.push_back(line.Box().right);
+    }
+    const auto place = [&](const CBlob* mark) {
+        return PlaceMark(*mark, marksOf.Near(mark->box.top, mark->box.bottom), ends);
+    };
     std::vector<const CBlob*> unplaced;
-    std::ranges::copy_if(loose, std::back_inserter(unplaced),
-                         [&](const CBlob* mark) { return !PlaceMark(*mark, ends); });
+    std::ranges::copy_if(loose, std::back_inserter(unplaced), [&](const CBlob* mark) { return !place(mark); });
     // A speck of a stroked sign can lie before the stroke that it stands beside.
-    while (isMagneticInk && std::erase_if(unplaced, [&](const CBlob* mark) { return PlaceMark(*mark, ends); }) > 0) {
+    while (isMagneticInk && std::erase_if(unplaced, place) > 0) {
     }
     // The upper dot of a printed colon may come before the dot under it. Typed lines keep their specks out: a
     // typescript's crumbs over its stops are too many.
     if (!isTyped && !isMagneticInk)
         std::erase_if(unplaced, [&](const CBlob* mark) {
-            return std::ranges::any_of(lines, [&](const CTextLine& line) { return StandsOverStop(line, *mark); }) &&
-                   PlaceMark(*mark, ends);
+            return std::ranges::any_of(stopsOf.Near(mark->CentreY(), mark->CentreY()),
+                                       [&](size_t i) { return StandsOverStop(lines[i], *mark); }) &&
+                   place(mark);
         });
     loose = std::move(unplaced);
 }
@@ -715,10 +776,10 @@ void CLineFinder::AddRowsOfSigns() {
         lines.push_back(std::move(row));
 }
 
-bool CLineFinder::PlaceMark(const CBlob& mark, std::vector<int>& ends) {
+bool CLineFinder::PlaceMark(const CBlob& mark, std::span<const size_t> near, std::vector<int>& ends) {
     size_t best = lines.size();
     double bestMiss = 1.65;
-    for (size_t i = 0; i < lines.size(); i++) {
+    for (const size_t i : near) {
         const double height = lines[i].LetterHeight();
         if (VerticalGap(lines[i].Box(), mark.box) > 2 * height || mark.Height() > 2.6 * height)
             continue;

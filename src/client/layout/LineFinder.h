@@ -42,8 +42,10 @@ private:
     void JoinFields();
     void JoinSideBySide();
     void LeaveOutLinesWithoutFigures();
-    void PlaceMarks();
-    bool PlaceMark(const CBlob& mark, std::vector<int>& ends);
+    /// `width` is that of the picture.
+    void PlaceMarks(int width);
+    /// `near` holds the places of the lines that the mark may be of, in order.
+    bool PlaceMark(const CBlob& mark, std::span<const size_t> near, std::vector<int>& ends);
     void AddRowsOfSigns();
 };
 

@@ -1,5 +1,6 @@
 #include "client/layout/TextLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -336,6 +337,14 @@ void CTextLine::MeasureAsStops() {
     for (double& knot : knots)
         knot += shift;
     letterHeight = Median(pitches);
+}
+
+std::pair<double, double> CTextLine::BaseRows(double left, double right) const {
+    // Between two knots the base line runs straight, and beyond the ends it leaves the end knots at the line's slope.
+    const auto [highest, lowest] = std::ranges::minmax(knots);
+    const double before = slope * (left - std::clamp<double>(left, box.left, box.right));
+    const double after = slope * (right - std::clamp<double>(right, box.left, box.right));
+    return {highest + std::min({before, after, 0.0}), lowest + std::max({before, after, 0.0})};
 }
 
 void CTextLine::MeasureAsSigns(double x, double base, double height) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "client/layout/Blob.h"
@@ -39,6 +40,8 @@ public:
     const Cvx::CRect& Box() const { return box; }
     /// The first row below the letters' bodies. Beyond its ends the line runs on straight.
     double BaseAt(double x) const;
+    /// The highest and the lowest row that `BaseAt` gives in the columns from `left` to `right`.
+    std::pair<double, double> BaseRows(double left, double right) const;
     /// The height of small letters, or of capitals on a line that has nothing else.
     double LetterHeight() const { return letterHeight; }
     /// The share of the letters that stand on the base line.

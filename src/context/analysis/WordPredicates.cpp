@@ -105,9 +105,9 @@ bool CContextFragment::IsDoubtfulWord() const {
     const CContextVariant& best = Best();
     if (best.unknownCount > 0)
         return true;
-    // A long word that is poor throughout is past help.
+    // A long word that is poor throughout is past help: its mean step weight, exactly, is at most 35.
     const int steps = statistics.steps;
-    if (steps > 5 && statistics.weightSum / steps <= 35 && statistics.confidentSteps < steps / 3)
+    if (steps > 5 && statistics.weightSum <= 35 * steps && statistics.confidentSteps < steps / 3)
         return false;
     if (IsUnmodelled(best) || flags.HasAny({HasWeakStep, HasOverwidePiece, HasWeakCutPiece}) || HasWeakPunctuation())
         return true;

@@ -119,6 +119,22 @@ TEST(WordRecognitionTest, AShapeOutsideTheLanguageIsUnknown) {
     EXPECT_FALSE(word.Word().flags.Has(WordArcFlag::Reliable));
 }
 
+// A long word is past help only when its mean step weight is at most 35 exactly: 35.5 is not.
+TEST(WordRecognitionTest, APoorLongWordIsPastHelpByItsExactMeanWeight) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord word(*analizer, "abcdef");
+    word.Recognize();
+    CContextFragment& fragment = word.Word();
+    ASSERT_EQ(fragment.Best().unknownCount, 0);
+    fragment.flags.Set(WordArcFlag::HasWeakStep);
+    fragment.statistics.steps = 6;
+    fragment.statistics.confidentSteps = 0;
+    fragment.statistics.weightSum = 210;
+    EXPECT_FALSE(fragment.IsDoubtfulWord());
+    fragment.statistics.weightSum = 213;
+    EXPECT_TRUE(fragment.IsDoubtfulWord());
+}
+
 TEST(WordRecognitionTest, ThereIsAlwaysAReading) {
     const auto language = Cvx::MakeObject<CTestLanguage>(std::vector<LanguageId>{});
     language->Letters(LetterSetKind::All) = {};
