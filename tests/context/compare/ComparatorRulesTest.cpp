@@ -284,20 +284,6 @@ TEST_F(ComparatorRulesTest, AMarkMoreIsFreeInTrainingAndNotForAClippedPiece) {
     }
 }
 
-// A typed capital I is a one as freely as it is the letter, in a word of sticks as in any other.
-TEST_F(ComparatorRulesTest, ATypedCapitalIReadsAsOneForNothing) {
-    for (const bool isTyped : {false, true}) {
-        Print("Il", {{0, 1, {{"I"}}}, {1, 2, {{"l"}}}},
-              isTyped ? CLineTypeFlags(LineType::Typewriter) : CLineTypeFlags());
-        EXPECT_EQ(Bonus("BadTranslationBonus", Read(unmodelled, "Il")), 0);
-        const int asOne = Bonus("BadTranslationBonus", Read(unmodelled, "1l"));
-        if (isTyped)
-            EXPECT_EQ(asOne, 0);
-        else
-            EXPECT_LT(asOne, 0);
-    }
-}
-
 TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButThePlainNarrowShapes) {
     const struct {
         std::string shape, letter;

@@ -94,9 +94,9 @@ private:
         const bool accentIsPartOfLetter = letter == "_й"_letter || letter == "i"_letter || letter == "I."_letter;
         if (!accentIsPartOfLetter && IsUsual(accents.GetBase(shape), GetLetterAccentTable().GetBase(letter)))
             return 6;
-        // A typist without a key for the figure one typed a capital I for it, in a year ("I9I7") as in a rank.
-        if (word.lineType.Has(LineType::Typewriter) && ((shape == GraphemeCapitalI && letter == LetterDigitOne) ||
-                                                        (shape == GraphemeOBreve && OTildeLetters.Has(letter))))
+        if (word.lineType.Has(LineType::Typewriter) &&
+            ((shape == GraphemeCapitalI && letter == LetterDigitOne && HasOtherThanIAndL()) ||
+             (shape == GraphemeOBreve && OTildeLetters.Has(letter))))
             return 0;
         const CTranslationRow* row = word.analizer.GetTranslationTable(word.arc.Pass())
                                          .FindWithLetterOrSubstitute(shape, letter, variant.IsSmallCapitals());
@@ -104,6 +104,21 @@ private:
         if (flags.Has(TranslationFlag::AsGoodAsPrimary))
             return 0;
         return flags.Has(TranslationFlag::Likely) ? 1 : flags.Has(TranslationFlag::Plausible) ? 2 : 3;
+    }
+
+    /// A typist without a key for the figure one typed a capital I for it, so a typed I is one as freely as it is the
+    /// letter, in a year ("I9I7") as in a rank ("Ier"). A word of nothing but typed I's and l's is no number on that
+    /// account: the l is as much a one as a letter, so with the I free as well nothing speaks for the letters, and a
+    /// typed French "Il a bu" reads "11 a bu", the pronoun as eleven. Such a word pays for its ones as any other does.
+    bool HasOtherThanIAndL() const {
+        for (int i = 0; i < variant.LetterCount(); i++) {
+            const Grapheme shape = variant[i].grapheme;
+            if (shape != GraphemeCapitalI && shape != "l"_grapheme &&
+                (variant.HasCandidateInSet(i, Tongara::DigitLetters) ||
+                 variant.HasCandidateInSet(i, Tongara::LinguisticLetters)))
+                return true;
+        }
+        return false;
     }
 
     void NoteZero(Cvx::rational proportion) {
