@@ -127,8 +127,9 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
     state.flags.Set(StateFlag::MainHeightValid);
     state.lineHeights = Cvx::MakeObject<CHeightHistogram>();
     MakePrivate(state.pageHeights)
-        .AgeForFragment({line.Height(), line.Description().resolution, line.Type()},
-                        state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
+        .AgeForFragment(
+            {line.Height(), Cvx::rational(line.Description().origin.x) / line.Description().scale, line.Type()},
+            state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
 }
 
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
