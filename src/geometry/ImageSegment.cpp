@@ -26,9 +26,8 @@ CFixedNumber CImageSegment::SignedDistanceToPoint(CImagePoint point) const {
     if (distance == 0)
         return 0_fx;
     // A segment whose ends meet has no direction to tell a side by: its check ends the rule. The interpreter's own
-    // account of this operation answers the plain distance there instead; compiled and interpreted rules share this
-    // one function, so that a program reads the same either way, and the rule library's account, which lists this
-    // end of the run among its edge cases, is the one followed.
+    // account of this operation answers the plain distance there instead; the rule library's account, which lists
+    // this end of the run among its edge cases, is the one followed, so that the operation means one thing.
     const bool onDecreasingSide = SignedDistanceToLine(point, start, DirectionUnchecked()) < 0;
     return FixedFromInt(onDecreasingSide ? -distance : distance);
 }
