@@ -91,9 +91,8 @@ void CLineFragment::BlendStartBaseline() {
         measured = adjuster.BaseLineHelper() + entry.offset.y;
         extent = entry.image.Width();
     }
-    const int origin = line.Description().origin.x;
-    const int lastMeasured = position.baseColumn >= 0 ? position.baseColumn : line.GetGap(0).end + origin;
-    const int distance = std::max(interval.left + origin - height - lastMeasured, 1);
+    const int lastMeasured = position.baseColumn >= 0 ? position.baseColumn : line.PageColumn(line.GetGap(0).end);
+    const int distance = std::max(line.PageColumn(interval.left) - height - lastMeasured, 1);
     const int oldShare = std::clamp(10 * height / distance, 1, 10);
     const int newShare = std::clamp(extent / height, 1, 10);
     position.baseRow = (position.baseRow * oldShare + measured * newShare) / (oldShare + newShare);
@@ -166,9 +165,13 @@ CFragmentEnding CLineFragment::CheckPieces() const {
     CFragmentEnding ending;
     if (IsEmpty() || inkHeight < Line().Height() / 3)
         return ending;
-    // A hyphen on its own carries no word over.
+    // A hyphen on its own carries no word over, so the first cut's pieces are not looked at.
     for (const CImageSplitter& splitter : CVertexRange<CImageSplitter>(First()->Next())) {
         for (const CImageRecognizer& piece : splitter.Pieces()) {
+            // The answer is about the graph as it was walked. A piece cut later for one word's dictionary look-up (the
+            // speller's whole piece over two of the graph's) is no piece of that graph: no path takes it, and were
+            // it counted, a fragment would answer otherwise once a look-up had run than it did right after it was
+            // read, which is when the normal reading first asks.
             if (!EndsFragment(piece) || piece.flags.Has(PieceFlag::ForLookUp))
                 continue;
             ending.mayBeHyphen |= piece.HasHyphenReading();

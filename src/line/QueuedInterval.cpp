@@ -13,7 +13,9 @@ CQueuedInterval::CQueuedInterval(Cvx::CPtr<CLine> line, int intervalIndex)
 CLineSource CQueuedInterval::DeriveSource(CRLEImage newImage, Cvx::CPoint imageOffset) const {
     CLineDescription description = line->Description();
     const bool isMirrored = line->DirectionIndex() == 1;
-    description.origin.x += isMirrored ? line->Image().Width() - imageOffset.x - newImage.Width() : imageOffset.x;
+    const int offset = isMirrored ? line->Image().Width() - imageOffset.x - newImage.Width() : imageOffset.x;
+    // The origin of a stretched line is a page column; the offset is one of its stretched columns.
+    description.origin.x += description.stretch == 1 ? offset : (offset / description.stretch).Round();
     description.origin.y += imageOffset.y;
     description.baseLine -= imageOffset.y;
     description.topRow -= imageOffset.y;

@@ -105,7 +105,10 @@ bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRec
     if (scaled.IsNull() || scaled.Height() > MaxDropCapHeight)
         return false;
 
-    const int left = ScaleByPowerOfTwo(record->rect.left, line.scaleExponent) - line.origin.x;
+    // On a stretched line the capital's place is a stretched column, which the line's page columns undo; its ink is
+    // as printed.
+    const int fromOrigin = ScaleByPowerOfTwo(record->rect.left, line.scaleExponent) - line.origin.x;
+    const int left = line.stretch == 1 ? fromOrigin : (fromOrigin * line.stretch).Round();
     const int top = ScaleByPowerOfTwo(record->rect.top, line.scaleExponent) - line.origin.y;
     const int height = scaled.Height();
     image = CMetricImage(scaled, {left, top, left + scaled.Width(), top + height}, height, height,

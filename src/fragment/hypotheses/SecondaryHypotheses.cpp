@@ -186,6 +186,8 @@ bool CFragmentRecognizer::MayBeUnderlined() const {
         if (interval.isLeader)
             return false;
         count++;
+        // The "height" of a part's record is read as its widest ink: the record's word in that place is the widest
+        // stretch of ink between two gaps, and it is that stretch, not a height, that an underline makes long.
         widestInk = std::max(widestInk, interval.widestInk);
         heightSum += part.line->Height();
         int limit = 3 * heightSum;

@@ -64,7 +64,12 @@ void CImageRecognizer::SummarizeGeometry() {
 Cvx::CShortRect CImageRecognizer::SlantedRect() const {
     Cvx::CRect rect = Rect();
     if (const Cvx::rational slant = Line().GetSlant(); slant != 0) {
-        // The shear that set the line upright left its top row in place.
+        // The rectangle is read as the letter's place on the page: the boxes of the words written out, and the
+        // spans of erased underlines and strokes that it is matched against, through the page columns below. The
+        // shear that set the line upright left the line's row 0 in place and moved every other row by the slant
+        // times its distance from row 0, so only that distance undoes it. Measured from the base line instead,
+        // every box of the line would lie the slant times the base-line row off its ink (5 columns at a slant of
+        // 1/4 with the base line in row 20).
         int left = INT_MAX, right = INT_MIN;
         piece.image.ForEachRun([&](int y, CRun run) {
             const auto shift =

@@ -74,8 +74,7 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
     if (!HasReadings() || IsBestShifted())
         return false;
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
-    const bool isBaselineKnown =
-        From().LeftEdge() + Line().Description().origin.x - From().BaselineX() < 4 * Line().Height();
+    const bool isBaselineKnown = Line().PageColumn(From().LeftEdge()) - From().BaselineX() < 4 * Line().Height();
     // Book faces for Latin letters often have figures that hang below the base line like descenders. Nothing in the
     // fragment's settings tells of such figures, so the language of the text decides, as it does when words are
     // compared.

@@ -139,7 +139,7 @@ void CImageSplitter::OnIncomingArc(const CImageRecognizer& piece) {
     if (piece.BestWeight() <= bestInQuality)
         return;
     bestInQuality = piece.BestWeight();
-    const int x = LeftEdge() + Line().Description().origin.x;
+    const int x = Line().PageColumn(LeftEdge());
     if (piece.IsBaselinePiece())
         return FollowBaseline(piece, x);
     const CImageSplitter& owner = piece.From();
@@ -151,8 +151,7 @@ void CImageSplitter::OnIncomingArc(const CImageRecognizer& piece) {
 // The estimate moves to the bottom of the piece, but no faster than a base line can slope.
 void CImageSplitter::FollowBaseline(const CImageRecognizer& piece, int x) {
     const CImageSplitter& owner = piece.From();
-    const int lastMeasured =
-        owner.baselineX >= 0 ? owner.baselineX : Line().GetGap(0).end + Line().Description().origin.x;
+    const int lastMeasured = owner.baselineX >= 0 ? owner.baselineX : Line().PageColumn(Line().GetGap(0).end);
     const int maxMove = std::min(lineHeight / 2, std::abs(x - lastMeasured) / 6);
     baseline = owner.baseline + std::clamp(piece.Depth(), -maxMove, maxMove);
     baselineX = x;

@@ -50,5 +50,23 @@ TEST(Stretch, ColumnsMapBackToThePageByTheRatioItself) {
     }
 }
 
+TEST(Stretch, ALineDerivedFromAStretchedOneLandsWhereItsColumnsDo) {
+    CLineSource source = LineSourceOf(RenderLine("minimum"));
+    source.description.origin.x = 700;
+    const CQueuedInterval part(CreateLine(source), 0);
+    for (const rational ratio : {rational(3), rational(4, 7)}) {
+        const CQueuedInterval stretched(StretchPart(part, ratio), 0);
+        ASSERT_NE(stretched.line, nullptr) << ratio.ToDouble();
+        for (const int offset : {0, 9, 40}) {
+            const CLineDescription derived = stretched.DeriveSource(stretched.image, {offset, 0}).description;
+            for (const int x : {0, 13, 50}) {
+                const int page = derived.origin.x + (x / derived.stretch).Round();
+                // Each of the two roundings may give up to half a column.
+                EXPECT_NEAR(page, stretched.line->PageColumn(offset + x), 1) << ratio.ToDouble() << " " << offset;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

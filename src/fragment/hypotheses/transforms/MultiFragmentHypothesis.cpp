@@ -24,7 +24,11 @@ void CMultiFragmentHypothesis::CollectWordCuts(const CNormalHypothesis& reading)
     for (const CContextFragment* word : reading.Words()) {
         if (word->startPosition == 0)
             continue;
-        // The middle of the white between the two words: in a white row a cut stands at the next ink, not in the gap.
+        // The word cut is the middle of the white between the two words, from the cut's two edges. The columns at
+        // which the cut stands in its top and bottom rows would not do: in a white row a cut stands at the next ink
+        // of that row, which may lie far inside the next word or, where none follows, at the end-of-row column
+        // 32767, and the top and bottom rows of a line are mostly white. Even where both stand at the next word's ink,
+        // the break would fall on that ink rather than between the words.
         const CImageSplitter& cut = word->Start().Cut();
         const CLine& line = cut.Line();
         // Back from the upright image: the first piece's height of slant.

@@ -30,6 +30,8 @@ bool IsMeasurable(const CContextLetter& letter, const CGridMap& letterMap) {
 CStretchMeasures MeasureStretch(const CNormalHypothesis& reading) {
     const CContextAnalizer& analizer = CContextAnalizer::Current();
     const CGridMap& letterMap = analizer.GetLetterMapAll(reading.Pass());
+    // The usual aspect is that of the language of the reading's own state, as it stands after the reading: its
+    // letters were read in that language, which the reading may have changed from the one the fragment began with.
     const rational letterAspect = WidthRatiosOf(reading.LiveState().language).expected;
 
     rational ratioSum, usualWidthSum;

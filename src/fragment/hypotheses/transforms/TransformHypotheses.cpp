@@ -13,8 +13,8 @@ int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
 }
 
-/// The interval's ink as it was printed. Read against the line's direction, a word is read in another script, whose
-/// letters own the small marks that the line took out as Hebrew points, such as the dot of an i.
+/// The interval's ink as it was printed: its image with the small marks put back that a Hebrew line takes out as
+/// points before it is read.
 CRLEImage AsPrinted(const CQueuedInterval& part) {
     const CRLEImage& marks = part.line->PointMarks();
     if (!marks)
@@ -37,18 +37,25 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        // A fragment is flooded on a weaker suspicion than a whole line, but not when its ink shows no dots at all.
+        // The flood has no count of gaps that could come out 0: it always grows the ink by its size, however few
+        // dots there are. Whether there is anything to fill is the analyser's verdict, so a solid image, whose
+        // ink shows no dots, gives no line. A fragment is flooded on a weaker suspicion than a whole line, which
+        // waits for a dotted verdict.
         if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
         source.image = flooding.Run();
-        // The flood grows the image by its size above the ink, so the base line moves down by as much, as it does
-        // when the page's own lines are flooded.
+        // The flood's count is that size: every stroke grows by it downwards (and rightwards), so the base line
+        // moves down by as much, as it does when the page's own lines are flooded. The description keeps no width
+        // of ink that could grow by it instead.
         description.baseLine += flooding.RunCount();
     }
     return TryCreateLine(std::move(source));
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
+    // Mirrored, the word is read against the line's direction, in a script that has no points: the marks that the
+    // Hebrew line took out are then its letters' own, the dot of an i or j. A mirror of the image without them
+    // reads "Paris" as "Pans" and "Berlin" as "Berlm", so the private copy that is mirrored is the ink as printed.
     CLineSource source = part.DeriveSource(AsPrinted(part), part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
@@ -76,7 +83,12 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
     source.image = part.image.StretchTo(width, part.image.Height());
     // The columns are scaled by the exact factor, not by the ratio of the rounded width to the old one, so that all
     // the parts of a fragment share the one scale that the measure gave. The origin is not scaled: the line's page
-    // columns undo the stretch from it, so that what is read lands on the page where the part stands.
+    // columns undo the stretch from it, so that what is read lands on the page where the part stands. Every column
+    // of the stretched line that leaves it therefore goes through `CLine::PageColumn`: the pieces' boxes, the
+    // fragment's known cuts, the base-line column that the recognition state carries on, and the origin of a line
+    // derived from a part of it. The word cuts of a reading in several fragments go back to the same line by the
+    // plain origin, so they are its own columns both ways; and a stretched line is read plainly, without the
+    // hypotheses that would erase underlines on it.
     source.description.stretch /= ratio;
     return TryCreateLine(std::move(source));
 }
