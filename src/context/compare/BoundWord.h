@@ -20,6 +20,9 @@ struct CBoundWord {
     bool IsInListing() const { return lineType.Has(LineType::NoWordSpacing); }
 
     /// The letter height that the context assumes, or the word's own without a context; 0 when it is unknown.
+    /// Which of the word's two heights: `height`, the one its line is sure of and 0 when unknown, not `mainHeight`,
+    /// which the line's estimate fills in and is never below 1. The form below falls back to the other when this one
+    /// is not positive, which it could never do if this were `mainHeight`.
     int HeightOf(const CLeftContext& context) const {
         return context.flags.Has(LeftContextFlag::IsSet) ? context.height : arc.height;
     }

@@ -92,6 +92,9 @@ struct CReadingSummary {
     CPathStepCounts wordCounters{};
     CSlantVotes slantVotes;
     Cvx::CFlags<ContextFlag> contextFlags;
+    /// A reading is made with `SpaceAfterWord` set, and summing up its words only adds to it (each word that is not
+    /// glued to the next sets it again, the last word too), so a reading always has it, a one-word reading whose word
+    /// goes on in the next line included. Nothing decides by it.
     Cvx::CFlags<DefectFlag> defectFlags = DefectFlag::SpaceAfterWord;
 
     /// Whether at least this percentage of the rated letters are good ones.

@@ -226,6 +226,8 @@ void CFragmentRecognizer::RecognizeFragment() {
     // "N'm"), and between two Latin words the three then come out as one left-to-right run.
     if (!search.isSettled && !(best && (best->Has(DefectFlag::PrefixedNumber) || ReadsOwnLetters(*best))))
         TryMirror();
+    // A settled reading of figures or signs in the line's own direction may be a Latin word read backwards, as
+    // "Google" reads "600616" among Hebrew words: its mirror image is weighed against it.
     else if (best && best->Has(DefectFlag::FiguresAgainstDirection))
         TryMirrorForLatinWord();
 }

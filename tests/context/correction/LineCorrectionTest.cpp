@@ -298,6 +298,18 @@ TEST_F(LineCorrectionTest, SpacesFollowTheGapsAndWhatTheWordsSay) {
                 {"and 25^l there", "and 251 there"}});
 }
 
+/// A bullet stands above the base line, by half the height of the small letters or more.
+TEST_F(LineCorrectionTest, ABulletIsSplitOffTheWordItIsReadWithAcrossAWhite) {
+    for (const auto& [printed, expected] :
+         CCases{{"\u2022`item and there", "\u2022 item and there"}, {"\u2022item and there", "\u2022item and there"}}) {
+        std::vector<CHandPiece> pieces = PiecesOf(printed);
+        pieces.front().readings = {{"black_circle"}};
+        CHandBuiltWord line(analizer, printed, pieces);
+        Agree(line);
+        EXPECT_EQ(Correct(line), expected);
+    }
+}
+
 /// "~" stands for the thin white that old print sets inside quotation marks, which the line took for a space.
 std::string WithThinSpaces(std::string_view text) {
     std::string printed;

@@ -18,7 +18,9 @@ bool IsInLanguage(const CContextVariant& variant, LanguageId language) {
     return variant.model->Item() && GetPrimaryLanguage(ItemLanguage(variant)) == GetPrimaryLanguage(language);
 }
 
-/// A word of a model of all languages that its dictionaries have whole is a word of theirs.
+/// A word of a model of all languages that its dictionaries have whole is a word of theirs. That model has no language
+/// item, so without this its words would never pay for leaving the language of the text, and a word of another
+/// language that it confirms would escape the charge that the same word pays under its own language's model.
 bool HasWordLanguage(const CContextVariant& variant) {
     return variant.model->Item() || variant.wordDictionaries != 0;
 }
@@ -227,7 +229,11 @@ int LanguageBonus(const CBoundWord& word, const CContextVariant& variant, const 
         return 0;
     if (IsModel(variant, ModelClass::MixedWord))
         return LanguageChangePenalty(word.arc.InitialState(), variant, context) - 1;
-    // Else a word of one language would leave the text's language at no cost, through the model of all of them.
+    // The model of all the languages has no language item, so the rule would give its words nothing: a foreign word
+    // that it confirms would leave the text's language at no cost, and tie with or beat the right word of the line's
+    // language. On English books read with six languages, "value" came out as the French "vaine", "petition" as
+    // "pétition" and "Mexico" as "México". Its plain words are charged as words of the languages whose dictionaries
+    // hold them whole; compounds, which none holds whole, stay free.
     if (variant.wordDictionaries != 0)
         return LanguageChangePenalty(word.arc.InitialState(), variant, context);
     return item && variant.model->HasLanguageBonus() ? LanguageChangePenalty(word.arc.InitialState(), variant, context)

@@ -39,7 +39,11 @@ bool EndsWithDigit(const CContextVariant& variant) {
     return Tongara::DigitLetters.Has(variant.FirstCandidate(variant.LetterCount() - 1));
 }
 
-/// The line's mean word space, in the page columns that the gaps between words are measured in; 0 without one.
+/// The line's mean word space, in the page columns that the gaps between words are measured in; 0 without one. The
+/// white beside a quotation mark is weighed against it: the thin space that old print sets inside the marks is often
+/// as wide as the narrowest gaps between the words, and taken for a space by width alone it wrote a mark as a word of
+/// its own (`in the " human face`). The line measured its spaces over all its gaps; the mean of the gaps between the
+/// words, which stands in where the line gives none, counts the thin spaces beside the marks in.
 int WordSpaceOf(const CContextFragment& word) {
     const CLine& line = word.LastFragment().Line();
     const int average = line.AverageSpace();
@@ -93,6 +97,10 @@ CSpaceStatistics CHeuristicSpaceCorrector::MeasureTypicalGaps() const {
     return spaces;
 }
 
+/// The median of the gaps between words with no quotation mark at them, against which the white at an elision's
+/// apostrophe is weighed. A French line reads many elisions as two words ("j' ai l' air"); their narrow gaps pull the
+/// mean of the line's gaps down to where a solid elision no longer looks solid, and it was written apart where the
+/// print sets it solid. The median of the plain gaps stays at the line's spaces.
 int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
     std::vector<int> widths;
     for (int i = 0; i < GapCount(); i++) {
@@ -107,6 +115,11 @@ int CHeuristicSpaceCorrector::MeasurePlainSpace() const {
     return *middle;
 }
 
+/// Besides the two words, the left one's letter height, the digits on either side and the statistics of the gaps, the
+/// binder is given the line's word space and the words beyond the pair. A quotation mark is told opening from closing
+/// by what stands on both its sides and by the white there: by its form alone a straight mark could only close, and
+/// an opening mark was bound to the word before it (`said" Corset`). At the line's start the word before is the end of
+/// the word that the line before divided, where there is one.
 void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spaces) const {
     CContextFragment& left = *words[index];
     const CWordPair pair{.left = left.Best(),
@@ -122,8 +135,9 @@ void CHeuristicSpaceCorrector::DecideGap(int index, const CSpaceStatistics& spac
 }
 
 /// The end of a word divided at the end of the line before stands at the start of this one, and a closing mark after
-/// it belongs to it as on any line. The word is written already, so only a mark bound to it changes anything, and the
-/// line's own gaps give the statistics.
+/// it belongs to it as on any line. Without this gap the mark at the line's start has nothing on its left, is taken
+/// for an opening mark by its place and is bound to the next word (`ment, "says` for `ment," says`). The word is
+/// written already, so only a mark bound to it changes anything, and the line's own gaps give the statistics.
 void CHeuristicSpaceCorrector::DecideCarriedGap(const CSpaceStatistics& spaces) const {
     const CWordPair pair{.left = carriedIn->Best(),
                          .right = words.front()->Best(),

@@ -42,7 +42,10 @@ struct CLineGap {
     int Width() const { return right - left; }
     int CorrectedWidth() const { return Width() + correction; }
     bool IsBetweenWords() const { return before.word != after.word; }
-    /// Inside a word: the one of the two letters that is read later, whichever way the word runs.
+    /// Inside a word: the one of the two letters that is read later, whichever way the word runs. It takes the space
+    /// mark of a gap, since the mark says that a space stands before its letter in the word's own order. Where the
+    /// word runs as the line does, it is the letter after the gap; in a word that runs the other way it is the one
+    /// before it in the line, so "the letter after the gap" is taken in the word's order, as "the later letter" is.
     CContextLetter& LaterLetter() const { return (before.index > after.index ? before : after).Record(); }
     /// True between a number and the letters of its suffix.
     bool IsBeforeNumberSuffix() const;

@@ -148,21 +148,27 @@ void CSpacesPostCorrector::MarkTightSpaces() {
 }
 
 /// The line stands on a grid when each of its words does; each word tries the pitch of the one before it first.
-/// The grids are found inside words, so the spaces between words are not judged against them here. Every line is
-/// tried, not only monospace ones: typeset words seldom give a pitch, since their letters vary too much.
-/// The estimator is asked word by word, from the letters of each word, as it is built to work, and not once over the
-/// gaps of the whole line: the gaps between words are the very thing still in doubt, and letters printed on a grid
-/// show its pitch whatever the spaces are. A line passes only when every word does, so one typeset word keeps the
-/// line's spaces to the rules below.
+/// Which reading this takes: the pitch estimator is built to find a grid from the letters of one word and to check
+/// that word's doubtful letters against it. It takes no gaps and has no test for the spaces between words, and what
+/// it hands on from word to word, and from line to line, is a pitch alone (-1 when there is none), with no origin. So
+/// it cannot be made over the line's gaps, given a cell origin, or asked whether each space between two words fits
+/// the grid: it is asked once a word, and the line stands on a grid only when every word does. Every line is tried,
+/// not only monospace ones: typeset words seldom give a pitch, as their letters vary too much, and one such word keeps
+/// the whole line to the rules below.
 bool CSpacesPostCorrector::StandsOnGrid(Cvx::rational& pitch) const {
     return std::ranges::all_of(
         words, [&](const CContextFragment* word) { return MonospacePitchEstimator(*word).EstimateWordPitch(pitch); });
 }
 
+/// Which reading this takes of the bullet's vertical position: the height of its bottom above the base line, counted
+/// upwards as a piece's height above the line is. The test then keeps out only a "bullet" that hangs more than a third
+/// of the letter height below the line, more likely a speck or a comma. Read as a depth below the line, it kept out
+/// every bullet whose bottom stands more than a third of the height of the small letters above the line, and most
+/// bullets and squares stand about half that height up: "•item" was never split.
 void CSpacesPostCorrector::SplitOffBullet() {
     CLineGap& gap = gaps[1];
     if (gap.before.IsIn(SymbolLetters) && gap.Width() >= letterHeight / 3 &&
-        gap.before.Record().piece->depth >= -(letterHeight / 3))
+        -gap.before.Record().piece->depth >= -(letterHeight / 3))
         gap.Settle(true);
 }
 

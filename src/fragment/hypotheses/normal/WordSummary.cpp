@@ -68,6 +68,13 @@ Cvx::CFlags<DefectFlag> DefectFlagsOf(const CContextFragment& word) {
     flags.Set(DefectFlag::SpeckInSpace,
               word.startPosition > 0 && word.Start().Cut().flags.Has(SplitterFlag::MergedWider));
     flags.Set(DefectFlag::SpaceAfterWord, !word.TestGlueFlags());
+    // The five flags below are more than a word's summary holds elsewhere. The fragment recogniser reads them to
+    // choose whether to try the mirror image of a fragment of a right-to-left line. Read from right to left, the
+    // Latin words among Hebrew ones come out as figures and signs ("Google" as "600616", "Berlin" as "1111י661"), and
+    // as a settled reading they were never read the other way. With these flags a reading of figures or signs is
+    // weighed against its mirror image, kept only where that reads Latin letters and no figure, while a Hebrew
+    // prefix hyphened to a number ("ו-300", whose vav also reads as a figure one) and a word of Hebrew letters alone
+    // keep the reading they have.
     flags.Set(DefectFlag::FiguresAgainstDirection,
               word.Pass() == 1 && !word.IsNumberWord() && HoldsFiguresOrSigns(word.Best()));
     flags.Set(DefectFlag::LettersOfDirection,
