@@ -150,6 +150,28 @@ bool HasCapitalInside(const CContextVariant& variant, std::span<const int> posit
     return false;
 }
 
+/// Looks one spelling up in one dictionary, as a word of its own in the given form.
+class CSpellingLookup final : public Morphology::CContextPattern {
+public:
+    CSpellingLookup(const Morphology::IContextLanguage& language, LetterView spelling, WordForm form) : form(form) {
+        languages.push_back(&language);
+        for (size_t i = 0; i < spelling.size(); i++)
+            AddPosition(spelling.substr(i, 1));
+        EndWord();
+    }
+
+    bool IsFound() const { return isFound; }
+
+private:
+    const WordForm form;
+    bool isFound = false;
+
+    bool OnMatch(const CMatch& match) override {
+        isFound = match.value > 0 && match.form == form && match.joints.empty();
+        return !isFound;
+    }
+};
+
 bool IsSameWordButCase(LetterView a, LetterView b) {
     return a.size() == b.size() && std::ranges::equal(a, b, [](Letter x, Letter y) {
                return x == y || Tongara::LinguisticCaseDifferenceOnly(x, y, 0);
@@ -608,10 +630,31 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
+    else if (model->GetDictionaryMode() == DictionaryMode::AllLanguagesOfPass)
+        copy->wordDictionaries = DictionariesHaving(match);
     if (!match.edits.empty())
         MarkLookAlikes(match, positions, *copy);
     TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
+}
+
+/// Which of the model's dictionaries have the word of the match whole: a word of one language that a model of all of
+/// them confirms stays a word of that language. None when there are too many to tell. Without it, the language bonus
+/// cannot charge such a word for leaving the line's language, and English read among several languages takes its own
+/// words for foreign ones ("value" as "vaine", "petition" as "pétition"): the English books read with five other
+/// languages went from 0.60% to 0.64% of their characters wrong.
+uint32_t CSpeller::DictionariesHaving(const CMatch& match) const {
+    const auto dictionaries = model->ContextLanguages();
+    if (dictionaries.size() == 1)
+        return 1;
+    uint32_t having = 0;
+    for (size_t i = 0; i < dictionaries.size() && dictionaries.size() <= 32; i++) {
+        CSpellingLookup lookup(*dictionaries[i], match.word, match.form);
+        CParlexMorphologyHolder::GetChecker().Check(lookup);
+        if (lookup.IsFound())
+            having |= 1U << i;
+    }
+    return having;
 }
 
 /// A line without spaces between words matches any run of its letters, so a match there says less.
