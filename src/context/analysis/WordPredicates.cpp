@@ -156,8 +156,8 @@ bool CContextFragment::IsUnsupportedWord() const {
 /// sum may go on past the threshold without changing the answer. Two readings: the flag of the piece at the word's
 /// start that gates the test is taken as its line's mark of a grid of character cells, since the pieces carry no such
 /// bit of their own and the fonts asked about are printed in cells; and the cut of a single part that makes every dot
-/// or figure read in a piece worth 31 is taken as a cut through ink, which is where a dot is a fragment cut off a
-/// letter.
+/// or figure read in a piece worth 31 is taken as a cut through ink, since the cuts here keep no count of parts and a
+/// dot beside a cut through ink is most often a fragment cut off a letter.
 bool CContextFragment::IsDoubtfulShape() const {
     static constexpr CGridSet DoubtfulAlone = "O O1 1 2 3 4 5 6 7 8 9 T T- S B E b г1"_graphemes;
     if (!Fragment().LineKinds().Has(LineType::Monospace))
