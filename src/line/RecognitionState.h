@@ -54,6 +54,12 @@ struct CWordStatistics {
     int variantCount = 0;
 };
 
+/// True when a word of the new size stays with a streak at the known one: the known one is set, and the new one lies
+/// strictly between 3/4 and 4/3 of it.
+constexpr bool ContinuesSize(int known, int size) {
+    return known != 0 && 4 * size > 3 * known && 3 * size < 4 * known;
+}
+
 /// The letter height of recent words, and what was read at that height. A word of another size starts afresh.
 struct CReferenceSize {
     int height = 0;
@@ -62,6 +68,17 @@ struct CReferenceSize {
 
     /// True when either size is unknown or this one lies strictly between 3/4 and 4/3 of the other.
     bool IsNear(int size) const { return size == 0 || height == 0 || (4 * height > 3 * size && 3 * height < 4 * size); }
+    /// Whether a word of this size goes on with the streak. A size of 0 is at most three quarters of any known one, so
+    /// it starts afresh.
+    bool Continues(int size) const { return ContinuesSize(height, size); }
+};
+
+/// The letter height of recent dictionary words, and how many words in a row were read at that height.
+struct CWordSize {
+    int height = 0;
+    int words = 0;
+
+    bool Continues(int size) const { return ContinuesSize(height, size); }
 };
 
 enum class StateFlag : uint8_t {
@@ -100,6 +117,7 @@ struct CRecognitionState {
 
     CLetterShapeStatistics shapes;
     CReferenceSize referenceSize;
+    CWordSize wordSize;  ///< read by nothing yet
 
     Cvx::CFastArray<int16_t, 5> recentLanguages;  ///< the latest first
     int16_t language = 0;

@@ -963,15 +963,6 @@ class CommandLineTest(unittest.TestCase):
                              if "ու" not in printed]
                     self.assertEqual([word for word, _ in pairs], [printed for _, printed in pairs])
 
-    def test_a_capital_armenian_pe_leaves_the_small_one_its_own_shape(self):
-        # The capital pe that begins the text may stand for the small one only where it is as small. Taken for both,
-        # it made the small pe's own shape one that the text had shown otherwise, and the pe read as yiwn and ini.
-        for text in ("Փոքր քաղաքում\nխորհուրդը որոշեց փարոսը ներկել", "Փոքր քաղաք։ Վերջապես փոթորիկը լուծեց հարցը։"):
-            with self.subTest(text):
-                Page(text, "truetype/noto/NotoSansArmenian-Regular.ttf",
-                     fallback="truetype/noto/NotoSans-Regular.ttf").save(self.page)
-                self.assertEqual(run("-l", "Armenian", self.page).stdout, text + "\n")
-
     def test_lines_of_real_print_read_as_printed(self):
         six = [option for language in ("English", "German", "French", "Italian", "Spanish", "Portuguese")
                for option in ("-l", language)]

@@ -25,9 +25,8 @@ TEST(LetterGeometry, PenaltyStartsBeyondATolerance) {
 }
 
 TEST(LetterGeometry, CostsTellCaseDescendersAndIndexes) {
-    const auto cost = [](std::string_view name, CMeasuredGeometry measured,
-                         ScriptPosition position = ScriptPosition::Normal) {
-        return CGeometryDescription::LetterCost(GeometryOf(name), position, measured, 20);
+    const auto cost = [](std::string_view name, CMeasuredGeometry measured, IndexMark mark = IndexMark::None) {
+        return CGeometryDescription::LetterCost(GeometryOf(name), mark, measured, 20);
     };
     EXPECT_EQ(cost("x", Measured(20, 0)), 0);
     EXPECT_EQ(cost("X", Measured(20, 0)), 200);
@@ -35,18 +34,21 @@ TEST(LetterGeometry, CostsTellCaseDescendersAndIndexes) {
     EXPECT_EQ(cost("x", Measured(20, 8)), 300);
     EXPECT_EQ(cost("x", {.top = 20, .bottom = 8, .isBottomFirm = false}), 150);
     EXPECT_GT(cost("x", Measured(28, -15)), 0);
-    EXPECT_EQ(cost("x", Measured(28, -15), ScriptPosition::Superscript), 0);
-    EXPECT_EQ(cost("x", Measured(6, 7), ScriptPosition::Subscript), 0);
+    EXPECT_EQ(cost("x", Measured(28, -15), IndexMark::Upper), 0);
+    EXPECT_EQ(cost("x", Measured(6, 7), IndexMark::Lower), 0);
+    // Both marks at once move the letter neither up nor down.
+    EXPECT_EQ(cost("x", Measured(20, 0), IndexMark::Both), 0);
+    EXPECT_GT(cost("x", Measured(20, 0), IndexMark::Upper), 0);
+    EXPECT_GT(cost("x", Measured(28, -15), IndexMark::Both), 0);
 
-    const auto afterX = [](std::string_view name, CMeasuredGeometry measured,
-                           ScriptPosition position = ScriptPosition::Normal) {
-        return CGeometryDescription::PairCost(GeometryOf("x"), ScriptPosition::Normal, Measured(20, 0),
-                                              GeometryOf(name), position, measured, 20);
+    const auto afterX = [](std::string_view name, CMeasuredGeometry measured, IndexMark mark = IndexMark::None) {
+        return CGeometryDescription::PairCost(GeometryOf("x"), IndexMark::None, Measured(20, 0), GeometryOf(name), mark,
+                                              measured, 20);
     };
     EXPECT_EQ(afterX("X", Measured(29, 0)), 0);
     EXPECT_EQ(afterX("x", Measured(29, 0)), 350);
     EXPECT_EQ(afterX("q", Measured(20, 8)), 0);
-    EXPECT_EQ(afterX("x", Measured(28, -15), ScriptPosition::Superscript), 0);
+    EXPECT_EQ(afterX("x", Measured(28, -15), IndexMark::Upper), 0);
 }
 
 TEST(LetterGeometry, LookUps) {

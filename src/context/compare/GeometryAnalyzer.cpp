@@ -8,6 +8,7 @@
 #include "context/compare/BoundWord.h"
 #include "context/compare/HeightHistogram.h"
 #include "context/compare/VariantTerms.h"
+#include "context/search/PathStep.h"
 #include "fragment/FragmentServices.h"
 #include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -17,6 +18,10 @@ namespace Draveth {
 namespace {
 
 constexpr int SmallDropCapitalCost = 10;
+
+IndexMark MarkOf(const CContextLetter& letter) {
+    return IndexMarkOf(IndexMarksOf(letter.Reading()));
+}
 
 CMeasuredGeometry Measure(const CLetterPiece& piece) {
     return {piece.height, piece.depth, piece.upperMark, piece.lowerMark, piece.isBaselineNear, piece.rect};
@@ -169,7 +174,7 @@ int CGeometryAnalyzer::LetterCost(int index, LetterView letters) const {
         return 0;
     int cost = INT_MAX;
     for (const TranslationGeometry* geometry : geometries)
-        cost = std::min(cost, CGeometryDescription::LetterCost(*geometry, letter.position, MeasureAs(letter, *geometry),
+        cost = std::min(cost, CGeometryDescription::LetterCost(*geometry, MarkOf(letter), MeasureAs(letter, *geometry),
                                                                letterHeight));
     return cost / letterHeight;
 }
@@ -183,8 +188,8 @@ int CGeometryAnalyzer::PairCost(int left, const CGeometryList& leftGeometries, i
     int cost = INT_MAX;
     for (const TranslationGeometry* geometryA : leftGeometries) {
         for (const TranslationGeometry* geometryB : rightGeometries) {
-            cost = std::min(cost, CGeometryDescription::PairCost(*geometryA, a.position, measuredA, *geometryB,
-                                                                 b.position, measuredB, letterHeight));
+            cost = std::min(cost, CGeometryDescription::PairCost(*geometryA, MarkOf(a), measuredA, *geometryB,
+                                                                 MarkOf(b), measuredB, letterHeight));
             if (cost == 0)
                 return 0;
         }

@@ -77,7 +77,8 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CContextLetter& letter = variant[i];
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
-        // are those of a letter that may not be there.
+        // are those of a letter that may not be there. The piece keeps no size measure of its own that could say so,
+        // so it is its best recognition score that must reach the least usable weight, 30.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;
@@ -145,9 +146,9 @@ rational CHeightHistogram::Similarity(const CLineSize& line, GraphicsType script
     const int jump = std::min(std::abs(lastLine.height - smallHeight), std::abs(lastLine.height - line.height));
     const int tolerance = std::max(1, Cvx::RoundDiv(lastLine.height, 10));
     const rational byHeight = Falloff({jump - tolerance, lastLine.height}, {15, 100});
-    if (line.resolution == 0 || lastLine.resolution == 0)
+    if (line.position == 0 || lastLine.position == 0)
         return byHeight;
-    const rational change = (lastLine.resolution - line.resolution).Abs() / line.resolution;
+    const rational change = (lastLine.position - line.position).Abs() / line.position;
     return byHeight * Falloff(change - rational(1, 10), {1, 10});
 }
 

@@ -25,9 +25,9 @@ struct CHeightClusters {
 /// What tells whether a line is set in the same size as the one before it.
 struct CLineSize {
     int height = 0;
-    /// Of the line image, 0 when it is not known. Heights on a line of another resolution are not comparable, so it is
-    /// the horizontal measure that is compared: a change of more than a tenth ages the heights like a jump in size.
-    Cvx::rational resolution;
+    /// Where the line starts on the page, in page pixels; 0 when it is not known. A line that starts more than a tenth
+    /// further left or right, as in another column, ages the heights like a jump in size.
+    Cvx::rational position;
     CLineTypeFlags type;
 };
 

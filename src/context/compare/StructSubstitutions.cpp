@@ -26,6 +26,9 @@ constexpr CGridSet JudgedGraphemes =
     "+- >> Г П д2 $1 pm l1 k1 ff fl fi ffl ffi fr ft tt tf го fo || ||| fe fc fa1 ri rf te ta1 to rt ге "
     "то тс от ст \"1 га га1 NewLine -- ti Pnd Yen rn rc u1 fy ty Euro"_graphemes;
 
+/// When a listed price does not hold. The two cut marks are those of the piece, whose cuts through ink are what the
+/// prices for "D" as "O" and "Q" as "O" wait for: a stem or a tail cut away leaves an O. A piece is tall by its height
+/// above the base line, the measure that the letter height it is set against is taken in.
 enum class Situation : uint8_t {
     Tall = 0x01,  ///< or on a line of unknown height
     FirstInBody = 0x02,

@@ -139,7 +139,10 @@ void CAccentsRecognizer::CombineAccent(Side side, const CAccentRecord& mark, CAc
     const CRowRange together = above ? CRowRange{mark.rect.top, rect.bottom} : CRowRange{rect.top, mark.rect.bottom};
     const std::optional<int> weight =
         readings.empty() ? std::nullopt : MergeIntoResult(readings, together, body.mergeRejected);
-    // A mark at the edge of the line may belong to the next line, and then the bare body is right.
+    // A mark at the edge of the line may belong to the next line, and then the bare body is right: it pays nothing for
+    // the mark. The accented readings merged above stay where they are, a choice beside the body: the merge has
+    // already cut the target back to its best entries, so taking them out again would lose the entries they pushed
+    // out.
     if (above ? together.first == 0 : together.end >= lineBottom)
         return;
     const int gap = above ? rect.top - mark.rect.bottom : mark.rect.top - rect.bottom;

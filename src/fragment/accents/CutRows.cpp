@@ -71,6 +71,8 @@ CCutRowFinder::CScanEnd CCutRowFinder::ScanBlanks(CCutRows& cuts, int from, int 
 CCutRows CCutRowFinder::FindTopCuts(std::span<const int> hints) const {
     CCutRows cuts{.rows = {0}};
     const auto [blank, row] = ScanBlanks(cuts, 0, blankTopLimit, +1);
+    // "A third" and "three quarters" of these row counts are whole divisions that drop the remainder, as every other
+    // share of rows in this search is; no rounding is asked for here.
     if (!keepAll && cuts.rows.size() > 1 && blank >= (image.Rows() - row) / 3 &&
         image.baseLine - image.height < cuts.rows.back() + 3 * blank / 4)
         RemoveCut(cuts, cuts.rows.size() - 1);
@@ -91,6 +93,7 @@ CCutRows CCutRowFinder::FindBottomCuts(std::span<const int> hints) const {
     CCutRows cuts{.rows = {image.Rows()}};
     const int bodyRow = image.baseLine - third;
     const auto [blank, row] = ScanBlanks(cuts, image.Rows() - 1, std::max(blankTopLimit, bodyRow - 1), -1);
+    // The halves drop the remainder, as the shares of the top pruning do.
     if (!keepAll && cuts.rows.size() > 1 && blank >= row / 2 && cuts.rows.back() - image.baseLine < blank / 2)
         RemoveCut(cuts, cuts.rows.size() - 1);
 

@@ -49,9 +49,10 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
     }
 }
 
-// The comparator weighs old-style figures by both counts at one size, so a digit-alternative copy and a word of a
-// number model each set the size, and each is counted on its own. The height of dictionary words is not followed in
-// the same way, as nothing would read it.
+// The comparator weighs old-style figures by two counts at one size: the words whose best variant is the copy kept for
+// digits as low as small letters, and the words of a number model. Were the size followed for the first kind alone,
+// the second count would hold the same words and its test could never decide, so a word of a number model sets the
+// size too, and each kind is counted on its own.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
     const bool isMarked = word.Best().flags.Has(VariantFlag::DigitAlternative);
@@ -60,10 +61,19 @@ void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
                           model.IsOfModelClass(ModelClass::NumberPlusSuffix);
     if (!isMarked && !isNumber)
         return;
-    if (size.height == 0 || !size.IsNear(word.mainHeight))
+    if (!size.Continues(word.mainHeight))
         size = {.height = word.mainHeight};
     size.markedWords += isMarked;
     size.numberWords += isNumber;
+}
+
+/// The letter height of dictionary words is followed the same way, with its own streak.
+void TrackWordSize(CWordSize& size, const CContextFragment& word) {
+    if (!word.Best().model->IsOfModelClass(ModelClass::Word))
+        return;
+    if (!size.Continues(word.mainHeight))
+        size = {.height = word.mainHeight};
+    size.words++;
 }
 
 void CountWord(CRecognitionState& state, const CContextFragment& word) {
@@ -117,8 +127,9 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line) {
     state.flags.Set(StateFlag::MainHeightValid);
     state.lineHeights = Cvx::MakeObject<CHeightHistogram>();
     MakePrivate(state.pageHeights)
-        .AgeForFragment({line.Height(), line.Description().resolution, line.Type()},
-                        state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
+        .AgeForFragment(
+            {line.Height(), Cvx::rational(line.Description().origin.x) / line.Description().scale, line.Type()},
+            state.language == 0 ? GraphicsType::None : GetLanguageGraphicsType(state.language));
 }
 
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word) {
@@ -127,11 +138,12 @@ void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word)
     if (!model.Analizer().HasFlag(AnalizerFlag::NoHeightContext))
         AddLetterHeights(state, word);
     if (!model.Analizer().HasFlag(AnalizerFlag::FastOrGothic))
-        UpdateLeftContext(state, word.Best(), word);
+        UpdateLeftContext(state, word.Best());
     TrackBaselineDrift(state, word);
     if (model.Item() != nullptr && model.SetsLanguage())
         TrackLanguage(state, model);
     TrackReferenceSize(state.referenceSize, word);
+    TrackWordSize(state.wordSize, word);
     CountWord(state, word);
     state.flags.Set(StateFlag::SpecialLetters, word.HasSpecialLetters());
 }

@@ -17,7 +17,7 @@ void StartLineStatistics(CRecognitionState& state, const CLine& line);
 /// Learns all that a chosen word tells. The following functions are two of its steps.
 void UpdateStateFromWord(CRecognitionState& state, const CContextFragment& word);
 /// Learns the shapes and the proportions of the letters.
-void UpdateLeftContext(CRecognitionState& state, const CContextVariant& word, const CContextFragment& arc);
+void UpdateLeftContext(CRecognitionState& state, const CContextVariant& word);
 /// Moves the base line after a word whose letters rise or fall steadily.
 void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word);
 

@@ -1,12 +1,6 @@
 // What the words read so far show of the shapes and proportions of their letters.
 
-#include <algorithm>
-#include <optional>
-
-#include "context/analysis/ContextFragment.h"
 #include "context/analysis/ContextVariant.h"
-#include "context/compare/BoundWord.h"
-#include "context/compare/GeometryAnalyzer.h"
 #include "context/models/Model.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
 #include "fragment/hypotheses/LeftContextChecks.h"
@@ -39,16 +33,7 @@ void AddToMean(rational& mean, int& count, rational sample) {
     count++;
 }
 
-/// Records, for each letter that the word shows clearly, the shape in which it was read. Of a position that may be
-/// letters of several sizes, such as a capital Armenian pe that may stand for the small one where it is as small, only
-/// the letters that the piece's size and place suit best are recorded: the text has not shown the others in that shape,
-/// and a later small pe in its own shape would be taken for a letter read otherwise before.
-void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word,
-                                   const CContextFragment& arc) {
-    const int height = (arc.height > 0 ? arc.height : arc.mainHeight) - GetMargin(arc);
-    std::optional<CGeometryAnalyzer> geometry;
-    if (height > 0)
-        geometry.emplace(word, height, arc.LineFlags());
+void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word) {
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
     // The expected shapes go in before the first reading is recorded, or they would never be entered.
@@ -58,14 +43,8 @@ void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& tab
         const int neededWeight = word.IsConfirmed() && word.IsInBody(i) ? UsableWeight : ExcellentWeight;
         if (SharesPiece(word, i) || word[i].Reading().weight < neededWeight || word.HasUntranslatedLetter(i))
             continue;
-        const LetterView candidates = word.GetLetters(i);
-        Cvx::CFastArray<Letter, 32> fitting;
-        if (geometry && candidates.size() > 1)
-            fitting = geometry->FittingLetters(i);
-        for (Letter letter : candidates) {
-            if (fitting.empty() || std::ranges::find(fitting, letter) != fitting.end())
-                table->RecordLetter(word, i, letter);
-        }
+        for (Letter letter : word.GetLetters(i))
+            table->RecordLetter(word, i, letter);
     }
 }
 
@@ -120,8 +99,8 @@ void CountLetterShape(CRecognitionState& state, const CContextVariant& word, int
 
 }  // namespace
 
-void UpdateLeftContext(CRecognitionState& state, const CContextVariant& word, const CContextFragment& arc) {
-    UpdateLeftContextTranslations(state.LeftContextTable(word.model->Pass()), word, arc);
+void UpdateLeftContext(CRecognitionState& state, const CContextVariant& word) {
+    UpdateLeftContextTranslations(state.LeftContextTable(word.model->Pass()), word);
     const rational proportion = MeanProportion(word);
     if (proportion != 0 && word.model->IsOfModelClass(ModelClass::Word))
         AddToMean(state.shapes.letterProportion, state.shapes.letterProportionWords, proportion);

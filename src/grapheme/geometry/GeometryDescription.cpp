@@ -24,21 +24,30 @@ constexpr CZoneModifier LowerIndex = {{SameBaseLine, {{{-50, -20}, {50, 100}, {0
 constexpr CZoneModifier UpperIndex = {{SameBaseLine, {{{50, 100}, {50, 100}, {0, 0}}}, IndexCapitals}};
 constexpr CZoneModifier IndexClosing = {{Nothing, {{{0, 0}, {100, 100}, {0, 0}}}, {{{0, 0}, {0, 0}, {100, 100}}}}};
 
-/// The zone in letter heights above the line's base line, for a letter at that position.
-CGeometryZone CombineList(const CGeometryZone& zone, ScriptPosition position) {
-    if (position == ScriptPosition::Normal)
-        return CombineGeometry(zone, OnBaseLine);
-    CVX_ASSERT(position == ScriptPosition::Subscript || position == ScriptPosition::Superscript);
-    const CZoneModifier& index = position == ScriptPosition::Subscript ? LowerIndex : UpperIndex;
-    return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), index), IndexClosing);
+/// The zone in letter heights above the line's base line, for a letter with that mark.
+CGeometryZone CombineList(const CGeometryZone& zone, IndexMark mark) {
+    switch (mark) {
+        case IndexMark::None:
+            return CombineGeometry(zone, OnBaseLine);
+        case IndexMark::Lower:
+            return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), LowerIndex), IndexClosing);
+        case IndexMark::Upper:
+            return CombineGeometry(CombineGeometry(CombineGeometry(zone, IndexOpening), UpperIndex), IndexClosing);
+        case IndexMark::Both:
+            break;
+    }
+    // A reading marked both lowered and raised stands at neither index: it opens and closes the transform without
+    // moving. That is no fault of the program but of a reading that a substitution or a pattern marked so, and failing
+    // here would lose the whole word over one letter, so the cost is given as for any other letter.
+    return CombineGeometry(CombineGeometry(zone, IndexOpening), IndexClosing);
 }
 
 }  // namespace
 
-int CGeometryDescription::LetterCost(const TranslationGeometry& geometry, ScriptPosition position,
+int CGeometryDescription::LetterCost(const TranslationGeometry& geometry, IndexMark mark,
                                      const CMeasuredGeometry& measured, int letterHeight) {
     const auto cost = [&](const CGeometryZone& zone, int value, int weight) {
-        return GetGeometryPenalty(CombineList(zone, position), value, letterHeight, weight);
+        return GetGeometryPenalty(CombineList(zone, mark), value, letterHeight, weight);
     };
     const auto bodyCost = [&](const CGeometryZone& zone, int value) {
         return value == CMeasuredGeometry::Unknown ? 0 : cost(zone, value, BodyEdgeWeight);
@@ -49,14 +58,14 @@ int CGeometryDescription::LetterCost(const TranslationGeometry& geometry, Script
     return top + (measured.isBottomFirm ? bottom : std::max(bottom / 2, std::min(bottom, letterHeight)));
 }
 
-int CGeometryDescription::PairCost(const TranslationGeometry& geometryA, ScriptPosition positionA,
-                                   const CMeasuredGeometry& a, const TranslationGeometry& geometryB,
-                                   ScriptPosition positionB, const CMeasuredGeometry& b, int letterHeight) {
+int CGeometryDescription::PairCost(const TranslationGeometry& geometryA, IndexMark markA, const CMeasuredGeometry& a,
+                                   const TranslationGeometry& geometryB, IndexMark markB, const CMeasuredGeometry& b,
+                                   int letterHeight) {
     const auto cost = [&](const CGeometryZone& zoneA, const CGeometryZone& zoneB, int difference) {
         // At one position the two share what is uncertain about it, so that cancels out when subtracted first.
-        const CGeometryZone zone = positionA == positionB ? CombineList(GetGeometryDifference(zoneA, zoneB), positionA)
-                                                          : GetGeometryDifference(CombineList(zoneA, positionA),
-                                                                                  CombineList(zoneB, positionB));
+        const CGeometryZone zone = markA == markB
+                                       ? CombineList(GetGeometryDifference(zoneA, zoneB), markA)
+                                       : GetGeometryDifference(CombineList(zoneA, markA), CombineList(zoneB, markB));
         return GetGeometryPenalty(zone, difference, letterHeight, EdgeWeight);
     };
     return cost(geometryA.top, geometryB.top, b.rect.top - a.rect.top) +

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "grapheme/geometry/ScriptPosition.h"
 #include "grapheme/translation/TranslationGeometry.h"
 #include "platform/corvix/FastArray.h"
 #include "platform/corvix/Rect.h"
@@ -35,14 +34,23 @@ struct CMeasuredGeometry {
     Cvx::CShortRect rect;
 };
 
+/// A reading's two index marks, the lowering one as bit 0 and the raising one as bit 1: the geometry reads a reading
+/// that carries both as a case of its own.
+enum class IndexMark : uint8_t { None, Lower, Upper, Both };
+
+/// The mark of a reading whose flags are `flags`: their top two bits.
+constexpr IndexMark IndexMarkOf(uint16_t flags) {
+    return static_cast<IndexMark>(flags >> 14);
+}
+
 /// What it costs to take a piece for a letter of some geometry.
 class CGeometryDescription {
 public:
-    static int LetterCost(const TranslationGeometry& geometry, ScriptPosition position,
-                          const CMeasuredGeometry& measured, int letterHeight);
+    static int LetterCost(const TranslationGeometry& geometry, IndexMark mark, const CMeasuredGeometry& measured,
+                          int letterHeight);
     /// The cost of where B's top and bottom lie relative to A's, which does not depend on the base line.
-    static int PairCost(const TranslationGeometry& geometryA, ScriptPosition positionA, const CMeasuredGeometry& a,
-                        const TranslationGeometry& geometryB, ScriptPosition positionB, const CMeasuredGeometry& b,
+    static int PairCost(const TranslationGeometry& geometryA, IndexMark markA, const CMeasuredGeometry& a,
+                        const TranslationGeometry& geometryB, IndexMark markB, const CMeasuredGeometry& b,
                         int letterHeight);
 };
 

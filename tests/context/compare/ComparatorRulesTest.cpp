@@ -96,6 +96,12 @@ TEST_F(ComparatorRulesTest, CompanyAndWidthTellAZeroFromAnO) {
         EXPECT_EQ(Compare("OLetterDigitCompare", wrong, right), -Compare("OLetterDigitCompare", right, wrong));
     }
 
+    // The zeros of a word are judged by its other figures, even where the two readings differ only in one of those.
+    Print("80", {{0, 1, {{"8"}, {"1"}}}, {1, 2, {{"O"}}}});
+    CContextVariant &eighty = Read(unmodelled, "80", {{0, 1, 0}, {1, 2}}),
+                    &ten = Read(unmodelled, "10", {{0, 1, 1}, {1, 2}});
+    EXPECT_EQ(Compare("OLetterDigitCompare", eighty, ten), 1);
+
     // On its own, a piece is judged by the zeros read so far.
     Print("0");
     CContextVariant &zero = Read(numbers, "0"), &letter = Read(words, "O");
@@ -118,7 +124,15 @@ TEST_F(ComparatorRulesTest, TiesGoToTheUsualCaseAndToKnownTrigrams) {
     byCase[0]->flags.Set(VariantFlag::TrigramsChecked);
     EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), 0);
     byCase[1]->flags.Set(VariantFlag::TrigramsChecked);
-    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), -3);
+    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), -1);
+    byCase[1]->trigramMisses = 2;
+    EXPECT_EQ(Decide("TrigrammsCompare", *byCase[0], *byCase[1]), 0);
+    Print("xxx");
+    CContextVariant &three = Read(words, "cox"), &otherThree = Read(words, "Cox");
+    three.trigramMisses = 2;
+    three.flags.Set(VariantFlag::TrigramsChecked);
+    otherThree.flags.Set(VariantFlag::TrigramsChecked);
+    EXPECT_EQ(Decide("TrigrammsCompare", three, otherThree), 0);
 
     Print("xxxx", PiecesOf("xxxx"), LineType::NoWordSpacing);
     EXPECT_EQ(Decide("ListingLetterDigitCompare", Read(words, "lab1"), Read(words, "1abl")), 2);
@@ -270,11 +284,11 @@ TEST_F(ComparatorRulesTest, AMarkMoreIsFreeInTrainingAndNotForAClippedPiece) {
     }
 }
 
-TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButTheNarrowShapes) {
+TEST_F(ComparatorRulesTest, AUserPatternTellsTheCaseOfAllButThePlainNarrowShapes) {
     const struct {
         std::string shape, letter;
         int bonus;
-    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"a:", "Ä", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", 0}};
+    } cases[] = {{"a", "a", 0}, {"a", "A", -3}, {"a:", "Ä", -3}, {"l", "L", 0}, {"I/", "í", 0}, {"I/", "Í", -3}};
     for (const auto& [shape, letter, bonus] : cases) {
         Print("x", {{0, 1, {{shape, 50}}}});
         const CContextVariant& variant = Read(words, letter);

@@ -24,13 +24,15 @@ TEST_F(HeightHistogramTest, AHeightNeedsALeadToCountAndMuchWeightToBeReliable) {
     EXPECT_EQ(heights->GetReliableMainHeight(), 0);
 }
 
-TEST_F(HeightHistogramTest, EvidenceOutlastsOnlyLinesOfALikeSize) {
+// Each line is 20 pixels high and starts 300 pixels from the page's left edge, unless it says otherwise.
+TEST_F(HeightHistogramTest, EvidenceOutlastsOnlyLinesOfALikeSizeAndPlace) {
     const struct {
         CLineSize line;
         int weight;
     } cases[] = {
         {{21, 300, {}}, 1500}, {{29, 300, {}}, 1500}, {{23, 300, {}}, 1000},
-        {{40, 300, {}}, 50},   {{20, 600, {}}, 50},   {{20, 300, LineType::BlockKind2}, 0},
+        {{40, 300, {}}, 50},   {{20, 320, {}}, 1500}, {{20, 350, {}}, 857},
+        {{20, 600, {}}, 50},   {{20, 0, {}}, 1500},   {{20, 300, LineType::BlockKind2}, 0},
     };
     for (const auto& [line, weight] : cases) {
         const auto heights = Cvx::MakeObject<CHeightHistogram>();

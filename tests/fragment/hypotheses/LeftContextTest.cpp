@@ -30,7 +30,7 @@ TEST_F(LeftContextTest, TheExpectedShapesSurviveTheFirstRecordedWord) {
     CContextVariant variant(word.FirstChoicePath(), map);
     variant.model = &model;
     CRecognitionState state;
-    UpdateLeftContext(state, variant, word.Word());
+    UpdateLeftContext(state, variant);
     const CLeftContextTranslationsTable& shapes = *state.LeftContextTable(model.Pass());
     EXPECT_EQ(shapes.Get("_в"_letter), "в"_grapheme);
     EXPECT_EQ(shapes.Get("k"_letter), "k"_grapheme);
@@ -48,6 +48,21 @@ TEST(IsSizeNear, ComparesWithTruncatedBounds) {
         CRecognitionState state;
         state.referenceSize.height = c.numberHeight;
         EXPECT_EQ(IsSizeNear(state, c.size), c.isNear) << c.numberHeight << " against " << c.size;
+    }
+}
+
+// A streak of words at one height goes on only strictly between three quarters and four thirds of it; a word whose
+// height is unknown (0) is at most three quarters of any height and so starts afresh.
+TEST(ContinuesSize, KeepsTheStreakOnlyStrictlyBetweenThreeQuartersAndFourThirds) {
+    struct Case {
+        int known, size;
+        bool continues;
+    };
+    for (const Case& c : {Case{20, 0, false}, Case{0, 20, false}, Case{0, 0, false}, Case{20, 20, true},
+                          Case{20, 16, true}, Case{20, 15, false}, Case{20, 26, true}, Case{20, 27, false}}) {
+        EXPECT_EQ(ContinuesSize(c.known, c.size), c.continues) << c.size << " after " << c.known;
+        CReferenceSize numbers{.height = c.known};
+        EXPECT_EQ(numbers.Continues(c.size), c.continues);
     }
 }
 

@@ -15,12 +15,14 @@
 namespace Draveth::ComparatorRules {
 namespace {
 
+/// A word of up to three letters has too few trigrams to tell by, and the tables start at one letter: read from the
+/// length itself, a three-letter word with a miss would lose a point and a four-letter one three, where one is meant.
 int TrigramScore(const CContextVariant& variant) {
     static constexpr int OneMiss[] = {0, 0, 0, -1, -3, -5}, SeveralMisses[] = {0, 0, 0, -1, -4, -7};
-    if (variant.trigramMisses == 0)
+    if (variant.trigramMisses == 0 || variant.LetterCount() == 0)
         return 0;
-    const int length = std::min(variant.LetterCount(), 5);
-    return variant.trigramMisses == 1 ? OneMiss[length] : SeveralMisses[length];
+    const int row = std::min(variant.LetterCount() - 1, 5);
+    return variant.trigramMisses == 1 ? OneMiss[row] : SeveralMisses[row];
 }
 
 int TrigrammsCompare(const CBoundWord&, const CComparedVariant& a, const CComparedVariant& b) {

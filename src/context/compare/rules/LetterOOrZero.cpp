@@ -108,7 +108,7 @@ rational MeanLetterProportion(const CContextVariant& variant) {
     const CMeanProportion mean = MeanProportion(variant, [&](int i) {
         const Grapheme shape = variant[i].grapheme;
         return !StartsLigature(variant, i) && !(i > 0 && StartsLigature(variant, i - 1)) && shape != GraphemeUnknown &&
-               shape != GraphemeO && !NarrowGraphemes.Has(shape) && !IsShifted(variant[i]) &&
+               shape != GraphemeO && !BareNarrowGraphemes.Has(shape) && !IsShifted(variant[i]) &&
                variant.HasCandidateInSet(i, Tongara::LinguisticLetters);
     });
     return mean.count >= 2 ? mean.value : 0;
@@ -155,15 +155,6 @@ bool IsDisputedRound(const CContextVariant& a, const CContextVariant& b, int ind
            CaseAt(b, index) != LetterCase::Small;
 }
 
-/// Whether the two read some round piece apart: a zero against a capital or a small O, or the one O against the other.
-bool ReadARoundApart(const CContextVariant& a, const CContextVariant& b) {
-    for (int i = 0; i < a.LetterCount(); i++)
-        if ((a[i].grapheme == GraphemeO || b[i].grapheme == GraphemeO) && !RectOf(a[i]).IsEmpty() &&
-            RectOf(a[i]) == RectOf(b[i]) && a.FirstCandidate(i) != b.FirstCandidate(i))
-            return true;
-    return false;
-}
-
 int CompareByCompanyAndWidth(const CBoundWord& word, const CContextVariant& a, const CContextVariant& b) {
     const CLetterShapeStatistics& seen = word.arc.InitialState().shapes;
     int score = CompanyScore(a);
@@ -187,11 +178,6 @@ int CompareByCompanyAndWidth(const CBoundWord& word, const CContextVariant& a, c
 int OLetterDigitCompare(const CBoundWord& word, const CComparedVariant& first, const CComparedVariant& second) {
     const CContextVariant &a = *first.variant, &b = *second.variant;
     if (a.LetterCount() != b.LetterCount() || a.HasSeveralCandidates() || b.HasSeveralCandidates())
-        return 0;
-    // Readings that take every round piece alike are not this rule's to part: elsewhere they may differ by a wide
-    // figure, as an 8 against a 1 and the block of a symbol beside it, which moves the mean width of the figures
-    // towards the zeros' and would count all of them for the wider reading.
-    if (!ReadARoundApart(a, b))
         return 0;
     // A draft printer makes all characters equally wide.
     if (!word.arc.InitialState().position.lineType.HasAll({LineType::Monospace, LineType::DraftPrinter}))

@@ -79,12 +79,13 @@ int CuttedNarrowPunctBonus(const CBoundWord& word, const CContextVariant& varian
     });
 }
 
-/// A user pattern knows the case of its letter.
+/// A user pattern knows the case of its letter, but for the plain narrow shapes, sticks and brackets that print alike
+/// in either case. An accent tells a capital from a small letter, so the accented forms of those shapes are judged too.
 int BadCacheCaseBonus(const CBoundWord&, const CContextVariant& variant, const CLeftContext&) {
     return -3 * CountIndexes(0, variant.LetterCount(), [&](int i) {
         const CRecVariant& reading = variant[i].Reading();
         return reading.flags.HasAny({RVF_Cache, RVF_Taught}) && reading.letterCase != VariantCase::None &&
-               !NarrowGraphemes.Has(reading.grapheme) &&
+               !BareNarrowGraphemes.Has(reading.grapheme) &&
                !variant.HasCandidateInSet(i,
                                           CaseMaskLetters[CaseMask::Of(static_cast<LetterCase>(reading.letterCase))]);
     });
@@ -121,7 +122,9 @@ int UnmodelSuperscriptBonus(const CBoundWord&, const CContextVariant& variant, c
     });
 }
 
-/// Where the text's ones have shown their width, a much thinner stick is no one.
+/// Where the text's ones have shown their width, a much thinner stick is no one. The line's reference width of a one is
+/// kept with the recognition state: the proportion of the last confirmed one read so far, and none after a stick that
+/// was taken for a one without that confirmation. The second comparison reads the same value.
 int HelveticOneBonus(const CBoundWord& word, const CContextVariant& variant, const CLeftContext&) {
     const Cvx::rational usualProportion = word.arc.LiveState().shapes.oneProportion;
     const bool hasSureOne = std::ranges::any_of(variant.Letters(), [](const CContextLetter& letter) {

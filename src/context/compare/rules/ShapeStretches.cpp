@@ -237,9 +237,11 @@ bool HasPiecesApart(const CStretch& side) {
 /// The cut table and the rules of one letter against two know the stems and arches of Latin and Cyrillic letters. An
 /// Armenian or Hebrew letter cut through its ink gives pieces that read as whole letters too, such as the stem of a he
 /// as a zayin, or a het as a zayin, a yod and a vav, and the longer reading, which a word model allows more errors,
-/// wins every tie. So in such a word a cut through ink speaks for the whole letter, as it does for m against rn. Two
-/// letters that stand apart, with white between them, are no more one letter than r and n are, as a bet and a yod are
-/// no mem; but a he or a qof is printed as two pieces of ink, its leg under its roof, and they keep their chance.
+/// wins every tie. No other rule speaks for the whole letter there: without this one a plain Hebrew line reads "אחד"
+/// as "אדוד" and "באביב" as "באמב", and pages in either script lose two or three letters in a hundred. So in such a
+/// word a cut through ink speaks for the whole letter, as it does for m against rn. Two letters that stand apart, with
+/// white between them, are no more one letter than r and n are, as a bet and a yod are no mem; but a he or a qof is
+/// printed as two pieces of ink, its leg under its roof, and they keep their chance.
 int WholeScriptLetterAdvantage(const CStretch& one, const CStretch& several) {
     const LanguageId language = ItemLanguage(one.variant);
     if (language == 0 || PieceHas(one[0], MergeRejected))

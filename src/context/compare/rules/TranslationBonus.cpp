@@ -108,7 +108,8 @@ private:
 
     /// A typist without a key for the figure one typed a capital I for it, so a typed I is one as freely as it is the
     /// letter, in a year ("I9I7") as in a rank ("Ier"). A word of nothing but typed I's and l's is no number on that
-    /// account: "Il", whose l is as much a one as a letter, would otherwise read as eleven.
+    /// account: the l is as much a one as a letter, so with the I free as well nothing speaks for the letters, and a
+    /// typed French "Il a bu" reads "11 a bu", the pronoun as eleven. Such a word pays for its ones as any other does.
     bool HasOtherThanIAndL() const {
         for (int i = 0; i < variant.LetterCount(); i++) {
             const Grapheme shape = variant[i].grapheme;

@@ -30,13 +30,6 @@ bool MixesTaughtStyles(const CContextFragment* word) {
     return hasItalic && hasUpright;
 }
 
-/// Whether the word is read with a letter that the speller cut whole from two pieces.
-bool HoldsSpellingPiece(const CContextFragment* word) {
-    return std::ranges::any_of(word->Best().Letters(), [](const CContextLetter& letter) {
-        return letter.arc->flags.Has(PieceFlag::ForLookUp);
-    });
-}
-
 }  // namespace
 
 CNormalHypothesis::CNormalHypothesis(FragmentFlags mode, const CRecognitionState& state, CParts parts,
@@ -47,10 +40,6 @@ CNormalHypothesis::CNormalHypothesis(FragmentFlags mode, const CRecognitionState
 }
 
 void CNormalHypothesis::CountAccepted(bool retried, CHypothesisKinds tried) {
-    // A letter that had to be put back together is a sign of broken print, so a win over the reading with thicker
-    // strokes that rests on one is no vote for the plain strokes: the page's tally of thin print is left as it was.
-    if (std::ranges::any_of(words, HoldsSpellingPiece))
-        tried.Clear(HypothesisKind::SuperThin);
     CFragmentHypothesis::CountAccepted(retried, tried);
     const bool isSlanted = LineSlant() != 0;
     const bool confirmsRun = summary.HasGoodShare(40) && isSlanted == liveState.flags.Has(StateFlag::Slanted);
@@ -130,17 +119,22 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
     const CContextFragment& lastWord = *words.back();
     hasUnjoinedHyphen = lastWord.End().wordFlags.Has(WordVertexFlag::StartsLaterPart);
     const CLineFragment& lastFragment = cuts[lastWord.endPosition - 1]->Fragment();
-    // The parts behind the last word go back to the queue.
-    recognizedParts =
-        static_cast<int>(std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); }) -
-                         fragments.begin()) +
-        1;
+    // Where the graph was cut at a later part, the parts from that one on go back to the queue; at the true end every
+    // part read stays read, one whose fragment gave no pieces too.
+    if (hasUnjoinedHyphen)
+        recognizedParts = static_cast<int>(
+            std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); }) -
+            fragments.begin() + 1);
 
     liveState.position = lastFragment.Position();
     for (const CContextFragment* word : words)
         UpdateStateFromWord(liveState, *word);
 
-    const bool isCarriedOver = (hasUnjoinedHyphen || endsInCarry) && IsSureCarry(lastFragment.CheckPieces()) &&
+    // Whether the text so far ends in a carried word is told by the end of the part that the last word closes. Where
+    // the graph was cut at a later part, that is the part before it: the later part goes back to the queue unread,
+    // and its own end says nothing about where it begins.
+    const CLineFragment& closing = hasUnjoinedHyphen ? lastFragment : *fragments.back();
+    const bool isCarriedOver = (hasUnjoinedHyphen || endsInCarry) && IsSureCarry(closing.CheckPieces()) &&
                                !lastWord.Best().model->IsOfModelClass(ModelClass::PunctString);
     liveState.flags.Set(StateFlag::AtWordStart, !isCarriedOver);
     liveState.recognizedParts += recognizedParts;

@@ -64,7 +64,10 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
             trough++;
             width--;
         }
-        // The blank widths below the narrowest space part it from nothing.
+        // The blank widths under the narrowest space reach down to 0 and part the spaces from no other group: they
+        // are neither a trough nor a split. Counted as a trough, that run alone would be at least as long as the
+        // narrowest width, always longer than the margin to the letter gaps, and the one-group test below could then
+        // never hold; tried as a split, it would only offer to call every gap a space.
         if (width < 0) {
             ranOut = true;
             break;
@@ -77,7 +80,8 @@ int SplitSpaceWidths(std::span<const int> spaces, int widestLetterGap) {
         longestTrough = std::max(longestTrough, trough);
         troughSum += trough;
     }
-    // The spaces are one group when the widest trough of all lies between them and the letter gaps.
+    // The spaces are one group when no trough among them is as wide as the margin between them and the letter gaps,
+    // nor all of their troughs together wider.
     if (ranOut && margin - 1 > longestTrough && margin - 1 >= troughSum)
         return 0;
     if (bestSplit < 0 || upperCount <= MinWideSpaces)

@@ -80,16 +80,21 @@ void CWordSplitter::GenerateArcs() {
             continue;
         auto word = std::make_unique<CContextFragment>(hypothesis.initialState, hypothesis.liveState,
                                                        hypothesis.comparisonContext, position, end);
-        // Punctuation ends a word even where no space follows.
-        if (hypothesis.cuts[end]->flags.Has(SplitterFlag::SpaceSure))
+        // Punctuation ends a word even where no space follows, so such an end is one that the word may do without.
+        // The end of the fragment and the start of a part end every word, whatever their marks.
+        if (!IsEndOfEveryWord(end) && hypothesis.cuts[end]->flags.Has(SplitterFlag::SpaceSure))
             word->SetGlued(true);
         AddArc(std::move(word), VertexAt(end));
     }
 }
 
+bool CWordSplitter::IsEndOfEveryWord(int end) const {
+    return end == WordGraph().cuts.size() - 1 || !WordGraph().cuts[end]->Prev();
+}
+
 bool CWordSplitter::MayEndWordAt(int end) const {
     const CImageSplitter& cut = *WordGraph().cuts[end];
-    if (end == WordGraph().cuts.size() - 1 || !cut.Prev())
+    if (IsEndOfEveryWord(end))
         return true;
     if (!cut.HasAnySpaceMark() || !cut.Next() || cut.IsEnd() ||
         CContextAnalizer::Current().HasFlag(AnalizerFlag::NoWordSplitting))
@@ -169,7 +174,9 @@ bool CWordSplitter::IsWithinBudget(const CWordSplitter& target) const {
     }
     if (maxReliableSpan >= 5)
         return false;
-    if (target.State() == VertexState::Completed && chain.span - target.chain.span > MaxJoinedSpan)
+    // A completed target on which no chain was settled counts its span as -1, the value of one not yet settled.
+    const int targetSpan = target.hasChain ? target.chain.span : -1;
+    if (target.State() == VertexState::Completed && chain.span - targetSpan > MaxJoinedSpan)
         return false;
     if (!first.hasChain)
         return true;

@@ -54,6 +54,7 @@ private:
     int ProcessArcs() override;
 
     CNormalHypothesis& Hypothesis() const;
+    bool IsEndOfEveryWord(int end) const;
     bool MayEndWordAt(int end) const;
     CWordSplitter& VertexAt(int end);
     bool IsExtraPosition(int end) const;

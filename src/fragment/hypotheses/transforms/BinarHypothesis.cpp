@@ -71,6 +71,8 @@ CRLEImage CBinarHypothesis::MakeImage(const CQueuedInterval& part, int step) {
     CRLEImage whole = IFragmentServices::Current()
                           .FilterLineImage(ImageAfterStep(images, step), images, line.Type())
                           .ScaleByPowerOfTwo(description.scaleExponent);
+    // A line read right to left was made from its image turned over, and its pieces count their columns in that
+    // image: the other binarisation is turned the same way, or the piece would be cut from the wrong end.
     if (line.DirectionIndex() == 1)
         whole.MirrorHorizontally();
     // The line's image had its dots joined after it was scaled, and the line's rows count from that image: the

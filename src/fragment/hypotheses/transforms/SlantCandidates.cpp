@@ -78,6 +78,9 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
         return;
     }
 
+    // The current slant is put last or first whether or not the analyser offered it, so that it is always tried. A
+    // list cut to its best entry so gains the current slant and the page's slant again: the order asks for both, and
+    // that is the order followed, so such a list may try more than its one best slant.
     MoveUpTo(isDecisive ? Count() : 0, currentSlant);
     // A page seldom has more than one italic font.
     if (state.slant != 0 && entries[0].slant != 0)
@@ -99,6 +102,7 @@ bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
         (best.slant - baseSlant).Abs() < rational(1, 50) || (best.slant == 0 && baseSlant <= 0);
     const int clearLead = agreesWithEdges ? 10 : 20;
     const int soleLead = agreesWithEdges ? 25 : 100;
+    // A sole entry has no rival, so its lead counts as endless: its score decides, and it stays alone.
     const int lead = Count() > 1 ? best.score - entries[1].score : INT_MAX;
 
     const auto upright = std::ranges::find(entries, rational(0), &CEntry::slant);

@@ -12,6 +12,8 @@ constexpr int MinRemnant = 2;
 /// Shortens or empties one vertical run, and gives the rows that it has lost.
 CRun EraseFromRun(CRun& run, const Cvx::CRect& band, int maxThickness, EraseMode mode) {
     const CRun inside(std::max<int>(run.start, band.top), std::min<int>(run.end, band.bottom));
+    // A segment that comes in above the band and leaves below it is a stem crossing the stroke, not a stroke's end:
+    // it is kept whole, as cutting the band out of it would part the letter in two.
     const bool entersAbove = run.start<band.top, entersBelow = run.end> band.bottom;
     if (inside.Length() <= 0 || inside.Length() > maxThickness || (entersAbove && entersBelow) ||
         (mode == EraseMode::Careful && (entersAbove || entersBelow)))
