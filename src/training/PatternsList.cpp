@@ -31,7 +31,7 @@ bool IsBold(const CPatternsListItem& row) {
 }
 void SetBold(const CPatternsListItem& row, CCache& patterns, bool value) {
     CTrainingItem item = ItemWithShownLetters(row);
-    item.styleFlags = static_cast<uint16_t>((item.styleFlags & ~WeightBits) | (value ? RVS_Bold : RVS_NotBold));
+    item.styleFlags = (item.styleFlags & ~uint32_t{WeightBits}) | (value ? RVS_Bold : RVS_NotBold);
     Store(row, patterns, item);
 }
 
@@ -40,7 +40,7 @@ bool IsItalic(const CPatternsListItem& row) {
 }
 void SetItalic(const CPatternsListItem& row, CCache& patterns, bool value) {
     CTrainingItem item = ItemWithShownLetters(row);
-    item.styleFlags = static_cast<uint16_t>(value ? item.styleFlags | RVS_Italic : item.styleFlags & ~RVS_Italic);
+    item.styleFlags = value ? item.styleFlags | RVS_Italic : item.styleFlags & ~uint32_t{RVS_Italic};
     Store(row, patterns, item);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fragment/ScriptedFragment.h"
 #include "fragment/SpoiltLine.h"
 #include "platform/corvix/Settings.h"
 #include "support/FragmentReading.h"
@@ -153,6 +154,27 @@ TEST_F(Recognition, FindsAPathThroughSpoiltPrintThatTouchesTheEdgesOfItsLine) {
                 Read({line, i}, {FragmentFlag::Careful, FragmentFlag::FullStructural}, first.get())->IsEmpty());
         }
     }
+}
+
+/// Read by the real classifiers, but sure of itself from its first look wherever it covers a printed letter.
+class CSurePiece : public CScriptedPiece {
+public:
+    using CScriptedPiece::CScriptedPiece;
+    void Prerecognize() override {
+        CRasterImageRecognizer::Prerecognize();
+        for (const CRecVariant& reading : Readings()(Rect()))
+            second = MakeReading(reading.grapheme, 60, RVF_Raster);
+    }
+    void Recognize(RivalPieces rivals) override { CRasterImageRecognizer::Recognize(rivals); }
+};
+
+TEST_F(Recognition, ASurePieceKeepsItsReadingsWhereSurePiecesAreTrusted) {
+    const CRenderedLine rendered = RenderLine("breathed", {.size = Size, .tracking = 1});
+    const CQueuedInterval entry(CreateLine(LineSourceOf(rendered)), 0);
+    CScriptedFragment<CFirstPassSplitter, CSurePiece> fragment(state, entry, LettersOf(rendered),
+                                                               FragmentFlag::TrustConfidentPieces);
+    fragment.Recognize();
+    EXPECT_EQ(TextOf(fragment), "breathed");
 }
 
 }  // namespace

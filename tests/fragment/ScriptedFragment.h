@@ -50,11 +50,14 @@ public:
     void QuickRecognize() override { Prerecognize(); }
     void UpdateAfterMerge() override {}
 
+protected:
+    const Script& Readings() const { return script; }
+
 private:
     const Script& script;
 };
 
-template <class Splitter>
+template <class Splitter, class Piece = CScriptedPiece>
 class CScriptedSplitter : public Splitter {
 public:
     CScriptedSplitter(const CGraphicBounds& bound, int baseline, CLineFragment& fragment, const Script& script)
@@ -65,29 +68,30 @@ public:
     }
     std::unique_ptr<CImageRecognizer> GetArcTo(const CImageSplitter& target, bool allowEmpty) override {
         const auto real = Splitter::GetArcTo(target, allowEmpty);
-        return real ? std::make_unique<CScriptedPiece>(*real, script) : nullptr;
+        return real ? std::make_unique<Piece>(*real, script) : nullptr;
     }
     std::unique_ptr<CImageRecognizer> MakeMergedArc(const CImageRecognizer& left,
                                                     const CImageRecognizer& right) override {
-        return std::make_unique<CScriptedPiece>(*Splitter::MakeMergedArc(left, right), script);
+        return std::make_unique<Piece>(*Splitter::MakeMergedArc(left, right), script);
     }
 
 private:
     const Script& script;
 };
 
-template <class Splitter>
+template <class Splitter, class Piece = CScriptedPiece>
 class CScriptedFragment : public CRasterLineFragment {
 public:
-    CScriptedFragment(const CRecognitionState& state, const CQueuedInterval& entry, Script script)
-        : CRasterLineFragment(state, entry, {}, nullptr), script(std::move(script)) {}
+    CScriptedFragment(const CRecognitionState& state, const CQueuedInterval& entry, Script script,
+                      FragmentFlags flags = {})
+        : CRasterLineFragment(state, entry, flags, nullptr), script(std::move(script)) {}
 
 private:
     Script script;
 
     std::unique_ptr<CImageSplitter> CreateFirstVertex() override {
         const auto real = CRasterLineFragment::CreateFirstVertex();
-        return std::make_unique<CScriptedSplitter<Splitter>>(real->Bound(), real->Baseline(), *this, script);
+        return std::make_unique<CScriptedSplitter<Splitter, Piece>>(real->Bound(), real->Baseline(), *this, script);
     }
 };
 

@@ -232,6 +232,15 @@ TEST_F(Properties, AMixedBoxLeavesEachPatternAsItWas) {
     EXPECT_EQ(Shown(*patterns)[1].style, RVS_NotBold | RVS_Italic);
 }
 
+TEST_F(Properties, AStyleBoxInTheListKeepsTheStyleBitsItDoesNotShow) {
+    constexpr uint32_t Unshown = 0x10000;
+    SetStyle(u'x', RVS_NotBold | Unshown);
+    PatternColumns[1].set(*Items(u"x").front(), *patterns, true);
+    EXPECT_EQ(Shown(*patterns)[0].style, RVS_Bold | Unshown);
+    PatternColumns[2].set(*Items(u"x").front(), *patterns, true);
+    EXPECT_EQ(Shown(*patterns)[0].style, RVS_Bold | RVS_Italic | Unshown);
+}
+
 TEST_F(Properties, OkWritesOnlyWhatDiffersFromTheOpenedPatterns) {
     SetStyle(u'x', 0);
     {

@@ -147,6 +147,8 @@ public:
     bool FollowsSpecialWord() const;
     /// True when no space follows the word.
     bool TestGlueFlags() const;
+    /// The word after this one on the same graph, or null.
+    const CContextFragment* FollowingWord() const;
     /// True when the space after the word is in doubt.
     bool TestSeparationFlags() const;
     void SetGlued(bool isGlued) {

@@ -195,18 +195,36 @@ bool CContextFragment::FollowsSpecialWord() const {
     return previous ? previous->ChosenWord().HasSpecialLetters() : initialState.flags.Has(StateFlag::SpecialLetters);
 }
 
-// These two ask the line's interval whether the word runs on; asking the marks of the next word reads pages worse.
+/// The word that follows on the same graph, or null while the vertex after this word has no arcs yet.
+const CContextFragment* CContextFragment::FollowingWord() const {
+    const CWordVertex& end = End();
+    if (end.State() == VertexState::Created || !end.HasArcs())
+        return nullptr;
+    return &static_cast<const CContextFragment&>(end.Arc(0));
+}
+
+// Where the word ends its graph, no word follows it there: the next word is the first of the next fragment's graph,
+// and the line's interval knows whether the word goes on into it. Without that, every dash that print sets solid
+// between two words, and so a fragment of its own, would be written apart: "brows — sometimes" for "brows—sometimes".
 bool CContextFragment::TestGlueFlags() const {
-    if (flags.HasAny({WordArcFlag::Separated, WordArcFlag::Glued}))
-        return !flags.Has(WordArcFlag::Separated);
-    return End().IsEnd() && LastFragment().StateFlags().Has(FragmentStateFlag::WordGoesOn);
+    if (flags.Has(WordArcFlag::Separated))
+        return false;
+    if (flags.Has(WordArcFlag::Glued))
+        return true;
+    if (End().IsEnd())
+        return LastFragment().StateFlags().Has(FragmentStateFlag::WordGoesOn);
+    const CContextFragment* next = FollowingWord();
+    return next && next->flags.HasAny({WordArcFlag::MayBeWordPart, WordArcFlag::HasOverwidePiece});
 }
 
 bool CContextFragment::TestSeparationFlags() const {
     if (flags.Has(WordArcFlag::DoubtfulSpace))
         return true;
-    return End().IsEnd() &&
-           LastFragment().StateFlags().HasAny({FragmentStateFlag::WordGoesOn, FragmentStateFlag::EndsAtNarrowGap});
+    if (End().IsEnd())
+        return LastFragment().StateFlags().HasAny({FragmentStateFlag::WordGoesOn, FragmentStateFlag::EndsAtNarrowGap});
+    const CContextFragment* next = FollowingWord();
+    return next && next->flags.HasAny({WordArcFlag::HasWeakCutPiece, WordArcFlag::DoubtfulSpace,
+                                       WordArcFlag::MayBeWordPart, WordArcFlag::HasOverwidePiece});
 }
 
 int CContextFragment::CountPlusMarkedLetters() const {

@@ -1,5 +1,7 @@
 #include "context/correction/PunctCorrector.h"
 
+#include <algorithm>
+
 #include "classify/patterns/RecVariant.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/correction/DollarAmounts.h"
@@ -88,15 +90,16 @@ bool CPunctCorrector::IsAbbreviationLike() const {
     if (variant.IsConfirmed() && variant.flags.Has(VariantFlag::IncludesDot))
         return true;
     int maxLength = CParlexMorphologyHolder::GetDictionaryLanguages().Has(variant.model->Language()) ? 3 : 4;
+    // On an underlined line the limit is taken as written, set to -2 rather than lowered by two; the floor of two
+    // letters then lifts it back, so that there it is two whatever the next word holds.
+    if (word.LineFlags().Has(LineType::Underlined))
+        maxLength = -2;
     if (nextWord) {
         const CContextVariant& next = nextWord->Best();
         if (ReadsAt(next, next.LetterCount() - 1, LetterPeriod) && next.BodyLength() < 5)
             maxLength++;
     }
-    // On an underlined line the limit is set below any word, not lowered by two, and the floor of two letters then
-    // lifts it back: there it is two, whatever the next word holds.
-    if (word.LineFlags().Has(LineType::Underlined))
-        maxLength = 2;
+    maxLength = std::max(maxLength, 2);
     return variant.BodyLength() <= maxLength && variant.bodyEnd == last && variant.HasCandidate(last, LetterPeriod);
 }
 

@@ -133,7 +133,9 @@ void CSecondComparator::Retranslate(CContextVariant& variant) const {
         variant.NarrowLetterByTranslation(i, true, false);
         if (variant.CandidateCount(i) > 1 && StickGraphemes.Has(variant[i].grapheme))
             TellOneFromStick(variant, i);
-        variant.NarrowLetterByLeftContext(i, word.GetLeftContextTable(), true, false);
+        // Only the narrowing by translation is forced here; the one by left context is not, as the models narrow,
+        // so that a letter whose other case the line has shown in this shape keeps its place.
+        variant.NarrowLetterByLeftContext(i, word.GetLeftContextTable(), false, false);
         FilterByTranslationFlags(variant, i);
     }
 }

@@ -47,8 +47,9 @@ Cvx::CPtr<const Morphology::CDictionary> CParlexMorphologyHolder::GetLanguage(La
     return GetEngine().GetLanguage(language);
 }
 
-// The installed files tell which languages have a dictionary, so no engine is started for it. Nothing asks which
-// languages have more than one, so that set is not kept.
+// The installed files tell which languages have a dictionary, so no engine is started for it. There is no second set
+// of the languages with two or more: a language has one installed file at most, which its regional forms share, and
+// the engine keeps one dictionary for it, so that set would always be empty.
 const CLanguageIdSet& CParlexMorphologyHolder::GetDictionaryLanguages() {
     static const CLanguageIdSet languages = [] {
         CLanguageIdSet found;

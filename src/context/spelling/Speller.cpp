@@ -150,28 +150,6 @@ bool HasCapitalInside(const CContextVariant& variant, std::span<const int> posit
     return false;
 }
 
-/// Looks one spelling up in one dictionary, as a word of its own in the given form.
-class CSpellingLookup final : public Morphology::CContextPattern {
-public:
-    CSpellingLookup(const Morphology::IContextLanguage& language, LetterView spelling, WordForm form) : form(form) {
-        languages.push_back(&language);
-        for (size_t i = 0; i < spelling.size(); i++)
-            AddPosition(spelling.substr(i, 1));
-        EndWord();
-    }
-
-    bool IsFound() const { return isFound; }
-
-private:
-    const WordForm form;
-    bool isFound = false;
-
-    bool OnMatch(const CMatch& match) override {
-        isFound = match.value > 0 && match.form == form && match.joints.empty();
-        return !isFound;
-    }
-};
-
 bool IsSameWordButCase(LetterView a, LetterView b) {
     return a.size() == b.size() && std::ranges::equal(a, b, [](Letter x, Letter y) {
                return x == y || Tongara::LinguisticCaseDifferenceOnly(x, y, 0);
@@ -189,11 +167,19 @@ void CSpeller::Check() {
     // Also when the look-up fails: the pieces it made must not outlive it.
     const Cvx::CScopeExit dropPieces([&] { DropUnusedPieces(); });
     TakeModelLanguages();
-    // Only the best path is worth mending: a poorer one a look-alike away from a word is mostly a poorer cut.
+    // A worn letter is often read as its look-alike alone, so that none of its candidates is the printed letter and
+    // no dictionary has the word: "thev" for "they", "tbe" for "the", "Avith" for "with". Matching the candidates only
+    // leaves such a word as it was read. So a word that matches nothing may match a dictionary word a look-alike
+    // letter or two away; the copy that spells it pays what the classifiers' own weights of the changed letters say,
+    // and a letter that reads clean is never changed. Only the best path is worth mending: a poorer one a look-alike
+    // away from a word is mostly a poorer cut.
     undoesLookAlikes = true;
     if (CollectWords())
         CParlexMorphologyHolder::GetChecker().Check(*this);
-    // A dot is taken back only for a word that no reading of the pieces, nor a look-alike of one, makes.
+    // A cut that parts the dot of an "i" or "j" from its stem leaves the dot a mark of its own inside the word, and the
+    // word no dictionary has: "si'de", "wi'th", "j'ust", "1't". Joining the two pieces, cut and read as one where the
+    // line's graph has no such piece, and looking the joined reading up again gives the word back. A dot is taken back
+    // only for a word that no reading of the pieces, nor a look-alike of one, makes.
     if (!hasMatch)
         list.ForEach([&](CContextVariant& variant) { JoinCutOffDots(variant); });
     if (!joinedDots.IsEmpty()) {
@@ -622,28 +608,10 @@ void CSpeller::AddConfirmedCopy(const CMatch& match, CContextVariant& variant, i
     ApplyMatch(match, positions, *copy);
     if (!match.joints.empty())
         MarkJoints(match.joints, positions, *copy);
-    else if (model->GetDictionaryMode() == DictionaryMode::AllLanguagesOfPass)
-        copy->wordDictionaries = DictionariesHaving(match);
     if (!match.edits.empty())
         MarkLookAlikes(match, positions, *copy);
     TakeMeantReadings(match, positions, *copy);
     list.AddFirst(copy.release());
-}
-
-/// Which of the model's dictionaries have the word of the match whole: a word of one language that a model of all of
-/// them confirms stays a word of that language. None when there are too many to tell.
-uint32_t CSpeller::DictionariesHaving(const CMatch& match) const {
-    const auto dictionaries = model->ContextLanguages();
-    if (dictionaries.size() == 1)
-        return 1;
-    uint32_t having = 0;
-    for (size_t i = 0; i < dictionaries.size() && dictionaries.size() <= 32; i++) {
-        CSpellingLookup lookup(*dictionaries[i], match.word, match.form);
-        CParlexMorphologyHolder::GetChecker().Check(lookup);
-        if (lookup.IsFound())
-            having |= 1U << i;
-    }
-    return having;
 }
 
 /// A line without spaces between words matches any run of its letters, so a match there says less.

@@ -87,7 +87,6 @@ private:
                            CContextVariant& copy) const;
     void AddConfirmedCopy(const Morphology::CMatch& match, CContextVariant& variant, int lookAlikeCost);
     int CopyAllowance(const Morphology::CMatch& match) const;
-    uint32_t DictionariesHaving(const Morphology::CMatch& match) const;
     void ApplyMatch(const Morphology::CMatch& match, std::span<const int> positions, CContextVariant& variant) const;
     bool IsNeutral(Letter letter) const;
 };

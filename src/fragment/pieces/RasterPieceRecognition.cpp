@@ -134,9 +134,10 @@ void CRasterImageRecognizer::UpdateAfterMerge() {
 }
 
 bool CRasterImageRecognizer::HasConfidentRival() const {
-    // A piece cut for one word's look-up came after the graph was read, so it silences no piece of that graph.
-    return From().Pieces().Find([](const CImageRecognizer& rival) {
-        return rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme()) &&
+    // A piece cut for one word's look-up came after the graph was read, so it silences no piece of that graph. Nor is
+    // a piece its own rival: a sure piece keeps what it has read.
+    return From().Pieces().Find([this](const CImageRecognizer& rival) {
+        return &rival != this && rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme()) &&
                !rival.flags.Has(PieceFlag::ForLookUp);
     });
 }

@@ -99,8 +99,11 @@ bool CRasterImageSplitter::AcceptArc(CGLDArc& arc) {
     const auto& piece = static_cast<CImageRecognizer&>(arc);
     const bool isTrusted = piece.IsConfident() && !piece.flags.HasAll({PieceFlag::Clipped, PieceFlag::Marked});
     const Grapheme best = piece.BestGrapheme();
+    if (isTrusted)
+        return CImageSplitter::AcceptArc(arc);
+    // Only a piece that is not trusted on its own is let through for its user shape, which must then be one we know.
     CVX_ASSERT(!IsUserGrapheme(best) || IsValidGrapheme(best));
-    if (!isTrusted && !IsUserGrapheme(best) && !LigatureGraphemes.Has(best) && !IsInsideWindow(piece))
+    if (!IsUserGrapheme(best) && !LigatureGraphemes.Has(best) && !IsInsideWindow(piece))
         return false;
     return CImageSplitter::AcceptArc(arc);
 }

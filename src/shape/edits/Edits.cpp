@@ -260,10 +260,10 @@ int CRecognizerImage::KeepStickBand(const CStickBand& band) {
         SetImage({});
         return 0;
     }
-    // The fold brings the angle into (-90, 90] only from -90 up: the division truncates, so a level stick given as
-    // -180 (a rule may ask for any direction) would stay -180, be walked along its rows, and give its length as
-    // its width. Normalised first, every way of writing a direction folds alike.
-    const int angle = NormalizeAngle(band.angle);
+    // The fold brings the angle near level or upright only from -90 up: the division truncates, so a stick nearly
+    // level but given as -170 (a rule may ask for any direction) would stay -170, be walked along its rows, and give
+    // its length as its width. Brought into [0, 360) first, every way of writing a line folds alike.
+    const int angle = NormalizeAngle360(band.angle);
     const int folded = angle - (angle + 90) / 180 * 180;
     const bool isFlat = folded > -45 && folded <= 45;
     CPlacedImage ink = isFlat ? TransposedPixels() : Pixels();

@@ -203,5 +203,44 @@ TEST(WordRecognitionTest, WordsBetweenSpacesAreTriedFirstAndWordsThatEndAtALater
     EXPECT_EQ(OrderOfWords(start), (std::vector{4, 2, 6}));
 }
 
+TEST(WordRecognitionTest, AWordRunsOnOrIsInDoubtByTheMarksOfTheWordAfterIt) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord line(*analizer, "ab cd");
+    const std::vector<CContextFragment*>& words = line.Words();
+    ASSERT_EQ(words.size(), 2U);
+    CContextFragment &first = *words[0], &next = *words[1];
+    // Before the walk has reached the vertex after the word, no word follows it yet.
+    next.flags.Set(WordArcFlag::MayBeWordPart);
+    EXPECT_FALSE(first.TestGlueFlags());
+    EXPECT_FALSE(first.TestSeparationFlags());
+
+    first.End().SetState(VertexState::Completed);
+    const struct {
+        Cvx::CFlags<WordArcFlag> nextFlags;
+        bool isGlued;
+        bool isInDoubt;
+    } cases[] = {
+        {{}, false, false},
+        {WordArcFlag::MayBeWordPart, true, true},
+        {WordArcFlag::HasOverwidePiece, true, true},
+        {WordArcFlag::HasWeakCutPiece, false, true},
+        {WordArcFlag::DoubtfulSpace, false, true},
+        {WordArcFlag::Glued, false, false},
+    };
+    for (const auto& [nextFlags, isGlued, isInDoubt] : cases) {
+        next.flags = nextFlags;
+        EXPECT_EQ(first.TestGlueFlags(), isGlued) << nextFlags.Bits();
+        EXPECT_EQ(first.TestSeparationFlags(), isInDoubt) << nextFlags.Bits();
+    }
+    // The word's own marks come first.
+    next.flags = WordArcFlag::MayBeWordPart;
+    first.SetGlued(false);
+    EXPECT_FALSE(first.TestGlueFlags());
+    first.flags.Clear(WordArcFlag::Separated);
+    first.flags.Set(WordArcFlag::DoubtfulSpace);
+    next.flags = {};
+    EXPECT_TRUE(first.TestSeparationFlags());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "context/compare/BoundWord.h"
-#include "context/compare/rules/RuleTables.h"
 #include "context/models/Model.h"
 #include "context/models/ModelTest.h"
-#include "context/models/UnmodelWord.h"
 #include "context/models/WordModel.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/spelling/OneLetterWordDictionary.h"
@@ -182,44 +179,6 @@ TEST_F(LookAlikeCopyTest, AWordForeignToItsLineIsMendedOnlyWhereTheLetterIsInDou
     for (const auto& [readings, lineLanguage, isMended] : cases) {
         Spell("they", 3, readings, lineLanguage);
         EXPECT_EQ(CopyOf("they") != nullptr, isMended) << lineLanguage << ' ' << readings[0].weight;
-    }
-}
-
-// The model of all the languages confirms a word of one of them as a word of that language: leaving the language of the
-// line costs it what it costs the word of that language's own model.
-TEST(SetWideModelTest, AWordOfOneDictionaryKeepsItsLanguage) {
-    const CParlexMorphologyHolder morphology;
-    const auto languages = Cvx::MakeObject<CTestLanguage>(std::vector{"English"_language, "French"_language});
-    languages->Item(0).kind = languages->Item(1).kind = LanguageItemKind::BuiltInDictionary;
-    CContextAnalizer analizer(languages);
-    CMixedUnmodelWord model(analizer, 0);
-    ASSERT_TRUE(model.VerifyAndPrepare());
-    const struct {
-        std::string_view printed;
-        bool isFrench;
-        int bonusInFrench;
-    } cases[] = {{"they", false, -5}, {"table", true, 0}};
-    for (const auto& [printed, isFrench, bonusInFrench] : cases) {
-        const CHandBuiltWord word(analizer, printed, PiecesOf(printed));
-        model.BeginWord(word.Word());
-        const CGridMap map(PrimaryGridMaps(0), model.LetterSets().Union(), true);
-        ASSERT_GT(model.GenerateVariants(std::make_unique<CContextVariant>(word.FirstChoicePath(), map)), 0);
-        CVariantList finished;
-        model.FinishVariants(finished);
-        model.EndWord();
-        const CContextVariant* copy = finished.First();
-        ASSERT_NE(copy, nullptr) << printed;
-        ASSERT_TRUE(copy->IsConfirmed()) << printed;
-        EXPECT_TRUE(model.HasDictionaryOf(copy->wordDictionaries, "English"_language)) << printed;
-        EXPECT_EQ(model.HasDictionaryOf(copy->wordDictionaries, "French"_language), isFrench) << printed;
-
-        const CBoundWord bound(analizer, word.Word());
-        auto& state = const_cast<CRecognitionState&>(word.Word().InitialState());
-        state.languageStability = 3;
-        state.language = "EnglishUnitedStates"_language;
-        EXPECT_EQ(ComparatorRules::LanguageBonus(bound, *copy, {}), 0) << printed;
-        state.language = "French"_language;
-        EXPECT_EQ(ComparatorRules::LanguageBonus(bound, *copy, {}), bonusInFrench) << printed;
     }
 }
 

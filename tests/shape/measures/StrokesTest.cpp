@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +44,20 @@ TEST(Sticks, BarsGiveTheirAngleLengthAndWidth) {
         EXPECT_NEAR(stick.Width(), 7 / squeeze, 0.5);
         EXPECT_NEAR(stick.MaxWidth(), 7 / squeeze, 1);
         EXPECT_EQ(BlackPixels(*stick.Source()), BlackPixels(*bar));
+    }
+}
+
+TEST(Sticks, ABandKeptOfABarIsAsWideWhicheverWayItsLineIsWritten) {
+    for (const int line : {10, 30, 60, 170}) {
+        const CImage bar = Bar(line);
+        std::vector<int> widths;
+        for (const int angle : {line, line - 180, line + 180, line - 360, line + 360}) {
+            const Cvx::CPtr<CRecognizerImage> ink = bar->CreateCopy();
+            widths.push_back(ink->KeepStickBand({.x = 50, .y = 50, .angle = angle, .bandWidth = 8, .length = 60}));
+        }
+        EXPECT_THAT(widths, testing::Each(widths.front())) << line;
+        const double squeeze = std::max(std::abs(std::cos(line * Degree)), std::abs(std::sin(line * Degree)));
+        EXPECT_NEAR(widths.front(), 7 / squeeze, 1.5) << line;
     }
 }
 

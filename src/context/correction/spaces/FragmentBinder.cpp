@@ -131,15 +131,17 @@ Binding CFragmentBinder::Decide() const {
         return Binding::Separate;
     if (spaces.mean < 1 || left[last].piece->flags.Has(LetterPieceFlag::DropCapital))
         return Binding::Undecided;
-    // The white inside quotation marks is measured against the line's spaces rather than the letters' height, and
-    // where a mark belongs does not depend on the capitals beside it.
-    if (BindQuotationMark(gap) || BindHyphen(gap))
+    // Old print sets a thin space inside quotation marks, and beside a wide letter the test of the gap against the
+    // letters' height calls it too wide: the mark is then written apart from the word it quotes, '" Nor' for '"Nor'.
+    // So a mark's white is measured against the line's own word spaces first, and where a mark belongs does not
+    // depend on the capitals beside it either.
+    if (BindQuotationMark(gap))
         return Binding::Join;
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
-        BindSolidElision(gap) || IsBeforeIndex())
+        BindSolidElision(gap) || BindHyphen(gap) || IsBeforeIndex())
         return Binding::Join;
     if (MayRead(left, LetterDigitOne) &&
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
@@ -249,7 +251,9 @@ bool CFragmentBinder::BindPunctuation() const {
     const auto isBareMark = [](const CContextVariant& variant, int index, const CLetterSet& marks) {
         return IsIn(variant, index, marks) && variant.EachLetterHasCandidateIn(0, variant.LetterCount(), Punctuation);
     };
-    // A mark whose place says that it belongs to the other side is not bound here.
+    // A mark whose place says that it belongs to the other side is not bound here: without that, a lone opening mark
+    // after a word is taken as closing it, and a lone closing mark before a word as opening it, so that '"' between
+    // "deserved" and "something" glues all three: 'deserved"something'.
     return (leftMark != QuoteRole::Closes &&
             isBareMark(left, last, isFrenchStyle ? FrenchOpeningMarks : OpeningMarks)) ||
            (rightMark != QuoteRole::Opens && isBareMark(right, 0, isFrenchStyle ? FrenchClosingMarks : ClosingMarks)) ||
@@ -258,7 +262,8 @@ bool CFragmentBinder::BindPunctuation() const {
 
 /// A hyphen ties the words on either side of it where it stands within a third of the letter height of one of them,
 /// closer than a word space: the white between a prefix and its hyphen ("ב-1999") may be wider than the line's letter
-/// gaps, and on a line of one or two words there are no other spaces to tell it from. The hyphen is the letter that
+/// gaps, and on a line of one or two words there are no other spaces to tell it from, so that the space correction
+/// writes "ב -1999", "אחר -כך" or "in 1999- 2000" apart. The hyphen is the letter that
 /// the line meets last in the left word or first in the right one, which on a right-to-left line is the last of a
 /// number that follows it.
 bool CFragmentBinder::BindHyphen(int gap) const {
@@ -291,9 +296,11 @@ bool CFragmentBinder::BindRomanceElision() const {
     return true;
 }
 
-/// Any elision of a language that elides: "qu'il", "c'est", "n'est", "dell'anno". Word lists may hold the elided
-/// word with its apostrophe ("j'", "qu'"), and the reading may give the apostrophe to either word, or make it a word
-/// of its own that stands as close to the letters on its other side.
+/// Any elision of a language that elides: "qu'il", "c'est", "n'est", "dell'anno". The rule for one-letter elided
+/// words takes neither "qu'" nor a word that the reading gave the apostrophe to, and the space correction then writes
+/// them apart as the gap asks: "n' a", "d' enfant", "qu' il" where print sets them solid. Word lists may hold the
+/// elided word with its apostrophe ("j'", "qu'"), and the reading may give the apostrophe to either word, or make it a
+/// word of its own that stands as close to the letters on its other side.
 bool CFragmentBinder::BindSolidElision(int gap) const {
     if (!IsSolidJoint(gap) || !(IsRomance(left) || IsRomance(right)))
         return false;
