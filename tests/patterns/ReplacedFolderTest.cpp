@@ -266,7 +266,18 @@ TEST_F(ReplacedFolder, KeepsTheSetsOwnerGroupAndModes) {
         ASSERT_EQ(chown((folder + name).c_str(), owner, group), 0);
         ASSERT_EQ(chmod((folder + name).c_str(), mode), 0);
     }
-    Train(folder, [](std::string_view) {});
+    // Until the commit the new set is the trainer's alone, with the set's group for the files made in it: whoever may
+    // write into the set could otherwise put links in the new one for the training's saves to follow.
+    Train(folder, [&](std::string_view at) {
+        for (const std::string& name : NamesIn(place.Path())) {
+            struct stat status {};
+            if (at == "one written" && name.ends_with(".new") && stat(place.File(name).c_str(), &status) == 0) {
+                EXPECT_EQ(status.st_uid, geteuid());
+                EXPECT_EQ(status.st_gid, group);
+                EXPECT_EQ(status.st_mode & 07777, S_ISGID | S_IRWXU);
+            }
+        }
+    });
     for (const auto& [name, mode] : std::vector<std::pair<std::string, mode_t>>{{"", 02775},
                                                                                 {"/fonts", 02770},
                                                                                 {"/Normal.pat", 02664},
@@ -280,6 +291,34 @@ TEST_F(ReplacedFolder, KeepsTheSetsOwnerGroupAndModes) {
         EXPECT_EQ(status.st_gid, group);
     }
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+}
+
+// Whoever may rename what is in the folder above the set may move the new set while it is trained and put a link to
+// another folder in its place: the saves still reach the new set, nothing is written where the link leads, and the set
+// is left as it was, and named.
+TEST_F(ReplacedFolder, ANewSetMovedWhileItIsTrainedIsWrittenWhereItIsAndNotCommitted) {
+    const std::string elsewhere = place.File("elsewhere"), moved = place.File("moved");
+    fs::create_directory(elsewhere);
+    std::string message;
+    try {
+        Train(folder, [&](std::string_view at) {
+            for (const std::string& name : NamesIn(place.Path())) {
+                if (at == "copied" && name.ends_with(".new")) {
+                    fs::rename(place.File(name), moved);
+                    fs::create_directory_symlink(elsewhere, place.File(name));
+                }
+            }
+        });
+        ADD_FAILURE() << "no error";
+    } catch (const Cvx::CCheckException& error) {
+        message = error.what();
+    }
+    EXPECT_THAT(message, testing::HasSubstr("\"" + folder + "\": the new set"));
+    EXPECT_THAT(message, testing::HasSubstr("was moved or replaced while it was trained"));
+    EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{});
+    EXPECT_FALSE(fs::is_symlink(folder));
+    EXPECT_EQ(ContentsOf(folder), OldSet);
+    EXPECT_EQ(ContentsOf(moved), NewSet);
 }
 
 // What is added to the set, changed or removed in it while it is trained would be lost at the exchange: the set is

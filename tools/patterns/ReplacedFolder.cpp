@@ -55,6 +55,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_CHANGED{"ERR_PATTERN_SET_CHANGED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_REMOVED{"ERR_PATTERN_SET_NOT_REMOVED"};
 constexpr Cvx::CError ERR_PATTERN_SET_REPLACED{"ERR_PATTERN_SET_REPLACED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_PUT_BACK{"ERR_PATTERN_SET_NOT_PUT_BACK"};
+constexpr Cvx::CError ERR_PATTERN_SET_NEW_MOVED{"ERR_PATTERN_SET_NEW_MOVED"};
 
 /// A new set beside the folder named `name`: by the process that made it in the old form, or by a drawn name.
 struct CNewSetName {
@@ -398,11 +399,25 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
     }
     if (!lock.IsOpen())
         Cvx::GenCheckLastError(folder, "create the folder");
+    // Whoever may rename what is in the folder above could move the new set while it is trained and put a link in its
+    // place, which saves by its path would follow wherever it leads: the set is written through its open folder.
+    const std::string held = "/proc/self/fd/" + std::to_string(*lock);
+    struct stat linked {
+    }, made{};
+    const bool isHeld = stat(held.c_str(), &linked) == 0 && fstat(*lock, &made) == 0 && linked.st_ino == made.st_ino &&
+                        linked.st_dev == made.st_dev;
+    writtenSet = isHeld ? held : newSet;
     try {
         Step("made");
         if (hasOldSet) {
             Walk(*set, *lock, {}, bounds, newSet, copied);
-            KeepOwnerAndMode(*lock, setEntry);
+            // Until the commit the new set is the trainer's alone, with the old one's group for the files made in it:
+            // whoever may write into the old set could otherwise put links in the new one for the saves to follow.
+            setOwner = setEntry.owner, setGroup = setEntry.group, setMode = setEntry.mode;
+            if (fchown(*lock, -1, setGroup) != 0) {
+                // Not this process's to give: the files made in it are the trainer's group's, as new files would be.
+            }
+            fchmod(*lock, S_IRWXU | (setMode & S_ISGID));
             fsync(*lock);
             Step("copied");
         }
@@ -418,6 +433,21 @@ CReplacedFolder::~CReplacedFolder() {
     std::string failure;
     if (!isCommitted && lock.IsOpen())
         RemoveTree(*parent, newName, {}, bounds, failure);
+}
+
+// Another folder, or a link, put under the new set's name while it was trained would take the set's place at the
+// exchange, and the new set be lost wherever it was moved: the set is left as it is, and what is there too.
+void CReplacedFolder::KeepNewSetInPlace() {
+    struct stat named {
+    }, made{};
+    if (fstatat(*parent, newName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(*lock, &made) == 0 &&
+        named.st_ino == made.st_ino && named.st_dev == made.st_dev)
+        return;
+    // Wherever it is now, it is the set's owner's to remove.
+    if (hasOldSet)
+        KeepOwnerAndMode(*lock, {.mode = setMode, .owner = setOwner, .group = setGroup});
+    isCommitted = true;
+    Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, folder, newSet);
 }
 
 // What was added to the set or changed in it while it was trained would be lost at the exchange: the set is left as it
@@ -459,9 +489,13 @@ void CReplacedFolder::KeepModesOfRewrittenFiles() const {
 }
 
 void CReplacedFolder::Commit() {
-    if (hasOldSet)
-        KeepUnchangedSet();
+    KeepNewSetInPlace();
     KeepModesOfRewrittenFiles();
+    if (hasOldSet) {
+        KeepOwnerAndMode(*lock, {.mode = setMode, .owner = setOwner, .group = setGroup});
+        fsync(*lock);
+        KeepUnchangedSet();
+    }
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     const unsigned how = hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE;

@@ -55,8 +55,9 @@ public:
     /// Without `Commit`, the new set is removed and the folder keeps the old one.
     ~CReplacedFolder();
 
-    /// Where the new set is written until it is committed. Its files are saved through `Unlinked`.
-    const std::string& NewSet() const { return newSet; }
+    /// Where the new set is written until it is committed: through the system's link to its open folder where there is
+    /// one, as what is in the folder above may be renamed by others. Its files are saved through `Unlinked`.
+    const std::string& NewSet() const { return writtenSet; }
     /// Puts the new set in the folder's place, and removes the old. A set that changed while it was trained is left,
     /// and the new one kept beside it.
     void Commit();
@@ -64,7 +65,7 @@ public:
 private:
     /// As given, for messages.
     std::string folder;
-    std::string newSet;
+    std::string newSet, writtenSet;
     /// The names of the set and of the new set in the folder above them, which `parent` holds open.
     std::string name, newName;
     /// The folder above the set as a path, for the new set's.
@@ -75,10 +76,13 @@ private:
     CSetBounds bounds;
     /// The file number of the set that was copied, which the exchange must give back.
     uint64_t copiedSet = 0;
+    /// The owner, group and mode of that set, which the new one is given at the commit.
+    uint32_t setOwner = 0, setGroup = 0, setMode = 0;
     std::vector<CSetEntry> copied;
     bool hasOldSet = false;
     bool isCommitted = false;
 
+    void KeepNewSetInPlace();
     void KeepUnchangedSet();
     void KeepModesOfRewrittenFiles() const;
     void Step(std::string_view name) const;

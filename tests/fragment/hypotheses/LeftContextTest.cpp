@@ -66,6 +66,27 @@ TEST(ContinuesSize, KeepsTheStreakOnlyStrictlyBetweenThreeQuartersAndFourThirds)
     }
 }
 
+// The size of low figures is followed word by word: a word whose height is unknown starts a streak of its own rather
+// than going on with the one before it, and a dictionary word follows its own size.
+TEST_F(LeftContextTest, AWordOfUnknownHeightStartsANewSizeStreak) {
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "x");
+    CContextVariant& best = word.Recognize();
+    best.model = &model;
+    best.flags.Set(VariantFlag::DigitAlternative);
+    for (const int height : {20, 0}) {
+        CRecognitionState state;
+        state.referenceSize = {.height = 20, .markedWords = 3};
+        state.wordSize = {.height = 20, .words = 3};
+        word.Word().mainHeight = height;
+        UpdateStateFromWord(state, word.Word());
+        EXPECT_EQ(state.referenceSize.height, height);
+        EXPECT_EQ(state.referenceSize.markedWords, height == 20 ? 4 : 1) << height;
+        EXPECT_EQ(state.wordSize.height, height);
+        EXPECT_EQ(state.wordSize.words, height == 20 ? 4 : 1);
+    }
+}
+
 TEST(BadPunctPairs, RowsOfALetterAreConsecutiveAndOrderedBySecondLetter) {
     const CLetterPairTable& pairs = BadPunctPairs();
     const auto rows = pairs.RowsOf("(c)"_letter);
