@@ -281,6 +281,15 @@ TEST_F(LineCorrectionTest, TheNextWordTellsAFullStopFromACommaUnlessItIsAName) {
     EXPECT_EQ(startingWith("they gathered. into", "i/"_letter), "they gathered. \u00ednto");
     CheckLines({{"they left, London", "they left, London"}}, {VariantFlag::Confirmed, VariantFlag::ProperName});
     CheckLines({{"gathered. and", "gathered. and"}});
+    // On an underlined line only a word of two letters passes for an abbreviation, whatever follows it.
+    for (const auto& [printed, expected] :
+         CCases{{"the fig. and", "the fig, and"}, {"the fig. ab.", "the fig, ab."}, {"the cf. and", "the cf. and"}}) {
+        CHandBuiltWord underlined(analizer, printed, PiecesOf(printed), LineType::Underlined);
+        Agree(underlined);
+        for (CContextFragment* word : underlined.Words())
+            word->Best().flags.Set(VariantFlag::Confirmed);
+        EXPECT_EQ(Correct(underlined), expected);
+    }
 
     CHandBuiltWord line(analizer, "they gathered,");
     Agree(line);
