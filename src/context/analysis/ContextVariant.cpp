@@ -307,6 +307,9 @@ void CContextVariant::NarrowLetterByLeftContext(int index, CLeftContextTranslati
     const bool isUserShape = model->Analizer().UsesOnlyUserPatterns();
     if (CandidateCount(index) < 2 || (!isUserShape && StickGraphemes.Has(letters[index].grapheme)))
         return;
+    // The test answers true where the text so far has printed the letter in another shape than this one, which is
+    // evidence against the letter; so a letter is kept where it answers false. Kept where it answered true, the
+    // narrowing would throw out every letter that agrees with the page's font and keep only those it contradicts.
     Narrow(index, force || isUserShape, keepSmallE,
            [&](Letter letter) { return !TranslateLeftContext(table, *this, index, letter); });
 }

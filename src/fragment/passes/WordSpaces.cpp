@@ -102,7 +102,10 @@ void CSpaceMarker::MarkSpaces() const {
     for (const CImageRecognizer* piece : path)
         MarkAfterPunctuation(*piece);
     // E-13B print sets each sign against the right edge of its cell, so the white before a narrow digit is wide by
-    // design and says nothing about words; that line's spaces follow from its height alone.
+    // design and says nothing about words; that line's spaces follow from its height alone. Left to the check of the
+    // gaps beside it, that white splits the figures of a cheque: "⑇00000 10000⑇" for an amount, "09191618 7" for a
+    // routing number. On 1,360 lines of real cheques the check would put 279 more blanks between two digits (641
+    // for 362) and change no letter; the rendered cheque's errors would go from 0 to 3.9%.
     const bool isRightRegistered = fragment.LineKinds().Has(LineType::E13b);
     if (!hasFixedSpaces && line.GetSlant() == 0 && !isRightRegistered)
         for (size_t i = path.size() - 1; i > 0; --i)

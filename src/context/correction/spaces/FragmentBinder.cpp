@@ -140,9 +140,14 @@ Binding CFragmentBinder::Decide() const {
     if (left.IsSmallCapitals() || right.IsSmallCapitals() || IsGapTooWide(gap))
         return Binding::Undecided;
 
+    // The rules that bind whatever the pass reads, then a raised mark after the word; then, where the pass may read
+    // a "1", the rules that make strokes into ones. The solid elision and the hyphen rule change no letter, so trying
+    // them before the raised mark leaves every answer and every letter as it would be without them.
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
         BindSolidElision(gap) || BindHyphen(gap) || IsBeforeIndex())
         return Binding::Join;
+    // Where the right word opens with no lone stroke, the stroke rule does not hold and the capitals-and-digits rule
+    // decides, as it does after the stroke rule fails.
     if (MayRead(left, LetterDigitOne) &&
         (BindOneAndDigit() || BindDigitStroke() || BindStrokes() || BindCapitalsDigits()))
         return Binding::Join;
@@ -218,7 +223,8 @@ bool CFragmentBinder::IsApostropheBetween() const {
     return left.bodyEnd == last + 1 && right.bodyStart == 1 && right.FirstCandidate(0) == LetterApostrophe;
 }
 
-/// The mark of a footnote, or an exponent.
+/// The mark of a footnote, or an exponent: the left word ends on the line, and the right word's body, from its first
+/// letter on, stands raised and only raised. A right word whose body is empty binds too: nothing in it is a word.
 bool CFragmentBinder::IsBeforeIndex() const {
     return left[last].position == ScriptPosition::Normal && right.bodyStart == 0 &&
            EveryIndex(0, right.bodyEnd, [&](int i) { return IsRaisedOnly(right[i].Reading()); });
@@ -338,7 +344,8 @@ bool CFragmentBinder::BindDigitStroke() const {
     return isOne;
 }
 
-/// "11" and "1.1" with both ones read as letters.
+/// "11" and "1.1" with both ones read as letters: a lone stroke, perhaps with a point after it, before a word that
+/// opens with a stroke. Both strokes become ones where the pass reads ones.
 bool CFragmentBinder::BindStrokes() const {
     const bool isLeftBare = last == 0 || (last == 1 && left.HasCandidate(1, LetterPeriod));
     if (!isLeftBare || !IsStrokeLead(left) || !IsStrokeLead(right))
