@@ -79,9 +79,9 @@ void RemoveWeakRecords(CComparedVariantArray& records) {
     for (const CComparedVariant& record : records) {
         const CContextVariant& variant = *record.variant;
         permitted += !variant.flags.Has(VariantFlag::MayBeProhibited);
-        // A word that a dictionary confirms is never pruned, and it takes none of the ten places: the cap is on the
-        // doubtful readings kept beside the first, and a list of many dictionary words would otherwise crowd out
-        // every unconfirmed one however close its weight.
+        // A word that a dictionary confirms, not in small capitals, is never pruned, and it takes none of the ten
+        // places: the cap is on the doubtful readings kept beside the first, and a list of many dictionary words
+        // would otherwise crowd out every unconfirmed one however close its weight.
         if (variant.IsSmallCapitals() || !variant.IsConfirmed()) {
             const bool isClose = unconfirmed < 10 && variant.TotalWeight() >= lowest;
             const bool isObvious = variant.flags.Has(VariantFlag::FirstChoice) || variant.errorCount == 0;

@@ -141,8 +141,9 @@ Binding CFragmentBinder::Decide() const {
         return Binding::Undecided;
 
     // The rules that bind whatever the pass reads, then a raised mark after the word; then, where the pass may read
-    // a "1", the rules that make strokes into ones. The solid elision and the hyphen rule change no letter, so trying
-    // them before the raised mark leaves every answer and every letter as it would be without them.
+    // a "1", the rules that make strokes into ones. The solid elision and the hyphen rule change no letter, so their
+    // place before the raised mark changes no answer; but a narrow gap that the hyphen rule binds is bound before the
+    // stroke rules can make a stroke after a figure's separator into a one ("1999-" and "l000" stay "1999-l000").
     if (BindSeparatorDigits() || BindPunctuation() || BindEnglishSuffix() || BindRomanceElision() ||
         BindSolidElision(gap) || BindHyphen(gap) || IsBeforeIndex())
         return Binding::Join;
