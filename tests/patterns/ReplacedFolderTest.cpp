@@ -296,29 +296,36 @@ TEST_F(ReplacedFolder, KeepsTheSetsOwnerGroupAndModes) {
 // Whoever may rename what is in the folder above the set may move the new set while it is trained and put a link to
 // another folder in its place: the saves still reach the new set, nothing is written where the link leads, and the set
 // is left as it was, and named.
+// While it trains, or in the moment before the exchange after the last look at it.
 TEST_F(ReplacedFolder, ANewSetMovedWhileItIsTrainedIsWrittenWhereItIsAndNotCommitted) {
-    const std::string elsewhere = place.File("elsewhere"), moved = place.File("moved");
-    fs::create_directory(elsewhere);
-    std::string message;
-    try {
-        Train(folder, [&](std::string_view at) {
-            for (const std::string& name : NamesIn(place.Path())) {
-                if (at == "copied" && name.ends_with(".new")) {
-                    fs::rename(place.File(name), moved);
-                    fs::create_directory_symlink(elsewhere, place.File(name));
+    for (const std::string step : {"copied", "checked"}) {
+        SCOPED_TRACE(step);
+        const std::string elsewhere = place.File("elsewhere"), moved = place.File("moved");
+        fs::create_directory(elsewhere);
+        std::string message;
+        try {
+            Train(folder, [&](std::string_view at) {
+                for (const std::string& name : NamesIn(place.Path())) {
+                    if (at == step && name.ends_with(".new")) {
+                        fs::rename(place.File(name), moved);
+                        fs::create_directory_symlink(elsewhere, place.File(name));
+                    }
                 }
-            }
-        });
-        ADD_FAILURE() << "no error";
-    } catch (const Cvx::CCheckException& error) {
-        message = error.what();
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const Cvx::CCheckException& error) {
+            message = error.what();
+        }
+        EXPECT_THAT(message, testing::HasSubstr("\"" + folder + "\": the new set"));
+        EXPECT_THAT(message, testing::HasSubstr("was moved or replaced while it was trained"));
+        EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{});
+        EXPECT_FALSE(fs::is_symlink(folder));
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        EXPECT_EQ(ContentsOf(moved), NewSet);
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name != "patterns")
+                fs::remove_all(place.File(name));
     }
-    EXPECT_THAT(message, testing::HasSubstr("\"" + folder + "\": the new set"));
-    EXPECT_THAT(message, testing::HasSubstr("was moved or replaced while it was trained"));
-    EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{});
-    EXPECT_FALSE(fs::is_symlink(folder));
-    EXPECT_EQ(ContentsOf(folder), OldSet);
-    EXPECT_EQ(ContentsOf(moved), NewSet);
 }
 
 // What is added to the set, changed or removed in it while it is trained would be lost at the exchange: the set is

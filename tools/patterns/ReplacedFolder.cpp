@@ -499,12 +499,28 @@ void CReplacedFolder::Commit() {
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     const unsigned how = hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    Step("checked");
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), how) != 0) {
         // Two renames in its place would leave a moment with no set at all, so the new one is given up.
         if (hasOldSet && (errno == EINVAL || errno == ENOSYS))
             Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
                           "its file system cannot exchange two folders in one step");
         Cvx::GenCheckLastError(folder, "replace the folder");
+    }
+    // The exchange goes by names, so what stood under the new set's name in the moment before it may not be the
+    // folder that was trained: if the set's name now holds anything else, the exchange is undone and the new set,
+    // wherever it is, is named.
+    struct stat placed {
+    }, made{};
+    if (fstatat(*parent, name.c_str(), &placed, AT_SYMLINK_NOFOLLOW) != 0 || fstat(*lock, &made) != 0 ||
+        placed.st_ino != made.st_ino || placed.st_dev != made.st_dev) {
+        if (hasOldSet)
+            renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE);
+        else
+            renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE);
+        KeepNewSetInPlace();
+        isCommitted = true;
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, folder, newSet);
     }
     // What took the set's place while it was trained, a file, a node or a folder of a user's, is not the set that was
     // copied: it goes back, and stays as it was found.
