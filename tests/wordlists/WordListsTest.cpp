@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -196,6 +197,36 @@ TEST(WordLists, ScowlOrHunspellDataThatGivesNoWordIsNamed) {
         Cvx::WriteTextFile(folder.File("ru.dic"), stems);
         CWordCollector german(Tongara::GetLanguageId("German"));
         EXPECT_EQ(Testing::RaisedError([&] { AddHunspellWords(folder.File("ru.dic"), german); }), error);
+    }
+}
+
+// A source without end, as a device or a pipe may be, is refused once it has given more than any list holds, and a
+// larger file by its size before it is read: each by its name, as a list, as Hunspell's data and as one of SCOWL's
+// files, where reading on would take all the memory there is.
+TEST(WordLists, ASourceWithoutEndOrBeyondTheBoundIsRefusedByName) {
+    const CTemporaryFolder folder;
+    std::filesystem::create_directory(folder.File("scowl"));
+    std::filesystem::create_symlink("/dev/zero", folder.File("scowl/english-words.10"));
+    std::filesystem::create_symlink("/dev/zero", folder.File("zero.dic"));
+    Cvx::WriteTextFile(folder.File("zero.aff"), "SET UTF-8\n");
+    Cvx::WriteTextFile(folder.File("large.txt"), "house\n");
+    std::filesystem::resize_file(folder.File("large.txt"), MostSourceBytes + 1);
+    CWordCollector english(Tongara::GetLanguageId("English"));
+    for (const auto& [named, add] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"/dev/zero", [&] { AddWordList("/dev/zero", english); }},
+             {folder.File("large.txt"), [&] { AddWordList(folder.File("large.txt"), english); }},
+             {folder.File("zero.dic"), [&] { AddHunspellWords(folder.File("zero.dic"), english); }},
+             {folder.File("scowl/english-words.10"), [&] { AddScowl(folder.File("scowl"), english); }},
+         }) {
+        SCOPED_TRACE(named);
+        try {
+            add();
+            ADD_FAILURE() << "read";
+        } catch (const Cvx::CCheckException& error) {
+            EXPECT_EQ(error.Id(), "ERR_WORD_LIST_TOO_LARGE");
+            EXPECT_NE(std::string(error.what()).find("\"" + named + "\" is too large"), std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -89,12 +89,12 @@ std::multimap<char16_t, CSuffixRule> ParseRules(Text text) {
 }  // namespace
 
 void AddHunspellWords(const std::string& stemsPath, CWordCollector& words) {
-    const std::string affixBytes = Cvx::ReadTextFile(Cvx::FileSystem::ReplaceExtension(stemsPath, "aff"));
+    const std::string affixBytes = ReadSourceBytes(Cvx::FileSystem::ReplaceExtension(stemsPath, "aff"));
     const std::string_view characterSet = CharacterSet(affixBytes);
     // The rules keep views of the text.
     const std::u16string affixes = Decode(affixBytes, characterSet);
     const auto rules = ParseRules(affixes);
-    const std::u16string stems = Decode(Cvx::ReadTextFile(stemsPath), characterSet);
+    const std::u16string stems = Decode(ReadSourceBytes(stemsPath), characterSet);
     int entries = 0, taken = 0;
     const auto add = [&](Text word) {
         entries++;

@@ -1,5 +1,9 @@
 #include "lists/WordCollector.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -7,6 +11,7 @@
 #include "grapheme/accents/AccentTables.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Text.h"
 
 namespace Draveth::WordLists {
@@ -66,6 +71,7 @@ constexpr Cvx::CError ERR_WORD_LIST_MOSTLY_LEFT_OUT{"ERR_WORD_LIST_MOSTLY_LEFT_O
 constexpr Cvx::CError ERR_WORD_LIST_UTF16_ODD_LENGTH{"ERR_WORD_LIST_UTF16_ODD_LENGTH"};
 constexpr Cvx::CError ERR_WORD_LIST_BAD_UTF16{"ERR_WORD_LIST_BAD_UTF16"};
 constexpr Cvx::CError ERR_WORD_LIST_NOT_UTF16{"ERR_WORD_LIST_NOT_UTF16"};
+constexpr Cvx::CError ERR_WORD_LIST_TOO_LARGE{"ERR_WORD_LIST_TOO_LARGE"};
 /// Lines named one by one before the rest are counted.
 constexpr int NamedBadLines = 10;
 
@@ -296,8 +302,27 @@ std::u16string ReadBytes(const std::string& path, std::string_view original) {
 
 }  // namespace
 
+std::string ReadSourceBytes(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        Cvx::GenCheckLastError(path, "open");
+    const Cvx::CScopeExit closer([&] { close(file); });
+    const std::string limit = std::to_string(MostSourceBytes >> 20);
+    struct stat status {};
+    if (fstat(file, &status) != 0)
+        Cvx::GenCheckLastError(path, "read");
+    if (S_ISREG(status.st_mode) && status.st_size > MostSourceBytes)
+        Cvx::GenCheck(ERR_WORD_LIST_TOO_LARGE, path, limit);
+    // A file that has grown since, and a device or a pipe, are read on only to one byte past the bound.
+    std::vector<uint8_t> bytes;
+    Cvx::ReadUpTo(file, path, bytes, MostSourceBytes + 1);
+    if (std::ssize(bytes) > MostSourceBytes)
+        Cvx::GenCheck(ERR_WORD_LIST_TOO_LARGE, path, limit);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 std::u16string ReadText(const std::string& path) {
-    const std::string bytes = Cvx::ReadTextFile(path);
+    const std::string bytes = ReadSourceBytes(path);
     if (std::optional<std::u16string> text = ReadUtf16(path, bytes))
         return *std::move(text);
     return ReadBytes(path, bytes);

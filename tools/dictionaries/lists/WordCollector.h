@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ private:
     Morphology::CDictionaryBuilder builder;
     CLetterSet alphabet;
 };
+
+/// The most bytes that a source of words may have: a few times the largest list installed, Polish, of 60 MB.
+inline constexpr int64_t MostSourceBytes = int64_t{256} << 20;
+
+/// The bytes of a source of words: a list, one of SCOWL's files, or Hunspell's data. A file larger than
+/// `MostSourceBytes` is refused by its size before it is read, and a device or a pipe once it has given more, so
+/// that one without end costs no more than the bound; either is named.
+std::string ReadSourceBytes(const std::string& path);
 
 /// The file's text: UTF-16 with or without its byte-order mark, or UTF-8 with or without one, or else Latin-1, or a
 /// mixture of the two line by line. A byte-order mark at the start of a line, where lists were joined, is no letter of
