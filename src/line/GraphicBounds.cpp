@@ -83,7 +83,7 @@ void CGraphicBounds::SetColumn(int gapIndex) {
 
 void CGraphicBounds::AdvanceTo(int x) {
     cut.AdvanceTo(x);
-    AdvanceColumn();
+    AdvanceColumn(x);
 }
 
 void CGraphicBounds::MoveTo(const CRLEBound& other) {
@@ -115,9 +115,12 @@ void CGraphicBounds::MakeCutAfterPattern(std::span<const int> rightEdge, Cvx::CP
     AdvanceColumn();
 }
 
-void CGraphicBounds::AdvanceColumn() {
+// A winding gap that ends before the column that a straight cut was moved to is passed, although the cut may still
+// lie left of the rows where the gap starts: the cut is at the column and so past the gap's end.
+void CGraphicBounds::AdvanceColumn(int reached) {
     const std::span<const CGap> gaps = line->Gaps();
-    while (column + 1 < std::ssize(gaps) && !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end))
+    while (column + 1 < std::ssize(gaps) &&
+           (gaps[column + 1].end < reached || !cut.IsLeftOf(gaps[column + 1].start, gaps[column + 1].end)))
         ++column;
 }
 

@@ -5,6 +5,7 @@
 #include "shape/MetricImage.h"
 
 #include <climits>
+#include <limits>
 #include <span>
 
 namespace Draveth {
@@ -48,7 +49,8 @@ private:
     const CLine* line = nullptr;
     int column = 0;
 
-    void AdvanceColumn();
+    /// Passes the gaps that the cut does not lie left of, and those that end before `reached`.
+    void AdvanceColumn(int reached = std::numeric_limits<int>::min());
     bool IsGapPiece(const CMetricImage& piece, const CGraphicBounds& right) const;
 };
 

@@ -211,10 +211,10 @@ void RemoveSlant(CRLEImage& image) {
 }  // namespace
 
 CRLEImage MakeStructuralImage(const CMetricImage& metric, const CNormalisationParams& params) {
-    CVX_ASSERT(params.width >= 1 && params.height >= 1);
     CRLEImage image = metric.image;
     if (image.IsNull())
         return image;
+    CVX_ASSERT(params.width >= 1 && params.height >= 1);
     if (params.options.Has(ScalingOption::RemoveSlant))
         RemoveSlant(image);
 

@@ -144,9 +144,11 @@ CLetterString CPatternFileReader::ReadLetters() {
     return areUsable ? CLetterString(LetterView(codes.data(), codes.size())) : CLetterString();
 }
 
-// Keeps a standard grapheme that suits the letters; otherwise finds or makes a user grapheme for them.
+// Keeps a standard grapheme that suits the letters; otherwise finds or makes a user grapheme for them. A grapheme
+// suits only letters that it is read as in its own right: the writer names a grapheme's letters from these readings,
+// and a shape that a pattern was taught for letters it merely resembles, as "C" resembles "e", is the user's own.
 bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
-    const CGridMap& map = SecondaryGridMaps(item.translationTable);
+    const CGridMap& map = PrimaryGridMaps(item.translationTable);
     if (IsStandardGrapheme(item.grapheme) && item.grapheme != GraphemeNewLine && item.grapheme != GraphemeUnknown &&
         (item.letters.empty() || Translates(map, item.grapheme, item.letters)))
         return true;

@@ -197,7 +197,9 @@ int CGeometryAnalyzer::PairCost(int left, const CGeometryList& leftGeometries, i
     return cost;
 }
 
-// With a height of its own, the word's geometry is part of its bonuses already.
+// With a height of its own, the word's geometry is part of its bonuses already. It is that height which tells, not
+// the main height: recognition gives the main height the line's letter height where the word has none, so it is
+// never 0, and the penalty would never be taken.
 void CContextFragment::GetGeometryPenalty(CContextVariant& variant) const {
     if (variant.flags.Has(VariantFlag::GeometryPenaltyKnown))
         return;

@@ -37,6 +37,8 @@ protected:
         for (ScriptPosition position : AllScriptPositions)
             letterSets(position, WordPart::Body) = Tongara::ValidLetters - CLetterSet{LetterNewLine, LetterCarry};
         letterSets(WordPart::Trailing).Add(LetterNewLine);
+        // The analyser's default language is its main one. Serving no language item, the model neither sets the
+        // line's language nor gains from it.
         language = analizer.MainLanguage();
         ignoresMiddleDotRule = true;
         return true;

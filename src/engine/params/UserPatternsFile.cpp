@@ -46,6 +46,8 @@ void CUserPatternsFile::Load(bool maySave) {
     if (archive.Remaining() == 0)
         return;
     patterns.Serialize(archive);
+    // Whether the session may save is asked before the file is opened for writing, not after: a session that will
+    // write nothing must not fail on a file that it may read but not write.
     if (patterns.IsModified() && !UserKeepsOldFormat(path) && maySave) {
         OpenForWriting();
         Save();

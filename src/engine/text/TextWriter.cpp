@@ -176,6 +176,7 @@ Cvx::CFlags<TextWordFlag> CTextWriter::FlagsOf(const CWordPart& part) {
     flags.Set(InDictionary, best.IsConfirmed() && !best.flags.Has(VariantFlag::IrregularCase));
     flags.Set(ProperName, part.from == 0 && best.IsConfirmed() && best.flags.Has(VariantFlag::ProperName));
     flags.Set(Leader, word.flags.Has(WordArcFlag::DashWord));
+    // As for the letters: the model's pass is the one field of its own that tells the direction of its words.
     flags.Set(RightToLeft, best.model->Pass() == 1);
     flags.Set(CutShort, part.isCutShort);
     flags.Set(GluedToNext, part.isGluedToNext);

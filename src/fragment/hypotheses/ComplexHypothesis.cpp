@@ -59,7 +59,7 @@ int CComplexHypothesis::CountCoveredParts() const {
 }
 
 // A weak reading makes the whole doubtful, unless its word runs on into the next interval, where what follows
-// may still settle it.
+// may still settle it: a word that runs on is what leaves pieces of it pending on the line.
 void CComplexHypothesis::SummarizeSubReadings() {
     CSummaryBuilder builder;
     bool hasWeakFinalWord = false;

@@ -27,6 +27,8 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
     std::unique_ptr<CRasterImageRecognizer> copy(new CRasterImageRecognizer(*this, later));
     copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined, PieceFlag::LiftedByPart});
     copy->flags.Set(PieceFlag::TakenOver);
+    // The readings are kept, but not the unknown one: the later graph's finish adds it again below the readings as
+    // they then stand, which a careful re-read of the piece may have lowered under its old weight.
     copy->RemoveReadings(0, [](const CRecVariant& reading) { return reading.grapheme == GraphemeUnknown; });
     return copy;
 }

@@ -85,6 +85,8 @@ void CGapHistogram::SuppressTinyGaps() {
 void CGapHistogram::FillQuantizedWidths() {
     if (std::ranges::count_if(bins, [](int count) { return count != 0; }) < 5)
         return;
+    // The last bin holds every wider gap as well, so it lies on no grid: it is neither tested nor filled, since filling
+    // it would lose the widest gaps.
     int step = 8;
     for (int width = 1; width < MaxBin(); ++width) {
         if (bins[width] != 0)
@@ -184,6 +186,8 @@ bool CGapHistogram::WalkClusters() {
                 return true;
             }
         }
+        // A trough that did not end the walk, broad or not, may still be where the spaces begin: one with too few
+        // wide gaps beyond it to be sure of them is a narrow threshold like any other.
         if (Separates(trough)) {
             if (narrowThreshold == 0)
                 narrowThreshold = trough.Middle();

@@ -126,6 +126,18 @@ TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
     }
 }
 
+// "C" is read as "c" in its own right, but as "e" only by resemblance: a pattern of it for "e" is a shape of the
+// user's own.
+TEST_F(UserPatternFile, KeepsAStandardGraphemeOnlyForLettersThatItStandsFor) {
+    Load(FileOf(5, {{"C"_grapheme, CLetterString("c")}, {"C"_grapheme, CLetterString("e")}}));
+    ASSERT_EQ(cache.PatternCount(), 2);
+    EXPECT_EQ(cache.Patterns().front().Item().grapheme, "C"_grapheme);
+    const CTrainingItem& resembling = cache.Patterns().back().Item();
+    EXPECT_TRUE(IsUserGrapheme(resembling.grapheme));
+    EXPECT_EQ(PrimaryGridMaps(0).Strings(resembling.grapheme)[0].letters, CLetterString("e"));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
     const CRecord damaged[] = {{.itemWords = {3, 0, 0, 0}},
                                {.itemWords = {0, -1, 0, 0}},

@@ -134,6 +134,11 @@ TEST(StructuralImage, RemovesSlant) {
     EXPECT_GT(MakeStructuralImage(PieceAt(0, slash, 40), {4, 4, ScalingOption::RemoveSlant}).GetInkArea(), 13);
 }
 
+// A piece without a picture has nothing to scale, whatever the targets.
+TEST(StructuralImage, APieceWithoutPictureIsReturnedAsItIs) {
+    EXPECT_TRUE(MakeStructuralImage(CMetricImage(), {0, 0}).IsNull());
+}
+
 TEST(StructuralImage, AnyPieceAndOptionsGiveAValidImageOfTheTargetSize) {
     Cvx::CRandom random(1);
     for (uint32_t round = 0; round < 3200; round++) {

@@ -33,7 +33,8 @@ public:
     void PushFeature(CFixedNumber value) { features.push_back(value); }
     /// Times 256. Ratios and other numbers come this way.
     void PushFeatureShifted(CFixedNumber value) { PushFeature(256 * value); }
-    /// 256 for a right angle.
+    /// 256 for a right angle. The degrees come as a fixed number like any other, so that a right angle is 256 as a
+    /// number, 262144 as it is stored: the scale that the trained weights were made with.
     void PushAngleFeature(CFixedNumber degrees) { PushFeature(CFixedNumber::FromRaw((256 * degrees).Raw() / 90)); }
     void PushUndefinedFeature() { PushFeature(UndefinedFeature); }
     void ClearFeatures() { features.clear(); }

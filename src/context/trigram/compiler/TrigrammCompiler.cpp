@@ -28,7 +28,7 @@ BlockOffset WriteBlock(CMappedBase& file, size_t count, Filler fill) {
 
 void WriteBanner(CMappedBase& file) {
     const std::string banner =
-        "\r\n\r\nLanguage data file. Do not edit!\r\nDraveth build version: " + std::string(Cvx::GetBuildVersion()) +
+        "\r\n\r\nLanguage data file. Do not edit!\r\nVarnel build version: " + std::string(Cvx::GetBuildVersion()) +
         "\r\n\r\n";
     WriteBlock<char>(file, banner.size(), [&](std::span<char> text) { std::ranges::copy(banner, text.begin()); });
 }
