@@ -55,28 +55,37 @@ TEST(TrainingViewTest, TransformsCoverTheImageAndMirror) {
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
     struct Case {
         TrackerHandle handle;
+        Cvx::CPoint from;
         Cvx::CPoint to;
         Cvx::CRect expected;
     };
     const Cvx::CRect bound{0, 0, 80, 40};
+    const Cvx::CPoint right{40, 20}, bottom{20, 32}, top{20, 8};
     const Case cases[] = {
-        {TrackerHandle::Right, {21, 10}, {0, 8, 20, 32}},   // the nearest multiple of 4
-        {TrackerHandle::Right, {23, 10}, {0, 8, 24, 32}},   // halves go away from the bound
-        {TrackerHandle::Right, {-30, 10}, {0, 8, 4, 32}},   // never narrower than a step
-        {TrackerHandle::Right, {300, 10}, {0, 8, 80, 32}},  // nor past the bound
-        {TrackerHandle::Bottom, {5, 2}, {0, 8, 40, 12}},    // above the top: one step below it
-        {TrackerHandle::Top, {5, 39}, {0, 28, 40, 32}},     // below the bottom: one step above it
+        {TrackerHandle::Right, right, {21, 10}, {0, 8, 20, 32}},   // the nearest multiple of 4
+        {TrackerHandle::Right, right, {23, 10}, {0, 8, 24, 32}},   // halves go away from the bound
+        {TrackerHandle::Right, right, {-30, 10}, {0, 8, 4, 32}},   // never narrower than a step
+        {TrackerHandle::Right, right, {300, 10}, {0, 8, 80, 32}},  // nor past the bound
+        {TrackerHandle::Bottom, bottom, {5, 2}, {0, 8, 40, 12}},   // above the top: one step below it
+        {TrackerHandle::Top, top, {5, 39}, {0, 28, 40, 32}},       // below the bottom: one step above it
+        // The edge moves as far as the pointer does, wherever on the handle it was pressed: a click moves nothing.
+        {TrackerHandle::Right, {44, 20}, {47, 21}, {0, 8, 44, 32}},
+        {TrackerHandle::Right, {44, 20}, {44, 20}, {0, 8, 40, 32}},
+        {TrackerHandle::Bottom, {22, 36}, {22, 36}, {0, 8, 40, 32}},
     };
     for (const Case& c : cases) {
         CLeftBoundedTracker tracker({0, 8, 40, 32}, bound, 4, 5);
-        tracker.DragTo(c.handle, c.to);
+        tracker.BeginDrag(c.handle, c.from);
+        tracker.DragTo(c.to);
         EXPECT_EQ(tracker.Rect(), c.expected) << static_cast<int>(c.handle) << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(tracker.HasMoved(), c.from != c.to);
     }
     // Mirrored, the piece grows to the left of its fixed start.
     CLeftBoundedTracker mirrored({80, 8, 40, 32}, {80, 0, 0, 40}, 4, 5);
-    mirrored.DragTo(TrackerHandle::Right, {13, 10});
+    mirrored.BeginDrag(TrackerHandle::Right, {40, 20});
+    mirrored.DragTo({13, 10});
     EXPECT_EQ(mirrored.Rect(), Cvx::CRect(80, 8, 12, 32));
-    mirrored.DragTo(TrackerHandle::Right, {90, 10});
+    mirrored.DragTo({90, 10});
     EXPECT_EQ(mirrored.Rect(), Cvx::CRect(80, 8, 76, 32));
 }
 
