@@ -6,15 +6,16 @@
 namespace Draveth {
 namespace {
 
-QImage InkOf(const CRLEImage& image, QRgb colour) {
-    QImage ink(std::max(image.Width(), 1), std::max(image.Height(), 1), QImage::Format_ARGB32);
-    ink.fill(Qt::transparent);
+/// Paints the runs of an image whose top-left corner lies at `origin` of the line, as far as they lie in `clip`.
+/// Each run fills every view pixel that it touches, so that a reduced view loses no stroke, however thin.
+void PaintInk(QPainter& painter, const CViewTransform& transform, const CRLEImage& image, Cvx::CPoint origin,
+              const Cvx::CRect& clip, const QColor& colour) {
     image.ForEachRun([&](int y, const CRun& run) {
-        for (int x = run.start; x < run.end && x < ink.width(); ++x)
-            if (y < ink.height())
-                ink.setPixel(x, y, colour);
+        const Cvx::CRect ink =
+            Cvx::CRect(run.start + origin.x, y + origin.y, run.end + origin.x, y + origin.y + 1).Intersection(clip);
+        if (!ink.IsEmpty())
+            painter.fillRect(ToQRect(transform.ImageToView(ink)), colour);
     });
-    return ink;
 }
 
 }  // namespace
@@ -28,15 +29,10 @@ QImage RenderTrainingPicture(QSize size, const CViewTransform& transform, const 
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage lineInk = InkOf(line, lineColour.rgb());
     const Cvx::CRect shown = Cvx::CRect(0, 0, line.Width(), line.Height()).Intersection(transform.visible);
-    if (!shown.IsEmpty())
-        painter.drawImage(ToQRect(transform.ImageToView(shown)),
-                          lineInk.copy(ToQRect(shown)).mirrored(transform.isMirrored, false));
+    PaintInk(painter, transform, line, {0, 0}, shown, lineColour);
     if (!piece.IsEmpty())
-        painter.drawImage(ToQRect(transform.ImageToView(piece.rect)),
-                          InkOf(piece.image, qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));
+        PaintInk(painter, transform, piece.image, {piece.rect.left, piece.rect.top}, piece.rect, Qt::black);
     return picture;
 }
 

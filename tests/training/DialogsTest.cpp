@@ -12,12 +12,14 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
+#include "support/TextArt.h"
 #include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
 #include "training/SymbolsWnd.h"
 #include "training/TrainingDialogs.h"
+#include "training/TrainingPicture.h"
 #include "training/ViewGeometry.h"
 
 namespace Draveth {
@@ -50,6 +52,28 @@ TEST(TrainingViewTest, TransformsCoverTheImageAndMirror) {
     const CViewTransform mirrored{4, true, 200, {0, 0, 50, 25}};
     EXPECT_EQ(mirrored.ImageToView({2, 0, 5, 5}), Cvx::CRect(192, 0, 180, 20));
     EXPECT_EQ(mirrored.ViewToImage({192, 0, 180, 20}), Cvx::CRect(2, 0, 5, 5));
+}
+
+// Shown three times smaller, a stroke one pixel wide still darkens the view pixel it falls in, as does the piece's.
+TEST(TrainingViewTest, AReducedPictureKeepsEveryBlackPixel) {
+    App();
+    const CRLEImage line = Testing::ImageFromRects(60, 36, {{8, 0, 9, 36}, {20, 14, 35, 15}});
+    const CMetricImage piece =
+        CMetricImage::Uncropped(Testing::ImageFromRects(1, 36, {{0, 0, 1, 36}}), {30, 0, 31, 36}, 30, 36);
+    const QColor light(0xC0, 0xC0, 0xC0);
+    for (const bool isMirrored : {false, true}) {
+        const CViewTransform transform{-3, isMirrored, 20, {0, 0, 60, 36}};
+        const QImage picture = RenderTrainingPicture({20, 12}, transform, line, light, piece);
+        const auto at = [&](int x, int y) { return picture.pixel(isMirrored ? 19 - x : x, y); };
+        for (int y = 0; y < 12; ++y) {
+            EXPECT_EQ(at(2, y), light.rgb()) << isMirrored << " row " << y;
+            EXPECT_EQ(at(10, y), qRgb(0, 0, 0)) << isMirrored << " row " << y;
+        }
+        for (int x = 6; x < 12; ++x)
+            EXPECT_EQ(at(x, 4), x == 10 ? qRgb(0, 0, 0) : light.rgb()) << isMirrored << " column " << x;
+        EXPECT_EQ(at(3, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(at(12, 4), qRgb(255, 255, 255));
+    }
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
