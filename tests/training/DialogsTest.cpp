@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -348,50 +349,83 @@ TEST(PatternNameControlTest, CheckBoxesCarryTheWeightItalicAndPosition) {
     EXPECT_EQ(position, PositionMark::None);
 }
 
+/// Hears of help that could not be shown.
+struct CHelpFailures : CHelpErrorHandler {
+    QStringList missing;
+    int failedRuns = 0;
+    bool isToTry = false;
+    bool OnNoHelpFile(const QString& helpFile) override {
+        missing << helpFile;
+        return isToTry;
+    }
+    void OnCantRunHelp() override { ++failedRuns; }
+};
+
 TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     App();
-    std::vector<std::string> warnings;
-    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    CHelpFailures failures;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
     CDialogExt dialog("no-such-topic", nullptr);
     dialog.Initialize();
     dialog.show();
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     const auto asksForTopic = [&](auto send) {
-        warnings.clear();
+        failures.missing.clear();
         send();
         QApplication::processEvents();
-        return warnings.size() == 1 && warnings[0].find("no-such-topic.html") != std::string::npos;
+        return failures.missing.size() == 1 && failures.missing[0].endsWith("no-such-topic.html");
     };
     EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_TRUE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1); }));
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
     EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
-    Cvx::SetWarningSink(previous);
+    SetHelpErrorHandler(previous);
 }
 
 TEST(DialogHelpTest, AHandlerOfItsOwnHearsOfAMissingTopicAndMayHaveItTriedAnyway) {
     App();
-    struct CRecorder : CHelpErrorHandler {
-        QStringList missing;
-        int failedRuns = 0;
-        bool isToTry = false;
-        bool OnNoHelpFile(const QString& helpFile) override {
-            missing << helpFile;
-            return isToTry;
-        }
-        void OnCantRunHelp() override { ++failedRuns; }
-    } recorder;
-    CHelpErrorHandler* const previous = SetHelpErrorHandler(&recorder);
+    CHelpFailures failures;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
     CDialogExt dialog("no-such-topic", nullptr);
     dialog.ShowHelp();
-    ASSERT_EQ(recorder.missing.size(), 1);
-    EXPECT_TRUE(recorder.missing[0].endsWith("no-such-topic.html"));
-    EXPECT_EQ(recorder.failedRuns, 0);
+    ASSERT_EQ(failures.missing.size(), 1);
+    EXPECT_TRUE(failures.missing[0].endsWith("no-such-topic.html"));
+    EXPECT_EQ(failures.failedRuns, 0);
     SetHelpErrorHandler(nullptr);
     dialog.ShowHelp();  // nobody to tell
-    EXPECT_EQ(recorder.missing.size(), 1);
+    EXPECT_EQ(failures.missing.size(), 1);
     EXPECT_EQ(SetHelpErrorHandler(previous), nullptr);
+}
+
+// The dialogs' own handler tells the user in an error box, not on a console that nobody reads.
+TEST(DialogHelpTest, TheDefaultHandlerShowsAnErrorBox) {
+    App();
+    std::vector<std::pair<QMessageBox::Icon, QString>> boxes;
+    const auto answerBox = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.emplace_back(box->icon(), box->text());
+            box->accept();
+        });
+    };
+    CHelpErrorHandler* const standard = SetHelpErrorHandler(nullptr);
+    SetHelpErrorHandler(standard);
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    CDialogExt dialog("no-such-topic", nullptr);
+    answerBox();
+    dialog.ShowHelp();
+    answerBox();
+    standard->OnCantRunHelp();
+    Cvx::SetWarningSink(previous);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].second.contains("no-such-topic.html")) << boxes[0].second.toStdString();
+    EXPECT_EQ(boxes[1].first, QMessageBox::Critical);
+    EXPECT_EQ(boxes[1].second.toStdString(), Cvx::CMessage("MSG_HELP_CANT_RUN_HELP").Text());
+    EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace
