@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -208,6 +209,51 @@ TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesToTheNearestPixel) {
     EXPECT_EQ(symbols.CellRect(start + columns / 2).left(), 51);  // the line at 99 / 2 = 49.5 lies at 50
 }
 
+/// What a window was asked to paint.
+struct CPaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A step of the cursor or a change of one character's selection repaints the cells it concerns; scrolling, all.
+TEST(SymbolGridTest, AChangeRepaintsOnlyTheCellsItConcerns) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    symbols.resize(160, 80);
+    symbols.show();
+    symbols.SetCurrent(u'B', false);
+    ASSERT_GT(symbols.Grid().RowCount(), symbols.Grid().VisibleRows() + 1);
+    CPaintRecorder recorder;
+    symbols.installEventFilter(&recorder);
+    const auto painted = [&](const std::function<void()>& change) {
+        QApplication::processEvents();
+        recorder.painted = {};
+        change();
+        QApplication::processEvents();
+        return recorder.painted;
+    };
+    const auto cells = [&](std::u16string_view codes) {
+        QRegion region;
+        for (const char16_t c : codes)
+            region += symbols.CellRect(c);
+        return region;
+    };
+    EXPECT_EQ(painted([&] { QTest::keyClick(&symbols, Qt::Key_Right); }), cells(u"BC"));
+    EXPECT_EQ(painted([&] { QTest::keyClick(&symbols, Qt::Key_Space); }), cells(u"C"));
+    EXPECT_EQ(painted([&] { symbols.SetShowFocusAlways(true); }), cells(u"C"));
+    symbols.Grid().SetSingleSelection(true);
+    EXPECT_EQ(painted([&] { QTest::mouseClick(&symbols, Qt::LeftButton, {}, symbols.CellRect(u'E').center()); }),
+              cells(u"CE"));
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"E"));
+    const QRect lastShown = symbols.CellRect(symbols.Grid().RowStart(symbols.Grid().VisibleRows() - 1));
+    EXPECT_TRUE(painted([&] { QTest::keyClick(&symbols, Qt::Key_Down, Qt::ControlModifier); }).contains(lastShown));
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
     CCurCharWnd view("Serif");
@@ -218,6 +264,10 @@ TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindo
     view.resize(60, 200);
     QApplication::processEvents();
     EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
+    // The character stands on the window's colour alone, without a frame.
+    const QImage shot = view.grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(59, 199), QPoint(30, 0)})
+        EXPECT_EQ(shot.pixelColor(corner), view.palette().color(QPalette::Base)) << corner.x() << "," << corner.y();
     // Half a point rounds away from zero, both ways.
     const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     EXPECT_EQ(PointSizeToHeight(0), 0);
