@@ -160,6 +160,7 @@ void CTrainingImageView::Clear() {
     drawnPiece = {};
     selected = -1;
     selection = inkBox = {};
+    rightLimit = 0;
     transform = {};
     update();
 }
@@ -252,9 +253,14 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
 }
 
 void CTrainingImageView::resizeEvent(QResizeEvent*) {
-    // The picture fills the view: one laid out anew is drawn again, showing as much more or less of the line.
+    // The picture fills the view: one laid out anew is drawn again, showing as much more or less of the line from
+    // the same corner.
     if (selected < 0)
         return;
+    const QSize client = ClientSizeOf(*this);
+    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
+    transform.visible = {transform.visible.left, transform.visible.top, transform.visible.left + size.width,
+                         transform.visible.top + size.height};
     transform.viewWidth = width();
     Render(false);
 }
