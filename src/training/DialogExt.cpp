@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -165,13 +166,24 @@ QString HelpTopicPath(const QString& topic) {
     return {};
 }
 
+namespace {
+
+/// The user asked for help and is told, in the window that asked, why none comes.
+void ShowHelpError(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, "Draveth", QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
 bool CHelpErrorHandler::OnNoHelpFile(const QString& helpFile) {
-    Cvx::Warning(MSG_HELP_NO_HELP_FILE.Text(helpFile.toStdString()));
+    ShowHelpError(MSG_HELP_NO_HELP_FILE.Text(helpFile.toStdString()));
     return false;
 }
 
 void CHelpErrorHandler::OnCantRunHelp() {
-    Cvx::Warning(MSG_HELP_CANT_RUN_HELP.Text());
+    ShowHelpError(MSG_HELP_CANT_RUN_HELP.Text());
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Text.h"
@@ -53,10 +56,9 @@ CSymbolsWnd::CSymbolsWnd(QWidget* parent) : QWidget(parent), scrollBar(new QScro
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(scrollBar, &QScrollBar::valueChanged, this, [this](int row) {
-        const int oldCurrent = grid.Current();
-        const Cvx::CUnicodeSet oldSelection = grid.Selected();
+        const CGridState before = State();
         grid.SetTopRow(row);
-        Report(oldCurrent, oldSelection);
+        Report(before);
     });
 }
 
@@ -83,11 +85,15 @@ void CSymbolsWnd::SetSingleSelection(bool single) {
         onSelectionChanged();
 }
 
+void CSymbolsWnd::SetShowFocusAlways(bool always) {
+    isFocusShownAlways = always;
+    UpdateCell(grid.Current());
+}
+
 void CSymbolsWnd::SetCurrent(int code, bool scrollToTop) {
-    const int oldCurrent = grid.Current();
-    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    const CGridState before = State();
     grid.SetCurrent(code, scrollToTop);
-    Report(oldCurrent, oldSelection);
+    Report(before);
 }
 
 void CSymbolsWnd::RecalcLayout() {
@@ -119,13 +125,27 @@ void CSymbolsWnd::SyncScrollBar() {
     scrollBar->setValue(grid.TopRow());
 }
 
-void CSymbolsWnd::Report(int oldCurrent, const Cvx::CUnicodeSet& oldSelection) {
+void CSymbolsWnd::Report(const CGridState& before) {
     SyncScrollBar();
-    update();
-    if (grid.Selected() != oldSelection && onSelectionChanged)
+    if (grid.TopRow() != before.topRow) {
+        update();
+    } else {
+        UpdateCell(before.current);
+        UpdateCell(grid.Current());
+        std::vector<char16_t> changed;
+        std::ranges::set_symmetric_difference(before.selected, grid.Selected(), std::back_inserter(changed));
+        for (const char16_t c : changed)
+            UpdateCell(c);
+    }
+    if (grid.Selected() != before.selected && onSelectionChanged)
         onSelectionChanged();
-    if (grid.Current() != oldCurrent && onCurrentChanged)
+    if (grid.Current() != before.current && onCurrentChanged)
         onCurrentChanged();
+}
+
+void CSymbolsWnd::UpdateCell(int code) {
+    if (code >= 0)
+        update(CellRect(code));
 }
 
 int CSymbolsWnd::ColumnX(int k) const {
@@ -153,7 +173,7 @@ int CSymbolsWnd::HitTest(QPoint point) const {
     return -1;
 }
 
-void CSymbolsWnd::paintEvent(QPaintEvent*) {
+void CSymbolsWnd::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.window());
@@ -167,6 +187,8 @@ void CSymbolsWnd::paintEvent(QPaintEvent*) {
         for (int k = 0; k < grid.Columns(); ++k) {
             const int code = grid.RowStart(grid.TopRow() + j) + k;
             const QRect cell = CellRect(code);
+            if (!cell.intersects(event->rect()))
+                continue;
             if (!grid.IsAllowed(code)) {
                 painter.fillRect(cell, colours.base());
             } else {
@@ -189,20 +211,20 @@ void CSymbolsWnd::resizeEvent(QResizeEvent*) {
 }
 
 void CSymbolsWnd::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    // A new style may bring another width of scroll bar.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         RecalcLayout();
     QWidget::changeEvent(event);
 }
 
 void CSymbolsWnd::keyPressEvent(QKeyEvent* event) {
-    const int oldCurrent = grid.Current();
-    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    const CGridState before = State();
     const GridKey key = GridKeyOf(event->key());
     bool isUsed = grid.OnKey(key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
     // The key's character, when it has one, comes after the key itself.
     if (key == GridKey::Other && event->text().size() == 1)
         isUsed = grid.OnCharacter(event->text()[0].unicode());
-    Report(oldCurrent, oldSelection);
+    Report(before);
     if (!isUsed)
         QWidget::keyPressEvent(event);
 }
@@ -211,15 +233,13 @@ void CSymbolsWnd::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
-    const int oldCurrent = grid.Current();
-    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    const CGridState before = State();
     grid.OnPress(HitTest(event->position().toPoint()));
-    Report(oldCurrent, oldSelection);
+    Report(before);
 }
 
 void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
-    const int oldCurrent = grid.Current();
-    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    const CGridState before = State();
     const int code = HitTest(event->position().toPoint());
     if (event->buttons() & Qt::LeftButton) {
         if (code != grid.Current())
@@ -228,7 +248,7 @@ void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
         grid.SetCurrent(code);
         grid.OnRelease();
     }
-    Report(oldCurrent, oldSelection);
+    Report(before);
 }
 
 void CSymbolsWnd::mouseReleaseEvent(QMouseEvent*) {
@@ -243,12 +263,11 @@ void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent*) {
 void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return event->ignore();
-    const int oldCurrent = grid.Current();
-    const Cvx::CUnicodeSet oldSelection = grid.Selected();
+    const CGridState before = State();
     // Qt's wheel setting is always a count of lines (one set below 1 gives way to the platform's), so there is no
     // setting to scroll a page at a time to follow.
     grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
-    Report(oldCurrent, oldSelection);
+    Report(before);
 }
 
 bool CSymbolsWnd::event(QEvent* event) {
@@ -261,8 +280,9 @@ bool CSymbolsWnd::event(QEvent* event) {
             QToolTip::hideText();
         return true;
     }
+    // The focus shows only on the current cell.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        update();
+        UpdateCell(grid.Current());
     return QWidget::event(event);
 }
 
@@ -299,7 +319,6 @@ void CCurCharWnd::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawText(rect(), Qt::AlignCenter, QString(QChar(shown)));
 }
 

@@ -21,10 +21,7 @@ public:
     /// Switching it either way leaves at most the lowest selected character, and tells the owner when any is selected.
     void SetSingleSelection(bool single);
     /// Whether the current cell shows its frame also while the grid does not have the keyboard focus.
-    void SetShowFocusAlways(bool always) {
-        isFocusShownAlways = always;
-        update();
-    }
+    void SetShowFocusAlways(bool always);
 
     /// The cell of a visible code, in widget pixels.
     QRect CellRect(int code) const;
@@ -54,10 +51,20 @@ private:
     int gridWidth = 0;
     int gridHeight = 0;
 
+    /// What a change is told by: the current character, the selection and the scrolling.
+    struct CGridState {
+        int current;
+        int topRow;
+        Cvx::CUnicodeSet selected;
+    };
+    CGridState State() const { return {grid.Current(), grid.TopRow(), grid.Selected()}; }
+
     void RecalcLayout();
     void SyncScrollBar();
-    /// Repaints and tells the owner what changed.
-    void Report(int oldCurrent, const Cvx::CUnicodeSet& oldSelection);
+    /// Repaints what changed since `before`, the cells that did or the whole grid when it scrolled, and tells the
+    /// owner.
+    void Report(const CGridState& before);
+    void UpdateCell(int code);
     int ColumnX(int k) const;
     int RowY(int j) const;
 };

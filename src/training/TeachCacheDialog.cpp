@@ -27,6 +27,7 @@
 #include "platform/corvix/Settings.h"
 #include "shape/RecognizerImage.h"
 #include "training/PatternNames.h"
+#include "training/TrainingPicture.h"
 
 namespace Draveth {
 namespace {
@@ -41,26 +42,25 @@ constinit Cvx::CSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrained
 constinit Cvx::CSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
 constinit Cvx::CSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
 
-QRect ToQRect(const Cvx::CRect& r) {
-    return QRect(QPoint(std::min(r.left, r.right), r.top), QPoint(std::max(r.left, r.right) - 1, r.bottom - 1));
-}
-
 Cvx::CPoint ToPoint(const QPointF& p) {
     return {static_cast<int>(p.x()), static_cast<int>(p.y())};
 }
 
-/// The ink of a piece, as an image of its rectangle.
-QImage InkOf(const CMetricImage& piece, QRgb colour) {
-    QImage ink(std::max(piece.rect.Width(), 1), std::max(piece.rect.Height(), 1), QImage::Format_ARGB32);
-    ink.fill(Qt::transparent);
-    if (!piece.image)
-        return ink;
-    piece.image.ForEachRun([&](int y, const CRun& run) {
-        for (int x = run.start; x < run.end && x < ink.width(); ++x)
-            if (y < ink.height())
-                ink.setPixel(x, y, colour);
-    });
-    return ink;
+/// The pointer over a handle shows which way it moves the frame's edges; a mirrored frame's far corners lie left.
+Qt::CursorShape CursorOf(TrackerHandle handle, bool isMirrored) {
+    switch (handle) {
+        case TrackerHandle::TopRight:
+            return isMirrored ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+        case TrackerHandle::BottomRight:
+            return isMirrored ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+        case TrackerHandle::Top:
+        case TrackerHandle::Bottom:
+            return Qt::SizeVerCursor;
+        case TrackerHandle::Right:
+            return Qt::SizeHorCursor;
+        default:
+            return Qt::ArrowCursor;
+    }
 }
 
 /// Cuts in the order of their rows: the first row in which they differ decides, so that two cuts that cross are told
@@ -136,13 +136,8 @@ CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owne
 void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
     pieces.assign(shown.begin(), shown.end());
     const CRLEImage& line = pieces.front()->Line().Image();
-    lineInk = QImage(std::max(line.Width(), 1), std::max(line.Height(), 1), QImage::Format_ARGB32);
-    lineInk.fill(Qt::transparent);
-    const QRgb light = FromColorRef(NotTrainedImageColor).rgb();
     inkBox = {};
     line.ForEachRun([&](int y, const CRun& run) {
-        for (int x = run.start; x < run.end; ++x)
-            lineInk.setPixel(x, y, light);
         const Cvx::CRect r{run.start, y, run.end, y + 1};
         inkBox = inkBox.IsEmpty() ? r
                                   : Cvx::CRect(std::min(inkBox.left, r.left), std::min(inkBox.top, r.top),
@@ -159,22 +154,23 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
 
 void CTrainingImageView::Clear() {
     pieces.clear();
-    lineInk = {};
+    picture = {};
+    dragging.reset();
     isDrawn = false;
     drawnPiece = {};
     selected = -1;
     selection = inkBox = {};
+    rightLimit = 0;
     transform = {};
     update();
 }
 
-void CTrainingImageView::Select(int index) {
+void CTrainingImageView::Select(int index, bool isToCenter) {
     CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
     selected = index;
     isDrawn = false;
     selection = pieces[index]->Rect();
-    CenterOnSelection();
-    update();
+    Render(isToCenter);
     owner.ProposeItem();
 }
 
@@ -182,6 +178,14 @@ void CTrainingImageView::CenterOnSelection() {
     const QSize client = ClientSizeOf(*this);
     const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
     transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
+}
+
+void CTrainingImageView::Render(bool isToCenter) {
+    if (isToCenter)
+        CenterOnSelection();
+    picture = RenderTrainingPicture(ClientSizeOf(*this), transform, pieces.front()->Line().Image(),
+                                    FromColorRef(NotTrainedImageColor), Piece());
+    update();
 }
 
 const CMetricImage& CTrainingImageView::Piece() const {
@@ -198,11 +202,11 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     CGraphicBounds right = left;
     // The frame may start right of the left cut, but the right cut never goes back past it.
     right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
-    // A candidate that ends there already has its readings.
+    // A candidate that ends there already has its readings. The view stays where the drag left it.
     for (int i = 0; i < std::ssize(pieces); ++i) {
         if (pieces[i]->To().Cut().Compare(right.Cut()) == CutOrder::Same && pieces[i]->Rect().top == wanted.top &&
             pieces[i]->Rect().bottom == wanted.bottom)
-            return Select(i);
+            return Select(i, false);
     }
     drawnCut = right;
     drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
@@ -218,7 +222,7 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
         }
     }
     isDrawn = true;
-    update();
+    Render(false);
     owner.ProposeItem();
 }
 
@@ -237,15 +241,7 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     if (selected < 0)
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // The line's ink in the light colour, as far as it is in sight.
-    const Cvx::CRect shown = Cvx::CRect(0, 0, lineInk.width(), lineInk.height()).Intersection(transform.visible);
-    if (!shown.IsEmpty())
-        painter.drawImage(ToQRect(transform.ImageToView(shown)),
-                          lineInk.copy(ToQRect(shown)).mirrored(transform.isMirrored, false));
-    if (!Piece().IsEmpty())
-        painter.drawImage(ToQRect(transform.ImageToView(Piece().rect)),
-                          InkOf(Piece(), qRgb(0, 0, 0)).mirrored(transform.isMirrored, false));
+    painter.drawImage(0, 0, picture);
     const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
     const QColor colour = FromColorRef(TrainingTrackerColor);
     painter.setPen(colour);
@@ -256,32 +252,52 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
             painter.fillRect(ToQRect(tracker.HandleRect(handle)), colour);
 }
 
+void CTrainingImageView::resizeEvent(QResizeEvent*) {
+    // The picture fills the view: one laid out anew is drawn again, showing as much more or less of the line from
+    // the same corner.
+    if (selected < 0)
+        return;
+    const QSize client = ClientSizeOf(*this);
+    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
+    transform.visible = {transform.visible.left, transform.visible.top, transform.visible.left + size.width,
+                         transform.visible.top + size.height};
+    transform.viewWidth = width();
+    Render(false);
+}
+
 void CTrainingImageView::mousePressEvent(QMouseEvent* event) {
     if (selected < 0 || event->button() != Qt::LeftButton)
         return;
-    const CLeftBoundedTracker tracker = Tracker();
-    dragged = tracker.HitTestHandles(ToPoint(event->position()));
-    if (dragged != TrackerHandle::None)
-        dragging = tracker;
+    const Cvx::CPoint point = ToPoint(event->position());
+    CLeftBoundedTracker tracker = Tracker();
+    const TrackerHandle handle = tracker.HitTestHandles(point);
+    if (handle == TrackerHandle::None)
+        return;
+    tracker.BeginDrag(handle, point);
+    dragging = tracker;
 }
 
 void CTrainingImageView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging) {
-        const bool overHandle =
-            selected >= 0 && Tracker().HitTestHandles(ToPoint(event->position())) != TrackerHandle::None;
-        setCursor(overHandle ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        const TrackerHandle handle =
+            selected < 0 ? TrackerHandle::None : Tracker().HitTestHandles(ToPoint(event->position()));
+        setCursor(CursorOf(handle, transform.isMirrored));
         return;
     }
-    dragging->DragTo(dragged, ToPoint(event->position()));
+    dragging->DragTo(ToPoint(event->position()));
     update();
 }
 
 void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging || event->button() != Qt::LeftButton)
         return;
-    dragging->DragTo(dragged, ToPoint(event->position()));
+    dragging->DragTo(ToPoint(event->position()));
+    const bool hasMoved = dragging->HasMoved();
     const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
     dragging.reset();
+    // A click on a handle is no drag.
+    if (!hasMoved)
+        return update();
     RebuildPiece(wanted);
 }
 

@@ -33,7 +33,8 @@ public:
     void SetPieces(std::span<CImageRecognizer* const> pieces, int selected, bool mirrored);
     void Clear();
     int Selected() const { return selected; }
-    void Select(int index);
+    /// Frames a candidate; the view is placed anew round it.
+    void Select(int index) { Select(index, true); }
     int Scale() const { return transform.scale; }
     const CViewTransform& Transform() const { return transform; }
     /// The tracker as it is now, in view pixels.
@@ -51,28 +52,32 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CTeachCacheDialog& owner;
     std::vector<CImageRecognizer*> pieces;
     int selected = -1;
-    /// The whole line in the colour of ink not being taught, and the box of its ink.
-    QImage lineInk;
+    /// The box of the line's ink.
     Cvx::CRect inkBox;
     /// The frame's far edge may not pass the end of the fragment.
     int rightLimit = 0;
     Cvx::CRect selection;
     CViewTransform transform;
-    TrackerHandle dragged = TrackerHandle::None;
+    /// What the view shows but the frame, drawn at each change.
+    QImage picture;
     std::optional<CLeftBoundedTracker> dragging;
 
     CMetricImage drawnPiece;
     CGraphicBounds drawnCut;
     bool isDrawn = false;
 
+    void Select(int index, bool isToCenter);
     /// Cuts the line anew for the frame that the user dragged.
     void RebuildPiece(const Cvx::CRect& wanted);
     void CenterOnSelection();
+    /// Draws the picture, first placing the view round the selection when asked.
+    void Render(bool isToCenter);
 };
 
 /// The window in which the user teaches the engine one doubtful fragment at a time. It stays open between

@@ -172,20 +172,26 @@ void CLeftBoundedTracker::AdjustRect(TrackerHandle handle, Cvx::CRect& r) const 
         r.right = std::min<int>(std::max<int>(r.right, bound.right), bound.left - step);
 }
 
-void CLeftBoundedTracker::DragTo(TrackerHandle handle, Cvx::CPoint point) {
-    Cvx::CRect dragged = rect;
-    const bool movesTop = handle == TrackerHandle::Top || handle == TrackerHandle::TopRight;
-    const bool movesBottom = handle == TrackerHandle::Bottom || handle == TrackerHandle::BottomRight;
-    const bool movesFar =
-        handle == TrackerHandle::Right || handle == TrackerHandle::TopRight || handle == TrackerHandle::BottomRight;
-    if (movesTop)
-        dragged.top = point.y;
-    if (movesBottom)
-        dragged.bottom = point.y;
-    if (movesFar)
-        dragged.right = point.x;
-    AdjustRect(handle, dragged);
-    rect = dragged;
+void CLeftBoundedTracker::BeginDrag(TrackerHandle handle, Cvx::CPoint point) {
+    dragged = handle;
+    pressedAt = point;
+    rectAtPress = rect;
+    hasMoved = false;
+}
+
+void CLeftBoundedTracker::DragTo(Cvx::CPoint point) {
+    CVX_ASSERT(ShowsHandle(dragged));
+    hasMoved = hasMoved || point != pressedAt;
+    const int dx = point.x - pressedAt.x, dy = point.y - pressedAt.y;
+    Cvx::CRect moved = rectAtPress;
+    if (dragged == TrackerHandle::Top || dragged == TrackerHandle::TopRight)
+        moved.top += dy;
+    if (dragged == TrackerHandle::Bottom || dragged == TrackerHandle::BottomRight)
+        moved.bottom += dy;
+    if (dragged == TrackerHandle::Right || dragged == TrackerHandle::TopRight || dragged == TrackerHandle::BottomRight)
+        moved.right += dx;
+    AdjustRect(dragged, moved);
+    rect = moved;
 }
 
 }  // namespace Draveth

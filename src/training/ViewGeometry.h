@@ -49,14 +49,22 @@ public:
     Cvx::CRect HandleRect(TrackerHandle handle) const;
     /// Moves the dragged edges of `dragged` onto the grid and into the bound.
     void AdjustRect(TrackerHandle handle, Cvx::CRect& dragged) const;
-    /// Drags one handle to a point.
-    void DragTo(TrackerHandle handle, Cvx::CPoint point);
+    /// A press on a handle starts a drag: from then on the handle's edges follow the pointer by as much as it moves
+    /// from here, so that a press anywhere on the handle leaves the frame where it was.
+    void BeginDrag(TrackerHandle handle, Cvx::CPoint point);
+    void DragTo(Cvx::CPoint point);
+    /// Whether the pointer left the place of the press; a drag that never did changes nothing.
+    bool HasMoved() const { return hasMoved; }
 
 private:
     Cvx::CRect rect;
     Cvx::CRect bound;
     int step;
     int handleSize;
+    TrackerHandle dragged = TrackerHandle::None;
+    Cvx::CPoint pressedAt{};
+    Cvx::CRect rectAtPress;
+    bool hasMoved = false;
 };
 
 }  // namespace Draveth

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +14,14 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
+#include "support/TextArt.h"
 #include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
 #include "training/SymbolsWnd.h"
 #include "training/TrainingDialogs.h"
+#include "training/TrainingPicture.h"
 #include "training/ViewGeometry.h"
 
 namespace Draveth {
@@ -52,31 +56,62 @@ TEST(TrainingViewTest, TransformsCoverTheImageAndMirror) {
     EXPECT_EQ(mirrored.ViewToImage({192, 0, 180, 20}), Cvx::CRect(2, 0, 5, 5));
 }
 
+// Shown three times smaller, a stroke one pixel wide still darkens the view pixel it falls in, as does the piece's.
+TEST(TrainingViewTest, AReducedPictureKeepsEveryBlackPixel) {
+    App();
+    const CRLEImage line = Testing::ImageFromRects(60, 36, {{8, 0, 9, 36}, {20, 14, 35, 15}});
+    const CMetricImage piece =
+        CMetricImage::Uncropped(Testing::ImageFromRects(1, 36, {{0, 0, 1, 36}}), {30, 0, 31, 36}, 30, 36);
+    const QColor light(0xC0, 0xC0, 0xC0);
+    for (const bool isMirrored : {false, true}) {
+        const CViewTransform transform{-3, isMirrored, 20, {0, 0, 60, 36}};
+        const QImage picture = RenderTrainingPicture({20, 12}, transform, line, light, piece);
+        const auto at = [&](int x, int y) { return picture.pixel(isMirrored ? 19 - x : x, y); };
+        for (int y = 0; y < 12; ++y) {
+            EXPECT_EQ(at(2, y), light.rgb()) << isMirrored << " row " << y;
+            EXPECT_EQ(at(10, y), qRgb(0, 0, 0)) << isMirrored << " row " << y;
+        }
+        for (int x = 6; x < 12; ++x)
+            EXPECT_EQ(at(x, 4), x == 10 ? qRgb(0, 0, 0) : light.rgb()) << isMirrored << " column " << x;
+        EXPECT_EQ(at(3, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(at(12, 4), qRgb(255, 255, 255));
+    }
+}
+
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
     struct Case {
         TrackerHandle handle;
+        Cvx::CPoint from;
         Cvx::CPoint to;
         Cvx::CRect expected;
     };
     const Cvx::CRect bound{0, 0, 80, 40};
+    const Cvx::CPoint right{40, 20}, bottom{20, 32}, top{20, 8};
     const Case cases[] = {
-        {TrackerHandle::Right, {21, 10}, {0, 8, 20, 32}},   // the nearest multiple of 4
-        {TrackerHandle::Right, {23, 10}, {0, 8, 24, 32}},   // halves go away from the bound
-        {TrackerHandle::Right, {-30, 10}, {0, 8, 4, 32}},   // never narrower than a step
-        {TrackerHandle::Right, {300, 10}, {0, 8, 80, 32}},  // nor past the bound
-        {TrackerHandle::Bottom, {5, 2}, {0, 8, 40, 12}},    // above the top: one step below it
-        {TrackerHandle::Top, {5, 39}, {0, 28, 40, 32}},     // below the bottom: one step above it
+        {TrackerHandle::Right, right, {21, 10}, {0, 8, 20, 32}},   // the nearest multiple of 4
+        {TrackerHandle::Right, right, {23, 10}, {0, 8, 24, 32}},   // halves go away from the bound
+        {TrackerHandle::Right, right, {-30, 10}, {0, 8, 4, 32}},   // never narrower than a step
+        {TrackerHandle::Right, right, {300, 10}, {0, 8, 80, 32}},  // nor past the bound
+        {TrackerHandle::Bottom, bottom, {5, 2}, {0, 8, 40, 12}},   // above the top: one step below it
+        {TrackerHandle::Top, top, {5, 39}, {0, 28, 40, 32}},       // below the bottom: one step above it
+        // The edge moves as far as the pointer does, wherever on the handle it was pressed: a click moves nothing.
+        {TrackerHandle::Right, {44, 20}, {47, 21}, {0, 8, 44, 32}},
+        {TrackerHandle::Right, {44, 20}, {44, 20}, {0, 8, 40, 32}},
+        {TrackerHandle::Bottom, {22, 36}, {22, 36}, {0, 8, 40, 32}},
     };
     for (const Case& c : cases) {
         CLeftBoundedTracker tracker({0, 8, 40, 32}, bound, 4, 5);
-        tracker.DragTo(c.handle, c.to);
+        tracker.BeginDrag(c.handle, c.from);
+        tracker.DragTo(c.to);
         EXPECT_EQ(tracker.Rect(), c.expected) << static_cast<int>(c.handle) << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(tracker.HasMoved(), c.from != c.to);
     }
     // Mirrored, the piece grows to the left of its fixed start.
     CLeftBoundedTracker mirrored({80, 8, 40, 32}, {80, 0, 0, 40}, 4, 5);
-    mirrored.DragTo(TrackerHandle::Right, {13, 10});
+    mirrored.BeginDrag(TrackerHandle::Right, {40, 20});
+    mirrored.DragTo({13, 10});
     EXPECT_EQ(mirrored.Rect(), Cvx::CRect(80, 8, 12, 32));
-    mirrored.DragTo(TrackerHandle::Right, {90, 10});
+    mirrored.DragTo({90, 10});
     EXPECT_EQ(mirrored.Rect(), Cvx::CRect(80, 8, 76, 32));
 }
 
@@ -174,6 +209,51 @@ TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesToTheNearestPixel) {
     EXPECT_EQ(symbols.CellRect(start + columns / 2).left(), 51);  // the line at 99 / 2 = 49.5 lies at 50
 }
 
+/// What a window was asked to paint.
+struct CPaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A step of the cursor or a change of one character's selection repaints the cells it concerns; scrolling, all.
+TEST(SymbolGridTest, AChangeRepaintsOnlyTheCellsItConcerns) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    symbols.resize(160, 80);
+    symbols.show();
+    symbols.SetCurrent(u'B', false);
+    ASSERT_GT(symbols.Grid().RowCount(), symbols.Grid().VisibleRows() + 1);
+    CPaintRecorder recorder;
+    symbols.installEventFilter(&recorder);
+    const auto painted = [&](const std::function<void()>& change) {
+        QApplication::processEvents();
+        recorder.painted = {};
+        change();
+        QApplication::processEvents();
+        return recorder.painted;
+    };
+    const auto cells = [&](std::u16string_view codes) {
+        QRegion region;
+        for (const char16_t c : codes)
+            region += symbols.CellRect(c);
+        return region;
+    };
+    EXPECT_EQ(painted([&] { QTest::keyClick(&symbols, Qt::Key_Right); }), cells(u"BC"));
+    EXPECT_EQ(painted([&] { QTest::keyClick(&symbols, Qt::Key_Space); }), cells(u"C"));
+    EXPECT_EQ(painted([&] { symbols.SetShowFocusAlways(true); }), cells(u"C"));
+    symbols.Grid().SetSingleSelection(true);
+    EXPECT_EQ(painted([&] { QTest::mouseClick(&symbols, Qt::LeftButton, {}, symbols.CellRect(u'E').center()); }),
+              cells(u"CE"));
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"E"));
+    const QRect lastShown = symbols.CellRect(symbols.Grid().RowStart(symbols.Grid().VisibleRows() - 1));
+    EXPECT_TRUE(painted([&] { QTest::keyClick(&symbols, Qt::Key_Down, Qt::ControlModifier); }).contains(lastShown));
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
     CCurCharWnd view("Serif");
@@ -184,6 +264,10 @@ TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindo
     view.resize(60, 200);
     QApplication::processEvents();
     EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
+    // The character stands on the window's colour alone, without a frame.
+    const QImage shot = view.grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(59, 199), QPoint(30, 0)})
+        EXPECT_EQ(shot.pixelColor(corner), view.palette().color(QPalette::Base)) << corner.x() << "," << corner.y();
     // Half a point rounds away from zero, both ways.
     const int dpi = static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     EXPECT_EQ(PointSizeToHeight(0), 0);
@@ -315,50 +399,83 @@ TEST(PatternNameControlTest, CheckBoxesCarryTheWeightItalicAndPosition) {
     EXPECT_EQ(position, PositionMark::None);
 }
 
+/// Hears of help that could not be shown.
+struct CHelpFailures : CHelpErrorHandler {
+    QStringList missing;
+    int failedRuns = 0;
+    bool isToTry = false;
+    bool OnNoHelpFile(const QString& helpFile) override {
+        missing << helpFile;
+        return isToTry;
+    }
+    void OnCantRunHelp() override { ++failedRuns; }
+};
+
 TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     App();
-    std::vector<std::string> warnings;
-    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    CHelpFailures failures;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
     CDialogExt dialog("no-such-topic", nullptr);
     dialog.Initialize();
     dialog.show();
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     const auto asksForTopic = [&](auto send) {
-        warnings.clear();
+        failures.missing.clear();
         send();
         QApplication::processEvents();
-        return warnings.size() == 1 && warnings[0].find("no-such-topic.html") != std::string::npos;
+        return failures.missing.size() == 1 && failures.missing[0].endsWith("no-such-topic.html");
     };
     EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_TRUE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1); }));
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
     EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
-    Cvx::SetWarningSink(previous);
+    SetHelpErrorHandler(previous);
 }
 
 TEST(DialogHelpTest, AHandlerOfItsOwnHearsOfAMissingTopicAndMayHaveItTriedAnyway) {
     App();
-    struct CRecorder : CHelpErrorHandler {
-        QStringList missing;
-        int failedRuns = 0;
-        bool isToTry = false;
-        bool OnNoHelpFile(const QString& helpFile) override {
-            missing << helpFile;
-            return isToTry;
-        }
-        void OnCantRunHelp() override { ++failedRuns; }
-    } recorder;
-    CHelpErrorHandler* const previous = SetHelpErrorHandler(&recorder);
+    CHelpFailures failures;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
     CDialogExt dialog("no-such-topic", nullptr);
     dialog.ShowHelp();
-    ASSERT_EQ(recorder.missing.size(), 1);
-    EXPECT_TRUE(recorder.missing[0].endsWith("no-such-topic.html"));
-    EXPECT_EQ(recorder.failedRuns, 0);
+    ASSERT_EQ(failures.missing.size(), 1);
+    EXPECT_TRUE(failures.missing[0].endsWith("no-such-topic.html"));
+    EXPECT_EQ(failures.failedRuns, 0);
     SetHelpErrorHandler(nullptr);
     dialog.ShowHelp();  // nobody to tell
-    EXPECT_EQ(recorder.missing.size(), 1);
+    EXPECT_EQ(failures.missing.size(), 1);
     EXPECT_EQ(SetHelpErrorHandler(previous), nullptr);
+}
+
+// The dialogs' own handler tells the user in an error box, not on a console that nobody reads.
+TEST(DialogHelpTest, TheDefaultHandlerShowsAnErrorBox) {
+    App();
+    std::vector<std::pair<QMessageBox::Icon, QString>> boxes;
+    const auto answerBox = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.emplace_back(box->icon(), box->text());
+            box->accept();
+        });
+    };
+    CHelpErrorHandler* const standard = SetHelpErrorHandler(nullptr);
+    SetHelpErrorHandler(standard);
+    std::vector<std::string> warnings;
+    const Cvx::WarningSink previous = Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
+    CDialogExt dialog("no-such-topic", nullptr);
+    answerBox();
+    dialog.ShowHelp();
+    answerBox();
+    standard->OnCantRunHelp();
+    Cvx::SetWarningSink(previous);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].second.contains("no-such-topic.html")) << boxes[0].second.toStdString();
+    EXPECT_EQ(boxes[1].first, QMessageBox::Critical);
+    EXPECT_EQ(boxes[1].second.toStdString(), Cvx::CMessage("MSG_HELP_CANT_RUN_HELP").Text());
+    EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

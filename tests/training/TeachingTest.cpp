@@ -282,5 +282,51 @@ TEST_F(Teaching, DraggingTheFrameCutsThePieceWhereItWasLeft) {
     }
 }
 
+// A press on a handle that does not move leaves the frame as it was, wherever on the handle it fell; a drag that ends
+// on a candidate's cut frames that candidate but leaves the view where it was.
+TEST_F(Teaching, AClickOnAHandleChangesNothingAndADragKeepsTheView) {
+    steps = {[&](CTeachCacheDialog& dialog) {
+        auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
+        QWidget* previous = dialog.findChild<QWidget*>("3505");
+        QWidget* next = dialog.findChild<QWidget*>("3506");
+        while (previous->isEnabled())
+            QTest::mouseClick(previous, Qt::LeftButton);
+        // Two pieces in a row of the same height, on which the view centres differently.
+        std::optional<Cvx::CRect> wider;
+        while (next->isEnabled() && !wider) {
+            const Cvx::CRect shorter = view->Selection();
+            const int left = view->Transform().visible.left;
+            QTest::mouseClick(next, Qt::LeftButton);
+            if (view->Selection().top == shorter.top && view->Selection().bottom == shorter.bottom &&
+                view->Transform().visible.left != left)
+                wider = view->Selection();
+        }
+        ASSERT_TRUE(wider);
+        QTest::mouseClick(previous, Qt::LeftButton);
+        const Cvx::CRect shorter = view->Selection();
+        const Cvx::CRect visible = view->Transform().visible;
+        ASSERT_GT(view->Scale(), 1);  // so that the handle is wider than the half step that a click could snap to
+
+        const Cvx::CRect handle = view->Tracker().HandleRect(TrackerHandle::Right);
+        const QPoint outer(handle.right - 1, (handle.top + handle.bottom) / 2);
+        QTest::mouseClick(view, Qt::LeftButton, {}, outer);
+        EXPECT_EQ(view->Selection(), shorter);
+        EXPECT_FALSE(view->IsDrawn());
+
+        const int edge = view->Transform().ImageToView(shorter).right;
+        const int target = view->Transform().ImageToView({wider->right, 0, wider->right, 1}).left;
+        const QPoint to(outer.x() + target - edge, outer.y());
+        QTest::mousePress(view, Qt::LeftButton, {}, outer);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        EXPECT_FALSE(view->IsDrawn());
+        EXPECT_EQ(view->Selection(), *wider);
+        EXPECT_EQ(view->Transform().visible, visible);
+        QTest::mouseClick(dialog.findChild<QWidget*>("3507"), Qt::LeftButton);
+    }};
+    ReadWhileTraining();
+    EXPECT_TRUE(steps.empty());
+}
+
 }  // namespace
 }  // namespace Draveth
