@@ -150,19 +150,17 @@ bool CContextFragment::IsUnsupportedWord() const {
            !flags.Has(WordArcFlag::AllConfident);
 }
 
-/// Whether the shapes of a word on a line of one pitch may be those of a machine-readable font read as ordinary print.
-/// The doubt is summed and the word is doubtful above nothing, or above 30 for a word of the most reliable class; a
-/// sign worth 31 settles it for any word, so a stick group and a mixture of digits and letters answer at once, and the
-/// sum may go on past the threshold without changing the answer. Two readings: the flag of the piece at the word's
-/// start that gates the test is taken as its line's mark of a grid of character cells, since the pieces carry no such
-/// bit of their own and the fonts asked about are printed in cells; and the cut of a single part that makes every dot
-/// or figure read in a piece worth 31 is taken as a cut through ink, since the cuts here keep no count of parts and a
-/// dot beside a cut through ink is most often a fragment cut off a letter.
+/// Whether the shapes of a word are doubtful enough to read it again as a machine-readable font. Only a word whose
+/// first piece lost much of its ink to clipping is asked. The doubt is summed and the word is doubtful above nothing,
+/// or above 30 for a word of the most reliable class; a sign worth 31 settles it for any word, so a stick group and a
+/// mixture of digits and letters answer at once, and the sum may go on past the threshold without changing the
+/// answer. A dot or a figure read in a piece beside a cut through ink is such a sign: most often it is a fragment cut
+/// off a letter.
 bool CContextFragment::IsDoubtfulShape() const {
     static constexpr CGridSet DoubtfulAlone = "O O1 1 2 3 4 5 6 7 8 9 T T- S B E b г1"_graphemes;
-    if (!Fragment().LineKinds().Has(LineType::Monospace))
-        return false;
     const CContextVariant& best = Best();
+    if (best.LetterCount() == 0 || !best[0].arc->flags.Has(PieceFlag::MuchInkCropped))
+        return false;
     const auto hasSticks = [](const CContextVariant& variant) { return variant.flags.Has(VariantFlag::HasStickGroup); };
     if (std::any_of(variants.begin(), variants.end(), hasSticks) || MixesDigitsWithLetters(best))
         return true;

@@ -77,8 +77,11 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CContextLetter& letter = variant[i];
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
-        // are those of a letter that may not be there. The piece keeps no size measure of its own that could say so,
-        // so it is its best recognition score that must reach the least usable weight, 30.
+        // are those of a letter that may not be there, so its best reading must reach the least usable weight, 30.
+        // The summary's word beside the user patterns' reading names the pattern that matched; to ask for one would
+        // leave the histogram empty until the patterns have learnt the page's letters (all 184 pages of the books
+        // read 0.62% of their characters wrong with the weight, and with the pattern 0.68%, 15 pages worse and 6
+        // better).
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;

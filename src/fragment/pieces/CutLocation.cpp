@@ -39,9 +39,10 @@ CContact FindContact(const CRLEBound& cut) {
 }  // namespace
 
 CutLocation GetCutLocation(const CRLEBound& cut, int top, int bottom, int baseRow) {
-    // Only where the cut meets ink is told here. A cut that runs through no ink pixel, in white or between two
-    // pixels that touch at a corner, and a cut without rows, are Touching; that a cut runs through white, and so is
-    // Clean, is for the piece to tell before it asks.
+    // A cut through white is Clean. One that crosses no run but passes between two pixels that touch at a corner, and
+    // one without rows, are Touching.
+    if (!cut.CrossesInk())
+        return CutLocation::Clean;
     if (cut.RowCount() == 0)
         return CutLocation::Touching;
     const auto [first, end, crossings] = FindContact(cut);

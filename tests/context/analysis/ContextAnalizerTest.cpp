@@ -154,6 +154,20 @@ TEST(WordRecognitionTest, ANumberIsReliableAndEndsItsSentence) {
     EXPECT_EQ(word.Word().statistics.steps, 4);
 }
 
+// Figures among letters make the shapes doubtful, but only a word whose first piece lost much of its ink to clipping
+// is asked.
+TEST(WordRecognitionTest, TheShapesOfAWordAreAskedAfterOnlyWhenItsFirstPieceWasCropped) {
+    const auto analizer = MakeAnalizer();
+    CHandBuiltWord word(*analizer, "a2b");
+    ASSERT_EQ(Describe(word.Recognize()), "|a2b|");
+    const CContextFragment& fragment = word.Word();
+    EXPECT_FALSE(fragment.IsDoubtfulShape());
+    fragment.Best()[1].arc->flags.Set(PieceFlag::MuchInkCropped);
+    EXPECT_FALSE(fragment.IsDoubtfulShape());
+    fragment.Best()[0].arc->flags.Set(PieceFlag::MuchInkCropped);
+    EXPECT_TRUE(fragment.IsDoubtfulShape());
+}
+
 TEST(WordRecognitionTest, TheOmnifontWeightsOfTheStepsAddUpAndNotTheirDistances) {
     const auto analizer = MakeAnalizer();
     std::vector<CHandPiece> pieces = PiecesOf("gathered");

@@ -32,12 +32,12 @@ TEST(CutLocation, TellsWhereTheCutMeetsInk) {
         EXPECT_EQ(LocateCut(rows), location) << rows;
 }
 
-// Clean is for the piece to give; here a cut that runs through no ink pixel is Touching, whether it runs through white
-// or between two pixels that touch at a corner.
+// A cut through white is Clean; one that passes between two pixels that touch at a corner meets ink in no row and is
+// Touching.
 TEST(CutLocation, ThroughWhiteOrBetweenCorners) {
     CRLEBound white(ImageFromArt({"##....", "##...."}));
     white.AdvanceTo(3);
-    EXPECT_EQ(GetCutLocation(white, 0, 2, 2), CutLocation::Touching);
+    EXPECT_EQ(GetCutLocation(white, 0, 2, 2), CutLocation::Clean);
 
     CRLEBound corners(ImageFromArt({"##..", "..##"}));
     corners.AdvanceTo(2);

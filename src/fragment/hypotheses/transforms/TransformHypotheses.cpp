@@ -45,8 +45,7 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
             return nullptr;
         source.image = flooding.Run();
         // The flood's count is that size: every stroke grows by it downwards (and rightwards), so the base line
-        // moves down by as much, as it does when the page's own lines are flooded. The description keeps no width
-        // of ink that could grow by it instead.
+        // moves down by as much, as it does when the page's own lines are flooded.
         description.baseLine += flooding.RunCount();
     }
     return TryCreateLine(std::move(source));
