@@ -489,12 +489,13 @@ bool LetWrite(const std::string& path, uint32_t user) {
 // folder, before anything is written.
 TEST_F(ReplacedFolder, FoldersThatOthersMayChangeAreRefusedBeforeAnythingIsWritten) {
     fs::create_directory(folder + "/fonts");
+    const uid_t other = geteuid() == 4321 ? 4322 : 4321;
     const std::vector<std::tuple<std::string, std::string, mode_t, std::string>> cases = {
         {"a set that every user may write in", folder, 0777, "lets every user write in it"},
         {"a folder in the set that every user may write in", folder + "/fonts", 0773, "lets every user write in it"},
         {"a folder above that every user may write in", place.Path(), 0777, "lets every user write in it"},
         {"a folder in the set that a user may write in by its access list", folder + "/fonts", 0,
-         "lets user 4321 write in it by its access list"},
+         "lets user " + std::to_string(other) + " write in it by its access list"},
     };
     for (const auto& [name, changed, mode, named] : cases) {
         SCOPED_TRACE(name);
@@ -502,7 +503,7 @@ TEST_F(ReplacedFolder, FoldersThatOthersMayChangeAreRefusedBeforeAnythingIsWritt
         ASSERT_EQ(stat(changed.c_str(), &before), 0);
         if (mode != 0)
             ASSERT_EQ(chmod(changed.c_str(), mode), 0);
-        else if (!LetWrite(changed, 4321))
+        else if (!LetWrite(changed, other))
             continue;
         const std::string message = MessageOf([&] { Train(folder, [](std::string_view) {}); });
         EXPECT_THAT(message, testing::HasSubstr("\"" + changed + "\" " + named));

@@ -218,8 +218,10 @@ void Refuse(const CSetEntry& entry, const CSetBounds& bounds) {
         Cvx::GenCheck(ERR_PATTERN_SET_MOUNTED, bounds.shown, Shortened(entry.name));
     if (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode))
         Cvx::GenCheck(ERR_PATTERN_SET_SPECIAL_FILE, bounds.shown, Shortened(entry.name), Cvx::KindOf(entry.mode));
+    if (entry.isFixed && entry.name.empty())
+        Cvx::GenCheck(Cvx::ERR_FILE, bounds.shown, "replace the folder", "it is immutable or append-only");
     if (entry.isFixed)
-        Cvx::GenCheck(ERR_PATTERN_SET_FIXED, bounds.shown, entry.name.empty() ? "." : Shortened(entry.name));
+        Cvx::GenCheck(ERR_PATTERN_SET_FIXED, bounds.shown, Shortened(entry.name));
 }
 
 std::string UserName(uid_t user) {
@@ -256,11 +258,12 @@ bool GroupHoldsOthers(gid_t group) {
     return known[group] = holdsOthers;
 }
 
-/// Who besides this process's user may write in an open folder by its access list, or nothing.
-std::string WrittenByAccessList(int folder) {
+/// Who besides this process's user may write in an open folder by its access list, or nothing. With a list, the
+/// folder's group bits are the list's mask, and `isGroupWriting` is set by the group's own entry.
+std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
     // The list as the system keeps it: a version, then entries of a tag, permissions and an id.
     constexpr size_t Header = 4, Entry = 8;
-    constexpr uint16_t NamedUser = 0x02, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
+    constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
     std::vector<uint8_t> list(Header + 64 * Entry);
     const ssize_t size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
     if (size <= 0)
@@ -274,10 +277,12 @@ std::string WrittenByAccessList(int folder) {
     bool isMasked = false;
     for (size_t at = Header; at + Entry <= static_cast<size_t>(size); at += Entry)
         isMasked = isMasked || (field(at, 2) == Mask && (field(at + 2, 2) & Write) == 0);
+    isGroupWriting = false;
     for (size_t at = Header; at + Entry <= static_cast<size_t>(size) && !isMasked; at += Entry) {
         const uint32_t tag = field(at, 2), id = field(at + 4, 4);
         if ((field(at + 2, 2) & Write) == 0)
             continue;
+        isGroupWriting = isGroupWriting || tag == OwnGroup;
         if (tag == NamedUser && id != geteuid())
             return "lets " + UserName(id) + " write in it by its access list";
         if (tag == NamedGroup && GroupHoldsOthers(id))
@@ -298,11 +303,10 @@ std::string OthersWhoMayChange(int folder, bool isAbove) {
         return {};
     if ((status.stx_mode & S_IWOTH) != 0)
         return "lets every user write in it";
-    // With an access list, the group's bits are the list's mask, which the list itself is read for.
-    const std::string listed = WrittenByAccessList(folder);
-    if (!listed.empty())
+    bool isGroupWriting = (status.stx_mode & S_IWGRP) != 0;
+    if (const std::string listed = WrittenByAccessList(folder, isGroupWriting); !listed.empty())
         return listed;
-    if ((status.stx_mode & S_IWGRP) != 0 && GroupHoldsOthers(status.stx_gid))
+    if (isGroupWriting && GroupHoldsOthers(status.stx_gid))
         return "lets " + GroupName(status.stx_gid) + ", which holds other users, write in it";
     return {};
 }
