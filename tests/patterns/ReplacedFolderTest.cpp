@@ -594,10 +594,15 @@ TEST_F(ReplacedFolder, AFileSavedIntoTheOldSetAfterItWasComparedIsKept) {
 // trainer's alone until the commit, and then has the mode that a folder made by the user has.
 TEST_F(ReplacedFolder, TheSetFoldersOwnEntryIsTakenAsItIsAtTheCommit) {
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    Train(folder, [&](std::string_view at) { at == "one written" ? void(chmod(folder.c_str(), 0700)) : void(); });
+    const gid_t group = geteuid() == 0 ? 8765 : getegid();
+    Train(folder, [&](std::string_view at) {
+        if (at == "one written")
+            chmod(folder.c_str(), 0700), (void)!chown(folder.c_str(), -1, group);
+    });
     struct stat status {};
     ASSERT_EQ(stat(folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0700);
+    EXPECT_EQ(status.st_gid, group);
 
     const std::string fresh = place.File("fresh");
     const mode_t mask = umask(0);
