@@ -40,26 +40,30 @@ struct CSetBounds {
 
 /// A folder whose files are replaced as one set. The new set is made in a folder beside it, starting from a copy of
 /// the old, and takes the old one's place in a single exchange of names, so that whoever opens the folder finds wholly
-/// the old set or wholly the new, whether the writing ends well, fills the disk or is killed. The set is copied,
-/// compared and removed by walks relative to its open folders, which follow no link and stay on its file system.
+/// the old set or wholly the new, whether the writing ends well, fills the disk or is killed. The set is replaced only
+/// where no other user can change the folders the run works in: the set, every folder in it and the folder above it.
+/// It is copied, compared and removed by walks from its open folders, which follow no link and stay on its file system.
 class CReplacedFolder {
 public:
     /// Called after each step of the replacement with the step's name; a test stops the program there.
     using StepHook = std::function<void(std::string_view step)>;
 
     /// Makes the folders above `folder` and the new set beside it, and removes what stopped runs left there. A set
-    /// that is the root, a mount point, or holds one or anything but files, folders and links is refused first.
+    /// that another user may change, that is the root, a mount point, or holds one or anything but files, folders and
+    /// links is refused first, and so is a file system that cannot exchange two folders.
     explicit CReplacedFolder(const std::string& folder, StepHook afterStep = {});
     CReplacedFolder(const CReplacedFolder&) = delete;
     CReplacedFolder& operator=(const CReplacedFolder&) = delete;
     /// Without `Commit`, the new set is removed and the folder keeps the old one.
     ~CReplacedFolder();
 
-    /// Where the new set is written until it is committed: through the system's link to its open folder where there is
-    /// one, as what is in the folder above may be renamed by others. Its files are saved through `Unlinked`.
+    /// Where the new set is written until it is committed: through the system's link to its open folder, as what is
+    /// above the folder that holds the set may be renamed by others. Its files are saved through `Unlinked`.
     const std::string& NewSet() const { return writtenSet; }
+    /// A message about a file of the new set with the file named in the set, as the user knows it.
+    std::string Shown(std::string_view message) const;
     /// Puts the new set in the folder's place, and removes the old. A set that changed while it was trained is left,
-    /// and the new one kept beside it.
+    /// and the new one kept beside it; an old set that changed after it was compared is kept.
     void Commit();
 
 private:
@@ -72,19 +76,24 @@ private:
     std::string parentPath;
     StepHook afterStep;
     CDescriptor parent;
+    /// The new set, locked while the run lives.
     CDescriptor lock;
+    /// The set that was copied.
+    CDescriptor oldSet;
     CSetBounds bounds;
-    /// The file number of the set that was copied, which the exchange must give back.
-    uint64_t copiedSet = 0;
-    /// The owner, group and mode of that set, which the new one is given at the commit.
-    uint32_t setOwner = 0, setGroup = 0, setMode = 0;
+    /// The files of the set that this process writes its report or log into, as "report.txt": they change while it
+    /// trains, and go into the new set as they are at the exchange.
+    std::vector<std::string> ownOutputs;
+    /// The mode that a set made anew is given at the commit, as the folder would have been made.
+    uint32_t freshMode = 0;
     std::vector<CSetEntry> copied;
     bool hasOldSet = false;
     bool isCommitted = false;
 
-    void KeepNewSetInPlace();
     void KeepUnchangedSet();
-    void KeepModesOfRewrittenFiles() const;
+    void KeepAttributesOfRewrittenFiles() const;
+    void GiveSetItsOwnEntry();
+    void KeepAside(const CDescriptor& held, std::string_view end);
     void Step(std::string_view name) const;
 };
 

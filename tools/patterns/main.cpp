@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "ReplacedFolder.h"
 #include "Trainer.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 2;
     }
 
+    // Declared here so that a failure inside it is named as the user knows the files.
+    std::optional<CReplacedFolder> patterns;
     try {
         if (!printedLines.empty()) {
             // Transcriptions known to be wrong are put right before their lines are cut, where the manifest says.
@@ -73,8 +76,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::vector<CCutLetter> cut = letters.empty() ? std::vector<CCutLetter>{} : ReadCutLetters(letters);
-        CReplacedFolder patterns(output);
-        CTrainer trainer(maker, patterns.NewSet(), manifest, std::cerr, std::cout);
+        patterns.emplace(output);
+        CTrainer trainer(maker, patterns->NewSet(), manifest, std::cerr, std::cout);
         trainer.TrainAlsoOn(std::move(cut));
         for (const CFontType& type : TrainedFontTypes()) {
             if (!chosenTypes.empty() && std::ranges::count(chosenTypes, type.name) == 0)
@@ -84,9 +87,9 @@ int main(int argc, char** argv) {
             else
                 onlyRules ? trainer.TrainRules(type) : trainer.Train(type);
         }
-        patterns.Commit();
+        patterns->Commit();
     } catch (const std::exception& exception) {
-        std::cerr << "draveth-patterns: " << exception.what() << "\n";
+        std::cerr << "draveth-patterns: " << (patterns ? patterns->Shown(exception.what()) : exception.what()) << "\n";
         return 1;
     }
 }

@@ -1,0 +1,109 @@
+#include "FolderAccess.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace Draveth::Patterns {
+
+namespace {
+
+std::string UserName(uid_t user) {
+    const passwd* entry = getpwuid(user);
+    return "user " +
+           (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
+}
+
+std::string GroupName(gid_t group) {
+    const struct group* entry = getgrgid(group);
+    return "the group " + (entry != nullptr ? std::string(entry->gr_name) + " (" + std::to_string(group) + ")"
+                                            : std::to_string(group));
+}
+
+// A group that holds no other user, as a group of one's own, lets no one else in. Its members are named in the group
+// file, and those whose own group it is in the user file.
+bool GroupHoldsOthers(gid_t group) {
+    static std::map<gid_t, bool> known;
+    if (const auto found = known.find(group); found != known.end())
+        return found->second;
+    // A group that the system does not name may be anyone's.
+    const struct group* entry = getgrgid(group);
+    bool holdsOthers = entry == nullptr;
+    if (entry != nullptr) {
+        for (char** member = entry->gr_mem; *member != nullptr && !holdsOthers; member++) {
+            const passwd* user = getpwnam(*member);
+            holdsOthers = user == nullptr || user->pw_uid != geteuid();
+        }
+    }
+    setpwent();
+    while (const passwd* user = holdsOthers ? nullptr : getpwent())
+        holdsOthers = user->pw_gid == group && user->pw_uid != geteuid();
+    endpwent();
+    return known[group] = holdsOthers;
+}
+
+/// Who besides this process's user may write in an open folder by its access list, or nothing. With a list, the
+/// folder's group bits are the list's mask, and `isGroupWriting` is set by the group's own entry.
+std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
+    // The list as the system keeps it: a version, then entries of a tag, permissions and an id.
+    constexpr size_t Header = 4, Entry = 8;
+    constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
+    std::vector<uint8_t> list(Header + 64 * Entry);
+    const ssize_t size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
+    if (size <= 0)
+        return {};
+    const auto field = [&](size_t at, size_t bytes) {
+        uint32_t value = 0;
+        for (size_t byte = 0; byte < bytes; byte++)
+            value |= uint32_t{list[at + byte]} << (8 * byte);
+        return value;
+    };
+    bool isMasked = false;
+    for (size_t at = Header; at + Entry <= static_cast<size_t>(size); at += Entry)
+        isMasked = isMasked || (field(at, 2) == Mask && (field(at + 2, 2) & Write) == 0);
+    isGroupWriting = false;
+    for (size_t at = Header; at + Entry <= static_cast<size_t>(size) && !isMasked; at += Entry) {
+        const uint32_t tag = field(at, 2), id = field(at + 4, 4);
+        if ((field(at + 2, 2) & Write) == 0)
+            continue;
+        isGroupWriting = isGroupWriting || tag == OwnGroup;
+        if (tag == NamedUser && id != geteuid())
+            return "lets " + UserName(id) + " write in it by its access list";
+        if (tag == NamedGroup && GroupHoldsOthers(id))
+            return "lets " + GroupName(id) + ", which holds other users, write in it by its access list";
+    }
+    return {};
+}
+
+}  // namespace
+
+// Root is trusted by every user, so a folder above of root's lets no one else in; the sticky bit keeps others to their
+// own entries.
+std::string OthersWhoMayChange(int folder, bool isAbove) {
+    struct stat status {};
+    if (fstat(folder, &status) != 0)
+        return "cannot be looked at (" + std::string(std::strerror(errno)) + ")";
+    const uid_t user = geteuid();
+    if (status.st_uid != user && !(isAbove && status.st_uid == 0))
+        return "belongs to " + UserName(status.st_uid);
+    if (isAbove && (status.st_mode & S_ISVTX) != 0)
+        return {};
+    if ((status.st_mode & S_IWOTH) != 0)
+        return "lets every user write in it";
+    bool isGroupWriting = (status.st_mode & S_IWGRP) != 0;
+    if (const std::string listed = WrittenByAccessList(folder, isGroupWriting); !listed.empty())
+        return listed;
+    if (isGroupWriting && GroupHoldsOthers(status.st_gid))
+        return "lets " + GroupName(status.st_gid) + ", which holds other users, write in it";
+    return {};
+}
+
+}  // namespace Draveth::Patterns

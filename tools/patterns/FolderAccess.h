@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Draveth::Patterns {
+
+/// Who besides this process's user may rename or add entries in an open folder, as "belongs to user bob (1001)" or
+/// "lets every user write in it", or nothing. A group that holds no other user, as a group of one's own, lets no one
+/// else in, and one that the system does not name may hold anyone; an access list counts with the mode. A folder
+/// `isAbove` a set may also be root's, and may let others write in it with the sticky bit.
+std::string OthersWhoMayChange(int folder, bool isAbove);
+
+}  // namespace Draveth::Patterns
