@@ -63,8 +63,8 @@ std::u16string ValueText(const CContourPixel& value) {
     return value.IsDefined() ? ValueText(value.Point()) : u"Undefined";
 }
 
-std::u16string ValueText(const std::optional<CStructFirstLevelDecision>& value) {
-    return value ? Utf16(std::string(StructDecisionName(value->State()))) : u"Null";
+std::u16string ValueText(const CStructFirstLevelDecision* value) {
+    return value != nullptr ? Utf16(std::string(StructDecisionName(value->State()))) : u"Null";
 }
 
 std::u16string ValueText(CRecVariant* value) {
@@ -87,8 +87,8 @@ std::u16string ValueText(const Cvx::CPtr<CMultipleContourParts>& value) {
     return PartText(value.Ptr());
 }
 
-std::u16string ValueText(const std::optional<CDiffFeaturesVector>& value) {
-    return value ? Utf16(value->ToText()) : u"Null";
+std::u16string ValueText(const CDiffFeaturesVector* value) {
+    return value != nullptr ? Utf16(value->ToText()) : u"Null";
 }
 
 std::u16string ValueText(CCalligraphAnalyzerContext* value) {
@@ -122,14 +122,6 @@ std::u16string ValueText(CStructPatternsProbableGraphemes* value) {
     for (const auto& entry : value->Weighted())
         text += Utf16(GraphemeName(entry.grapheme)) + u" ";
     return text;
-}
-
-std::optional<CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* value) {
-    return value != nullptr ? std::optional(*value) : std::nullopt;
-}
-
-std::optional<CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* value) {
-    return value != nullptr ? std::optional(*value) : std::nullopt;
 }
 
 Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value) {

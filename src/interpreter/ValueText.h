@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "classify/structural/rules/DiffFeaturesVector.h"
@@ -21,13 +20,13 @@ std::u16string ValueText(const CImageSegment& value);
 std::u16string ValueText(const CImageVector& value);
 std::u16string ValueText(const CImageRect& value);
 std::u16string ValueText(const CContourPixel& value);
-std::u16string ValueText(const std::optional<CStructFirstLevelDecision>& value);
+std::u16string ValueText(const CStructFirstLevelDecision* value);
 std::u16string ValueText(CRecVariant* value);
 std::u16string ValueText(const Cvx::CPtr<CImageContourPart>& value);
 std::u16string ValueText(const Cvx::CPtr<CSingleContourPart>& value);
 std::u16string ValueText(const Cvx::CPtr<CConnectedContour>& value);
 std::u16string ValueText(const Cvx::CPtr<CMultipleContourParts>& value);
-std::u16string ValueText(const std::optional<CDiffFeaturesVector>& value);
+std::u16string ValueText(const CDiffFeaturesVector* value);
 std::u16string ValueText(CCalligraphAnalyzerContext* value);
 std::u16string ValueText(const Cvx::CPtr<CRecognizerImage>& value);
 std::u16string ValueText(const CImageArc& value);
@@ -35,14 +34,13 @@ std::u16string ValueText(const CImageStick& value);
 std::u16string ValueText(const std::shared_ptr<CStickExtractionParams>& value);
 std::u16string ValueText(CStructPatternsProbableGraphemes* value);
 
-/// What a wrapper keeps of a value so that later changes of the run do not show: the records of the decision and the
-/// features, and the set of a multiple-contour-parts value, are copied; anything else is the value itself.
+/// What a wrapper keeps of a value: the set of a multiple-contour-parts value is copied, so that later changes of the
+/// run's set do not show; anything else is the value itself, and a record that it points to is read as it stands
+/// when the text is asked for.
 template <class V>
 V SnapshotOf(const V& value) {
     return value;
 }
-std::optional<CStructFirstLevelDecision> SnapshotOf(CStructFirstLevelDecision* value);
-std::optional<CDiffFeaturesVector> SnapshotOf(CDiffFeaturesVector* value);
 Cvx::CPtr<CMultipleContourParts> SnapshotOf(const Cvx::CPtr<CMultipleContourParts>& value);
 
 }  // namespace Draveth::Interp

@@ -7,7 +7,7 @@ namespace Draveth::Interp {
 
 namespace {
 
-/// A copy of a variable, for a tracer. Objects held by a counted pointer are shared with the variable.
+/// A copy of a variable, for a tracer. Objects and records that it points to are shared with the variable.
 template <class S>
 class CVariableWrapper final : public Qel::IQelVariableWrapper {
 public:

@@ -50,13 +50,17 @@ TEST_F(ValuesTest, WrappersShowTheValueTheyCopied) {
     EXPECT_EQ(WrapperText(&graphemes), u"5 3 ");
 }
 
-TEST_F(ValuesTest, WrappersOfDecisionsDoNotFollowLaterChanges) {
+TEST_F(ValuesTest, AWrappedDecisionReadsWhatItsRecordHoldsNow) {
     CStructFirstLevelDecision decision;
-    const Interp::CVariable<CStructFirstLevelDecision*> variable(&decision);
-    const auto before = variable.MakeWrapper();
+    const auto state = Interp::CVariable<CStructFirstLevelDecision*>(&decision).MakeWrapper();
+    const auto graphemes =
+        Interp::CVariable<CStructPatternsProbableGraphemes*>(&decision.probableGraphemes).MakeWrapper();
+    EXPECT_EQ(state->ValueText(), u"Don't know");
+    // A rule approves the shape after the tracer took the wrappers: its state shows as its graphemes do.
     decision.Approve();
-    EXPECT_EQ(before->ValueText(), u"Don't know");
-    EXPECT_EQ(variable.MakeWrapper()->ValueText(), u"Approved");
+    decision.probableGraphemes.Add("5"_grapheme, 0.5);
+    EXPECT_EQ(state->ValueText(), u"Approved");
+    EXPECT_EQ(graphemes->ValueText(), u"5 ");
 }
 
 TEST_F(ValuesTest, StatementsChangeTheHostsRecords) {

@@ -6,6 +6,7 @@
 
 #include "context/models/UnmodelWord.h"
 #include "grapheme/translation/GridMap.h"
+#include "image/binarize/Thresholding.h"
 #include "line/LineType.h"
 #include "line/monospace/MonospaceLine.h"
 #include "line/monospace/MonospacePitchEstimator.h"
@@ -62,6 +63,18 @@ TEST_F(Monospace, AGridOfSeveralCharactersACellIsNone) {
         EXPECT_EQ(PitchOf(RenderLine(Sentence, {MonoFont, size}), LineType::Typewriter), 0) << size;
     CMonospaceLine::ResetSessionMemory();
     EXPECT_EQ(PitchOf(RenderLine(Sentence, {MonoFont, 50}), LineType::Typewriter), 30);
+}
+
+// A worn ribbon leaves a white column one pixel wide through each letter: the strokes it parts are still one character,
+// and the line keeps its grid.
+TEST_F(Monospace, ALetterSplitByAOneColumnGapIsStillOneCharacter) {
+    CRenderedLine typed = RenderLine(Sentence, {MonoFont, 50});
+    for (const CRenderedLetter& letter : typed.letters)
+        if (letter.box.Width() > 6)
+            for (int y = 0; y < typed.gray.Height(); ++y)
+                typed.gray.MutableRow(y)[(letter.box.left + letter.box.right) / 2] = 0;
+    typed.image = BuildByThreshold(typed.gray, std::vector<uint8_t>(typed.gray.Width(), 128), 0);
+    EXPECT_EQ(PitchOf(typed, LineType::Typewriter), 30);
 }
 
 /// Words printed alone, each letter read with every letter that its shape may stand for.

@@ -167,10 +167,6 @@ protected:
     virtual void MarkApostropheVariants();
     /// Takes a geresh that stands where none may for a stroke of a quotation mark.
     void SettleGereshReadings();
-    /// Drops the word variants that spell three yods in a row.
-    void DeleteTripleYodVariants();
-    /// Lets the variants that read a lone quotation mark between a Hebrew letter and figures give way to the others.
-    void PenalizeQuotesBeforeFigures();
     /// Takes no flat stroke beside a Hebrew letter for a quotation mark, and offers no word that holds one where Hebrew
     /// words hold none.
     void SettleQuotationMarks();

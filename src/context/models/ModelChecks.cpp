@@ -112,9 +112,7 @@ void CModel::FinishVariants(CVariantList& finished) {
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
         SettleGereshReadings();
-        DeleteTripleYodVariants();
         SettleQuotationMarks();
-        PenalizeQuotesBeforeFigures();
         PenalizeSemicolonsBetweenFigures();
         SetAllowances();
     }
@@ -275,6 +273,11 @@ bool StandsAboveYod(const CLetterPiece& piece, int letterHeight, const CStanding
 /// within a word, before another letter, it is taken only after gimel, zayin and tsadi, the letters that it turns into
 /// sounds of other languages, as in ג׳ירפה. A variant that may read a stroke so gives way to any other; where every
 /// variant may, they keep their other readings of the stroke, and a variant with no other reading of it is penalized.
+///
+/// This and the two checks after it go beyond the model's own. Measured on the Hebrew pages of the bench and on their
+/// texts set in six more faces at 300 and 150 dots an inch (11,890 letters; the books and the typescripts hold no
+/// Hebrew and read the same either way), the text has 327 errors with all three; without this one it has 342, for a
+/// quotation mark reads as two gereshes (צה׳׳ל, ׳׳ומה): seven pages read worse, one better.
 void CModel::SettleGereshReadings() {
     static constexpr Letter Geresh = "geresh"_letter;
     static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;
@@ -308,32 +311,6 @@ void CModel::SettleGereshReadings() {
     }
 }
 
-namespace {
-
-/// Whether a quotation mark stands alone in the word, after a Hebrew letter and before figures: the place of a maqaf
-/// or a hyphen that joins a prefix to a number, as in ב־1957, which hangs from the top line as the marks do.
-bool IsQuoteBeforeNumber(const CContextVariant& variant) {
-    static constexpr Letter Quote = "\""_letter;
-    const auto isQuote = [&](int i) { return variant.GetLetters(i) == LetterView{&Quote, 1}; };
-    int quotes = 0, place = -1;
-    for (int i = 0; i < variant.LetterCount(); i++)
-        if (isQuote(i)) {
-            quotes++;
-            place = i;
-        }
-    return quotes == 1 && place >= 1 && variant.HasCandidateInSet(place - 1, HebrewLetters) &&
-           AnyIndex(place + 1, variant.LetterCount(),
-                    [&](int i) { return variant.HasCandidateInSet(i, Tongara::DigitLetters); });
-}
-
-}  // namespace
-
-void CModel::PenalizeQuotesBeforeFigures() {
-    for (CContextVariant& variant : variants)
-        if (IsQuoteBeforeNumber(variant))
-            variant.flags.Set(VariantFlag::Penalized);
-}
-
 /// A quotation mark on a Hebrew line is two strokes that hang from the top line over some two fifths of the letters'
 /// height and stand free, while a maqaf or a hyphen is one bar, some two tenths as high or less, and the roof of a
 /// letter cut from its stem is no mark at all; the patterns read all these shapes as the mark. Beside a Hebrew letter,
@@ -342,6 +319,12 @@ void CModel::PenalizeQuotesBeforeFigures() {
 /// Hebrew word holds the mark, the model of words offers no such word; where it may hold one, the mark must stand
 /// higher than a yod does, for in most faces two yods (הייתה, הספרייה) are the mark's two strokes level with the
 /// letters' tops, and taken for it they made a prefix and a word of a plain one (ה"תה).
+///
+/// Without the flat-mark test a maqaf reads as the mark (בית"הכנסת in Shofar, ל"250 in Nachlieli Light at 150 dots);
+/// without the test of a mark within a word a geresh and a yod read as one (ג"רפה in Simple Bold) and a prefix loses
+/// its space (הביתה"ישן" in Simple at 150 dots); without the test of its height two yods read as it (וה"נו in Simple,
+/// ה"רוה in Hadasim Bold at 150 dots). On the pages above the three read 327 errors against 324 without them, the one
+/// page that gains (David at 150 dots) misreading its line either way.
 void CModel::SettleQuotationMarks() {
     const int letterHeight = fragment->mainHeight;
     const auto isFlat = [&](const CContextVariant& variant, int i) {
@@ -372,7 +355,8 @@ void CModel::SettleQuotationMarks() {
 
 /// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
 /// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
-/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other.
+/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other. Without this the
+/// Hebrew pages above have 330 errors against 327, "12:15" reading as "15;12"; nothing else read changes.
 void CModel::PenalizeSemicolonsBetweenFigures() {
     static constexpr Letter Semicolon = ";"_letter;
     for (CContextVariant& variant : variants) {
@@ -384,21 +368,6 @@ void CModel::PenalizeSemicolonsBetweenFigures() {
         if (hasOne)
             variant.flags.Set(VariantFlag::Penalized);
     }
-}
-
-/// No Hebrew word spells three yods in a row: two of them are the strokes of a quotation mark before a yod, as in
-/// ה"ישן", and a model of words must not vouch for such a reading.
-void CModel::DeleteTripleYodVariants() {
-    static constexpr Letter Yod = "yod"_letter;
-    if (!IsOfModelClass(ModelClass::Word))
-        return;
-    variants.DeleteIf([](const CContextVariant& variant) {
-        const auto isYod = [&](int i) { return variant.GetLetters(i) == LetterView{&Yod, 1}; };
-        for (int i = 2; i < variant.LetterCount(); i++)
-            if (isYod(i - 2) && isYod(i - 1) && isYod(i))
-                return true;
-        return false;
-    });
 }
 
 void CModel::MarkDotVariants(CVariantList& list) const {

@@ -31,15 +31,6 @@ bool AreStemsAndSticks(Grapheme a, Grapheme b) {
     return MultiStickGraphemes.Has(a) ? MapPairGrapheme(b) == a : MapPairGrapheme(a) == b;
 }
 
-/// Whether a shape is too narrow, or too much a mark, to show how the line's font draws the letter.
-bool TellsNothingOfTheFont(Grapheme shape, Letter letter) {
-    // A mark that stands for a letter of an alphabet is that letter's own shape: Hebrew writes the yod in the
-    // apostrophe's. Left out, nothing held such a yod against the yods printed before it, and a double quote read as
-    // two of them.
-    const bool isMark = !BareNarrowGraphemes.Has(shape);
-    return NarrowOrMarkGraphemes.Has(shape) && !(isMark && Tongara::LinguisticLetters.Has(letter));
-}
-
 /// Whether the first of the shape's readings that holds the letter is that letter alone.
 bool ReadsAsSingleLetter(Grapheme shape, Letter letter, const CContextVariant& variant) {
     const CModel& model = *variant.model;
@@ -89,7 +80,7 @@ bool TranslateLeftContext(CLeftContextTranslationsTable& table, const CContextVa
     const Letter key = KeyOf(variant, index, letter);
     const Grapheme known = table.Get(key);
     const Grapheme shape = BaseShapeOf(variant, index);
-    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || TellsNothingOfTheFont(shape, key))
+    if (known == 0 || known == UShapeClassOf(shape) || shape == GraphemeUnknown || NarrowOrMarkGraphemes.Has(shape))
         return false;
     return ReadsAsSingleLetter(shape, key, variant) && !AreStemsAndSticks(UShapeClassOf(shape), known) &&
            !HasLetterGraphemeException(key, shape);

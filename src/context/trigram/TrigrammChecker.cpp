@@ -10,7 +10,6 @@
 #include "context/trigram/compiler/TrigrammCompiler.h"
 #include "grapheme/translation/GridMap.h"
 #include "grapheme/translation/TranslationTable.h"
-#include "platform/morphology/InstalledDictionaries.h"
 
 namespace Draveth {
 namespace {
@@ -159,10 +158,10 @@ CTrigrammChecker* GetTrigrammCheckerForItem(const ITextLanguageItem& item) {
     const LanguageId language = item.GetLanguageId();
     const bool isRightToLeft = Tongara::GetLanguageProperties(language).Has(Tongara::LanguageProperty::RightToLeft);
     if (item.GetKind() != LanguageItemKind::BuiltInDictionary || !item.GetLetterSet(LetterSetKind::Neutral).IsEmpty() ||
-        isRightToLeft != item.GetFlags().Has(LanguageItemFlag::RightToLeft) ||
-        // A client may call a language built in whose dictionary is not installed: it has no data file to map.
-        !Morphology::HasDictionary(language))
+        isRightToLeft != item.GetFlags().Has(LanguageItemFlag::RightToLeft))
         return nullptr;
+    // A language called built in whose dictionary is not installed has no data file: opening it names the missing
+    // file, where giving no checker would leave the item's words unchecked without a word said.
     return &GetTrigrammChecker(language);
 }
 

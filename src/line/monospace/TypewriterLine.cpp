@@ -20,15 +20,25 @@ constexpr CPitchRange TypewriterInches{{95, 1000}, {107, 1000}};
 // ink between two gaps under half a cell wide, where most typed letters fill one half to four fifths of theirs and
 // letters that touch fill more. Both must hold: a face with small letters on a wide cell still fills its cells, and
 // a row of dashes, whose letter height is a dash's length, fills them too.
+//
+// Taking every grid that the pitch range allows, as a typed line otherwise does, the typescripts read markedly worse:
+// the random selection of typed pages has 7,087 errors in 62,576 characters where it has 4,226 with this test (413 of
+// its lines change), while one set of pages gains 33 (968 against 1,001 in 12,643), and the other typescripts, the
+// books and the rendered pages read the same.
 bool CTypewriterLine::HoldsOneCharacterACell(const CGapsPeriodFinder& grid) const {
-    const int inkStretches = GapCount() - 1;
+    // A white column one pixel wide parts the strokes of a worn or lightly struck letter, not two characters: the
+    // stretch of ink runs on through it.
+    std::vector<int> widths;
+    for (int from = 0, i = 1; i < GapCount(); ++i)
+        if (i == GapCount() - 1 || gaps[i].width > 1) {
+            widths.push_back(gaps[i].start - gaps[from].end);
+            from = i;
+        }
+    const int inkStretches = std::ssize(widths);
     if (2 * inkStretches > 3 * grid.CellCount())
         return false;
     if (grid.Pitch() < 2 * Height() || inkStretches < 1)
         return true;
-    std::vector<int> widths;
-    for (int i = 0; i < inkStretches; ++i)
-        widths.push_back(InkAfterGap(gaps, i));
     const auto middle = widths.begin() + std::ssize(widths) / 2;
     std::ranges::nth_element(widths, middle);
     return 2 * *middle >= grid.Pitch();

@@ -121,7 +121,9 @@ TEST_F(ContextVariantTest, OnlyALetterShapeRecordedOtherwiseBeforeCountsAgainstI
         bool counts;
     } cases[] = {{false, "O", "0", "ocra_0", true},
                  {false, "O", "0", "O", false},
-                 // Narrow shapes and marks do not count, nor does a mark that only stands for itself.
+                 // Narrow shapes and marks do not count, a mark that stands for a letter (the yod in the
+                 // apostrophe's shape) no more than one that stands for itself; a letter's own shape counts against
+                 // a mark recorded before it.
                  {false, "l", "l", "|", false},
                  {false, "!", "!", "[", false},
                  {false, "/", "/", "|", false},
@@ -129,8 +131,7 @@ TEST_F(ContextVariantTest, OnlyALetterShapeRecordedOtherwiseBeforeCountsAgainstI
                  {false, "'", "'", "`", false},
                  {true, ":", ":", ";rev", false},
                  {true, "|", "vav", "vav", false},
-                 // The yod is printed in the apostrophe's shape.
-                 {true, "'", "yod", "yod", true},
+                 {true, "'", "yod", "yod", false},
                  {true, "yod", "yod", "'", true}};
     for (const auto& [isHebrew, shape, letter, recorded, counts] : cases) {
         const CHandBuiltWord word(isHebrew ? hebrewAnalizer : analizer, "x", {{0, 1, {{std::string(shape), 50}}}});

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <random>
 
+#include "context/trigram/TrigramFile.h"
 #include "context/trigram/TrigrammChecker.h"
 #include "context/trigram/compiler/TrigrammCompiler.h"
 #include "grapheme/translation/GridMap.h"
 #include "platform/corvix/Text.h"
+#include "platform/morphology/InstalledDictionaries.h"
 #include "support/HandBuiltWord.h"
 #include "support/RaisedError.h"
 #include "support/TemporaryFolder.h"
@@ -94,14 +96,26 @@ TEST(TrigramTest, OnlyABuiltInLanguageOfItsOwnDirectionWithoutNeutralLettersHasA
     for (const CCase& test : {CCase{English, BuiltInDictionary, false, false, english},
                               CCase{English, NamedDictionary, false, false, nullptr},
                               CCase{English, BuiltInDictionary, true, false, nullptr},
-                              CCase{English, BuiltInDictionary, false, true, nullptr},
-                              CCase{"Finnish"_language, BuiltInDictionary, false, false, nullptr}}) {
+                              CCase{English, BuiltInDictionary, false, true, nullptr}}) {
         CTestLanguageItem item(test.language);
         item.kind = test.kind;
         if (test.neutral)
             item.Letters(LetterSetKind::Neutral) = CLetterSet("-");
         item.flags.Set(LanguageItemFlag::RightToLeft, test.rightToLeft);
         EXPECT_EQ(GetTrigrammCheckerForItem(item), test.expected) << static_cast<int>(test.kind);
+    }
+    // A language called built in whose dictionary is not installed: the data file that it lacks is named.
+    LanguageId finnish = "Finnish"_language;
+    ASSERT_FALSE(Morphology::HasDictionary(finnish));
+    const std::string missing = GetTrigramFileName(finnish);
+    CTestLanguageItem item(finnish);
+    item.kind = LanguageItemKind::BuiltInDictionary;
+    try {
+        GetTrigrammCheckerForItem(item);
+        ADD_FAILURE() << "no error";
+    } catch (const Cvx::CCheckException& error) {
+        EXPECT_EQ(error.Id(), "ERR_FILE");
+        EXPECT_NE(std::string(error.what()).find('"' + missing + '"'), std::string::npos) << error.what();
     }
 }
 
