@@ -92,7 +92,11 @@ std::vector<std::vector<CSign>> RowsOfSigns(const std::vector<CSign>& signs, int
         if (isTaken[first])
             continue;
         std::vector<size_t> row{first};
-        for (size_t next = first + 1; next < signs.size(); next++) {
+        // The signs come by their left ends: once one starts too far beyond the row's last, so do all after it. Going
+        // on to the end made the time grow with the square of the signs, which a page of specks has by the million.
+        for (size_t next = first + 1;
+             next < signs.size() && signs[next].box.left - signs[row.back()].box.right <= WidestSignGap * size;
+             next++) {
             if (!isTaken[next] && FollowsInRow(signs[row.back()], signs[next], size))
                 row.push_back(next);
         }
