@@ -11,6 +11,7 @@
 #include "client/layout/MagneticInkPieces.h"
 #include "client/layout/Marks.h"
 #include "client/layout/SeparatorRows.h"
+#include "client/layout/Tint.h"
 
 namespace Draveth::Client {
 
@@ -81,7 +82,8 @@ size_t FiguresOfLine(const CTextLine& line, double size, const CTextLine& chain)
 }  // namespace
 
 CLineFinder::CLineFinder(const CPicture& ink, double slope, int bridge, bool isMagneticInk, bool isTyped)
-    : blobs(isMagneticInk ? JoinBrokenFigures(FindBlobs(ink, bridge)) : FindBlobs(ink, bridge)),
+    : blobs(WithoutTint(isMagneticInk ? JoinBrokenFigures(FindBlobs(ink, bridge)) : FindBlobs(ink, bridge),
+                        ink.Bounds())),
       slope(slope),
       isMagneticInk(isMagneticInk),
       isTyped(isTyped),
