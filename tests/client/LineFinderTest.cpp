@@ -114,6 +114,33 @@ int ScannedInk(const CUprightArea& area, int left, int right) {
 constexpr std::string_view Prose =
     "“Judging by eight jolly pilots, it is quite a high price,” said Philip; ‘why, yes!’";
 
+/// The page as a printer without greys prints it on a tint: paper of `grey` of 255 with the ink black, dithered row by
+/// row from the left, each pixel's error spread to the pixels after it as Floyd and Steinberg spread it.
+CPicture OnTint(const CPicture& ink, int grey) {
+    const int width = ink.Width(), height = ink.Height();
+    CPicture tinted(width, height, 1);
+    // In sixteenths of a level, with a column more at either end.
+    std::vector<int> here(width + 2), below(width + 2);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            l_uint32 isInk = 0;
+            pixGetPixel(ink.Get(), x, y, &isInk);
+            const int level = 16 * (isInk ? 0 : grey) + here[x + 1];
+            const bool isBlack = level < 16 * 128;
+            const int error = level - (isBlack ? 0 : 16 * 255);
+            here[x + 2] += error * 7 / 16;
+            below[x] += error * 3 / 16;
+            below[x + 1] += error * 5 / 16;
+            below[x + 2] += error / 16;
+            if (isBlack)
+                pixSetPixel(tinted.Get(), x, y, 1);
+        }
+        std::swap(here, below);
+        std::ranges::fill(below, 0);
+    }
+    return tinted;
+}
+
 }  // namespace
 
 TEST(LineFinder, GivesEachLineItsOwnInkAndLeavesTheClutter) {
@@ -705,6 +732,34 @@ TEST(LineFinder, JoinsTheBrokenPartsOfMagneticInkFigures) {
         // But for a speck of a pixel or two.
         EXPECT_NEAR(found, ink, 2) << name;
         EXPECT_GE(figures, broken) << name;
+    }
+}
+
+// A grey ground dithered to black and white is specks set evenly and closely, a few of them touching at their corners
+// on a slant; strung together as letters, they were read as lines of dots, dashes and quotes.
+TEST(LineFinder, FindsNoLinesInATint) {
+    for (const int grey : {170, 190, 210, 235}) {
+        const CLineFinder finder(OnTint(CTestPage(1600, 1200).ink, grey), 0, 0);
+        EXPECT_TRUE(finder.Lines().empty()) << grey << ": " << finder.Lines().size();
+    }
+}
+
+// Text printed on such a tint keeps its lines, with all the ink of its letters and marks and the specks of the tint
+// that touch them, but not the tint between them.
+TEST(LineFinder, FindsTheLinesOfTextOnATint) {
+    CTestPage page;
+    for (int i = 0; i < 6; i++)
+        page.Print(Prose, 200, 300 + 60 * i);
+    page.Print("A line in small type, with its stops.", 200, 700, 24);
+    const CLineFinder finder(OnTint(page.ink, 190), 0, 0);
+    ASSERT_EQ(finder.Lines().size(), page.lines.size());
+    for (size_t i = 0; i < page.lines.size(); i++) {
+        const CTextLine& found = finder.Lines()[i];
+        EXPECT_GE(AreaOf(found), page.lines[i].area) << i;
+        EXPECT_LE(AreaOf(found), 1.6 * page.lines[i].area) << i;
+        // The specks on the letters' tops and feet make them a little taller.
+        EXPECT_NEAR(found.BaseAt(found.Box().left), page.lines[i].base, 3) << i;
+        EXPECT_NEAR(found.LetterHeight(), page.lines[i].letterHeight, 0.3 * page.lines[i].letterHeight) << i;
     }
 }
 

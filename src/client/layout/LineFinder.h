@@ -46,7 +46,6 @@ private:
     void PlaceMarks(int width);
     /// `near` holds the places of the lines that the mark may be of, in order.
     bool PlaceMark(const CBlob& mark, std::span<const size_t> near, std::vector<int>& ends);
-    void AddRowsOfSigns();
 };
 
 }  // namespace Draveth::Client
