@@ -68,11 +68,9 @@ struct Teaching : testing::Test {
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (CTeachCacheDialog* dialog = ShownDialog()) {
-                // Letters such as "e" or "n" that may also be Cyrillic or Greek leave a word unsure, and the dialog
-                // asks about them too; the user lets the engine's reading stand, and the steps answer the symbols.
-                const QString proposed = dialog->findChild<QLineEdit*>("3503")->text();
-                if (proposed.size() == 1 && QString(WordLetters).contains(proposed))
-                    return Click("3507")(*dialog);
+                // The steps answer the symbols.
+                if (AcceptsKnownLetter(*dialog, WordLetters))
+                    return;
                 ++fragmentsShown;
                 if (steps.empty())
                     return Click("3507")(*dialog);
