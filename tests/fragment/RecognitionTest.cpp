@@ -179,3 +179,35 @@ TEST_F(Recognition, ASurePieceKeepsItsReadingsWhereSurePiecesAreTrusted) {
 
 }  // namespace
 }  // namespace Draveth::Testing
+
+namespace Draveth::Testing {
+namespace {
+
+// A shape that stands for one string only may be strong however many letters that string holds; one that stands for
+// several strings, such as "c" for the Latin and the Cyrillic letter, may not.
+TEST(RasterPieceFinish, CallsAReadingStrongByTheCountOfItsStringsNotTheirLength) {
+    const CGridMap& letters = PrimaryGridMaps(0);
+    ASSERT_EQ(letters.Strings("fi"_grapheme).Count(), 1);
+    ASSERT_EQ(letters.Strings("fi"_grapheme).Length(), 2);
+    ASSERT_GT(letters.Strings("c"_grapheme).Count(), 1);
+    ASSERT_EQ(letters.Strings("d"_grapheme).Count(), 1);
+
+    const CRenderedLine rendered = RenderLine("oo", {.size = 42, .tracking = 4});
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(rendered));
+    const CScriptedSession session;
+    for (const auto& [name, isStrong] : {std::pair{"fi", true}, {"c", false}, {"d", true}}) {
+        const Script script = [&, name](const Cvx::CRect& piece) {
+            std::vector<CRecVariant> readings = LettersOf(rendered, 0)(piece);
+            for (CRecVariant& reading : readings)
+                reading = Reading(name, 56);
+            return readings;
+        };
+        const auto fragment = session.Read(line, script);
+        ASSERT_EQ(fragment->BestPath().size(), 2u) << name;
+        for (const CImageRecognizer* piece : fragment->BestPath())
+            EXPECT_EQ(piece->Summary().flags.Has(LetterPieceFlag::Strong), isStrong) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Draveth::Testing

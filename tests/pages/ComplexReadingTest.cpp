@@ -39,7 +39,7 @@ TEST(ComplexReading, AWeakWordMakesItDoubtfulUnlessTheWordRunsOn) {
     StandardPatterns().LoadPatterns(services.Pool().CollectGraphemes());
     services.SelectBlockParams(block);
 
-    const CRenderedLine rendered = RenderLine("xz", {.size = 42});
+    const CRenderedLine rendered = RenderLine("gq", {.size = 42});
     for (const bool runsOn : {false, true}) {
         SCOPED_TRACE(runsOn);
         CLineSource source = LineSourceOf(rendered);

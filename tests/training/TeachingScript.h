@@ -78,4 +78,14 @@ inline Step Click(const char* id) {
     };
 }
 
+/// Letters such as "e" or "n", which may also be Cyrillic or Greek, leave a word unsure, and the dialog asks about them
+/// too. When it offers one of `known`, the user lets the engine's reading stand, and this answers true.
+inline bool AcceptsKnownLetter(CTeachCacheDialog& dialog, const char* known) {
+    const QString offered = dialog.findChild<QLineEdit*>("3503")->text();
+    if (offered.size() != 1 || !QString(known).contains(offered))
+        return false;
+    Click("3507")(dialog);
+    return true;
+}
+
 }  // namespace Draveth::Testing

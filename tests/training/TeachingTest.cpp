@@ -31,6 +31,8 @@ using namespace Testing;
 
 // Two symbols that the engine has never seen.
 constexpr const char* Text = "Seven ♣♠ signs";
+/// The letters of the two words, whose shapes the engine knows.
+constexpr const char* WordLetters = "Sevnsig";
 
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -66,6 +68,9 @@ struct Teaching : testing::Test {
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (CTeachCacheDialog* dialog = ShownDialog()) {
+                // The steps answer the symbols.
+                if (AcceptsKnownLetter(*dialog, WordLetters))
+                    return;
                 ++fragmentsShown;
                 if (steps.empty())
                     return Click("3507")(*dialog);
@@ -128,6 +133,15 @@ TEST_F(Teaching, WhatTheUserTeachesIsReadByAnotherProgramFromTheSavedFile) {
     steps = {refuseForeignLetter, Teach("%")};
     EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven &% signs\n");
     EXPECT_EQ(ReadInNewProcess(true), "Seven &% signs\n");
+}
+
+TEST_F(Teaching, WhatTheUserAcceptsWithoutTrainingKeepsTheEnginesReadingAndTeachesNothing) {
+    const std::string untaught = ReadInNewProcess(false);
+    const std::string text = ReadWhileTraining()[0].Text();
+    EXPECT_GT(fragmentsShown, 0);
+    EXPECT_EQ(text.substr(0, 6), "Seven ");
+    EXPECT_TRUE(text.ends_with(" signs\n")) << text;
+    EXPECT_EQ(ReadInNewProcess(true), untaught);
 }
 
 TEST_F(Teaching, BackUndoesTheEarlierTeaching) {

@@ -56,10 +56,12 @@ void CRasterImageRecognizer::AddDashReading() {
     result.Add(dash);
 }
 
+// A shape that stands for several strings, as "c" does for the Latin and the Cyrillic letter, is never strong: the
+// letters of a ligature such as "fi" make one string, and count as one.
 bool CRasterImageRecognizer::IsStrongReading() const {
     const Grapheme best = BestGrapheme();
     if (BestWeight() < GoodWeight || flags.Has(PieceFlag::Clipped) ||
-        Fragment().Analyser().GetLetterMap(Fragment().Direction()).Strings(best).Length() > 1)
+        Fragment().Analyser().GetLetterMap(Fragment().Direction()).Strings(best).Count() > 1)
         return false;
     const bool isConfirmed = best == SecondGrapheme() && IsConfident();
     if (BestWeight() >= ExcellentWeight && CountInnerGaps() <= 0 && !TouchesInkCut()) {

@@ -55,8 +55,19 @@ CMetricImage MakeScaledPiece(const CMetricImage& piece, Cvx::rational factor) {
 
 }  // namespace
 
+// A piece that the user accepts without naming it keeps what the engine read in it: emptied, it would come out as an
+// unknown letter in place of the very reading that the user let stand.
 void CRasterImageRecognizer::TeachPiece(const CTrainingItem& item) {
-    result.Reset();
+    if (item.grapheme == 0) {
+        // A piece that the user framed anew has not been read yet.
+        if (!progress.recognized) {
+            if (!HasReadings())
+                Prerecognize();
+            Recognize(RivalPieces::Forbidden);
+        }
+    } else {
+        result.Reset();
+    }
     second = {};
     progress.taught = true;
     if (item.grapheme == 0)

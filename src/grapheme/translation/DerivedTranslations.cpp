@@ -167,7 +167,9 @@ private:
     /// letters. The other way round, with the shapes of small letters standing for capitals, a word that holds a shape
     /// which is only ever a capital, such as "N" or "K", has no reading in small capitals at all: it is read in
     /// capitals, and those of its round shapes that can be small letters follow the line's heights, so that a name in
-    /// small capitals comes out mixed, "CoNKLiN" or "B00TH".
+    /// small capitals comes out mixed, "CoNKLiN" or "B00TH". Built that way round, the shapes of small letters also
+    /// take capital readings in ordinary words: "The subject" comes out as "THE subject", and the book pages read 2.20%
+    /// of their words wrong in place of 1.42% (2.41% in place of 1.81% over all the books).
     void CompleteCase(size_t index) {
         CTranslationRow row = rows[index];
         if (HasLetterOfCase(row, LetterCase::Small) || HasLetterOfCase(row, LetterCase::Title)) {

@@ -66,7 +66,7 @@ TEST(DesktopHost, TeachesOverItsWindowAndEditsWhatItLearnt) {
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         CTeachCacheDialog* dialog = ShownDialog();
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || AcceptsKnownLetter(*dialog, "Sevnsig"))
             return;
         user.stop();
         ++shown;
