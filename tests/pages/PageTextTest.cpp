@@ -294,5 +294,39 @@ TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
     }
 }
 
+// Tightly set, the Latin words of a Hebrew line are weak and kept for the second stage as they were read: mirrored.
+// Read again, such a line must not be mirrored once more, back against its own direction.
+TEST(PageText, AWordReadFromItsMirrorImageIsReadAgainInTheSecondStage) {
+    struct CProgress final : IRecognitionCallback {
+        int secondStageLines = 0;
+        bool IsDisabled() const override { return false; }
+        void OnTip(std::string_view) override {}
+        bool OnLineRecognized(RecognitionStage stage, int, int, const IRegion&) override {
+            secondStageLines += stage == RecognitionStage::Second;
+            return true;
+        }
+    } progress;
+    const std::vector<std::vector<CRun>> lines = {
+        {{"הוא קנה מחשב "}, {"Apple", true}, {" חדש "}, {"Paris", true}, {" ישן."}},
+        {{"בעיר "}, {"London", true}, {" ובעיר "}, {"Berlin", true}, {" היו "}, {"Linux", true}, {" אנשים."}},
+        {{"השמש "}, {"broken", true}, {" מעל "}, {"three", true}, {" הבית "}, {"opened", true}, {" שלנו."}},
+    };
+    std::vector<std::string> printed;
+    for (const std::vector<CRun>& runs : lines) {
+        std::u16string line;
+        for (const CRun& run : runs) {
+            std::u16string letters = Cvx::ToUtf16(run.text);
+            if (!run.isLeftToRight)
+                std::ranges::reverse(letters);
+            line = letters + line;
+        }
+        printed.push_back(Cvx::ToUtf8(line));
+    }
+    const CPrintedPage page = Print(printed, {.font = "culmus/DavidCLM-Medium.otf", .size = 24, .tracking = -3});
+    const std::string text = CReader({.languages = {"Hebrew", "English"}}).Read(page.image, {}, &progress).Text();
+    EXPECT_GT(progress.secondStageLines, 0);
+    EXPECT_NE(text.find(" three "), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace Draveth::Client
