@@ -235,7 +235,7 @@ struct CRun {
 
 /// Prints lines typed in runs as the page shows them: the runs from right to left, the letters of a right-to-left run
 /// too, with its brackets facing the other way.
-CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const std::string& font) {
+CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const CTypeStyle& style) {
     std::vector<std::string> printed;
     for (const std::vector<CRun>& runs : lines) {
         std::u16string line;
@@ -250,7 +250,7 @@ CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const std::
         }
         printed.push_back(Cvx::ToUtf8(line));
     }
-    return Print(printed, {.font = font, .size = 50});
+    return Print(printed, style);
 }
 
 TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
@@ -261,7 +261,7 @@ TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
     };
     for (const char* font : {"culmus/DavidCLM-Medium.otf", "culmus/HadasimCLM-Bold.ttf"}) {
         SCOPED_TRACE(font);
-        const CPrintedPage page = PrintTyped(lines, font);
+        const CPrintedPage page = PrintTyped(lines, {.font = font, .size = 50});
         const CPageText read = CReader({.languages = {"Hebrew", "English"}}).Read(page.image);
         std::string typed;
         for (const std::vector<CRun>& runs : lines) {
@@ -311,18 +311,7 @@ TEST(PageText, AWordReadFromItsMirrorImageIsReadAgainInTheSecondStage) {
         {{"בעיר "}, {"London", true}, {" ובעיר "}, {"Berlin", true}, {" היו "}, {"Linux", true}, {" אנשים."}},
         {{"השמש "}, {"broken", true}, {" מעל "}, {"three", true}, {" הבית "}, {"opened", true}, {" שלנו."}},
     };
-    std::vector<std::string> printed;
-    for (const std::vector<CRun>& runs : lines) {
-        std::u16string line;
-        for (const CRun& run : runs) {
-            std::u16string letters = Cvx::ToUtf16(run.text);
-            if (!run.isLeftToRight)
-                std::ranges::reverse(letters);
-            line = letters + line;
-        }
-        printed.push_back(Cvx::ToUtf8(line));
-    }
-    const CPrintedPage page = Print(printed, {.font = "culmus/DavidCLM-Medium.otf", .size = 24, .tracking = -3});
+    const CPrintedPage page = PrintTyped(lines, {.font = "culmus/DavidCLM-Medium.otf", .size = 24, .tracking = -3});
     const std::string text = CReader({.languages = {"Hebrew", "English"}}).Read(page.image, {}, &progress).Text();
     EXPECT_GT(progress.secondStageLines, 0);
     EXPECT_NE(text.find(" three "), std::string::npos) << text;
