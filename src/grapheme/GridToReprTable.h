@@ -11,8 +11,8 @@ namespace Draveth {
 /// Zero-terminated strings of trigram representation codes, back to back. A position is the offset of a string.
 using ReprStringPool = std::string;
 
-/// The position of the string in the pool, where it is added unless it is there already, if only as the tail of
-/// another.
+/// Appends the string with its terminating 0 to the pool and gives its position: each call gets a copy of its own,
+/// even of a string that the pool holds already.
 int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
 
 /// Gives standard graphemes their representation strings, in a pool that several tables may share.

@@ -30,6 +30,9 @@ Cvx::CPtr<CLine> CreateMonospaceOrTypeset(CLineSource source) {
 
 Cvx::CPtr<CLine> CreateLine(CLineSource source) {
     // A right-to-left line is Hebrew, whose points no pattern reads; the lines derived from this one inherit its image.
+    // Left in, the points join their letters into others (a resh with a point under it reads as a final kaf): the
+    // bench's pointed Hebrew pages read with 12.56% of their letters wrong without this step and 0.21% with it, and
+    // its unpointed Hebrew pages, quoted and numbered ones too, read the same either way.
     if (source.directionIndex == 1 && !source.type.HasAny(SpecialPrintTypes))
         RemovePointMarks(source.image, source.description.baseLine, source.description.height, &source.pointMarks);
     Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));

@@ -138,14 +138,16 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
-TEST(GridToReprTable, StringsAndTheirTailsAreShared) {
+TEST(GridToReprTable, EachGraphemeHasItsOwnCopyOfItsString) {
     ReprStringPool pool;
     CGridToReprTable table(pool);
     table.SetRepr(9, "ab");
     table.SetRepr(5, "b");
-    table.SetRepr(6, "a");
-    EXPECT_EQ(pool, std::string("ab\0a\0", 5));
-    EXPECT_EQ(table.Position(5), 1);
+    table.SetRepr(6, "ab");
+    EXPECT_EQ(pool, std::string("ab\0b\0ab\0", 8));
+    EXPECT_EQ(table.Position(9), 0);
+    EXPECT_EQ(table.Position(5), 3);
+    EXPECT_EQ(table.Position(6), 5);
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
     EXPECT_EQ(table.LastGrapheme(), 9);
 }

@@ -235,7 +235,7 @@ struct CRun {
 
 /// Prints lines typed in runs as the page shows them: the runs from right to left, the letters of a right-to-left run
 /// too, with its brackets facing the other way.
-CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const std::string& font) {
+CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const CTypeStyle& style) {
     std::vector<std::string> printed;
     for (const std::vector<CRun>& runs : lines) {
         std::u16string line;
@@ -250,7 +250,7 @@ CPrintedPage PrintTyped(const std::vector<std::vector<CRun>>& lines, const std::
         }
         printed.push_back(Cvx::ToUtf8(line));
     }
-    return Print(printed, {.font = font, .size = 50});
+    return Print(printed, style);
 }
 
 TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
@@ -261,7 +261,7 @@ TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
     };
     for (const char* font : {"culmus/DavidCLM-Medium.otf", "culmus/HadasimCLM-Bold.ttf"}) {
         SCOPED_TRACE(font);
-        const CPrintedPage page = PrintTyped(lines, font);
+        const CPrintedPage page = PrintTyped(lines, {.font = font, .size = 50});
         const CPageText read = CReader({.languages = {"Hebrew", "English"}}).Read(page.image);
         std::string typed;
         for (const std::vector<CRun>& runs : lines) {
@@ -292,6 +292,29 @@ TEST(PageText, RightToLeftLinesComeAsTypedWithNumbersAndLatinWordsLeftToRight) {
             }
         }
     }
+}
+
+// Tightly set, the Latin words of a Hebrew line are weak and kept for the second stage as they were read: mirrored.
+// Read again, such a line must not be mirrored once more, back against its own direction.
+TEST(PageText, AWordReadFromItsMirrorImageIsReadAgainInTheSecondStage) {
+    struct CProgress final : IRecognitionCallback {
+        int secondStageLines = 0;
+        bool IsDisabled() const override { return false; }
+        void OnTip(std::string_view) override {}
+        bool OnLineRecognized(RecognitionStage stage, int, int, const IRegion&) override {
+            secondStageLines += stage == RecognitionStage::Second;
+            return true;
+        }
+    } progress;
+    const std::vector<std::vector<CRun>> lines = {
+        {{"הוא קנה מחשב "}, {"Apple", true}, {" חדש "}, {"Paris", true}, {" ישן."}},
+        {{"בעיר "}, {"London", true}, {" ובעיר "}, {"Berlin", true}, {" היו "}, {"Linux", true}, {" אנשים."}},
+        {{"השמש "}, {"broken", true}, {" מעל "}, {"three", true}, {" הבית "}, {"opened", true}, {" שלנו."}},
+    };
+    const CPrintedPage page = PrintTyped(lines, {.font = "culmus/DavidCLM-Medium.otf", .size = 24, .tracking = -3});
+    const std::string text = CReader({.languages = {"Hebrew", "English"}}).Read(page.image, {}, &progress).Text();
+    EXPECT_GT(progress.secondStageLines, 0);
+    EXPECT_NE(text.find(" three "), std::string::npos) << text;
 }
 
 }  // namespace

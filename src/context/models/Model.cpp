@@ -155,8 +155,7 @@ bool CModel::CanMatch(const CContextVariant& variant) const {
     for (WordPart part : AllWordParts)
         while (index < count && FitsPart(variant, index, part))
             index++;
-    // An empty path leaves no letter for the body.
-    if (index < count || count == 0)
+    if (index < count)
         return false;
     if (!letterSets(WordPart::Body).Has(LetterNewLine) && variant.FindCandidate(0, count - 1, LetterNewLine) >= 0)
         return false;

@@ -22,6 +22,8 @@ void CRegExpProcessor::GenerateVariants() {
     constexpr int MaxPaths = 40;
     CGLDGenerator& generator = InitGenerator(startState, model.Machine().HasFewStates());
     const Cvx::CScopeExit cleanup([&] { generator.Cleanup(); });
+    // The walk that the machine guides: only it follows the expression's states, the trigram walk needs a checker
+    // that an expression's item never has, and the plain walk would offer paths that the expression does not take.
     WalkPaths(generator, WalkMode::Machine, MaxPaths, MaxPaths);
     CollectVariants();
 }

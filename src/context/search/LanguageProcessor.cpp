@@ -119,7 +119,10 @@ void CLanguageProcessor::BuildLetterMap() {
     twinGraphemes.reset();
 }
 
-// A grapheme belongs to a part when one of its strings is made of letters of the position and holds one of the part's.
+// A grapheme belongs to a part when one of its strings is made of letters of the position and holds one of the part's,
+// as the letter map collects graphemes by a set that a string must hold one of and a set that it may use. Read as
+// "made only of the part's letters", the position's letters would have no use, and a grapheme whose string joins a
+// body letter to one that only the trailing part takes would be in neither set, so no path could read it.
 // The parts share a position's letters, so each string is tested against them once for all three.
 void CLanguageProcessor::BuildGraphemeSets(const CWordSets<CLetterSet>& letterSets) {
     for (ScriptPosition position : AllScriptPositions) {

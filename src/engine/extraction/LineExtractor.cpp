@@ -45,6 +45,8 @@ void CLineExtractor::ProcessLine(const CRLEImage& band, const Cvx::CPtr<CImageWi
     // The runs are counted here, on the band as the engine made it bilevel: only the engine knows whether a grey
     // line was left unread for its ink.
     const bool isOverfull = band.GetRunWordCount() > MaxBandRunWords;
+    // An overfull band goes on empty, as a crossed one does, but says so: the page writes a mark for the line, since a
+    // line of the page that vanished from the text without one would pass for a page read whole.
     if (record.crossed || isOverfull) {
         sink.OnLineExtracted({EmptyLine(record), record, origin, nullptr, isOverfull});
     } else {

@@ -111,8 +111,7 @@ bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRec
     const int left = line.stretch == 1 ? fromOrigin : (fromOrigin * line.stretch).Round();
     const int top = ScaleByPowerOfTwo(record->rect.top, line.scaleExponent) - line.origin.y;
     const int height = scaled.Height();
-    image = CMetricImage(scaled, {left, top, left + scaled.Width(), top + height}, height, height,
-                         std::max(line.scale.Floor(), 1));
+    image = CMetricImage(scaled, {left, top, left + scaled.Width(), top + height}, height, height, line.scale.Floor());
     result = record->result;
     return true;
 }

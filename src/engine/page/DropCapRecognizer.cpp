@@ -63,7 +63,8 @@ private:
         const CRLEImage comparisonImage = raster.MakeComparisonImage(metric);
         CRecVariantList readings;
         raster.Classify(metric, comparisonImage, readings, PositionMark::None, UseRasterGeometry);
-        // Stretched to the raster's grid, anything solid looks like a stick.
+        // Stretched to the raster's grid, anything solid looks like a stick. The narrow set holds, from start-up, the
+        // accented forms of its sticks as well, so a solid capital read as "Í" goes as "I" does.
         readings.RemoveAllOf(NarrowGraphemes);
         readings.Normalize(MinListWeight);
 

@@ -55,7 +55,9 @@ bool CSecondStageRecognizer::StoreLine(std::unique_ptr<CNormalHypothesis> readin
     CVX_ASSERT(written.FirstLine() == line->LineNumber());
 
     flags = flags.Without(RecognitionFlag::AlternativesAllowed) | RecognitionFlag::SecondStage;
-    // A line won by reading it mirrored is not mirrored back: the mirror search holds lines to the main pass.
+    // A line won by reading it mirrored is not mirrored back. The mirror search takes only lines of the main pass and
+    // holds to that by assertion, so with the stored flags alone a tightly set Latin word of a Hebrew line, kept as it
+    // was read, mirrored, ended the whole page in an internal error when it was read again.
     if (line->DirectionIndex() != CContextAnalizer::Current().MainPass())
         flags.Clear(RecognitionFlag::MirrorAllowed);
     const CContextFragment& lastWord = *reading->Words().back();

@@ -57,6 +57,21 @@ TEST_F(BasicModelsTest, ALineBreaksInsideAWordOnlyBehindAHyphen) {
         EXPECT_EQ(read(model, shapes), "") << shapes;
 }
 
+// The quick test refuses a word only when its walk through the parts stops short of the word's end; an empty word
+// has no letter to stop at.
+TEST_F(BasicModelsTest, TheQuickTestRefusesOnlyAWalkThatStopsShort) {
+    CWordModel model(analizer, language->Item(), nullptr);
+    ASSERT_TRUE(model.VerifyAndPrepare());
+    const CHandBuiltWord word(analizer, "bad");
+    model.BeginWord(word.Word());
+    const CGridMap map(PrimaryGridMaps(0), model.LetterSets().Union(), true);
+    EXPECT_TRUE(model.CanMatch(CContextVariant(CPath(), map)));
+    EXPECT_TRUE(model.CanMatch(CContextVariant(word.FirstChoicePath(), map)));
+    const CHandBuiltWord stopsShort(analizer, "b(ad");
+    EXPECT_FALSE(model.CanMatch(CContextVariant(stopsShort.FirstChoicePath(), map)));
+    model.EndWord();
+}
+
 TEST_F(BasicModelsTest, CatalanHasTheMiddleDotOnlyBetweenLs) {
     const auto catalan = Cvx::MakeObject<CTestLanguage>(std::vector{"Catalan"_language});
     catalan->Item().Letters(LetterSetKind::Alphabet).Add("blt1"_letter);
