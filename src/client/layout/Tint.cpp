@@ -27,7 +27,8 @@ bool IsSpeck(const CBlob& blob) {
 /// Whether the blob has four pixels of ink together in a square, as every stroke of a letter large enough to read has.
 bool HasSolidCore(const CBlob& blob) {
     std::vector<CInkRun> wide;
-    std::ranges::copy_if(blob.runs, std::back_inserter(wide), [](const CInkRun& run) { return run.end - run.start >= 2; });
+    std::ranges::copy_if(blob.runs, std::back_inserter(wide),
+                         [](const CInkRun& run) { return run.end - run.start >= 2; });
     std::ranges::sort(wide, {}, [](const CInkRun& run) { return std::pair(run.row, run.start); });
     // Each run against those of the row above, which lie in order before it.
     for (size_t above = 0, run = 0; run < wide.size(); run++) {
@@ -130,7 +131,8 @@ std::vector<CBlob> WithoutTint(std::vector<CBlob> blobs, const Cvx::CRect& bound
     while (!spreading.empty()) {
         const auto [column, row] = spreading.back();
         spreading.pop_back();
-        for (const auto& [x, y] : {std::pair{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}}) {
+        for (const auto& [x, y] :
+             {std::pair{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}}) {
             if (x < 0 || y < 0 || x >= across || y >= down || isTint[static_cast<size_t>(y) * across + x] ||
                 !isFull(x, y))
                 continue;
