@@ -14,13 +14,13 @@
 
 namespace Draveth::Patterns {
 
-namespace {
-
 std::string UserName(uid_t user) {
     const passwd* entry = getpwuid(user);
     return "user " +
            (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
 }
+
+namespace {
 
 std::string GroupName(gid_t group) {
     const struct group* entry = getgrgid(group);
@@ -56,10 +56,21 @@ std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
     // The list as the system keeps it: a version, then entries of a tag, permissions and an id.
     constexpr size_t Header = 4, Entry = 8;
     constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
-    std::vector<uint8_t> list(Header + 64 * Entry);
-    const ssize_t size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
-    if (size <= 0)
+    // A list of any length is read whole: one that grew between the two reads is read again. A folder that has none,
+    // or a file system without lists, has only its mode; a list that cannot be read may let anyone in.
+    std::vector<uint8_t> list;
+    ssize_t size = 0;
+    do {
+        size = fgetxattr(folder, "system.posix_acl_access", nullptr, 0);
+        if (size > 0) {
+            list.resize(size);
+            size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
+        }
+    } while (size < 0 && errno == ERANGE);
+    if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
         return {};
+    if (size < 0)
+        return "has an access list that cannot be read (" + std::string(std::strerror(errno)) + ")";
     const auto field = [&](size_t at, size_t bytes) {
         uint32_t value = 0;
         for (size_t byte = 0; byte < bytes; byte++)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace Draveth::Patterns {
@@ -9,5 +11,8 @@ namespace Draveth::Patterns {
 /// else in, and one that the system does not name may hold anyone; an access list counts with the mode. A folder
 /// `isAbove` a set may also be root's, and may let others write in it with the sticky bit.
 std::string OthersWhoMayChange(int folder, bool isAbove);
+
+/// A user as messages name one, as "user bob (1001)".
+std::string UserName(uid_t user);
 
 }  // namespace Draveth::Patterns
