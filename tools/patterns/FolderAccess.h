@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ReplacedFolder.h"
+
 namespace Draveth::Patterns {
 
 /// Who besides this process's user may rename or add entries in an open folder, as "belongs to user bob (1001)" or
@@ -14,5 +16,11 @@ std::string OthersWhoMayChange(int folder, bool isAbove);
 
 /// A user as messages name one, as "user bob (1001)".
 std::string UserName(uid_t user);
+
+/// The path `path` of the set named `folder` with every link on it followed, where each is this user's or root's.
+std::string FollowOwnLinks(const std::string& path, const std::string& folder);
+
+/// Refuses a path to the set's folder above, held open as `parent`, that another user could lead elsewhere.
+void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBounds& bounds);
 
 }  // namespace Draveth::Patterns
