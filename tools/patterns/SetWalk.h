@@ -67,8 +67,7 @@ std::vector<std::string> NamesIn(int folder, const std::string& shown);
 /// The place in the set of the entry `index` of a walk, as "fonts/Serif.pat"; the set itself for -1.
 std::string PlaceOf(const std::vector<CSetEntry>& entries, int index);
 
-CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place,
-                   const CSetBounds& bounds);
+CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place, const CSetBounds& bounds);
 
 void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds);
 
