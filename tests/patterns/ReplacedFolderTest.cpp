@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -469,8 +470,9 @@ std::string MessageOf(const std::function<void()>& run) {
     return "no error";
 }
 
-/// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it.
-bool LetWrite(const std::string& path, uint32_t user) {
+/// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it, with `others` more users that
+/// may only read; as a default list, what is made in the folder takes it.
+bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access") {
     const auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
         std::string bytes(8, '\0');
         std::memcpy(bytes.data(), &tag, 2), std::memcpy(bytes.data() + 2, &permissions, 2);
@@ -478,10 +480,12 @@ bool LetWrite(const std::string& path, uint32_t user) {
         return bytes;
     };
     const uint32_t none = ~uint32_t{0};
-    std::string list("\x02\0\0\0", 4);
-    list += entry(0x01, 7, none) + entry(0x02, 7, user) + entry(0x04, 5, none) + entry(0x10, 7, none) +
-            entry(0x20, 5, none);
-    return setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+    std::string bytes("\x02\0\0\0", 4);
+    bytes += entry(0x01, 7, none) + entry(0x02, 7, user);
+    for (int other = 0; other < others; other++)
+        bytes += entry(0x02, 5, 50000 + other);
+    bytes += entry(0x04, 5, none) + entry(0x10, 7, none) + entry(0x20, 5, none);
+    return setxattr(path.c_str(), list, bytes.data(), bytes.size(), 0) == 0;
 }
 
 // A set is replaced only where no other user can change the folders that the run works in: the set, each folder in it,
@@ -490,20 +494,22 @@ bool LetWrite(const std::string& path, uint32_t user) {
 TEST_F(ReplacedFolder, FoldersThatOthersMayChangeAreRefusedBeforeAnythingIsWritten) {
     fs::create_directory(folder + "/fonts");
     const uid_t other = geteuid() == 4321 ? 4322 : 4321;
-    const std::vector<std::tuple<std::string, std::string, mode_t, std::string>> cases = {
-        {"a set that every user may write in", folder, 0777, "lets every user write in it"},
-        {"a folder in the set that every user may write in", folder + "/fonts", 0773, "lets every user write in it"},
-        {"a folder above that every user may write in", place.Path(), 0777, "lets every user write in it"},
-        {"a folder in the set that a user may write in by its access list", folder + "/fonts", 0,
-         "lets user " + std::to_string(other) + " write in it by its access list"},
+    const std::string listed = "lets user " + std::to_string(other) + " write in it by its access list";
+    // A mode, or an access list with that many other users in it.
+    const std::vector<std::tuple<std::string, std::string, mode_t, int, std::string>> cases = {
+        {"a set that every user may write in", folder, 0777, 0, "lets every user write in it"},
+        {"a folder in the set that every user may write in", folder + "/fonts", 0773, 0, "lets every user write in it"},
+        {"a folder above that every user may write in", place.Path(), 0777, 0, "lets every user write in it"},
+        {"a folder in the set that a user may write in by its access list", folder + "/fonts", 0, 0, listed},
+        {"a set that a user may write in by a long access list", folder, 0, 100, listed},
     };
-    for (const auto& [name, changed, mode, named] : cases) {
+    for (const auto& [name, changed, mode, others, named] : cases) {
         SCOPED_TRACE(name);
         struct stat before {};
         ASSERT_EQ(stat(changed.c_str(), &before), 0);
         if (mode != 0)
             ASSERT_EQ(chmod(changed.c_str(), mode), 0);
-        else if (!LetWrite(changed, other))
+        else if (!LetWrite(changed, other, others))
             continue;
         const std::string message = MessageOf([&] { Train(folder, [](std::string_view) {}); });
         EXPECT_THAT(message, testing::HasSubstr("\"" + changed + "\" " + named));
@@ -660,7 +666,8 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     dup2(saved, 1);
     close(saved);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"), "madecopiedone writtencheckedexchangedold set removedend");
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
+              "madecopiedone writtencheckedexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -708,12 +715,27 @@ TEST_F(ReplacedFolder, CopiesKeepHolesAndAttributes) {
     }
 }
 
-// A deep set is walked with a few descriptors, not some for each level.
+/// Makes `levels` folders "d", one in the other, in `folder`, and gives the deepest open.
+int MakeDeep(const std::string& folder, int levels) {
+    int at = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < levels && at >= 0; level++) {
+        mkdirat(at, "d", 0755);
+        const int inner = openat(at, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(at);
+        at = inner;
+    }
+    return at;
+}
+
+// A deep set is walked with a few descriptors, not some for each level, and without a call a level, which would
+// overflow the stack.
 TEST_F(ReplacedFolder, ADeepSetTakesFewDescriptors) {
-    std::string deep = folder;
-    for (int level = 0; level < 300; level++)
-        deep += "/d", fs::create_directory(deep);
-    Cvx::WriteTextFile(deep + "/Deep.pat", "deep");
+    constexpr int Levels = 20000;
+    const int deepest = MakeDeep(folder, Levels);
+    ASSERT_GE(deepest, 0);
+    const int file = openat(deepest, "Deep.pat", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(write(file, "deep", 4), 4);
+    close(file), close(deepest);
     rlimit limit{}, before{};
     getrlimit(RLIMIT_NOFILE, &before);
     limit = before;
@@ -727,7 +749,22 @@ TEST_F(ReplacedFolder, ADeepSetTakesFewDescriptors) {
     }
     setrlimit(RLIMIT_NOFILE, &before);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(Cvx::ReadTextFile(deep + "/Deep.pat"), "deep");
+    const int copied = MakeDeep(folder, Levels);
+    std::array<char, 8> text{};
+    const int read = openat(copied, "Deep.pat", O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(pread(read, text.data(), text.size(), 0), 4);
+    EXPECT_EQ(std::string(text.data()), "deep");
+    close(read);
+    // Removed from the bottom up, as a path this deep cannot be.
+    unlinkat(copied, "Deep.pat", 0);
+    for (int at = copied, level = 0; level < Levels; level++) {
+        const int above = openat(at, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(at);
+        unlinkat(above, "d", AT_REMOVEDIR);
+        at = above;
+        if (level == Levels - 1)
+            close(at);
+    }
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
@@ -738,6 +775,191 @@ TEST_F(ReplacedFolder, MessagesNameWhatTheUserKnows) {
     CReplacedFolder patterns(folder);
     EXPECT_EQ(patterns.Shown("Cannot write \"" + patterns.NewSet() + "/Normal.pat\": No space left on device."),
               "Cannot write \"" + folder + "/Normal.pat\": No space left on device.");
+}
+
+// What stops a run before its commit takes with it the folders that it made above a set made anew; a first set whose
+// place a folder took while it was trained is kept beside it.
+TEST_F(ReplacedFolder, AFirstSetLeavesNothingWhenItFailsAndIsKeptWhenItsPlaceIsTaken) {
+    EXPECT_THROW(Train(place.File("more/deeper/patterns"),
+                       [](std::string_view at) { at == "one written" ? throw std::runtime_error("full") : void(); }),
+                 std::runtime_error);
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+
+    const std::string fresh = place.File("fresh");
+    const std::string message = MessageOf([&] {
+        Train(fresh, [&](std::string_view at) {
+            if (at == "one written")
+                fs::create_directory(fresh), Cvx::WriteTextFile(fresh + "/mine", "a user's file");
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("it became another folder while it was trained"));
+    EXPECT_EQ(ContentsOf(fresh), (Contents{{"mine", "a user's file"}}));
+    const std::vector<std::string> names = NamesIn(place.Path());
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("fresh\\.draveth-[a-z2-7]{12}\\.trained"));
+    EXPECT_THAT(message, testing::HasSubstr(names[1]));
+    EXPECT_EQ(ContentsOf(place.File(names[1])), (Contents{{"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}}));
+}
+
+// An old set that cannot be wholly removed, as one that a file was saved into while it was removed, is kept under a
+// name that no run removes, not left under that of a stopped run's new set.
+TEST_F(ReplacedFolder, AnOldSetThatCannotBeWhollyRemovedIsKept) {
+    fs::create_directory(folder + "/fonts");
+    Cvx::WriteTextFile(folder + "/fonts/Serif.pat", "serif");
+    std::string old;
+    int held = -1;
+    const std::string message = MessageOf([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at != "compared again")
+                return;
+            for (const std::string& name : NamesIn(place.Path()))
+                if (name.ends_with(".new"))
+                    old = place.File(name);
+            // Root may remove what is in a folder of any mode, but not an immutable file.
+            chmod((old + "/fonts").c_str(), 0500);
+            held = open((old + "/fonts/Serif.pat").c_str(), O_RDONLY | O_CLOEXEC);
+            int flags = FS_IMMUTABLE_FL;
+            if (geteuid() == 0 && ioctl(held, FS_IOC_SETFLAGS, &flags) != 0)
+                flags = 0;
+        });
+    });
+    const std::vector<std::string> names = NamesIn(place.Path());
+    int flags = 0;
+    ioctl(held, FS_IOC_SETFLAGS, &flags);
+    close(held);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+    EXPECT_THAT(message, testing::HasSubstr("left as \"" + place.File(names[1]) + "\", could not be wholly removed"));
+    EXPECT_EQ(
+        ContentsOf(folder),
+        (Contents{
+            {"Normal.pat", "new pat"}, {"Normal.spt", "new spt"}, {"Bold.pat", "old bold"}, {"fonts", "a folder"}}));
+    chmod(place.File(names[1] + "/fonts").c_str(), 0700);
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(NamesIn(place.Path()), names);
+    EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1] + "/fonts/Serif.pat")), "serif");
+}
+
+// The new set is the trainer's alone until the commit, whatever the umask, and is filled even where the umask takes
+// the owner's own right to write; it takes no access list from the folder above: the set has the old one's, and a set
+// made anew none beyond its mode.
+TEST_F(ReplacedFolder, TheNewSetIsPrivateWhateverTheUmaskAndTheFolderAbove) {
+    fs::create_directory(folder + "/fonts");
+    Cvx::WriteTextFile(folder + "/fonts/Serif.pat", "serif");
+    const uid_t other = geteuid() == 4321 ? 4322 : 4321;
+    const bool hasDefault = LetWrite(place.Path(), other, 0, "system.posix_acl_default");
+    const mode_t mask = umask(0277);
+    std::vector<mode_t> modes;
+    const auto look = [&](std::string_view at) {
+        if (at != "copied")
+            return;
+        for (const std::string& name : NamesIn(place.Path()))
+            if (name.ends_with(".new"))
+                modes.push_back(fs::status(place.File(name)).permissions() == fs::perms::owner_all);
+    };
+    const std::string message = MessageOf([&] { Train(folder, look); });
+    const std::string fresh = place.File("fresh");
+    umask(0);
+    const std::string freshMessage = MessageOf([&] { Train(fresh, [](std::string_view) {}); });
+    umask(mask);
+    EXPECT_EQ(message, "no error");
+    EXPECT_EQ(modes, std::vector<mode_t>{1});
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/fonts/Serif.pat"), "serif");
+    EXPECT_EQ(freshMessage, "no error");
+    if (hasDefault) {
+        for (const std::string& made :
+             {folder, folder + "/Normal.pat", folder + "/fonts", fresh, fresh + "/Normal.pat"}) {
+            SCOPED_TRACE(made);
+            EXPECT_LT(getxattr(made.c_str(), "system.posix_acl_access", nullptr, 0), 0);
+            EXPECT_LT(getxattr(made.c_str(), "system.posix_acl_default", nullptr, 0), 0);
+        }
+    }
+    // A set made anew with a umask of 0 is not left for every user to write in, which the next run would refuse.
+    EXPECT_EQ(MessageOf([&] { Train(fresh, [](std::string_view) {}); }), "no error");
+}
+
+// A first set made in a set-group folder of a group of others' takes the group, but not its right to write, which
+// would keep the next run from replacing it.
+TEST_F(ReplacedFolder, AFirstSetInASetGroupFolderIsReplacedAgain) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "gives a folder to a group of others'";
+    const std::string shared = place.File("shared");
+    fs::create_directory(shared);
+    ASSERT_EQ(chown(shared.c_str(), 0, 8765), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 02755), 0);
+    const mode_t mask = umask(002);
+    const std::string first = MessageOf([&] { Train(shared + "/patterns", [](std::string_view) {}); });
+    const std::string second = MessageOf([&] { Train(shared + "/patterns", [](std::string_view) {}); });
+    umask(mask);
+    EXPECT_EQ(first, "no error");
+    EXPECT_EQ(second, "no error");
+    struct stat status {};
+    ASSERT_EQ(stat((shared + "/patterns").c_str(), &status), 0);
+    EXPECT_EQ(status.st_gid, 8765u);
+    EXPECT_EQ(status.st_mode & 07777, 02755u);
+}
+
+// A link on the set's path is followed only if it is this user's or root's: another user's, put in a folder that
+// everyone may write in, would lead the run to a folder of that user's choosing.
+TEST_F(ReplacedFolder, AnotherUsersLinkOnThePathIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "gives a link to another user";
+    const std::string chosen = place.File("chosen");
+    fs::create_directory(chosen);
+    Cvx::WriteTextFile(chosen + "/Normal.pat", "precious");
+    fs::create_directory_symlink(chosen, place.File("last"));
+    fs::create_directory_symlink(place.Path(), place.File("earlier"));
+    for (const auto& [link, named] : std::vector<std::pair<std::string, std::string>>{
+             {place.File("last"), place.File("last")}, {place.File("earlier/chosen"), place.File("earlier")}}) {
+        SCOPED_TRACE(named);
+        ASSERT_EQ(lchown(named.c_str(), 4321, 4321), 0);
+        EXPECT_THAT(MessageOf([&] { Train(link, [](std::string_view) {}); }),
+                    testing::HasSubstr("\"" + named + "\" on its path is a link of user 4321"));
+        EXPECT_EQ(ContentsOf(chosen), (Contents{{"Normal.pat", "precious"}}));
+        ASSERT_EQ(lchown(named.c_str(), 0, 0), 0);
+    }
+    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"chosen", "earlier", "last", "patterns"}));
+    Train(place.File("last"), [](std::string_view) {});
+    EXPECT_EQ(Cvx::ReadTextFile(chosen + "/Normal.pat"), "new pat");
+}
+
+// A copy that fails is named by the set's file that it copied, not by the new set, which goes with the failure; the
+// flags that the user may set on a file or folder go with its copy.
+TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {
+    Cvx::WriteTextFile(folder + "/Large.dat", std::string(8192, 'x'));
+    rlimit limit{}, before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    limit = before;
+    limit.rlim_cur = 4096;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string message = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(message, "Cannot copy \"" + folder + "/Large.dat\": File too large.");
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+
+    fs::create_directory(folder + "/fonts");
+    const auto flagsOf = [](const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        const bool isRead = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        close(file);
+        return isRead ? flags & (FS_NODUMP_FL | FS_NOATIME_FL) : -1;
+    };
+    const auto mark = [](const std::string& path, int flags) {
+        const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const bool isSet = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        close(file);
+        return isSet;
+    };
+    if (!mark(folder + "/Large.dat", FS_NODUMP_FL) || !mark(folder + "/fonts", FS_NOATIME_FL) ||
+        !mark(folder + "/Normal.pat", FS_NODUMP_FL))
+        return;
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(flagsOf(folder + "/Large.dat"), FS_NODUMP_FL);
+    EXPECT_EQ(flagsOf(folder + "/fonts"), FS_NOATIME_FL);
+    EXPECT_EQ(flagsOf(folder + "/Normal.pat"), FS_NODUMP_FL);
 }
 
 }  // namespace

@@ -1,26 +1,40 @@
+// Who besides the user may change a folder of a pattern set, and the paths that lead to one.
 #include "FolderAccess.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <vector>
+
+#include "SetWalk.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth::Patterns {
 
 namespace {
+
+constexpr Cvx::CError ERR_PATTERN_SET_BY_PATH{"ERR_PATTERN_SET_BY_PATH"};
+constexpr Cvx::CError ERR_PATTERN_SET_OTHERS_LINK{"ERR_PATTERN_SET_OTHERS_LINK"};
+
+}  // namespace
 
 std::string UserName(uid_t user) {
     const passwd* entry = getpwuid(user);
     return "user " +
            (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
 }
+
+namespace {
 
 std::string GroupName(gid_t group) {
     const struct group* entry = getgrgid(group);
@@ -56,10 +70,21 @@ std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
     // The list as the system keeps it: a version, then entries of a tag, permissions and an id.
     constexpr size_t Header = 4, Entry = 8;
     constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
-    std::vector<uint8_t> list(Header + 64 * Entry);
-    const ssize_t size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
-    if (size <= 0)
+    // A list of any length is read whole: one that grew between the two reads is read again. A folder that has none,
+    // or a file system without lists, has only its mode; a list that cannot be read may let anyone in.
+    std::vector<uint8_t> list;
+    ssize_t size = 0;
+    do {
+        size = fgetxattr(folder, "system.posix_acl_access", nullptr, 0);
+        if (size > 0) {
+            list.resize(size);
+            size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
+        }
+    } while (size < 0 && errno == ERANGE);
+    if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
         return {};
+    if (size < 0)
+        return "has an access list that cannot be read (" + std::string(std::strerror(errno)) + ")";
     const auto field = [&](size_t at, size_t bytes) {
         uint32_t value = 0;
         for (size_t byte = 0; byte < bytes; byte++)
@@ -104,6 +129,77 @@ std::string OthersWhoMayChange(int folder, bool isAbove) {
     if (isGroupWriting && GroupHoldsOthers(status.st_gid))
         return "lets " + GroupName(status.st_gid) + ", which holds other users, write in it";
     return {};
+}
+
+// The set's path is followed link by link, as the system would follow it, and a link of any other user's than this
+// one's or root's is refused: in a folder that everyone may write in, it would lead this run, root's too, to a folder
+// of that user's choosing. A link that leads to no folder yet has the set made where it leads.
+std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    std::vector<std::string> parts;
+    const auto push = [&](const std::string& text) {
+        std::vector<std::string> more;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::min(text.find('/', at), text.size());
+            if (end > at)
+                more.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        parts.insert(parts.end(), more.rbegin(), more.rend());
+    };
+    push(path);
+    std::string done = path.starts_with('/') ? "/" : "";
+    for (int links = 0; !parts.empty();) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        const std::string next = done.empty() ? part : done.ends_with('/') ? done + part : done + "/" + part;
+        struct stat status {};
+        if (part == "." || part == ".." || lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (status.st_uid != geteuid() && status.st_uid != 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_OTHERS_LINK, folder, next, UserName(status.st_uid));
+        if (++links > MaxLinks)
+            Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ELOOP));
+        std::string text(std::max<size_t>(status.st_size + 1, 256), '\0');
+        ssize_t length = 0;
+        while ((length = readlink(next.c_str(), text.data(), text.size())) == static_cast<ssize_t>(text.size()))
+            text.resize(2 * text.size());
+        if (length < 0)
+            Cvx::GenCheckLastError(next, "read");
+        text.resize(length);
+        if (text.starts_with('/'))
+            done = "/";
+        push(text);
+    }
+    return done.empty() ? "." : done;
+}
+
+// Where the system gives no link to an open folder, the new set is written by its path, which must then pass only
+// through folders that no other user can change: no link, no "..", and above the set only folders of this user's or
+// root's that others cannot write in, or only with the sticky bit.
+void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBounds& bounds) {
+    std::string prefix;
+    for (const auto& part : std::filesystem::path(parentPath)) {
+        prefix = prefix.empty() || prefix == "/" ? prefix + part.native() : prefix + "/" + part.native();
+        struct stat status {};
+        if (part == "..")
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, prefix, "which leads up from a folder");
+        if (lstat(prefix.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, prefix, "which is a link");
+    }
+    CDescriptor folder(fcntl(parent, F_DUPFD_CLOEXEC, 0));
+    std::string shown = parentPath;
+    for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
+        if (const std::string others = OthersWhoMayChange(*folder, true); !others.empty())
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown, "which " + others);
+        above = CDescriptor(openat(*folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // The root is its own folder above.
+        if (above.IsOpen() && IsSame(StatusOf(*above), StatusOf(*folder)))
+            break;
+    }
 }
 
 }  // namespace Draveth::Patterns

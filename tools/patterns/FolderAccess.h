@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+
+#include "ReplacedFolder.h"
 
 namespace Draveth::Patterns {
 
@@ -9,5 +13,14 @@ namespace Draveth::Patterns {
 /// else in, and one that the system does not name may hold anyone; an access list counts with the mode. A folder
 /// `isAbove` a set may also be root's, and may let others write in it with the sticky bit.
 std::string OthersWhoMayChange(int folder, bool isAbove);
+
+/// A user as messages name one, as "user bob (1001)".
+std::string UserName(uid_t user);
+
+/// The path `path` of the set named `folder` with every link on it followed, where each is this user's or root's.
+std::string FollowOwnLinks(const std::string& path, const std::string& folder);
+
+/// Refuses a path to the set's folder above, held open as `parent`, that another user could lead elsewhere.
+void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBounds& bounds);
 
 }  // namespace Draveth::Patterns

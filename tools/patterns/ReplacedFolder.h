@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -74,6 +75,11 @@ private:
     std::string name, newName;
     /// The folder above the set as a path, for the new set's.
     std::string parentPath;
+    /// Whether the set was named, not found by a dot or as the root.
+    bool isNamed = false;
+    struct stat setStatus {};
+    /// The folders above a set made anew that this run made, outermost first.
+    std::vector<std::string> madeAbove;
     StepHook afterStep;
     CDescriptor parent;
     /// The new set, locked while the run lives.
@@ -90,6 +96,12 @@ private:
     bool hasOldSet = false;
     bool isCommitted = false;
 
+    void FindSet();
+    void MakeFoldersAbove();
+    void OpenSet();
+    void DrawNewSet();
+    void ProbeExchange();
+    void RemoveWhatWasMade();
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles() const;
     void GiveSetItsOwnEntry();

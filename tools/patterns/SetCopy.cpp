@@ -1,0 +1,202 @@
+// The copy of a pattern set into the new one: links as links, files by their data with their holes, and each with its
+// owner, mode, extended attributes and flags.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "SetWalk.h"
+#include "platform/corvix/File.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// Files are copied through a buffer of this size, however large they are.
+constexpr size_t CopyBuffer = size_t{1} << 16;
+
+}  // namespace
+
+// A folder that the run makes is the trainer's alone until the commit, whatever the umask, and has no access list that
+// it would take from the folder it is made in: the set gets the old one's, or none beyond its mode. A set-group bit
+// that it took from there stays, for the files made in it.
+void MakePrivate(int folder) {
+    fremovexattr(folder, "system.posix_acl_access");
+    fremovexattr(folder, "system.posix_acl_default");
+    fchmod(folder, S_IRWXU | (StatusOf(folder).stx_mode & S_ISGID));
+}
+
+// A copy belongs to whom the original does, where this process may give it, with all its mode: a group's set stays
+// the group's. The owner goes first, as a change of owner clears the set-group bit.
+void KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode) {
+    if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
+        // Neither is this process's to give: the copy stays the trainer's, as a new file would.
+    }
+    fchmod(copy, mode & 07777);
+}
+
+// Access lists and other extended attributes go with the copy; one that cannot be given is named, as the new set
+// would lose it. One that the copy has already, as a security label that the system gives new files, is left.
+void KeepAttributes(int from, int to, const std::string& shown) {
+    std::vector<char> names(1024);
+    ssize_t listed = 0;
+    while ((listed = flistxattr(from, names.data(), names.size())) < 0 && errno == ERANGE)
+        names.resize(2 * names.size());
+    if (listed <= 0)
+        return;
+    std::vector<uint8_t> value, present;
+    for (const char* attribute = names.data(); attribute < names.data() + listed;
+         attribute += std::strlen(attribute) + 1) {
+        ssize_t size = fgetxattr(from, attribute, nullptr, 0);
+        value.resize(std::max<ssize_t>(size, 0));
+        if (size < 0 || (size = fgetxattr(from, attribute, value.data(), value.size())) < 0)
+            continue;
+        value.resize(size);
+        present.resize(value.size() + 1);
+        if (fgetxattr(to, attribute, present.data(), present.size()) == size &&
+            std::equal(value.begin(), value.end(), present.begin()))
+            continue;
+        if (fsetxattr(to, attribute, value.data(), value.size(), 0) != 0)
+            Cvx::GenCheck(ERR_PATTERN_SET_ATTRIBUTE, shown, attribute, std::strerror(errno));
+    }
+}
+
+// The flags of an inode that its owner may set, as "no dump" and "no access times", go with the copy; those that
+// cannot be given are named, as the new set would lose them.
+void KeepFlags(int from, int to, const std::string& shown) {
+    constexpr int Kept =
+        FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_DIRSYNC_FL | FS_NOCOMP_FL | FS_COMPR_FL | FS_NOCOW_FL;
+    int flags = 0, present = 0;
+    if (ioctl(from, FS_IOC_GETFLAGS, &flags) != 0 || (flags & Kept) == 0)
+        return;
+    if (ioctl(to, FS_IOC_GETFLAGS, &present) == 0 && (present & Kept) == (flags & Kept))
+        return;
+    present = (present & ~Kept) | (flags & Kept);
+    if (ioctl(to, FS_IOC_SETFLAGS, &present) != 0)
+        Cvx::GenCheck(ERR_PATTERN_SET_ATTRIBUTE, shown, "lsattr flags", std::strerror(errno));
+}
+
+// A copy that fails is named by the set's own file, as the new set it was copied into goes with the failure.
+void CopyLink(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& shown) {
+    std::string text(std::max<size_t>(entry.size + 1, 256), '\0');
+    ssize_t length = 0;
+    while ((length = readlinkat(from, name.c_str(), text.data(), text.size())) == static_cast<ssize_t>(text.size()))
+        text.resize(2 * text.size());
+    if (length < 0)
+        Cvx::GenCheckLastError(shown, "read");
+    text.resize(length);
+    if (symlinkat(text.c_str(), to, name.c_str()) != 0)
+        Cvx::GenCheckLastError(shown, "copy");
+    if (fchownat(to, name.c_str(), entry.owner, entry.group, AT_SYMLINK_NOFOLLOW) != 0)
+        fchownat(to, name.c_str(), -1, entry.group, AT_SYMLINK_NOFOLLOW);
+}
+
+// Only the parts of a file that hold data are copied, so that its holes stay holes. Each file is flushed, so that the
+// exchange finds the whole set on the disk and a full disk is named as such.
+void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
+              const CSetBounds& bounds) {
+    const std::string original = ShownIn(bounds, place), &shown = original;
+    const CDescriptor in(openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (!in.IsOpen() || fstat(*in, &opened) != 0)
+        Cvx::GenCheckLastError(original, "read");
+    // What took the file's place since it was looked at.
+    if (!S_ISREG(opened.st_mode)) {
+        CSetEntry taken = entry;
+        taken.mode = opened.st_mode, taken.isMounted = false, taken.isFixed = false;
+        Refuse(taken, place, bounds);
+    }
+    const CDescriptor out(openat(to, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out.IsOpen())
+        Cvx::GenCheckLastError(shown, "copy");
+    std::vector<char> buffer(CopyBuffer);
+    for (off_t at = 0; at < opened.st_size;) {
+        // A file system that does not know holes has its files as one part of data.
+        off_t data = lseek(*in, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break;
+        data = data < 0 ? at : data;
+        off_t hole = lseek(*in, data, SEEK_HOLE);
+        hole = hole < 0 ? opened.st_size : std::min<off_t>(hole, opened.st_size);
+        for (off_t place = data; place < hole;) {
+            const ssize_t got = pread(*in, buffer.data(), std::min<off_t>(buffer.size(), hole - place), place);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                Cvx::GenCheckLastError(original, "read");
+            if (got == 0)
+                break;
+            for (ssize_t written = 0, put = 0; written < got; written += std::max<ssize_t>(put, 0)) {
+                if ((put = pwrite(*out, buffer.data() + written, got - written, place + written)) < 0 && errno != EINTR)
+                    Cvx::GenCheckLastError(shown, "copy");
+            }
+            place += got;
+        }
+        at = std::max(hole, data + 1);
+    }
+    if (ftruncate(*out, opened.st_size) != 0)
+        Cvx::GenCheckLastError(shown, "copy");
+    KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode);
+    KeepAttributes(*in, *out, original);
+    KeepFlags(*in, *out, original);
+    if (fsync(*out) != 0)
+        Cvx::GenCheckLastError(shown, "copy");
+}
+
+std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds) {
+    std::vector<CSetEntry> entries;
+    CDescriptor from = Again(set), to = Again(into);
+    CWalkPlace at;
+    std::vector<CWalkLevel> levels;
+    levels.push_back({NamesIn(*from, bounds.shown), 0, -1, StatusOf(*from), StatusOf(*to), 0});
+    while (!levels.empty()) {
+        CWalkLevel& level = levels.back();
+        if (level.next == level.names.size()) {
+            const int filled = level.entry;
+            const size_t above = level.placeAbove;
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            // Its mode once it is filled, which a folder that may not be written to allows no sooner.
+            const CSetEntry& entry = entries[filled];
+            const std::string shown = ShownIn(bounds, at.place);
+            KeepOwnerAndMode(*to, entry.owner, entry.group, entry.mode);
+            KeepAttributes(*from, *to, shown);
+            KeepFlags(*from, *to, shown);
+            fsync(*to);
+            at.Leave(above);
+            for (auto [folder, was] : {std::pair{&from, &levels.back().from}, std::pair{&to, &levels.back().to}})
+                if (const std::string failure = GoUp(*folder, *was); !failure.empty())
+                    Cvx::GenCheck(Cvx::ERR_FILE, ShownIn(bounds, at.place), "copy", failure);
+            continue;
+        }
+        const std::string name = level.names[level.next++];
+        const std::string place = Within(at.place, name), shown = ShownIn(bounds, place);
+        entries.push_back(Describe(*from, name, level.entry, place, bounds));
+        const CSetEntry entry = entries.back();
+        Refuse(entry, place, bounds);
+        if (S_ISLNK(entry.mode)) {
+            CopyLink(*from, *to, name, entry, shown);
+        } else if (S_ISREG(entry.mode)) {
+            CopyFile(*from, *to, name, entry, place, bounds);
+        } else if (S_ISDIR(entry.mode)) {
+            if (mkdirat(*to, name.c_str(), S_IRWXU) != 0)
+                Cvx::GenCheckLastError(shown, "copy");
+            CDescriptor inner(OpenFolder(*from, name)), copy(OpenFolder(*to, name));
+            if (!inner.IsOpen() || !copy.IsOpen())
+                Cvx::GenCheckLastError(shown, "copy");
+            MakePrivate(*copy);
+            from = std::move(inner), to = std::move(copy);
+            levels.push_back({NamesIn(*from, shown), 0, static_cast<int>(entries.size()) - 1, StatusOf(*from),
+                              StatusOf(*to), at.Enter(name)});
+        }
+    }
+    return entries;
+}
+
+}  // namespace Draveth::Patterns

@@ -1,0 +1,159 @@
+// The removal of a pattern set that the run checked and holds open, emptied where it stands, and of what stopped runs
+// left beside it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <optional>
+
+#include "SetWalk.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+/// What a new set is made in; earlier versions named it after their process number.
+constexpr std::string_view NewSetDraw = ".draveth-";
+constexpr size_t NewSetLetters = 12;
+
+/// A new set beside the folder named `name`: by the process that made it in the old form, or by a drawn name.
+struct CNewSetName {
+    pid_t maker = 0;
+    bool isDrawn = false;
+};
+
+std::optional<CNewSetName> ParseNewSetName(std::string_view entry, std::string_view name) {
+    const std::string prefix = "." + Stem(std::string(name));
+    if (!entry.starts_with(prefix) || !entry.ends_with(NewSetEnd))
+        return std::nullopt;
+    const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - NewSetEnd.size());
+    if (middle.starts_with(NewSetDraw) && middle.size() == NewSetDraw.size() + NewSetLetters &&
+        middle.substr(NewSetDraw.size()).find_first_not_of("abcdefghijklmnopqrstuvwxyz234567") == std::string::npos)
+        return CNewSetName{0, true};
+    if (!middle.starts_with('.'))
+        return std::nullopt;
+    const std::string_view number = middle.substr(1);
+    pid_t maker = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), maker);
+    if (error != std::errc() || end != number.data() + number.size() || maker <= 0)
+        return std::nullopt;
+    return CNewSetName{maker, false};
+}
+
+}  // namespace
+
+std::string Stem(const std::string& name) {
+    constexpr size_t Room = NAME_MAX - 1 - NewSetDraw.size() - NewSetLetters - KeptSetEnd.size();
+    size_t size = std::min(name.size(), Room);
+    // Not within a letter of UTF-8.
+    while (size > 0 && size < name.size() && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+        size--;
+    return name.substr(0, size);
+}
+
+void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure) {
+    CWalkPlace at;
+    const auto fail = [&](const std::string& name, const std::string& why) {
+        if (failure.empty())
+            failure = Quoted(Shortened(Within(at.place, name))) + " in it " + why;
+    };
+    std::vector<CWalkLevel> levels(1);
+    if (!ListNames(*folder, levels.back().names)) {
+        failure = std::string("could not be read (") + std::strerror(errno) + ")";
+        return;
+    }
+    levels.back().from = StatusOf(*folder);
+    while (!levels.empty()) {
+        CWalkLevel& level = levels.back();
+        if (level.next == level.names.size()) {
+            const size_t above = level.placeAbove;
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            const std::string name = at.Leave(above);
+            if (const std::string why = GoUp(folder, levels.back().from); !why.empty()) {
+                fail(name, why);
+                return;
+            }
+            if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+            continue;
+        }
+        const std::string name = level.names[level.next++];
+        struct statx status {};
+        if (statx(*folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0)
+            continue;
+        if (IsMounted(status, bounds)) {
+            fail(name, "is a mount point");
+            continue;
+        }
+        if (!S_ISDIR(status.stx_mode)) {
+            if (unlinkat(*folder, name.c_str(), 0) != 0 && errno != ENOENT)
+                fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
+            continue;
+        }
+        CDescriptor opened(OpenFolder(*folder, name));
+        if (!opened.IsOpen() || !IsSame(StatusOf(*opened), status)) {
+            fail(name, "could not be opened");
+            continue;
+        }
+        CWalkLevel inner;
+        if (!ListNames(*opened, inner.names)) {
+            fail(name, std::string("could not be read (") + std::strerror(errno) + ")");
+            continue;
+        }
+        inner.from = status;
+        inner.placeAbove = at.Enter(name);
+        folder = std::move(opened);
+        levels.push_back(std::move(inner));
+    }
+}
+
+// Removes the folder that was checked, by its open descriptor, and its name only while the name holds it.
+void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
+                std::string& failure) {
+    if (!Holds(parent, name, *held)) {
+        failure = "it was moved";
+        return;
+    }
+    CDescriptor folder = Again(held);
+    Empty(folder, bounds, failure);
+    if (failure.empty() && Holds(parent, name, *held) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 &&
+        errno != ENOENT)
+        failure = std::string("it could not be removed (") + std::strerror(errno) + ")";
+}
+
+// A run that was stopped leaves its new set, or after the exchange the old one, under its own name. A run holds a lock
+// on its new set while it lives, whatever container it runs in, so a set that can be locked is a stopped run's; one of
+// a file system without locks is taken only in the old form, by its maker's number when that process is gone. Only a
+// folder of this user's is taken, which no other user can have put there, as the folder above lets no one else rename.
+void RemoveStoppedRuns(int parent, const std::string& name, const CSetBounds& bounds) {
+    std::vector<std::string> entries;
+    try {
+        entries = NamesIn(parent, bounds.shown);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const std::string& entry : entries) {
+        const std::optional<CNewSetName> made = ParseNewSetName(entry, name);
+        if (!made || (!made->isDrawn && made->maker != getpid() && (kill(made->maker, 0) == 0 || errno != ESRCH)))
+            continue;
+        const CDescriptor folder(OpenFolder(parent, entry));
+        if (!folder.IsOpen())
+            continue;
+        const bool isFree = flock(*folder, LOCK_EX | LOCK_NB) == 0 || (!made->isDrawn && errno != EWOULDBLOCK);
+        const struct statx status = StatusOf(*folder);
+        std::string failure;
+        if (isFree && status.stx_uid == geteuid() && !IsMounted(status, bounds))
+            RemoveHeld(parent, entry, folder, bounds, failure);
+    }
+}
+
+}  // namespace Draveth::Patterns

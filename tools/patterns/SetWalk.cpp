@@ -1,0 +1,240 @@
+// The survey of a pattern set and its comparison with the copy, and what every walk of a set shares.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "FolderAccess.h"
+#include "SetWalk.h"
+#include "platform/corvix/File.h"
+
+namespace Draveth::Patterns {
+
+namespace {
+
+constexpr Cvx::CError ERR_PATTERN_SET_SPECIAL_FILE{"ERR_PATTERN_SET_SPECIAL_FILE"};
+constexpr Cvx::CError ERR_PATTERN_SET_MOUNTED{"ERR_PATTERN_SET_MOUNTED"};
+constexpr Cvx::CError ERR_PATTERN_SET_FIXED{"ERR_PATTERN_SET_FIXED"};
+constexpr Cvx::CError ERR_PATTERN_SET_NOT_OWN{"ERR_PATTERN_SET_NOT_OWN"};
+
+}  // namespace
+
+std::string Within(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+std::string Quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+std::string Shortened(const std::string& place) {
+    if (place.size() <= ShownPlace)
+        return place;
+    return place.substr(0, ShownPlace / 2) + "/.../" + place.substr(place.size() - ShownPlace / 2);
+}
+
+std::string ShownIn(const CSetBounds& bounds, const std::string& place) {
+    return place.empty() ? bounds.shown : bounds.shown + "/" + Shortened(place);
+}
+
+int OpenFolder(int at, const std::string& name) {
+    return openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+struct statx StatusOf(int descriptor) {
+    struct statx status {};
+    if (statx(descriptor, "", AT_EMPTY_PATH, Described, &status) != 0)
+        status = {};
+    return status;
+}
+
+bool IsSame(const struct statx& one, const struct statx& other) {
+    return one.stx_ino == other.stx_ino && one.stx_dev_major == other.stx_dev_major &&
+           one.stx_dev_minor == other.stx_dev_minor;
+}
+
+bool Holds(int folder, const std::string& name, int held) {
+    struct statx named {};
+    return statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &named) == 0 && IsSame(named, StatusOf(held));
+}
+
+// A folder of another device is another file system's, and one of another mount is a mount of this one put there. A
+// file's device may be that of a layer of the set's own file system, as in an overlay, so a file is told by its mount.
+bool IsMounted(const struct statx& status, const CSetBounds& bounds) {
+    const bool isOtherDevice = S_ISDIR(status.stx_mode) && (status.stx_dev_major != bounds.deviceMajor ||
+                                                            status.stx_dev_minor != bounds.deviceMinor);
+    return isOtherDevice || (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 ||
+           (bounds.hasMount && (status.stx_mask & STATX_MNT_ID) != 0 && status.stx_mnt_id != bounds.mount);
+}
+
+bool ListNames(int folder, std::vector<std::string>& names) {
+    names.clear();
+    // A descriptor of its own, as listing moves the place of reading.
+    const int own = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = own < 0 ? nullptr : fdopendir(own);
+    if (listing == nullptr) {
+        const int error = errno;
+        if (own >= 0)
+            close(own);
+        errno = error;
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    const int error = errno;
+    closedir(listing);
+    errno = error;
+    std::ranges::sort(names);
+    return error == 0;
+}
+
+std::vector<std::string> NamesIn(int folder, const std::string& shown) {
+    std::vector<std::string> names;
+    if (!ListNames(folder, names))
+        Cvx::GenCheckLastError(shown, "read");
+    return names;
+}
+
+std::string PlaceOf(const std::vector<CSetEntry>& entries, int index) {
+    std::vector<int> chain;
+    for (int at = index; at >= 0; at = entries[at].parent)
+        chain.push_back(at);
+    std::string place;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at)
+        place += (place.empty() ? "" : "/") + entries[*at].name;
+    return place;
+}
+
+CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place,
+                   const CSetBounds& bounds) {
+    struct statx status {};
+    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0)
+        Cvx::GenCheckLastError(ShownIn(bounds, place), "read");
+    // A folder's times follow its entries, which are compared themselves.
+    const auto nanoseconds = [&](const statx_timestamp& time) {
+        return S_ISDIR(status.stx_mode) ? 0 : time.tv_sec * 1'000'000'000 + time.tv_nsec;
+    };
+    CSetEntry entry;
+    entry.name = name;
+    entry.parent = parent;
+    entry.mode = status.stx_mode;
+    entry.owner = status.stx_uid;
+    entry.group = status.stx_gid;
+    entry.inode = status.stx_ino;
+    entry.size = status.stx_size;
+    entry.modified = nanoseconds(status.stx_mtime);
+    entry.changed = nanoseconds(status.stx_ctime);
+    entry.isMounted = IsMounted(status, bounds);
+    entry.isFixed = (status.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+    return entry;
+}
+
+// A set holds files, folders and links on its own file system: a pipe would keep the run waiting, a device without
+// end fill the memory, and a mount would be copied, and removed, as if it were the set's. An immutable or append-only
+// entry could be neither copied as it is nor removed with the old set. `place` is the entry's in the set.
+void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds) {
+    if (entry.isMounted)
+        Cvx::GenCheck(ERR_PATTERN_SET_MOUNTED, bounds.shown, Shortened(place));
+    if (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode))
+        Cvx::GenCheck(ERR_PATTERN_SET_SPECIAL_FILE, bounds.shown, Shortened(place), Cvx::KindOf(entry.mode));
+    if (entry.isFixed && place.empty())
+        Cvx::GenCheck(Cvx::ERR_FILE, bounds.shown, "replace the folder", "it is immutable or append-only");
+    if (entry.isFixed)
+        Cvx::GenCheck(ERR_PATTERN_SET_FIXED, bounds.shown, Shortened(place));
+}
+
+// Whoever else may rename what is in a folder could put another user's folder, or a link, where the run removes or
+// writes: so the set, its folders and the folder above must be this user's alone.
+void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBounds& bounds) {
+    if (const std::string others = OthersWhoMayChange(folder, isAbove); !others.empty())
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_OWN, bounds.shown, shown, others);
+}
+
+CDescriptor Again(const CDescriptor& folder) {
+    return CDescriptor(fcntl(*folder, F_DUPFD_CLOEXEC, 0));
+}
+
+// A walk holds only the folder it is in, and the one it copies into, not those of every level above, which it opens
+// again by ".." on its way back: a deep set takes neither a descriptor nor a call a level. Gives what went wrong.
+std::string GoUp(CDescriptor& folder, const struct statx& was) {
+    CDescriptor above(openat(*folder, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!above.IsOpen())
+        return std::strerror(errno);
+    if (!IsSame(StatusOf(*above), was))
+        return "it was moved while it was read";
+    folder = std::move(above);
+    return {};
+}
+
+std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds) {
+    std::vector<CSetEntry> entries;
+    CDescriptor from = Again(set);
+    CWalkPlace at;
+    std::vector<CWalkLevel> levels;
+    levels.push_back({NamesIn(*from, bounds.shown), 0, -1, StatusOf(*from), {}, 0});
+    while (!levels.empty()) {
+        CWalkLevel& level = levels.back();
+        if (level.next == level.names.size()) {
+            const size_t above = level.placeAbove;
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            at.Leave(above);
+            if (const std::string failure = GoUp(from, levels.back().from); !failure.empty())
+                Cvx::GenCheck(Cvx::ERR_FILE, ShownIn(bounds, at.place), "read", failure);
+            continue;
+        }
+        const std::string name = level.names[level.next++];
+        const std::string place = Within(at.place, name);
+        entries.push_back(Describe(*from, name, level.entry, place, bounds));
+        if (!S_ISDIR(entries.back().mode) || entries.back().isMounted)
+            continue;
+        const std::string shown = ShownIn(bounds, place);
+        CDescriptor inner(OpenFolder(*from, name));
+        if (!inner.IsOpen())
+            Cvx::GenCheckLastError(shown, "read");
+        CheckOwn(*inner, shown, false, bounds);
+        from = std::move(inner);
+        levels.push_back(
+            {NamesIn(*from, shown), 0, static_cast<int>(entries.size()) - 1, StatusOf(*from), {}, at.Enter(name)});
+    }
+    return entries;
+}
+
+bool IsAlike(const CSetEntry& one, CSetEntry other) {
+    other.parent = one.parent;
+    return one == other;
+}
+
+std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<CSetEntry>& found,
+                        const std::vector<std::string>& ownOutputs) {
+    std::map<std::pair<int, std::string_view>, int> before;
+    for (size_t index = 0; index < copied.size(); index++)
+        before[{copied[index].parent, copied[index].name}] = static_cast<int>(index);
+    for (const std::string& output : ownOutputs)
+        before.erase({-1, output});
+    // What each entry found was in the copy, by its index there.
+    std::vector<int> was(found.size(), -1);
+    for (size_t index = 0; index < found.size(); index++) {
+        const CSetEntry& entry = found[index];
+        if (entry.parent < 0 && std::ranges::count(ownOutputs, entry.name) != 0)
+            continue;
+        const auto known = before.find({entry.parent < 0 ? -1 : was[entry.parent], entry.name});
+        if (known == before.end())
+            return Quoted(Shortened(PlaceOf(found, static_cast<int>(index)))) + " was added";
+        if (!IsAlike(copied[known->second], entry))
+            return Quoted(Shortened(PlaceOf(found, static_cast<int>(index)))) + " was changed";
+        was[index] = known->second;
+        before.erase(known);
+    }
+    return before.empty() ? std::string() : Quoted(Shortened(PlaceOf(copied, before.begin()->second))) + " was removed";
+}
+
+}  // namespace Draveth::Patterns

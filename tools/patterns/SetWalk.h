@@ -1,0 +1,159 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ReplacedFolder.h"
+#include "platform/corvix/Errors.h"
+
+// The walks of a pattern set from its open folders, which follow no link and stay on its file system: the survey and
+// comparison, the copy with its attributes and holes, and the removal. Each holds only the folder it is in, and the
+// one it copies into, and a list of small records for the levels above.
+
+namespace Draveth::Patterns {
+
+/// An entry of a set as a walk of it found it: what the copy took, and what the set must still hold at the exchange.
+struct CSetEntry {
+    /// Its name in its folder, and that folder's entry in the walk's list, or -1 for the set itself.
+    std::string name;
+    int parent = -1;
+    uint32_t mode = 0;
+    uint32_t owner = 0, group = 0;
+    uint64_t inode = 0, size = 0;
+    /// When its contents and when its inode last changed, in nanoseconds.
+    int64_t modified = 0, changed = 0;
+    /// Of another file system, or of a mount of this one put there.
+    bool isMounted = false;
+    /// Immutable or append-only, which neither a copy nor a removal can be.
+    bool isFixed = false;
+
+    bool operator==(const CSetEntry&) const = default;
+};
+
+/// A place in a set is named in a message by its start and end beyond this length.
+inline constexpr size_t ShownPlace = 160;
+inline constexpr unsigned Described = STATX_BASIC_STATS | STATX_MNT_ID;
+inline constexpr Cvx::CError ERR_PATTERN_SET_ATTRIBUTE{"ERR_PATTERN_SET_ATTRIBUTE"};
+
+std::string Within(const std::string& folder, const std::string& name);
+
+std::string Quoted(std::string_view name);
+
+/// A place deep in a set, named by its start and its end.
+std::string Shortened(const std::string& place);
+
+std::string ShownIn(const CSetBounds& bounds, const std::string& place);
+
+int OpenFolder(int at, const std::string& name);
+
+struct statx StatusOf(int descriptor);
+
+bool IsSame(const struct statx& one, const struct statx& other);
+
+/// Whether the folder's entry `name` is the open folder `held`.
+bool Holds(int folder, const std::string& name, int held);
+
+bool IsMounted(const struct statx& status, const CSetBounds& bounds);
+
+/// The names in an open folder, in order, or false with the error in errno.
+bool ListNames(int folder, std::vector<std::string>& names);
+
+std::vector<std::string> NamesIn(int folder, const std::string& shown);
+
+/// The place in the set of the entry `index` of a walk, as "fonts/Serif.pat"; the set itself for -1.
+std::string PlaceOf(const std::vector<CSetEntry>& entries, int index);
+
+CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place, const CSetBounds& bounds);
+
+void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds);
+
+void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBounds& bounds);
+
+/// A second descriptor of an open folder, for a walk that closes and opens again what it is given.
+CDescriptor Again(const CDescriptor& folder);
+
+std::string GoUp(CDescriptor& folder, const struct statx& was);
+
+/// A folder that a walk is in: the names that it has still to take, its entry in the walk's list (-1 for the set
+/// itself), what it and its copy were when the walk went in, so that they are known again when it comes back up by
+/// "..", and how long the place of the folder above it is.
+struct CWalkLevel {
+    std::vector<std::string> names;
+    size_t next = 0;
+    int entry = -1;
+    struct statx from {
+    }, to{};
+    size_t placeAbove = 0;
+};
+
+/// The place of a walk within the set, as "fonts/bold", which goes down and up by one name.
+struct CWalkPlace {
+    std::string place;
+
+    size_t Enter(const std::string& name) {
+        const size_t above = place.size();
+        place = Within(place, name);
+        return above;
+    }
+    /// The name of the folder left.
+    std::string Leave(size_t above) {
+        std::string name = place.substr(above == 0 ? 0 : above + 1);
+        place.resize(above);
+        return name;
+    }
+};
+
+/// Every entry of the open folder `set`, within the set's file system. A folder that another user may change is
+/// refused.
+std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds);
+
+/// Whether two entries found in one place of the set are alike.
+bool IsAlike(const CSetEntry& one, CSetEntry other);
+
+/// The first difference between the entries that were copied and those found now, or nothing. An entry is known by its
+/// name in its folder, whose own entry was found alike before it. The files that the run's own report goes into are not
+/// compared.
+std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<CSetEntry>& found,
+                        const std::vector<std::string>& ownOutputs);
+
+void MakePrivate(int folder);
+
+void KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode);
+
+void KeepAttributes(int from, int to, const std::string& shown);
+
+void KeepFlags(int from, int to, const std::string& shown);
+
+void CopyLink(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& shown);
+
+void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry, const std::string& place,
+              const CSetBounds& bounds);
+
+/// Copies the open folder `set` into `into`, within the set's file system: links as links, files by their data, and
+/// what a set cannot hold refused. Gives every entry that it copied.
+std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
+
+/// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed.
+void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure);
+
+void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
+                std::string& failure);
+
+/// The end of a new set's name, and of a new set kept beside an old one that changed while it was trained, and of an
+/// old one that changed after it was compared, or could not be wholly removed: no stopped run's, which a run would
+/// remove.
+inline constexpr std::string_view NewSetEnd = ".new";
+inline constexpr std::string_view KeptSetEnd = ".trained";
+inline constexpr std::string_view KeptOldSetEnd = ".old";
+
+/// The set's name as the names beside it begin, cut so that the longest of them fits in a folder's entry.
+std::string Stem(const std::string& name);
+
+/// Removes what stopped runs left beside the set `name` in the open folder `parent`.
+void RemoveStoppedRuns(int parent, const std::string& name, const CSetBounds& bounds);
+
+}  // namespace Draveth::Patterns
