@@ -526,6 +526,7 @@ CLetterString CTeachCacheDialog::PatternLetters(const CRecVariant& variant) cons
 
 CLetterString CTeachCacheDialog::GraphemeLetters(const CRecVariant& variant) const {
     CGraphemeLettersChooser chooser(0, item.translationTable);
+    // The chooser takes the service letters out of what it is allowed, so that no piece is named UNKNOWN or SPACE.
     chooser.SetAllowedLetters(LanguageLetters());
     // The chooser is not told where the piece stands on its line: how a letter would be scored against that place
     // is not settled, so the script position alone does not weigh.
@@ -541,7 +542,8 @@ const CLetterSet& CTeachCacheDialog::LanguageLetters() const {
 
 Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed, bool userOnly) const {
     const CLineFragment& fragment = pieces.front()->Fragment();
-    // No shapes are known that must never be trained, so every grapheme of the languages may be.
+    // Of the grapheme sets that the engine builds, none names graphemes that must not be trained, so every grapheme
+    // of the languages may be; the same holds for a grapheme named by its name.
     CGridSet candidates =
         PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable;
     if (userOnly)
