@@ -144,8 +144,11 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
                                                std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
     });
     rightLimit = 0;
-    for (const CImageRecognizer* piece : pieces)
+    startX = pieces.front()->Rect().left;
+    for (const CImageRecognizer* piece : pieces) {
         rightLimit = std::max<int>(rightLimit, piece->Rect().right);
+        startX = std::min<int>(startX, piece->Rect().left);
+    }
     transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
@@ -160,17 +163,18 @@ void CTrainingImageView::Clear() {
     drawnPiece = {};
     selected = -1;
     selection = inkBox = {};
-    rightLimit = 0;
+    rightLimit = startX = 0;
     transform = {};
     update();
 }
 
-void CTrainingImageView::Select(int index, bool isToCenter) {
+void CTrainingImageView::Select(int index) {
     CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
     selected = index;
     isDrawn = false;
     selection = pieces[index]->Rect();
-    Render(isToCenter);
+    selection.left = startX;
+    Render(true);
     owner.ProposeItem();
 }
 
@@ -202,12 +206,6 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     CGraphicBounds right = left;
     // The frame may start right of the left cut, but the right cut never goes back past it.
     right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
-    // A candidate that ends there already has its readings. The view stays where the drag left it.
-    for (int i = 0; i < std::ssize(pieces); ++i) {
-        if (pieces[i]->To().Cut().Compare(right.Cut()) == CutOrder::Same && pieces[i]->Rect().top == wanted.top &&
-            pieces[i]->Rect().bottom == wanted.bottom)
-            return Select(i, false);
-    }
     drawnCut = right;
     drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
     selection = wanted;
