@@ -249,10 +249,9 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
 
     connect(deleteButton, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(propertiesButton, &QPushButton::clicked, this, [this] { ShowProperties(); });
-    // Each button shows its own view: a click on the view already shown keeps it, rather than showing the other one
-    // under a button that names this one.
-    connect(reportButton, &QRadioButton::clicked, this, [this] { SelectView(true); });
-    connect(iconButton, &QRadioButton::clicked, this, [this] { SelectView(false); });
+    // Either button switches the view, so a click on the button of the view already shown shows the other.
+    connect(reportButton, &QRadioButton::clicked, this, [this] { SelectView(!IsReportView()); });
+    connect(iconButton, &QRadioButton::clicked, this, [this] { SelectView(!IsReportView()); });
     connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { Changed(); });
 
     QDialogButtonBox* buttons = MakeOkCancel();

@@ -24,7 +24,7 @@ void CSymbolGrid::SetSingleSelection(bool single) {
 
 void CSymbolGrid::Layout(int width, int height, int cellWidth, int cellHeight) {
     const int remembered = current;
-    current = -1;
+    SetCurrent(-1);
     // The window's cells are at least 3 by 1, but other callers pass their own sizes: a cell of no
     // height would divide by zero below, and one of no width would double the columns to the cap.
     cellWidth = std::max(cellWidth, 1);
@@ -52,9 +52,9 @@ int CSymbolGrid::RowOf(int code) const {
     return found != rowStarts.end() && *found == start ? static_cast<int>(found - rowStarts.begin()) : -1;
 }
 
-bool CSymbolGrid::SetCurrent(int code, bool scrollToTop) {
+void CSymbolGrid::SetCurrent(int code, bool scrollToTop) {
     if (code == current)
-        return false;
+        return;
     const int row = RowOf(code);
     current = row < 0 ? -1 : code;
     if (row >= 0) {
@@ -63,7 +63,8 @@ bool CSymbolGrid::SetCurrent(int code, bool scrollToTop) {
         else if (row >= topRow + visibleRows)
             SetTopRow(row - visibleRows + 1);
     }
-    return true;
+    if (onNotice)
+        onNotice(GridNotice::CurrentChanged);
 }
 
 void CSymbolGrid::SetTopRow(int row) {
@@ -113,6 +114,8 @@ void CSymbolGrid::ChangeSelection(SelectionMode mode) {
         case SelectionMode::None:
             break;
     }
+    if (onNotice)
+        onNotice(GridNotice::SelectionChanged);
 }
 
 void CSymbolGrid::StepRight(int row, int column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/corvix/UnicodeSet.h"
@@ -11,6 +12,9 @@ enum class GridKey { Space, PageUp, PageDown, Home, End, Left, Right, Up, Down, 
 
 /// What a change of the selection does to the current character.
 enum class SelectionMode { Select, Deselect, Toggle, None };
+
+/// What the grid tells its owner, as each step happens.
+enum class GridNotice { SelectionChanged, CurrentChanged };
 
 /// The state of the grid of characters from which the user picks symbols: the rows that hold an allowed character,
 /// the current character and the selection. The window draws it and turns events into these calls.
@@ -37,10 +41,10 @@ public:
     int RowOf(int code) const;
     bool IsAllowed(int code) const { return code >= 0 && available.contains(static_cast<char16_t>(code)); }
 
-    /// Answers whether the current character changed.
-    bool SetCurrent(int code, bool scrollToTop = false);
+    /// Tells of any other code asked for, also one that leaves no character current.
+    void SetCurrent(int code, bool scrollToTop = false);
     void SetTopRow(int row);
-    /// Only an allowed current character can change.
+    /// Only an allowed current character can change; each call on one tells of the selection, changed or not.
     void ChangeSelection(SelectionMode mode);
 
     /// Pressing Shift chooses whether the keys then select or deselect what they pass: the opposite of the current
@@ -52,6 +56,8 @@ public:
     void OnRelease() { dragMode = SelectionMode::None; }
     /// A typed character that is allowed becomes current and selected.
     bool OnCharacter(char16_t character);
+
+    std::function<void(GridNotice)> onNotice;
 
 private:
     Cvx::CUnicodeSet available;

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/corvix/Rounding.h"
@@ -55,10 +56,18 @@ CSymbolsWnd::CSymbolsWnd(QWidget* parent) : QWidget(parent), scrollBar(new QScro
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The owner hears of each step as it is taken, so that a click tells of the new current character before its
+    // selection, and a step with Shift of the selection on both sides of the move.
+    grid.onNotice = [this](GridNotice notice) {
+        const std::function<void()>& told =
+            notice == GridNotice::SelectionChanged ? onSelectionChanged : onCurrentChanged;
+        if (told)
+            told();
+    };
     connect(scrollBar, &QScrollBar::valueChanged, this, [this](int row) {
         const CGridState before = State();
         grid.SetTopRow(row);
-        Report(before);
+        RepaintSince(before);
     });
 }
 
@@ -93,7 +102,7 @@ void CSymbolsWnd::SetShowFocusAlways(bool always) {
 void CSymbolsWnd::SetCurrent(int code, bool scrollToTop) {
     const CGridState before = State();
     grid.SetCurrent(code, scrollToTop);
-    Report(before);
+    RepaintSince(before);
 }
 
 void CSymbolsWnd::RecalcLayout() {
@@ -105,17 +114,15 @@ void CSymbolsWnd::RecalcLayout() {
     const int barWidth = scrollBar->sizeHint().width();
     gridWidth = std::max(width() - barWidth - 1, cellWidth);
     gridHeight = std::max(height() - 1, cellHeight);
-    const int oldCurrent = grid.Current();
     grid.Layout(gridWidth, gridHeight, cellWidth, cellHeight);
     const bool needsBar = grid.RowCount() > grid.VisibleRows();
+    // Without a bar the grid takes the bar's room back, also where a cell was wider than what was left beside it.
     if (!needsBar)
-        gridWidth = std::max(width() - 1, cellWidth);
+        gridWidth += barWidth;
     scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
     scrollBar->setVisible(needsBar);
     SyncScrollBar();
     update();
-    if (grid.Current() != oldCurrent && onCurrentChanged)
-        onCurrentChanged();
 }
 
 void CSymbolsWnd::SyncScrollBar() {
@@ -125,7 +132,7 @@ void CSymbolsWnd::SyncScrollBar() {
     scrollBar->setValue(grid.TopRow());
 }
 
-void CSymbolsWnd::Report(const CGridState& before) {
+void CSymbolsWnd::RepaintSince(const CGridState& before) {
     SyncScrollBar();
     if (grid.TopRow() != before.topRow) {
         update();
@@ -137,10 +144,6 @@ void CSymbolsWnd::Report(const CGridState& before) {
         for (const char16_t c : changed)
             UpdateCell(c);
     }
-    if (grid.Selected() != before.selected && onSelectionChanged)
-        onSelectionChanged();
-    if (grid.Current() != before.current && onCurrentChanged)
-        onCurrentChanged();
 }
 
 void CSymbolsWnd::UpdateCell(int code) {
@@ -178,7 +181,7 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.window());
     const int shown = std::min(grid.TopRow() + grid.VisibleRows(), grid.RowCount()) - grid.TopRow();
-    painter.setPen(colours.color(QPalette::Mid));
+    painter.setPen(Qt::black);
     for (int j = 0; j <= shown; ++j)
         painter.drawLine(0, RowY(j), gridWidth, RowY(j));
     for (int k = 0; k <= grid.Columns(); ++k)
@@ -224,7 +227,7 @@ void CSymbolsWnd::keyPressEvent(QKeyEvent* event) {
     // The key's character, when it has one, comes after the key itself.
     if (key == GridKey::Other && event->text().size() == 1)
         isUsed = grid.OnCharacter(event->text()[0].unicode());
-    Report(before);
+    RepaintSince(before);
     if (!isUsed)
         QWidget::keyPressEvent(event);
 }
@@ -235,20 +238,23 @@ void CSymbolsWnd::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const CGridState before = State();
     grid.OnPress(HitTest(event->position().toPoint()));
-    Report(before);
+    RepaintSince(before);
 }
 
 void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    // A move to where the pointer already was is no movement.
+    if (std::exchange(lastMove, point) == point)
+        return;
     const CGridState before = State();
-    const int code = HitTest(event->position().toPoint());
+    const int code = HitTest(point);
     if (event->buttons() & Qt::LeftButton) {
-        if (code != grid.Current())
-            grid.OnDrag(code);
+        grid.OnDrag(code);
     } else {
         grid.SetCurrent(code);
         grid.OnRelease();
     }
-    Report(before);
+    RepaintSince(before);
 }
 
 void CSymbolsWnd::mouseReleaseEvent(QMouseEvent*) {
@@ -267,7 +273,7 @@ void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
     // Qt's wheel setting is always a count of lines (one set below 1 gives way to the platform's), so there is no
     // setting to scroll a page at a time to follow.
     grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
-    Report(before);
+    RepaintSince(before);
 }
 
 bool CSymbolsWnd::event(QEvent* event) {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 #include "training/SymbolGrid.h"
 
 class QScrollBar;
@@ -50,6 +53,8 @@ private:
     bool isFocusShownAlways = false;
     int gridWidth = 0;
     int gridHeight = 0;
+    /// Where the pointer last moved to.
+    std::optional<QPoint> lastMove;
 
     /// What a change is told by: the current character, the selection and the scrolling.
     struct CGridState {
@@ -61,9 +66,8 @@ private:
 
     void RecalcLayout();
     void SyncScrollBar();
-    /// Repaints what changed since `before`, the cells that did or the whole grid when it scrolled, and tells the
-    /// owner.
-    void Report(const CGridState& before);
+    /// Repaints what changed since `before`: the cells that did, or the whole grid when it scrolled.
+    void RepaintSince(const CGridState& before);
     void UpdateCell(int code);
     int ColumnX(int k) const;
     int RowY(int j) const;

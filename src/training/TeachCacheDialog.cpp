@@ -144,8 +144,11 @@ void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int
                                                std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
     });
     rightLimit = 0;
-    for (const CImageRecognizer* piece : pieces)
+    startX = pieces.front()->Rect().left;
+    for (const CImageRecognizer* piece : pieces) {
         rightLimit = std::max<int>(rightLimit, piece->Rect().right);
+        startX = std::min<int>(startX, piece->Rect().left);
+    }
     transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
     transform.isMirrored = mirrored;
     transform.viewWidth = width();
@@ -160,17 +163,18 @@ void CTrainingImageView::Clear() {
     drawnPiece = {};
     selected = -1;
     selection = inkBox = {};
-    rightLimit = 0;
+    rightLimit = startX = 0;
     transform = {};
     update();
 }
 
-void CTrainingImageView::Select(int index, bool isToCenter) {
+void CTrainingImageView::Select(int index) {
     CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
     selected = index;
     isDrawn = false;
     selection = pieces[index]->Rect();
-    Render(isToCenter);
+    selection.left = startX;
+    Render(true);
     owner.ProposeItem();
 }
 
@@ -202,12 +206,6 @@ void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
     CGraphicBounds right = left;
     // The frame may start right of the left cut, but the right cut never goes back past it.
     right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
-    // A candidate that ends there already has its readings. The view stays where the drag left it.
-    for (int i = 0; i < std::ssize(pieces); ++i) {
-        if (pieces[i]->To().Cut().Compare(right.Cut()) == CutOrder::Same && pieces[i]->Rect().top == wanted.top &&
-            pieces[i]->Rect().bottom == wanted.bottom)
-            return Select(i, false);
-    }
     drawnCut = right;
     drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
     selection = wanted;
@@ -526,6 +524,7 @@ CLetterString CTeachCacheDialog::PatternLetters(const CRecVariant& variant) cons
 
 CLetterString CTeachCacheDialog::GraphemeLetters(const CRecVariant& variant) const {
     CGraphemeLettersChooser chooser(0, item.translationTable);
+    // The chooser takes the service letters out of what it is allowed, so that no piece is named UNKNOWN or SPACE.
     chooser.SetAllowedLetters(LanguageLetters());
     // The chooser is not told where the piece stands on its line: how a letter would be scored against that place
     // is not settled, so the script position alone does not weigh.
@@ -541,7 +540,8 @@ const CLetterSet& CTeachCacheDialog::LanguageLetters() const {
 
 Grapheme CTeachCacheDialog::GraphemeFromLetters(const CLetterString& typed, bool userOnly) const {
     const CLineFragment& fragment = pieces.front()->Fragment();
-    // No shapes are known that must never be trained, so every grapheme of the languages may be.
+    // Of the grapheme sets that the engine builds, none names graphemes that must not be trained, so every grapheme
+    // of the languages may be; the same holds for a grapheme named by its name.
     CGridSet candidates =
         PrimaryGridMaps(item.translationTable).FindGraphemes(typed, false) & *fragment.Graphemes().readable;
     if (userOnly)

@@ -33,8 +33,8 @@ public:
     void SetPieces(std::span<CImageRecognizer* const> pieces, int selected, bool mirrored);
     void Clear();
     int Selected() const { return selected; }
-    /// Frames a candidate; the view is placed anew round it.
-    void Select(int index) { Select(index, true); }
+    /// Frames a candidate from the pieces' start; the view is placed anew round it.
+    void Select(int index);
     int Scale() const { return transform.scale; }
     const CViewTransform& Transform() const { return transform; }
     /// The tracker as it is now, in view pixels.
@@ -62,6 +62,8 @@ private:
     Cvx::CRect inkBox;
     /// The frame's far edge may not pass the end of the fragment.
     int rightLimit = 0;
+    /// Where every frame starts: the first column of the candidates' ink, which all begin at one cut.
+    int startX = 0;
     Cvx::CRect selection;
     CViewTransform transform;
     /// What the view shows but the frame, drawn at each change.
@@ -72,7 +74,6 @@ private:
     CGraphicBounds drawnCut;
     bool isDrawn = false;
 
-    void Select(int index, bool isToCenter);
     /// Cuts the line anew for the frame that the user dragged.
     void RebuildPiece(const Cvx::CRect& wanted);
     void CenterOnSelection();

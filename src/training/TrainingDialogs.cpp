@@ -86,6 +86,9 @@ public:
     }
 
     void SetLettersFont(std::string_view name, int size) override {
+        // The face and size come from the client's parameter set as it was stored or sent: an empty name or a size
+        // of 0 there is bad input, not a mistake of the program, and must not stop it. The letters keep the face
+        // they had.
         if (!name.empty() && size > 0)
             dialog->SetLettersFont(QString::fromUtf8(name.data(), static_cast<int>(name.size())), size);
     }

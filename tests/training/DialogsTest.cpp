@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWhatsThis>
@@ -252,6 +253,81 @@ TEST(SymbolGridTest, AChangeRepaintsOnlyTheCellsItConcerns) {
     EXPECT_EQ(symbols.Grid().Selected(), Letters(u"E"));
     const QRect lastShown = symbols.CellRect(symbols.Grid().RowStart(symbols.Grid().VisibleRows() - 1));
     EXPECT_TRUE(painted([&] { QTest::keyClick(&symbols, Qt::Key_Down, Qt::ControlModifier); }).contains(lastShown));
+}
+
+// The owner hears of each step in the order it is taken: of the current character ("c") whenever another is asked for,
+// and of the selection ("s") whenever it is applied to an allowed one, changed or not.
+TEST(SymbolGridTest, TheOwnerHearsOfEachStepInTurn) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABCDEFGH"));
+    symbols.resize(300, 120);
+    symbols.show();
+    QApplication::processEvents();
+    std::string told;
+    symbols.onCurrentChanged = [&] { told += 'c'; };
+    symbols.onSelectionChanged = [&] { told += 's'; };
+    const auto heard = [&](const std::function<void()>& change) {
+        told.clear();
+        change();
+        return told;
+    };
+    const auto moveTo = [&](QPoint point, Qt::MouseButtons buttons) {
+        QMouseEvent move(QEvent::MouseMove, point, symbols.mapToGlobal(point), Qt::NoButton, buttons, {});
+        QApplication::sendEvent(&symbols, &move);
+    };
+    const QRect b = symbols.CellRect(u'B'), e = symbols.CellRect(u'E');
+    EXPECT_EQ(heard([&] { QTest::mouseClick(&symbols, Qt::LeftButton, {}, b.center()); }), "cs");
+    // Shift on a selected character deselects on both sides of the step, the one after it already clear.
+    EXPECT_EQ(heard([&] {
+                  QTest::keyPress(&symbols, Qt::Key_Shift, Qt::ShiftModifier);
+                  QTest::keyClick(&symbols, Qt::Key_Right, Qt::ShiftModifier);
+                  QTest::keyRelease(&symbols, Qt::Key_Shift);
+              }),
+              "scs");
+    // A drag applies its sense at every movement, also within one cell, but not where the pointer stays.
+    EXPECT_EQ(heard([&] {
+                  QTest::mousePress(&symbols, Qt::LeftButton, {}, e.center());
+                  moveTo(e.topLeft() + QPoint(1, 1), Qt::LeftButton);
+                  moveTo(e.topLeft() + QPoint(1, 1), Qt::LeftButton);
+                  moveTo(e.center(), Qt::LeftButton);
+                  QTest::mouseRelease(&symbols, Qt::LeftButton, {}, e.center());
+              }),
+              "csss");
+    // A new layout gives up the current character and takes it back.
+    EXPECT_EQ(heard([&] {
+                  symbols.resize(310, 120);
+                  QApplication::processEvents();
+              }),
+              "cc");
+    EXPECT_EQ(symbols.Grid().Current(), u'E');
+    // Asked for a code of no shown row while none is current, it tells all the same.
+    symbols.SetCurrent(-1, false);
+    EXPECT_EQ(heard([&] { symbols.SetCurrent(0x4e00, false); }), "c");
+}
+
+// Grid lines are drawn black, as a plain pen draws. Without a scroll bar a window narrower than one cell beside the
+// bar's room still takes that room back.
+TEST(SymbolGridTest, GridLinesAreBlackAndANarrowWindowKeepsTheBarsRoom) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"AB"));
+    symbols.resize(200, 100);
+    symbols.show();
+    QApplication::processEvents();
+    const QImage shot = symbols.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 5), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(30, 0), QColor(Qt::black));
+
+    const QFontMetrics metrics(symbols.font());
+    const int cell = std::max((metrics.height() + 3) / 2,
+                              1 + std::max(metrics.horizontalAdvance(u'A'), metrics.horizontalAdvance(u'B')));
+    const int bar = QScrollBar(Qt::Vertical).sizeHint().width();
+    symbols.resize(bar + 2, 100);
+    QApplication::processEvents();
+    ASSERT_EQ(symbols.Grid().Columns(), 1);
+    // The cell runs from the first line to the last, which lies at the grid's width.
+    EXPECT_EQ(symbols.CellRect(u'A').width() + 1, cell + bar);
 }
 
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -280,8 +281,15 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     const auto names = [&] { return ListedNames(editor); };
     EXPECT_EQ(names(), u"xyz");
 
-    // The named view is shown, whichever it was.
-    for (int i = 0; i < 2; ++i)
+    // Either button switches the view, the button of the view already shown too; the buttons show the view.
+    for (const bool isShown : {true, true, false, true}) {
+        const bool wasReport = editor.IsReportView();
+        const char* id = wasReport == isShown ? "3521" : "3522";
+        QTest::mouseClick(editor.findChild<QWidget*>(id), Qt::LeftButton);
+        EXPECT_NE(editor.IsReportView(), wasReport) << id;
+        EXPECT_TRUE(editor.findChild<QRadioButton*>(editor.IsReportView() ? "3521" : "3522")->isChecked()) << id;
+    }
+    if (!editor.IsReportView())
         QTest::mouseClick(editor.findChild<QWidget*>("3521"), Qt::LeftButton);
     ASSERT_TRUE(editor.IsReportView());
     // Bold first, then by name; the second click turns the groups round but not the names.

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "client/Reader.h"
 #include "support/RenderedLine.h"
@@ -296,13 +297,22 @@ TEST_F(Teaching, DraggingTheFrameCutsThePieceWhereItWasLeft) {
     }
 }
 
-// A press on a handle that does not move leaves the frame as it was, wherever on the handle it fell; a drag that ends
-// on a candidate's cut frames that candidate but leaves the view where it was.
+// Every candidate is framed from the one place where the pieces start. A press on a handle that does not move leaves
+// the frame as it was, wherever on the handle it fell; a drag builds the piece that the frame holds, also where it
+// ends on a candidate's cut, and leaves the view where it was.
 TEST_F(Teaching, AClickOnAHandleChangesNothingAndADragKeepsTheView) {
+    std::set<int> starts;
     steps = {[&](CTeachCacheDialog& dialog) {
         auto* view = dynamic_cast<CTrainingImageView*>(dialog.findChild<QWidget*>("3509"));
         QWidget* previous = dialog.findChild<QWidget*>("3505");
         QWidget* next = dialog.findChild<QWidget*>("3506");
+        while (previous->isEnabled())
+            QTest::mouseClick(previous, Qt::LeftButton);
+        starts.insert(view->Selection().left);
+        while (next->isEnabled()) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            starts.insert(view->Selection().left);
+        }
         while (previous->isEnabled())
             QTest::mouseClick(previous, Qt::LeftButton);
         // Two pieces in a row of the same height, on which the view centres differently.
@@ -316,6 +326,7 @@ TEST_F(Teaching, AClickOnAHandleChangesNothingAndADragKeepsTheView) {
                 wider = view->Selection();
         }
         ASSERT_TRUE(wider);
+        const Cvx::CRect widerPiece = view->Piece().rect;
         QTest::mouseClick(previous, Qt::LeftButton);
         const Cvx::CRect shorter = view->Selection();
         const Cvx::CRect visible = view->Transform().visible;
@@ -333,13 +344,15 @@ TEST_F(Teaching, AClickOnAHandleChangesNothingAndADragKeepsTheView) {
         QTest::mousePress(view, Qt::LeftButton, {}, outer);
         QTest::mouseMove(view, to);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        EXPECT_FALSE(view->IsDrawn());
+        EXPECT_TRUE(view->IsDrawn());
         EXPECT_EQ(view->Selection(), *wider);
+        EXPECT_EQ(view->Piece().rect, widerPiece);
         EXPECT_EQ(view->Transform().visible, visible);
         QTest::mouseClick(dialog.findChild<QWidget*>("3507"), Qt::LeftButton);
     }};
     ReadWhileTraining();
     EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(starts.size(), 1u);
 }
 
 }  // namespace

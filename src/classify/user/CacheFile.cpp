@@ -80,7 +80,11 @@ void CCache::Load(Cvx::CArchive& archive) {
     const Cvx::CScopeExit unlock(&UnlockUserGraphemeNotifications);
     const bool arePatternsAsStored = LoadPatterns(reader);
     const bool areResolutionsAsStored = LoadResolutions(reader, !arePatternsAsStored);
-    // Where the records were not taken as stored, the resolutions were passed over, and so is the end.
+    // The writer ends the file with the resolution list, so bytes after it are damage, and often lost patterns: a
+    // record count damaged from 5 to 3 in a file without resolutions would read as 3 whole patterns and a saved set,
+    // and the next save would drop the other two for good. So they are asked about as damage after the last record,
+    // and with nobody to answer the file is left as it is. Where the records were not taken as stored, the
+    // resolutions were passed over, and so is the end.
     const bool endsAsStored = !arePatternsAsStored || reader.ConfirmEnd();
     SetModified(!arePatternsAsStored || !areResolutionsAsStored || !endsAsStored);
     SetAttributes(LostRecordsAttribute, reader.HasLostRecords() ? LostRecordsAttribute : 0);
