@@ -73,6 +73,9 @@ bool IsUsualPunctuation(const CContextVariant& variant, int from, int to, const 
 
 /// Where the letters read first are no usual sequence but other candidates of theirs are, the text takes those: after
 /// an Armenian word the shape of a colon is the Armenian full stop, which the table lists and the colon it does not.
+/// Only marking the part as usual, and leaving its letters as read, the rendered Armenian pages read each of their 4
+/// full stops as a colon, upright and leant, at 300 and at 150 dpi (4 more errors in 274 characters on each), while
+/// every other page read, rendered, typed or printed, reads the same.
 void ShowUsualPunctuation(CContextVariant& variant, int from, int to, const CPunctSequences& sequences) {
     std::basic_string<Letter> first;
     for (int i = from; i < to; i++)

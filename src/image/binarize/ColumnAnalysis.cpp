@@ -93,6 +93,8 @@ public:
     uint8_t Background(int height, int middleRows) const {
         const int fullWeight = OuterRowWeight * (height - middleRows) + middleRows;
         const int weight = fullWeight - MarginWeight();
+        // Every sample counted is margin, as in a column beside the block of a line with no middle rows: there is no
+        // mean to take (it would divide by 0), and the column is margin as much as one whose middle is mostly margin.
         if (weight == 0)
             return MarginBackground;
         int mean = CAverager(weight)(sum);

@@ -51,6 +51,8 @@ void CGapAutocorrelationPeriodFinder::AddPair(const CGridInterval& first, const 
 }
 
 void CGapAutocorrelationPeriodFinder::FindBestLags() {
+    // The histogram starts at lag 0; a window that reaches below it, from a negative shortest period (the grid finder
+    // raises it to 1 only after this search), is scanned from there, as no lag below 0 has an entry to read.
     for (int lag = std::max(lagMin, 0), end = lagMax; lag < end; ++lag) {
         if (histogram[lag] > bestValue) {
             bestValue = histogram[lag];

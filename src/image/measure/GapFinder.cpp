@@ -41,6 +41,15 @@ constexpr int MaxStretches = 6;
 /// A channel being traced. Its last row is cut into stretches, newest at both ends. A channel that leaves columns on
 /// the other side from the one by which it came into them has wound sideways through them: their white is a
 /// passage as tall as the rows since, and the channel can be no wider than that.
+///
+/// Measured by its narrowest row alone, a channel that winds between the dot and the comma of a semicolon, or under
+/// the roof of a letter whose leg hangs apart, is as wide as the white beside them and parts them as a word space:
+/// the book pages then read 0.49 % of characters and 1.61 % of words wrong where they read 0.45 % and 1.46 % with
+/// the passage (10 of 40 pages change: semicolons and colons part into a bullet and another mark, 7 times), all the
+/// books 0.64 % and 1.89 % against 0.62 % and 1.82 % (24 of 184 pages), the black-letter lines 4,320 errors against
+/// 4,240, the random selection of typed pages 4,236 against 4,226 in 62,576 characters and another set of typed pages
+/// 1,013 against 1,001 in 12,643; the other typescripts move by at most 3, and the rendered underlined and degraded
+/// pages read a little worse.
 struct CTrace {
     CGap channel;
     std::array<CStretch, MaxStretches + 2> stretches{};

@@ -203,6 +203,9 @@ BlockOffset CMappedBase::Allocate(size_t size) {
     if (mappedSize - start < needed)
         Grow(mappedSize + std::max({needed, mappedSize / 10, MinGrowth}));
     new (view + start) CFileUInt16(BlockTag);
+    // The room past the data end holds whatever the file held there: an open file is longer than its data, and one
+    // that is longer is read. A new block starts at 0, so that what its owner leaves unwritten (the spare room of a
+    // table, the links of a node not yet in a list) is the same in every file and no node starts linked.
     std::fill_n(view + start + TagSize, size, 0);
     GetHeader().dataEnd = static_cast<uint32_t>(start + needed);
     return static_cast<BlockOffset>(start + TagSize);

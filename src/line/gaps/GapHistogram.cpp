@@ -43,6 +43,8 @@ CGapHistogram::CGapHistogram(const CLine& line, int firstGap, int lastGap, int b
 CGapHistogram::CGapHistogram(const CLine& line, CLineTypeFlags fragmentType, std::span<const int> whiteWidths,
                              int inkWidth, int height)
     : CGapHistogram(line, fragmentType, height != 0 ? height : line.Height()) {
+    // The stroke mark taken from every white width before it is counted is what the bias is, so the thresholds are
+    // handed out with it, as over line gaps, and compare with the white widths that the fragment's cuts measure.
     bias = line.Description().strokeMark;
     isWholeLine = line.IntervalCount() == 1 && line.Description().flags.Has(LineFlag::WholeLine);
     hasFewPieces = whiteWidths.size() < 12;
@@ -203,6 +205,8 @@ bool CGapHistogram::WalkClusters() {
 bool CGapHistogram::WalkByStatistics() {
     if (gapCount < 5)
         return false;
+    // The walk starts as the cluster walk does, from no thresholds: the narrow one it takes is the first trough that
+    // divides the widths, not what the cluster walk left; the search keeps and restores that one around both walks.
     wideThreshold = 0;
     narrowThreshold = 0;
     double leastScatter = std::numeric_limits<double>::max();
