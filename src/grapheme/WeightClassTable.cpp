@@ -61,6 +61,15 @@ bool ParseWeightClass(std::span<const std::string_view> words, CWeightClass& wei
            ParseNumber(words[3], thresholds[2]) && std::ranges::is_sorted(thresholds);
 }
 
+// The classes are read from the file that the pattern training writes beside the standard patterns, not built into
+// the engine as a fixed table. A row holds for one pattern variant of one trained set: the trainer grades each
+// variant by the distances at which the samples it matched were read right and wrong, so the rows must be made again
+// whenever the patterns are, and rows made for other patterns grade variants that are not the same shapes (this set
+// has three patterns of "Lambda", so a row for its fourth would match none). Of a fixed table for other patterns only
+// the seven shapes that have no opinion whatever pattern matched carry over, and the file has those. It has no rows of
+// patterns that are always right: one that the samples never found wrong is graded up to about the farthest distance
+// at which they matched it, since they say nothing of matches farther off. The classes feed only the two classifier
+// weights of the letters handed out; no reading of a page depends on them.
 CWeightClassTable LoadStandardTable() {
     const std::string path = Cvx::FileSystem::Merge(Cvx::GetDataFolder(), "patterns/weight-classes.txt");
     return Cvx::FileSystem::Exists(path) ? CWeightClassTable(Cvx::ReadTextFile(path), path) : CWeightClassTable();

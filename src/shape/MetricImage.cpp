@@ -164,6 +164,9 @@ CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<cons
             inkAbove += profiles[row].ink;
         const int gapStart = row;
         skipGap();
+        // The walk ends when the block or its gap runs to the end of the image, not one row before it: a block that
+        // is the last row alone (a one-row speck under the letter) is weighed as one higher up is, rather than kept
+        // where a two-row speck would be cut.
         if (row == rows)
             return band;
         const int gapEnd = row;

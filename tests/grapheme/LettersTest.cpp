@@ -48,6 +48,21 @@ std::vector<StatePtr> Step(const StatePtr& state, std::string_view letters, int 
     return callback.states;
 }
 
+TEST(StandardLetters, NextLetterAndLetterChars) {
+    CLetterSet last;
+    last.Add(8191);
+    EXPECT_EQ(NextLetterInSet(CLetterSet(), -1), -1);
+    EXPECT_EQ(NextLetterInSet(last, -1), 8191);
+    EXPECT_EQ(NextLetterInSet(last, 8190), 8191);
+    EXPECT_EQ(NextLetterInSet(last, 8191), -1);
+
+    std::string chars = "old";
+    EXPECT_TRUE(UnicodeTextToLetterChars(u"Ru\u0436", chars));
+    EXPECT_EQ(chars, "Ru\xE6");
+    EXPECT_FALSE(UnicodeTextToLetterChars(u"\u4E00", chars));
+    EXPECT_TRUE(chars.empty());
+}
+
 TEST(LetterSetMachine, LoopsOnItsLettersAndHandsOverToItsParent) {
     const auto opening = Cvx::MakeObject<CLetterSetMachine>(RegExp::LetterSetsByPosition{"( ."_letters});
     const auto closing =
@@ -61,6 +76,9 @@ TEST(LetterSetMachine, LoopsOnItsLettersAndHandsOverToItsParent) {
     EXPECT_TRUE(first->IsAccepting());
     EXPECT_TRUE(first->IsEqual(*opening->CreateState(closing->CreateState(nullptr))));
     EXPECT_FALSE(first->IsEqual(*opening->CreateState(nullptr)));
+    // A state keeps nothing but its parent, so one of another letter-set machine with the same parent leads on alike.
+    EXPECT_TRUE(first->IsEqual(*closing->CreateState(last)));
+    EXPECT_FALSE(last->IsEqual(*first));
 
     std::string text;
     last->Dump(text);

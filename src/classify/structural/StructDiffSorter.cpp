@@ -212,6 +212,9 @@ bool CStructDiffSorter::DiffersByAccent(Grapheme leader, Grapheme challenger) co
         return isLeaderAccented;
     if (accents.GetKind(isLeaderAccented ? leader : challenger) == AccentKind::Joined)
         return false;
+    // On a tall piece the mark may be there or not, which tells the two apart, except over a vertical stroke, whose
+    // mark a tall piece of "|" or "l" may hold as well. That pair is not refused here: like the other tests that only
+    // grant the comparison, this one leaves a pair it does not grant to the tests after it, and only those refuse.
     const CMetricImage& metric = image->Descriptor();
     return 3 * metric.Rows() > 4 * metric.height && !NarrowGraphemes.Has(leaderBase);
 }

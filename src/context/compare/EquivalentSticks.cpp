@@ -23,6 +23,10 @@ constexpr CSplit Splits[] = {
     {"U"_grapheme, "I"_grapheme, "J"_grapheme},       {"k"_grapheme, "l"_grapheme, "c"_grapheme},
 };
 
+// A half is tested at the cut it shares with the other half, the cut after a left half and the cut before a right
+// half, so that both halves of one pair are judged by one cut. A single cut of the piece for either half would judge
+// one of the halves by its far side: in "r" then "n" cut apart through the ink of an "m", with clean cuts on either
+// side of the pair, one half would match and the other not, although the two stand for the same split.
 bool MayBeLeftHalf(const CPathStep& step, const CSplit& split) {
     return step.grapheme == split.left && step.arc->To().GetCutKind() == DivisionKind::ThroughInk;
 }

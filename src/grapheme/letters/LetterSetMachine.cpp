@@ -26,6 +26,20 @@ public:
 
     const RegExp::IMachine& GetMachine() const override { return *machine; }
 
+    // The state holds nothing but its parent, so two of them lead on alike when their parents do, whichever letter
+    // sets they stay on. A state of another kind of machine is never equal to one of these.
+    bool IsEqual(const IMachineState& other) const override {
+        const auto* letterSetState = dynamic_cast<const CLetterSetMachineState*>(&other);
+        if (letterSetState == nullptr)
+            return false;
+        const IMachineState* otherParent = letterSetState->parent.Ptr();
+        if (parent.Ptr() == otherParent)
+            return true;
+        if (!parent || otherParent == nullptr)
+            return false;
+        return &parent->GetMachine() == &otherParent->GetMachine() && parent->IsEqual(*otherParent);
+    }
+
     int Compare(const IMachineState& other) const override {
         CVX_ASSERT(&other.GetMachine() == machine.Ptr());
         return RegExp::CompareStates(parent.Ptr(), static_cast<const CLetterSetMachineState&>(other).parent.Ptr());

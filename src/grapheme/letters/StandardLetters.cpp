@@ -1,5 +1,9 @@
 #include "grapheme/letters/StandardLetters.h"
 
+#include <optional>
+
+#include "platform/corvix/Text.h"
+
 namespace Draveth {
 
 constexpr CLanguageIdSet RomanceGroupLanguages = "@French @Italian @Catalan"_languages;
@@ -114,6 +118,10 @@ Letter DigitLetter(int value) {
     return Tongara::GetLetterFromUnicode(static_cast<char16_t>(u'0' + value));
 }
 
+int NextLetterInSet(const CLetterSet& letters, int letter) {
+    return letters.Next(letter);
+}
+
 Cvx::CUnicodeSet LetterSetToUnicodeSet(const CLetterSet& letters) {
     Cvx::CUnicodeSet characters;
     for (Letter letter : letters)
@@ -129,6 +137,12 @@ CLetterSet UnicodeSetToLetterSet(const Cvx::CUnicodeSet& characters) {
         letters.Add(letter);
     }
     return letters;
+}
+
+bool UnicodeTextToLetterChars(std::u16string_view text, std::string& chars) {
+    std::optional<std::string> converted = Cvx::ToCodePage1251(text);
+    chars = converted ? std::move(*converted) : std::string();
+    return converted.has_value();
 }
 
 }  // namespace Draveth

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "grapheme/letters/LanguageIdSet.h"
 #include "platform/corvix/UnicodeSet.h"
@@ -114,8 +116,15 @@ constexpr LanguageId GetDefaultEnglish() {
 int DigitValue(Letter letter);
 Letter DigitLetter(int value);
 
+/// The smallest member above the letter, or -1; -1 asks for the first member.
+int NextLetterInSet(const CLetterSet& letters, int letter);
+
 Cvx::CUnicodeSet LetterSetToUnicodeSet(const CLetterSet& letters);
 /// Every character must have a letter.
 CLetterSet UnicodeSetToLetterSet(const Cvx::CUnicodeSet& characters);
+
+/// The text in the code page of the letters' names; false, with the result emptied, when a character has no place in
+/// it.
+bool UnicodeTextToLetterChars(std::u16string_view text, std::string& chars);
 
 }  // namespace Draveth

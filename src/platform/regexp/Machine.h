@@ -57,7 +57,9 @@ public:
     /// Appends a description for debugging.
     virtual void Dump(std::string& text) const = 0;
 
-    bool IsEqual(const IMachineState& other) const;
+    /// Whether the two states lead on alike. Unless a machine says otherwise, they are equal when they order as the
+    /// same (`CompareStates`).
+    virtual bool IsEqual(const IMachineState& other) const;
 };
 
 /// Orders states of any machines, null first: -1, 0 or 1.

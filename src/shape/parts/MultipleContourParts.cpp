@@ -286,6 +286,9 @@ void CMultipleContourParts::RemoveContour(const COneContourPart& part) {
     std::erase_if(parts, isOnRemoved);
 }
 
+// A set given itself would be walked while it changes, which reads moved elements. Adding a set to itself changes
+// nothing, since each of its elements is already held, and taking a set from itself leaves nothing, so both answer
+// that outright.
 void CMultipleContourParts::AddAll(const CMultipleContourParts& other) {
     if (&other == this)
         return;

@@ -102,7 +102,10 @@ CImageStick FindStick(const Cvx::CPtr<CRecognizerImage>& image, const CStickExtr
     if (params.dif >= 2)
         refined.direction = SearchDirection(*image, params);
     const bool isAxis = refined.direction % 90 == 0;
-    // Turned towards the direction asked for, after a slant too: rules read the angle as pointing that way.
+    // Turned towards the direction asked for, after a slant too: rules read the angle as pointing that way. Turned only
+    // inside the slanted run, towards the axis it runs on, a stick asked for at -150 would come back at 30, the way
+    // back along the same bar; and turned towards the direction that the search settled on, a search over a wide range
+    // could hand back a stick more than a right angle from the one asked for.
     return OrientAlong(isAxis ? FindAxisStick(*image, refined) : FindSlantedStick(*image, refined), params.direction);
 }
 
