@@ -124,6 +124,8 @@ void COmnifontCharRecognizer::JudgeReading(const CStructPattern& pattern, int po
         if (UseStructOnlyForFirst)
             PushFollowersDown(list);
     } else if (reading.structDecision == StructDecision::Approved && UseStructApprovalBonus && !UseStructOnlyForFirst) {
+        // The cost of an approval falls on each later reading once, as the walk over the readings comes to it; a walk
+        // that stops after the first reading comes to none, so there an approval changes no weight.
         for (int i = position + 1; i < list.Count(); ++i)
             Lower(list[i], 1);
     }

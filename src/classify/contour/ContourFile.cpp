@@ -54,6 +54,9 @@ std::vector<CFeaturePattern> ReadOldPatterns(Cvx::CArchive& archive, const CPatt
     CRecordOrderCheck order;
     for (const CFeaturePattern& pattern : patterns)
         order.Next(archive, pattern.id);
+    // Their records are added one by one into the order of the present layout, which has no place for a second
+    // record of one id.
+    CheckNotCorrupted(archive, std::ranges::adjacent_find(patterns, {}, &CFeaturePattern::id) == patterns.end());
     if (selection != nullptr)
         std::erase_if(patterns, [&](const CFeaturePattern& pattern) { return !selection->Has(pattern.id); });
     return patterns;

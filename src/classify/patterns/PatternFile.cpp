@@ -27,13 +27,7 @@ void WriteZeros(Cvx::CArchive& archive, size_t count) {
 // The index build assumes this order; in a file a break of it is damage, told by name rather than asserted.
 void CRecordOrderCheck::Next(const Cvx::CArchive& archive, CPatternId id) {
     CheckNotCorrupted(archive, IsStandardPatternId(id) && id.grapheme >= grapheme);
-    if (id.grapheme != grapheme)
-        variants.clear();
     grapheme = id.grapheme;
-    // Selections and differential patterns name a pattern by its id, so two records may not share one.
-    const auto place = std::ranges::lower_bound(variants, id.variant);
-    CheckNotCorrupted(archive, place == variants.end() || *place != id.variant);
-    variants.insert(place, id.variant);
 }
 
 }  // namespace Draveth

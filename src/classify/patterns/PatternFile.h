@@ -36,22 +36,24 @@ CWeightTable ReadWeightTable(Cvx::CArchive& archive);
 
 void WriteZeros(Cvx::CArchive& archive, size_t count);
 
-/// Checks the ids of a file's records as they are read: each names one pattern of a standard grapheme, the
-/// graphemes ascend, and no id comes twice.
+/// Checks the ids of a file's records as they are read: each names one pattern of a standard grapheme, and the
+/// graphemes ascend. Two records may share an id: a selection keeps or drops both, and a differential pattern of that
+/// id applies to both, so nothing read from the file goes wrong.
 class CRecordOrderCheck {
 public:
     void Next(const Cvx::CArchive& archive, CPatternId id);
 
 private:
     Grapheme grapheme = 0;
-    std::vector<int16_t> variants;  ///< seen so far of that grapheme, in order
 };
 
 inline bool IsStandardGrapheme(Grapheme grapheme) {
     return !IsUserGrapheme(grapheme) && IsValidGrapheme(grapheme);
 }
 
-/// Whether the id names one pattern of a standard grapheme.
+/// Whether the id names one pattern of a standard grapheme. A variant number above 0x7FFF is no valid id: a reading
+/// keeps the number of its pattern as a signed 16-bit value that may not be negative, and the nearest pattern of a
+/// grapheme is asserted to have one, so a record of variant 40000 would fail there at recognition time, not here.
 inline bool IsStandardPatternId(CPatternId id) {
     return IsStandardGrapheme(id.grapheme) && id.variant >= 0;
 }

@@ -41,7 +41,7 @@ private:
     }
 };
 
-/// For a list from outside: false at the first unknown name, with the languages before it in the set.
+/// False at the first unknown name, with the languages before it in the set.
 bool ParseLanguageIdSet(std::u16string_view names, CLanguageIdSet& languages);
 
 /// `constexpr CLanguageIdSet Nordic = "Danish @Norwegian"_languages;` costs nothing at run time.

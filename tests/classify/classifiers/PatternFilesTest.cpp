@@ -87,6 +87,20 @@ TEST_F(PatternFiles, ARasterGroupThatRepeatsItsFirstPatternStaysApart) {
     EXPECT_EQ(kept, CRasterDiffPatterns(records, &selection).Records());
 }
 
+TEST_F(PatternFiles, TwoRecordsOfOneIdAreBothKeptAndSelectedTogether) {
+    const CPatternId twice = files.omnifont.patterns[0].id;
+    files.omnifont.patterns[1].id = twice;
+    files.raster.patterns[1].id = files.raster.patterns[0].id;
+    Write();
+    EXPECT_EQ(ReadOmnifontFile(pat), files.omnifont);
+    EXPECT_EQ(ReadRasterFile(pts), files.raster);
+
+    CPatternList selection(CGridSet{twice.grapheme});
+    EXPECT_EQ(COmnifontPatterns(u"Normal", ReadOmnifontFile(pat, &selection)).Core().CountOf(twice.grapheme), 2);
+    selection.excludedIds = {twice};
+    EXPECT_FALSE(COmnifontPatterns(u"Normal", ReadOmnifontFile(pat, &selection)).HasPatterns(twice.grapheme));
+}
+
 TEST_F(PatternFiles, SelectionsAndSubsetsKeepTheSamePatterns) {
     CPatternList selection(CGridSet{One, Three});
     selection.excludedIds = {{One, 1}};
@@ -129,7 +143,7 @@ TEST_F(PatternFiles, BadHeadersAreNamed) {
 TEST_F(PatternFiles, RecordsThatCouldNotBeUsedAreRefusedAtLoad) {
     const std::pair<std::string, std::function<void()>> faults[] = {
         {pat, [&] { std::swap(files.omnifont.patterns[0], files.omnifont.patterns[5]); }},
-        {pat, [&] { files.omnifont.patterns[1].id.variant = 0; }},
+        {pat, [&] { files.omnifont.patterns[1].id.variant = static_cast<int16_t>(40000); }},
         {pat, [&] { files.omnifont.patterns[5].id.grapheme = FirstUserGrapheme; }},
         {pat,
          [&] {
