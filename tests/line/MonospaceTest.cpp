@@ -50,9 +50,10 @@ TEST_F(Monospace, EachKindBoundsItsCellWidth) {
         LineType type;
         int minPitch, maxPitch;
     };
-    for (const CCase& c : {CCase{RenderLine(Sentence, {MonoFont, 50}), LineType::Typewriter, 28, 33},
-                           CCase{RenderLine(Sentence, {MonoFont, 42}), LineType::DraftPrinter, 17, 30},
-                           CCase{RenderLine("40812 ACCOUNT 77356 BRANCH 2290", {MonoFont, 50, 2}), LineType::OcrA, 0, 0}}) {
+    for (const CCase& c :
+         {CCase{RenderLine(Sentence, {MonoFont, 50}), LineType::Typewriter, 28, 33},
+          CCase{RenderLine(Sentence, {MonoFont, 42}), LineType::DraftPrinter, 17, 30},
+          CCase{RenderLine("40812 ACCOUNT 77356 BRANCH 2290", {MonoFont, 50, 2}), LineType::OcrA, 0, 0}}) {
         const auto line = CreateLine(LineSourceOf(c.rendered, c.type));
         const auto* monospace = dynamic_cast<const CMonospaceLine*>(line.Ptr());
         ASSERT_NE(monospace, nullptr);

@@ -37,8 +37,9 @@ TEST(PartEndLevel, NeedsLettersBeyondEachEndOfThePartThatTheLetterStandsAt) {
 // words have leave it out; an "e" printed plainly is not.
 TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsOfTheLanguage) {
     const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
-    for (CLetterSet* letters : {&language->Item().Letters(LetterSetKind::All),
-                                &language->Item().Letters(LetterSetKind::Alphabet), &language->Letters(LetterSetKind::All)})
+    for (CLetterSet* letters :
+         {&language->Item().Letters(LetterSetKind::All), &language->Item().Letters(LetterSetKind::Alphabet),
+          &language->Letters(LetterSetKind::All)})
         *letters -= CLetterSet("c C");
     CContextAnalizer analizer{language};
     analizer.CreateProcessors();
