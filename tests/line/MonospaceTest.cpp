@@ -42,6 +42,31 @@ TEST_F(Monospace, EachKindFindsItsOwnPitches) {
     EXPECT_EQ(PitchOf(RenderLine("40812 ACCOUNT 77356 BRANCH 2290", {MonoFont, 50, 2}), LineType::OcrA), 32);
 }
 
+// At 300 dpi a typewriter's cell is 28 to 33 pixels wide and a draft printer's 17 to 30; an OCR-A cell is bounded by
+// its body height.
+TEST_F(Monospace, EachKindBoundsItsCellWidth) {
+    struct CCase {
+        CRenderedLine rendered;
+        LineType type;
+        int minPitch, maxPitch;
+    };
+    for (const CCase& c :
+         {CCase{RenderLine(Sentence, {MonoFont, 50}), LineType::Typewriter, 28, 33},
+          CCase{RenderLine(Sentence, {MonoFont, 42}), LineType::DraftPrinter, 17, 30},
+          CCase{RenderLine("40812 ACCOUNT 77356 BRANCH 2290", {MonoFont, 50, 2}), LineType::OcrA, 0, 0}}) {
+        const auto line = CreateLine(LineSourceOf(c.rendered, c.type));
+        const auto* monospace = dynamic_cast<const CMonospaceLine*>(line.Ptr());
+        ASSERT_NE(monospace, nullptr);
+        if (c.maxPitch == 0) {  // 29/30 and 7/6 of the body height
+            EXPECT_LT(monospace->MinPitch(), monospace->MaxPitch());
+            EXPECT_GT(5 * monospace->MinPitch(), 4 * monospace->MaxPitch());
+        } else {
+            EXPECT_EQ(monospace->MinPitch(), c.minPitch);
+            EXPECT_EQ(monospace->MaxPitch(), c.maxPitch);
+        }
+    }
+}
+
 TEST_F(Monospace, ThreeProportionalLinesEndTheSearchForTheSession) {
     const CRenderedLine typed = RenderLine(Sentence, {MonoFont, 50});
     for (int i = 0; i < 3; ++i)

@@ -34,6 +34,10 @@ CTrigrammChecker::CTrigrammChecker(const std::string& path, LanguageId language)
         LoadLetterTable(header);
         LoadGraphemeTable(header);
     } catch (const Cvx::CCheckException& error) {
+        // The base file's own errors on opening (too short, a foreign magic, a cut data area) are raised before this
+        // block and reach the caller as they are. Here it can only complain of an offset read from the file, its root
+        // or one in the language data header, that leads to no block or to one too short for its table: damage to
+        // the language data, like a zero offset in that header, and reported as such with the file's name.
         Require(!error.Is(ERR_DV_MB_INVALID_FORMAT), Corrupted);
         throw;
     }

@@ -10,6 +10,7 @@
 #include "grapheme/translation/GridMap.h"
 #include "line/RecognitionState.h"
 #include "platform/corvix/Settings.h"
+#include "platform/tongara/Language.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ bool CLetterDoubts::IsOddTranslation(int index) const {
     if (differsInAccentOnly && letter != "i"_letter)
         return true;
 
-    const CLetterSet& alphabet = model.GetLetterSet(ScriptPosition::Normal, WordPart::Body);
+    const CLetterSet& alphabet = Tongara::GetLanguageAlphabet(best[index].language);
     bool hasUsualLetter = false;
     for (const CGridMap::CString string : usual.Strings(grapheme))
         for (Letter other : string.letters)

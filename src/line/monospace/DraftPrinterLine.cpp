@@ -30,6 +30,7 @@ bool FindStandardPitch(CGapsPeriodFinder& finder, GridMode mode) {
 
 CDraftPrinterLine::CDraftPrinterLine(CLineSource source) : CMonospaceLine(std::move(source)) {
     CVX_ASSERT(type.Has(LineType::DraftPrinter));
+    minPitch = (description.resolution / 17).Floor();
     maxPitch = (description.resolution / 10).Ceil();
 }
 

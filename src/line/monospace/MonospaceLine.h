@@ -16,6 +16,9 @@ public:
     const CGapsPeriodFinder& Grid() const { return *grid; }
     /// The cell width in whole pixels.
     int Pitch() const { return pitch; }
+    /// The narrowest and the widest cell that the kind of print allows, in pixels.
+    int MinPitch() const { return minPitch; }
+    int MaxPitch() const { return maxPitch; }
     /// How far from a cell boundary the characters may really part.
     int CutTolerance() const { return cutTolerance; }
 
@@ -30,6 +33,7 @@ protected:
     bool FindSpaces() override;
     void RemoveCutsNearGaps(CCutFinder& finder) const override;
 
+    int minPitch = 0;  ///< set by the derived constructor
     int maxPitch = 0;  ///< set by the derived constructor
 
 private:

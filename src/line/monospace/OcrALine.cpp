@@ -33,6 +33,7 @@ COcrALine::COcrALine(CLineSource source) : CMonospaceLine(std::move(source)) {
     CVX_ASSERT(type.Has(LineType::OcrA));
     const int bodyHeight = MeasureBodyHeight(image);
     expectedPitch = Cvx::rational(29 * bodyHeight, 30);
+    minPitch = Cvx::RoundHalfUpDiv(29 * bodyHeight, 30);
     maxPitch = Cvx::RoundHalfUpDiv(7 * bodyHeight, 6);
 }
 

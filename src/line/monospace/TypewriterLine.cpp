@@ -46,6 +46,7 @@ bool CTypewriterLine::HoldsOneCharacterACell(const CGapsPeriodFinder& grid) cons
 
 CTypewriterLine::CTypewriterLine(CLineSource source) : CMonospaceLine(std::move(source)) {
     CVX_ASSERT(type.Has(LineType::Typewriter));
+    minPitch = (TypewriterInches.min * description.resolution).Floor();
     maxPitch = (TypewriterInches.max * description.resolution).Ceil();
 }
 

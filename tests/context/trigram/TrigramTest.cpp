@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -175,7 +176,15 @@ TEST(TrigramTest, ACurrentFileIsLeftAloneAStaleOneRebuiltAndAForeignOneReported)
     for (const auto& [size, error] : foreign) {
         Cvx::WriteFile(path, std::span(whole).first(size));
         EXPECT_EQ(RaisedError([&] { NeedsTrigramFileBuild(path, English); }), error) << size;
+        EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, English); }), error) << size;
     }
+    // An offset in a sound base file that leads to no block is damage to the language data.
+    constexpr size_t PoolInHeader = 52;
+    mutated = whole;
+    mutated[header + PoolInHeader] = 1;
+    std::fill_n(mutated.begin() + header + PoolInHeader + 1, 3, 0);
+    Cvx::WriteFile(path, mutated);
+    EXPECT_EQ(RaisedError([&] { CTrigrammChecker(path, English); }), "ERR_DV_TRIGRAMM_FILE_CORRUPTED");
 
     // The headers and the pool.
     for (size_t i = 0; i < 600; i += 3) {

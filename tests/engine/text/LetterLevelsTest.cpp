@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "context/search/ContextStack.h"
+#include "engine/text/LetterDoubts.h"
 #include "engine/text/TextWriter.h"
 #include "grapheme/translation/GridMap.h"
 #include "support/HandBuiltWord.h"
@@ -30,6 +31,25 @@ TEST(PartEndLevel, NeedsLettersBeyondEachEndOfThePartThatTheLetterStandsAt) {
                            CCase{0, 0, 1, 3},   // the word's first letter, alone before a sign
                            CCase{1, 1, 2, 3}})  // a sign itself
         EXPECT_EQ(PartEndLevel(variant, c.index, c.from, c.to), c.level) << c.index << " in " << c.from << ".." << c.to;
+}
+
+// A "C" read as "e" is doubtful because "C" is a letter of English, even where the letters that the user lets the
+// words have leave it out; an "e" printed plainly is not.
+TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsOfTheLanguage) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    for (CLetterSet* letters :
+         {&language->Item().Letters(LetterSetKind::All), &language->Item().Letters(LetterSetKind::Alphabet),
+          &language->Letters(LetterSetKind::All)})
+        *letters -= CLetterSet("c C");
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    std::vector<CHandPiece> pieces = PiecesOf("the");
+    pieces[2].readings = {{"C", 55}};
+    CHandBuiltWord word(analizer, "the", pieces);
+    ASSERT_EQ(word.Recognize().Text(), u"the");
+    const CLetterDoubts doubts(word.Word());
+    EXPECT_EQ(doubts.Level(1), 4);
+    EXPECT_EQ(doubts.Level(2), 2);
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
         CFloodingAnalyzer flooding(part.image, description.height, description.scale, isKnownMatrixPrint);
-        // The flood has no count of gaps that could come out 0: it always grows the ink by its size, however few
-        // dots there are. Whether there is anything to fill is the analyser's verdict, so a solid image, whose
-        // ink shows no dots, gives no line. A fragment is flooded on a weaker suspicion than a whole line, which
-        // waits for a dotted verdict.
+        // The flood has no count of gaps that could come out 0: its count is its size, the dot gap rounded up, and
+        // it grows the ink by that however few dots there are. A gap of 0 would flood nothing, but its image has no
+        // measure of corners either and is judged solid. So whether there is anything to fill is the analyser's
+        // verdict: a solid image, whose ink shows no dots, gives no line. A fragment is flooded on a weaker
+        // suspicion than a whole line, which waits for a dotted verdict.
         if (flooding.Analyze() == FloodingVerdict::Solid)
             return nullptr;
         source.image = flooding.Run();
