@@ -923,6 +923,35 @@ TEST_F(ReplacedFolder, AnotherUsersLinkOnThePathIsRefused) {
     EXPECT_EQ(Cvx::ReadTextFile(chosen + "/Normal.pat"), "new pat");
 }
 
+// Every folder on the way to the folder above is one that no other user can rename an entry in, or another could swap
+// a folder on the path for a link between the run's lookups, and lead it to another set of the user's, or have it make
+// and remove folders elsewhere. What lets others in is named before anything is written; the sticky bit keeps them to
+// their own entries.
+TEST_F(ReplacedFolder, APathThroughAFolderThatOthersMayChangeIsRefused) {
+    const std::string shared = place.File("shared");
+    fs::create_directories(shared + "/proj/patterns");
+    Cvx::WriteTextFile(shared + "/proj/patterns/Normal.pat", "old pat");
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    for (const std::string& set : {shared + "/proj/patterns", shared + "/proj/new/deeper/patterns"}) {
+        SCOPED_TRACE(set);
+        EXPECT_THAT(
+            MessageOf([&] { Train(set, [](std::string_view) {}); }),
+            testing::HasSubstr("its path passes through \"" + shared + "\", which lets every user write in it"));
+        EXPECT_EQ(NamesIn(shared + "/proj"), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(Cvx::ReadTextFile(shared + "/proj/patterns/Normal.pat"), "old pat");
+    }
+    // From the working folder, its own folders above count too.
+    const fs::path working = fs::current_path();
+    fs::current_path(shared + "/proj");
+    EXPECT_THAT(MessageOf([&] { Train("new/patterns", [](std::string_view) {}); }),
+                testing::HasSubstr("passes through \"..\", which lets every user write in it"));
+    fs::current_path(working);
+    EXPECT_EQ(NamesIn(shared + "/proj"), std::vector<std::string>{"patterns"});
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    Train(shared + "/proj/new/patterns", [](std::string_view) {});
+    EXPECT_EQ(Cvx::ReadTextFile(shared + "/proj/new/patterns/Normal.pat"), "new pat");
+}
+
 // A copy that fails is named by the set's file that it copied, not by the new set, which goes with the failure; the
 // flags that the user may set on a file or folder go with its copy.
 TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {

@@ -113,6 +113,7 @@ void CReplacedFolder::FindSet() {
     // A set named by a dot, or the root, is found in the folder above it by what it is.
     isNamed = !name.empty() && name != "." && name != "..";
     parentPath = !isNamed ? named.native() + "/.." : named.has_parent_path() ? named.parent_path().native() : ".";
+    CheckPathAbove(parentPath, folder);
     hasOldSet = stat(named.c_str(), &setStatus) == 0;
     if (!hasOldSet && errno != ENOENT)
         Cvx::GenCheckLastError(folder, "create the folder");
