@@ -537,6 +537,42 @@ TEST_F(ReplacedFolder, FoldersThatOthersMayChangeAreRefusedBeforeAnythingIsWritt
     }
 }
 
+// A leftover under a stopped run's name that holds what the user's runs never put there, another user's file or a
+// folder that others may write in, is no stopped run's: it is kept whole and named, and nothing is written.
+TEST_F(ReplacedFolder, ALeftoverHoldingWhatNoRunMadeIsKeptAndNamed) {
+    const std::string drawn = place.File(".patterns.draveth-aaaaaaaaaaaa.new"),
+                      old = place.File(".patterns.999999996.new");
+    const bool isRoot = geteuid() == 0;
+    std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"a folder in it that every user may write in", drawn, "\"work\" in it lets every user write in it"},
+        {"one of the old form", old, "\"work\" in it lets every user write in it"},
+    };
+    if (isRoot)
+        cases.emplace_back("another user's file in it", drawn, "\"work/thesis.txt\" in it belongs to user 4321");
+    for (const auto& [name, leftover, named] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directories(leftover + "/work");
+        Cvx::WriteTextFile(leftover + "/work/thesis.txt", "another's work");
+        if (named.find("belongs") != std::string::npos)
+            ASSERT_EQ(chown((leftover + "/work/thesis.txt").c_str(), 4321, 4321), 0);
+        else
+            ASSERT_EQ(chmod((leftover + "/work").c_str(), 0777), 0);
+        const std::string message = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        EXPECT_THAT(message,
+                    testing::HasSubstr("\"" + leftover +
+                                       "\" beside it has the name of what a stopped run leaves, but " + named));
+        EXPECT_EQ(Cvx::ReadTextFile(leftover + "/work/thesis.txt"), "another's work");
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        EXPECT_EQ(NamesIn(place.Path()).size(), 2u);
+        fs::remove_all(leftover);
+    }
+    // Without them, it is a stopped run's, and goes.
+    fs::create_directories(drawn + "/work");
+    Cvx::WriteTextFile(drawn + "/work/Normal.pat", "half trained");
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A removal removes the folder that the run made or copied, by its open folder, never what stands under its name: a
 // user's folder put there by an exchange of names stays whole, whether the training fails or the old set goes.
 TEST_F(ReplacedFolder, OnlyTheFoldersTheRunHeldAreRemoved) {
