@@ -81,10 +81,26 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
         EXPECT_EXIT(Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); }),
                     testing::ExitedWithCode(9), "");
         EXPECT_EQ(ContentsOf(folder), expected);
-        // The next run finds the old or the new set, and leaves nothing beside it.
+        // The next run finds the old or the new set, and leaves nothing beside it but an old set that a run killed
+        // after the exchange left, which may have had work saved into it since, and is kept under a name no run
+        // removes.
+        if (step == "exchanged") {
+            ASSERT_EQ(NamesIn(place.Path()).size(), 2u);
+            Cvx::WriteTextFile(place.File(NamesIn(place.Path())[1]) + "/late.txt", "late work");
+        }
         Train(folder, [](std::string_view) {});
         EXPECT_EQ(ContentsOf(folder), NewSet);
-        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        std::vector<std::string> names = NamesIn(place.Path());
+        if (step == "exchanged") {
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+            Contents kept = OldSet;
+            kept["late.txt"] = "late work";
+            EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+            fs::remove_all(place.File(names[1]));
+            names.pop_back();
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"patterns"});
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
     }
@@ -616,7 +632,7 @@ TEST_F(ReplacedFolder, AFileSavedIntoTheOldSetAfterItWasComparedIsKept) {
             if (at != step)
                 return;
             for (const std::string& name : NamesIn(place.Path()))
-                if (at == "exchanged" ? name.ends_with(".new") : name == "patterns")
+                if ((at == "exchanged") == (name != "patterns"))
                     Cvx::WriteTextFile(place.File(name + "/late.txt"), "saved late");
         };
         const std::string message = MessageOf([&] { Train(folder, save); });
@@ -849,7 +865,7 @@ TEST_F(ReplacedFolder, AnOldSetThatCannotBeWhollyRemovedIsKept) {
             if (at != "compared again")
                 return;
             for (const std::string& name : NamesIn(place.Path()))
-                if (name.ends_with(".new"))
+                if (name != "patterns")
                     old = place.File(name);
             // Root may remove what is in a folder of any mode, but not an immutable file.
             chmod((old + "/fonts").c_str(), 0500);

@@ -370,6 +370,16 @@ void CReplacedFolder::Commit() {
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     Step("checked");
+    // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
+    // the old set would be. It first takes a name that no run removes, so that a run killed after the exchange leaves
+    // the old set kept beside the new one, with whatever was saved into it since, not removed unseen by the next.
+    if (hasOldSet) {
+        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(KeptOldSetEnd);
+        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            newName = kept;
+            newSet = Beside(parentPath, kept);
+        }
+    }
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
         0) {
         // Two renames in its place would leave a moment with no set at all: the new one is kept beside it.
