@@ -81,10 +81,26 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
         EXPECT_EXIT(Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); }),
                     testing::ExitedWithCode(9), "");
         EXPECT_EQ(ContentsOf(folder), expected);
-        // The next run finds the old or the new set, and leaves nothing beside it.
+        // The next run finds the old or the new set, and leaves nothing beside it but an old set that a run killed
+        // after the exchange left, which may have had work saved into it since, and is kept under a name no run
+        // removes.
+        if (step == "exchanged") {
+            ASSERT_EQ(NamesIn(place.Path()).size(), 2u);
+            Cvx::WriteTextFile(place.File(NamesIn(place.Path())[1]) + "/late.txt", "late work");
+        }
         Train(folder, [](std::string_view) {});
         EXPECT_EQ(ContentsOf(folder), NewSet);
-        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+        std::vector<std::string> names = NamesIn(place.Path());
+        if (step == "exchanged") {
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+            Contents kept = OldSet;
+            kept["late.txt"] = "late work";
+            EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
+            fs::remove_all(place.File(names[1]));
+            names.pop_back();
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"patterns"});
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
     }
@@ -537,6 +553,42 @@ TEST_F(ReplacedFolder, FoldersThatOthersMayChangeAreRefusedBeforeAnythingIsWritt
     }
 }
 
+// A leftover under a stopped run's name that holds what the user's runs never put there, another user's file or a
+// folder that others may write in, is no stopped run's: it is kept whole and named, and nothing is written.
+TEST_F(ReplacedFolder, ALeftoverHoldingWhatNoRunMadeIsKeptAndNamed) {
+    const std::string drawn = place.File(".patterns.draveth-aaaaaaaaaaaa.new"),
+                      old = place.File(".patterns.999999996.new");
+    const bool isRoot = geteuid() == 0;
+    std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"a folder in it that every user may write in", drawn, "\"work\" in it lets every user write in it"},
+        {"one of the old form", old, "\"work\" in it lets every user write in it"},
+    };
+    if (isRoot)
+        cases.emplace_back("another user's file in it", drawn, "\"work/thesis.txt\" in it belongs to user 4321");
+    for (const auto& [name, leftover, named] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directories(leftover + "/work");
+        Cvx::WriteTextFile(leftover + "/work/thesis.txt", "another's work");
+        if (named.find("belongs") != std::string::npos)
+            ASSERT_EQ(chown((leftover + "/work/thesis.txt").c_str(), 4321, 4321), 0);
+        else
+            ASSERT_EQ(chmod((leftover + "/work").c_str(), 0777), 0);
+        const std::string message = MessageOf([&] { Train(folder, [](std::string_view) {}); });
+        EXPECT_THAT(message,
+                    testing::HasSubstr("\"" + leftover +
+                                       "\" beside it has the name of what a stopped run leaves, but " + named));
+        EXPECT_EQ(Cvx::ReadTextFile(leftover + "/work/thesis.txt"), "another's work");
+        EXPECT_EQ(ContentsOf(folder), OldSet);
+        EXPECT_EQ(NamesIn(place.Path()).size(), 2u);
+        fs::remove_all(leftover);
+    }
+    // Without them, it is a stopped run's, and goes.
+    fs::create_directories(drawn + "/work");
+    Cvx::WriteTextFile(drawn + "/work/Normal.pat", "half trained");
+    Train(folder, [](std::string_view) {});
+    EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
+}
+
 // A removal removes the folder that the run made or copied, by its open folder, never what stands under its name: a
 // user's folder put there by an exchange of names stays whole, whether the training fails or the old set goes.
 TEST_F(ReplacedFolder, OnlyTheFoldersTheRunHeldAreRemoved) {
@@ -580,7 +632,7 @@ TEST_F(ReplacedFolder, AFileSavedIntoTheOldSetAfterItWasComparedIsKept) {
             if (at != step)
                 return;
             for (const std::string& name : NamesIn(place.Path()))
-                if (at == "exchanged" ? name.ends_with(".new") : name == "patterns")
+                if ((at == "exchanged") == (name != "patterns"))
                     Cvx::WriteTextFile(place.File(name + "/late.txt"), "saved late");
         };
         const std::string message = MessageOf([&] { Train(folder, save); });
@@ -813,7 +865,7 @@ TEST_F(ReplacedFolder, AnOldSetThatCannotBeWhollyRemovedIsKept) {
             if (at != "compared again")
                 return;
             for (const std::string& name : NamesIn(place.Path()))
-                if (name.ends_with(".new"))
+                if (name != "patterns")
                     old = place.File(name);
             // Root may remove what is in a folder of any mode, but not an immutable file.
             chmod((old + "/fonts").c_str(), 0500);
@@ -921,6 +973,35 @@ TEST_F(ReplacedFolder, AnotherUsersLinkOnThePathIsRefused) {
     EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"chosen", "earlier", "last", "patterns"}));
     Train(place.File("last"), [](std::string_view) {});
     EXPECT_EQ(Cvx::ReadTextFile(chosen + "/Normal.pat"), "new pat");
+}
+
+// Every folder on the way to the folder above is one that no other user can rename an entry in, or another could swap
+// a folder on the path for a link between the run's lookups, and lead it to another set of the user's, or have it make
+// and remove folders elsewhere. What lets others in is named before anything is written; the sticky bit keeps them to
+// their own entries.
+TEST_F(ReplacedFolder, APathThroughAFolderThatOthersMayChangeIsRefused) {
+    const std::string shared = place.File("shared");
+    fs::create_directories(shared + "/proj/patterns");
+    Cvx::WriteTextFile(shared + "/proj/patterns/Normal.pat", "old pat");
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    for (const std::string& set : {shared + "/proj/patterns", shared + "/proj/new/deeper/patterns"}) {
+        SCOPED_TRACE(set);
+        EXPECT_THAT(
+            MessageOf([&] { Train(set, [](std::string_view) {}); }),
+            testing::HasSubstr("its path passes through \"" + shared + "\", which lets every user write in it"));
+        EXPECT_EQ(NamesIn(shared + "/proj"), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(Cvx::ReadTextFile(shared + "/proj/patterns/Normal.pat"), "old pat");
+    }
+    // From the working folder, its own folders above count too.
+    const fs::path working = fs::current_path();
+    fs::current_path(shared + "/proj");
+    EXPECT_THAT(MessageOf([&] { Train("new/patterns", [](std::string_view) {}); }),
+                testing::HasSubstr("passes through \"..\", which lets every user write in it"));
+    fs::current_path(working);
+    EXPECT_EQ(NamesIn(shared + "/proj"), std::vector<std::string>{"patterns"});
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    Train(shared + "/proj/new/patterns", [](std::string_view) {});
+    EXPECT_EQ(Cvx::ReadTextFile(shared + "/proj/new/patterns/Normal.pat"), "new pat");
 }
 
 // A copy that fails is named by the set's file that it copied, not by the new set, which goes with the failure; the

@@ -25,6 +25,7 @@ namespace {
 
 constexpr Cvx::CError ERR_PATTERN_SET_BY_PATH{"ERR_PATTERN_SET_BY_PATH"};
 constexpr Cvx::CError ERR_PATTERN_SET_OTHERS_LINK{"ERR_PATTERN_SET_OTHERS_LINK"};
+constexpr Cvx::CError ERR_PATTERN_SET_OPEN_PATH{"ERR_PATTERN_SET_OPEN_PATH"};
 
 }  // namespace
 
@@ -175,6 +176,52 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
         push(text);
     }
     return done.empty() ? "." : done;
+}
+
+// The run looks the folder above up by its path more than once, and makes and removes the folders missing above a new
+// set by theirs: each folder that the path passes through, from the root down (for a path from the working folder, from
+// the root down to it, then on), must be this user's or root's, and let others write in it only with the sticky bit.
+// Then no one else can rename the entries it goes through, which are all this user's or root's, and every lookup finds
+// the same folders. The folder above itself is checked when it is open; the folders missing below the last one are made
+// in it.
+void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
+    const auto check = [&](int at, const std::string& shown) {
+        if (const std::string others = OthersWhoMayChange(at, true); !others.empty())
+            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, others);
+    };
+    const bool isAbsolute = parentPath.starts_with('/');
+    CDescriptor at(open(isAbsolute ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!at.IsOpen())
+        Cvx::GenCheckLastError(folder, "create the folder");
+    std::string shown = isAbsolute ? "/" : ".";
+    CDescriptor up(fcntl(*at, F_DUPFD_CLOEXEC, 0));
+    for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
+        check(*up, shown);
+        above = CDescriptor(openat(*up, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // The root is its own folder above.
+        if (above.IsOpen() && IsSame(StatusOf(*above), StatusOf(*up)))
+            break;
+        shown = shown == "." ? ".." : shown + "/..";
+    }
+    std::vector<std::string> parts;
+    for (const auto& part : std::filesystem::path(parentPath).relative_path())
+        if (!part.empty() && part != ".")
+            parts.push_back(part.native());
+    shown = isAbsolute ? "" : ".";
+    for (size_t index = 0; index + 1 < parts.size(); index++) {
+        shown = shown == "." ? parts[index] : shown + "/" + parts[index];
+        CDescriptor next(openat(*at, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.IsOpen() && errno == ENOENT)
+            return;
+        if (struct stat status{}; !next.IsOpen() &&
+                                  fstatat(*at, parts[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                  S_ISLNK(status.st_mode))
+            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, "became a link after it was followed");
+        if (!next.IsOpen())
+            Cvx::GenCheckLastError(folder, "create the folder");
+        check(*next, shown);
+        at = std::move(next);
+    }
 }
 
 // Where the system gives no link to an open folder, the new set is written by its path, which must then pass only

@@ -20,6 +20,10 @@ std::string UserName(uid_t user);
 /// The path `path` of the set named `folder` with every link on it followed, where each is this user's or root's.
 std::string FollowOwnLinks(const std::string& path, const std::string& folder);
 
+/// Refuses a path to the set's folder above, `parentPath`, with its links followed, that passes through a folder that
+/// another user could rename an entry in, naming the folder and who.
+void CheckPathAbove(const std::string& parentPath, const std::string& folder);
+
 /// Refuses a path to the set's folder above, held open as `parent`, that another user could lead elsewhere.
 void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBounds& bounds);
 

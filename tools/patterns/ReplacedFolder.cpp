@@ -113,6 +113,7 @@ void CReplacedFolder::FindSet() {
     // A set named by a dot, or the root, is found in the folder above it by what it is.
     isNamed = !name.empty() && name != "." && name != "..";
     parentPath = !isNamed ? named.native() + "/.." : named.has_parent_path() ? named.parent_path().native() : ".";
+    CheckPathAbove(parentPath, folder);
     hasOldSet = stat(named.c_str(), &setStatus) == 0;
     if (!hasOldSet && errno != ENOENT)
         Cvx::GenCheckLastError(folder, "create the folder");
@@ -202,7 +203,7 @@ void CReplacedFolder::OpenSet() {
 // however it ends; one that another run's tidying took between its making and its lock is drawn again. Until the
 // commit the new set is the trainer's alone.
 void CReplacedFolder::DrawNewSet() {
-    RemoveStoppedRuns(*parent, name, bounds);
+    RemoveStoppedRuns(*parent, parentPath, name, bounds);
     const std::string stem = "." + Stem(name);
     constexpr int MaxDraws = 8;
     for (int draw = 0; draw < MaxDraws && !lock.IsOpen(); draw++) {
@@ -369,6 +370,16 @@ void CReplacedFolder::Commit() {
     // One exchange of names puts the whole new set in place, with nothing between; the old set is then where the new
     // one was made, and goes.
     Step("checked");
+    // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
+    // the old set would be. It first takes a name that no run removes, so that a run killed after the exchange leaves
+    // the old set kept beside the new one, with whatever was saved into it since, not removed unseen by the next.
+    if (hasOldSet) {
+        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(KeptOldSetEnd);
+        if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            newName = kept;
+            newSet = Beside(parentPath, kept);
+        }
+    }
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
         0) {
         // Two renames in its place would leave a moment with no set at all: the new one is kept beside it.

@@ -13,11 +13,36 @@
 #include <exception>
 #include <optional>
 
+#include "FolderAccess.h"
 #include "SetWalk.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth::Patterns {
 
 namespace {
+
+constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KEPT"};
+
+/// What this user's stopped run cannot have left in a leftover of its name, as another user's file or a folder that
+/// others may write in, or nothing.
+std::string NotLeftByARun(const CDescriptor& folder, const CSetBounds& bounds) {
+    if (const std::string others = OthersWhoMayChange(*folder, false); !others.empty())
+        return "it " + others;
+    std::string refusal;
+    std::vector<CSetEntry> entries;
+    try {
+        entries = Survey(folder, bounds, &refusal);
+    } catch (const std::exception& error) {
+        return std::string("it could not be read (") + error.what() + ")";
+    }
+    if (!refusal.empty())
+        return refusal;
+    for (size_t index = 0; index < entries.size(); index++)
+        if (entries[index].owner != geteuid())
+            return Quoted(Shortened(PlaceOf(entries, static_cast<int>(index)))) + " in it belongs to " +
+                   UserName(entries[index].owner);
+    return {};
+}
 
 /// What a new set is made in; earlier versions named it after their process number.
 constexpr std::string_view NewSetDraw = ".draveth-";
@@ -134,7 +159,7 @@ void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, co
 // on its new set while it lives, whatever container it runs in, so a set that can be locked is a stopped run's; one of
 // a file system without locks is taken only in the old form, by its maker's number when that process is gone. Only a
 // folder of this user's is taken, which no other user can have put there, as the folder above lets no one else rename.
-void RemoveStoppedRuns(int parent, const std::string& name, const CSetBounds& bounds) {
+void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds) {
     std::vector<std::string> entries;
     try {
         entries = NamesIn(parent, bounds.shown);
@@ -151,8 +176,15 @@ void RemoveStoppedRuns(int parent, const std::string& name, const CSetBounds& bo
         const bool isFree = flock(*folder, LOCK_EX | LOCK_NB) == 0 || (!made->isDrawn && errno != EWOULDBLOCK);
         const struct statx status = StatusOf(*folder);
         std::string failure;
-        if (isFree && status.stx_uid == geteuid() && !IsMounted(status, bounds))
-            RemoveHeld(parent, entry, folder, bounds, failure);
+        if (!isFree || status.stx_uid != geteuid() || IsMounted(status, bounds))
+            continue;
+        // One that holds what this user's run cannot have put there is kept and named, before anything is written.
+        const std::string shown = parentPath == "." ? entry : parentPath + "/" + entry;
+        CSetBounds leftover = bounds;
+        leftover.shown = shown;
+        if (const std::string why = NotLeftByARun(folder, leftover); !why.empty())
+            Cvx::GenCheck(ERR_PATTERN_SET_LEFTOVER_KEPT, bounds.shown, shown, why);
+        RemoveHeld(parent, entry, folder, bounds, failure);
     }
 }
 

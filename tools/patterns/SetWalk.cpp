@@ -173,7 +173,7 @@ std::string GoUp(CDescriptor& folder, const struct statx& was) {
     return {};
 }
 
-std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds) {
+std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, std::string* refusal) {
     std::vector<CSetEntry> entries;
     CDescriptor from = Again(set);
     CWalkPlace at;
@@ -200,7 +200,12 @@ std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds) 
         CDescriptor inner(OpenFolder(*from, name));
         if (!inner.IsOpen())
             Cvx::GenCheckLastError(shown, "read");
-        CheckOwn(*inner, shown, false, bounds);
+        if (refusal == nullptr) {
+            CheckOwn(*inner, shown, false, bounds);
+        } else if (const std::string others = OthersWhoMayChange(*inner, false); !others.empty()) {
+            *refusal = Quoted(Shortened(place)) + " in it " + others;
+            return entries;
+        }
         from = std::move(inner);
         levels.push_back(
             {NamesIn(*from, shown), 0, static_cast<int>(entries.size()) - 1, StatusOf(*from), {}, at.Enter(name)});

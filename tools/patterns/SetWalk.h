@@ -108,8 +108,8 @@ struct CWalkPlace {
 };
 
 /// Every entry of the open folder `set`, within the set's file system. A folder that another user may change is
-/// refused.
-std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds);
+/// refused, or with `refusal` named there, with the walk ended.
+std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, std::string* refusal = nullptr);
 
 /// Whether two entries found in one place of the set are alike.
 bool IsAlike(const CSetEntry& one, CSetEntry other);
@@ -154,6 +154,6 @@ inline constexpr std::string_view KeptOldSetEnd = ".old";
 std::string Stem(const std::string& name);
 
 /// Removes what stopped runs left beside the set `name` in the open folder `parent`.
-void RemoveStoppedRuns(int parent, const std::string& name, const CSetBounds& bounds);
+void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds);
 
 }  // namespace Draveth::Patterns
