@@ -182,10 +182,17 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), colours.window());
     const int shown = std::min(grid.TopRow() + grid.VisibleRows(), grid.RowCount()) - grid.TopRow();
     painter.setPen(Qt::black);
+    // A line ends before its end point, so that the last row and column of lines stop where the grid does.
+    const auto line = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0)
+            painter.drawLine(x0, y0, x1 - 1, y1);
+        else if (y1 > y0)
+            painter.drawLine(x0, y0, x1, y1 - 1);
+    };
     for (int j = 0; j <= shown; ++j)
-        painter.drawLine(0, RowY(j), gridWidth, RowY(j));
+        line(0, RowY(j), gridWidth, RowY(j));
     for (int k = 0; k <= grid.Columns(); ++k)
-        painter.drawLine(ColumnX(k), 0, ColumnX(k), RowY(shown));
+        line(ColumnX(k), 0, ColumnX(k), RowY(shown));
     for (int j = 0; j < shown; ++j) {
         for (int k = 0; k < grid.Columns(); ++k) {
             const int code = grid.RowStart(grid.TopRow() + j) + k;
@@ -238,6 +245,7 @@ void CSymbolsWnd::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const CGridState before = State();
     grid.OnPress(HitTest(event->position().toPoint()));
+    isCapturing = true;
     RepaintSince(before);
 }
 
@@ -248,7 +256,7 @@ void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
         return;
     const CGridState before = State();
     const int code = HitTest(point);
-    if (event->buttons() & Qt::LeftButton) {
+    if (isCapturing && (event->buttons() & Qt::LeftButton)) {
         grid.OnDrag(code);
     } else {
         grid.SetCurrent(code);
@@ -257,8 +265,11 @@ void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
     RepaintSince(before);
 }
 
-void CSymbolsWnd::mouseReleaseEvent(QMouseEvent*) {
-    grid.OnRelease();
+void CSymbolsWnd::mouseReleaseEvent(QMouseEvent* event) {
+    // Only the button that began the drag ends it.
+    if (event->button() == Qt::LeftButton && std::exchange(isCapturing, false))
+        grid.OnRelease();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent*) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWhatsThis>
 
+#include "grapheme/Grapheme.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
@@ -21,6 +22,7 @@
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
 #include "training/SymbolsWnd.h"
+#include "training/TeachCacheDialog.h"
 #include "training/TrainingDialogs.h"
 #include "training/TrainingPicture.h"
 #include "training/ViewGeometry.h"
@@ -77,6 +79,25 @@ TEST(TrainingViewTest, AReducedPictureKeepsEveryBlackPixel) {
         EXPECT_EQ(at(3, 0), qRgb(255, 255, 255));
         EXPECT_EQ(at(12, 4), qRgb(255, 255, 255));
     }
+}
+
+// The teach dialog names a shape by the letter that fits where its piece stands on the line: one as high as a capital
+// is the capital, one as high as the small letters the small letter, which is also the choice where the place is not
+// known.
+TEST(TeachDialogTest, ThePiecesPlaceOnItsLineChoosesTheLetterOffered) {
+    const auto standing = [](int above, int below) {
+        const int rows = above + below;
+        return CMetricImage::Uncropped(Testing::ImageFromRects(12, rows, {{0, 0, 12, rows}}),
+                                       {0, 30 - above, 12, 30 + below}, above, 20);
+    };
+    const Grapheme c = GraphemeByNameA("C");
+    CGraphemeLettersChooser chooser(0, 0);
+    chooser.SetAllowedLetters("C c"_letters);
+    EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
+    chooser.SetContext(HeightContext(0, 20, standing(30, 0)));
+    EXPECT_EQ(chooser.Choose(c).GetNames(), "C");
+    chooser.SetContext(HeightContext(0, 20, standing(20, 0)));
+    EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
@@ -328,6 +349,51 @@ TEST(SymbolGridTest, GridLinesAreBlackAndANarrowWindowKeepsTheBarsRoom) {
     ASSERT_EQ(symbols.Grid().Columns(), 1);
     // The cell runs from the first line to the last, which lies at the grid's width.
     EXPECT_EQ(symbols.CellRect(u'A').width() + 1, cell + bar);
+}
+
+// The last line of each way ends where the grid does, and the corner where the two would meet stays clear.
+TEST(SymbolGridTest, GridLinesStopAtTheGridsLastPixel) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"AB"));
+    symbols.resize(200, 100);
+    symbols.show();
+    QApplication::processEvents();
+    ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());
+    const int columns = symbols.Grid().Columns();
+    const QRect last = symbols.CellRect(symbols.Grid().RowStart(symbols.Grid().RowCount() - 1) + columns - 1);
+    const int right = last.right() + 1, bottom = last.bottom() + 1;
+    ASSERT_EQ(right, 199);  // the grid is one pixel narrower than the window
+    const QImage shot = symbols.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(right - 1, bottom), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(right, bottom - 1), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(right, bottom), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(right, 0), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(right / 2, bottom + 1), QColor(Qt::black));
+}
+
+// Another button's release during a drag leaves the drag going; the left button's ends it.
+TEST(SymbolGridTest, OnlyTheLeftButtonsReleaseEndsADrag) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABCDEFGH"));
+    symbols.resize(300, 120);
+    symbols.show();
+    QApplication::processEvents();
+    const auto send = [&](QEvent::Type type, char16_t code, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint point = symbols.CellRect(code).center();
+        QMouseEvent event(type, point, symbols.mapToGlobal(point), button, buttons, {});
+        QApplication::sendEvent(&symbols, &event);
+    };
+    send(QEvent::MouseButtonPress, u'B', Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, u'B', Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::MouseButtonRelease, u'B', Qt::RightButton, Qt::LeftButton);
+    send(QEvent::MouseMove, u'C', Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"BC"));
+    send(QEvent::MouseButtonRelease, u'C', Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, u'D', Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(symbols.Grid().Current(), u'D');
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"BC"));
 }
 
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
