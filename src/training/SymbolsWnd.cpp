@@ -281,9 +281,11 @@ void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return event->ignore();
     const CGridState before = State();
-    // Qt's wheel setting is always a count of lines (one set below 1 gives way to the platform's), so there is no
-    // setting to scroll a page at a time to follow.
-    grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
+    const int delta = event->angleDelta().y();
+    if (const int lines = GetWheelScrollLines(); lines == -1)
+        grid.SetTopRow(grid.TopRow() + (delta > 0 ? -grid.VisibleRows() : grid.VisibleRows()));
+    else
+        grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(delta * lines, 120));
     RepaintSince(before);
 }
 
@@ -311,7 +313,7 @@ CCurCharWnd::CCurCharWnd(const QString& faceName, QWidget* parent) : QWidget(par
 void CCurCharWnd::SetFaceName(const QString& face) {
     faceName = face;
     // The face name is used whole: Qt keeps no fixed 31-character field to cut it to, and knows longer family names.
-    QFont chosen = face.isEmpty() ? QApplication::font() : QFont(face);
+    QFont chosen = face.isEmpty() ? GetDefaultGuiFont() : QFont(face);
     // 24 points, or less when the window is lower than that.
     const int height = std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2));
     chosen.setPixelSize(std::max(-height, 1));

@@ -396,6 +396,30 @@ TEST(SymbolGridTest, OnlyTheLeftButtonsReleaseEndsADrag) {
     EXPECT_EQ(symbols.Grid().Selected(), Letters(u"BC"));
 }
 
+// A notch of the wheel scrolls as many rows as the desktop's setting has lines; with Ctrl or Shift it scrolls none.
+TEST(SymbolGridTest, AWheelNotchScrollsTheDesktopsNumberOfLines) {
+    App();
+    CSymbolsWnd symbols;
+    symbols.SetAvailable(Letters(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+    symbols.resize(60, 60);
+    symbols.show();
+    QApplication::processEvents();
+    ASSERT_GT(symbols.Grid().RowCount(), symbols.Grid().VisibleRows() + 4);
+    const int before = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(2);
+    ASSERT_EQ(GetWheelScrollLines(), 2);
+    const auto notch = [&](int delta, Qt::KeyboardModifiers held = {}) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, symbols.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, held, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&symbols, &wheel);
+        return symbols.Grid().TopRow();
+    };
+    EXPECT_EQ(notch(-120), 2);
+    EXPECT_EQ(notch(-120, Qt::ControlModifier), 2);
+    EXPECT_EQ(notch(120), 0);
+    QApplication::setWheelScrollLines(before);
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
     CCurCharWnd view("Serif");
@@ -406,6 +430,9 @@ TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindo
     view.resize(60, 200);
     QApplication::processEvents();
     EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
+    // Without a face of its own it draws in the system's interface font.
+    CCurCharWnd plain("");
+    EXPECT_EQ(plain.font().family(), GetDefaultGuiFont().family());
     // The character stands on the window's colour alone, without a frame.
     const QImage shot = view.grab().toImage();
     for (const QPoint corner : {QPoint(0, 0), QPoint(59, 199), QPoint(30, 0)})
@@ -570,8 +597,42 @@ TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_TRUE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1); }));
+    // F1 with a modifier keeps its ordinary meaning.
+    for (const Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier})
+        EXPECT_FALSE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1, held); })) << held;
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
     EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
+    // The topic is asked for once the modes are ended: a widget that held the mouse lets it go.
+    QWidget holder;
+    holder.show();
+    holder.grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), &holder);
+    EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    SetHelpErrorHandler(previous);
+}
+
+// A dialog that lets the user point at a control asks for help on a right click inside its client area only.
+TEST(DialogHelpTest, WithControlHelpARightClickInsideTheDialogAsksForTheTopic) {
+    App();
+    struct CControlHelpDialog : CDialogExt {
+        CControlHelpDialog() : CDialogExt("no-such-topic", nullptr) { isControlHelp = true; }
+    } dialog;
+    CHelpFailures failures;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
+    dialog.resize(100, 80);
+    dialog.Initialize();
+    dialog.show();
+    const auto rightClickAt = [&](QPoint point) {
+        failures.missing.clear();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, dialog.mapToGlobal(point));
+        QApplication::sendEvent(&dialog, &click);
+        return failures.missing.size();
+    };
+    EXPECT_EQ(rightClickAt({5, 5}), 1);
+    EXPECT_EQ(rightClickAt({99, 79}), 1);
+    EXPECT_EQ(rightClickAt({100, 40}), 0);
+    EXPECT_EQ(rightClickAt({-1, 40}), 0);
     SetHelpErrorHandler(previous);
 }
 
