@@ -16,6 +16,7 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Settings.h"
+#include "training/BitmapExt.h"
 #include "training/PatternPropertiesDialog.h"
 
 namespace Draveth {
@@ -99,37 +100,29 @@ void CPatternsModel::SetReportView(bool report) {
     ResetImages();
 }
 
-namespace {
-
-QImage PatternPicture(const CCachePattern& pattern, int width, int height) {
-    const std::vector<uint8_t> rgb = pattern.DrawImage({width, height});
-    return QImage(rgb.data(), width, height, 3 * width, QImage::Format_RGB888).copy();
-}
-
-}  // namespace
-
 QPixmap CPatternsModel::ImageOf(const CCachePattern& pattern) const {
     const auto found = std::ranges::find(images, &pattern, &CPictures::pattern);
     if (found != images.end())
         return isReportView ? found->small : found->large;
     if (std::ssize(images) > MaxCachedImages)
         ResetImages();
-    QPixmap large = QPixmap::fromImage(PatternPicture(pattern, ImageSize, ImageSize));
-    QPainter frame(&large);
+    CBitmapExt large = PatternBitmap(pattern, {ImageSize, ImageSize});
+    QPainter& frame = large.BeginDraw();
     frame.setPen(FromColorRef(PatternImageBorderColor));
     frame.drawRect(0, 0, ImageSize - 1, ImageSize - 1);
-    frame.end();
+    large.EndDraw();
     // The row's picture is drawn at its own size, not shrunk from the framed one, and a column of the face colour
     // parts it from the text.
     const int h = rowPictureHeight;
-    QPixmap small(h + 5, h);
-    small.fill(rowBackground);
-    QPainter row(&small);
-    row.drawImage(0, 0, PatternPicture(pattern, h, h));
+    const CBitmapExt drawn = PatternBitmap(pattern, {h, h});
+    CBitmapExt small(QSize(h + 5, h));
+    QPainter& row = small.BeginDraw();
+    row.fillRect(0, 0, h + 5, h, rowBackground);
+    drawn.Draw(row, 0, 0, 0, 0, h, h);
     row.fillRect(h, 0, 1, h, rowFace);
-    row.end();
-    images.push_back({&pattern, large, small});
-    return isReportView ? small : large;
+    small.EndDraw();
+    images.push_back({&pattern, QPixmap::fromImage(large.Image()), QPixmap::fromImage(small.Image())});
+    return isReportView ? images.back().small : images.back().large;
 }
 
 QVariant CPatternsModel::data(const QModelIndex& index, int role) const {

@@ -260,7 +260,8 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     if (selected < 0)
         return;
-    painter.drawImage(0, 0, picture);
+    if (!picture.IsNull())
+        picture.Draw(painter, 0, 0, 0, 0, picture.GetSize().width(), picture.GetSize().height());
     const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
     const QColor colour = FromColorRef(TrainingTrackerColor);
     painter.setPen(colour);

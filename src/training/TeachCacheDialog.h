@@ -12,6 +12,7 @@
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "line/GraphicBounds.h"
 #include "platform/tongara/LetterSet.h"
+#include "training/BitmapExt.h"
 #include "training/DialogExt.h"
 #include "training/PatternNameControl.h"
 #include "training/ViewGeometry.h"
@@ -72,7 +73,7 @@ private:
     Cvx::CRect selection;
     CViewTransform transform;
     /// What the view shows but the frame, drawn at each change.
-    QImage picture;
+    CBitmapExt picture;
     std::optional<CLeftBoundedTracker> dragging;
 
     CMetricImage drawnPiece;

@@ -17,6 +17,7 @@
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
 #include "support/TextArt.h"
+#include "training/BitmapExt.h"
 #include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
@@ -68,7 +69,7 @@ TEST(TrainingViewTest, AReducedPictureKeepsEveryBlackPixel) {
     const QColor light(0xC0, 0xC0, 0xC0);
     for (const bool isMirrored : {false, true}) {
         const CViewTransform transform{-3, isMirrored, 20, {0, 0, 60, 36}};
-        const QImage picture = RenderTrainingPicture({20, 12}, transform, line, light, piece);
+        const QImage picture = RenderTrainingPicture({20, 12}, transform, line, light, piece).Image();
         const auto at = [&](int x, int y) { return picture.pixel(isMirrored ? 19 - x : x, y); };
         for (int y = 0; y < 12; ++y) {
             EXPECT_EQ(at(2, y), light.rgb()) << isMirrored << " row " << y;
@@ -98,6 +99,39 @@ TEST(TeachDialogTest, ThePiecesPlaceOnItsLineChoosesTheLetterOffered) {
     EXPECT_EQ(chooser.Choose(c).GetNames(), "C");
     chooser.SetContext(HeightContext(0, 20, standing(20, 0)));
     EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
+}
+
+// Shrunk black on white, a block of pixels is black when any of them is; the first alone stands for it otherwise. The
+// ink then replaces, darkens or paints with the brush what is there, and a destination given right to left mirrors.
+TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
+    App();
+    const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(6, 2, {{1, 1, 2, 2}}), {0, 0, 4, 2});
+    ASSERT_EQ(ink.GetSize(), QSize(4, 2));
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const auto stretched = [&](const Cvx::CRect& to, RasterOp op, StretchMode mode, QRgb ground) {
+        CBitmapExt target(QSize(2, 1));
+        target.BeginDraw().fillRect(0, 0, 2, 1, QColor(ground));
+        target.EndDraw();
+        ink.StretchDraw(target, to, {0, 0, 4, 2}, op, mode, QColor(green));
+        return std::pair(target.Image().pixel(0, 0), target.Image().pixel(1, 0));
+    };
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(black, white));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::ColorOnColor, red), std::pair(white, white));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::And, StretchMode::BlackOnWhite, red), std::pair(black, red));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::BrushOrSource, StretchMode::BlackOnWhite, red),
+              std::pair(green, white));
+    EXPECT_EQ(stretched({1, 0, -1, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(white, black));
+
+    CBitmapExt canvas(QSize(4, 4));
+    QImage screen(4, 4, QImage::Format_RGB32);
+    QPainter onScreen(&screen);
+    EXPECT_THROW(canvas.Draw(onScreen, 0, 0, 1, 0, 4, 4), Cvx::CAssertionFailure);
+    canvas.BeginDraw();
+    EXPECT_THROW(canvas.BeginDraw(), Cvx::CAssertionFailure);
+    EXPECT_THROW(ink.StretchDraw(canvas, {0, 0, 4, 4}, {0, 0, 4, 2}, RasterOp::Copy, StretchMode::BlackOnWhite),
+                 Cvx::CAssertionFailure);
+    canvas.EndDraw();
+    EXPECT_THROW(canvas.EndDraw(), Cvx::CAssertionFailure);
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
