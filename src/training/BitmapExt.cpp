@@ -5,6 +5,7 @@
 
 #include "classify/user/CachePattern.h"
 #include "platform/corvix/Assert.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 namespace {
@@ -34,7 +35,10 @@ QRgb Combine(QRgb destination, QRgb source, RasterOp op, QRgb brush) {
 }  // namespace
 
 CBitmapExt::CBitmapExt(QSize size) : image(size, QImage::Format_RGB32) {
-    CVX_ASSERT(!image.isNull());
+    CVX_ASSERT(!size.isEmpty());
+    // A picture that cannot be had is memory that cannot.
+    if (image.isNull())
+        Cvx::ThrowMemoryException();
     image.fill(Qt::white);
 }
 
@@ -48,7 +52,10 @@ QSize CBitmapExt::GetSize() const {
 QPainter& CBitmapExt::BeginDraw() {
     CVX_ASSERT(!IsNull() && !painter);
     painter = std::make_unique<QPainter>(&image);
-    CVX_ASSERT(painter->isActive());
+    if (!painter->isActive()) {
+        painter.reset();
+        Cvx::ThrowMemoryException();
+    }
     return *painter;
 }
 
@@ -66,8 +73,7 @@ void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, 
 void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
                              StretchMode mode, QColor brush) const {
     CVX_ASSERT(!IsNull() && !painter && !target.IsNull() && !target.painter);
-    CVX_ASSERT(source.left >= 0 && source.top >= 0 && source.right <= image.width() &&
-               source.bottom <= image.height());
+    CVX_ASSERT(source.left >= 0 && source.top >= 0 && source.right <= image.width() && source.bottom <= image.height());
     const int columns = std::abs(destination.right - destination.left);
     const int rows = std::abs(destination.bottom - destination.top);
     if (columns == 0 || rows == 0 || source.IsEmpty())

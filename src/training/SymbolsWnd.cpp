@@ -272,8 +272,8 @@ void CSymbolsWnd::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent*) {
-    if (grid.IsAllowed(grid.Current()) && onActivated)
+void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && grid.IsAllowed(grid.Current()) && onActivated)
         onActivated();
 }
 

@@ -406,8 +406,9 @@ TEST(SymbolGridTest, GridLinesStopAtTheGridsLastPixel) {
     EXPECT_NE(shot.pixelColor(right / 2, bottom + 1), QColor(Qt::black));
 }
 
-// Another button's release during a drag leaves the drag going; the left button's ends it.
-TEST(SymbolGridTest, OnlyTheLeftButtonsReleaseEndsADrag) {
+// Another button's release during a drag leaves the drag going; the left button's ends it. Only the left button's
+// double click takes the character.
+TEST(SymbolGridTest, OnlyTheLeftButtonEndsADragOrTakesACharacter) {
     App();
     CSymbolsWnd symbols;
     symbols.SetAvailable(Letters(u"ABCDEFGH"));
@@ -428,6 +429,12 @@ TEST(SymbolGridTest, OnlyTheLeftButtonsReleaseEndsADrag) {
     send(QEvent::MouseMove, u'D', Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(symbols.Grid().Current(), u'D');
     EXPECT_EQ(symbols.Grid().Selected(), Letters(u"BC"));
+    int taken = 0;
+    symbols.onActivated = [&] { taken++; };
+    send(QEvent::MouseButtonDblClick, u'D', Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(taken, 0);
+    send(QEvent::MouseButtonDblClick, u'D', Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(taken, 1);
 }
 
 // A notch of the wheel scrolls as many rows as the desktop's setting has lines; with Ctrl or Shift it scrolls none.
