@@ -233,6 +233,14 @@ TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
 }
 
 // The owner hears of the selection whenever the switch meets one, even when it was a single character already.
+/// Lays the grid out over the characters at the size and shows it.
+void ShowGrid(CSymbolsWnd& symbols, std::u16string_view allowed, int width, int height) {
+    symbols.SetAvailable(Letters(allowed));
+    symbols.resize(width, height);
+    symbols.show();
+    QApplication::processEvents();
+}
+
 TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
     App();
     CSymbolsWnd symbols;
@@ -253,10 +261,7 @@ TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
 TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesToTheNearestPixel) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"ABC"));
-    symbols.resize(100, 200);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"ABC", 100, 200);
     const int columns = symbols.Grid().Columns();
     ASSERT_GE(columns, 2);
     ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());  // no scroll bar: the grid is 99 wide
@@ -315,10 +320,7 @@ TEST(SymbolGridTest, AChangeRepaintsOnlyTheCellsItConcerns) {
 TEST(SymbolGridTest, TheOwnerHearsOfEachStepInTurn) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"ABCDEFGH"));
-    symbols.resize(300, 120);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"ABCDEFGH", 300, 120);
     std::string told;
     symbols.onCurrentChanged = [&] { told += 'c'; };
     symbols.onSelectionChanged = [&] { told += 's'; };
@@ -366,10 +368,7 @@ TEST(SymbolGridTest, TheOwnerHearsOfEachStepInTurn) {
 TEST(SymbolGridTest, GridLinesAreBlackAndANarrowWindowKeepsTheBarsRoom) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"AB"));
-    symbols.resize(200, 100);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"AB", 200, 100);
     const QImage shot = symbols.grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 5), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(30, 0), QColor(Qt::black));
@@ -389,10 +388,7 @@ TEST(SymbolGridTest, GridLinesAreBlackAndANarrowWindowKeepsTheBarsRoom) {
 TEST(SymbolGridTest, GridLinesStopAtTheGridsLastPixel) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"AB"));
-    symbols.resize(200, 100);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"AB", 200, 100);
     ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());
     const int columns = symbols.Grid().Columns();
     const QRect last = symbols.CellRect(symbols.Grid().RowStart(symbols.Grid().RowCount() - 1) + columns - 1);
@@ -411,10 +407,7 @@ TEST(SymbolGridTest, GridLinesStopAtTheGridsLastPixel) {
 TEST(SymbolGridTest, OnlyTheLeftButtonEndsADragOrTakesACharacter) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"ABCDEFGH"));
-    symbols.resize(300, 120);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"ABCDEFGH", 300, 120);
     const auto send = [&](QEvent::Type type, char16_t code, Qt::MouseButton button, Qt::MouseButtons buttons) {
         const QPoint point = symbols.CellRect(code).center();
         QMouseEvent event(type, point, symbols.mapToGlobal(point), button, buttons, {});
@@ -441,10 +434,7 @@ TEST(SymbolGridTest, OnlyTheLeftButtonEndsADragOrTakesACharacter) {
 TEST(SymbolGridTest, AWheelNotchScrollsTheDesktopsNumberOfLines) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
-    symbols.resize(60, 60);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 60, 60);
     ASSERT_GT(symbols.Grid().RowCount(), symbols.Grid().VisibleRows() + 4);
     const int before = QApplication::wheelScrollLines();
     QApplication::setWheelScrollLines(2);
