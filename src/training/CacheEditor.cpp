@@ -16,6 +16,7 @@
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/ScopeExit.h"
 #include "platform/corvix/Settings.h"
+#include "training/BitmapExt.h"
 #include "training/PatternPropertiesDialog.h"
 
 namespace Draveth {
@@ -86,21 +87,42 @@ int CPatternsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : PatternColumnCount;
 }
 
+void CPatternsModel::SetRowPicture(int height, QColor background, QColor face) {
+    CVX_ASSERT(height > 0);
+    rowPictureHeight = height;
+    rowBackground = background;
+    rowFace = face;
+    ResetImages();
+}
+
+void CPatternsModel::SetReportView(bool report) {
+    isReportView = report;
+    ResetImages();
+}
+
 QPixmap CPatternsModel::ImageOf(const CCachePattern& pattern) const {
-    for (const auto& [shown, image] : images)
-        if (shown == &pattern)
-            return image;
+    const auto found = std::ranges::find(images, &pattern, &CPictures::pattern);
+    if (found != images.end())
+        return isReportView ? found->small : found->large;
     if (std::ssize(images) > MaxCachedImages)
-        images.clear();
-    const std::vector<uint8_t> rgb = pattern.DrawImage({ImageSize, ImageSize});
-    QPixmap image =
-        QPixmap::fromImage(QImage(rgb.data(), ImageSize, ImageSize, 3 * ImageSize, QImage::Format_RGB888).copy());
-    QPainter frame(&image);
+        ResetImages();
+    CBitmapExt large = PatternBitmap(pattern, {ImageSize, ImageSize});
+    QPainter& frame = large.BeginDraw();
     frame.setPen(FromColorRef(PatternImageBorderColor));
     frame.drawRect(0, 0, ImageSize - 1, ImageSize - 1);
-    frame.end();
-    images.emplace_back(&pattern, image);
-    return image;
+    large.EndDraw();
+    // The row's picture is drawn at its own size, not shrunk from the framed one, and a column of the face colour
+    // parts it from the text.
+    const int h = rowPictureHeight;
+    const CBitmapExt drawn = PatternBitmap(pattern, {h, h});
+    CBitmapExt small(QSize(h + 5, h));
+    QPainter& row = small.BeginDraw();
+    row.fillRect(0, 0, h + 5, h, rowBackground);
+    drawn.Draw(row, 0, 0, 0, 0, h, h);
+    row.fillRect(h, 0, 1, h, rowFace);
+    small.EndDraw();
+    images.push_back({&pattern, QPixmap::fromImage(large.Image()), QPixmap::fromImage(small.Image())});
+    return isReportView ? images.back().small : images.back().large;
 }
 
 QVariant CPatternsModel::data(const QModelIndex& index, int role) const {
@@ -172,6 +194,7 @@ void CPatternsModel::sort(int column, Qt::SortOrder) {
     for (const QModelIndex& index : before)
         patterns.push_back(list.Items()[index.row()].pattern);
     list.ClickColumn(column);
+    ResetImages();
     QModelIndexList after;
     for (size_t i = 0; i < patterns.size(); ++i)
         after.push_back(this->index(list.IndexOf(patterns[i]), before[int(i)].column()));
@@ -237,7 +260,9 @@ CCacheEditor::CCacheEditor(CCache& patterns, const QString& fontName, int fontSi
     reportView->horizontalHeader()->setSectionsClickable(true);
     // A row's picture is as high as the taller of the list's text and the dialog's: a small face does not shrink it.
     const int rowImage = std::max(reportView->fontMetrics().height(), fontMetrics().height());
-    reportView->setIconSize({rowImage, rowImage});
+    reportView->setIconSize({rowImage + 5, rowImage});
+    model->SetRowPicture(rowImage, reportView->palette().color(QPalette::Base),
+                         reportView->palette().color(QPalette::Button));
     connect(reportView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         model->sort(column, Qt::AscendingOrder);
         // The focused pattern stays in sight at its new place.
@@ -289,6 +314,7 @@ bool CCacheEditor::IsReportView() const {
 }
 
 void CCacheEditor::SelectView(bool report) {
+    model->SetReportView(report);
     views->setCurrentWidget(report ? static_cast<QWidget*>(reportView) : iconView);
     reportButton->setChecked(report);
     iconButton->setChecked(!report);

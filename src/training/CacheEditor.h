@@ -57,11 +57,28 @@ public:
     /// The pictures are made when first shown, and at most this many are kept.
     static constexpr int MaxCachedImages = 64;
 
-private:
-    CPatternsList list;
-    mutable std::vector<std::pair<const CCachePattern*, QPixmap>> images;
-
+    /// The report view shows a row's picture `height` pixels square on the list's background, with a column of the
+    /// face colour to its right; the icon view shows it 64 pixels square, framed.
+    void SetRowPicture(int height, QColor background, QColor face);
+    void SetReportView(bool report);
+    /// The picture of a row as the view being shown draws it.
     QPixmap ImageOf(const CCachePattern& pattern) const;
+
+private:
+    struct CPictures {
+        const CCachePattern* pattern;
+        QPixmap large;
+        QPixmap small;
+    };
+
+    CPatternsList list;
+    mutable std::vector<CPictures> images;
+    bool isReportView = false;
+    int rowPictureHeight = 16;
+    QColor rowBackground = Qt::white;
+    QColor rowFace = Qt::lightGray;
+
+    void ResetImages() const { images.clear(); }
 };
 
 /// The dialog in which the user renames, restyles and deletes the patterns of a set. Every change goes to the set at

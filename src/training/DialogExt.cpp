@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -58,21 +60,14 @@ bool CDialogExt::event(QEvent* event) {
             // The caption's "?" opens the topic itself, unless the user is to point at a control first.
             if (isHelpEnabled && !isControlHelp) {
                 QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        QWhatsThis::leaveWhatsThisMode();
-                        ShowHelp();
-                    },
-                    Qt::QueuedConnection);
+                    this, [this] { ShowHelp(); }, Qt::QueuedConnection);
                 return true;
             }
             break;
         case QEvent::WhatsThis:
             // A control that has no text of its own was pointed at: the dialog's topic covers it.
-            if (isHelpEnabled) {
-                ShowHelp();
+            if (isHelpEnabled && ShowHelpForHelpInfo(helpTopic, QGuiApplication::keyboardModifiers()))
                 return true;
-            }
             break;
         default:
             break;
@@ -81,8 +76,8 @@ bool CDialogExt::event(QEvent* event) {
 }
 
 void CDialogExt::contextMenuEvent(QContextMenuEvent* event) {
-    if (isHelpEnabled && isControlHelp)
-        return ShowHelp();
+    if (isHelpEnabled && isControlHelp && ShowHelpForContextMenu(this, helpTopic, event->globalPos()))
+        return;
     QDialog::contextMenuEvent(event);
 }
 
@@ -142,10 +137,8 @@ void CDialogExt::done(int result) {
 }
 
 void CDialogExt::keyPressEvent(QKeyEvent* event) {
-    if (isHelpEnabled && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelp();
+    if (isHelpEnabled && event->key() == Qt::Key_F1 && ShowHelpForHelpInfo(helpTopic, event->modifiers()))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 
@@ -154,16 +147,6 @@ int PointSizeToHeight(int points, const QWidget* widget) {
     const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
     const int scaled = dpi * points;
     return scaled > 0 ? -((scaled + 36) / 72) : -((scaled - 36) / 72);
-}
-
-QString HelpTopicPath(const QString& topic) {
-    const QString name = topic + ".html";
-    for (const QString& folder :
-         {QCoreApplication::applicationDirPath() + "/../share/doc/draveth/help", QString(DRAVETH_HELP_DIR)}) {
-        if (const QFileInfo file(QDir(folder).filePath(name)); file.exists())
-            return file.absoluteFilePath();
-    }
-    return {};
 }
 
 namespace {
@@ -197,15 +180,65 @@ CHelpErrorHandler* SetHelpErrorHandler(CHelpErrorHandler* handler) {
     return std::exchange(helpErrorHandler, handler);
 }
 
-void CDialogExt::ShowHelp() {
-    QString path = HelpTopicPath(helpTopic);
-    if (path.isEmpty()) {
-        path = QDir(QString(DRAVETH_HELP_DIR)).filePath(helpTopic + ".html");
-        if (!helpErrorHandler || !helpErrorHandler->OnNoHelpFile(path))
-            return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && helpErrorHandler)
+QFont GetDefaultGuiFont() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
+int GetWheelScrollLines() {
+    // The desktops keep the setting as a count of lines; none of them scrolls a page at a notch.
+    return QGuiApplication::styleHints()->wheelScrollLines();
+}
+
+QString GetHelpFilePath() {
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/doc/draveth/help";
+    return QFileInfo(installed).isDir() ? QFileInfo(installed).absoluteFilePath() : QString(DRAVETH_HELP_DIR);
+}
+
+void PrepareForHelp() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Cvx::CScopeExit restore([] { QApplication::restoreOverrideCursor(); });
+    if (QWhatsThis::inWhatsThisMode())
+        QWhatsThis::leaveWhatsThisMode();
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        grabber->releaseKeyboard();
+}
+
+bool OpenHtmlHelp(const QString& helpFile, const QString& topic) {
+    const QString file = helpFile.isEmpty() ? GetHelpFilePath() : helpFile;
+    // The help is a folder with a page for each topic, so what must be there to be shown is the topic's page.
+    const QString page = topic.isEmpty() ? file : QDir(file).filePath(topic + ".html");
+    if (!QFileInfo(page).isReadable() && (!helpErrorHandler || !helpErrorHandler->OnNoHelpFile(page)))
+        return false;
+    const bool isShown = QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!isShown && helpErrorHandler)
         helpErrorHandler->OnCantRunHelp();
+    return isShown;
+}
+
+bool ShowHelpTopic(const QString& topic) {
+    PrepareForHelp();
+    return OpenHtmlHelp({}, topic);
+}
+
+bool ShowHelpForHelpInfo(const QString& topic, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return OpenHtmlHelp({}, topic);
+}
+
+bool ShowHelpForContextMenu(QWidget* window, const QString& topic, QPoint point) {
+    CVX_ASSERT(window);
+    if (!QRect(window->mapToGlobal(window->contentsRect().topLeft()), window->contentsRect().size()).contains(point))
+        return false;
+    return OpenHtmlHelp({}, topic);
+}
+
+bool CDialogExt::ShowHelp() {
+    return ShowHelpTopic(helpTopic);
 }
 
 QWidget* GetControl(const QWidget* dialog, int id) {

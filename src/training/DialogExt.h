@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -36,8 +37,8 @@ public:
     void Changed();
     const QString& HelpTopic() const { return helpTopic; }
 
-    /// Asks the desktop's viewer for the dialog's topic; a warning when there is none.
-    void ShowHelp();
+    /// Opens the dialog's topic as the caption's "?" asks for it; true when it was shown.
+    bool ShowHelp();
 
 protected:
     /// The usual OK and Cancel buttons, named by the ids that every dialog gives them.
@@ -112,8 +113,26 @@ inline QColor FromColorRef(int value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-/// The file of a help topic, among the program's documents.
-QString HelpTopicPath(const QString& topic);
+/// The system's font for the text of windows and controls.
+QFont GetDefaultGuiFont();
+/// How many lines a notch of the mouse wheel scrolls; -1 would mean a page.
+int GetWheelScrollLines();
+
+/// The folder of the program's help pages.
+QString GetHelpFilePath();
+/// Ends what the program is in the middle of (a drag that holds the mouse, an open menu, the search for a control to
+/// explain) before help is shown. These are the application's, not one window's.
+void PrepareForHelp();
+/// Opens a topic of the help, of `helpFile` or else of the program's; true when a viewer took it. A help that cannot
+/// be reached, or a viewer that does not open it, is told to the help error handler.
+bool OpenHtmlHelp(const QString& helpFile, const QString& topic);
+/// Help on a topic as a command asks for it.
+bool ShowHelpTopic(const QString& topic);
+/// Help as F1 or a click in the search for a control asks for it: none while Shift, Ctrl or Alt is held, so that the
+/// key keeps its ordinary meaning.
+bool ShowHelpForHelpInfo(const QString& topic, Qt::KeyboardModifiers modifiers);
+/// Help as a right click asks for it: none for a click outside the window's client area, a screen point.
+bool ShowHelpForContextMenu(QWidget* window, const QString& topic, QPoint point);
 
 /// What the dialogs do when their help cannot be shown. The default tells the user.
 class CHelpErrorHandler {

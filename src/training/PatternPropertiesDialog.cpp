@@ -117,8 +117,8 @@ CPatternPropertiesDialog::CPatternPropertiesDialog(CCache& patterns, std::vector
     image->setAlignment(Qt::AlignCenter);
     image->setWordWrap(true);
     if (selected.size() == 1) {
-        const std::vector<uint8_t> rgb = selected.front()->pattern->DrawImage({126, 126});
-        image->setPixmap(QPixmap::fromImage(QImage(rgb.data(), 126, 126, 3 * 126, QImage::Format_RGB888).copy()));
+        picture = PatternBitmap(*selected.front()->pattern, ClientSizeOf(*image));
+        image->setPixmap(QPixmap::fromImage(picture.Image()));
     } else {
         image->setText(QString::fromStdString(MSG_DV_USER_PATTERN_MULTIPLE_SELECTION.Text()));
     }

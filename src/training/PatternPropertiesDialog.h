@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "training/BitmapExt.h"
 #include "training/DialogExt.h"
 #include "training/PatternNameControl.h"
 #include "training/PatternsList.h"
@@ -40,6 +41,8 @@ private:
     std::vector<CTrainingItem> opened;
     std::vector<CTrainingItem> items;
     QLabel* image;
+    /// The single pattern's picture, kept while the dialog is open.
+    CBitmapExt picture;
     CPatternNameControl* name;
     QWidget* nameBuddy;
     QPushButton* symbolButton;

@@ -182,10 +182,17 @@ void CSymbolsWnd::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), colours.window());
     const int shown = std::min(grid.TopRow() + grid.VisibleRows(), grid.RowCount()) - grid.TopRow();
     painter.setPen(Qt::black);
+    // A line ends before its end point, so that the last row and column of lines stop where the grid does.
+    const auto line = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0)
+            painter.drawLine(x0, y0, x1 - 1, y1);
+        else if (y1 > y0)
+            painter.drawLine(x0, y0, x1, y1 - 1);
+    };
     for (int j = 0; j <= shown; ++j)
-        painter.drawLine(0, RowY(j), gridWidth, RowY(j));
+        line(0, RowY(j), gridWidth, RowY(j));
     for (int k = 0; k <= grid.Columns(); ++k)
-        painter.drawLine(ColumnX(k), 0, ColumnX(k), RowY(shown));
+        line(ColumnX(k), 0, ColumnX(k), RowY(shown));
     for (int j = 0; j < shown; ++j) {
         for (int k = 0; k < grid.Columns(); ++k) {
             const int code = grid.RowStart(grid.TopRow() + j) + k;
@@ -238,6 +245,7 @@ void CSymbolsWnd::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const CGridState before = State();
     grid.OnPress(HitTest(event->position().toPoint()));
+    isCapturing = true;
     RepaintSince(before);
 }
 
@@ -248,7 +256,7 @@ void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
         return;
     const CGridState before = State();
     const int code = HitTest(point);
-    if (event->buttons() & Qt::LeftButton) {
+    if (isCapturing && (event->buttons() & Qt::LeftButton)) {
         grid.OnDrag(code);
     } else {
         grid.SetCurrent(code);
@@ -257,12 +265,15 @@ void CSymbolsWnd::mouseMoveEvent(QMouseEvent* event) {
     RepaintSince(before);
 }
 
-void CSymbolsWnd::mouseReleaseEvent(QMouseEvent*) {
-    grid.OnRelease();
+void CSymbolsWnd::mouseReleaseEvent(QMouseEvent* event) {
+    // Only the button that began the drag ends it.
+    if (event->button() == Qt::LeftButton && std::exchange(isCapturing, false))
+        grid.OnRelease();
+    QWidget::mouseReleaseEvent(event);
 }
 
-void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent*) {
-    if (grid.IsAllowed(grid.Current()) && onActivated)
+void CSymbolsWnd::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && grid.IsAllowed(grid.Current()) && onActivated)
         onActivated();
 }
 
@@ -270,9 +281,11 @@ void CSymbolsWnd::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return event->ignore();
     const CGridState before = State();
-    // Qt's wheel setting is always a count of lines (one set below 1 gives way to the platform's), so there is no
-    // setting to scroll a page at a time to follow.
-    grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(event->angleDelta().y() * QApplication::wheelScrollLines(), 120));
+    const int delta = event->angleDelta().y();
+    if (const int lines = GetWheelScrollLines(); lines == -1)
+        grid.SetTopRow(grid.TopRow() + (delta > 0 ? -grid.VisibleRows() : grid.VisibleRows()));
+    else
+        grid.SetTopRow(grid.TopRow() - Cvx::RoundDiv(delta * lines, 120));
     RepaintSince(before);
 }
 
@@ -300,7 +313,7 @@ CCurCharWnd::CCurCharWnd(const QString& faceName, QWidget* parent) : QWidget(par
 void CCurCharWnd::SetFaceName(const QString& face) {
     faceName = face;
     // The face name is used whole: Qt keeps no fixed 31-character field to cut it to, and knows longer family names.
-    QFont chosen = face.isEmpty() ? QApplication::font() : QFont(face);
+    QFont chosen = face.isEmpty() ? GetDefaultGuiFont() : QFont(face);
     // 24 points, or less when the window is lower than that.
     const int height = std::max(PointSizeToHeight(24, this), -(ClientSizeOf(*this).height() - 2));
     chosen.setPixelSize(std::max(-height, 1));

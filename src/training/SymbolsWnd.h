@@ -53,6 +53,8 @@ private:
     bool isFocusShownAlways = false;
     int gridWidth = 0;
     int gridHeight = 0;
+    /// A press of the left button began a drag, which lasts until that button is released.
+    bool isCapturing = false;
     /// Where the pointer last moved to.
     std::optional<QPoint> lastMove;
 

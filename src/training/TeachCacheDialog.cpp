@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "classify/character/OmnifontCharRecognizer.h"
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/user/Cache.h"
@@ -18,6 +20,7 @@
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/TeachImageSplitter.h"
 #include "grapheme/Grapheme.h"
+#include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
 #include "grapheme/translation/GridMap.h"
@@ -124,6 +127,24 @@ QCheckBox* MakeCheckBox(const QString& text, const char* id, QWidget* parent) {
 }
 
 }  // namespace
+
+CGraphemeLettersChooser::GeometryMismatch HeightContext(int tableIndex, int letterHeight, const CMetricImage& piece) {
+    CVX_ASSERT(letterHeight > 0);
+    const CTranslationTable& table = TranslationTables(tableIndex);
+    // Only the piece's box is known here: its top and bottom against the base line, nothing of its body.
+    CVX_ASSERT(std::in_range<int16_t>(piece.baseLine) && std::in_range<int16_t>(piece.Rows() - piece.baseLine));
+    CMeasuredGeometry measured;
+    measured.top = static_cast<int16_t>(piece.baseLine);
+    measured.bottom = static_cast<int16_t>(piece.Rows() - piece.baseLine);
+    measured.rect = Cvx::CShortRect(piece.rect);
+    return [&table, letterHeight, measured](Grapheme grapheme, Letter letter, int scriptPosition) {
+        const IndexMark mark = scriptPosition == 1   ? IndexMark::Lower
+                               : scriptPosition == 2 ? IndexMark::Upper
+                                                     : IndexMark::None;
+        return CGeometryDescription::LetterCost(GetTranslationGeometry(table, grapheme, letter, false, false), mark,
+                                                measured, letterHeight);
+    };
+}
 
 CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owner), owner(owner) {
     setObjectName("3509");
@@ -239,7 +260,8 @@ void CTrainingImageView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     if (selected < 0)
         return;
-    painter.drawImage(0, 0, picture);
+    if (!picture.IsNull())
+        picture.Draw(painter, 0, 0, 0, 0, picture.GetSize().width(), picture.GetSize().height());
     const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
     const QColor colour = FromColorRef(TrainingTrackerColor);
     painter.setPen(colour);
@@ -526,8 +548,9 @@ CLetterString CTeachCacheDialog::GraphemeLetters(const CRecVariant& variant) con
     CGraphemeLettersChooser chooser(0, item.translationTable);
     // The chooser takes the service letters out of what it is allowed, so that no piece is named UNKNOWN or SPACE.
     chooser.SetAllowedLetters(LanguageLetters());
-    // The chooser is not told where the piece stands on its line: how a letter would be scored against that place
-    // is not settled, so the script position alone does not weigh.
+    // Where the piece stands on its line weighs the letters, and with it the script position.
+    if (const int height = pieces.front()->Line().Height(); height > 0 && !view->Piece().IsEmpty())
+        chooser.SetContext(HeightContext(item.translationTable, height, view->Piece()));
     if (variant.flags.HasAny({RVF_Cache, RVF_Taught}))
         chooser.SetWantedCase(static_cast<LetterCase>(variant.letterCase));
     const int position = variant.Has(RVF_Subscript) ? 1 : variant.Has(RVF_Superscript) ? 2 : 0;

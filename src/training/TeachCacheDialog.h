@@ -9,8 +9,10 @@
 
 #include "fragment/splitters/TrainingResult.h"
 #include "grapheme/GridSet.h"
+#include "grapheme/translation/GraphemeLettersChooser.h"
 #include "line/GraphicBounds.h"
 #include "platform/tongara/LetterSet.h"
+#include "training/BitmapExt.h"
 #include "training/DialogExt.h"
 #include "training/PatternNameControl.h"
 #include "training/ViewGeometry.h"
@@ -22,6 +24,10 @@ namespace Draveth {
 class CImageRecognizer;
 class CTrainingManager;
 class CTeachCacheDialog;
+
+/// How badly a letter, drawn as a grapheme at a script position, fits where the piece stands on a line whose small
+/// letters are `letterHeight` high (above 0): the cost of its top and bottom against the letter's geometry.
+CGraphemeLettersChooser::GeometryMismatch HeightContext(int tableIndex, int letterHeight, const CMetricImage& piece);
 
 /// The picture of the fragment being taught: the candidates' ink in a light colour, the selected piece in black,
 /// framed by a tracker whose far edge and top and bottom the user drags.
@@ -67,7 +73,7 @@ private:
     Cvx::CRect selection;
     CViewTransform transform;
     /// What the view shows but the frame, drawn at each change.
-    QImage picture;
+    CBitmapExt picture;
     std::optional<CLeftBoundedTracker> dragging;
 
     CMetricImage drawnPiece;

@@ -1,38 +1,29 @@
 #include "training/TrainingPicture.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace Draveth {
-namespace {
-
-/// Paints the runs of an image whose top-left corner lies at `origin` of the line, as far as they lie in `clip`.
-/// Each run fills every view pixel that it touches, so that a reduced view loses no stroke, however thin.
-void PaintInk(QPainter& painter, const CViewTransform& transform, const CRLEImage& image, Cvx::CPoint origin,
-              const Cvx::CRect& clip, const QColor& colour) {
-    image.ForEachRun([&](int y, const CRun& run) {
-        const Cvx::CRect ink =
-            Cvx::CRect(run.start + origin.x, y + origin.y, run.end + origin.x, y + origin.y + 1).Intersection(clip);
-        if (!ink.IsEmpty())
-            painter.fillRect(ToQRect(transform.ImageToView(ink)), colour);
-    });
-}
-
-}  // namespace
 
 QRect ToQRect(const Cvx::CRect& r) {
     return QRect(QPoint(std::min(r.left, r.right), r.top), QPoint(std::max(r.left, r.right) - 1, r.bottom - 1));
 }
 
-QImage RenderTrainingPicture(QSize size, const CViewTransform& transform, const CRLEImage& line, QColor lineColour,
-                             const CMetricImage& piece) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+CBitmapExt RenderTrainingPicture(QSize size, const CViewTransform& transform, const CRLEImage& line, QColor lineColour,
+                                 const CMetricImage& piece) {
+    // A view squeezed to nothing by its layout has nothing to show.
+    if (size.isEmpty())
+        return {};
+    CBitmapExt picture(size);
+    // Shrunk, the ink keeps every black pixel, so that a reduced view loses no stroke, however thin.
     const Cvx::CRect shown = Cvx::CRect(0, 0, line.Width(), line.Height()).Intersection(transform.visible);
-    PaintInk(painter, transform, line, {0, 0}, shown, lineColour);
+    if (!shown.IsEmpty())
+        BitmapOfInk(line, shown)
+            .StretchDraw(picture, transform.ImageToView(shown, true), {0, 0, shown.Width(), shown.Height()},
+                         RasterOp::BrushOrSource, StretchMode::BlackOnWhite, lineColour);
     if (!piece.IsEmpty())
-        PaintInk(painter, transform, piece.image, {piece.rect.left, piece.rect.top}, piece.rect, Qt::black);
+        BitmapOfInk(piece.image, {0, 0, piece.Width(), piece.Rows()})
+            .StretchDraw(picture, transform.ImageToView(piece.rect, true), {0, 0, piece.Width(), piece.Rows()},
+                         RasterOp::And, StretchMode::BlackOnWhite);
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "shape/MetricImage.h"
+#include "training/BitmapExt.h"
 #include "training/ViewGeometry.h"
 
 namespace Draveth {
@@ -14,7 +15,7 @@ QRect ToQRect(const Cvx::CRect& r);
 
 /// The picture of the training view, drawn once for each change and copied when the view paints: on white, the ink
 /// of the line in sight in `lineColour`, and over it the ink of the piece in black.
-QImage RenderTrainingPicture(QSize size, const CViewTransform& transform, const CRLEImage& line, QColor lineColour,
-                             const CMetricImage& piece);
+CBitmapExt RenderTrainingPicture(QSize size, const CViewTransform& transform, const CRLEImage& line, QColor lineColour,
+                                 const CMetricImage& piece);
 
 }  // namespace Draveth

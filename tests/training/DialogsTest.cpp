@@ -12,15 +12,18 @@
 #include <QTimer>
 #include <QWhatsThis>
 
+#include "grapheme/Grapheme.h"
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/Rounding.h"
 #include "platform/corvix/Settings.h"
 #include "support/TextArt.h"
+#include "training/BitmapExt.h"
 #include "training/DialogExt.h"
 #include "training/InsertSymbolDlg.h"
 #include "training/PatternNameControl.h"
 #include "training/SymbolGrid.h"
 #include "training/SymbolsWnd.h"
+#include "training/TeachCacheDialog.h"
 #include "training/TrainingDialogs.h"
 #include "training/TrainingPicture.h"
 #include "training/ViewGeometry.h"
@@ -66,7 +69,7 @@ TEST(TrainingViewTest, AReducedPictureKeepsEveryBlackPixel) {
     const QColor light(0xC0, 0xC0, 0xC0);
     for (const bool isMirrored : {false, true}) {
         const CViewTransform transform{-3, isMirrored, 20, {0, 0, 60, 36}};
-        const QImage picture = RenderTrainingPicture({20, 12}, transform, line, light, piece);
+        const QImage picture = RenderTrainingPicture({20, 12}, transform, line, light, piece).Image();
         const auto at = [&](int x, int y) { return picture.pixel(isMirrored ? 19 - x : x, y); };
         for (int y = 0; y < 12; ++y) {
             EXPECT_EQ(at(2, y), light.rgb()) << isMirrored << " row " << y;
@@ -77,6 +80,58 @@ TEST(TrainingViewTest, AReducedPictureKeepsEveryBlackPixel) {
         EXPECT_EQ(at(3, 0), qRgb(255, 255, 255));
         EXPECT_EQ(at(12, 4), qRgb(255, 255, 255));
     }
+}
+
+// The teach dialog names a shape by the letter that fits where its piece stands on the line: one as high as a capital
+// is the capital, one as high as the small letters the small letter, which is also the choice where the place is not
+// known.
+TEST(TeachDialogTest, ThePiecesPlaceOnItsLineChoosesTheLetterOffered) {
+    const auto standing = [](int above, int below) {
+        const int rows = above + below;
+        return CMetricImage::Uncropped(Testing::ImageFromRects(12, rows, {{0, 0, 12, rows}}),
+                                       {0, 30 - above, 12, 30 + below}, above, 20);
+    };
+    const Grapheme c = GraphemeByNameA("C");
+    CGraphemeLettersChooser chooser(0, 0);
+    chooser.SetAllowedLetters("C c"_letters);
+    EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
+    chooser.SetContext(HeightContext(0, 20, standing(30, 0)));
+    EXPECT_EQ(chooser.Choose(c).GetNames(), "C");
+    chooser.SetContext(HeightContext(0, 20, standing(20, 0)));
+    EXPECT_EQ(chooser.Choose(c).GetNames(), "c");
+}
+
+// Shrunk black on white, a block of pixels is black when any of them is; the first alone stands for it otherwise. The
+// ink then replaces, darkens or paints with the brush what is there, and a destination given right to left mirrors.
+TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
+    App();
+    const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(6, 2, {{1, 1, 2, 2}}), {0, 0, 4, 2});
+    ASSERT_EQ(ink.GetSize(), QSize(4, 2));
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const auto stretched = [&](const Cvx::CRect& to, RasterOp op, StretchMode mode, QRgb ground) {
+        CBitmapExt target(QSize(2, 1));
+        target.BeginDraw().fillRect(0, 0, 2, 1, QColor(ground));
+        target.EndDraw();
+        ink.StretchDraw(target, to, {0, 0, 4, 2}, op, mode, QColor(green));
+        return std::pair(target.Image().pixel(0, 0), target.Image().pixel(1, 0));
+    };
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(black, white));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::ColorOnColor, red), std::pair(white, white));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::And, StretchMode::BlackOnWhite, red), std::pair(black, red));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::BrushOrSource, StretchMode::BlackOnWhite, red),
+              std::pair(green, white));
+    EXPECT_EQ(stretched({1, 0, -1, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(white, black));
+
+    CBitmapExt canvas(QSize(4, 4));
+    QImage screen(4, 4, QImage::Format_RGB32);
+    QPainter onScreen(&screen);
+    EXPECT_THROW(canvas.Draw(onScreen, 0, 0, 1, 0, 4, 4), Cvx::CAssertionFailure);
+    canvas.BeginDraw();
+    EXPECT_THROW(canvas.BeginDraw(), Cvx::CAssertionFailure);
+    EXPECT_THROW(ink.StretchDraw(canvas, {0, 0, 4, 4}, {0, 0, 4, 2}, RasterOp::Copy, StretchMode::BlackOnWhite),
+                 Cvx::CAssertionFailure);
+    canvas.EndDraw();
+    EXPECT_THROW(canvas.EndDraw(), Cvx::CAssertionFailure);
 }
 
 TEST(TrainingViewTest, DraggedEdgesSnapAndKeepThePieceAtLeastOneStep) {
@@ -178,6 +233,14 @@ TEST(SymbolGridTest, ShiftSelectsWhatTheCursorPassesAndSingleChoiceKeepsOne) {
 }
 
 // The owner hears of the selection whenever the switch meets one, even when it was a single character already.
+/// Lays the grid out over the characters at the size and shows it.
+void ShowGrid(CSymbolsWnd& symbols, std::u16string_view allowed, int width, int height) {
+    symbols.SetAvailable(Letters(allowed));
+    symbols.resize(width, height);
+    symbols.show();
+    QApplication::processEvents();
+}
+
 TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
     App();
     CSymbolsWnd symbols;
@@ -198,10 +261,7 @@ TEST(SymbolGridTest, SwitchingSingleChoiceTellsTheOwnerOfTheSelectionLeft) {
 TEST(SymbolGridTest, GridLinesLieWhereTheWidthDividesToTheNearestPixel) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"ABC"));
-    symbols.resize(100, 200);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"ABC", 100, 200);
     const int columns = symbols.Grid().Columns();
     ASSERT_GE(columns, 2);
     ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());  // no scroll bar: the grid is 99 wide
@@ -260,10 +320,7 @@ TEST(SymbolGridTest, AChangeRepaintsOnlyTheCellsItConcerns) {
 TEST(SymbolGridTest, TheOwnerHearsOfEachStepInTurn) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"ABCDEFGH"));
-    symbols.resize(300, 120);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"ABCDEFGH", 300, 120);
     std::string told;
     symbols.onCurrentChanged = [&] { told += 'c'; };
     symbols.onSelectionChanged = [&] { told += 's'; };
@@ -311,10 +368,7 @@ TEST(SymbolGridTest, TheOwnerHearsOfEachStepInTurn) {
 TEST(SymbolGridTest, GridLinesAreBlackAndANarrowWindowKeepsTheBarsRoom) {
     App();
     CSymbolsWnd symbols;
-    symbols.SetAvailable(Letters(u"AB"));
-    symbols.resize(200, 100);
-    symbols.show();
-    QApplication::processEvents();
+    ShowGrid(symbols, u"AB", 200, 100);
     const QImage shot = symbols.grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 5), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(30, 0), QColor(Qt::black));
@@ -330,6 +384,73 @@ TEST(SymbolGridTest, GridLinesAreBlackAndANarrowWindowKeepsTheBarsRoom) {
     EXPECT_EQ(symbols.CellRect(u'A').width() + 1, cell + bar);
 }
 
+// The last line of each way ends where the grid does, and the corner where the two would meet stays clear.
+TEST(SymbolGridTest, GridLinesStopAtTheGridsLastPixel) {
+    App();
+    CSymbolsWnd symbols;
+    ShowGrid(symbols, u"AB", 200, 100);
+    ASSERT_LE(symbols.Grid().RowCount(), symbols.Grid().VisibleRows());
+    const int columns = symbols.Grid().Columns();
+    const QRect last = symbols.CellRect(symbols.Grid().RowStart(symbols.Grid().RowCount() - 1) + columns - 1);
+    const int right = last.right() + 1, bottom = last.bottom() + 1;
+    ASSERT_EQ(right, 199);  // the grid is one pixel narrower than the window
+    const QImage shot = symbols.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(right - 1, bottom), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(right, bottom - 1), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(right, bottom), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(right, 0), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(right / 2, bottom + 1), QColor(Qt::black));
+}
+
+// Another button's release during a drag leaves the drag going; the left button's ends it. Only the left button's
+// double click takes the character.
+TEST(SymbolGridTest, OnlyTheLeftButtonEndsADragOrTakesACharacter) {
+    App();
+    CSymbolsWnd symbols;
+    ShowGrid(symbols, u"ABCDEFGH", 300, 120);
+    const auto send = [&](QEvent::Type type, char16_t code, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint point = symbols.CellRect(code).center();
+        QMouseEvent event(type, point, symbols.mapToGlobal(point), button, buttons, {});
+        QApplication::sendEvent(&symbols, &event);
+    };
+    send(QEvent::MouseButtonPress, u'B', Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, u'B', Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::MouseButtonRelease, u'B', Qt::RightButton, Qt::LeftButton);
+    send(QEvent::MouseMove, u'C', Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"BC"));
+    send(QEvent::MouseButtonRelease, u'C', Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, u'D', Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(symbols.Grid().Current(), u'D');
+    EXPECT_EQ(symbols.Grid().Selected(), Letters(u"BC"));
+    int taken = 0;
+    symbols.onActivated = [&] { taken++; };
+    send(QEvent::MouseButtonDblClick, u'D', Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(taken, 0);
+    send(QEvent::MouseButtonDblClick, u'D', Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(taken, 1);
+}
+
+// A notch of the wheel scrolls as many rows as the desktop's setting has lines; with Ctrl or Shift it scrolls none.
+TEST(SymbolGridTest, AWheelNotchScrollsTheDesktopsNumberOfLines) {
+    App();
+    CSymbolsWnd symbols;
+    ShowGrid(symbols, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 60, 60);
+    ASSERT_GT(symbols.Grid().RowCount(), symbols.Grid().VisibleRows() + 4);
+    const int before = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(2);
+    ASSERT_EQ(GetWheelScrollLines(), 2);
+    const auto notch = [&](int delta, Qt::KeyboardModifiers held = {}) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, symbols.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, held, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&symbols, &wheel);
+        return symbols.Grid().TopRow();
+    };
+    EXPECT_EQ(notch(-120), 2);
+    EXPECT_EQ(notch(-120, Qt::ControlModifier), 2);
+    EXPECT_EQ(notch(120), 0);
+    QApplication::setWheelScrollLines(before);
+}
+
 TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindowAllows) {
     App();
     CCurCharWnd view("Serif");
@@ -340,6 +461,9 @@ TEST(SymbolGridTest, TheCurrentCharacterIsTwentyFourPointsHighOrAsHighAsTheWindo
     view.resize(60, 200);
     QApplication::processEvents();
     EXPECT_EQ(view.font().pixelSize(), -PointSizeToHeight(24));
+    // Without a face of its own it draws in the system's interface font.
+    CCurCharWnd plain("");
+    EXPECT_EQ(plain.font().family(), GetDefaultGuiFont().family());
     // The character stands on the window's colour alone, without a frame.
     const QImage shot = view.grab().toImage();
     for (const QPoint corner : {QPoint(0, 0), QPoint(59, 199), QPoint(30, 0)})
@@ -504,8 +628,42 @@ TEST(DialogHelpTest, TheCaptionButtonAndF1OpenTheTopicAndARightClickDoesNot) {
     EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_TRUE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1); }));
+    // F1 with a modifier keeps its ordinary meaning.
+    for (const Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier})
+        EXPECT_FALSE(asksForTopic([&] { QTest::keyClick(&dialog, Qt::Key_F1, held); })) << held;
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, dialog.mapToGlobal(QPoint(5, 5)));
     EXPECT_FALSE(asksForTopic([&] { QApplication::sendEvent(&dialog, &rightClick); }));
+    // The topic is asked for once the modes are ended: a widget that held the mouse lets it go.
+    QWidget holder;
+    holder.show();
+    holder.grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), &holder);
+    EXPECT_TRUE(asksForTopic([&] { QWhatsThis::enterWhatsThisMode(); }));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    SetHelpErrorHandler(previous);
+}
+
+// A dialog that lets the user point at a control asks for help on a right click inside its client area only.
+TEST(DialogHelpTest, WithControlHelpARightClickInsideTheDialogAsksForTheTopic) {
+    App();
+    struct CControlHelpDialog : CDialogExt {
+        CControlHelpDialog() : CDialogExt("no-such-topic", nullptr) { isControlHelp = true; }
+    } dialog;
+    CHelpFailures failures;
+    CHelpErrorHandler* const previous = SetHelpErrorHandler(&failures);
+    dialog.resize(100, 80);
+    dialog.Initialize();
+    dialog.show();
+    const auto rightClickAt = [&](QPoint point) {
+        failures.missing.clear();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, dialog.mapToGlobal(point));
+        QApplication::sendEvent(&dialog, &click);
+        return failures.missing.size();
+    };
+    EXPECT_EQ(rightClickAt({5, 5}), 1);
+    EXPECT_EQ(rightClickAt({99, 79}), 1);
+    EXPECT_EQ(rightClickAt({100, 40}), 0);
+    EXPECT_EQ(rightClickAt({-1, 40}), 0);
     SetHelpErrorHandler(previous);
 }
 

@@ -324,11 +324,32 @@ TEST_F(Properties, TheListSortsFindsAndSwitchesAsAsked) {
     editor.reject();
 }
 
-TEST_F(Properties, RowPicturesAreAsHighAsTheTallerOfTheListAndDialogText) {
+// A row's picture is the pattern drawn as high as the taller of the list's and the dialog's text, on the list's
+// background, with a column of the face colour right of it; the icons are drawn 64 pixels square and framed.
+TEST_F(Properties, RowPicturesAreDrawnAsHighAsTheTallerOfTheListAndDialogText) {
     CCacheEditor editor(*patterns, "DejaVu Sans", 4, nullptr);
-    const int listText = editor.ReportView().fontMetrics().height(), dialogText = editor.fontMetrics().height();
-    ASSERT_LT(listText, dialogText);
-    EXPECT_EQ(editor.ReportView().iconSize(), QSize(dialogText, dialogText));
+    const int listText = editor.ReportView().fontMetrics().height(), h = editor.fontMetrics().height();
+    ASSERT_LT(listText, h);
+    EXPECT_EQ(editor.ReportView().iconSize(), QSize(h + 5, h));
+    const CCachePattern& pattern = *Items(u"x").front()->pattern;
+    const std::vector<uint8_t> drawn = pattern.DrawImage({h, h});
+    const QImage own = QImage(drawn.data(), h, h, 3 * h, QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32);
+
+    editor.SelectView(true);
+    const QImage row = editor.Model().ImageOf(pattern).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(row.size(), QSize(h + 5, h));
+    EXPECT_EQ(row.copy(0, 0, h, h), own);
+    const QPalette& colours = editor.ReportView().palette();
+    for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(row.pixelColor(h, y), colours.color(QPalette::Button)) << y;
+        EXPECT_EQ(row.pixelColor(h + 1, y), colours.color(QPalette::Base)) << y;
+    }
+
+    editor.SelectView(false);
+    const QImage icon = editor.Model().ImageOf(pattern).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(icon.pixelColor(63, 40), QColor(0xC0, 0xC0, 0xC0));
 }
 
 TEST_F(Properties, TypeAheadStartsNoFurtherThanTheEndOfTheList) {

@@ -1,0 +1,126 @@
+#include "training/BitmapExt.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "classify/user/CachePattern.h"
+#include "platform/corvix/Assert.h"
+#include "platform/corvix/Errors.h"
+
+namespace Draveth {
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+
+/// The source pixels [first, end) that stand for destination pixel `i` of `count` when `length` pixels are stretched
+/// over them: at least one.
+std::pair<int, int> SourceSpan(int i, int count, int length) {
+    const int first = static_cast<int>(int64_t{i} * length / count);
+    const int end = static_cast<int>(int64_t{i + 1} * length / count);
+    return {first, std::max(end, first + 1)};
+}
+
+QRgb Combine(QRgb destination, QRgb source, RasterOp op, QRgb brush) {
+    switch (op) {
+        case RasterOp::Copy:
+            return source;
+        case RasterOp::And:
+            return destination & source;
+        case RasterOp::BrushOrSource:
+            return brush | source;
+    }
+    return source;
+}
+
+}  // namespace
+
+CBitmapExt::CBitmapExt(QSize size) : image(size, QImage::Format_RGB32) {
+    CVX_ASSERT(!size.isEmpty());
+    // A picture that cannot be had is memory that cannot.
+    if (image.isNull())
+        Cvx::ThrowMemoryException();
+    image.fill(Qt::white);
+}
+
+CBitmapExt::CBitmapExt(QImage picture) : image(std::move(picture).convertToFormat(QImage::Format_RGB32)) {}
+
+QSize CBitmapExt::GetSize() const {
+    CVX_ASSERT(!IsNull());
+    return image.size();
+}
+
+QPainter& CBitmapExt::BeginDraw() {
+    CVX_ASSERT(!IsNull() && !painter);
+    painter = std::make_unique<QPainter>(&image);
+    if (!painter->isActive()) {
+        painter.reset();
+        Cvx::ThrowMemoryException();
+    }
+    return *painter;
+}
+
+void CBitmapExt::EndDraw() {
+    CVX_ASSERT(painter);
+    painter.reset();
+}
+
+void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height) const {
+    CVX_ASSERT(!IsNull() && !painter);
+    CVX_ASSERT(sourceX >= 0 && sourceY >= 0 && sourceX + width <= image.width() && sourceY + height <= image.height());
+    target.drawImage(QPoint(x, y), image, QRect(sourceX, sourceY, width, height));
+}
+
+void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
+                             StretchMode mode, QColor brush) const {
+    CVX_ASSERT(!IsNull() && !painter && !target.IsNull() && !target.painter);
+    CVX_ASSERT(source.left >= 0 && source.top >= 0 && source.right <= image.width() && source.bottom <= image.height());
+    const int columns = std::abs(destination.right - destination.left);
+    const int rows = std::abs(destination.bottom - destination.top);
+    if (columns == 0 || rows == 0 || source.IsEmpty())
+        return;
+    const int stepX = destination.right < destination.left ? -1 : 1;
+    const int stepY = destination.bottom < destination.top ? -1 : 1;
+    const QRgb brushColour = brush.rgb();
+    QImage& canvas = target.image;
+    for (int j = 0; j < rows; ++j) {
+        const int y = destination.top + stepY * j;
+        if (y < 0 || y >= canvas.height())
+            continue;
+        const auto [top, bottom] = SourceSpan(j, rows, source.Height());
+        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        for (int i = 0; i < columns; ++i) {
+            const int x = destination.left + stepX * i;
+            if (x < 0 || x >= canvas.width())
+                continue;
+            const auto [left, right] = SourceSpan(i, columns, source.Width());
+            QRgb merged = image.pixel(source.left + left, source.top + top);
+            if (mode == StretchMode::BlackOnWhite)
+                for (int sy = top; sy < bottom; ++sy) {
+                    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(source.top + sy));
+                    for (int sx = left; sx < right; ++sx)
+                        merged &= from[source.left + sx];
+                }
+            line[x] = Combine(line[x], merged, op, brushColour) | 0xFF000000;
+        }
+    }
+}
+
+CBitmapExt BitmapOfInk(const CRLEImage& image, const Cvx::CRect& part) {
+    CBitmapExt bitmap(QSize(std::max(part.Width(), 1), std::max(part.Height(), 1)));
+    QImage ink = bitmap.Image();
+    image.ForEachRun([&](int y, const CRun& run) {
+        if (y < part.top || y >= part.bottom)
+            return;
+        auto* line = reinterpret_cast<QRgb*>(ink.scanLine(y - part.top));
+        for (int x = std::max<int>(run.start, part.left); x < std::min<int>(run.end, part.right); ++x)
+            line[x - part.left] = Black;
+    });
+    return CBitmapExt(std::move(ink));
+}
+
+CBitmapExt PatternBitmap(const CCachePattern& pattern, QSize size) {
+    const std::vector<uint8_t> rgb = pattern.DrawImage({size.width(), size.height()});
+    return CBitmapExt(QImage(rgb.data(), size.width(), size.height(), 3 * size.width(), QImage::Format_RGB888).copy());
+}
+
+}  // namespace Draveth
