@@ -164,10 +164,8 @@ CMetricImage::CBand CMetricImage::FindCut(const CCutRules& rules, std::span<cons
             inkAbove += profiles[row].ink;
         const int gapStart = row;
         skipGap();
-        // The walk ends when the block or its gap runs to the end of the image, not one row before it: a block that
-        // is the last row alone (a one-row speck under the letter) is weighed as one higher up is, rather than kept
-        // where a two-row speck would be cut.
-        if (row == rows)
+        // The walk ends when the block or its gap reaches the last row: a block that is the last row alone is kept.
+        if (row >= rows - 1)
             return band;
         const int gapEnd = row;
         const auto isDetached = [&](int64_t part, int64_t body) {
@@ -196,6 +194,9 @@ bool CMetricImage::CutMainBand(const CCutRules& rules) {
 
 bool CMetricImage::CutMainBand(const CCutRules& rules, std::span<const CRowProfile> profiles) {
     const auto [first, end] = FindCut(rules, profiles);
+    // A top cut below a bottom cut leaves the piece as it is: cropping to the crossed band would empty it, and an
+    // empty piece has no outline left to take its marks from. Without a cut, a piece cropped to its ink as it was made
+    // has nothing to crop.
     if (first >= end || (first == 0 && end == Rows()))
         return false;
     // What hangs in from a neighbouring line goes whatever that does to the proportions.

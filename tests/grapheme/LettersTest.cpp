@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "grapheme/letters/GraphicsType.h"
 #include "grapheme/letters/LetterSetMachine.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -55,6 +57,9 @@ TEST(StandardLetters, NextLetterAndLetterChars) {
     EXPECT_EQ(NextLetterInSet(last, -1), 8191);
     EXPECT_EQ(NextLetterInSet(last, 8190), 8191);
     EXPECT_EQ(NextLetterInSet(last, 8191), -1);
+    EXPECT_EQ(NextLetterInSet(last, -2), 8191);
+    EXPECT_EQ(NextLetterInSet(last, INT_MIN), 8191);
+    EXPECT_EQ(NextLetterInSet(last, INT_MAX), -1);
 
     std::string chars = "old";
     EXPECT_TRUE(UnicodeTextToLetterChars(u"Ru\u0436", chars));

@@ -1,6 +1,7 @@
 #include "classify/structural/StructDiffSorter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/structural/patterns/StructPatternSet.h"
@@ -173,8 +174,10 @@ bool CStructDiffSorter::ShouldCompare(const CRecVariant& leader, const CRecVaria
         return true;
     if (IsCutOutLetterBody())
         return false;
-    if (IsConfusedShape(leader, challenger) || DiffersByAccent(leader.grapheme, challenger.grapheme))
+    if (IsConfusedShape(leader, challenger))
         return true;
+    if (const std::optional<bool> verdict = AccentVerdict(leader.grapheme, challenger.grapheme))
+        return *verdict;
     if (isLeaderPreferred && !challenger.Has(RVF_Cache))
         return false;
     return IsConfusedNarrowSign(leader.grapheme, challenger.grapheme);
@@ -199,24 +202,28 @@ bool CStructDiffSorter::IsConfusedShape(const CRecVariant& leader, const CRecVar
     return !leader.Has(RVF_Cache) && !challenger.Has(RVF_Cache) && (bothIn(DiffSortFGroup) || bothIn(DiffSortJGroup));
 }
 
-/// Two accents on one letter, or a free accent that a tall piece may or may not have.
-bool CStructDiffSorter::DiffersByAccent(Grapheme leader, Grapheme challenger) const {
+/// Two accents on one letter, or a free accent that a tall piece may or may not have; none when the accent test leaves
+/// the pair to the tests after it.
+std::optional<bool> CStructDiffSorter::AccentVerdict(Grapheme leader, Grapheme challenger) const {
     const CGridAccentTable& accents = GetGridAccentTable();
     const Grapheme leaderBase = accents.GetBase(leader);
     const Grapheme challengerBase = accents.GetBase(challenger);
-    if (leaderBase != challengerBase && !HasBoth(DiffSortUGroup, leaderBase, challengerBase))
-        return false;
-
     const bool isLeaderAccented = leaderBase != leader;
-    if (isLeaderAccented == (challengerBase != challenger))
-        return isLeaderAccented;
+    const bool isChallengerAccented = challengerBase != challenger;
+    if ((!isLeaderAccented && !isChallengerAccented) ||
+        (leaderBase != challengerBase && !HasBoth(DiffSortUGroup, leaderBase, challengerBase)))
+        return std::nullopt;
+    if (isLeaderAccented && isChallengerAccented)
+        return true;
     if (accents.GetKind(isLeaderAccented ? leader : challenger) == AccentKind::Joined)
-        return false;
-    // On a tall piece the mark may be there or not, which tells the two apart, except over a vertical stroke, whose
-    // mark a tall piece of "|" or "l" may hold as well. That pair is not refused here: like the other tests that only
-    // grant the comparison, this one leaves a pair it does not grant to the tests after it, and only those refuse.
+        return std::nullopt;
+    // A short piece leaves the pair to the tests after this one. A tall one is compared, for its mark may be there or
+    // not, but not over a vertical stroke, whose tall piece may hold a mark as well: that pair is refused here rather
+    // than passed on, since this test names each case that it passes on and this is not one of them.
     const CMetricImage& metric = image->Descriptor();
-    return 3 * metric.Rows() > 4 * metric.height && !NarrowGraphemes.Has(leaderBase);
+    if (3 * metric.Rows() <= 4 * metric.height)
+        return std::nullopt;
+    return !NarrowGraphemes.Has(leaderBase);
 }
 
 bool CStructDiffSorter::IsConfusedNarrowSign(Grapheme leader, Grapheme challenger) const {

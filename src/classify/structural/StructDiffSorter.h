@@ -52,7 +52,7 @@ private:
 
     bool IsCutOutLetterBody() const;
     bool IsConfusedShape(const CRecVariant& leader, const CRecVariant& challenger) const;
-    bool DiffersByAccent(Grapheme leader, Grapheme challenger) const;
+    std::optional<bool> AccentVerdict(Grapheme leader, Grapheme challenger) const;
     bool IsConfusedNarrowSign(Grapheme leader, Grapheme challenger) const;
 };
 

@@ -1,5 +1,6 @@
 #include "grapheme/letters/StandardLetters.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/corvix/Text.h"
@@ -119,7 +120,10 @@ Letter DigitLetter(int value) {
 }
 
 int NextLetterInSet(const CLetterSet& letters, int letter) {
-    return letters.Next(letter);
+    // Every member lies above a start below -1 too, so such a start asks for the first member as -1 does; none lies
+    // above the last place of the set, whatever the start beyond it.
+    constexpr int LastPlace = 8191;
+    return letters.Next(std::clamp(letter, -1, LastPlace));
 }
 
 Cvx::CUnicodeSet LetterSetToUnicodeSet(const CLetterSet& letters) {

@@ -102,10 +102,11 @@ CImageStick FindStick(const Cvx::CPtr<CRecognizerImage>& image, const CStickExtr
     if (params.dif >= 2)
         refined.direction = SearchDirection(*image, params);
     const bool isAxis = refined.direction % 90 == 0;
-    // Turned towards the direction asked for, after a slant too: rules read the angle as pointing that way. Turned only
-    // inside the slanted run, towards the axis it runs on, a stick asked for at -150 would come back at 30, the way
-    // back along the same bar; and turned towards the direction that the search settled on, a search over a wide range
-    // could hand back a stick more than a right angle from the one asked for.
+    // Turned towards the direction asked for, not the one that the search settled on: the search refines a copy of
+    // the parameters and leaves the direction asked for as it was, and a stick found at 270 when 90 was asked for is
+    // to come back at 90, which only a search can give, since a stick keeps the direction it starts from. After a
+    // slant too: turned only inside the slanted run, towards the axis it runs on, a stick asked for at -150 would come
+    // back at 30, the way back along the same bar, where it is to lie within a right angle of the direction asked for.
     return OrientAlong(isAxis ? FindAxisStick(*image, refined) : FindSlantedStick(*image, refined), params.direction);
 }
 

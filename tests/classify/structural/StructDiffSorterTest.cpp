@@ -72,6 +72,12 @@ TEST_F(StructDiffSorter, OptionsLimitItToConfusedPairs) {
         {"é", "è", {}, 20, true},
         {"é", "e", {}, 26, false},
         {"é", "e", {}, 27, true},
+        // Over a vertical stroke a tall piece is refused, a short one goes on to the tests that follow.
+        {"I", "i", {}, 27, false},
+        {"i", "I", {}, 27, false},
+        {"I", "i", {}, 26, true},
+        {"I", "i", {0, {}, "I"_grapheme}, 26, false},
+        {"I", "i", {1, {}, 0}, 26, false},
     };
     const CStructPatternsSelection& patterns = Load();
     for (const auto& [leader, challenger, options, imageHeight, isCompared] : cases) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "TestImages.h"
 #include "platform/corvix/Errors.h"
@@ -61,8 +62,15 @@ TEST(Sticks, ABandKeptOfABarIsAsWideWhicheverWayItsLineIsWritten) {
     }
 }
 
-TEST(Sticks, TheSearchTurnsTowardsTheStroke) {
+TEST(Sticks, TheSearchTurnsTowardsTheStrokeWhichPointsAsAsked) {
     EXPECT_NEAR(FindStick(Bar(72), {.direction = 90, .dif = 20, .startPoint = {50, 50}}).Angle(), 72, 3);
+    // A wide search settles on the bar's line pointing up, more than a right angle from the direction asked for; the
+    // stick still points the way asked.
+    for (const auto& [direction, line] : {std::pair{20, 90}, {0, 80}}) {
+        const CImageStick stick = FindStick(Bar(line), {.direction = direction, .dif = 180, .startPoint = {50, 50}});
+        ASSERT_TRUE(stick) << direction;
+        EXPECT_NEAR(stick.Angle(), line, 2) << direction;
+    }
 }
 
 TEST(Sticks, MustLieAsAsked) {

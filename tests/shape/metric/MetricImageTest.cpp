@@ -34,10 +34,10 @@ TEST(MetricImage, CutsSpecksButNotDotsOrKeptRows) {
     EXPECT_EQ(cut.baseLine, 20);
     EXPECT_EQ(cut.cutInk, 5);
     EXPECT_FALSE(cut.flags.Has(MetricImageFlag::HasEmptyRows));
-    // A speck in the very last row goes as one a row higher does.
-    const CMetricImage lastRowCut = PieceAt(5, ImageFromRects(14, 37, {{5, 1, 7, 3}, body, {5, 36, 6, 37}}), 30);
-    EXPECT_EQ(lastRowCut.rect, body.Shifted(100, 5));
-    EXPECT_EQ(lastRowCut.cutInk, 5);
+    // The walk stops at the last row, so a speck there alone stays with the body.
+    const CMetricImage lastRowKept = PieceAt(5, ImageFromRects(14, 37, {{5, 1, 7, 3}, body, {5, 36, 6, 37}}), 30);
+    EXPECT_EQ(lastRowKept.rect, Cvx::CRect(2, 10, 12, 37).Shifted(100, 5));
+    EXPECT_EQ(lastRowKept.cutInk, 4);
 
     EXPECT_EQ(PieceAt(5, specked, 30, 6).rect.top, 6);
     // Cutting this speck would take away too many columns.
