@@ -116,6 +116,15 @@ int CheapestWayOn(const CImageSplitter& splitter, std::map<const CImageSplitter*
     return known[&splitter];
 }
 
+void ExpectOrderedGraph(const CLineFragment& fragment) {
+    for (const CImageSplitter& splitter : fragment.Splitters()) {
+        for (const CImageRecognizer& piece : splitter.Pieces()) {
+            EXPECT_LT(splitter.index, piece.To().index);
+            EXPECT_EQ(splitter.Cut().Compare(piece.To().Cut()), CutOrder::Left);
+        }
+    }
+}
+
 template <class Splitter>
 void Splitters::CheckOnNoise(CLineTypeFlags type) {
     const Script arbitrary = [](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
@@ -138,12 +147,7 @@ void Splitters::CheckOnNoise(CLineTypeFlags type) {
                 EXPECT_TRUE(type.Has(LineType::Gothic));  // The others have a fallback.
                 continue;
             }
-            for (const CImageSplitter& splitter : fragment->Splitters()) {
-                for (const CImageRecognizer& piece : splitter.Pieces()) {
-                    EXPECT_LT(splitter.index, piece.To().index);
-                    EXPECT_EQ(splitter.Cut().Compare(piece.To().Cut()), CutOrder::Left);
-                }
-            }
+            ExpectOrderedGraph(*fragment);
             const CImageSplitter* at = fragment->FirstSplitter();
             int cost = 0;
             for (const CImageRecognizer* piece : fragment->BestPath()) {
@@ -176,6 +180,65 @@ TEST_F(Splitters, GiveUpTheRestOfAFragmentThatOutgrowsItsAllowance) {
     ASSERT_FALSE(fragment->BestPath().empty());
     EXPECT_TRUE(fragment->BestPath().back()->To().IsEnd());
     EXPECT_LT(fragment->BestPath().back()->Rect().right, fragment->EndBound().Left());
+}
+
+/// A fragment whose first cut is moved, row by row, to the given columns.
+template <class Splitter>
+class CMovedStartFragment : public CRasterLineFragment {
+public:
+    CMovedStartFragment(const CRecognitionState& state, const CQueuedInterval& entry, std::vector<int> columns)
+        : CRasterLineFragment(state, entry, {}, nullptr), columns(std::move(columns)) {}
+
+private:
+    std::vector<int> columns;
+    Script unreadable = [](const Cvx::CRect&) { return std::vector<CRecVariant>(); };
+
+    std::unique_ptr<CImageSplitter> CreateFirstVertex() override {
+        const auto real = CRasterLineFragment::CreateFirstVertex();
+        CRLEBound moved = real->Cut();
+        moved.SetPositions(columns);
+        CGraphicBounds bound = real->Bound();
+        bound.MaxWith(moved);
+        return std::make_unique<CScriptedSplitter<Splitter>>(bound, real->Baseline(), *this, unreadable);
+    }
+};
+
+// A speckle from a page, 4 pixels to its line's small letters. A cut after a matched pattern left the upper rows in
+// front of the ink and crossed the lower ones near column 10; with nothing read, the piece that falls back to the
+// next gap must still end right of that cut in every row, though the cut's right edge is column 0.
+TEST_F(Splitters, FallBackBeyondACutThatWindsRoundTheInk) {
+    CTextArt art;
+    AddRows(art, 6, "................");
+    for (const char* row :
+         {"######..........", ".######.........", ".######.........", "..######........", "..########......",
+          "..########......", ".......####.....", ".......####.....", "####....######..", "####....######..",
+          "####....######..", ".####....######.", ".....##########.", "......##########", "..##########....",
+          "..##########....", "...##########...", "...##########..."})
+        art.emplace_back(row);
+    AddRows(art, 16, "................");
+    CRenderedLine drawn;
+    drawn.image = ImageFromArt(art);
+    drawn.baseLine = 24;
+    drawn.xHeight = 4;
+    const Cvx::CPtr<CLine> line = CreateLine(LineSourceOf(drawn));
+    ASSERT_EQ(line->Image().Height(), 40);
+    ASSERT_EQ(line->IntervalCount(), 1);
+    std::vector<int> columns(40, 0);
+    const int windingRows[] = {0, 1, 1, 2, 2, 2, 7, 7, 8, 8, 8, 9, 8, 9, 9, 9, 10, 10};
+    std::ranges::copy(windingRows, columns.begin() + 6);
+
+    const auto readFrom = [&]<class Splitter>(const Splitter*) {
+        CMovedStartFragment<Splitter> fragment(state, CQueuedInterval(line, 0), columns);
+        fragment.Recognize();
+        const CImageSplitter& first = *fragment.FirstSplitter();
+        ASSERT_EQ(first.LeftEdge(), 10);
+        ASSERT_EQ(first.RightEdge(), 0);
+        ExpectOrderedGraph(fragment);
+        ASSERT_FALSE(fragment.BestPath().empty());
+        EXPECT_TRUE(fragment.BestPath().back()->To().IsEnd());
+    };
+    readFrom(static_cast<const CSecondPassSplitter*>(nullptr));
+    readFrom(static_cast<const CFirstPassSplitter*>(nullptr));
 }
 
 }  // namespace

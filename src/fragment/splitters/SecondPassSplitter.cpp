@@ -41,7 +41,15 @@ CGLDArc* CSecondPassSplitter::MakeFallbackArc() {
     int x = Gap(GapIndex() + 1).start;
     if (x > RightEdge() + maxPieceWidth)
         x = std::min(x, RightEdge() + Cvx::CeilDiv(3 * LineHeight(), 2));
-    return &AddArcToCut(x > EndColumn() ? CutAtGap(lookAheadGap) : CutAtColumn(x));
+    const CGraphicBounds cut = x > EndColumn() ? CutAtGap(lookAheadGap) : CutAtColumn(x);
+    if (Cut().Compare(cut.Cut()) == CutOrder::Left)
+        return &AddArcToCut(cut);
+    // A cut after a matched pattern may wind so far round the ink that its left edge lies more than a piece's width
+    // beyond its right edge. On a page of 30-pixel print strewn with specks of 1 to 3 pixels, such a cut ran in front
+    // of a speck in its upper rows and 10 columns on in its lower ones, on a line whose small letters are 4 pixels
+    // high, and the straight cut 6 columns on crossed it. The fallback then goes past the left edge instead, which
+    // lies right of this cut in every row.
+    return AddFallbackArcTo(std::max(x, LeftEdge() + 1));
 }
 
 void CSecondPassSplitter::OnIncomingArc(const CImageRecognizer& piece) {
