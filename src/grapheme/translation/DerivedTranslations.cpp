@@ -165,11 +165,13 @@ private:
     ///
     /// Small capitals are small letters in another dress, and transcriptions of such print give them back as small
     /// letters. The other way round, with the shapes of small letters standing for capitals, a word that holds a shape
-    /// which is only ever a capital, such as "N" or "K", has no reading in small capitals at all: it is read in
-    /// capitals, and those of its round shapes that can be small letters follow the line's heights, so that a name in
-    /// small capitals comes out mixed, "CoNKLiN" or "B00TH". Built that way round, the shapes of small letters also
-    /// take capital readings in ordinary words: "The subject" comes out as "THE subject", and the book pages read 2.20%
-    /// of their words wrong in place of 1.42% (2.41% in place of 1.81% over all the books).
+    /// which is only ever a capital, such as "N", "K", "B" or "D", has no reading in small capitals at all: it is read
+    /// as it stands, where a small letter's shape has no capital reading and its round shapes follow the line's
+    /// heights, so that names in small capitals come out mixed: "JoHN BuDD", "CoNKLiN", "WiLLiAM", "HoRTON", "KlNG",
+    /// 38 such words over all the books, against none this way round. The rest of such print then reads as capitals
+    /// ("THE subject", "HANNAH"), where the transcriptions have small letters, and the book pages read 1.03% of their
+    /// letters and 2.20% of their words wrong in place of 0.45% and 1.42% (1.09% and 2.42% in place of 0.62% and 1.81%
+    /// over all the books).
     void CompleteCase(size_t index) {
         CTranslationRow row = rows[index];
         if (HasLetterOfCase(row, LetterCase::Small) || HasLetterOfCase(row, LetterCase::Title)) {
