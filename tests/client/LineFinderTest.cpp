@@ -1,9 +1,11 @@
 #include "client/layout/LineFinder.h"
+#include "client/layout/Tint.h"
 
 #include <draveth/BlockImage.h>
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -744,22 +746,38 @@ TEST(LineFinder, FindsNoLinesInATint) {
     }
 }
 
-// Text printed on such a tint keeps its lines, with all the ink of its letters and marks and the specks of the tint
-// that touch them, but not the tint between them.
+// Text printed on such a tint keeps its lines and every letter and mark whole, the specks of the tint that touch them
+// going with them, but not the tint between them. On a pale tint a full stop, an i's dot or the upper dot of a
+// semicolon of small type is a speck among the tint's specks, touching none of them, and the letters of a thin face
+// are strokes a pixel wide, as thin as the tint's chains; both were left out with the tint.
 TEST(LineFinder, FindsTheLinesOfTextOnATint) {
     CTestPage page;
     for (int i = 0; i < 6; i++)
         page.Print(Prose, 200, 300 + 60 * i);
-    page.Print("A line in small type, with its stops.", 200, 700, 24);
-    const CLineFinder finder(OnTint(page.ink, 190), 0, 0);
-    ASSERT_EQ(finder.Lines().size(), page.lines.size());
-    for (size_t i = 0; i < page.lines.size(); i++) {
-        const CTextLine& found = finder.Lines()[i];
-        EXPECT_GE(AreaOf(found), page.lines[i].area) << i;
-        EXPECT_LE(AreaOf(found), 1.6 * page.lines[i].area) << i;
-        // The specks on the letters' tops and feet make them a little taller.
-        EXPECT_NEAR(found.BaseAt(found.Box().left), page.lines[i].base, 3) << i;
-        EXPECT_NEAR(found.LetterHeight(), page.lines[i].letterHeight, 0.3 * page.lines[i].letterHeight) << i;
+    page.Print("A line in small type; with its stops. Its dots, i and j.", 200, 700, 24);
+    page.Print("A thin face: it is little lighter than the tint.", 200, 800, 40, 0, "noto/NotoSans-Thin.ttf");
+    const std::vector<CBlob> printed = FindBlobs(page.ink, 0);
+    for (const int grey : {190, 215, 230}) {
+        const CPicture tinted = OnTint(page.ink, grey);
+        const CLineFinder finder(tinted, 0, 0);
+        ASSERT_EQ(finder.Lines().size(), page.lines.size()) << grey;
+        for (size_t i = 0; i < page.lines.size(); i++) {
+            const CTextLine& line = finder.Lines()[i];
+            EXPECT_GE(AreaOf(line), page.lines[i].area) << grey << " " << i;
+            // Strokes a pixel wide gather nearly as many specks as they have ink.
+            const double swelling = i + 1 == page.lines.size() ? 2 : 1.6;
+            EXPECT_LE(AreaOf(line), swelling * page.lines[i].area) << grey << " " << i;
+            // The specks on the letters' tops and feet make them a little taller.
+            EXPECT_NEAR(line.BaseAt(line.Box().left), page.lines[i].base, 3) << grey << " " << i;
+            EXPECT_NEAR(line.LetterHeight(), page.lines[i].letterHeight, 0.3 * page.lines[i].letterHeight)
+                << grey << " " << i;
+        }
+        const std::vector<CBlob> kept = WithoutTint(FindBlobs(tinted, 0), tinted.Bounds());
+        for (const CBlob& blob : printed) {
+            EXPECT_TRUE(std::ranges::any_of(kept, [&](const CBlob& other) { return other.box.Contains(blob.box); }))
+                << grey << ": the " << blob.Width() << " x " << blob.Height() << " blob at " << blob.box.left << ", "
+                << blob.box.top << " is lost";
+        }
     }
 }
 

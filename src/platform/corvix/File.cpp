@@ -401,7 +401,13 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 
 void ReadUpTo(int file, std::string_view name, std::vector<uint8_t>& bytes, size_t limit) {
     for (size_t size = bytes.size(); size < limit;) {
-        bytes.resize(std::min(limit, std::max<size_t>(2 * size, 1 << 16)));
+        // Room for twice as much each step, and the step that would leave less than that to the limit goes to it:
+        // grown by the library, which doubles what it holds, the last step took up to twice the limit.
+        size_t room = std::min(limit, std::max<size_t>(2 * size, 1 << 16));
+        if (limit - room < room)
+            room = limit;
+        bytes.reserve(room);
+        bytes.resize(room);
         const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno != EINTR)
             GenCheckLastError(name, "read");

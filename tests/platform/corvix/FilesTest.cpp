@@ -61,6 +61,20 @@ TEST(File, IsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "a temporary file is left";
 }
 
+// A device without end is read up to the limit, and takes no more room than that: grown by doubling, it took up to
+// twice as much.
+TEST(File, ReadsADeviceWithoutEndOnlyUpToTheLimit) {
+    const int file = open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    for (const size_t limit : {size_t{5}, size_t{200001}, size_t{(1 << 20) + 1}}) {
+        std::vector<uint8_t> bytes;
+        ReadUpTo(file, "/dev/zero", bytes, limit);
+        EXPECT_EQ(bytes.size(), limit);
+        EXPECT_EQ(bytes.capacity(), limit);
+    }
+    close(file);
+}
+
 // A save names the file it was given, with the reason, rather than put a regular file in the place of a link, a
 // device or a pipe.
 TEST(File, FollowsLinksAndWritesIntoDevicesAndPipes) {
