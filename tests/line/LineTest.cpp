@@ -4,6 +4,7 @@
 
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
+#include "line/gaps/GapHistogram.h"
 #include "line/kinds/IndexLine.h"
 #include "line/kinds/ItalicLine.h"
 #include "line/kinds/MultiFragmentLine.h"
@@ -89,6 +90,23 @@ TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
     const auto line = CreateLine(source);
     EXPECT_GE(line->WideSpace(), 19);
     EXPECT_THAT(line->NarrowSpace(), testing::AllOf(testing::Ge(10), testing::Lt(13)));
+}
+
+TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBegin) {
+    // Less the stroke mark, the white widths leave a trough from 3 to 10 and one from 11 to 20. Ten, a third of the
+    // height, is not wide enough for the first to be strong; the second is, and gives the narrow threshold.
+    constexpr int Height = 30;
+    CLineSource source;
+    source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
+    source.description = {
+        .baseLine = 50, .height = Height, .bottomRow = 60, .strokeMark = 2, .flags = LineFlag::WholeLine};
+    const auto line = CreateLine(source);
+    ASSERT_EQ(line->IntervalCount(), 1);
+    const std::vector<int> whiteWidths{3, 3, 3, 4, 4, 12, 12, 22, 22};
+    CGapHistogram histogram(*line, {}, whiteWidths, 10 * Height, Height);
+    EXPECT_FALSE(histogram.FindSpaceGap());
+    ASSERT_TRUE(histogram.HasNarrowThreshold());
+    EXPECT_EQ(histogram.NarrowThreshold(), 2 + 14);
 }
 
 TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {
