@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <ranges>
 
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
@@ -75,6 +76,29 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
     for (int i = 0; i < line->IntervalCount(); ++i)
         area += CQueuedInterval(line, i).image.GetInkArea();
     EXPECT_EQ(area, drawn.image.GetInkArea());
+}
+
+TEST(Line, ASemicolonSetOffBySpacesIsOneWord) {
+    // The white between its dot and its comma joins the spaces on either side: a channel winds through it, and it is
+    // as wide there as they are, but it is no taller than the gap between the two marks.
+    for (const double size : {34.0, 42.0, 50.0}) {
+        const CRenderedLine rendered =
+            RenderLine("Il dit ; il vient ; nous partons ; vous restez", {WideSerifFont, size});
+        const auto line = CreateLine(LineSourceOf(rendered));
+        int semicolons = 0;
+        for (const CRenderedLetter& letter : rendered.letters) {
+            if (letter.character != u';')
+                continue;
+            ++semicolons;
+            EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, line->IntervalCount()),
+                                            [&](int i) {
+                                                return line->Interval(i).left <= letter.box.left &&
+                                                       letter.box.right <= line->Interval(i).right;
+                                            }))
+                << size << " " << letter.box.left;
+        }
+        EXPECT_EQ(semicolons, 3);
+    }
 }
 
 TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
