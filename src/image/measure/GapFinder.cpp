@@ -51,8 +51,9 @@ constexpr int MaxStretches = 6;
 /// 0.45 % and 1.42 % (9 of 40 pages change, semicolons and colons parting into a bullet and another mark 7 times), all
 /// the books 0.64 % and 1.88 % against 0.62 % and 1.81 % (23 of 184 pages), the black-letter lines 4,367 errors against
 /// 4,270, the random selection of typed pages 4,245 against 4,235 in 62,576 characters and another set of typed pages
-/// 1,021 against 1,009 in 12,643; the other typescripts move by at most 5. Limiting straight channels as well changes
-/// no page.
+/// 1,021 against 1,009 in 12,643; the other typescripts move by at most 5, and the rendered degraded pages read 0.44 %
+/// and, in French, 1.24 % wrong against 0.43 % and 1.21 %. Limiting straight channels as well changes none of these
+/// pages.
 struct CTrace {
     CGap channel;
     std::array<CStretch, MaxStretches + 2> stretches{};
