@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <ranges>
 
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
+#include "line/gaps/GapHistogram.h"
 #include "line/kinds/IndexLine.h"
 #include "line/kinds/ItalicLine.h"
 #include "line/kinds/MultiFragmentLine.h"
@@ -76,6 +78,29 @@ TEST(Line, AWordSpaceThatWindsBetweenTheTwoHalvesOfAMarkLosesNoInk) {
     EXPECT_EQ(area, drawn.image.GetInkArea());
 }
 
+TEST(Line, ASemicolonSetOffBySpacesIsOneWord) {
+    // The white between its dot and its comma joins the spaces on either side: a channel winds through it, and it is
+    // as wide there as they are, but it is no taller than the gap between the two marks.
+    for (const double size : {34.0, 42.0, 50.0}) {
+        const CRenderedLine rendered =
+            RenderLine("Il dit ; il vient ; nous partons ; vous restez", {WideSerifFont, size});
+        const auto line = CreateLine(LineSourceOf(rendered));
+        int semicolons = 0;
+        for (const CRenderedLetter& letter : rendered.letters) {
+            if (letter.character != u';')
+                continue;
+            ++semicolons;
+            EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, line->IntervalCount()),
+                                            [&](int i) {
+                                                return line->Interval(i).left <= letter.box.left &&
+                                                       letter.box.right <= line->Interval(i).right;
+                                            }))
+                << size << " " << letter.box.left;
+        }
+        EXPECT_EQ(semicolons, 3);
+    }
+}
+
 TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
     constexpr int Height = 21, LetterWidth = 16;
     std::vector<Cvx::CRect> letters{{10, 20, 10 + LetterWidth, 20 + Height}};
@@ -89,6 +114,23 @@ TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
     const auto line = CreateLine(source);
     EXPECT_GE(line->WideSpace(), 19);
     EXPECT_THAT(line->NarrowSpace(), testing::AllOf(testing::Ge(10), testing::Lt(13)));
+}
+
+TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBegin) {
+    // Less the stroke mark, the white widths leave a trough from 3 to 10 and one from 11 to 20. Ten, a third of the
+    // height, is not wide enough for the first to be strong; the second is, and gives the narrow threshold.
+    constexpr int Height = 30;
+    CLineSource source;
+    source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
+    source.description = {
+        .baseLine = 50, .height = Height, .bottomRow = 60, .strokeMark = 2, .flags = LineFlag::WholeLine};
+    const auto line = CreateLine(source);
+    ASSERT_EQ(line->IntervalCount(), 1);
+    const std::vector<int> whiteWidths{3, 3, 3, 4, 4, 12, 12, 22, 22};
+    CGapHistogram histogram(*line, {}, whiteWidths, 10 * Height, Height);
+    EXPECT_FALSE(histogram.FindSpaceGap());
+    ASSERT_TRUE(histogram.HasNarrowThreshold());
+    EXPECT_EQ(histogram.NarrowThreshold(), 2 + 14);
 }
 
 TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {

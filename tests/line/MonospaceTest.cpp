@@ -13,6 +13,7 @@
 #include "support/HandBuiltWord.h"
 #include "support/LineSource.h"
 #include "support/TestLanguage.h"
+#include "support/TextArt.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(Monospace, ALetterSplitByAOneColumnGapIsStillOneCharacter) {
                 typed.gray.MutableRow(y)[(letter.box.left + letter.box.right) / 2] = 0;
     typed.image = BuildByThreshold(typed.gray, std::vector<uint8_t>(typed.gray.Width(), 128), 0);
     EXPECT_EQ(PitchOf(typed, LineType::Typewriter), 30);
+}
+
+// A rule struck through every character leaves no white column but the margins: there is nothing to find a grid in,
+// and a line that took the search for a success would have a cell of -1 pixels and a space in every cut.
+TEST_F(Monospace, ALineWithNoGapBetweenItsCharactersHasNoGrid) {
+    for (const auto& [rendered, type] :
+         {std::pair(RenderLine("40812 ACCOUNT 77356", {MonoFont, 50, 2}), LineType::OcrA),
+          std::pair(RenderLine(Sentence, {MonoFont, 42}), LineType::DraftPrinter),
+          std::pair(RenderLine(Sentence, {MonoFont, 50}), LineType::Typewriter)}) {
+        CLineSource source = LineSourceOf(rendered, type);
+        std::vector<Cvx::CRect> ink{{rendered.letters.front().box.left, rendered.baseLine - rendered.xHeight / 2,
+                                     rendered.letters.back().box.right, rendered.baseLine - rendered.xHeight / 2 + 3}};
+        rendered.image.ForEachRun([&](int y, CRun run) { ink.emplace_back(run.start, y, run.end, y + 1); });
+        source.image = ImageFromRects(rendered.image.Width(), rendered.image.Height(), ink);
+        const auto line = CreateLine(source);
+        const auto* monospace = dynamic_cast<const CMonospaceLine*>(line.Ptr());
+        EXPECT_TRUE(monospace == nullptr || monospace->Pitch() > 0) << static_cast<int>(type);
+        EXPECT_FALSE(line->Type().Has(LineType::Monospace)) << static_cast<int>(type);
+    }
 }
 
 /// Words printed alone, each letter read with every letter that its shape may stand for.

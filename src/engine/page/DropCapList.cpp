@@ -97,7 +97,9 @@ Cvx::CPtr<IRegion> CDropCapList::FindDropCaps(const CPageBlock& block, const CGr
 }
 
 bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRecResult& result) const {
-    // Sought by its line rather than taken as the first at or after it: a client may list drop capitals in any order.
+    // Sought by its line rather than taken as the first at or after it: a client may list drop capitals in any order,
+    // and a block that lists the capital of its third line before that of its first would otherwise have the first
+    // taken out of its image and never read.
     const auto record = std::ranges::find(records, line.lineNumber - 1, &CDropCapRecord::pageLine);
     if (record == records.end())
         return false;
@@ -106,7 +108,9 @@ bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRec
         return false;
 
     // On a stretched line the capital's place is a stretched column, which the line's page columns undo; its ink is
-    // as printed.
+    // as printed. Taken as a plain column, the place would be wrong on every stretched reading of a line with a
+    // capital: stretched to 4/7, a capital printed 60 columns right of the line's origin would be written out 45 page
+    // columns right of where it stands, one 120 columns left of it 90 columns further left.
     const int fromOrigin = ScaleByPowerOfTwo(record->rect.left, line.scaleExponent) - line.origin.x;
     const int left = line.stretch == 1 ? fromOrigin : (fromOrigin * line.stretch).Round();
     const int top = ScaleByPowerOfTwo(record->rect.top, line.scaleExponent) - line.origin.y;

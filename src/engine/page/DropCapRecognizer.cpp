@@ -88,16 +88,18 @@ CRecResult RecognizeDropCap(const CRLEImage& image, const Cvx::CRect& rect, CIma
 
     const CDropCapClassifier classifier(metric);
     CRecVariantList list = classifier.Classify({});
-    const int normalWeight = list.Count() > 0 ? list[0].weight : 0;
-    int boldWeight = 0;
-    for (const CRecVariantEntry& reading : classifier.Classify(LineType::Bold)) {
-        boldWeight = std::max<int>(boldWeight, reading.weight);
+    const int firstWeight = list.Count() > 0 ? list[0].weight : 0;
+    for (const CRecVariantEntry& reading : classifier.Classify(LineType::Bold))
         list.push_back(reading);
-    }
+    // The bold patterns order the readings when anything in the list, of either pass, outweighs the best reading of
+    // the plain face: its raster readings come after it and may weigh more.
+    int bestWeight = 0;
+    for (const CRecVariantEntry& reading : list)
+        bestWeight = std::max<int>(bestWeight, reading.weight);
 
     list.Normalize(MinListWeight);
     if (list.Count() > 1)
-        classifier.Reorder(normalWeight < boldWeight ? LineType::Bold : CLineTypeFlags(), list);
+        classifier.Reorder(firstWeight < bestWeight ? LineType::Bold : CLineTypeFlags(), list);
     result.AssignFrom(list);
     return result;
 }

@@ -40,20 +40,26 @@ constexpr int MaxStretches = 6;
 
 /// A channel being traced. Its last row is cut into stretches, newest at both ends. A channel that leaves columns on
 /// the other side from the one by which it came into them has wound sideways through them: their white is a
-/// passage as tall as the rows since, and the channel can be no wider than that.
+/// passage as tall as the rows since. A channel that winds all the way across, with no column white from its top to
+/// its bottom, can be no wider than the lowest of its passages; a straight one keeps the width of its narrowest row.
 ///
-/// Measured by its narrowest row alone, a channel that winds between the dot and the comma of a semicolon, or under
-/// the roof of a letter whose leg hangs apart, is as wide as the white beside them and parts them as a word space:
-/// the book pages then read 0.49 % of characters and 1.61 % of words wrong where they read 0.45 % and 1.46 % with
-/// the passage (10 of 40 pages change: semicolons and colons part into a bullet and another mark, 7 times), all the
-/// books 0.64 % and 1.89 % against 0.62 % and 1.82 % (24 of 184 pages), the black-letter lines 4,320 errors against
-/// 4,240, the random selection of typed pages 4,236 against 4,226 in 62,576 characters and another set of typed pages
-/// 1,013 against 1,001 in 12,643; the other typescripts move by at most 3, and the rendered underlined and degraded
-/// pages read a little worse.
+/// Measured by its narrowest row alone, a channel that winds between the dot and the comma of a semicolon is as wide as
+/// the spaces beside it and parts the two as a word space. Set in DejaVu Serif with a space on each side, as in French,
+/// every semicolon that has more text after it on its line comes apart so: on a test page of 16, the 12 not at a line's
+/// end, at each of 34, 42 and 50 pixels to the em, read as ",;", ",:" or "; ;", where with the passage all 16 read
+/// right at each size. Without it the book pages read 0.48 % of characters and 1.57 % of words wrong where they read
+/// 0.45 % and 1.42 % (9 of 40 pages change, semicolons and colons parting into a bullet and another mark 7 times), all
+/// the books 0.64 % and 1.88 % against 0.62 % and 1.81 % (23 of 184 pages), the black-letter lines 4,367 errors against
+/// 4,270, the random selection of typed pages 4,245 against 4,235 in 62,576 characters and another set of typed pages
+/// 1,021 against 1,009 in 12,643; the other typescripts move by at most 5, and the rendered degraded pages read 0.44 %
+/// and, in French, 1.24 % wrong against 0.43 % and 1.21 %. Limiting straight channels as well changes none of these
+/// pages.
 struct CTrace {
     CGap channel;
     std::array<CStretch, MaxStretches + 2> stretches{};
     int count = 0;
+    /// The rows of the lowest passage that the channel wound through.
+    int passage = INT_MAX;
 
     int StretchAt(int x) const {
         int i = 0;
@@ -107,14 +113,16 @@ CTrace Continue(const CTrace& trace, int y, int start, int end) {
     const CGap& channel = trace.channel;
     const int openingStart = std::max<int>(start, channel.lastStart);
     const int openingEnd = std::min<int>(end, channel.lastEnd);
-    int width = std::min<int>(channel.width, openingEnd - openingStart);
+    const int width = std::min<int>(channel.width, openingEnd - openingStart);
     // The columns the channel leaves, nearest to where it goes on; it crossed them if it came in from their far side.
+    int passage = trace.passage;
     if (openingEnd < channel.lastEnd)
-        width = std::min(width, trace.PassageRows(openingEnd, Entry::FromRight, y));
+        passage = std::min(passage, trace.PassageRows(openingEnd, Entry::FromRight, y));
     if (openingStart > channel.lastStart)
-        width = std::min(width, trace.PassageRows(openingStart - 1, Entry::FromLeft, y));
+        passage = std::min(passage, trace.PassageRows(openingStart - 1, Entry::FromLeft, y));
 
     CTrace next = trace;
+    next.passage = passage;
     next.channel = MakeGap(std::max<int>(start, channel.start), std::min<int>(end, channel.end), width, start, end);
     next.Keep(openingStart, openingEnd);
     const auto row = static_cast<int16_t>(y);
@@ -215,8 +223,11 @@ bool CGapFinder::TraceChannels() {
         traces.swap(continued);
     }
     gaps.clear();
-    for (const CTrace& trace : traces)
+    for (const CTrace& trace : traces) {
         gaps.push_back(trace.channel);
+        if (trace.channel.IsInverted())
+            gaps.back().width = static_cast<int16_t>(std::min<int>(trace.channel.width, trace.passage));
+    }
     return true;
 }
 

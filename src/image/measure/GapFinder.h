@@ -11,8 +11,8 @@ struct CGap {
     /// Columns [start, end) are white all the way down. A channel that winds has its end before its start.
     int16_t start = 0;
     int16_t end = 0;
-    /// The channel's width where it is narrowest: in its narrowest row, or, where it winds sideways through a
-    /// passage, that passage's height.
+    /// The channel's width where it is narrowest: in its narrowest row, or, for one that winds all the way across
+    /// through a passage, that passage's height where it is less.
     int16_t width = 0;
     /// The line's own marks; the finder leaves both as they are here.
     uint8_t flags = 0;

@@ -43,9 +43,10 @@ CGapHistogram::CGapHistogram(const CLine& line, int firstGap, int lastGap, int b
 CGapHistogram::CGapHistogram(const CLine& line, CLineTypeFlags fragmentType, std::span<const int> whiteWidths,
                              int inkWidth, int height)
     : CGapHistogram(line, fragmentType, height != 0 ? height : line.Height()) {
-    // The stroke mark taken from every white width before it is counted is what the bias is, so the thresholds are
-    // handed out with it, as over line gaps, and compare with the white widths that the fragment's cuts measure.
-    bias = line.Description().strokeMark;
+    // The stroke mark is taken off every white width as it is counted, and put back on the thresholds handed out, so
+    // that they compare with the widths that the fragment's cuts measure. It is no bias: the test of a strong trough
+    // that adds the bias to where the spaces begin adds nothing here.
+    strokeMark = line.Description().strokeMark;
     isWholeLine = line.IntervalCount() == 1 && line.Description().flags.Has(LineFlag::WholeLine);
     hasFewPieces = whiteWidths.size() < 12;
     for (int width : whiteWidths)
@@ -61,7 +62,7 @@ int CGapHistogram::Sum(int from, int to) const {
 }
 
 void CGapHistogram::Count(int width) {
-    ++bins[std::clamp(width - bias, 0, MaxBin())];
+    ++bins[std::clamp(width - bias - strokeMark, 0, MaxBin())];
     ++gapCount;
 }
 

@@ -25,10 +25,10 @@ public:
     /// Sets the thresholds. Can fail only for a fragment of few pieces.
     bool FindSpaceGap();
 
-    /// A wider gap is surely a space; 0 when not found. The bias is included.
-    int WideThreshold() const { return bias + wideThreshold; }
-    /// A wider gap may be a space. The bias is included.
-    int NarrowThreshold() const { return bias + narrowThreshold; }
+    /// A wider gap is surely a space; 0 when not found. In the widths as given: what was taken off them is included.
+    int WideThreshold() const { return bias + strokeMark + wideThreshold; }
+    /// A wider gap may be a space. In the widths as given.
+    int NarrowThreshold() const { return bias + strokeMark + narrowThreshold; }
     /// May hold even after a failed search.
     bool HasNarrowThreshold() const { return hasNarrowThreshold; }
 
@@ -52,6 +52,8 @@ private:
     CLineTypeFlags type;
     int height;
     int bias = 0;
+    /// Taken off the white widths at a fragment's cuts, which the thinning of strokes widened.
+    int strokeMark = 0;
     bool isWholeLine = true;
     bool hasFewPieces = false;
     int expected;  ///< grows with the size of the print: tenths of an inch beyond the first

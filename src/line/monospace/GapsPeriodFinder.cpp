@@ -54,6 +54,10 @@ void CGapsPeriodFinder::SetPitchRangeAround(Cvx::rational inches) {
 
 bool CGapsPeriodFinder::Find(GridMode mode) {
     boundaries.clear();
+    // Without a gap between its margins a line has nothing to find a grid in, and the search fails, as it does with
+    // one gap. Taken for a success with no cells, it would leave the pitch at its "none" of -1: an OCR-A or draft line
+    // struck through by a rule, with no white column between its characters, then stops on an internal error when it
+    // sets its spaces from that pitch.
     if (!finder.FindPeriod(mode))
         return false;
     for (int x = GetCellPosition(0); x <= records.back().end; x = GetCellPosition(CellCount()))

@@ -82,6 +82,30 @@ TEST_F(DropCaps, ALineFindsOnlyItsOwnDropCapital) {
     line.scale = {1, 2};
     ASSERT_TRUE(dropCaps.Query(line, image, result));
     EXPECT_EQ(image.rect, CRect(10, -30, 40, 20));
+
+    // A line stretched to 4/7 keeps its origin, and its column x lies at page column origin + 7x/4: the capital 60
+    // columns from the origin stands at column 34. Its ink is not stretched.
+    line.scaleExponent = 0;
+    line.scale = 1;
+    line.stretch = {4, 7};
+    ASSERT_TRUE(dropCaps.Query(line, image, result));
+    EXPECT_EQ(image.rect, CRect(34, 20, 94, 120));
+}
+
+TEST_F(DropCaps, ALineFindsItsCapitalWhereverTheClientListedIt) {
+    // The capital of the first line is listed after that of the third.
+    block.fake.image.ink.insert(block.fake.image.ink.end(), {{100, 400, 120, 480}, {100, 480, 160, 500}});
+    block.fake.dropCaps.items.emplace_back(CRect{100, 100, 160, 200}).lineIndex = 2;
+    block.fake.dropCaps.items.emplace_back(CRect{100, 400, 160, 500}).lineIndex = 0;
+    ASSERT_EQ(dropCaps.FindDropCaps(block, PrimaryGridMaps(0))->GetRects().size(), 2U);
+
+    CLineDescription line;
+    CMetricImage image;
+    CRecResult result;
+    for (const int number : {1, 3}) {
+        line.lineNumber = number;
+        EXPECT_TRUE(dropCaps.Query(line, image, result)) << number;
+    }
 }
 
 }  // namespace
