@@ -79,6 +79,8 @@ Cvx::CPtr<IRegion> CDropCapList::FindDropCaps(const CPageBlock& block, const CGr
         const Cvx::CPtr<IRegion> region = candidate.GetRegion().Clone();
         region->Inflate(1, 1);
         region->ClipToRect({0, 0, page.GetWidth(), page.GetHeight()});
+        // A region that the client places wholly off the page has no rows to read; reading it would stop the page on
+        // the image reader's check of its rows, so it is passed over as no capital at all.
         if (region->IsEmpty() || region->GetBoundingRect().Height() > MaxDropCapHeight ||
             IsLineCrossed(*block.client, candidate.GetLineIndex()))
             continue;
@@ -104,6 +106,7 @@ bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRec
     if (record == records.end())
         return false;
     const CRLEImage scaled = record->image.ScaleByPowerOfTwo(line.scaleExponent);
+    // A capital scaled down to nothing on a line read at a small scale has no ink to give the line.
     if (scaled.IsNull() || scaled.Height() > MaxDropCapHeight)
         return false;
 
