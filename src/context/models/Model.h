@@ -165,8 +165,6 @@ protected:
     virtual void MatchWord(CVariantList& list);
     /// The last step before the variants are weighed.
     virtual void MarkApostropheVariants();
-    /// Takes a geresh that stands where none may for a stroke of a quotation mark.
-    void SettleGereshReadings();
     /// Takes no flat stroke beside a Hebrew letter for a quotation mark, and offers no word that holds one where Hebrew
     /// words hold none.
     void SettleQuotationMarks();

@@ -114,7 +114,6 @@ void CModel::FinishVariants(CVariantList& finished) {
         AddDigitAlternatives();
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
-        SettleGereshReadings();
         SettleQuotationMarks();
         PenalizeSemicolonsBetweenFigures();
         SetAllowances();
@@ -270,49 +269,6 @@ bool StandsAboveYod(const CLetterPiece& piece, int letterHeight, const CStanding
 }
 
 }  // namespace
-
-/// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
-/// one, it is rather a stroke of a quotation mark, and before figures the maqaf or hyphen that joins a prefix to them;
-/// within a word, before another letter, it is taken only after gimel, zayin and tsadi, the letters that it turns into
-/// sounds of other languages, as in ג׳ירפה. A variant that may read a stroke so gives way to any other; where every
-/// variant may, they keep their other readings of the stroke, and a variant with no other reading of it is penalized.
-///
-/// This and the two checks after it go beyond the model's own. Measured on the Hebrew pages of the bench and on their
-/// texts set in six more faces at 300 and 150 dots an inch (11,890 letters; the books and the typescripts hold no
-/// Hebrew and read the same either way), the text has 327 errors with all three; without this one it has 342, for a
-/// quotation mark reads as two gereshes (צה׳׳ל, ׳׳ומה): seven pages read worse, one better.
-void CModel::SettleGereshReadings() {
-    static constexpr Letter Geresh = "geresh"_letter;
-    static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;
-    const auto isStray = [](const CContextVariant& variant, int i) {
-        const int count = variant.LetterCount();
-        if (!variant.HasCandidate(i, Geresh))
-            return false;
-        if (i == 0 || !variant.HasCandidateInSet(i - 1, HebrewLetters) || variant.HasCandidate(i - 1, Geresh) ||
-            (i + 1 < count &&
-             (variant.HasCandidate(i + 1, Geresh) || variant.HasCandidateInSet(i + 1, Tongara::DigitLetters))))
-            return true;
-        return i + 1 < count && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
-               !variant.HasCandidateInSet(i - 1, TakesGereshWithin);
-    };
-    const auto hasStray = [&](const CContextVariant& variant) {
-        return AnyIndex(0, variant.LetterCount(), [&](int i) { return isStray(variant, i); });
-    };
-    if (!std::ranges::all_of(variants, hasStray))
-        variants.DeleteIf(hasStray);
-    for (CContextVariant& variant : variants) {
-        std::vector<int> strays;
-        for (int i = 0; i < variant.LetterCount(); i++)
-            if (isStray(variant, i))
-                strays.push_back(i);
-        for (int i : strays) {
-            if (variant.GetLetters(i).size() > 1)
-                variant.RemoveLetter(i, Geresh);
-            else
-                variant.flags.Set(VariantFlag::Penalized);
-        }
-    }
-}
 
 /// A quotation mark on a Hebrew line is two strokes that hang from the top line over some two fifths of the letters'
 /// height and stand free, while a maqaf or a hyphen is one bar, some two tenths as high or less, and the roof of a
