@@ -165,8 +165,6 @@ protected:
     virtual void MatchWord(CVariantList& list);
     /// The last step before the variants are weighed.
     virtual void MarkApostropheVariants();
-    /// Lets the variants that read a semicolon between two figures give way to the others.
-    void PenalizeSemicolonsBetweenFigures();
     /// Penalizes the variants with a full stop that all but touches its neighbours in the body.
     void MarkDotVariants(CVariantList& list) const;
     void SetAllowances();

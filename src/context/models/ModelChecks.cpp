@@ -112,7 +112,6 @@ void CModel::FinishVariants(CVariantList& finished) {
         AddDigitAlternatives();
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
-        PenalizeSemicolonsBetweenFigures();
         SetAllowances();
     }
     finished.TakeAll(variants);
@@ -179,23 +178,6 @@ void CModel::MarkApostropheVariants() {
                    HasGapBeside(variant, i, 0, count, [](int gap) { return gap == 1; });
         };
         if (AnyIndex(0, count, isSplinter))
-            variant.flags.Set(VariantFlag::Penalized);
-    }
-}
-
-/// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
-/// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
-/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other. Without this the
-/// Hebrew pages above have 330 errors against 327, "12:15" reading as "15;12"; nothing else read changes.
-void CModel::PenalizeSemicolonsBetweenFigures() {
-    static constexpr Letter Semicolon = ";"_letter;
-    for (CContextVariant& variant : variants) {
-        const bool hasOne = AnyIndex(1, variant.LetterCount() - 1, [&](int i) {
-            return variant.GetLetters(i) == LetterView{&Semicolon, 1} &&
-                   variant.HasCandidateInSet(i - 1, Tongara::DigitLetters) &&
-                   variant.HasCandidateInSet(i + 1, Tongara::DigitLetters);
-        });
-        if (hasOne)
             variant.flags.Set(VariantFlag::Penalized);
     }
 }
