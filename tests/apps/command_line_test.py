@@ -930,6 +930,15 @@ class CommandLineTest(unittest.TestCase):
         Page("המילה הזאת היא המילה הנכונה", "truetype/culmus/DavidCLM-Medium.otf", right_to_left=True).save(self.page)
         self.assertEqual(run("-l", "Hebrew", self.page).stdout, "המילה הזאת היא המילה הנכונה\n")
 
+    def test_an_armenian_full_stop_reads_as_a_full_stop_and_not_as_a_colon(self):
+        # It has the shape of a colon, which the patterns read first, and every full stop came out as a colon.
+        line = "Գետը հոսում էր արագ։ Ձմռանը սառույցը ծածկում էր այն։"
+        for font, dpi in [("NotoSerifArmenian-Regular.ttf", 300), ("NotoSansArmenian-Bold.ttf", 150)]:
+            with self.subTest(font=font, dpi=dpi):
+                Page(line, "truetype/noto/" + font, dpi=dpi, fallback="truetype/noto/NotoSans-Regular.ttf").save(self.page)
+                read = run("-l", "Armenian", self.page).stdout
+                self.assertEqual((read.count("։"), read.count(":")), (2, 0), read)
+
     def test_an_oblique_armenian_ho_is_read_small(self):
         # Leant, this face's small ho came out as the capital tyun or ho, which are as tall. At 150 dpi its vo and yiwn
         # still read as ayb, so there only the words without them are asked for.

@@ -69,19 +69,24 @@ bool IsUsualPunctuation(const CContextVariant& variant, int from, int to, const 
            variant.HasScriptPosition(from, to, ScriptPosition::Normal);
 }
 
-/// Where the letters read first are no usual sequence but other candidates of theirs are, the text takes those: after
-/// an Armenian word the shape of a colon is the Armenian full stop, which the table lists and the colon it does not.
-/// Only marking the part as usual, and leaving its letters as read, the rendered Armenian pages read each of their 4
-/// full stops as a colon, upright and leant, at 300 and at 150 dpi (4 more errors in 274 characters on each), while
-/// every other page read, rendered, typed or printed, reads the same.
-void ShowUsualPunctuation(CContextVariant& variant, int from, int to, const CPunctSequences& sequences) {
+/// The Armenian full stop has the shape of a colon, and the colon, read first, is what the text takes of it, so that
+/// every full stop of an Armenian text comes out as a colon. Armenian set in six faces, upright and leant, at 300 and
+/// at 150 dots an inch (48 pages, 384 full stops): of the 336 full stops that are read at all, every one reads as a
+/// colon without this and as a full stop with it, and the pages have 3.03% and 5.01% of their characters wrong
+/// without it against 1.75% and 2.05%. Where the trailing part read first is no usual sequence but the sequence that
+/// it matches holds the full stop in the place of a colon, that letter takes the full stop; every other letter stays
+/// as it is read.
+void ShowArmenianFullStops(CContextVariant& variant, int from, int to, const CPunctSequences& sequences) {
+    static constexpr Letter ArmenianFullStop = "ar_."_letter;
     std::basic_string<Letter> first;
     for (int i = from; i < to; i++)
         first += variant.FirstCandidate(i);
     if (sequences.Has(first))
         return;
-    if (const LetterView usual = sequences.Match(variant, from, to); !usual.empty())
-        variant.SetLettersText(from, usual);
+    const LetterView usual = sequences.Match(variant, from, to);
+    for (int i = from; i < to && i - from < std::ssize(usual); i++)
+        if (variant.FirstCandidate(i) == LetterColon && usual[i - from] == ArmenianFullStop)
+            variant.SetLetterChar(i, ArmenianFullStop);
 }
 
 /// True when a cut beside the letter, other than the ends of [from, to), has a gap for which the test holds.
@@ -105,7 +110,6 @@ void CModel::FinishVariants(CVariantList& finished) {
     if (!analizer.UsesOnlyUserPatterns())
         for (CContextVariant& variant : variants)
             CheckPunctuationParts(variant);
-    // After the punctuation checks, which may give a trailing part the letters of its usual sequence instead.
     variants.DeleteIf(
         [](const CContextVariant& variant) { return variant.IsSmallCapitals() && !HasSmallLetter(variant); });
     if (!analizer.UsesOnlyUserPatterns())
@@ -153,7 +157,7 @@ void CModel::CheckPunctuationParts(CContextVariant& variant) const {
         variant.flags.Set(VariantFlag::TrailingUnconfirmed,
                           !IsUsualPunctuation(variant, start, end, *trailingPunctuation, 6, isTypewriter));
         if (!variant.flags.Has(VariantFlag::TrailingUnconfirmed))
-            ShowUsualPunctuation(variant, start, end, *trailingPunctuation);
+            ShowArmenianFullStops(variant, start, end, *trailingPunctuation);
     }
 }
 
