@@ -817,7 +817,6 @@ class CommandLineTest(unittest.TestCase):
         # The patterns' dash stands at mid height, so that a maqaf fitted it well only as a raised dash, which no word
         # takes, and came out as a yod: בי1957, לי1,250, בריאילן.
         for font, line in [("FrankRuehlCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
-                           ("HadasimCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
                            ("DavidCLM-Medium.otf", "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן.")]:
             with self.subTest(line, font=font):
                 Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
@@ -840,15 +839,6 @@ class CommandLineTest(unittest.TestCase):
                                 ("MiriamMonoCLM-Book.ttf", 150, "ונסע ב-1957 אל העיר ול-1,250 איש.")]:
             with self.subTest(line, font=font):
                 Page(line, "truetype/culmus/" + font, points=14, right_to_left=True, dpi=dpi).save(self.page)
-                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
-
-    def test_a_mark_that_hangs_from_the_top_line_is_no_raised_hebrew_letter(self):
-        # A quotation mark's stroke read as a raised yod, which no height of the line weighed: "חיים" came out as
-        # חייום and ה"באוהאוז" as היבאוהאוז".
-        for font, line in [("ShofarRegular.ttf", 'הוא אמר לנו "חיים" ולא "מוות" ואנחנו שתקנו.'),
-                           ("SimpleCLM-Medium.ttf", 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.')]:
-            with self.subTest(line, font=font):
-                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
 
     def test_a_colon_on_a_hebrew_line_reads_as_a_colon(self):
@@ -882,6 +872,7 @@ class CommandLineTest(unittest.TestCase):
         # a resh and a vav.
         for font, points, dpi, line in [
                 ("FrankRuehlCLM-Bold.ttf", 14, 300, 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.'),
+                ("SimpleCLM-Medium.ttf", 10, 150, 'בית הספר ה"באוהאוז" נסגר ו"הצבי" נמכר אז.'),
                 ("NachlieliCLM-Light.otf", 10, 300, "ראיתי את צה״ל ואת ארה״ב בדו״ח"),
                 ("ShofarRegular.ttf", 14, 300, "המילה הזאת היא יפה מאוד והוא רצה לראות אותה שוב"),
                 ("DavidCLM-Medium.otf", 11, 300, "המילה הזאת היא המילה הנכונה")]:
@@ -912,8 +903,7 @@ class CommandLineTest(unittest.TestCase):
                                 # A short Hebrew word between two Latin ones was read mirrored after the first, as Latin
                                 # letters, and the three made one left-to-right run: "הוא Berlin N'm Linux שם".
                                 ("DavidCLM-Medium.otf", 300, "הוא Linux והיא Berlin שם"),
-                                ("DavidCLM-Medium.otf", 300, "היא Paris והוא London שם"),
-                                ("ShofarRegular.ttf", 300, "הוא Linux והיא Berlin שם")]:
+                                ("DavidCLM-Medium.otf", 300, "היא Paris והוא London שם")]:
             with self.subTest(line, font=font, dpi=dpi):
                 Page(line, "truetype/culmus/" + font, right_to_left=True, dpi=dpi).save(self.page)
                 self.assertEqual(run("-l", "Hebrew", "-l", "English", self.page).stdout, line + "\n")

@@ -12,15 +12,6 @@ namespace Draveth {
 
 namespace {
 
-/// Hebrew print raises or lowers no letter, so a small mark that hangs from the top line, a maqaf or a quotation mark,
-/// may not pass for a raised yod, which no height of the line holds against it. Lines with maqafs and quotation marks
-/// in ten Culmus faces at 10 and 14 points, 300 and 150 dpi: 84.8% of their 520 such words read right with this and
-/// 82.3% without (HadasimCLM Bold at 10 points, 150 dpi, reads ל־1,250 as לי1,250). The bench's Hebrew pages and the
-/// books read the same either way.
-constexpr CGridSet HebrewLetterGraphemes =
-    "alef bet gimel dalet he vav zayin het tet yod kaff kaf lamed memf mem nunf nun samekh ayin pef pe tsadif tsadi "
-    "qof resh shin shin1 tav 2vav vavyod 2yod"_graphemes;
-
 /// The patterns of the right-to-left pass, which reads Hebrew.
 constexpr int RightToLeftPatterns = 1;
 
@@ -156,7 +147,6 @@ void COmnifontCharRecognizer::AddShiftedReadings(PositionMark mark) {
         SearchOmnifont(shifted, mark);
 
     shifted.KeepOnly(allowed);
-    shifted.RemoveAllOf(HebrewLetterGraphemes);
     if (mark == PositionMark::Subscript)
         shifted.RemoveAllOf(OmnifontMarkGraphemes3);
     else
