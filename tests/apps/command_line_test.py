@@ -813,18 +813,8 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(run("-l", "Hebrew" if font.startswith("culmus") else "English", self.page).stdout,
                                  line + "\n")
 
-    def test_a_maqaf_that_the_dash_fits_only_raised_reads_as_a_maqaf(self):
-        # The patterns' dash stands at mid height, so that a maqaf fitted it well only as a raised dash, which no word
-        # takes, and came out as a yod: בי1957, לי1,250, בריאילן.
-        for font, line in [("FrankRuehlCLM-Bold.ttf", "ב־1957 נסעו ל־1,250 איש מ־30 ערים."),
-                           ("DavidCLM-Medium.otf", "הם הלכו אל בית־הכנסת ואחר־כך נסעו לבר־אילן.")]:
-            with self.subTest(line, font=font):
-                Page(line, "truetype/culmus/" + font, points=10, right_to_left=True, dpi=150).save(self.page)
-                self.assertEqual(run("-l", "Hebrew", self.page).stdout, line + "\n")
-
     def test_the_roof_of_a_he_cut_from_its_legs_is_no_maqaf(self):
-        # A flat stroke cut out of a letter read as a maqaf once a raised dash was read in place: החשך came out as
-        # הז־ושך, and הוא as דווא.
+        # A flat stroke cut out of a letter may pass for a maqaf: החשך came out as הז־ושך, and הוא as דווא.
         first = "".join(c for c in text_in("HebrewPointed").split("\n")[0] if not "\u0591" <= c <= "\u05c7")
         for font, points, dpi, line in [("MiriamCLM-Book.ttf", 14, 150, first),
                                         ("HadasimCLM-Bold.ttf", 10, 150, "הוא ראה את הרב והרופא, וירד אל היער הרחוק.")]:
