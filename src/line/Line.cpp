@@ -25,8 +25,7 @@ CLine::CLine(CLineSource source)
       minGap(std::max(3, Cvx::RoundHalfUpDiv(description.height, 8))),
       wideSpace(description.height),
       narrowSpace(description.height),
-      erasedSpans(std::move(source.erasedSpans)),
-      pointMarks(std::move(source.pointMarks)) {
+      erasedSpans(std::move(source.erasedSpans)) {
     CVX_ASSERT(description.height >= 1 && description.baseLine >= 1);
 }
 

@@ -41,8 +41,6 @@ struct CLineSource {
     Cvx::CPtr<CImageWithThresholds> binarizations;  ///< of the grey band that the line came from, if any
     CLineOptions options;
     CErasedSpans erasedSpans;
-    /// The points of pointed Hebrew that were taken out of `image`, in its frame, or no image.
-    CRLEImage pointMarks;
 };
 
 /// The image of one word interval.
@@ -131,9 +129,6 @@ public:
 
     const CErasedSpans& ErasedSpans() const { return erasedSpans; }
     CErasedSpans& ErasedSpans() { return erasedSpans; }
-    /// The small marks that were taken out of the image as Hebrew points before the line was read, in the image's
-    /// frame; no image where none were, and on a derived line.
-    const CRLEImage& PointMarks() const { return pointMarks; }
 
 protected:
     explicit CLine(CLineSource source);
@@ -183,7 +178,6 @@ private:
     int averageSpace = -1;
     std::optional<CCutFinder> cutFinder;
     CErasedSpans erasedSpans;
-    const CRLEImage pointMarks;
 
     int64_t WeightedRowSum(int top, std::span<const int> rowInk, int base) const;
 };

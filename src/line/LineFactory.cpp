@@ -3,7 +3,6 @@
 #include "line/kinds/E13bLine.h"
 #include "line/kinds/IndexLine.h"
 #include "line/kinds/TypesetLine.h"
-#include "line/marks/PointMarks.h"
 #include "line/monospace/DraftPrinterLine.h"
 #include "line/monospace/OcrALine.h"
 #include "line/monospace/TypewriterLine.h"
@@ -29,12 +28,6 @@ Cvx::CPtr<CLine> CreateMonospaceOrTypeset(CLineSource source) {
 }  // namespace
 
 Cvx::CPtr<CLine> CreateLine(CLineSource source) {
-    // A right-to-left line is Hebrew, whose points no pattern reads; the lines derived from this one inherit its image.
-    // Left in, the points join their letters into others (a resh with a point under it reads as a final kaf): the
-    // bench's pointed Hebrew pages read with 12.56% of their letters wrong without this step and 0.21% with it, and
-    // its unpointed Hebrew pages, quoted and numbered ones too, read the same either way.
-    if (source.directionIndex == 1 && !source.type.HasAny(SpecialPrintTypes))
-        RemovePointMarks(source.image, source.description.baseLine, source.description.height, &source.pointMarks);
     Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));
     CVX_ASSERT(line != nullptr);
     return line;

@@ -12,43 +12,6 @@ namespace Draveth {
 
 namespace {
 
-/// Hebrew print raises or lowers no letter, so a small mark that hangs from the top line, a maqaf or a quotation mark,
-/// may not pass for a raised yod, which no height of the line holds against it. Lines with maqafs and quotation marks
-/// in ten Culmus faces at 10 and 14 points, 300 and 150 dpi: 84.8% of their 520 such words read right with this and
-/// 82.3% without (HadasimCLM Bold at 10 points, 150 dpi, reads ל־1,250 as לי1,250). The bench's Hebrew pages and the
-/// books read the same either way.
-constexpr CGridSet HebrewLetterGraphemes =
-    "alef bet gimel dalet he vav zayin het tet yod kaff kaf lamed memf mem nunf nun samekh ayin pef pe tsadif tsadi "
-    "qof resh shin shin1 tav 2vav vavyod 2yod"_graphemes;
-
-/// The patterns of the right-to-left pass, which reads Hebrew.
-constexpr int RightToLeftPatterns = 1;
-
-/// A Hebrew maqaf hangs from the top line, where the patterns' dash stands only raised, so that read in its place it
-/// fits the dash worse than raised and came out as a yod. On the right-to-left pass the raised dash of a piece whose
-/// cuts cross no ink is read in place, where the line's zones tell a maqaf from a hyphen by its height; the better of
-/// the two weights is kept. A piece cut out of a letter keeps its raised dash, which no word takes: the roof of a he
-/// cut from its legs would otherwise read as a maqaf inside the word. On the lines measured above, 84.8% of the words
-/// read right with this and 80.6% without (FrankRuehlCLM Bold reads ב־1957 as בי1957, DavidCLM בית־הכנסת as
-/// בירגיהכנסת); the bench's Hebrew pages and the books read the same either way.
-void LowerRaisedDashes(CRecVariantList& shifted, CRecVariantList& list) {
-    const auto isDashInPlace = [](const CRecVariant& reading) {
-        return reading.grapheme == GraphemeHyphen && !reading.IsShifted();
-    };
-    for (int raised = shifted.Count() - 1; raised >= 0; raised--) {
-        if (shifted[raised].grapheme != GraphemeHyphen || !shifted[raised].Has(RVF_Superscript))
-            continue;
-        shifted[raised].flags.Set(RVF_Superscript, false);
-        const auto inPlace = std::ranges::find_if(list, isDashInPlace);
-        if (inPlace == list.end())
-            continue;
-        if (inPlace->weight >= shifted[raised].weight)
-            shifted.RemoveAt(raised);
-        else
-            list.RemoveAt(static_cast<int>(inPlace - list.begin()));
-    }
-}
-
 /// Cyrillic letters that differ only in one thin bar.
 const CSubstitutionTable& ConfusionSubstitutions() {
     static constexpr CSubstitutionGroup Groups[] = {{"и н п", -9}};
@@ -156,14 +119,10 @@ void COmnifontCharRecognizer::AddShiftedReadings(PositionMark mark) {
         SearchOmnifont(shifted, mark);
 
     shifted.KeepOnly(allowed);
-    shifted.RemoveAllOf(HebrewLetterGraphemes);
     if (mark == PositionMark::Subscript)
         shifted.RemoveAllOf(OmnifontMarkGraphemes3);
     else
         shifted.RemoveAllOf(lineType.Has(LineType::LanguageOption) ? OmnifontMarkGraphemes1 : OmnifontMarkGraphemes2);
-    const bool cutFromInk = cutContext.HasAny({CutContext::LeftCrossesInk, CutContext::RightCrossesInk});
-    if (mark == PositionMark::Superscript && patternSetIndex == RightToLeftPatterns && !cutFromInk)
-        LowerRaisedDashes(shifted, list);
     shifted.Normalize(minWeight);
     ReorderIfClose(shifted);
     MergeByWeight(list, shifted);

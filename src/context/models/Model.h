@@ -165,13 +165,6 @@ protected:
     virtual void MatchWord(CVariantList& list);
     /// The last step before the variants are weighed.
     virtual void MarkApostropheVariants();
-    /// Takes a geresh that stands where none may for a stroke of a quotation mark.
-    void SettleGereshReadings();
-    /// Takes no flat stroke beside a Hebrew letter for a quotation mark, and offers no word that holds one where Hebrew
-    /// words hold none.
-    void SettleQuotationMarks();
-    /// Lets the variants that read a semicolon between two figures give way to the others.
-    void PenalizeSemicolonsBetweenFigures();
     /// Penalizes the variants with a full stop that all but touches its neighbours in the body.
     void MarkDotVariants(CVariantList& list) const;
     void SetAllowances();

@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
-#include "context/compare/VariantTerms.h"
 #include "context/models/Model.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -71,19 +69,24 @@ bool IsUsualPunctuation(const CContextVariant& variant, int from, int to, const 
            variant.HasScriptPosition(from, to, ScriptPosition::Normal);
 }
 
-/// Where the letters read first are no usual sequence but other candidates of theirs are, the text takes those: after
-/// an Armenian word the shape of a colon is the Armenian full stop, which the table lists and the colon it does not.
-/// Only marking the part as usual, and leaving its letters as read, the rendered Armenian pages read each of their 4
-/// full stops as a colon, upright and leant, at 300 and at 150 dpi (4 more errors in 274 characters on each), while
-/// every other page read, rendered, typed or printed, reads the same.
-void ShowUsualPunctuation(CContextVariant& variant, int from, int to, const CPunctSequences& sequences) {
+/// The Armenian full stop has the shape of a colon, and the colon, read first, is what the text takes of it, so that
+/// every full stop of an Armenian text comes out as a colon. Armenian set in six faces, upright and leant, at 300 and
+/// at 150 dots an inch (48 pages, 384 full stops): of the 336 full stops that are read at all, every one reads as a
+/// colon without this and as a full stop with it, and the pages have 3.03% and 5.01% of their characters wrong
+/// without it against 1.75% and 2.05%. Where the trailing part read first is no usual sequence but the sequence that
+/// it matches holds the full stop in the place of a colon, that letter takes the full stop; every other letter stays
+/// as it is read.
+void ShowArmenianFullStops(CContextVariant& variant, int from, int to, const CPunctSequences& sequences) {
+    static constexpr Letter ArmenianFullStop = "ar_."_letter;
     std::basic_string<Letter> first;
     for (int i = from; i < to; i++)
         first += variant.FirstCandidate(i);
     if (sequences.Has(first))
         return;
-    if (const LetterView usual = sequences.Match(variant, from, to); !usual.empty())
-        variant.SetLettersText(from, usual);
+    const LetterView usual = sequences.Match(variant, from, to);
+    for (int i = from; i < to && i - from < std::ssize(usual); i++)
+        if (variant.FirstCandidate(i) == LetterColon && usual[i - from] == ArmenianFullStop)
+            variant.SetLetterChar(i, ArmenianFullStop);
 }
 
 /// True when a cut beside the letter, other than the ends of [from, to), has a gap for which the test holds.
@@ -107,16 +110,12 @@ void CModel::FinishVariants(CVariantList& finished) {
     if (!analizer.UsesOnlyUserPatterns())
         for (CContextVariant& variant : variants)
             CheckPunctuationParts(variant);
-    // After the punctuation checks, which may give a trailing part the letters of its usual sequence instead.
     variants.DeleteIf(
         [](const CContextVariant& variant) { return variant.IsSmallCapitals() && !HasSmallLetter(variant); });
     if (!analizer.UsesOnlyUserPatterns())
         AddDigitAlternatives();
     if (!variants.IsEmpty()) {
         MarkApostropheVariants();
-        SettleGereshReadings();
-        SettleQuotationMarks();
-        PenalizeSemicolonsBetweenFigures();
         SetAllowances();
     }
     finished.TakeAll(variants);
@@ -158,7 +157,7 @@ void CModel::CheckPunctuationParts(CContextVariant& variant) const {
         variant.flags.Set(VariantFlag::TrailingUnconfirmed,
                           !IsUsualPunctuation(variant, start, end, *trailingPunctuation, 6, isTypewriter));
         if (!variant.flags.Has(VariantFlag::TrailingUnconfirmed))
-            ShowUsualPunctuation(variant, start, end, *trailingPunctuation);
+            ShowArmenianFullStops(variant, start, end, *trailingPunctuation);
     }
 }
 
@@ -183,192 +182,6 @@ void CModel::MarkApostropheVariants() {
                    HasGapBeside(variant, i, 0, count, [](int gap) { return gap == 1; });
         };
         if (AnyIndex(0, count, isSplinter))
-            variant.flags.Set(VariantFlag::Penalized);
-    }
-}
-
-namespace {
-
-constexpr Letter QuoteLetter = "\""_letter;
-
-/// Takes the letter from the reading where the piece has others, and otherwise lets the variant give way.
-void DropReading(CContextVariant& variant, int index, Letter letter) {
-    if (variant.GetLetters(index).size() > 1)
-        variant.RemoveLetter(index, letter);
-    else
-        variant.flags.Set(VariantFlag::Penalized);
-}
-
-/// Whether the body of the word from `from` on is a plural or an adjective ending: ים, ות, ית or י.
-bool IsEnding(const CContextVariant& variant, int from) {
-    static constexpr Letter Yod = "yod"_letter;
-    const auto is = [&](int offset, Letter letter) { return variant.HasCandidate(from + offset, letter); };
-    switch (variant.bodyEnd - from) {
-        case 1:
-            return is(0, Yod);
-        case 2:
-            return (is(0, Yod) && is(1, "memf"_letter)) || ((is(0, "vav"_letter) || is(0, Yod)) && is(1, "tav"_letter));
-        default:
-            return false;
-    }
-}
-
-/// Whether a quotation mark stands where a Hebrew word holds none: between two of its letters, neither before the last
-/// one or the last but an ending, as the gershayim of an abbreviation does (צה"ל, ח"כים, דו"חות), nor after the
-/// prefixes of a quoted word (ה"באוהאוז, וב"צבי), which are at most three, a vav only first.
-bool IsQuoteAmidWord(const CContextVariant& variant, int index) {
-    static constexpr CLetterSet Prefixes = "he bet kaf lamed mem shin"_letters;
-    if (!variant.HasCandidate(index, QuoteLetter) || index <= variant.bodyStart || index + 2 >= variant.bodyEnd ||
-        !variant.HasCandidateInSet(index - 1, HebrewLetters) || !variant.HasCandidateInSet(index + 1, HebrewLetters) ||
-        IsEnding(variant, index + 2))
-        return false;
-    if (index - variant.bodyStart > 3)
-        return true;
-    return !EveryIndex(variant.bodyStart, index, [&](int i) {
-        return variant.HasCandidateInSet(i, Prefixes) ||
-               (i == variant.bodyStart && variant.HasCandidate(i, "vav"_letter));
-    });
-}
-
-/// Where the tops and the feet of a word's letters that stand between the base line and the top line run: the
-/// medians, which a letter or two cut badly do not move. Unknown where the word has no such letter.
-struct CStandingLines {
-    int top = 0;
-    int bottom = 0;
-    bool isKnown = false;
-};
-
-CStandingLines StandingLinesOf(const CContextVariant& variant) {
-    static constexpr CLetterSet Standing =
-        "alef bet gimel dalet he vav zayin het tet kaf memf mem nun samekh pe tsadi resh shin tav"_letters;
-    std::vector<int> tops, bottoms;
-    for (int i = 0; i < variant.LetterCount(); i++)
-        if (HasImage(variant[i]) && !variant.GetLetters(i).empty() &&
-            std::ranges::all_of(variant.GetLetters(i), [](Letter letter) { return Standing.Has(letter); })) {
-            tops.push_back(variant[i].piece->rect.top);
-            bottoms.push_back(variant[i].piece->rect.bottom);
-        }
-    if (tops.empty())
-        return {};
-    // Of two middle rows, the upper one, so that a stroke stands the less high against them.
-    const auto middle = (tops.size() - 1) / 2;
-    std::ranges::nth_element(tops, tops.begin() + middle);
-    std::ranges::nth_element(bottoms, bottoms.begin() + middle);
-    return {tops[middle], bottoms[middle], true};
-}
-
-/// A yod hangs from the top line, its head level with the other letters' tops, to about half their height; the strokes
-/// of a quotation mark and the geresh stand higher, reaching above the top line or ending well above half way. Where
-/// the word's base line was measured a little off, the letters that stand between the two lines tell where they run:
-/// a stroke stands higher only against both.
-bool StandsAboveYod(const CLetterPiece& piece, int letterHeight, const CStandingLines& lines) {
-    const bool isHigh =
-        100 * piece.height >= 108 * letterHeight && 100 * (lines.top - piece.rect.top) >= 8 * letterHeight;
-    const bool endsHigh =
-        -100 * piece.depth >= 62 * letterHeight && 100 * (lines.bottom - piece.rect.bottom) >= 62 * letterHeight;
-    return isHigh || endsHigh;
-}
-
-}  // namespace
-
-/// A geresh follows the Hebrew letter that it marks. At the start of a word, or beside a stroke that may itself be
-/// one, it is rather a stroke of a quotation mark, and before figures the maqaf or hyphen that joins a prefix to them;
-/// within a word, before another letter, it is taken only after gimel, zayin and tsadi, the letters that it turns into
-/// sounds of other languages, as in ג׳ירפה. A variant that may read a stroke so gives way to any other; where every
-/// variant may, they keep their other readings of the stroke, and a variant with no other reading of it is penalized.
-///
-/// This and the two checks after it go beyond the model's own. Measured on the Hebrew pages of the bench and on their
-/// texts set in six more faces at 300 and 150 dots an inch (11,890 letters; the books and the typescripts hold no
-/// Hebrew and read the same either way), the text has 327 errors with all three; without this one it has 342, for a
-/// quotation mark reads as two gereshes (צה׳׳ל, ׳׳ומה): seven pages read worse, one better.
-void CModel::SettleGereshReadings() {
-    static constexpr Letter Geresh = "geresh"_letter;
-    static constexpr CLetterSet TakesGereshWithin = "gimel zayin tsadi tsadif"_letters;
-    const auto isStray = [](const CContextVariant& variant, int i) {
-        const int count = variant.LetterCount();
-        if (!variant.HasCandidate(i, Geresh))
-            return false;
-        if (i == 0 || !variant.HasCandidateInSet(i - 1, HebrewLetters) || variant.HasCandidate(i - 1, Geresh) ||
-            (i + 1 < count &&
-             (variant.HasCandidate(i + 1, Geresh) || variant.HasCandidateInSet(i + 1, Tongara::DigitLetters))))
-            return true;
-        return i + 1 < count && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
-               !variant.HasCandidateInSet(i - 1, TakesGereshWithin);
-    };
-    const auto hasStray = [&](const CContextVariant& variant) {
-        return AnyIndex(0, variant.LetterCount(), [&](int i) { return isStray(variant, i); });
-    };
-    if (!std::ranges::all_of(variants, hasStray))
-        variants.DeleteIf(hasStray);
-    for (CContextVariant& variant : variants) {
-        std::vector<int> strays;
-        for (int i = 0; i < variant.LetterCount(); i++)
-            if (isStray(variant, i))
-                strays.push_back(i);
-        for (int i : strays) {
-            if (variant.GetLetters(i).size() > 1)
-                variant.RemoveLetter(i, Geresh);
-            else
-                variant.flags.Set(VariantFlag::Penalized);
-        }
-    }
-}
-
-/// A quotation mark on a Hebrew line is two strokes that hang from the top line over some two fifths of the letters'
-/// height and stand free, while a maqaf or a hyphen is one bar, some two tenths as high or less, and the roof of a
-/// letter cut from its stem is no mark at all; the patterns read all these shapes as the mark. Beside a Hebrew letter,
-/// a reading of a mark less than three tenths as high as the letters, or cut from them through ink, goes to the
-/// piece's other readings, or gives way to the other variants when it has none. Elsewhere between two letters than a
-/// Hebrew word holds the mark, the model of words offers no such word; where it may hold one, the mark must stand
-/// higher than a yod does, for in most faces two yods (הייתה, הספרייה) are the mark's two strokes level with the
-/// letters' tops, and taken for it they made a prefix and a word of a plain one (ה"תה).
-///
-/// Without the flat-mark test a maqaf reads as the mark (בית"הכנסת in Shofar, ל"250 in Nachlieli Light at 150 dots);
-/// without the test of a mark within a word a geresh and a yod read as one (ג"רפה in Simple Bold) and a prefix loses
-/// its space (הביתה"ישן" in Simple at 150 dots); without the test of its height two yods read as it (וה"נו in Simple,
-/// ה"רוה in Hadasim Bold at 150 dots). On the pages above the three read 327 errors against 324 without them, the one
-/// page that gains (David at 150 dots) misreading its line either way.
-void CModel::SettleQuotationMarks() {
-    const int letterHeight = fragment->mainHeight;
-    const auto isFlat = [&](const CContextVariant& variant, int i) {
-        if (!variant.HasCandidate(i, QuoteLetter) || !HasImage(variant[i]) ||
-            (10 * variant[i].piece->rect.Height() >= 3 * letterHeight && !IsCutThroughInk(variant[i])))
-            return false;
-        return (i > 0 && variant.HasCandidateInSet(i - 1, HebrewLetters)) ||
-               (i + 1 < variant.LetterCount() && variant.HasCandidateInSet(i + 1, HebrewLetters));
-    };
-    for (CContextVariant& variant : variants)
-        for (int i = 0; i < variant.LetterCount(); i++)
-            if (isFlat(variant, i))
-                DropReading(variant, i, QuoteLetter);
-    if (!IsOfModelClass(ModelClass::Word))
-        return;
-    variants.DeleteIf([](const CContextVariant& variant) {
-        return AnyIndex(0, variant.LetterCount(), [&](int i) { return IsQuoteAmidWord(variant, i); });
-    });
-    for (CContextVariant& variant : variants) {
-        const CStandingLines lines = StandingLinesOf(variant);
-        for (int i = variant.bodyStart + 1; lines.isKnown && i + 1 < variant.bodyEnd; i++)
-            if (variant.HasCandidate(i, QuoteLetter) && HasImage(variant[i]) &&
-                variant.HasCandidateInSet(i - 1, HebrewLetters) && variant.HasCandidateInSet(i + 1, HebrewLetters) &&
-                !StandsAboveYod(*variant[i].piece, letterHeight, lines))
-                DropReading(variant, i, QuoteLetter);
-    }
-}
-
-/// Print sets no semicolon between two figures, while a colon there parts the hours of a time from its minutes; but
-/// blurred, the colon's lower dot takes a comma's tail, and "12:15" read as "12;15" is no longer one number, so that
-/// on a Hebrew line its two halves changed places. A variant that reads so gives way to any other. Without this the
-/// Hebrew pages above have 330 errors against 327, "12:15" reading as "15;12"; nothing else read changes.
-void CModel::PenalizeSemicolonsBetweenFigures() {
-    static constexpr Letter Semicolon = ";"_letter;
-    for (CContextVariant& variant : variants) {
-        const bool hasOne = AnyIndex(1, variant.LetterCount() - 1, [&](int i) {
-            return variant.GetLetters(i) == LetterView{&Semicolon, 1} &&
-                   variant.HasCandidateInSet(i - 1, Tongara::DigitLetters) &&
-                   variant.HasCandidateInSet(i + 1, Tongara::DigitLetters);
-        });
-        if (hasOne)
             variant.flags.Set(VariantFlag::Penalized);
     }
 }

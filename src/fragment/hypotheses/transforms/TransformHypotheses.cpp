@@ -1,7 +1,6 @@
 #include "fragment/hypotheses/transforms/TransformHypotheses.h"
 
 #include "image/measure/FloodingAnalyzer.h"
-#include "image/texture/ImageOperations.h"
 #include "line/LineFactory.h"
 #include "line/kinds/MultiFragmentLine.h"
 
@@ -11,17 +10,6 @@ namespace {
 /// By how many pixels strokes are thinned or thickened.
 int StrokeChange(const CQueuedInterval& part) {
     return part.line->Height() / 15;
-}
-
-/// The interval's ink as it was printed: its image with the small marks put back that a Hebrew line takes out as
-/// points before it is read.
-CRLEImage AsPrinted(const CQueuedInterval& part) {
-    const CRLEImage& marks = part.line->PointMarks();
-    if (!marks)
-        return part.image;
-    const CRLEImage own = marks.CutRect(
-        {part.offset.x, part.offset.y, part.offset.x + part.image.Width(), part.offset.y + part.image.Height()});
-    return own && own.HasInk() ? UniteImages(part.image, own) : part.image;
 }
 
 }  // namespace
@@ -53,10 +41,7 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
-    // Mirrored, the word is read against the line's direction, in a script that has no points: the marks that the
-    // Hebrew line took out are then its letters' own, the dot of an i or j. A mirror of the image without them
-    // reads "Paris" as "Pans" and "Berlin" as "Berlm", so the private copy that is mirrored is the ink as printed.
-    CLineSource source = part.DeriveSource(AsPrinted(part), part.offset);
+    CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
     return TryCreateLine(std::move(source));
