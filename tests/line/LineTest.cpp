@@ -10,6 +10,7 @@
 #include "line/kinds/ItalicLine.h"
 #include "line/kinds/MultiFragmentLine.h"
 #include "line/measure/BoldAnalyzer.h"
+#include "line/words/WordDivision.h"
 #include "support/LineSource.h"
 #include "support/TextArt.h"
 
@@ -131,6 +132,27 @@ TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBeg
     EXPECT_FALSE(histogram.FindSpaceGap());
     ASSERT_TRUE(histogram.HasNarrowThreshold());
     EXPECT_EQ(histogram.NarrowThreshold(), 2 + 14);
+}
+
+TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
+    std::vector<CWordInterval> intervals{
+        {.left = 0,
+         .right = 10,
+         .widestInk = 4,
+         .wordContinues = true,
+         .endsAtNarrowGap = true,
+         .firstGap = 0,
+         .lastGap = 1},
+        {.left = 14, .right = 30, .widestInk = 9, .endsAtNarrowGap = false, .firstGap = 1, .lastGap = 3}};
+    JoinWordIntervals(intervals);
+    ASSERT_EQ(intervals.size(), 1U);
+    EXPECT_EQ(intervals[0].left, 0);
+    EXPECT_EQ(intervals[0].right, 30);
+    EXPECT_EQ(intervals[0].firstGap, 0);
+    EXPECT_EQ(intervals[0].lastGap, 3);
+    EXPECT_EQ(intervals[0].widestInk, 9);
+    EXPECT_FALSE(intervals[0].wordContinues);
+    EXPECT_FALSE(intervals[0].endsAtNarrowGap);
 }
 
 TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {

@@ -159,6 +159,8 @@ void JoinWordIntervals(std::vector<CWordInterval>& intervals) {
     CWordInterval whole = intervals.front();
     whole.right = intervals.back().right;
     whole.lastGap = intervals.back().lastGap;
+    // The whole ends where the last interval ends, and so at the gap that the last was ended at.
+    whole.endsAtNarrowGap = intervals.back().endsAtNarrowGap;
     whole.wordContinues = false;
     for (const CWordInterval& interval : intervals) {
         whole.isLeader = whole.isLeader && interval.isLeader && interval.leaderGrapheme == whole.leaderGrapheme;
