@@ -38,6 +38,8 @@ CLetterDoubts::CLetterDoubts(const CContextFragment& word) : word(word), best(wo
 int CLetterDoubts::Level(int index) const {
     if (model.Analizer().HasFlag(AnalizerFlag::UserPatternsOnly))
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
+    if (model.DoubtsEveryLetter())
+        return Doubtful;
     return std::min({ModelLevel(index), TranslationLevel(index), VariantLevel(index)});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "context/models/UnmodelWord.h"
 #include "context/search/ContextStack.h"
 #include "engine/text/LetterDoubts.h"
 #include "engine/text/TextWriter.h"
@@ -50,6 +51,39 @@ TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsO
     const CLetterDoubts doubts(word.Word());
     EXPECT_EQ(doubts.Level(1), 4);
     EXPECT_EQ(doubts.Level(2), 2);
+}
+
+// A kind of word whose letters the client is always to check.
+class CDoubtingModel final : public CUnmodelWord {
+public:
+    CDoubtingModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
+        doubtsEveryLetter = true;
+    }
+};
+
+// Under such a model every letter is doubtful, the sure ones and the wrong one alike, and no more than doubtful.
+TEST(LetterDoubts, AModelThatDoubtsEveryLetterMakesEachLetterDoubtful) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    std::vector<CHandPiece> unread = PiecesOf("the");
+    unread[2].readings = {{"UNKNOWN", 5}};
+    struct CCase {
+        std::vector<CHandPiece> pieces;
+        int usualIndex, usualLevel;
+    };
+    for (const CCase& c : {CCase{PiecesOf("the"), 1, 4}, CCase{unread, 2, 1}}) {
+        CHandBuiltWord word(analizer, "the", c.pieces);
+        CContextVariant& best = word.Recognize();
+        ASSERT_EQ(best.LetterCount(), 3);
+        ASSERT_EQ(CLetterDoubts(word.Word()).Level(c.usualIndex), c.usualLevel);
+
+        CDoubtingModel model(analizer, language->Item());
+        best.model = &model;
+        const CLetterDoubts doubts(word.Word());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(doubts.Level(i), 2) << i;
+    }
 }
 
 }  // namespace
