@@ -232,9 +232,6 @@ void CRasterImageRecognizer::RunStructuralStage() {
     const Grapheme checked = BestGrapheme();
     ComparisonImage();
     RunClassifiers(options, [&](COmnifontCharRecognizer& recognizer, CRecVariantList& list) {
-        // The first reading has been through the checks of doubtful readings already: run again, they would lower it
-        // twice when they reject it.
-        recognizer.skipGrapheme = checked;
         const bool mergeRejected = recognizer.Refine();
         const bool hasChanged = (list.empty() ? 0 : list[0].grapheme) != checked;
         if (mergeRejected || (hasChanged && !list.empty()))
