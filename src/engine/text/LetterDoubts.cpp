@@ -36,7 +36,7 @@ bool IsSameShape(Grapheme chosen, Grapheme best) {
 CLetterDoubts::CLetterDoubts(const CContextFragment& word) : word(word), best(word.Best()), model(*best.model) {}
 
 int CLetterDoubts::Level(int index) const {
-    if (model.Analizer().HasFlag(AnalizerFlag::UserPatternsOnly))
+    if (model.DoubtsOnlyUnreadLetters())
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;

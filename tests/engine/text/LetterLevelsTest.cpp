@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "context/models/UnmodelWord.h"
 #include "context/search/ContextStack.h"
 #include "engine/text/LetterDoubts.h"
@@ -53,36 +55,41 @@ TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsO
     EXPECT_EQ(doubts.Level(2), 2);
 }
 
-// A kind of word whose letters the client is always to check.
+// A kind of word that says itself which of its letters the client is to check.
 class CDoubtingModel final : public CUnmodelWord {
 public:
-    CDoubtingModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
-        doubtsEveryLetter = true;
+    CDoubtingModel(CContextAnalizer& analizer, const ITextLanguageItem& item, bool onlyUnread, bool every)
+        : CUnmodelWord(analizer, item) {
+        doubtsOnlyUnreadLetters = onlyUnread;
+        doubtsEveryLetter = every;
     }
 };
 
-// Under such a model every letter is doubtful, the sure ones and the wrong one alike, and no more than doubtful.
-TEST(LetterDoubts, AModelThatDoubtsEveryLetterMakesEachLetterDoubtful) {
+// Such a model overrides what the letters' readings say, the sure ones and the wrong one alike: it doubts only the
+// letters that were not read, which wins, or else every letter, and then no more than doubtful.
+TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
     const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
     CContextAnalizer analizer{language};
     analizer.CreateProcessors();
     std::vector<CHandPiece> unread = PiecesOf("the");
     unread[2].readings = {{"UNKNOWN", 5}};
     struct CCase {
-        std::vector<CHandPiece> pieces;
-        int usualIndex, usualLevel;
+        bool onlyUnread, every, isLastUnread;
+        std::array<int, 3> levels;
     };
-    for (const CCase& c : {CCase{PiecesOf("the"), 1, 4}, CCase{unread, 2, 1}}) {
-        CHandBuiltWord word(analizer, "the", c.pieces);
+    for (const CCase& c : {CCase{false, true, false, {2, 2, 2}}, CCase{false, true, true, {2, 2, 2}},
+                           CCase{true, false, false, {4, 4, 4}}, CCase{true, true, true, {4, 4, 2}}}) {
+        CHandBuiltWord word(analizer, "the", c.isLastUnread ? unread : PiecesOf("the"));
         CContextVariant& best = word.Recognize();
         ASSERT_EQ(best.LetterCount(), 3);
-        ASSERT_EQ(CLetterDoubts(word.Word()).Level(c.usualIndex), c.usualLevel);
+        // What the readings alone say.
+        ASSERT_EQ(CLetterDoubts(word.Word()).Level(c.isLastUnread ? 2 : 1), c.isLastUnread ? 1 : 4);
 
-        CDoubtingModel model(analizer, language->Item());
+        CDoubtingModel model(analizer, language->Item(), c.onlyUnread, c.every);
         best.model = &model;
         const CLetterDoubts doubts(word.Word());
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(doubts.Level(i), 2) << i;
+            EXPECT_EQ(doubts.Level(i), c.levels[i]) << i << " of case " << c.onlyUnread << c.every << c.isLastUnread;
     }
 }
 
