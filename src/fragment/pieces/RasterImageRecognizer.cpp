@@ -24,7 +24,8 @@ std::unique_ptr<CGLDArc> CRasterImageRecognizer::Clone() const {
 
 std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFragment& later) const {
     std::unique_ptr<CRasterImageRecognizer> copy(new CRasterImageRecognizer(*this, later));
-    copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined, PieceFlag::LiftedByPart});
+    // The readings keep the weight that a piece without its accent or stem gave them, and so the mark of it.
+    copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined});
     copy->flags.Set(PieceFlag::TakenOver);
     // The readings are kept, but not the unknown one: the later graph's finish adds it again below the readings as
     // they then stand, which a careful re-read of the piece may have lowered under its old weight.
