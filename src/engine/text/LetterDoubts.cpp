@@ -149,11 +149,13 @@ bool CLetterDoubts::IsLookAlikeInDoubt(int index) const {
 int CLetterDoubts::VariantLevel(int index) const {
     const CContextLetter& letter = best[index];
     const CRecVariant& reading = letter.Reading();
-    if (reading.Has(RVF_Taught))
-        return Certain;
-    int level = reading.firstConfidence;
-    if (!best.IsConfirmed() && !model.IsNumberLike())
-        level = std::min<int>(level, reading.secondConfidence);
+    // A taught reading is sure of its shape; what is known of the word may still put it in doubt.
+    int level = Certain;
+    if (!reading.Has(RVF_Taught)) {
+        level = reading.firstConfidence;
+        if (!best.IsConfirmed() && !model.IsNumberLike())
+            level = std::min<int>(level, reading.secondConfidence);
+    }
 
     const bool mayBeTwoLetters =
         reading.Has(RVF_Merge) && reading.weight < ExcellentWeight && best.HasCandidateInSet(index, "m n"_letters);

@@ -6,6 +6,7 @@
 #include "context/search/ContextStack.h"
 #include "engine/text/LetterDoubts.h"
 #include "engine/text/TextWriter.h"
+#include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/translation/GridMap.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
@@ -90,6 +91,30 @@ TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
         const CLetterDoubts doubts(word.Word());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(doubts.Level(i), c.levels[i]) << i << " of case " << c.onlyUnread << c.every << c.isLastUnread;
+    }
+}
+
+// A letter that the user taught is sure as a shape, but a word that reads poorly as a whole still puts each of its
+// letters in doubt, the taught one among them.
+TEST(LetterDoubts, APoorWordDoubtsEvenATaughtLetter) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    struct CCase {
+        bool taught, poor;
+        int level;
+    };
+    for (const CCase& c : {CCase{true, false, 4}, CCase{true, true, 2}, CCase{false, true, 2}}) {
+        CHandBuiltWord word(analizer, "the", PiecesOf("the"));
+        CContextVariant& best = word.Recognize();
+        ASSERT_EQ(best.LetterCount(), 3);
+        best[1].arc->result[0].flags.Set(RVF_Taught, c.taught);
+        if (c.poor) {
+            // -34 over three letters: -11 a letter, below the least of -10.
+            best.recognitionWeight = -34;
+            best.bonusWeight = 0;
+        }
+        EXPECT_EQ(CLetterDoubts(word.Word()).Level(1), c.level) << c.taught << c.poor;
     }
 }
 
