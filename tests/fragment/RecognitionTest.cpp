@@ -112,11 +112,15 @@ TEST_F(Recognition, TurnsPiecesForVerticalText) {
 TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {
     const CQueuedInterval entry(CreateLine(LineSourceOf(RenderLine("breathe", {.size = Size, .tracking = 1}))), 0);
     auto first = Read(entry, {});
+    // As if a piece without its accent had lent each its weight: the readings keep that weight, and so the mark.
+    for (const CImageSplitter& splitter : first->Splitters())
+        for (CImageRecognizer& piece : splitter.Pieces())
+            piece.flags.Set(PieceFlag::LiftedByPart);
     const auto second = Read(entry, FragmentFlag::Careful, first.get());
     first.reset();
     EXPECT_EQ(TextOf(*second), "breathe");
     for (const CImageRecognizer* piece : second->BestPath()) {
-        EXPECT_TRUE(piece->flags.Has(PieceFlag::TakenOver));
+        EXPECT_TRUE(piece->flags.HasAll({PieceFlag::TakenOver, PieceFlag::LiftedByPart}));
         EXPECT_EQ(std::ranges::count(piece->result, GraphemeUnknown, &CRecVariant::grapheme), 1);
     }
 }

@@ -78,10 +78,12 @@ void CHeightHistogram::AddVariant(const CContextFragment& word, CLineTypeFlags l
         const CLetterPiece& piece = *letter.piece;
         // Only a piece read well enough to be a letter at all tells the height: the zones of a bad reading's letter
         // are those of a letter that may not be there, so its best reading must reach the least usable weight, 30.
-        // The summary's word beside the user patterns' reading names the pattern that matched; to ask for one would
-        // leave the histogram empty until the patterns have learnt the page's letters (all 184 pages of the books
-        // read 0.62% of their characters wrong with the weight, and with the pattern 0.68%, 15 pages worse and 6
-        // better).
+        // The summary's word beside the user patterns' reading is no size but the number of the pattern that
+        // matched, 0 where none did. Asked to be 30 or more, it leaves the histogram empty on every page read
+        // without trained patterns, so no line ever learns its letters' height: on a page of Armenian set in Noto
+        // Sans, 11 of the 12 "ու" come out as "ոլ" and the last as "ա" (errors 2.92% -> 7.66%), a line of
+        // small capitals comes out in capitals (0% -> 2.57%), pointed Hebrew 0.21% -> 1.04%, and the books' 184
+        // pages 0.62% -> 0.66% of their characters.
         if (PieceHas(letter, LetterPieceFlag::DropCapital) || IsShifted(letter) || piece.bestWeight < UsableWeight)
             continue;
         CGeometryList geometries;

@@ -69,6 +69,10 @@ public:
     bool SetsLanguage() const { return setsLanguage; }
     /// Its words gain from being in the language of their neighbours.
     bool HasLanguageBonus() const { return hasLanguageBonus; }
+    /// The client is to be shown only the letters of its words that were not read as ones to check.
+    bool DoubtsOnlyUnreadLetters() const { return doubtsOnlyUnreadLetters; }
+    /// The client is to be shown every letter of its words as one to check.
+    bool DoubtsEveryLetter() const { return doubtsEveryLetter; }
 
     const CWordSets<CLetterSet>& LetterSets() const { return letterSets; }
     const CLetterSet& GetLetterSet(ScriptPosition position, WordPart part) const { return letterSets(position, part); }
@@ -137,6 +141,9 @@ protected:
     bool ignoresMiddleDotRule = false;
     bool setsLanguage = false;
     bool hasLanguageBonus = false;
+    /// None of the engine's own kinds of word sets these: each says of a letter how sure it is.
+    bool doubtsOnlyUnreadLetters = false;
+    bool doubtsEveryLetter = false;
     /// Null when any punctuation will do.
     const CPunctSequences* leadingPunctuation = nullptr;
     const CPunctSequences* trailingPunctuation = nullptr;

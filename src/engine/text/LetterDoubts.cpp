@@ -36,8 +36,10 @@ bool IsSameShape(Grapheme chosen, Grapheme best) {
 CLetterDoubts::CLetterDoubts(const CContextFragment& word) : word(word), best(word.Best()), model(*best.model) {}
 
 int CLetterDoubts::Level(int index) const {
-    if (model.Analizer().HasFlag(AnalizerFlag::UserPatternsOnly))
+    if (model.DoubtsOnlyUnreadLetters())
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
+    if (model.DoubtsEveryLetter())
+        return Doubtful;
     return std::min({ModelLevel(index), TranslationLevel(index), VariantLevel(index)});
 }
 
@@ -52,6 +54,8 @@ int CLetterDoubts::ModelLevel(int index) const {
     if (best.IsInBody(index) && best[index].Reading().IsShifted() && !model.IsOfModelClass(ModelClass::RomeNumbers) &&
         !model.IsOfModelClass(ModelClass::NumberPlusSuffix))
         return Doubtful;
+    // The two fields of the model that these rules read are its dictionary mode, set or not, and the number of its
+    // dictionaries, above 0 or not: together what makes a model one with dictionaries.
     if (!best.IsConfirmed() && model.HasDictionaries() && best.shortestPiece <= 5 &&
         StickGraphemes.Has(best[index].grapheme))
         return Doubtful;
@@ -147,11 +151,13 @@ bool CLetterDoubts::IsLookAlikeInDoubt(int index) const {
 int CLetterDoubts::VariantLevel(int index) const {
     const CContextLetter& letter = best[index];
     const CRecVariant& reading = letter.Reading();
-    if (reading.Has(RVF_Taught))
-        return Certain;
-    int level = reading.firstConfidence;
-    if (!best.IsConfirmed() && !model.IsNumberLike())
-        level = std::min<int>(level, reading.secondConfidence);
+    // A taught reading is sure of its shape; what is known of the word may still put it in doubt.
+    int level = Certain;
+    if (!reading.Has(RVF_Taught)) {
+        level = reading.firstConfidence;
+        if (!best.IsConfirmed() && !model.IsNumberLike())
+            level = std::min<int>(level, reading.secondConfidence);
+    }
 
     const bool mayBeTwoLetters =
         reading.Has(RVF_Merge) && reading.weight < ExcellentWeight && best.HasCandidateInSet(index, "m n"_letters);

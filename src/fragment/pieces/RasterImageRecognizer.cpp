@@ -4,7 +4,6 @@
 #include "fragment/LineFragment.h"
 #include "fragment/SearchCache.h"
 #include "grapheme/StandardGraphemeSets.h"
-#include "grapheme/letters/GraphicsType.h"
 
 namespace Draveth {
 
@@ -25,7 +24,8 @@ std::unique_ptr<CGLDArc> CRasterImageRecognizer::Clone() const {
 
 std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFragment& later) const {
     std::unique_ptr<CRasterImageRecognizer> copy(new CRasterImageRecognizer(*this, later));
-    copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined, PieceFlag::LiftedByPart});
+    // The readings keep the weight that a piece without its accent or stem gave them, and so the mark of it.
+    copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined});
     copy->flags.Set(PieceFlag::TakenOver);
     // The readings are kept, but not the unknown one: the later graph's finish adds it again below the readings as
     // they then stand, which a careful re-read of the piece may have lowered under its old weight.
@@ -77,11 +77,9 @@ bool CRasterImageRecognizer::IsBaselinePiece() const {
         return false;
     const int threshold = BestWeight() < ExcellentWeight ? std::max(BestWeight() - 20, 15) : BestWeight() - 5;
     const bool isBaselineKnown = Line().PageColumn(From().LeftEdge()) - From().BaselineX() < 4 * Line().Height();
-    // Book faces for Latin letters often have figures that hang below the base line like descenders. Nothing in the
-    // fragment's settings tells of such figures, so the language of the text decides, as it does when words are
-    // compared.
-    const LanguageId language = Fragment().State().language;
-    const bool mayHaveOldStyleFigures = language == 0 || GetLanguageGraphicsType(language) == GraphicsType::Latin;
+    // Some typewriters have figures that hang below the base line like descenders; the kind of print that the
+    // classifiers are told of says whether the line is typed.
+    const bool mayHaveOldStyleFigures = LineKinds().Has(LineType::Typewriter);
     const CGridSet& onBaseline = *Fragment().Graphemes().onBaseline;
     for (const CRecVariant& reading : result) {
         if (reading.weight < threshold)

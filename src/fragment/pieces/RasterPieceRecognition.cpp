@@ -164,7 +164,9 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     }
     // Only checks that were spared here leave something for a later reading to do.
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
-    // The contour classifier sees the piece now, and a later structural stage leaves it out.
+    // The contour classifier sees the piece now, and a later structural stage leaves it out. The mark says that the
+    // classifier has been applied, which this run does whenever the options name it: the alternatives that it splits
+    // off are marked by the same options below, and the piece they came from is no different.
     progress.contourDone |= options.Has(Contour);
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);
@@ -232,9 +234,6 @@ void CRasterImageRecognizer::RunStructuralStage() {
     const Grapheme checked = BestGrapheme();
     ComparisonImage();
     RunClassifiers(options, [&](COmnifontCharRecognizer& recognizer, CRecVariantList& list) {
-        // The first reading has been through the checks of doubtful readings already: run again, they would lower it
-        // twice when they reject it.
-        recognizer.skipGrapheme = checked;
         const bool mergeRejected = recognizer.Refine();
         const bool hasChanged = (list.empty() ? 0 : list[0].grapheme) != checked;
         if (mergeRejected || (hasChanged && !list.empty()))

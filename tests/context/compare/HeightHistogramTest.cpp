@@ -43,6 +43,7 @@ TEST_F(HeightHistogramTest, EvidenceOutlastsOnlyLinesOfALikeSizeAndPlace) {
     }
 }
 
+// No user pattern matched these letters; only a reading too weak to be a letter at all keeps one from counting.
 TEST_F(HeightHistogramTest, SmallLettersAndCapitalsBothTellTheHeight) {
     for (const std::string_view text : {"Banner", "BREAd"}) {
         Print(text);
@@ -50,6 +51,12 @@ TEST_F(HeightHistogramTest, SmallLettersAndCapitalsBothTellTheHeight) {
         const auto heights = Cvx::MakeObject<CHeightHistogram>();
         heights->AddVariant(Word(), {});
         EXPECT_NEAR(heights->GetMainHeight(), Word().height, 1) << text;
+
+        for (const int i : Word().Best().StepStarts())
+            PieceOf(Word().Best()[i]).bestWeight = 29;
+        const auto weak = Cvx::MakeObject<CHeightHistogram>();
+        weak->AddVariant(Word(), {});
+        EXPECT_EQ(weak->GetClusters().mainWeight, 0) << text;
     }
 }
 

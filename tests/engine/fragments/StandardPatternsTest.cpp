@@ -74,17 +74,16 @@ TEST_F(HeldOutPrint, KeepsItsBaseLineUnderOldStyleFigures) {
         return row >= 0 && art[row][x] == '#';
     });
     onBaseline.Add("7"_grapheme);
-    const auto depthOfLastFigure = [&] {
-        CLineSource source = LineSourceOf(line);
+    const auto depthOfLastFigure = [&](CLineTypeFlags type) {
+        CLineSource source = LineSourceOf(line, type);
         source.description.flags.Set(LineFlag::SingleWord);
         const auto fragment = CreateFragment(state, {CreateLine(source), 0}, Thorough);
         fragment->Recognize();
         return fragment->BestPath().back()->Depth();
     };
-    EXPECT_GE(depthOfLastFigure(), drop - 1);
-    // Other scripts have no such figures, so there the base line follows them.
-    state.language = "Russian"_language;
-    EXPECT_LE(depthOfLastFigure(), 1);
+    // Typed figures may hang so; elsewhere the base line follows them down.
+    EXPECT_GE(depthOfLastFigure(LineType::Typewriter), drop - 1);
+    EXPECT_LE(depthOfLastFigure({}), 1);
 }
 
 TEST_F(HeldOutPrint, GetsItsAccentsFromBodiesAndMarks) {

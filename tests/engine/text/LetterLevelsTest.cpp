@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "context/models/UnmodelWord.h"
 #include "context/search/ContextStack.h"
 #include "engine/text/LetterDoubts.h"
 #include "engine/text/TextWriter.h"
+#include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/translation/GridMap.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
@@ -50,6 +54,68 @@ TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsO
     const CLetterDoubts doubts(word.Word());
     EXPECT_EQ(doubts.Level(1), 4);
     EXPECT_EQ(doubts.Level(2), 2);
+}
+
+// A kind of word that says itself which of its letters the client is to check.
+class CDoubtingModel final : public CUnmodelWord {
+public:
+    CDoubtingModel(CContextAnalizer& analizer, const ITextLanguageItem& item, bool onlyUnread, bool every)
+        : CUnmodelWord(analizer, item) {
+        doubtsOnlyUnreadLetters = onlyUnread;
+        doubtsEveryLetter = every;
+    }
+};
+
+// Such a model overrides what the letters' readings say, the sure ones and the wrong one alike: it doubts only the
+// letters that were not read, which wins, or else every letter, and then no more than doubtful.
+TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    std::vector<CHandPiece> unread = PiecesOf("the");
+    unread[2].readings = {{"UNKNOWN", 5}};
+    struct CCase {
+        bool onlyUnread, every, isLastUnread;
+        std::array<int, 3> levels;
+    };
+    for (const CCase& c : {CCase{false, true, false, {2, 2, 2}}, CCase{false, true, true, {2, 2, 2}},
+                           CCase{true, false, false, {4, 4, 4}}, CCase{true, true, true, {4, 4, 2}}}) {
+        CHandBuiltWord word(analizer, "the", c.isLastUnread ? unread : PiecesOf("the"));
+        CContextVariant& best = word.Recognize();
+        ASSERT_EQ(best.LetterCount(), 3);
+        // What the readings alone say.
+        ASSERT_EQ(CLetterDoubts(word.Word()).Level(c.isLastUnread ? 2 : 1), c.isLastUnread ? 1 : 4);
+
+        CDoubtingModel model(analizer, language->Item(), c.onlyUnread, c.every);
+        best.model = &model;
+        const CLetterDoubts doubts(word.Word());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(doubts.Level(i), c.levels[i]) << i << " of case " << c.onlyUnread << c.every << c.isLastUnread;
+    }
+}
+
+// A letter that the user taught is sure as a shape, but a word that reads poorly as a whole still puts each of its
+// letters in doubt, the taught one among them.
+TEST(LetterDoubts, APoorWordDoubtsEvenATaughtLetter) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    struct CCase {
+        bool taught, poor;
+        int level;
+    };
+    for (const CCase& c : {CCase{true, false, 4}, CCase{true, true, 2}, CCase{false, true, 2}}) {
+        CHandBuiltWord word(analizer, "the", PiecesOf("the"));
+        CContextVariant& best = word.Recognize();
+        ASSERT_EQ(best.LetterCount(), 3);
+        best[1].arc->result[0].flags.Set(RVF_Taught, c.taught);
+        if (c.poor) {
+            // -34 over three letters: -11 a letter, below the least of -10.
+            best.recognitionWeight = -34;
+            best.bonusWeight = 0;
+        }
+        EXPECT_EQ(CLetterDoubts(word.Word()).Level(1), c.level) << c.taught << c.poor;
+    }
 }
 
 }  // namespace

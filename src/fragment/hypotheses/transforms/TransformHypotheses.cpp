@@ -18,9 +18,10 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
     if (!part.line->Description().flags.Has(LineFlag::MayBeMatrixPrint))
         return nullptr;
     CLineSource source = part.DeriveSource(part.image, part.offset);
+    // The kind asked of here is the line's as it came: the flood is run first, and only the line made from its image
+    // is a draft-printer line.
     const bool isKnownMatrixPrint = source.type.Has(LineType::DraftPrinter);
     CVX_ASSERT(!source.type.Has(LineType::Italic) && (isKnownMatrixPrint || !source.type.HasAny(SpecialPrintTypes)));
-    source.type.Set(LineType::DraftPrinter);
 
     if (dots == MatrixDots::Joined) {
         CLineDescription& description = source.description;
@@ -37,6 +38,7 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
         // moves down by as much, as it does when the page's own lines are flooded.
         description.baseLine += flooding.RunCount();
     }
+    source.type.Set(LineType::DraftPrinter);
     return TryCreateLine(std::move(source));
 }
 
