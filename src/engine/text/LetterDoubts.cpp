@@ -40,13 +40,14 @@ int CLetterDoubts::Level(int index) const {
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;
+    // The last-resort reading says nothing of its letters, and what the classifiers said is not asked either.
+    if (model.IsOfModelClass(ModelClass::Emergency))
+        return Wrong;
     return std::min({ModelLevel(index), TranslationLevel(index), VariantLevel(index)});
 }
 
 /// What the kind of word says of a letter in its place.
 int CLetterDoubts::ModelLevel(int index) const {
-    if (model.IsOfModelClass(ModelClass::Emergency))
-        return Wrong;
     const bool isOddLead = index < best.bodyStart && best.flags.Has(VariantFlag::LeadingUnconfirmed);
     if (isOddLead && model.IsOfModelClass(ModelClass::Word) &&
         best.HasLetterInSet(0, best.bodyStart, ". , : ;"_letters))

@@ -94,6 +94,32 @@ TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
     }
 }
 
+class CLastResortModel final : public CUnmodelWord {
+public:
+    CLastResortModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
+        RegisterModelClass(ModelClass::Emergency);
+    }
+};
+
+// A word read by the last-resort model puts every letter at the same level, the one the classifiers gave no class at
+// all as much as a sure one.
+TEST(LetterDoubts, TheLastResortModelGivesEveryLetterOneLevel) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "the", PiecesOf("the"));
+    CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 3);
+    best[1].arc->result[0].firstConfidence = 0;
+    ASSERT_EQ(CLetterDoubts(word.Word()).Level(1), 0);
+
+    CLastResortModel model(analizer, language->Item());
+    best.model = &model;
+    const CLetterDoubts doubts(word.Word());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(doubts.Level(i), 1) << i;
+}
+
 // A letter that the user taught is sure as a shape, but a word that reads poorly as a whole still puts each of its
 // letters in doubt, the taught one among them.
 TEST(LetterDoubts, APoorWordDoubtsEvenATaughtLetter) {
