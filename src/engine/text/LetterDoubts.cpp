@@ -78,7 +78,15 @@ int CLetterDoubts::TranslationLevel(int index) const {
     if (!best.IsConfirmed() && MayCarryAccent.Has(letter) && best[index].piece->flags.Has(LetterPieceFlag::Clipped) &&
         model.Analizer().HasDictionaryProcessor(word.Pass()))
         level = std::min(level, Likely);
-    return IsOddTranslation(index) || IsLookAlikeInDoubt(index) ? std::min(level, Doubtful) : level;
+    switch (FitOfTranslation(index)) {
+        case TranslationFit::Settled:
+            return level;
+        case TranslationFit::Odd:
+            return std::min(level, Doubtful);
+        case TranslationFit::Open:
+            break;
+    }
+    return IsLookAlikeInDoubt(index) ? std::min(level, Doubtful) : level;
 }
 
 int CLetterDoubts::SecondChoiceLevel(int index) const {
@@ -107,20 +115,21 @@ bool CLetterDoubts::IsCloseSecondChoice(int index) const {
            latestLanguage == state.language;
 }
 
-/// Whether the shape does not usually stand for the letter, and nothing makes up for that.
-bool CLetterDoubts::IsOddTranslation(int index) const {
+/// Whether the shape does not usually stand for the letter, and nothing makes up for that; where the shape's usual
+/// letters settle the matter, the look-alike rules are not asked either.
+CLetterDoubts::TranslationFit CLetterDoubts::FitOfTranslation(int index) const {
     const Letter letter = best.FirstCandidate(index);
     const Grapheme grapheme = best[index].grapheme;
     const bool smallCaps = best.IsSmallCapitals();
     const CGridMap& usual = model.Analizer().GetLetterMap(model.Pass());
     if (usual.HasLetter(grapheme, letter, smallCaps))
-        return false;
+        return TranslationFit::Settled;
     if (!model.Analizer().GetLetterMapAll(model.Pass()).HasLetter(grapheme, letter, smallCaps))
-        return true;
+        return TranslationFit::Odd;
     const bool differsInAccentOnly =
         usual.HasLetter(GetGridAccentTable().GetBase(grapheme), GetLetterAccentTable().GetBase(letter), smallCaps);
     if (differsInAccentOnly && letter != "i"_letter)
-        return true;
+        return TranslationFit::Odd;
 
     const CLetterSet& alphabet = Tongara::GetLanguageAlphabet(best[index].language);
     bool hasUsualLetter = false;
@@ -128,12 +137,14 @@ bool CLetterDoubts::IsOddTranslation(int index) const {
         for (Letter other : string.letters)
             hasUsualLetter |= alphabet.Has(other) && usual.HasLetter(grapheme, other, smallCaps);
     if (!hasUsualLetter)
-        return false;
+        return TranslationFit::Settled;
     if (!best.IsConfirmed() || best.BodyLength() < 5 || HiliteAdditionalTranslations)
-        return true;
+        return TranslationFit::Odd;
     // An "e" without its bar is believed only where the print has shown some before.
     const CLetterShapeStatistics& shapes = word.LiveState().shapes;
-    return grapheme == "C"_grapheme && (shapes.cAsECount < 3 || 50 * shapes.cAsECount < shapes.cAsCCount);
+    return grapheme == "C"_grapheme && (shapes.cAsECount < 3 || 50 * shapes.cAsECount < shapes.cAsCCount)
+               ? TranslationFit::Odd
+               : TranslationFit::Open;
 }
 
 /// An "O" may be a zero, and a stick read as "I" a small "l".

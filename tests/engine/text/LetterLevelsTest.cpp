@@ -57,6 +57,20 @@ TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsO
 }
 
 // A kind of word that says itself which of its letters the client is to check.
+// An "O" printed as an "O" is the shape's own letter, and that settles it: the doubt of a short agreed word that an
+// "O" may be a zero is for an "O" that the shape does not usually stand for.
+TEST(LetterDoubts, TheShapesOwnLetterIsNotPutInDoubtAsALookAlike) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "On", PiecesOf("On"));
+    CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.Text(), u"On");
+    best.flags.Set(VariantFlag::TookPartInAgreement);
+    best.shortestPiece = 1;
+    EXPECT_EQ(CLetterDoubts(word.Word()).Level(0), 4);
+}
+
 class CDoubtingModel final : public CUnmodelWord {
 public:
     CDoubtingModel(CContextAnalizer& analizer, const ITextLanguageItem& item, bool onlyUnread, bool every)
