@@ -40,13 +40,14 @@ int CLetterDoubts::Level(int index) const {
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;
+    // The last-resort reading says nothing of its letters, and what the classifiers said is not asked either.
+    if (model.IsOfModelClass(ModelClass::Emergency))
+        return Wrong;
     return std::min({ModelLevel(index), TranslationLevel(index), VariantLevel(index)});
 }
 
 /// What the kind of word says of a letter in its place.
 int CLetterDoubts::ModelLevel(int index) const {
-    if (model.IsOfModelClass(ModelClass::Emergency))
-        return Wrong;
     const bool isOddLead = index < best.bodyStart && best.flags.Has(VariantFlag::LeadingUnconfirmed);
     if (isOddLead && model.IsOfModelClass(ModelClass::Word) &&
         best.HasLetterInSet(0, best.bodyStart, ". , : ;"_letters))
@@ -77,7 +78,15 @@ int CLetterDoubts::TranslationLevel(int index) const {
     if (!best.IsConfirmed() && MayCarryAccent.Has(letter) && best[index].piece->flags.Has(LetterPieceFlag::Clipped) &&
         model.Analizer().HasDictionaryProcessor(word.Pass()))
         level = std::min(level, Likely);
-    return IsOddTranslation(index) || IsLookAlikeInDoubt(index) ? std::min(level, Doubtful) : level;
+    switch (FitOfTranslation(index)) {
+        case TranslationFit::Settled:
+            return level;
+        case TranslationFit::Odd:
+            return std::min(level, Doubtful);
+        case TranslationFit::Open:
+            break;
+    }
+    return IsLookAlikeInDoubt(index) ? std::min(level, Doubtful) : level;
 }
 
 int CLetterDoubts::SecondChoiceLevel(int index) const {
@@ -106,20 +115,21 @@ bool CLetterDoubts::IsCloseSecondChoice(int index) const {
            latestLanguage == state.language;
 }
 
-/// Whether the shape does not usually stand for the letter, and nothing makes up for that.
-bool CLetterDoubts::IsOddTranslation(int index) const {
+/// Whether the shape does not usually stand for the letter, and nothing makes up for that; where the shape's usual
+/// letters settle the matter, the look-alike rules are not asked either.
+CLetterDoubts::TranslationFit CLetterDoubts::FitOfTranslation(int index) const {
     const Letter letter = best.FirstCandidate(index);
     const Grapheme grapheme = best[index].grapheme;
     const bool smallCaps = best.IsSmallCapitals();
     const CGridMap& usual = model.Analizer().GetLetterMap(model.Pass());
     if (usual.HasLetter(grapheme, letter, smallCaps))
-        return false;
+        return TranslationFit::Settled;
     if (!model.Analizer().GetLetterMapAll(model.Pass()).HasLetter(grapheme, letter, smallCaps))
-        return true;
+        return TranslationFit::Odd;
     const bool differsInAccentOnly =
         usual.HasLetter(GetGridAccentTable().GetBase(grapheme), GetLetterAccentTable().GetBase(letter), smallCaps);
     if (differsInAccentOnly && letter != "i"_letter)
-        return true;
+        return TranslationFit::Odd;
 
     const CLetterSet& alphabet = Tongara::GetLanguageAlphabet(best[index].language);
     bool hasUsualLetter = false;
@@ -127,12 +137,14 @@ bool CLetterDoubts::IsOddTranslation(int index) const {
         for (Letter other : string.letters)
             hasUsualLetter |= alphabet.Has(other) && usual.HasLetter(grapheme, other, smallCaps);
     if (!hasUsualLetter)
-        return false;
+        return TranslationFit::Settled;
     if (!best.IsConfirmed() || best.BodyLength() < 5 || HiliteAdditionalTranslations)
-        return true;
+        return TranslationFit::Odd;
     // An "e" without its bar is believed only where the print has shown some before.
     const CLetterShapeStatistics& shapes = word.LiveState().shapes;
-    return grapheme == "C"_grapheme && (shapes.cAsECount < 3 || 50 * shapes.cAsECount < shapes.cAsCCount);
+    return grapheme == "C"_grapheme && (shapes.cAsECount < 3 || 50 * shapes.cAsECount < shapes.cAsCCount)
+               ? TranslationFit::Odd
+               : TranslationFit::Open;
 }
 
 /// An "O" may be a zero, and a stick read as "I" a small "l".

@@ -26,7 +26,14 @@ private:
     int TranslationLevel(int index) const;
     int SecondChoiceLevel(int index) const;
     bool IsCloseSecondChoice(int index) const;
-    bool IsOddTranslation(int index) const;
+    /// What the letter maps of the language say of the letter as a reading of its shape.
+    enum class TranslationFit {
+        Settled,  ///< the shape stands for the letter, or the maps say nothing against it: no further rule applies
+        Odd,      ///< the letter is an unusual reading of the shape
+        Open,     ///< an unusual reading that the word makes up for; the look-alike rules still judge it
+    };
+
+    TranslationFit FitOfTranslation(int index) const;
     bool IsLookAlikeInDoubt(int index) const;
     int VariantLevel(int index) const;
     bool IsWeightInflated(int index) const;

@@ -78,7 +78,9 @@ void CSecondPassSplitter::JoinTail() {
         if (contour[x] > aboveTail)
             continue;
         const CGraphicBounds cut = CutAtColumn(x);
-        // A winding end bound lies partly left of its left edge, so a cut short of the limit may still cross it.
+        // A winding end bound lies partly left of its left edge, so a cut short of the limit may still cross it. Such
+        // a cut is neither left nor right of the end, so no successor is found for it and its splitter would be put
+        // after the end of the graph.
         if (Fragment().Contains(cut.Cut()))
             JoinVertex(FindOrCreateSuccessor(cut), JoinReason::Tail);
         return;

@@ -57,6 +57,20 @@ TEST(LetterDoubts, AnAdditionalTranslationIsDoubtfulWhereTheShapesUsualLetterIsO
 }
 
 // A kind of word that says itself which of its letters the client is to check.
+// An "O" printed as an "O" is the shape's own letter, and that settles it: the doubt of a short agreed word that an
+// "O" may be a zero is for an "O" that the shape does not usually stand for.
+TEST(LetterDoubts, TheShapesOwnLetterIsNotPutInDoubtAsALookAlike) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "On", PiecesOf("On"));
+    CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.Text(), u"On");
+    best.flags.Set(VariantFlag::TookPartInAgreement);
+    best.shortestPiece = 1;
+    EXPECT_EQ(CLetterDoubts(word.Word()).Level(0), 4);
+}
+
 class CDoubtingModel final : public CUnmodelWord {
 public:
     CDoubtingModel(CContextAnalizer& analizer, const ITextLanguageItem& item, bool onlyUnread, bool every)
@@ -92,6 +106,32 @@ TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(doubts.Level(i), c.levels[i]) << i << " of case " << c.onlyUnread << c.every << c.isLastUnread;
     }
+}
+
+class CLastResortModel final : public CUnmodelWord {
+public:
+    CLastResortModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
+        RegisterModelClass(ModelClass::Emergency);
+    }
+};
+
+// A word read by the last-resort model puts every letter at the same level, the one the classifiers gave no class at
+// all as much as a sure one.
+TEST(LetterDoubts, TheLastResortModelGivesEveryLetterOneLevel) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "the", PiecesOf("the"));
+    CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 3);
+    best[1].arc->result[0].firstConfidence = 0;
+    ASSERT_EQ(CLetterDoubts(word.Word()).Level(1), 0);
+
+    CLastResortModel model(analizer, language->Item());
+    best.model = &model;
+    const CLetterDoubts doubts(word.Word());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(doubts.Level(i), 1) << i;
 }
 
 // A letter that the user taught is sure as a shape, but a word that reads poorly as a whole still puts each of its
