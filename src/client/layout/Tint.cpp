@@ -19,8 +19,9 @@ constexpr int TallestSpeckedLetter = 12 * LargestSpeck;
 constexpr int Square = 16;
 constexpr int Quarter = Square / 2;
 /// What every quarter of a square of tint holds at least: two pieces of tint, and a sixteenth of its pixels inked by
-/// them, as a grey of 240 of 255 dithered inks it. Print sets nothing but its dots and the crumbs of a worn letter
-/// apart, and never so closely over a whole square.
+/// them, as a grey of 239 of 255 dithered inks it; a paler grey inks fewer quarters so, and from about 236 up not
+/// every square of it is found. Print sets nothing but its dots and the crumbs of a worn letter apart, and never so
+/// closely over a whole square.
 constexpr int FewestPieces = 2;
 constexpr int LeastInk = Quarter * Quarter / 16;
 
