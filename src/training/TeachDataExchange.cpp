@@ -34,10 +34,11 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
             letters->setText(QString::fromStdU16String(item.letters.GetUnicodeText()));
         return;
     }
-    CTrainingItem saved = item;
-    DDX_BoldFlag(mode, *bold, saved.styleFlags);
-    DDX_FlagBit(mode, *italic, saved.styleFlags, RVS_Italic);
-    DDX_ScriptPosition(mode, *subscript, *superscript, saved.scriptPosition);
+    // The check boxes are taken first, so that a name refused below keeps the style and position that the user set:
+    // the next piece is proposed with them.
+    DDX_BoldFlag(mode, *bold, item.styleFlags);
+    DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
+    DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
     if (view->Piece().IsEmpty()) {
         Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
         Fail(letters);
@@ -48,11 +49,12 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
     if (GraphemesTrainingMode) {
         if (!IsGraphemeName(text))
             Fail(letters);
-        saved.grapheme = GraphemeByName(text);
-        if (!pieces.front()->Fragment().Graphemes().readable->Has(saved.grapheme))
+        item.grapheme = GraphemeByName(text);
+        if (!pieces.front()->Fragment().Graphemes().readable->Has(item.grapheme)) {
+            item.grapheme = 0;
             Fail(letters);
-        CVX_ASSERT(IsValidGrapheme(saved.grapheme));
-        item = saved;
+        }
+        CVX_ASSERT(IsValidGrapheme(item.grapheme));
         return;
     }
     for (size_t i = 0; i < text.size(); ++i) {
@@ -64,15 +66,13 @@ void CTeachCacheDialog::DoDataExchange(Exchange mode) {
             throw CExchangeFailed{};
         }
     }
-    saved.letters = CLetterString::FromUnicodeText(text);
-    item.styleFlags = saved.styleFlags;
+    item.letters = CLetterString::FromUnicodeText(text);
     const bool userOnly =
-        pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (saved.styleFlags & RVS_Italic);
-    saved.grapheme = GraphemeFromLetters(saved.letters, userOnly);
-    if (saved.grapheme == 0)
+        pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
+    item.grapheme = GraphemeFromLetters(item.letters, userOnly);
+    if (item.grapheme == 0)
         Fail(letters);
-    CVX_ASSERT(IsValidGrapheme(saved.grapheme));
-    item = saved;
+    CVX_ASSERT(IsValidGrapheme(item.grapheme));
 }
 
 }  // namespace Draveth
