@@ -84,6 +84,13 @@ void SetDataFolder(std::string folder) {
     DataFolder() = std::move(folder);
 }
 
+// SharedFiles.ini and the folders it names are taken in the data folder, where an engine that is a module of its own
+// would take them in the module's folder. Here the engine is no module: it is linked into each program that reads
+// pages, a client's among them, and programs lie in a bin folder apart from the data in share/draveth. Taken beside
+// the program, a client linked with the installed package, in a folder of its own with no SharedFiles.ini, would look
+// for the standard patterns in that folder, find none and read no page; and $DRAVETH_DATA and `SetDataFolder`, by
+// which the pattern tools and hosts choose a set, would no longer reach the patterns. The data folder holds the
+// engine's files as the module's folder would; within it the file is read and a value taken as there.
 std::string GetSharedFilesFolder(std::string_view key, std::string_view defaultValue) {
     const std::string folder = DataFolder();
     const std::optional<std::string> value = SharedFilesConfiguration(folder).Get("Folders", key);

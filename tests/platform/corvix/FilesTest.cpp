@@ -605,6 +605,16 @@ TEST(SharedFiles, FolderIsTakenRelativeToTheDataFolder) {
     SetDataFolder(previous);
 }
 
+// A program that links the engine keeps no SharedFiles.ini beside it, as this test program keeps none: its folders
+// are still those of the engine's data, not the program's own folder.
+TEST(SharedFiles, AreFoundApartFromTheProgramsFolder) {
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path();
+    ASSERT_FALSE(std::filesystem::exists(program / "SharedFiles.ini"));
+    const std::filesystem::path patterns = GetSharedFilesFolder("StandardPatterns", "");
+    EXPECT_TRUE(std::filesystem::exists(patterns / "Bold.pat")) << patterns;
+    EXPECT_NE(std::filesystem::weakly_canonical(patterns), program);
+}
+
 TEST(Text, ConvertsBetweenEncodings) {
     EXPECT_EQ(ToUtf16("aЁ€😀"), u"aЁ€😀");
     EXPECT_EQ(ToUtf8(u"aЁ€😀"), "aЁ€😀");
