@@ -5,6 +5,7 @@
 
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/ImageSplitter.h"
+#include "platform/corvix/Assert.h"
 #include "training/TeachCacheDialog.h"
 
 namespace Draveth {
@@ -67,6 +68,7 @@ CTeachCacheDialog::CNeighbours CTeachCacheDialog::FindNeighbours() const {
         return {count - 1, -1};
     if (ComparePlaces(rect, cut, pieces[i]->Rect(), pieces[i]->To().Cut()) < 0)
         return {i - 1, i};
+    CVX_ASSERT(ComparePlaces(pieces[i]->Rect(), pieces[i]->To().Cut(), rect, cut) == 0);
     return {i - 1, i + 1 < count ? i + 1 : -1};
 }
 

@@ -50,6 +50,8 @@ CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owne
 }
 
 void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
+    // A fragment is shown on a view that shows none.
+    CVX_ASSERT(pieces.empty() && !shown.empty());
     pieces.assign(shown.begin(), shown.end());
     const CRLEImage& line = pieces.front()->Line().Image();
     inkBox = {};
@@ -95,12 +97,14 @@ void CTrainingImageView::Select(int index) {
 }
 
 void CTrainingImageView::CenterOnSelection() {
+    CVX_ASSERT(!pieces.empty() && transform.scale != 0);
     const QSize client = ClientSizeOf(*this);
     const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
     transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
 }
 
 void CTrainingImageView::Render(bool isToCenter) {
+    CVX_ASSERT(!pieces.empty() && transform.scale != 0);
     if (isToCenter)
         CenterOnSelection();
     picture = RenderTrainingPicture(ClientSizeOf(*this), transform, pieces.front()->Line().Image(),
