@@ -1,10 +1,8 @@
 #include "platform/corvix/SharedFiles.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <mutex>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/IniFile.h"
 
@@ -28,50 +26,16 @@ std::string& DataFolder() {
     return folder;
 }
 
-/// Which version of a file was read: a change of the file, or its coming or going, changes this.
-struct CFileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    explicit CFileStamp(const std::string& path) {
-        struct stat status {};
-        if (stat(path.c_str(), &status) != 0)
-            return;
-        exists = true;
-        device = status.st_dev;
-        inode = status.st_ino;
-        size = status.st_size;
-        modified = status.st_mtim;
-    }
-
-    bool operator==(const CFileStamp& other) const {
-        return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-// Several parts of the engine ask for their folders as it starts, and each used to read the file anew.
+// A file that is there but cannot be read (a folder of that name, one without read permission) gives every key its
+// default, as a file that is not there does.
 CIniFile SharedFilesConfiguration(const std::string& folder) {
-    struct CLastRead {
-        std::string path;
-        CFileStamp stamp{""};
-        CIniFile configuration;
-    };
-    static std::mutex mutex;
-    static CLastRead last;
-
-    const std::string path = FileSystem::Merge(folder, "SharedFiles.ini");
-    const CFileStamp stamp(path);
-    const std::scoped_lock lock(mutex);
-    if (last.path != path || !(last.stamp == stamp)) {
-        CIniFile configuration;
-        configuration.Load(path);
-        last = {path, stamp, std::move(configuration)};
+    CIniFile configuration;
+    try {
+        configuration.Load(FileSystem::Merge(folder, "SharedFiles.ini"));
+    } catch (const CCheckException&) {
+        return {};
     }
-    return last.configuration;
+    return configuration;
 }
 
 }  // namespace

@@ -597,10 +597,13 @@ TEST(SharedFiles, FolderIsTakenRelativeToTheDataFolder) {
     EXPECT_EQ(sharedFolder("Here"), folder.Path() + "/");
     EXPECT_EQ(sharedFolder("Missing"), folder.File("fallback"));
 
-    // The file is read once, but a new version of it is noticed.
+    // Each question reads the file as it is then.
     WriteTextFile(folder.File("SharedFiles.ini"), "[Folders]\r\nStandardPatterns=elsewhere\r\n");
     EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("elsewhere"));
     std::filesystem::remove(folder.File("SharedFiles.ini"));
+    EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("fallback"));
+    // A file that cannot be read gives the default, as one that is not there does.
+    std::filesystem::create_directory(folder.File("SharedFiles.ini"));
     EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("fallback"));
     SetDataFolder(previous);
 }
