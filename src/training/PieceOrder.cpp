@@ -1,3 +1,5 @@
+// The order of a taught fragment's pieces, and the pieces beside the one the user has chosen.
+
 #include "training/PieceOrder.h"
 
 #include <algorithm>
@@ -5,7 +7,9 @@
 
 #include "fragment/pieces/ImageRecognizer.h"
 #include "fragment/splitters/ImageSplitter.h"
+#include "line/GraphicBounds.h"
 #include "platform/corvix/Assert.h"
+#include "platform/corvix/Rect.h"
 #include "training/TeachCacheDialog.h"
 
 namespace Draveth {
@@ -28,12 +32,8 @@ int CompareCuts(const CRLEBound& a, const CRLEBound& b) {
     return inA == a.Rows().end() || inB == b.Rows().end() ? 0 : inA->x < inB->x ? -1 : 1;
 }
 
-int ComparePieces(const CImageRecognizer& a, const CImageRecognizer& b) {
-    return ComparePlaces(a.Rect(), a.To().Cut(), b.Rect(), b.To().Cut());
-}
-
-}  // namespace
-
+/// The order in which the user steps through the pieces: by right edge, height, bottom and left edge, then by the
+/// cut that ends them.
 int ComparePlaces(const Cvx::CRect& r, const CRLEBound& rCut, const Cvx::CRect& q, const CRLEBound& qCut) {
     for (const auto& [x, y] :
          {std::pair(r.right, q.right), {r.Height(), q.Height()}, {r.bottom, q.bottom}, {r.left, q.left}})
@@ -41,6 +41,12 @@ int ComparePlaces(const Cvx::CRect& r, const CRLEBound& rCut, const Cvx::CRect& 
             return x < y ? -1 : 1;
     return CompareCuts(rCut, qCut);
 }
+
+int ComparePieces(const CImageRecognizer& a, const CImageRecognizer& b) {
+    return ComparePlaces(a.Rect(), a.To().Cut(), b.Rect(), b.To().Cut());
+}
+
+}  // namespace
 
 int SortPieces(std::vector<CImageRecognizer*>& pieces, int preselected) {
     CImageRecognizer* chosen = pieces[preselected];

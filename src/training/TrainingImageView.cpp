@@ -1,3 +1,5 @@
+// The teach dialog's picture of the fragment: its pieces in place and the frame the user drags.
+
 #include "training/TrainingImageView.h"
 
 #include <QMouseEvent>
