@@ -1,5 +1,6 @@
 #include "training/BitmapExt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -73,7 +74,6 @@ void CBitmapExt::Draw(QPainter& target, int x, int y, int sourceX, int sourceY, 
 void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
                              StretchMode mode, QColor brush) const {
     CVX_ASSERT(!IsNull() && !painter && !target.IsNull() && !target.painter);
-    CVX_ASSERT(source.left >= 0 && source.top >= 0 && source.right <= image.width() && source.bottom <= image.height());
     const int columns = std::abs(destination.right - destination.left);
     const int rows = std::abs(destination.bottom - destination.top);
     if (columns == 0 || rows == 0 || source.IsEmpty())
@@ -86,19 +86,28 @@ void CBitmapExt::StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, 
         const int y = destination.top + stepY * j;
         if (y < 0 || y >= canvas.height())
             continue;
+        // What of the source lies outside the picture has no pixels to give: the destination pixels that only it
+        // would cover stay as they were.
         const auto [top, bottom] = SourceSpan(j, rows, source.Height());
+        const int firstRow = std::max(source.top + top, 0), endRow = std::min(source.top + bottom, image.height());
+        if (firstRow >= endRow)
+            continue;
         auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
         for (int i = 0; i < columns; ++i) {
             const int x = destination.left + stepX * i;
             if (x < 0 || x >= canvas.width())
                 continue;
             const auto [left, right] = SourceSpan(i, columns, source.Width());
-            QRgb merged = image.pixel(source.left + left, source.top + top);
+            const int firstColumn = std::max(source.left + left, 0);
+            const int endColumn = std::min(source.left + right, image.width());
+            if (firstColumn >= endColumn)
+                continue;
+            QRgb merged = image.pixel(firstColumn, firstRow);
             if (mode == StretchMode::BlackOnWhite)
-                for (int sy = top; sy < bottom; ++sy) {
-                    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(source.top + sy));
-                    for (int sx = left; sx < right; ++sx)
-                        merged &= from[source.left + sx];
+                for (int sy = firstRow; sy < endRow; ++sy) {
+                    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
+                    for (int sx = firstColumn; sx < endColumn; ++sx)
+                        merged &= from[sx];
                 }
             line[x] = Combine(line[x], merged, op, brushColour) | 0xFF000000;
         }

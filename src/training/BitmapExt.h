@@ -46,7 +46,8 @@ public:
     void Draw(QPainter& target, int x, int y, int sourceX, int sourceY, int width, int height) const;
     /// Stretches the source rectangle onto the destination rectangle of another picture. A destination whose left
     /// lies right of its right is mirrored: its first column is its left one, and it runs to the column after its
-    /// right. Neither picture may be being drawn into.
+    /// right. What of the source lies outside this picture leaves the destination as it was. Neither picture may be
+    /// being drawn into.
     void StretchDraw(CBitmapExt& target, const Cvx::CRect& destination, const Cvx::CRect& source, RasterOp op,
                      StretchMode mode, QColor brush = Qt::black) const;
 

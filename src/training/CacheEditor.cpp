@@ -332,6 +332,8 @@ std::vector<int> CCacheEditor::SelectedRows() const {
 }
 
 void CCacheEditor::SelectOnly(int row) {
+    // A renamed pattern, or one whose properties changed, is found again in the list filled anew.
+    CVX_ASSERT(row >= 0);
     const QModelIndex index = model->index(row, 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     static_cast<QAbstractItemView*>(views->currentWidget())->scrollTo(index);

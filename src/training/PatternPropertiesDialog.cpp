@@ -161,13 +161,19 @@ void CPatternPropertiesDialog::DoDataExchange(Exchange mode) {
     if (mode == Exchange::Load) {
         SetTriState(*italic, FlagState(items, RVS_Italic));
         SetTriState(*bold, FlagState(items, RVS_Bold));
-        SetTriState(*subscript, PositionState(items, PositionMark::Subscript));
-        SetTriState(*superscript, PositionState(items, PositionMark::Superscript));
+        const TriState sub = PositionState(items, PositionMark::Subscript);
+        const TriState sup = PositionState(items, PositionMark::Superscript);
+        CVX_ASSERT(!(sub == TriState::Checked && sup == TriState::Checked));
+        SetTriState(*subscript, sub);
+        SetTriState(*superscript, sup);
         if (selected.size() == 1)
             name->setText(QString::fromStdU16String(selected.front()->text));
         return;
     }
-    // Each save starts again from the items as they were opened, so that a save that failed earlier leaves no trace.
+    // Each save starts again from the items as they were opened, and is compared with them, so that a save that failed
+    // earlier leaves no trace. Compared with the items as a failed save left them, a change would be lost: tick Italic,
+    // clear the name and press OK, which is refused; type the name back and press OK again: the items already held
+    // italic, so the pattern would never be changed to it.
     std::vector<CTrainingItem> saved = opened;
     ApplyItalic(saved, GetTriState(*italic));
     ApplyBold(saved, GetTriState(*bold));

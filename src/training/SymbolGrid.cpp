@@ -18,8 +18,10 @@ void CSymbolGrid::SetSelection(const Cvx::CUnicodeSet& chars) {
 
 void CSymbolGrid::SetSingleSelection(bool single) {
     isSingle = single;
-    if (selected.size() > 1)
+    if (selected.size() > 1) {
+        CVX_ASSERT(available.contains(*selected.begin()));
         selected = {*selected.begin()};
+    }
 }
 
 void CSymbolGrid::Layout(int width, int height, int cellWidth, int cellHeight) {

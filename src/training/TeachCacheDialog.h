@@ -10,12 +10,11 @@
 #include "fragment/splitters/TrainingResult.h"
 #include "grapheme/GridSet.h"
 #include "grapheme/translation/GraphemeLettersChooser.h"
-#include "line/GraphicBounds.h"
+#include "platform/corvix/Errors.h"
 #include "platform/tongara/LetterSet.h"
-#include "training/BitmapExt.h"
 #include "training/DialogExt.h"
 #include "training/PatternNameControl.h"
-#include "training/ViewGeometry.h"
+#include "training/TrainingImageView.h"
 
 class QEventLoop;
 
@@ -23,69 +22,10 @@ namespace Draveth {
 
 class CImageRecognizer;
 class CTrainingManager;
-class CTeachCacheDialog;
 
 /// How badly a letter, drawn as a grapheme at a script position, fits where the piece stands on a line whose small
 /// letters are `letterHeight` high (above 0): the cost of its top and bottom against the letter's geometry.
 CGraphemeLettersChooser::GeometryMismatch HeightContext(int tableIndex, int letterHeight, const CMetricImage& piece);
-
-/// The picture of the fragment being taught: the candidates' ink in a light colour, the selected piece in black,
-/// framed by a tracker whose far edge and top and bottom the user drags.
-class CTrainingImageView : public QWidget {
-public:
-    explicit CTrainingImageView(CTeachCacheDialog& owner);
-
-    /// Shows the pieces, which must share their start; selects one of them.
-    void SetPieces(std::span<CImageRecognizer* const> pieces, int selected, bool mirrored);
-    void Clear();
-    int Selected() const { return selected; }
-    /// Frames a candidate from the pieces' start; the view is placed anew round it.
-    void Select(int index);
-    int Scale() const { return transform.scale; }
-    const CViewTransform& Transform() const { return transform; }
-    /// The tracker as it is now, in view pixels.
-    CLeftBoundedTracker Tracker() const;
-    const Cvx::CRect& Selection() const { return selection; }
-    /// The piece as it is framed: a candidate, or what the user dragged the frame over; and the cut after it.
-    const CMetricImage& Piece() const;
-    const CGraphicBounds& RightCut() const;
-    /// Whether the frame holds a piece of the user's own, which the engine has not read.
-    bool IsDrawn() const { return isDrawn; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CTeachCacheDialog& owner;
-    std::vector<CImageRecognizer*> pieces;
-    int selected = -1;
-    /// The box of the line's ink.
-    Cvx::CRect inkBox;
-    /// The frame's far edge may not pass the end of the fragment.
-    int rightLimit = 0;
-    /// Where every frame starts: the first column of the candidates' ink, which all begin at one cut.
-    int startX = 0;
-    Cvx::CRect selection;
-    CViewTransform transform;
-    /// What the view shows but the frame, drawn at each change.
-    CBitmapExt picture;
-    std::optional<CLeftBoundedTracker> dragging;
-
-    CMetricImage drawnPiece;
-    CGraphicBounds drawnCut;
-    bool isDrawn = false;
-
-    /// Cuts the line anew for the frame that the user dragged.
-    void RebuildPiece(const Cvx::CRect& wanted);
-    void CenterOnSelection();
-    /// Draws the picture, first placing the view round the selection when asked.
-    void Render(bool isToCenter);
-};
 
 /// The window in which the user teaches the engine one doubtful fragment at a time. It stays open between
 /// fragments, idle, when only Cancel works.
@@ -142,6 +82,9 @@ private:
     QCheckBox* superscript;
     QCheckBox* italic;
     QCheckBox* bold;
+
+    /// Shown both where the user trains and where the user accepts a frame that holds no ink.
+    static constexpr Cvx::CMessage MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY{"MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY"};
 
     /// The pieces just before and just after the selection in the order of stepping; -1 where there is none.
     struct CNeighbours {

@@ -21,7 +21,9 @@ int TrainingViewScale(int inkHeight, int viewHeight) {
     // A line without ink or a view not laid out yet is shown at its own size rather than stopping the dialog.
     if (inkHeight <= 0 || room <= 0)
         return 1;
-    return room > inkHeight ? room / inkHeight : -Cvx::CeilDiv(inkHeight, room);
+    const int scale = room > inkHeight ? room / inkHeight : -Cvx::CeilDiv(inkHeight, room);
+    CVX_ASSERT(scale != 0);
+    return scale;
 }
 
 Cvx::CRect CViewTransform::ImageToView(const Cvx::CRect& image, bool forDrawing) const {

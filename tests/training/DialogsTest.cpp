@@ -108,11 +108,12 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     const CBitmapExt ink = BitmapOfInk(Testing::ImageFromRects(6, 2, {{1, 1, 2, 2}}), {0, 0, 4, 2});
     ASSERT_EQ(ink.GetSize(), QSize(4, 2));
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
-    const auto stretched = [&](const Cvx::CRect& to, RasterOp op, StretchMode mode, QRgb ground) {
+    const auto stretched = [&](const Cvx::CRect& to, RasterOp op, StretchMode mode, QRgb ground,
+                               const Cvx::CRect& from = {0, 0, 4, 2}) {
         CBitmapExt target(QSize(2, 1));
         target.BeginDraw().fillRect(0, 0, 2, 1, QColor(ground));
         target.EndDraw();
-        ink.StretchDraw(target, to, {0, 0, 4, 2}, op, mode, QColor(green));
+        ink.StretchDraw(target, to, from, op, mode, QColor(green));
         return std::pair(target.Image().pixel(0, 0), target.Image().pixel(1, 0));
     };
     EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(black, white));
@@ -121,6 +122,13 @@ TEST(BitmapTest, StretchingCombinesThePixelsAsAskedAndMisuseIsCaught) {
     EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::BrushOrSource, StretchMode::BlackOnWhite, red),
               std::pair(green, white));
     EXPECT_EQ(stretched({1, 0, -1, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red), std::pair(white, black));
+    // A source that reaches past the picture's edge, on either side, leaves what lies under its outer part.
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red, {2, 0, 6, 2}),
+              std::pair(white, red));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::ColorOnColor, red, {-2, -1, 2, 3}),
+              std::pair(red, white));
+    EXPECT_EQ(stretched({0, 0, 2, 1}, RasterOp::Copy, StretchMode::BlackOnWhite, red, {-2, 0, 2, 2}),
+              std::pair(red, black));
 
     CBitmapExt canvas(QSize(4, 4));
     QImage screen(4, 4, QImage::Format_RGB32);

@@ -167,6 +167,29 @@ TEST_F(Teaching, TheStyleThatTheUserSetsStaysForTheFragmentsThatFollow) {
     EXPECT_EQ(bold, (std::vector<bool>{false, true}));
 }
 
+// A name refused on Train still keeps the style that the user ticked: the piece proposed next shows it, and so does
+// the next fragment.
+TEST_F(Teaching, ARefusedNameKeepsTheStyleTheUserSet) {
+    std::vector<bool> bold;
+    const auto note = [&](CTeachCacheDialog& dialog) {
+        bold.push_back(dialog.findChild<QCheckBox*>("3515")->isChecked());
+    };
+    const Step trainWithoutName = [&](CTeachCacheDialog& dialog) {
+        note(dialog);
+        dialog.findChild<QCheckBox*>("3515")->click();
+        dialog.findChild<QLineEdit*>("3503")->clear();
+        QTest::mouseClick(dialog.findChild<QWidget*>("1"), Qt::LeftButton);
+        ASSERT_TRUE(dialog.IsShowingFragment());
+        EXPECT_TRUE(dialog.Item().styleFlags & RVS_Bold);
+        dialog.ProposeItem();
+        note(dialog);
+        Teach("&")(dialog);
+    };
+    steps = {trainWithoutName, Teach("%", note)};
+    EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven &% signs\n");
+    EXPECT_EQ(bold, (std::vector<bool>{false, true, true}));
+}
+
 TEST_F(Teaching, LettersThatNoGraphemeStandsForBecomeANewOneOfTheLanguage) {
     steps = {Teach("qz"), Teach("%")};
     EXPECT_EQ(ReadWhileTraining()[0].Text(), "Seven qz% signs\n");

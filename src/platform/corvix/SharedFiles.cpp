@@ -1,10 +1,8 @@
 #include "platform/corvix/SharedFiles.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <mutex>
 
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
 #include "platform/corvix/IniFile.h"
 
@@ -28,50 +26,16 @@ std::string& DataFolder() {
     return folder;
 }
 
-/// Which version of a file was read: a change of the file, or its coming or going, changes this.
-struct CFileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    explicit CFileStamp(const std::string& path) {
-        struct stat status {};
-        if (stat(path.c_str(), &status) != 0)
-            return;
-        exists = true;
-        device = status.st_dev;
-        inode = status.st_ino;
-        size = status.st_size;
-        modified = status.st_mtim;
-    }
-
-    bool operator==(const CFileStamp& other) const {
-        return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-// Several parts of the engine ask for their folders as it starts, and each used to read the file anew.
+// A file that is there but cannot be read (a folder of that name, one without read permission) gives every key its
+// default, as a file that is not there does.
 CIniFile SharedFilesConfiguration(const std::string& folder) {
-    struct CLastRead {
-        std::string path;
-        CFileStamp stamp{""};
-        CIniFile configuration;
-    };
-    static std::mutex mutex;
-    static CLastRead last;
-
-    const std::string path = FileSystem::Merge(folder, "SharedFiles.ini");
-    const CFileStamp stamp(path);
-    const std::scoped_lock lock(mutex);
-    if (last.path != path || !(last.stamp == stamp)) {
-        CIniFile configuration;
-        configuration.Load(path);
-        last = {path, stamp, std::move(configuration)};
+    CIniFile configuration;
+    try {
+        configuration.Load(FileSystem::Merge(folder, "SharedFiles.ini"));
+    } catch (const CCheckException&) {
+        return {};
     }
-    return last.configuration;
+    return configuration;
 }
 
 }  // namespace
@@ -84,6 +48,13 @@ void SetDataFolder(std::string folder) {
     DataFolder() = std::move(folder);
 }
 
+// SharedFiles.ini and the folders it names are taken in the data folder, where an engine that is a module of its own
+// would take them in the module's folder. Here the engine is no module: it is linked into each program that reads
+// pages, a client's among them, and programs lie in a bin folder apart from the data in share/draveth. Taken beside
+// the program, a client linked with the installed package, in a folder of its own with no SharedFiles.ini, would look
+// for the standard patterns in that folder, find none and read no page; and $DRAVETH_DATA and `SetDataFolder`, by
+// which the pattern tools and hosts choose a set, would no longer reach the patterns. The data folder holds the
+// engine's files as the module's folder would; within it the file is read and a value taken as there.
 std::string GetSharedFilesFolder(std::string_view key, std::string_view defaultValue) {
     const std::string folder = DataFolder();
     const std::optional<std::string> value = SharedFilesConfiguration(folder).Get("Folders", key);

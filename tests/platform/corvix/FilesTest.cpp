@@ -597,12 +597,25 @@ TEST(SharedFiles, FolderIsTakenRelativeToTheDataFolder) {
     EXPECT_EQ(sharedFolder("Here"), folder.Path() + "/");
     EXPECT_EQ(sharedFolder("Missing"), folder.File("fallback"));
 
-    // The file is read once, but a new version of it is noticed.
+    // Each question reads the file as it is then.
     WriteTextFile(folder.File("SharedFiles.ini"), "[Folders]\r\nStandardPatterns=elsewhere\r\n");
     EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("elsewhere"));
     std::filesystem::remove(folder.File("SharedFiles.ini"));
     EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("fallback"));
+    // A file that cannot be read gives the default, as one that is not there does.
+    std::filesystem::create_directory(folder.File("SharedFiles.ini"));
+    EXPECT_EQ(sharedFolder("StandardPatterns"), folder.File("fallback"));
     SetDataFolder(previous);
+}
+
+// A program that links the engine keeps no SharedFiles.ini beside it, as this test program keeps none: its folders
+// are still those of the engine's data, not the program's own folder.
+TEST(SharedFiles, AreFoundApartFromTheProgramsFolder) {
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path();
+    ASSERT_FALSE(std::filesystem::exists(program / "SharedFiles.ini"));
+    const std::filesystem::path patterns = GetSharedFilesFolder("StandardPatterns", "");
+    EXPECT_TRUE(std::filesystem::exists(patterns / "Bold.pat")) << patterns;
+    EXPECT_NE(std::filesystem::weakly_canonical(patterns), program);
 }
 
 TEST(Text, ConvertsBetweenEncodings) {

@@ -1,0 +1,78 @@
+// The teach dialog's data exchange: the item shown in the controls, and the item taken back from what the user typed.
+
+#include "training/TeachCacheDialog.h"
+
+#include "fragment/AnalyserView.h"
+#include "fragment/LineFragment.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "grapheme/Grapheme.h"
+#include "grapheme/letters/StandardLetters.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/Settings.h"
+#include "training/PatternNames.h"
+
+namespace Draveth {
+namespace {
+
+constexpr Cvx::CMessage MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED{"MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED"};
+
+/// The field then holds a grapheme's name rather than letters.
+constinit Cvx::CSetup<bool> GraphemesTrainingMode{"Draveth\\Training", "GraphemesTrainingMode", false};
+
+}  // namespace
+
+void CTeachCacheDialog::DoDataExchange(Exchange mode) {
+    if (!IsShowingFragment() || mode == Exchange::Validate)
+        return;
+    if (mode == Exchange::Load) {
+        DDX_BoldFlag(mode, *bold, item.styleFlags);
+        DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
+        DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
+        if (GraphemesTrainingMode)
+            letters->setText(item.grapheme == 0 ? QString() : QString::fromStdString(GraphemeName(item.grapheme)));
+        else
+            letters->setText(QString::fromStdU16String(item.letters.GetUnicodeText()));
+        return;
+    }
+    // The check boxes are taken first, so that a name refused below keeps the style and position that the user set:
+    // the next piece is proposed with them.
+    DDX_BoldFlag(mode, *bold, item.styleFlags);
+    DDX_FlagBit(mode, *italic, item.styleFlags, RVS_Italic);
+    DDX_ScriptPosition(mode, *subscript, *superscript, item.scriptPosition);
+    if (view->Piece().IsEmpty()) {
+        Cvx::MessageBox(MSG_DV_TRAINING_SELECTED_IMAGE_IS_EMPTY.Text());
+        Fail(letters);
+    }
+    const std::u16string text = letters->text().toStdU16String();
+    if (text.empty())
+        Fail(letters);
+    if (GraphemesTrainingMode) {
+        if (!IsGraphemeName(text))
+            Fail(letters);
+        item.grapheme = GraphemeByName(text);
+        if (!pieces.front()->Fragment().Graphemes().readable->Has(item.grapheme)) {
+            item.grapheme = 0;
+            Fail(letters);
+        }
+        CVX_ASSERT(IsValidGrapheme(item.grapheme));
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Letter letter = Tongara::GetLetterFromUnicode(text[i]);
+        if (letter == 0 || ServiceLetters.Has(letter) || !LanguageLetters().Has(letter)) {
+            Cvx::MessageBox(MSG_DV_TRAINING_LETTER_IS_NOT_ALLOWED.Text());
+            letters->setFocus();
+            letters->setSelection(static_cast<int>(i), 1);
+            throw CExchangeFailed{};
+        }
+    }
+    item.letters = CLetterString::FromUnicodeText(text);
+    const bool userOnly =
+        pieces.front()->Fragment().Analyser().UsesOnlyUserPatterns() || (item.styleFlags & RVS_Italic);
+    item.grapheme = GraphemeFromLetters(item.letters, userOnly);
+    if (item.grapheme == 0)
+        Fail(letters);
+    CVX_ASSERT(IsValidGrapheme(item.grapheme));
+}
+
+}  // namespace Draveth

@@ -1,0 +1,235 @@
+// The teach dialog's picture of the fragment: its pieces in place and the frame the user drags.
+
+#include "training/TrainingImageView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "fragment/LineFragment.h"
+#include "fragment/pieces/ImageRecognizer.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/Settings.h"
+#include "training/DialogExt.h"
+#include "training/TeachCacheDialog.h"
+#include "training/TrainingPicture.h"
+
+namespace Draveth {
+namespace {
+
+constinit Cvx::CSetup<int> NotTrainedImageColor{"Draveth\\Training", "NotTrainedImageColor", 0xC0C0C0};
+constinit Cvx::CSetup<int> TrainingTrackerHandleSize{"Draveth\\Training", "TrainingTrackerHandleSize", 5};
+constinit Cvx::CSetup<int> TrainingTrackerColor{"Draveth\\Training", "TrainingTrackerColor", 0x00C000};
+
+Cvx::CPoint ToPoint(const QPointF& p) {
+    return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+}
+
+/// The pointer over a handle shows which way it moves the frame's edges; a mirrored frame's far corners lie left.
+Qt::CursorShape CursorOf(TrackerHandle handle, bool isMirrored) {
+    switch (handle) {
+        case TrackerHandle::TopRight:
+            return isMirrored ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+        case TrackerHandle::BottomRight:
+            return isMirrored ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+        case TrackerHandle::Top:
+        case TrackerHandle::Bottom:
+            return Qt::SizeVerCursor;
+        case TrackerHandle::Right:
+            return Qt::SizeHorCursor;
+        default:
+            return Qt::ArrowCursor;
+    }
+}
+
+}  // namespace
+
+CTrainingImageView::CTrainingImageView(CTeachCacheDialog& owner) : QWidget(&owner), owner(owner) {
+    setObjectName("3509");
+    setMinimumSize(480, 140);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CTrainingImageView::SetPieces(std::span<CImageRecognizer* const> shown, int index, bool mirrored) {
+    // A fragment is shown on a view that shows none.
+    CVX_ASSERT(pieces.empty() && !shown.empty());
+    pieces.assign(shown.begin(), shown.end());
+    const CRLEImage& line = pieces.front()->Line().Image();
+    inkBox = {};
+    line.ForEachRun([&](int y, const CRun& run) {
+        const Cvx::CRect r{run.start, y, run.end, y + 1};
+        inkBox = inkBox.IsEmpty() ? r
+                                  : Cvx::CRect(std::min(inkBox.left, r.left), std::min(inkBox.top, r.top),
+                                               std::max(inkBox.right, r.right), std::max(inkBox.bottom, r.bottom));
+    });
+    rightLimit = 0;
+    startX = pieces.front()->Rect().left;
+    for (const CImageRecognizer* piece : pieces) {
+        rightLimit = std::max<int>(rightLimit, piece->Rect().right);
+        startX = std::min<int>(startX, piece->Rect().left);
+    }
+    transform.scale = TrainingViewScale(inkBox.Height(), ClientSizeOf(*this).height());
+    transform.isMirrored = mirrored;
+    transform.viewWidth = width();
+    Select(index);
+}
+
+void CTrainingImageView::Clear() {
+    pieces.clear();
+    picture = {};
+    dragging.reset();
+    isDrawn = false;
+    drawnPiece = {};
+    selected = -1;
+    selection = inkBox = {};
+    rightLimit = startX = 0;
+    transform = {};
+    update();
+}
+
+void CTrainingImageView::Select(int index) {
+    CVX_ASSERT(index >= 0 && index < std::ssize(pieces));
+    selected = index;
+    isDrawn = false;
+    selection = pieces[index]->Rect();
+    selection.left = startX;
+    Render(true);
+    owner.ProposeItem();
+}
+
+void CTrainingImageView::CenterOnSelection() {
+    CVX_ASSERT(!pieces.empty() && transform.scale != 0);
+    const QSize client = ClientSizeOf(*this);
+    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
+    transform.visible = CenterVisibleArea({0, 0, size.width, size.height}, selection, inkBox);
+}
+
+void CTrainingImageView::Render(bool isToCenter) {
+    CVX_ASSERT(!pieces.empty() && transform.scale != 0);
+    if (isToCenter)
+        CenterOnSelection();
+    picture = RenderTrainingPicture(ClientSizeOf(*this), transform, pieces.front()->Line().Image(),
+                                    FromColorRef(NotTrainedImageColor), Piece());
+    update();
+}
+
+const CMetricImage& CTrainingImageView::Piece() const {
+    return isDrawn ? drawnPiece : pieces[selected]->Piece();
+}
+
+const CGraphicBounds& CTrainingImageView::RightCut() const {
+    return isDrawn ? drawnCut : pieces[selected]->To().Bound();
+}
+
+void CTrainingImageView::RebuildPiece(const Cvx::CRect& wanted) {
+    const CImageRecognizer& start = *pieces[selected];
+    const CGraphicBounds& left = start.From().Bound();
+    CGraphicBounds right = left;
+    // The frame may start right of the left cut, but the right cut never goes back past it.
+    right.AdvanceTo(std::max<int>(wanted.right, left.Cut().Right()));
+    drawnCut = right;
+    drawnPiece = left.MakePieceImage(right, start.From().Baseline(), false);
+    selection = wanted;
+    if (drawnPiece.image) {
+        const Cvx::CRect kept = drawnPiece.rect.Intersection(wanted);
+        if (kept.IsEmpty()) {
+            drawnPiece = {};
+        } else {
+            drawnPiece.Normalize(kept.top - drawnPiece.rect.top, kept.bottom - drawnPiece.rect.top, false);
+            if (drawnPiece.image)
+                selection = {wanted.left, drawnPiece.rect.top, drawnPiece.rect.right, drawnPiece.rect.bottom};
+        }
+    }
+    isDrawn = true;
+    Render(false);
+    owner.ProposeItem();
+}
+
+CLeftBoundedTracker CTrainingImageView::Tracker() const {
+    const Cvx::CRect rect = transform.ImageToView(selection);
+    const Cvx::CRect reach = inkBox.Intersection(transform.visible);
+    // Widened to hold the selection, which may stick out of the ink in sight: the frame must lie inside its bound.
+    Cvx::CRect bound = transform.ImageToView({selection.left, std::min<int>(reach.top, selection.top),
+                                              std::max<int>(std::min<int>(reach.right, rightLimit), selection.right),
+                                              std::max<int>(reach.bottom, selection.bottom)});
+    return CLeftBoundedTracker(rect, bound, std::max(transform.scale, 1), TrainingTrackerHandleSize);
+}
+
+void CTrainingImageView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (selected < 0)
+        return;
+    if (!picture.IsNull())
+        picture.Draw(painter, 0, 0, 0, 0, picture.GetSize().width(), picture.GetSize().height());
+    const CLeftBoundedTracker tracker = dragging ? *dragging : Tracker();
+    const QColor colour = FromColorRef(TrainingTrackerColor);
+    painter.setPen(colour);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(ToQRect(tracker.Rect()).adjusted(-1, -1, 0, 0));
+    for (int i = 0; i < 8; ++i)
+        if (const auto handle = static_cast<TrackerHandle>(i); CLeftBoundedTracker::ShowsHandle(handle))
+            painter.fillRect(ToQRect(tracker.HandleRect(handle)), colour);
+}
+
+void CTrainingImageView::resizeEvent(QResizeEvent*) {
+    // The picture fills the view: one laid out anew is drawn again, showing as much more or less of the line from
+    // the same corner.
+    if (selected < 0)
+        return;
+    const QSize client = ClientSizeOf(*this);
+    const Cvx::CSize size = transform.ViewSizeInImage({client.width(), client.height()});
+    transform.visible = {transform.visible.left, transform.visible.top, transform.visible.left + size.width,
+                         transform.visible.top + size.height};
+    transform.viewWidth = width();
+    Render(false);
+}
+
+void CTrainingImageView::mousePressEvent(QMouseEvent* event) {
+    if (selected < 0 || event->button() != Qt::LeftButton)
+        return;
+    const Cvx::CPoint point = ToPoint(event->position());
+    CLeftBoundedTracker tracker = Tracker();
+    const TrackerHandle handle = tracker.HitTestHandles(point);
+    if (handle == TrackerHandle::None)
+        return;
+    tracker.BeginDrag(handle, point);
+    dragging = tracker;
+}
+
+void CTrainingImageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging) {
+        const TrackerHandle handle =
+            selected < 0 ? TrackerHandle::None : Tracker().HitTestHandles(ToPoint(event->position()));
+        setCursor(CursorOf(handle, transform.isMirrored));
+        return;
+    }
+    dragging->DragTo(ToPoint(event->position()));
+    update();
+}
+
+void CTrainingImageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging || event->button() != Qt::LeftButton)
+        return;
+    dragging->DragTo(ToPoint(event->position()));
+    const bool hasMoved = dragging->HasMoved();
+    const Cvx::CRect wanted = transform.ViewToImage(dragging->Rect());
+    dragging.reset();
+    // A click on a handle is no drag.
+    if (!hasMoved)
+        return update();
+    RebuildPiece(wanted);
+}
+
+void CTrainingImageView::keyPressEvent(QKeyEvent* event) {
+    // Escape ends a drag, not the dialog.
+    if (event->key() == Qt::Key_Escape && dragging) {
+        dragging.reset();
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace Draveth
