@@ -132,6 +132,15 @@ TEST(PageText, FaintInkOnEvenPaperIsReadAndNoiseIsNot) {
     }
 }
 
+// A stripe 12,000 rows tall is one line, shrunk by 256 to be read: at 240 dpi it keeps less than a pixel an inch.
+TEST(PageText, ALineShrunkFarIsReadWithoutAnError) {
+    CPageImage page{CPicture(30, 12000, 1), 240};
+    for (int x = 2; x < 30; x += 2)
+        pixRasterop(page.picture.Get(), x, 600, 1, 10800, PIX_SET, nullptr, 0, 0);
+    for (const TextType type : {TextType::Typeset, TextType::Matrix})
+        EXPECT_NO_THROW(CReader({.textType = type}).Read(page));
+}
+
 /// Reads each line of tests/pages/typescripts, named with its true text, as a French typescript at 300 dpi.
 void ExpectTypedLinesRead(std::initializer_list<std::pair<const char*, std::u16string_view>> lines) {
     for (const auto& [name, truth] : lines) {

@@ -171,7 +171,9 @@ CLineDescription CPageRecognizer::DescribeLine(const CExtractedLine& extracted) 
             .height = scaled(record.baseLine - record.upperLine),
             .topRow = scaled(extracted.topRow),
             .bottomRow = scaled(extracted.bottomRow),
-            .resolution = (scale * image.GetResolution()).Trunc(),
+            // A line shrunk far enough (by 256, from a stripe 12,000 rows tall on a page of 240 dpi) would keep
+            // less than a pixel an inch, truncated to none, and every measure taken in inches divides by it.
+            .resolution = std::max(1, (scale * image.GetResolution()).Trunc()),
             .scale = scale,
             .flags = FlagsOfLine(extracted),
             .scaleExponent = exponent,
