@@ -170,6 +170,8 @@ CRasterDiffPattern ReadDiffRecord(Cvx::CArchive& area, CPatternId first) {
 }
 
 /// The section is an area of records and then a list of groups, each a first pattern and the offset of its records.
+/// Without a selection the records are kept as they stand; with one, only the groups of selected standard first
+/// patterns are walked, each of their records must be sound, and a group that keeps nothing leaves no trace.
 std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const CRasterGeometry& geometry,
                                                  const CPatternList* selection) {
     Cvx::CArchive area = Cvx::CArchive::FromBytes(archive.ReadArray<uint8_t>(archive.Read<int32_t>()), archive.Name());
@@ -184,36 +186,60 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
     if (!groups.empty())
         area.ReadBytes(groups.front().offset);
 
-    const auto isStandard = [](CPatternId id) { return id.grapheme >= 0 && id.grapheme < FirstUserGrapheme; };
     std::vector<CRasterDiffPattern> records;
-    std::set<CPatternId> keptFirsts;
+    // The first patterns of the groups so far: a lookup reads only the first group of its first pattern, even when
+    // that group holds no record.
+    std::set<CPatternId> firstsSeen;
     for (size_t group = 0; group < groups.size(); group++) {
+        const CPatternId first = groups[group].first;
         const size_t end = group + 1 < groups.size() ? groups[group + 1].offset : area.Bytes().size();
+        // Offsets that run backwards or past the area would make a group's records overlap another's or end outside
+        // the area.
+        area.Check(area.Position() <= end && end <= area.Bytes().size());
+        if (selection != nullptr && (!IsStandardGrapheme(first.grapheme) || !selection->HasAnyVariant(first))) {
+            area.ReadBytes(end - area.Position());
+            continue;
+        }
+        const bool repeats = firstsSeen.contains(first);
         bool isGroupStart = true;
         while (area.Position() < end) {
-            CRasterDiffPattern record = ReadDiffRecord(area, groups[group].first);
-            area.Check(record.IsValid(geometry.rows * geometry.width));
-            if (!isStandard(record.ids.first) || !isStandard(record.ids.second) ||
-                (selection != nullptr && !selection->HasBoth(record.ids)))
-                continue;
-            record.repeatsGroup = isGroupStart && !keptFirsts.insert(record.ids.first).second;
+            CRasterDiffPattern record = ReadDiffRecord(area, first);
+            if (selection != nullptr) {
+                // The records of a filtered group must be sound; a damaged file is named, not asserted.
+                area.Check(record.IsValid());
+                if (!IsStandardGrapheme(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
+                    continue;
+            }
+            record.repeatsGroup = isGroupStart && repeats;
             isGroupStart = false;
             records.push_back(std::move(record));
         }
         area.Check(area.Position() == end);
+        if (selection == nullptr || !isGroupStart)
+            firstsSeen.insert(first);
     }
-    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) { return record.ids.first.grapheme; }));
+    // The lookup finds a grapheme's groups by the order of first graphemes; out of order, it would find the wrong
+    // ones, and a group before a lower grapheme none at all.
+    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) { return FileGrapheme(record.ids.first); }));
+    CRasterDiffPatterns(records, nullptr).CheckReachableRecords(geometry.rows * geometry.width, archive.Name());
     return records;
 }
 
 void WriteDiffPatterns(Cvx::CArchive& archive, std::span<const CRasterDiffPattern> records) {
     Cvx::CArchive area = Cvx::CArchive::ForStoring(), groups = Cvx::CArchive::ForStoring();
     const CRasterDiffPattern* previous = nullptr;
+    std::set<CPatternId> firstsWritten;
+    const auto startGroup = [&](CPatternId first) {
+        first.Write(groups);
+        groups.Write<int32_t>(static_cast<int32_t>(area.Position()));
+        firstsWritten.insert(first);
+    };
     for (const CRasterDiffPattern& record : records) {
-        if (previous == nullptr || previous->ids.first != record.ids.first || record.repeatsGroup) {
-            record.ids.first.Write(groups);
-            groups.Write<int32_t>(static_cast<int32_t>(area.Position()));
-        }
+        // The empty group that a read kept before this one, so that it still hides this one when read again.
+        if (record.repeatsGroup && !firstsWritten.contains(record.ids.first))
+            startGroup(record.ids.first);
+        if (previous == nullptr || previous->ids.first != record.ids.first || record.repeatsGroup)
+            startGroup(record.ids.first);
         previous = &record;
         CVX_ASSERT(record.terms.size() <= UINT8_MAX);
         record.ids.second.Write(area);

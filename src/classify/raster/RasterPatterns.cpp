@@ -5,6 +5,7 @@
 #include "classify/patterns/PatternList.h"
 #include "classify/patterns/PatternsManager.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "platform/corvix/Text.h"
 #include "shape/MetricImage.h"
 
 namespace Draveth {
@@ -34,7 +35,11 @@ std::unique_ptr<CPatterns> CRasterPatterns::CreateSubset(const CPatternList* sel
     CRasterFile subset{geometry, {}, graphemeGeometry, {}, weights};
     std::ranges::copy_if(store.Records(), std::back_inserter(subset.patterns),
                          [&](const CRasterPattern& record) { return !selection || selection->Has(record.id); });
-    subset.diffPatterns = CRasterDiffPatterns(diffPatterns.Records(), selection).Records();
+    // A group that the selection empties no longer hides a later group of its first pattern, whose records were
+    // out of reach when the file was read.
+    const CRasterDiffPatterns kept(diffPatterns.Records(), selection, Cvx::ToUtf8(fontType));
+    kept.CheckReachableRecords(geometry.rows * geometry.width, Cvx::ToUtf8(fontType));
+    subset.diffPatterns = kept.Records();
     return std::make_unique<CRasterPatterns>(u"", std::move(subset));
 }
 

@@ -52,10 +52,10 @@ protected:
         std::memcpy(&bytes.at(offset), &value, sizeof value);
         Cvx::WriteFile(path, bytes);
     }
-    std::string ErrorOf(const std::string& path) {
+    std::string ErrorOf(const std::string& path, const CPatternList* selection = nullptr) {
         return RaisedError([&] {
-            path == pat   ? void(ReadOmnifontFile(pat))
-            : path == pts ? void(ReadRasterFile(pts))
+            path == pat   ? void(ReadOmnifontFile(pat, selection))
+            : path == pts ? void(ReadRasterFile(pts, selection))
                           : void(ReadItalicDiffFile(pdi));
         });
     }
@@ -85,6 +85,57 @@ TEST_F(PatternFiles, ARasterGroupThatRepeatsItsFirstPatternStaysApart) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(kept[0].repeatsGroup || kept[1].repeatsGroup);
     EXPECT_EQ(kept, CRasterDiffPatterns(records, &selection).Records());
+}
+
+TEST_F(PatternFiles, AnEmptyRasterGroupHidesALaterOneUntilASelectionDropsIt) {
+    std::vector<CRasterDiffPattern>& records = files.raster.diffPatterns;
+    records[0].repeatsGroup = true;
+    records[0].divisor = 0;  // out of reach, so no reason to refuse the file
+    Write();
+    const CRasterFile read = ReadRasterFile(pts);
+    EXPECT_EQ(read, files.raster);
+    const CRasterPatterns whole(u"Normal", read);
+    EXPECT_EQ(whole.DiffPatterns().Find({One, 0}, {Two, 1}), nullptr);
+    EXPECT_NE(whole.DiffPatterns().Find({Two, 1}, {Three, 0}), nullptr);
+
+    // A selection drops the empty group: the record comes within reach, and its divisor is damage.
+    const CPatternList selection(CGridSet{One, Two, Three});
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+    EXPECT_EQ(RaisedError([&] { whole.CreateSubset(&selection); }), Corrupted);
+    records[0].divisor = 2;
+    Write();
+    const CRasterFile kept = ReadRasterFile(pts, &selection);
+    EXPECT_FALSE(kept.diffPatterns[0].repeatsGroup);
+    EXPECT_NE(CRasterPatterns(u"Normal", kept).DiffPatterns().Find({One, 0}, {Two, 1}), nullptr);
+    const auto subset = CRasterPatterns(u"Normal", ReadRasterFile(pts)).CreateSubset(&selection);
+    EXPECT_EQ(static_cast<const CRasterPatterns&>(*subset).DiffPatterns().Records(), kept.diffPatterns);
+}
+
+TEST_F(PatternFiles, RasterRecordsOutOfReachOrNeverScoredLoadAsTheyStand) {
+    const Grapheme user = FirstUserGrapheme + 3;
+    std::vector<CRasterDiffPattern>& records = files.raster.diffPatterns;
+    records.insert(records.begin() + 1, {{{One, 0}, {Two, 1}}, 0, 0});           // a later record of one pair
+    records.insert(records.begin() + 2, {{{One, 0}, {Two, -1}}, 0, 0, 0, 2});    // never scored, any variant
+    records.push_back({{{Two, 1}, {user, 0}}, 0, 1});                            // a user grapheme second
+    records.push_back({.ids = {{user, 0}, {One, 0}}, .divisor = 0, .kind = 0});  // never looked up
+    Write();
+    const CRasterFile read = ReadRasterFile(pts);
+    EXPECT_EQ(read.diffPatterns, records);
+    const CRasterPatterns patterns(u"Normal", read);
+    const CRasterDiffPatterns& found = patterns.DiffPatterns();
+    EXPECT_EQ(found.Find({One, 0}, {Two, 1}), &found.Records()[0]);
+    EXPECT_EQ(found.Find({One, 0}, {Two, -1}), &found.Records()[2]);
+    EXPECT_EQ(found.Find({Two, 1}, {user, 0}), &found.Records()[5]);
+    EXPECT_EQ(found.Find({user, 0}, {One, 0}), nullptr);
+    const CRecVariant one{.flags = RVF_Raster, .grapheme = One, .raster = {0, 10, 0}};
+    const CRecVariant any{.flags = RVF_Raster, .grapheme = Two, .raster = {0, 30, -1}};
+    EXPECT_EQ(RasterDiffScore(patterns, one, any, std::vector<uint8_t>(196)), NoScore);
+
+    // A selected group's records must be sound, while those of a group that is not walked are not looked at.
+    CPatternList selection(CGridSet{One, Two, Three});
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+    selection.excludedIds = {{One, 0}};
+    EXPECT_EQ(ReadRasterFile(pts, &selection).diffPatterns, std::vector({records[4]}));
 }
 
 TEST_F(PatternFiles, TwoRecordsOfOneIdAreBothKeptAndSelectedTogether) {
