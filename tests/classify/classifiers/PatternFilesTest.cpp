@@ -138,6 +138,25 @@ TEST_F(PatternFiles, RasterRecordsOutOfReachOrNeverScoredLoadAsTheyStand) {
     EXPECT_EQ(ReadRasterFile(pts, &selection).diffPatterns, std::vector({records[4]}));
 }
 
+TEST_F(PatternFiles, OnlyTheItalicRecordThatIsScoredMustBeSound) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    const CDiffPattern broken{.constant = 1, .divisor = 0, .isDisabled = false};
+    const CDiffPattern sound{.constant = 3, .divisor = 1, .isDisabled = false};
+    italic.patterns = {{broken, One}, {sound, One}, {broken, user}};
+    Write();
+    const CItalicDiffFile read = ReadItalicDiffFile(pdi);
+    EXPECT_EQ(read, italic);
+    const CItalicDiffPatterns patterns(read);
+    const CGraphImage graph(RenderPiece("2"), false);
+    EXPECT_EQ(patterns.Compare({.grapheme = One}, {}, {graph}), 300);
+    EXPECT_EQ(patterns.Compare({.grapheme = user}, {}, {graph}), NoScore);
+
+    std::swap(italic.patterns[0], italic.patterns[1]);
+    Write();
+    EXPECT_EQ(ErrorOf(pdi), Corrupted);
+    CollectUserGraphemes();
+}
+
 TEST_F(PatternFiles, TwoRecordsOfOneIdAreBothKeptAndSelectedTogether) {
     const CPatternId twice = files.omnifont.patterns[0].id;
     files.omnifont.patterns[1].id = twice;
