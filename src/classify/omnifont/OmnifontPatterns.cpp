@@ -1,7 +1,9 @@
 #include "classify/omnifont/OmnifontPatterns.h"
 
 #include "classify/patterns/CompanionPatterns.h"
+#include "classify/patterns/PatternFile.h"
 #include "classify/raster/RasterPatterns.h"
+#include "platform/corvix/Text.h"
 
 // Loading, subsets and links. Classification and pair scoring have files of their own.
 
@@ -56,6 +58,9 @@ std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* s
             if (selection->HasBoth(diffPatterns.Records()[index].ids))
                 subset->diffPatterns.CopyOne(diffPatterns, index);
         }
+        // In the subset's order a record that no lookup found in the file may be found, and then scored.
+        Cvx::CheckOrThrow(subset->diffPatterns.AreFoundRecordsSound(), ERR_DV_PATTERNS_FILE_CORRUPTED,
+                          Cvx::ToUtf8(fontType));
     }
     subset->pairModel = pairModel;
     subset->graphemeGeometry = graphemeGeometry;

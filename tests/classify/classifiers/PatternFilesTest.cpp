@@ -157,6 +157,35 @@ TEST_F(PatternFiles, OnlyTheItalicRecordThatIsScoredMustBeSound) {
     CollectUserGraphemes();
 }
 
+TEST_F(PatternFiles, AnOmnifontRecordThatNoLookupFindsNeedNotBeSound) {
+    std::vector<COmnifontDifPattern>& records = files.omnifont.diffPatterns;
+    const CDiffPattern sound = records[0];
+    CDiffPattern broken = sound;
+    broken.divisor = 0;
+    // Only the first run of records of a second grapheme is searched, and a greater second grapheme ends the search:
+    // only the first record is in reach.
+    records = {{sound, {{One, 1}, {Three}}}, {sound, {{One}, {Two}}}, {broken, {{One, 2}, {Three}}}};
+    Write();
+    const COmnifontFile read = ReadOmnifontFile(pat);
+    EXPECT_EQ(read.diffPatterns, records);
+    const COmnifontDifPatterns found(read.diffPatterns);
+    EXPECT_EQ(found.Find({One, 1}, {Three, 0}), 0);
+    EXPECT_EQ(found.Find({One, 2}, {Three, 0}), -1);
+    EXPECT_EQ(found.Find({One, 2}, {Two, 4}), -1);
+
+    // A subset puts the records in order, and there the broken one is found.
+    CPatternList selection(CGridSet{One, Two, Three});
+    selection.excludedIds = {{One, 0}};
+    EXPECT_EQ(RaisedError([&] { COmnifontPatterns(u"Normal", read).CreateSubset(&selection); }), Corrupted);
+    // So is it when an earlier record that covers it is not there.
+    records = {{sound, {{One}, {Three}}}, {broken, {{One, 2}, {Three}}}};
+    Write();
+    EXPECT_EQ(ReadOmnifontFile(pat).diffPatterns, records);
+    records.erase(records.begin());
+    Write();
+    EXPECT_EQ(ErrorOf(pat), Corrupted);
+}
+
 TEST_F(PatternFiles, TwoRecordsOfOneIdAreBothKeptAndSelectedTogether) {
     const CPatternId twice = files.omnifont.patterns[0].id;
     files.omnifont.patterns[1].id = twice;
