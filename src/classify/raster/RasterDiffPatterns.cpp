@@ -46,11 +46,11 @@ CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> pattern
             CRasterDiffPattern& record = records[position];
             isGroupStart = isGroupStart || position == 0 || record.repeatsGroup || record.ids.first != previousFirst;
             previousFirst = record.ids.first;
-            if (!IsStandardGrapheme(record.ids.first.grapheme) || !selection->HasAnyVariant(record.ids.first))
+            if (!IsBelowUserGraphemes(record.ids.first.grapheme) || !selection->HasAnyVariant(record.ids.first))
                 continue;
             // A set read without a selection keeps its records unchecked, so a damaged one first shows here.
             Cvx::CheckOrThrow(record.IsValid(), ERR_DV_PATTERNS_FILE_CORRUPTED, source);
-            if (!IsStandardGrapheme(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
+            if (!IsBelowUserGraphemes(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
                 continue;
             record.repeatsGroup = isGroupStart && !keptFirsts.insert(record.ids.first).second;
             isGroupStart = false;
@@ -60,7 +60,7 @@ CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> pattern
     }
     // Records of user graphemes sort last and are never looked up.
     const auto standard = std::ranges::find_if_not(
-        records, [](const CRasterDiffPattern& record) { return IsStandardGrapheme(record.ids.first.grapheme); });
+        records, [](const CRasterDiffPattern& record) { return IsBelowUserGraphemes(record.ids.first.grapheme); });
     index = CGraphemeIndex(std::span(records.begin(), standard),
                            [](const CRasterDiffPattern& record) { return record.ids.first.grapheme; });
 }

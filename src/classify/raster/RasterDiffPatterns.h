@@ -71,8 +71,9 @@ private:
     CGraphemeIndex index;
 };
 
-/// Only differential patterns between standard graphemes are looked up.
-constexpr bool IsStandardGrapheme(int grapheme) {
+/// Only differential patterns between graphemes below the user graphemes are looked up; a code above 0x7FFF reads
+/// as negative.
+constexpr bool IsBelowUserGraphemes(int grapheme) {
     return grapheme >= 0 && grapheme < FirstUserGrapheme;
 }
 

@@ -196,7 +196,7 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
         // Offsets that run backwards or past the area would make a group's records overlap another's or end outside
         // the area.
         area.Check(area.Position() <= end && end <= area.Bytes().size());
-        if (selection != nullptr && (!IsStandardGrapheme(first.grapheme) || !selection->HasAnyVariant(first))) {
+        if (selection != nullptr && (!IsBelowUserGraphemes(first.grapheme) || !selection->HasAnyVariant(first))) {
             area.ReadBytes(end - area.Position());
             continue;
         }
@@ -207,7 +207,7 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
             if (selection != nullptr) {
                 // The records of a filtered group must be sound; a damaged file is named, not asserted.
                 area.Check(record.IsValid());
-                if (!IsStandardGrapheme(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
+                if (!IsBelowUserGraphemes(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
                     continue;
             }
             record.repeatsGroup = isGroupStart && repeats;
