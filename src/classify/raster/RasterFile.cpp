@@ -97,9 +97,12 @@ std::vector<CRasterPattern> ReadRecords(Cvx::CArchive& archive, int32_t count, c
     for (size_t left = archive.CheckCount(count, recordSize); left > 0; left--) {
         const size_t start = archive.Position();
         const CPatternId id = ReadRawPatternId(archive);
-        order.Next(archive, id);
-        if (selection == nullptr || selection->Has(id))
+        CheckNotCorrupted(archive, IsValidGrapheme(id.grapheme));
+        // Only the kept records are indexed, so only they must be in order and of one pattern of a standard grapheme.
+        if (selection == nullptr || selection->Has(id)) {
+            order.Next(archive, id);
             records.push_back(ReadRecordBody(archive, id, start, geometry));
+        }
         archive.ReadBytes(start + recordSize - archive.Position());
     }
     return records;
@@ -118,9 +121,10 @@ std::vector<CRasterPattern> ReadOldRecords(Cvx::CArchive& archive, int32_t count
         archive.ReadBytes(15);
         record.sums = archive.ReadArray<uint8_t>(geometry.rows * geometry.SumsPerRow());
         archive.ReadBytes(2);
-        CheckNotCorrupted(archive, IsStandardPatternId(record.id));
+        CheckNotCorrupted(archive, IsValidGrapheme(record.id.grapheme));
         if (selection != nullptr && !selection->Has(record.id))
             continue;
+        CheckNotCorrupted(archive, IsStandardPatternId(record.id));
         // Stored constants that disagree with the rows, or an id twice, are damage to the file, named and not asserted.
         CheckNotCorrupted(archive, record.DeriveConstants(geometry) && record.base == base && record.scale == scale);
         records.push_back(std::move(record));

@@ -186,6 +186,20 @@ TEST_F(PatternFiles, AnOmnifontRecordThatNoLookupFindsNeedNotBeSound) {
     EXPECT_EQ(ErrorOf(pat), Corrupted);
 }
 
+TEST_F(PatternFiles, RasterRecordsThatASelectionDropsNeedNotBeInOrder) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    std::swap(files.raster.patterns[0], files.raster.patterns[5]);
+    files.raster.patterns[4].id.grapheme = user;
+    Write();
+    EXPECT_EQ(ErrorOf(pts), Corrupted);
+    const CPatternList selection(CGridSet{Two});
+    const CRasterFile kept = ReadRasterFile(pts, &selection);
+    EXPECT_EQ(kept.patterns, std::vector(files.raster.patterns.begin() + 2, files.raster.patterns.begin() + 4));
+    // Every record must still name a defined grapheme.
+    CollectUserGraphemes();
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+}
+
 TEST_F(PatternFiles, TwoRecordsOfOneIdAreBothKeptAndSelectedTogether) {
     const CPatternId twice = files.omnifont.patterns[0].id;
     files.omnifont.patterns[1].id = twice;
