@@ -51,8 +51,10 @@ std::vector<CFeaturePattern> ReadOldPatterns(Cvx::CArchive& archive, const CPatt
         pattern = ReadOldPattern(archive);
         CheckNotCorrupted(archive, IsValidGrapheme(pattern.id.grapheme));
     }
+    // For a record of one pattern this answers as `Has`. A record of any variant, which `Has` cannot be asked of,
+    // stays when its grapheme is selected, and is refused below: the present layout holds single patterns only.
     if (selection != nullptr)
-        std::erase_if(patterns, [&](const CFeaturePattern& pattern) { return !selection->Has(pattern.id); });
+        std::erase_if(patterns, [&](const CFeaturePattern& pattern) { return !selection->HasAnyVariant(pattern.id); });
 
     // The kept records are added one by one into the order of the present layout, which has a place only for one
     // pattern of a standard grapheme, and none for a second record of one id.

@@ -148,6 +148,12 @@ TEST(ContourFile, OldRecordsAreConvertedAndSorted) {
                   readOld({{"C"_grapheme, 0}, {FirstUserGrapheme + 1000, 0}}, &selection);
               }),
               "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    // A record of any variant, which one pattern cannot be asked of, is named as damage when its grapheme is
+    // selected and dropped when it is not.
+    const std::initializer_list<CPatternId> anyVariant = {{"C"_grapheme, 0}, {"C"_grapheme, CPatternId::AnyVariant}};
+    EXPECT_EQ(RaisedError([&] { readOld(anyVariant, &selection); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    const CPatternList onlyE(CGridSet{"E"_grapheme});
+    EXPECT_TRUE(readOld(anyVariant, &onlyE).patterns.empty());
     CollectUserGraphemes();
 }
 
