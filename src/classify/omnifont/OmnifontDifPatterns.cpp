@@ -54,6 +54,10 @@ int COmnifontDifPatterns::Find(CPatternId first, CPatternId second) const {
 
 bool COmnifontDifPatterns::CanBeFound(int position) const {
     const CPatternIdPair& wanted = records.at(position).ids;
+    // A pair is always asked with the lower grapheme first, so a record whose first grapheme is the higher is never
+    // found.
+    if (wanted.first.grapheme > wanted.second.grapheme)
+        return false;
     bool isInRun = false;
     for (const int earlier : index.Positions(wanted.first.grapheme)) {
         if (earlier == position)

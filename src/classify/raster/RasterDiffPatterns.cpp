@@ -85,9 +85,14 @@ const CRasterDiffPattern* CRasterDiffPatterns::Find(CPatternId first, CPatternId
 
 void CRasterDiffPatterns::CheckReachableRecords(int pixelCount, std::string_view source) const {
     // A reachable record that gives a score would divide by its divisor and read the image at its pixels. A record
-    // that no lookup reaches is kept as it stands: a later record of the same pair, or one in a later group.
+    // that no lookup reaches is kept as it stands: a later record of the same pair, one in a later group, one whose
+    // first grapheme is the higher (a pair is asked with the lower first), or one of any variant (a reading carries
+    // the number of the one pattern it matched).
+    const auto isAsked = [](const CPatternIdPair& ids) {
+        return ids.first.grapheme <= ids.second.grapheme && ids.first.variant >= 0 && ids.second.variant >= 0;
+    };
     for (const CRasterDiffPattern& record : records) {
-        if (record.IsScored() && Find(record.ids.first, record.ids.second) == &record)
+        if (record.IsScored() && isAsked(record.ids) && Find(record.ids.first, record.ids.second) == &record)
             Cvx::CheckOrThrow(record.CanBeScored(pixelCount), ERR_DV_PATTERNS_FILE_CORRUPTED, source);
     }
 }

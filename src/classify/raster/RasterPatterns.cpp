@@ -12,7 +12,9 @@ namespace Draveth {
 
 std::unique_ptr<CPatterns> CreateRasterPatterns(std::u16string_view fontType, const std::string& fileName,
                                                 const CPatternList* selection) {
-    return std::make_unique<CRasterPatterns>(fontType, ReadRasterFile(fileName, selection));
+    auto patterns = std::make_unique<CRasterPatterns>(fontType);
+    patterns->Load(fileName, selection);
+    return patterns;
 }
 
 CRasterPatterns::CRasterPatterns(std::u16string_view fontType, CRasterFile contents) : fontType(fontType) {
@@ -29,6 +31,7 @@ void CRasterPatterns::Assign(CRasterFile contents) {
 
 void CRasterPatterns::Load(const std::string& fileName, const CPatternList* selection) {
     Assign(ReadRasterFile(fileName, selection));
+    sourceFile = fileName;
 }
 
 std::unique_ptr<CPatterns> CRasterPatterns::CreateSubset(const CPatternList* selection) const {
@@ -37,10 +40,12 @@ std::unique_ptr<CPatterns> CRasterPatterns::CreateSubset(const CPatternList* sel
                          [&](const CRasterPattern& record) { return !selection || selection->Has(record.id); });
     // A group that the selection empties no longer hides a later group of its first pattern, whose records were
     // out of reach when the file was read.
-    const CRasterDiffPatterns kept(diffPatterns.Records(), selection, Cvx::ToUtf8(fontType));
-    kept.CheckReachableRecords(geometry.rows * geometry.width, Cvx::ToUtf8(fontType));
+    const CRasterDiffPatterns kept(diffPatterns.Records(), selection, sourceFile);
+    kept.CheckReachableRecords(geometry.rows * geometry.width, sourceFile);
     subset.diffPatterns = kept.Records();
-    return std::make_unique<CRasterPatterns>(u"", std::move(subset));
+    auto result = std::make_unique<CRasterPatterns>(u"", std::move(subset));
+    result->sourceFile = sourceFile;
+    return result;
 }
 
 void CRasterPatterns::GetGraphemes(CGridSet& graphemes) const {
