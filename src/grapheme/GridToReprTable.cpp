@@ -3,9 +3,13 @@
 namespace Draveth {
 
 int AddReprStringToPool(ReprStringPool& pool, std::string_view representation) {
+    // Every stored string ends with its 0, so a match is an equal string or the tail of a longer one.
+    const std::string terminated = std::string(representation) + '\0';
+    const size_t found = pool.find(terminated);
+    if (found != ReprStringPool::npos)
+        return static_cast<int>(found);
     const auto position = static_cast<int>(pool.size());
-    pool += representation;
-    pool += '\0';
+    pool += terminated;
     return position;
 }
 

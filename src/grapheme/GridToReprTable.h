@@ -11,8 +11,8 @@ namespace Draveth {
 /// Zero-terminated strings of trigram representation codes, back to back. A position is the offset of a string.
 using ReprStringPool = std::string;
 
-/// Appends the string with its terminating 0 to the pool and gives its position: each call gets a copy of its own,
-/// even of a string that the pool holds already.
+/// The position of the first place where the pool holds the string with its terminating 0, which is an equal string
+/// or the tail of a longer one; the string is appended first when there is none.
 int AddReprStringToPool(ReprStringPool& pool, std::string_view representation);
 
 /// Gives standard graphemes their representation strings, in a pool that several tables may share.

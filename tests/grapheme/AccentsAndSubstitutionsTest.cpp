@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "grapheme/accents/AccentKindSubstitutions.h"
 #include "grapheme/accents/AccentMarkTable.h"
 #include "grapheme/accents/AccentTables.h"
 #include "grapheme/substitution/CompoundGraphemeTable.h"
 #include "grapheme/substitution/StandardSubstitutions.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 namespace {
@@ -37,6 +40,14 @@ std::optional<int> WeightOf(const CSubstitutionTable& table, const char* from, c
         if (row.to == GraphemeByNameA(to))
             return row.weight;
     return std::nullopt;
+}
+
+TEST(AccentKindSubstitutions, RowsOfOnePairOfKindsMayDifferInTheirFlag) {
+    const CAccentKindSubstitutions::CRow rows[] = {{Grave, Acute, false}, {Acute, Grave, true}, {Acute, Grave, false}};
+    const CAccentKindSubstitutions substitutions(rows);
+    EXPECT_TRUE(std::ranges::equal(substitutions.Rows(Acute), std::span(rows).subspan(1)));
+    const CAccentKindSubstitutions::CRow twice[] = {{Acute, Grave}, {Acute, Grave}};
+    EXPECT_THROW(CAccentKindSubstitutions{twice}, Cvx::CAssertionFailure);
 }
 
 TEST(SubstitutionTable, KeepsTheBestOfRowsWithEqualFlags) {

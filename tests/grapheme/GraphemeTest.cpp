@@ -138,18 +138,27 @@ TEST(GridArray, KeepsOrderAndMovesOverlappingStretches) {
     EXPECT_THROW(MoveGraphemes(list, 3, list, 0, 2), Cvx::CAssertionFailure);
 }
 
-TEST(GridToReprTable, EachGraphemeHasItsOwnCopyOfItsString) {
+TEST(GridToReprTable, EqualStringsAndTailsShareTheirPlaceInThePool) {
     ReprStringPool pool;
+    EXPECT_EQ(AddReprStringToPool(pool, "ab"), 0);
+    EXPECT_EQ(pool.size(), 3u);
+    EXPECT_EQ(AddReprStringToPool(pool, "ab"), 0);
+    EXPECT_EQ(pool.size(), 3u);
+    EXPECT_EQ(AddReprStringToPool(pool, "b"), 1);
+    EXPECT_EQ(AddReprStringToPool(pool, "abc"), 3);
+    EXPECT_EQ(pool, std::string("ab\0abc\0", 7));
+    // A head of a stored string is no match: it is not followed by a 0.
+    EXPECT_EQ(AddReprStringToPool(pool, "a"), 7);
+
     CGridToReprTable table(pool);
-    table.SetRepr(9, "ab");
-    table.SetRepr(5, "b");
-    table.SetRepr(6, "ab");
-    EXPECT_EQ(pool, std::string("ab\0b\0ab\0", 8));
-    EXPECT_EQ(table.Position(9), 0);
-    EXPECT_EQ(table.Position(5), 3);
-    EXPECT_EQ(table.Position(6), 5);
+    table.SetRepr(9, "bc");
+    table.SetRepr(5, "ab");
+    EXPECT_EQ(table.Position(9), 4);
+    EXPECT_EQ(table.Position(5), 0);
     EXPECT_EQ(table.Position(7), CGridToReprTable::NoRepr);
     EXPECT_EQ(table.LastGrapheme(), 9);
+    EXPECT_EQ(pool.size(), 9u);
+    EXPECT_THROW(table.SetRepr(5, "c"), Cvx::CAssertionFailure);
 }
 
 TEST(WeightClassTable, FindsTheRowOfAPatternOrOfAnyVariant) {

@@ -47,18 +47,22 @@ std::vector<CFeaturePattern> ReadOldPatterns(Cvx::CArchive& archive, const CPatt
     const int32_t count = archive.Read<int32_t>();
     CheckNotCorrupted(archive, count >= 0);
     std::vector<CFeaturePattern> patterns(archive.CheckCount(count, 4 + OldLayout.featureCount));
-    for (CFeaturePattern& pattern : patterns)
+    for (CFeaturePattern& pattern : patterns) {
         pattern = ReadOldPattern(archive);
+        CheckNotCorrupted(archive, IsValidGrapheme(pattern.id.grapheme));
+    }
+    // For a record of one pattern this answers as `Has`. A record of any variant, which `Has` cannot be asked of,
+    // stays when its grapheme is selected, and is refused below: the present layout holds single patterns only.
+    if (selection != nullptr)
+        std::erase_if(patterns, [&](const CFeaturePattern& pattern) { return !selection->HasAnyVariant(pattern.id); });
 
+    // The kept records are added one by one into the order of the present layout, which has a place only for one
+    // pattern of a standard grapheme, and none for a second record of one id.
     std::ranges::sort(patterns, {}, &CFeaturePattern::id);
     CRecordOrderCheck order;
     for (const CFeaturePattern& pattern : patterns)
         order.Next(archive, pattern.id);
-    // Their records are added one by one into the order of the present layout, which has no place for a second
-    // record of one id.
     CheckNotCorrupted(archive, std::ranges::adjacent_find(patterns, {}, &CFeaturePattern::id) == patterns.end());
-    if (selection != nullptr)
-        std::erase_if(patterns, [&](const CFeaturePattern& pattern) { return !selection->Has(pattern.id); });
     return patterns;
 }
 

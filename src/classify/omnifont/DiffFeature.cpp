@@ -206,6 +206,8 @@ int EvaluateScan(const CDiffFeature& feature, const CGraphImage& graph, const Cv
 }  // namespace
 
 bool CDiffFeature::IsValid() const {
+    // Ink density and slant measure the whole region and read no edge, so their direction field is left unchecked,
+    // as the grapheme pair's holds a grapheme.
     const bool hasDirection = type != DiffFeatureType::InkDensity && type < DiffFeatureType::Slant;
     return type <= DiffFeatureType::GraphemePair && (!hasDirection || direction <= DiffDirection::Bottom);
 }

@@ -86,9 +86,10 @@ void CDiffPattern::ReadBody(Cvx::CArchive& archive) {
 }
 
 void CDiffPattern::ReadTerms(Cvx::CArchive& archive) {
+    // A negative count stands for no terms: the record reads none and scores without them, so it is no reason to
+    // refuse the file, least of all for a record that is dropped.
     const int16_t count = archive.Read<int16_t>();
-    CheckNotCorrupted(archive, count >= 0);
-    terms.resize(archive.CheckCount(count, TermSize));
+    terms.resize(archive.CheckCount(std::max<int>(count, 0), TermSize));
     for (CDiffPatternTerm& term : terms)
         term = ReadTerm(archive);
 }

@@ -48,9 +48,16 @@ CItalicDiffFile ReadItalicDiffFile(const std::string& fileName, const CPatternLi
         record.ReadTerms(archive);
         if (!IsValidGrapheme(record.grapheme) || !IsSelected(record.grapheme, selection))
             continue;
-        // A record that would fail when scored is refused here, with its file, rather than when first asked.
-        CheckNotCorrupted(archive, record.IsValid());
         contents.patterns.push_back(std::move(record));
+    }
+    // Only the last record of a standard grapheme is ever scored. Scoring divides by its divisor and evaluates its
+    // features, so one that is enabled with a divisor below 1 or a feature of no known kind is refused here, with
+    // its file, rather than when first asked. Earlier records of a grapheme and records of user graphemes are kept as
+    // they stand.
+    for (auto record = contents.patterns.begin(); record != contents.patterns.end(); ++record) {
+        const auto isLater = [&](const CItalicDiffPattern& later) { return later.grapheme == record->grapheme; };
+        if (!IsUserGrapheme(record->grapheme) && std::none_of(record + 1, contents.patterns.end(), isLater))
+            CheckNotCorrupted(archive, record->IsValid());
     }
     return contents;
 }

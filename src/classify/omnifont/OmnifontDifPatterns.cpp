@@ -39,14 +39,46 @@ void COmnifontDifPatterns::BuildIndex() {
 }
 
 int COmnifontDifPatterns::Find(CPatternId first, CPatternId second) const {
+    // Only the first run of records of the second grapheme is searched.
+    bool isInRun = false;
     for (const int position : index.Positions(first.grapheme)) {
         const CPatternIdPair& ids = records[position].ids;
-        if (ids.second.grapheme > second.grapheme)
+        if (ids.second.grapheme > second.grapheme || (isInRun && ids.second.grapheme != second.grapheme))
             break;
-        if (ids.second.grapheme == second.grapheme && Covers(ids.first, first) && Covers(ids.second, second))
+        isInRun = ids.second.grapheme == second.grapheme;
+        if (isInRun && Covers(ids.first, first) && Covers(ids.second, second))
             return position;
     }
     return -1;
+}
+
+bool COmnifontDifPatterns::CanBeFound(int position) const {
+    const CPatternIdPair& wanted = records.at(position).ids;
+    // A pair is always asked with the lower grapheme first, so a record whose first grapheme is the higher is never
+    // found.
+    if (wanted.first.grapheme > wanted.second.grapheme)
+        return false;
+    bool isInRun = false;
+    for (const int earlier : index.Positions(wanted.first.grapheme)) {
+        if (earlier == position)
+            return true;
+        const CPatternIdPair& ids = records[earlier].ids;
+        if (ids.second.grapheme > wanted.second.grapheme || (isInRun && ids.second.grapheme != wanted.second.grapheme))
+            return false;
+        isInRun = ids.second.grapheme == wanted.second.grapheme;
+        // An earlier record that covers every pair this one covers is always found first.
+        if (isInRun && Covers(ids.first, wanted.first) && Covers(ids.second, wanted.second))
+            return false;
+    }
+    return false;
+}
+
+bool COmnifontDifPatterns::AreFoundRecordsSound() const {
+    for (int position = 0; position < std::ssize(records); position++) {
+        if (!records[position].IsValid() && CanBeFound(position))
+            return false;
+    }
+    return true;
 }
 
 int COmnifontDifPatterns::FindExact(const CPatternIdPair& ids) const {

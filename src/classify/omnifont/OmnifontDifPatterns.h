@@ -26,6 +26,10 @@ public:
     const std::vector<COmnifontDifPattern>& Records() const { return records; }
     /// The index of the first record that covers the two patterns, or -1.
     int Find(CPatternId first, CPatternId second) const;
+    /// Whether some pair of patterns finds this record.
+    bool CanBeFound(int position) const;
+    /// Whether every record that some pair finds can be scored: one that no pair finds is never scored.
+    bool AreFoundRecordsSound() const;
     /// The index of the record with exactly these ids, or -1.
     int FindExact(const CPatternIdPair& ids) const;
 

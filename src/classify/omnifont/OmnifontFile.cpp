@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classify/omnifont/OmnifontDifPatterns.h"
 #include "classify/patterns/CommonPatterns.h"
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
@@ -73,11 +74,14 @@ std::vector<COmnifontDifPattern> ReadDiffPatterns(Cvx::CArchive& archive, const 
             (selection != nullptr && !selection->HasBoth(record.ids)))
             continue;
         UpgradeDiffPattern(record, header.version);
-        // A record that cannot be scored, or one out of order, means a damaged file, not a fault of the program.
-        CheckNotCorrupted(archive, record.IsValid());
+        // Out of order, the lookup would find another grapheme's records: a damaged file, not a fault of the program.
         CheckNotCorrupted(archive, records.empty() || records.back().ids.first.grapheme <= record.ids.first.grapheme);
         records.push_back(std::move(record));
     }
+    // A record that a lookup finds is scored, dividing by its divisor and evaluating its features, so one that is
+    // enabled with a divisor below 1 or a feature of no known kind means a damaged file. Records that no lookup
+    // finds are kept as they stand.
+    CheckNotCorrupted(archive, COmnifontDifPatterns(records).AreFoundRecordsSound());
     return records;
 }
 

@@ -1,7 +1,9 @@
 #include "classify/omnifont/OmnifontPatterns.h"
 
 #include "classify/patterns/CompanionPatterns.h"
+#include "classify/patterns/PatternFile.h"
 #include "classify/raster/RasterPatterns.h"
+#include "platform/corvix/Text.h"
 
 // Loading, subsets and links. Classification and pair scoring have files of their own.
 
@@ -35,6 +37,7 @@ void COmnifontPatterns::Assign(COmnifontFile contents) {
 
 void COmnifontPatterns::Load(const std::string& fileName, const CPatternList* selection) {
     Assign(ReadOmnifontFile(fileName, selection));
+    sourceFile = fileName;
     LinkSubsets(selection);
 }
 
@@ -47,6 +50,7 @@ void COmnifontPatterns::LinkSubsets(const CPatternList* selection) {
 std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* selection) const {
     const bool takesAll = selection == nullptr || selection->IsAll();
     auto subset = std::make_unique<COmnifontPatterns>(fontType);
+    subset->sourceFile = sourceFile;
     subset->punctuationWeights = punctuationWeights;
     subset->core.CopyFrom(core, selection);
     if (takesAll) {
@@ -56,6 +60,8 @@ std::unique_ptr<CPatterns> COmnifontPatterns::CreateSubset(const CPatternList* s
             if (selection->HasBoth(diffPatterns.Records()[index].ids))
                 subset->diffPatterns.CopyOne(diffPatterns, index);
         }
+        // In the subset's order a record that no lookup found in the file may be found, and then scored.
+        Cvx::CheckOrThrow(subset->diffPatterns.AreFoundRecordsSound(), ERR_DV_PATTERNS_FILE_CORRUPTED, sourceFile);
     }
     subset->pairModel = pairModel;
     subset->graphemeGeometry = graphemeGeometry;

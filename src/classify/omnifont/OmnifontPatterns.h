@@ -95,6 +95,7 @@ private:
     static void SpreadWeights(int topWeight, CRecVariantList& list);
 
     std::u16string fontType;
+    std::string sourceFile;  ///< the file the records were read from, which the errors of a subset name
     CCommonPatterns core;
     COmnifontDifPatterns diffPatterns;
     CPairModel pairModel;

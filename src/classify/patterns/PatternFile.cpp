@@ -1,8 +1,5 @@
 #include "classify/patterns/PatternFile.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace Draveth {
 
 CPatternId ReadRawPatternId(Cvx::CArchive& archive) {
@@ -13,9 +10,8 @@ CPatternId ReadRawPatternId(Cvx::CArchive& archive) {
 CWeightTable ReadWeightTable(Cvx::CArchive& archive) {
     CWeightTable table;
     table.Read(archive);
-    const auto fitsVariant = [](const CWeightPoint& point) { return std::in_range<int16_t>(point.y); };
     // Fewer than two points cannot be interpolated: a damaged file, told by name here, not asserted at a look-up.
-    CheckNotCorrupted(archive, table.Points().size() >= 2 && std::ranges::all_of(table.Points(), fitsVariant));
+    CheckNotCorrupted(archive, table.Points().size() >= 2);
     return table;
 }
 

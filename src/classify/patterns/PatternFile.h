@@ -52,8 +52,10 @@ inline bool IsStandardGrapheme(Grapheme grapheme) {
 }
 
 /// Whether the id names one pattern of a standard grapheme. A variant number above 0x7FFF is no valid id: a reading
-/// keeps the number of its pattern as a signed 16-bit value that may not be negative, and the nearest pattern of a
-/// grapheme is asserted to have one, so a record of variant 40000 would fail there at recognition time, not here.
+/// takes the variant number of the record it matched as its pattern number, a signed 16-bit value that a sound reading
+/// never has below 0 (`IsValidRecVariant`), and the text of a reading asserts soundness (`RecVariantToString`). So a
+/// raster record ("1", 0x8000) that a page matches would give the reading pattern -32768 and fail there, at
+/// recognition time; the omnifont nearest pattern of a grapheme is asserted to have such a number too.
 inline bool IsStandardPatternId(CPatternId id) {
     return IsStandardGrapheme(id.grapheme) && id.variant >= 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
 #include "classify/patterns/Patterns.h"
 #include "classify/patterns/RecVariant.h"
@@ -10,26 +11,30 @@
 
 namespace Draveth {
 
-bool CRasterDiffPattern::IsValid(int pixelCount) const {
+bool CRasterDiffPattern::IsValid() const {
     if (kind == WholeGraphemeKind)
         return ids.second.variant == CPatternId::AnyVariant;
+    return kind < WholeGraphemeKind && ids.second.variant >= 0;
+}
+
+bool CRasterDiffPattern::CanBeScored(int pixelCount) const {
     const auto isInside = [&](CPixelTerm term) { return term.pixel < pixelCount; };
-    return kind < WholeGraphemeKind && ids.second.variant >= 0 &&
-           (!IsScored() || (divisor >= 1 && std::ranges::all_of(terms, isInside)));
+    return divisor >= 1 && std::ranges::all_of(terms, isInside);
 }
 
 int CRasterDiffPattern::Score(const CRecVariant& first, const CRecVariant& second,
                               std::span<const uint8_t> pixels) const {
     if (!IsScored())
         return NoScore;
-    CVX_ASSERT(IsValid(static_cast<int>(pixels.size())));
+    CVX_ASSERT(CanBeScored(static_cast<int>(pixels.size())));
     int sum = bias;
     for (const CPixelTerm term : terms)
         sum += static_cast<int8_t>(pixels[term.pixel]) & term.weight;
     return (distanceWeight * RasterDistanceDifference(first, second) + sum * 256) * 8 / divisor;
 }
 
-CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> patterns, const CPatternList* selection)
+CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> patterns, const CPatternList* selection,
+                                         std::string_view source)
     : records(std::move(patterns)) {
     if (selection != nullptr) {
         // As a filtered read marks them: a group repeats when an earlier group of its first pattern kept a record.
@@ -41,7 +46,11 @@ CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> pattern
             CRasterDiffPattern& record = records[position];
             isGroupStart = isGroupStart || position == 0 || record.repeatsGroup || record.ids.first != previousFirst;
             previousFirst = record.ids.first;
-            if (!selection->HasBoth(record.ids))
+            if (!IsBelowUserGraphemes(record.ids.first.grapheme) || !selection->HasAnyVariant(record.ids.first))
+                continue;
+            // A set read without a selection keeps its records unchecked, so a damaged one first shows here.
+            Cvx::CheckOrThrow(record.IsValid(), ERR_DV_PATTERNS_FILE_CORRUPTED, source);
+            if (!IsBelowUserGraphemes(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
                 continue;
             record.repeatsGroup = isGroupStart && !keptFirsts.insert(record.ids.first).second;
             isGroupStart = false;
@@ -49,7 +58,11 @@ CRasterDiffPatterns::CRasterDiffPatterns(std::vector<CRasterDiffPattern> pattern
         }
         records = std::move(kept);
     }
-    index = CGraphemeIndex(records, [](const CRasterDiffPattern& record) { return record.ids.first.grapheme; });
+    // Records of user graphemes sort last and are never looked up.
+    const auto standard = std::ranges::find_if_not(
+        records, [](const CRasterDiffPattern& record) { return IsBelowUserGraphemes(record.ids.first.grapheme); });
+    index = CGraphemeIndex(std::span(records.begin(), standard),
+                           [](const CRasterDiffPattern& record) { return record.ids.first.grapheme; });
 }
 
 const CRasterDiffPattern* CRasterDiffPatterns::Find(CPatternId first, CPatternId second) const {
@@ -57,6 +70,9 @@ const CRasterDiffPattern* CRasterDiffPatterns::Find(CPatternId first, CPatternId
     const auto positions = index.Positions(first.grapheme);
     const auto start =
         std::ranges::find_if(positions, [&](int position) { return records[position].ids.first == first; });
+    // A first record that repeats its group follows an earlier group of the same pattern that holds nothing.
+    if (start != positions.end() && records[*start].repeatsGroup)
+        return nullptr;
     for (auto it = start; it != positions.end(); ++it) {
         const CRasterDiffPattern& record = records[*it];
         if (record.ids.first != first || (record.repeatsGroup && it != start))
@@ -65,6 +81,20 @@ const CRasterDiffPattern* CRasterDiffPatterns::Find(CPatternId first, CPatternId
             return &record;
     }
     return nullptr;
+}
+
+void CRasterDiffPatterns::CheckReachableRecords(int pixelCount, std::string_view source) const {
+    // A reachable record that gives a score would divide by its divisor and read the image at its pixels. A record
+    // that no lookup reaches is kept as it stands: a later record of the same pair, one in a later group, one whose
+    // first grapheme is the higher (a pair is asked with the lower first), or one of any variant (a reading carries
+    // the number of the one pattern it matched).
+    const auto isAsked = [](const CPatternIdPair& ids) {
+        return ids.first.grapheme <= ids.second.grapheme && ids.first.variant >= 0 && ids.second.variant >= 0;
+    };
+    for (const CRasterDiffPattern& record : records) {
+        if (record.IsScored() && isAsked(record.ids) && Find(record.ids.first, record.ids.second) == &record)
+            Cvx::CheckOrThrow(record.CanBeScored(pixelCount), ERR_DV_PATTERNS_FILE_CORRUPTED, source);
+    }
 }
 
 int RasterDistanceDifference(const CRecVariant& first, const CRecVariant& second) {

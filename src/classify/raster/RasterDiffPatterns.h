@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "classify/patterns/GraphemeIndex.h"
@@ -33,11 +34,15 @@ struct CRasterDiffPattern {
     int16_t distanceWeight = 0;
     uint8_t kind = 0;
     std::vector<CPixelTerm> terms;  ///< at most 255
-    /// Begins another group of a first pattern that an earlier group already has; lookups stop before it.
+    /// Begins another group of a first pattern that an earlier group already has, even one that holds no record;
+    /// lookups stop before it, and find nothing when it comes first.
     bool repeatsGroup = false;
 
     bool IsScored() const { return kind <= LastScoredKind; }
-    bool IsValid(int pixelCount) const;
+    /// A kind with a second pattern of one variant, or the kind of any variant with the any-variant number.
+    bool IsValid() const;
+    /// Whether scoring it would neither divide by less than 1 nor read outside the pixels.
+    bool CanBeScored(int pixelCount) const;
     /// Positive in favour of the first variant.
     int Score(const CRecVariant& first, const CRecVariant& second, std::span<const uint8_t> pixels) const;
 
@@ -48,17 +53,34 @@ struct CRasterDiffPattern {
 class CRasterDiffPatterns {
 public:
     CRasterDiffPatterns() = default;
-    /// Keeps the selected records, which must be in ascending order of their first grapheme.
-    CRasterDiffPatterns(std::vector<CRasterDiffPattern> records, const CPatternList* selection);
+    /// Keeps the selected records, which must be in ascending order of their first grapheme as a file stores it.
+    /// Without a selection every record is kept as it stands. With one, only the groups of selected standard first
+    /// patterns are walked, and their records must be sound: `source` names the file they came from.
+    CRasterDiffPatterns(std::vector<CRasterDiffPattern> records, const CPatternList* selection,
+                        std::string_view source = {});
 
     const std::vector<CRasterDiffPattern>& Records() const { return records; }
     /// The record for exactly these two patterns in the first group of the first pattern, or null.
     const CRasterDiffPattern* Find(CPatternId first, CPatternId second) const;
+    /// Raises the damage error of the file `source` unless every record that a lookup can reach and that gives a
+    /// score can be scored on this many pixels.
+    void CheckReachableRecords(int pixelCount, std::string_view source) const;
 
 private:
     std::vector<CRasterDiffPattern> records;
     CGraphemeIndex index;
 };
+
+/// Only differential patterns between graphemes below the user graphemes are looked up; a code above 0x7FFF reads
+/// as negative.
+constexpr bool IsBelowUserGraphemes(int grapheme) {
+    return grapheme >= 0 && grapheme < FirstUserGrapheme;
+}
+
+/// Files store graphemes as unsigned 16-bit numbers and order the groups by them.
+constexpr uint16_t FileGrapheme(CPatternId id) {
+    return static_cast<uint16_t>(id.grapheme);
+}
 
 inline constexpr int MaxRasterDifference = 2048;
 

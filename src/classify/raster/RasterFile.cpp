@@ -97,9 +97,12 @@ std::vector<CRasterPattern> ReadRecords(Cvx::CArchive& archive, int32_t count, c
     for (size_t left = archive.CheckCount(count, recordSize); left > 0; left--) {
         const size_t start = archive.Position();
         const CPatternId id = ReadRawPatternId(archive);
-        order.Next(archive, id);
-        if (selection == nullptr || selection->Has(id))
+        CheckNotCorrupted(archive, IsValidGrapheme(id.grapheme));
+        // Only the kept records are indexed, so only they must be in order and of one pattern of a standard grapheme.
+        if (selection == nullptr || selection->HasAnyVariant(id)) {
+            order.Next(archive, id);
             records.push_back(ReadRecordBody(archive, id, start, geometry));
+        }
         archive.ReadBytes(start + recordSize - archive.Position());
     }
     return records;
@@ -118,9 +121,10 @@ std::vector<CRasterPattern> ReadOldRecords(Cvx::CArchive& archive, int32_t count
         archive.ReadBytes(15);
         record.sums = archive.ReadArray<uint8_t>(geometry.rows * geometry.SumsPerRow());
         archive.ReadBytes(2);
-        CheckNotCorrupted(archive, IsStandardPatternId(record.id));
-        if (selection != nullptr && !selection->Has(record.id))
+        CheckNotCorrupted(archive, IsValidGrapheme(record.id.grapheme));
+        if (selection != nullptr && !selection->HasAnyVariant(record.id))
             continue;
+        CheckNotCorrupted(archive, IsStandardPatternId(record.id));
         // Stored constants that disagree with the rows, or an id twice, are damage to the file, named and not asserted.
         CheckNotCorrupted(archive, record.DeriveConstants(geometry) && record.base == base && record.scale == scale);
         records.push_back(std::move(record));
@@ -169,7 +173,34 @@ CRasterDiffPattern ReadDiffRecord(Cvx::CArchive& area, CPatternId first) {
     return record;
 }
 
+/// The records of a group, from its offset up to the next group's offset. One whose offset is not below that end
+/// holds nothing, and groups may share bytes of the area. Only the first group of a standard first pattern is ever
+/// read by a lookup: a record there that runs past the area is damage, named and not read out of bounds, while the
+/// records of a group that is never read are kept only as far as they lie within the area.
+void ReadGroupAsItStands(const Cvx::CArchive& area, CPatternId first, size_t offset, size_t end, bool isRead,
+                         bool repeats, std::vector<CRasterDiffPattern>& records) {
+    const std::vector<uint8_t>& bytes = area.Bytes();
+    constexpr size_t fixedSize = 12;
+    bool isGroupStart = true;
+    for (size_t position = offset; position < end;) {
+        const bool fits = position + fixedSize <= bytes.size() &&
+                          position + fixedSize + 2 * size_t{bytes[position + fixedSize - 1]} <= bytes.size();
+        if (!fits) {
+            area.Check(!isRead);
+            return;
+        }
+        const size_t size = fixedSize + 2 * size_t{bytes[position + fixedSize - 1]};
+        Cvx::CArchive record = Cvx::CArchive::FromBytes({bytes.begin() + position, bytes.begin() + position + size});
+        records.push_back(ReadDiffRecord(record, first));
+        records.back().repeatsGroup = isGroupStart && repeats;
+        isGroupStart = false;
+        position += size;
+    }
+}
+
 /// The section is an area of records and then a list of groups, each a first pattern and the offset of its records.
+/// Without a selection the records are kept as they stand; with one, only the groups of selected standard first
+/// patterns are walked, each of their records must be sound, and a group that keeps nothing leaves no trace.
 std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const CRasterGeometry& geometry,
                                                  const CPatternList* selection) {
     Cvx::CArchive area = Cvx::CArchive::FromBytes(archive.ReadArray<uint8_t>(archive.Read<int32_t>()), archive.Name());
@@ -181,39 +212,72 @@ std::vector<CRasterDiffPattern> ReadDiffPatterns(Cvx::CArchive& archive, const C
     std::vector<CGroup> groups(archive.CheckCount(archive.Read<uint32_t>(), DiffGroupSize));
     for (CGroup& group : groups)
         group = {ReadRawPatternId(archive), archive.Read<uint32_t>()};
-    if (!groups.empty())
-        area.ReadBytes(groups.front().offset);
+    const auto endOf = [&](size_t group) {
+        return group + 1 < groups.size() ? groups[group + 1].offset : area.Bytes().size();
+    };
 
-    const auto isStandard = [](CPatternId id) { return id.grapheme >= 0 && id.grapheme < FirstUserGrapheme; };
     std::vector<CRasterDiffPattern> records;
-    std::set<CPatternId> keptFirsts;
-    for (size_t group = 0; group < groups.size(); group++) {
-        const size_t end = group + 1 < groups.size() ? groups[group + 1].offset : area.Bytes().size();
-        bool isGroupStart = true;
-        while (area.Position() < end) {
-            CRasterDiffPattern record = ReadDiffRecord(area, groups[group].first);
-            area.Check(record.IsValid(geometry.rows * geometry.width));
-            if (!isStandard(record.ids.first) || !isStandard(record.ids.second) ||
-                (selection != nullptr && !selection->HasBoth(record.ids)))
-                continue;
-            record.repeatsGroup = isGroupStart && !keptFirsts.insert(record.ids.first).second;
-            isGroupStart = false;
-            records.push_back(std::move(record));
+    // The first patterns of the groups so far: a lookup reads only the first group of its first pattern, even when
+    // that group holds no record.
+    std::set<CPatternId> firstsSeen;
+    if (selection == nullptr) {
+        for (size_t group = 0; group < groups.size(); group++) {
+            const CPatternId first = groups[group].first;
+            const bool repeats = !firstsSeen.insert(first).second;
+            ReadGroupAsItStands(area, first, groups[group].offset, endOf(group),
+                                IsBelowUserGraphemes(first.grapheme) && !repeats, repeats, records);
         }
-        area.Check(area.Position() == end);
+    } else {
+        if (!groups.empty())
+            area.ReadBytes(groups.front().offset);
+        for (size_t group = 0; group < groups.size(); group++) {
+            const CPatternId first = groups[group].first;
+            const size_t end = endOf(group);
+            // The kept records move down in the area, so the groups must follow one another within it.
+            area.Check(area.Position() <= end && end <= area.Bytes().size());
+            if (!IsBelowUserGraphemes(first.grapheme) || !selection->HasAnyVariant(first)) {
+                area.ReadBytes(end - area.Position());
+                continue;
+            }
+            const bool repeats = firstsSeen.contains(first);
+            bool isGroupStart = true;
+            while (area.Position() < end) {
+                CRasterDiffPattern record = ReadDiffRecord(area, first);
+                // The records of a filtered group must be sound; a damaged file is named, not asserted.
+                area.Check(record.IsValid());
+                if (!IsBelowUserGraphemes(record.ids.second.grapheme) || !selection->HasAnyVariant(record.ids.second))
+                    continue;
+                record.repeatsGroup = isGroupStart && repeats;
+                isGroupStart = false;
+                records.push_back(std::move(record));
+            }
+            area.Check(area.Position() == end);
+            if (!isGroupStart)
+                firstsSeen.insert(first);
+        }
     }
-    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) { return record.ids.first.grapheme; }));
+    // The lookup finds a grapheme's groups by the order of first graphemes; out of order, it would find the wrong
+    // ones, and a group before a lower grapheme none at all.
+    area.Check(std::ranges::is_sorted(records, {}, [](const auto& record) { return FileGrapheme(record.ids.first); }));
+    CRasterDiffPatterns(records, nullptr).CheckReachableRecords(geometry.rows * geometry.width, archive.Name());
     return records;
 }
 
 void WriteDiffPatterns(Cvx::CArchive& archive, std::span<const CRasterDiffPattern> records) {
     Cvx::CArchive area = Cvx::CArchive::ForStoring(), groups = Cvx::CArchive::ForStoring();
     const CRasterDiffPattern* previous = nullptr;
+    std::set<CPatternId> firstsWritten;
+    const auto startGroup = [&](CPatternId first) {
+        first.Write(groups);
+        groups.Write<int32_t>(static_cast<int32_t>(area.Position()));
+        firstsWritten.insert(first);
+    };
     for (const CRasterDiffPattern& record : records) {
-        if (previous == nullptr || previous->ids.first != record.ids.first || record.repeatsGroup) {
-            record.ids.first.Write(groups);
-            groups.Write<int32_t>(static_cast<int32_t>(area.Position()));
-        }
+        // The empty group that a read kept before this one, so that it still hides this one when read again.
+        if (record.repeatsGroup && !firstsWritten.contains(record.ids.first))
+            startGroup(record.ids.first);
+        if (previous == nullptr || previous->ids.first != record.ids.first || record.repeatsGroup)
+            startGroup(record.ids.first);
         previous = &record;
         CVX_ASSERT(record.terms.size() <= UINT8_MAX);
         record.ids.second.Write(area);

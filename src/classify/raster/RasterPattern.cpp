@@ -64,9 +64,22 @@ bool CRasterPattern::DeriveConstants(const CRasterGeometry& geometry) {
 }
 
 int CRasterPattern::Distance(int sum) const {
-    const int64_t distance = (NeutralDistance - int64_t{scale} * (base + 2 * sum)) >> ScaleBits;
-    // Clamped, not wrapped to 16 bits: a stored record whose constants disagree with its sums must not come out near.
-    return static_cast<int>(std::clamp<int64_t>(distance, 0, INT16_MAX));
+    // In 32 bits, wrapping as the stored constants were made for; a shift of 20 leaves the result within 16 bits.
+    const auto wrapped =
+        static_cast<int32_t>(static_cast<uint32_t>(NeutralDistance - int64_t{scale} * (base + 2 * sum)));
+    const int distance = wrapped >> ScaleBits;
+    // A record whose constants match its rows never comes out below 0: its scale is rounded down, so that even a
+    // perfect match gives 0. One whose constants disagree with its sums can: the scale 1048576000 with base 0 at the
+    // sum 1025 gives -1000. A reading's distance may not be negative (`IsValidRecVariant`, asserted when the reading
+    // is written out as text), so such a distance counts as the farthest.
+    return distance < 0 ? INT16_MAX : distance;
+}
+
+bool CRasterPattern::IsDistanceLinear(int lowestSum, int highestSum) const {
+    const auto fits = [&](int sum) {
+        return std::in_range<int32_t>(NeutralDistance - int64_t{scale} * (base + 2 * sum));
+    };
+    return fits(lowestSum) && fits(highestSum);
 }
 
 int CRasterPattern::LeastNearSum() const {

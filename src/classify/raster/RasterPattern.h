@@ -49,6 +49,8 @@ struct CRasterPattern {
 
     /// The distance of an image whose black pixels weigh `sum`: 0 for a perfect match, 2000 for the negative.
     int Distance(int sum) const;
+    /// Whether no sum between these two wraps the distance, which then grows as the sum falls.
+    bool IsDistanceLinear(int lowestSum, int highestSum) const;
     /// The least sum whose distance is below MaxRasterDistance. The scale must be positive.
     int LeastNearSum() const;
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/corvix/Settings.h"
 #include "platform/corvix/Vectorised.h"
@@ -23,20 +24,32 @@ constexpr int WordsPerRegister = 16;
 constexpr int16_t AlwaysPasses = INT16_MIN;
 constexpr int16_t NeverPasses = INT16_MAX;
 
-/// The sum of the absolute weights of the pixels. No sum of an image's runs lies further from zero.
-int AbsoluteWeight(const CRasterPattern& record, const CRasterGeometry& geometry) {
-    int absoluteSum = 0;
+/// The sums of the negative and of the positive weights of the pixels: every sum of an image's runs, whole or cut
+/// short at a checkpoint, lies between them.
+std::pair<int, int> SumRange(const CRasterPattern& record, const CRasterGeometry& geometry) {
+    std::pair<int, int> range;
     for (int row = 0; row < geometry.rows; row++) {
         const uint8_t* sums = &record.sums[row * geometry.SumsPerRow()];
-        for (int column = 0; column < geometry.width; column++)
-            absoluteSum += std::abs(sums[column + 1] - sums[column]);
+        for (int column = 0; column < geometry.width; column++) {
+            const int weight = sums[column + 1] - sums[column];
+            (weight < 0 ? range.first : range.second) += weight;
+        }
     }
-    return absoluteSum;
+    return range;
+}
+
+/// The sum of the absolute weights of the pixels. No sum of an image's runs lies further from zero.
+int AbsoluteWeight(const CRasterPattern& record, const CRasterGeometry& geometry) {
+    const auto [lowest, highest] = SumRange(record, geometry);
+    return highest - lowest;
 }
 
 /// Screening takes 16-bit sums over all rows. A record for which that could hide a match is always passed on.
 int16_t PassSum(const CRasterPattern& record, const CRasterGeometry& geometry, int absoluteWeight) {
+    // Where the distance could wrap, a sum below the least near one may still come out near.
     if (record.scale <= 0)
+        return AlwaysPasses;
+    if (const auto [lowest, highest] = SumRange(record, geometry); !record.IsDistanceLinear(lowest, highest))
         return AlwaysPasses;
     const int leastNearSum = record.LeastNearSum();
     for (int row = 0; row < geometry.rows; row++) {

@@ -5,13 +5,16 @@
 #include "classify/patterns/PatternList.h"
 #include "classify/patterns/PatternsManager.h"
 #include "grapheme/StandardGraphemeSets.h"
+#include "platform/corvix/Text.h"
 #include "shape/MetricImage.h"
 
 namespace Draveth {
 
 std::unique_ptr<CPatterns> CreateRasterPatterns(std::u16string_view fontType, const std::string& fileName,
                                                 const CPatternList* selection) {
-    return std::make_unique<CRasterPatterns>(fontType, ReadRasterFile(fileName, selection));
+    auto patterns = std::make_unique<CRasterPatterns>(fontType);
+    patterns->Load(fileName, selection);
+    return patterns;
 }
 
 CRasterPatterns::CRasterPatterns(std::u16string_view fontType, CRasterFile contents) : fontType(fontType) {
@@ -28,14 +31,21 @@ void CRasterPatterns::Assign(CRasterFile contents) {
 
 void CRasterPatterns::Load(const std::string& fileName, const CPatternList* selection) {
     Assign(ReadRasterFile(fileName, selection));
+    sourceFile = fileName;
 }
 
 std::unique_ptr<CPatterns> CRasterPatterns::CreateSubset(const CPatternList* selection) const {
     CRasterFile subset{geometry, {}, graphemeGeometry, {}, weights};
     std::ranges::copy_if(store.Records(), std::back_inserter(subset.patterns),
                          [&](const CRasterPattern& record) { return !selection || selection->Has(record.id); });
-    subset.diffPatterns = CRasterDiffPatterns(diffPatterns.Records(), selection).Records();
-    return std::make_unique<CRasterPatterns>(u"", std::move(subset));
+    // A group that the selection empties no longer hides a later group of its first pattern, whose records were
+    // out of reach when the file was read.
+    const CRasterDiffPatterns kept(diffPatterns.Records(), selection, sourceFile);
+    kept.CheckReachableRecords(geometry.rows * geometry.width, sourceFile);
+    subset.diffPatterns = kept.Records();
+    auto result = std::make_unique<CRasterPatterns>(u"", std::move(subset));
+    result->sourceFile = sourceFile;
+    return result;
 }
 
 void CRasterPatterns::GetGraphemes(CGridSet& graphemes) const {

@@ -49,6 +49,7 @@ private:
     void Assign(CRasterFile contents);
 
     std::u16string fontType;
+    std::string sourceFile;  ///< the file the records were read from, which the errors of a subset name
     std::vector<CRasterGraphemeGeometry> graphemeGeometry;
     CWeightTable weights;
     CRasterGeometry geometry;

@@ -10,7 +10,9 @@ namespace {
 
 std::vector<CAccentKindSubstitutions::CRow> StandardRows() {
     using enum AccentKind;
-    // Print does not tell the Greek tonos from an acute.
+    // Print does not tell the Greek tonos from an acute. Of the acute's rows only this one is a primary translation:
+    // the rows are secondary "unless stated", the mark stands after the tonos, and the acute's other rows mirror the
+    // grave's, which are all secondary.
     std::vector<CAccentKindSubstitutions::CRow> rows = {{Acute, Tonos, false}};
     const auto add = [&](AccentKind from, std::initializer_list<AccentKind> others) {
         for (AccentKind to : others)
@@ -48,9 +50,9 @@ CAccentKindSubstitutions::CAccentKindSubstitutions(std::span<const CRow> rows) {
     for (const CRow& row : rows) {
         CVX_ASSERT(row.from != row.to && row.from != AccentKind::Joined && row.to != AccentKind::Joined);
         std::vector<CRow>& ofKind = rowsByKind[static_cast<int>(row.from)];
-        const auto place = std::ranges::lower_bound(ofKind, row.to, {}, &CRow::to);
-        CVX_ASSERT(place == ofKind.end() || place->to != row.to);
-        ofKind.insert(place, row);
+        // Two rows may share their kinds when their flags differ; only a row twice over is a fault.
+        CVX_ASSERT(std::ranges::find(ofKind, row) == ofKind.end());
+        ofKind.insert(std::ranges::upper_bound(ofKind, row.to, {}, &CRow::to), row);
     }
 }
 

@@ -15,6 +15,8 @@ public:
         AccentKind to;
         /// A reading derived through this row is a secondary one.
         bool isSecondary = true;
+
+        bool operator==(const CRow&) const = default;
     };
 
     CAccentKindSubstitutions() = default;

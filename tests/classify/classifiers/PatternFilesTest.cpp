@@ -52,10 +52,10 @@ protected:
         std::memcpy(&bytes.at(offset), &value, sizeof value);
         Cvx::WriteFile(path, bytes);
     }
-    std::string ErrorOf(const std::string& path) {
+    std::string ErrorOf(const std::string& path, const CPatternList* selection = nullptr) {
         return RaisedError([&] {
-            path == pat   ? void(ReadOmnifontFile(pat))
-            : path == pts ? void(ReadRasterFile(pts))
+            path == pat   ? void(ReadOmnifontFile(pat, selection))
+            : path == pts ? void(ReadRasterFile(pts, selection))
                           : void(ReadItalicDiffFile(pdi));
         });
     }
@@ -85,6 +85,119 @@ TEST_F(PatternFiles, ARasterGroupThatRepeatsItsFirstPatternStaysApart) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(kept[0].repeatsGroup || kept[1].repeatsGroup);
     EXPECT_EQ(kept, CRasterDiffPatterns(records, &selection).Records());
+}
+
+TEST_F(PatternFiles, AnEmptyRasterGroupHidesALaterOneUntilASelectionDropsIt) {
+    std::vector<CRasterDiffPattern>& records = files.raster.diffPatterns;
+    records[0].repeatsGroup = true;
+    records[0].divisor = 0;  // out of reach, so no reason to refuse the file
+    Write();
+    const CRasterFile read = ReadRasterFile(pts);
+    EXPECT_EQ(read, files.raster);
+    const CRasterPatterns whole(u"Normal", read);
+    EXPECT_EQ(whole.DiffPatterns().Find({One, 0}, {Two, 1}), nullptr);
+    EXPECT_NE(whole.DiffPatterns().Find({Two, 1}, {Three, 0}), nullptr);
+
+    // A selection drops the empty group: the record comes within reach, and its divisor is damage.
+    const CPatternList selection(CGridSet{One, Two, Three});
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+    EXPECT_EQ(RaisedError([&] { whole.CreateSubset(&selection); }), Corrupted);
+    records[0].divisor = 2;
+    Write();
+    const CRasterFile kept = ReadRasterFile(pts, &selection);
+    EXPECT_FALSE(kept.diffPatterns[0].repeatsGroup);
+    EXPECT_NE(CRasterPatterns(u"Normal", kept).DiffPatterns().Find({One, 0}, {Two, 1}), nullptr);
+    const auto subset = CRasterPatterns(u"Normal", ReadRasterFile(pts)).CreateSubset(&selection);
+    EXPECT_EQ(static_cast<const CRasterPatterns&>(*subset).DiffPatterns().Records(), kept.diffPatterns);
+}
+
+TEST_F(PatternFiles, RasterRecordsOutOfReachOrNeverScoredLoadAsTheyStand) {
+    const Grapheme user = FirstUserGrapheme + 3;
+    std::vector<CRasterDiffPattern>& records = files.raster.diffPatterns;
+    records.insert(records.begin() + 1, {{{One, 0}, {Two, 1}}, 0, 0});           // a later record of one pair
+    records.insert(records.begin() + 2, {{{One, 0}, {Two, -1}}, 0, 0, 0, 2});    // never scored, any variant
+    records.push_back({{{Two, 1}, {user, 0}}, 0, 1});                            // a user grapheme second
+    records.push_back({.ids = {{user, 0}, {One, 0}}, .divisor = 0, .kind = 0});  // never looked up
+    Write();
+    const CRasterFile read = ReadRasterFile(pts);
+    EXPECT_EQ(read.diffPatterns, records);
+    const CRasterPatterns patterns(u"Normal", read);
+    const CRasterDiffPatterns& found = patterns.DiffPatterns();
+    EXPECT_EQ(found.Find({One, 0}, {Two, 1}), &found.Records()[0]);
+    EXPECT_EQ(found.Find({One, 0}, {Two, -1}), &found.Records()[2]);
+    EXPECT_EQ(found.Find({Two, 1}, {user, 0}), &found.Records()[5]);
+    EXPECT_EQ(found.Find({user, 0}, {One, 0}), nullptr);
+    const CRecVariant one{.flags = RVF_Raster, .grapheme = One, .raster = {0, 10, 0}};
+    const CRecVariant any{.flags = RVF_Raster, .grapheme = Two, .raster = {0, 30, -1}};
+    EXPECT_EQ(RasterDiffScore(patterns, one, any, std::vector<uint8_t>(196)), NoScore);
+
+    // A selected group's records must be sound, while those of a group that is not walked are not looked at.
+    CPatternList selection(CGridSet{One, Two, Three});
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+    selection.excludedIds = {{One, 0}};
+    EXPECT_EQ(ReadRasterFile(pts, &selection).diffPatterns, std::vector({records[4]}));
+}
+
+TEST_F(PatternFiles, OnlyTheItalicRecordThatIsScoredMustBeSound) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    const CDiffPattern broken{.constant = 1, .divisor = 0, .isDisabled = false};
+    const CDiffPattern sound{.constant = 3, .divisor = 1, .isDisabled = false};
+    italic.patterns = {{broken, One}, {sound, One}, {broken, user}};
+    Write();
+    const CItalicDiffFile read = ReadItalicDiffFile(pdi);
+    EXPECT_EQ(read, italic);
+    const CItalicDiffPatterns patterns(read);
+    const CGraphImage graph(RenderPiece("2"), false);
+    EXPECT_EQ(patterns.Compare({.grapheme = One}, {}, {graph}), 300);
+    EXPECT_EQ(patterns.Compare({.grapheme = user}, {}, {graph}), NoScore);
+
+    std::swap(italic.patterns[0], italic.patterns[1]);
+    Write();
+    EXPECT_EQ(ErrorOf(pdi), Corrupted);
+    CollectUserGraphemes();
+}
+
+TEST_F(PatternFiles, AnOmnifontRecordThatNoLookupFindsNeedNotBeSound) {
+    std::vector<COmnifontDifPattern>& records = files.omnifont.diffPatterns;
+    const CDiffPattern sound = records[0];
+    CDiffPattern broken = sound;
+    broken.divisor = 0;
+    // Only the first run of records of a second grapheme is searched, and a greater second grapheme ends the search:
+    // only the first record is in reach.
+    records = {{sound, {{One, 1}, {Three}}}, {sound, {{One}, {Two}}}, {broken, {{One, 2}, {Three}}}};
+    Write();
+    const COmnifontFile read = ReadOmnifontFile(pat);
+    EXPECT_EQ(read.diffPatterns, records);
+    const COmnifontDifPatterns found(read.diffPatterns);
+    EXPECT_EQ(found.Find({One, 1}, {Three, 0}), 0);
+    EXPECT_EQ(found.Find({One, 2}, {Three, 0}), -1);
+    EXPECT_EQ(found.Find({One, 2}, {Two, 4}), -1);
+
+    // A subset puts the records in order, and there the broken one is found.
+    CPatternList selection(CGridSet{One, Two, Three});
+    selection.excludedIds = {{One, 0}};
+    EXPECT_EQ(RaisedError([&] { COmnifontPatterns(u"Normal", read).CreateSubset(&selection); }), Corrupted);
+    // So is it when an earlier record that covers it is not there.
+    records = {{sound, {{One}, {Three}}}, {broken, {{One, 2}, {Three}}}};
+    Write();
+    EXPECT_EQ(ReadOmnifontFile(pat).diffPatterns, records);
+    records.erase(records.begin());
+    Write();
+    EXPECT_EQ(ErrorOf(pat), Corrupted);
+}
+
+TEST_F(PatternFiles, RasterRecordsThatASelectionDropsNeedNotBeInOrder) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    std::swap(files.raster.patterns[0], files.raster.patterns[5]);
+    files.raster.patterns[4].id.grapheme = user;
+    Write();
+    EXPECT_EQ(ErrorOf(pts), Corrupted);
+    const CPatternList selection(CGridSet{Two});
+    const CRasterFile kept = ReadRasterFile(pts, &selection);
+    EXPECT_EQ(kept.patterns, std::vector(files.raster.patterns.begin() + 2, files.raster.patterns.begin() + 4));
+    // Every record must still name a defined grapheme.
+    CollectUserGraphemes();
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
 }
 
 TEST_F(PatternFiles, TwoRecordsOfOneIdAreBothKeptAndSelectedTogether) {
@@ -206,11 +319,12 @@ TEST_F(PatternFiles, OldOmnifontVersionsAreUpgraded) {
     }
 }
 
-TEST_F(PatternFiles, OldRasterRecordsAreSortedAndGetThresholds) {
+/// An old raster file of the records given, each as the record of `files` it stands for.
+void WriteOldRasterFile(const std::string& path, const CRasterFile& contents, std::span<const CRasterPattern> records) {
     Cvx::CArchive archive = Cvx::CArchive::ForStoring();
     for (const int32_t field : {0x53B46, 6, 6, 0, 0x8, 0, 0, 0, 0, 0})
         archive.Write<int32_t>(field);
-    for (const CRasterPattern& record : files.raster.patterns | std::views::reverse) {
+    for (const CRasterPattern& record : records) {
         record.id.Write(archive);
         WriteZeros(archive, 2);
         archive.Write<int16_t>(record.base);
@@ -220,11 +334,163 @@ TEST_F(PatternFiles, OldRasterRecordsAreSortedAndGetThresholds) {
         archive.WriteArray<uint8_t>(record.sums);
         WriteZeros(archive, 2);
     }
-    files.raster.weights.Write(archive);
-    archive.SaveToFile(pts);
+    contents.weights.Write(archive);
+    archive.SaveToFile(path);
+}
+
+TEST_F(PatternFiles, OldRasterRecordsAreSortedAndGetThresholds) {
+    WriteOldRasterFile(pts, files.raster, std::vector(files.raster.patterns.rbegin(), files.raster.patterns.rend()));
     EXPECT_EQ(ReadRasterFile(pts), (CRasterFile{files.raster.geometry, files.raster.patterns}));
     Patch(pts, 48, 1);
     EXPECT_EQ(ErrorOf(pts), Corrupted);
+}
+
+TEST_F(PatternFiles, DiffRecordsThatNoLookupAsksForLoadAsTheyStand) {
+    CDiffPattern broken = files.omnifont.diffPatterns[0];
+    broken.divisor = 0;
+    // A pair is asked with the lower grapheme first, so a record that starts with the higher is never scored.
+    files.omnifont.diffPatterns.push_back({broken, {{Three}, {One}}});
+    std::vector<CRasterDiffPattern>& raster = files.raster.diffPatterns;
+    raster.push_back({{{Three, 0}, {One, 0}}, 5, 0});
+    // Nor does a raster reading carry a pattern of any variant.
+    raster.insert(raster.begin(), {{{One, CPatternId::AnyVariant}, {Two, 1}}, 5, 0});
+    Write();
+    EXPECT_EQ(ReadOmnifontFile(pat).diffPatterns, files.omnifont.diffPatterns);
+    EXPECT_EQ(ReadRasterFile(pts).diffPatterns, raster);
+    // In reach, the same records are damage.
+    std::swap(files.omnifont.diffPatterns.back().ids.first, files.omnifont.diffPatterns.back().ids.second);
+    std::ranges::swap(raster.back().ids.first, raster.back().ids.second);
+    std::ranges::rotate(raster, raster.end() - 1);
+    Write();
+    EXPECT_EQ(ErrorOf(pat), Corrupted);
+    EXPECT_EQ(ErrorOf(pts), Corrupted);
+}
+
+TEST_F(PatternFiles, ANegativeTermCountReadsNoTerms) {
+    // Grapheme 0 names no grapheme, so the first record of each file is dropped; the marked body finds its term count.
+    const CDiffPattern marked{.constant = 12345, .divisor = 4321, .isDisabled = false};
+    files.omnifont.diffPatterns.insert(files.omnifont.diffPatterns.begin(), {marked, {{0}, {Two}}});
+    italic.patterns.insert(italic.patterns.begin(), {marked, 0});
+    Write();
+    for (const std::string& path : {pat, pdi}) {
+        std::vector<uint8_t> bytes = Cvx::ReadFile(path);
+        const uint8_t body[] = {0x39, 0x30, 0xE1, 0x10};
+        const auto found = std::ranges::search(bytes, body).begin();
+        ASSERT_NE(found, bytes.end()) << path;
+        const size_t termCount = (found - bytes.begin()) + 82 + (path == pdi ? 2 : 0);
+        bytes.at(termCount) = bytes.at(termCount + 1) = 0xFF;
+        Cvx::WriteFile(path, bytes);
+    }
+    EXPECT_EQ(ReadOmnifontFile(pat).diffPatterns,
+              std::vector(files.omnifont.diffPatterns.begin() + 1, files.omnifont.diffPatterns.end()));
+    EXPECT_EQ(ReadItalicDiffFile(pdi).patterns, std::vector(italic.patterns.begin() + 1, italic.patterns.end()));
+}
+
+TEST_F(PatternFiles, ARasterRecordOfAnyVariantIsNamedWithOrWithoutASelection) {
+    const CPatternList selection(CGridSet{One, Two}), others(CGridSet{Three});
+    files.raster.patterns[1].id.variant = CPatternId::AnyVariant;
+    Write();
+    EXPECT_EQ(ErrorOf(pts), Corrupted);
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+    EXPECT_EQ(ReadRasterFile(pts, &others).patterns.size(), 2u);
+    WriteOldRasterFile(pts, files.raster, files.raster.patterns);
+    EXPECT_EQ(ErrorOf(pts, &selection), Corrupted);
+    EXPECT_EQ(ReadRasterFile(pts, &others).patterns.size(), 2u);
+}
+
+TEST_F(PatternFiles, WeightsBeyondSixteenBitsAreReadAsTheyStand) {
+    files.raster.weights = {{0, 70000}, {400, 0}};
+    Write();
+    EXPECT_EQ(ReadRasterFile(pts).weights, files.raster.weights);
+}
+
+TEST_F(PatternFiles, RasterGroupsAreReadFromTheirOwnOffsetsAndOnlyReadGroupsMustFit) {
+    files.raster.diffPatterns = {{{{One, 0}, {Two, 1}}, 5, 2, 1, 0, {}}};
+    Write();
+    const std::vector<uint8_t> sound = Cvx::ReadFile(pts);
+    const size_t sectionEnd = sound.size() - 4 - 8 * files.raster.weights.Points().size();
+    const size_t section = sectionEnd - (4 + 12 + 4 + 8);
+    const Grapheme user = FirstUserGrapheme + 3;
+    const auto record = [](Cvx::CArchive& area, CPatternId second, int termCount = 0) {
+        second.Write(area);
+        for (const int16_t field : {7, 1, 0})
+            area.Write<int16_t>(field);
+        area.Write<uint8_t>(0);
+        area.Write<uint8_t>(static_cast<uint8_t>(termCount));
+    };
+    const auto withSection = [&](const std::function<void(Cvx::CArchive&)>& writeArea,
+                                 std::initializer_list<std::pair<CPatternId, int32_t>> groups) {
+        Cvx::CArchive area = Cvx::CArchive::ForStoring(), bytes = Cvx::CArchive::ForStoring();
+        writeArea(area);
+        bytes.Write<int32_t>(static_cast<int32_t>(area.Position()));
+        bytes.WriteArray<uint8_t>(area.Bytes());
+        bytes.Write<uint32_t>(static_cast<uint32_t>(groups.size()));
+        for (const auto& [first, offset] : groups) {
+            first.Write(bytes);
+            bytes.Write<int32_t>(offset);
+        }
+        std::vector<uint8_t> file(sound.begin(), sound.begin() + section);
+        file.insert(file.end(), bytes.Bytes().begin(), bytes.Bytes().end());
+        file.insert(file.end(), sound.begin() + sectionEnd, sound.end());
+        Cvx::WriteFile(pts, file);
+    };
+    const auto found = [&](CPatternId first, CPatternId second) {
+        return CRasterPatterns(u"Normal", ReadRasterFile(pts)).DiffPatterns().Find(first, second) != nullptr;
+    };
+
+    // The group of "1" runs from 12 up to 0 and holds nothing; that of "2" holds both records.
+    withSection(
+        [&](Cvx::CArchive& area) {
+            record(area, {Three, 0}), record(area, {Three, 1});
+        },
+        {{{One, 0}, 12}, {{Two, 0}, 0}});
+    EXPECT_EQ(ReadRasterFile(pts).diffPatterns.size(), 2u);
+    EXPECT_TRUE(found({Two, 0}, {Three, 1}));
+    EXPECT_FALSE(found({One, 0}, {Three, 1}));
+
+    // Stray bytes at the end of a group that no lookup reads, or a record there that runs past the area.
+    const std::pair<CPatternId, int32_t> neverRead[] = {{{user, 0}, 12}, {{One, 0}, 12}};
+    for (const auto& [first, offset] : neverRead) {
+        withSection(
+            [&](Cvx::CArchive& area) {
+                record(area, {Two, 1}), record(area, {Three, 0}, 5);
+            },
+            {{{One, 0}, 0}, {first, offset}});
+        EXPECT_EQ(ReadRasterFile(pts).diffPatterns.size(), 1u) << first.grapheme;
+        EXPECT_TRUE(found({One, 0}, {Two, 1}));
+    }
+    // In a group that a lookup reads, the same record would be read out of bounds.
+    withSection([&](Cvx::CArchive& area) { record(area, {Two, 1}), record(area, {Three, 0}, 5); }, {{{One, 0}, 0}});
+    EXPECT_EQ(ErrorOf(pts), Corrupted);
+}
+
+TEST_F(PatternFiles, TheErrorsOfASubsetNameTheFileOfItsRecords) {
+    std::vector<CRasterDiffPattern>& raster = files.raster.diffPatterns;
+    raster[0].repeatsGroup = true;
+    raster[0].divisor = 0;
+    CDiffPattern broken = files.omnifont.diffPatterns[1];
+    broken.divisor = 0;
+    files.omnifont.diffPatterns = {{files.omnifont.diffPatterns[0], {{One, 1}, {Three}}},
+                                   {files.omnifont.diffPatterns[0], {{One}, {Two}}},
+                                   {broken, {{One, 2}, {Three}}}};
+    Write();
+    const CSmallPatternsManager manager(files);
+    CPatternList selection(CGridSet{One, Two, Three});
+    CRasterPatterns rasterSet(u"Normal");
+    rasterSet.Load(pts, nullptr);
+    COmnifontPatterns omnifontSet(u"Normal");
+    omnifontSet.Load(pat, nullptr);
+    const auto message = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Cvx::CCheckException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_NE(message([&] { rasterSet.CreateSubset(&selection); }).find(pts), std::string::npos);
+    selection.excludedIds = {{One, 0}};
+    EXPECT_NE(message([&] { omnifontSet.CreateSubset(&selection); }).find(pat), std::string::npos);
 }
 
 TEST_F(PatternFiles, DamagedFilesRaiseANamedErrorOrWork) {

@@ -7,6 +7,7 @@
 
 #include "classify/patterns/PatternFile.h"
 #include "classify/patterns/PatternList.h"
+#include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/File.h"
 #include "shape/RecognizerImage.h"
 #include "support/RaisedError.h"
@@ -114,7 +115,7 @@ TEST(ContourFile, RoundTripsSelectsAndRefusesDamage) {
 
 TEST(ContourFile, OldRecordsAreConvertedAndSorted) {
     const CTemporaryFolder folder;
-    const auto readOld = [&](std::initializer_list<CPatternId> ids) {
+    const auto readOld = [&](std::initializer_list<CPatternId> ids, const CPatternList* selection = nullptr) {
         Cvx::CArchive archive = Cvx::CArchive::ForStoring();
         archive.WriteBytes("PCNV", 4);
         for (const int word : {2, 1, 18, 90, 0, 0, 0, 0, 0, 0, 0, static_cast<int>(ids.size())})
@@ -126,7 +127,7 @@ TEST(ContourFile, OldRecordsAreConvertedAndSorted) {
             archive.WriteArray<uint8_t>(features);
         }
         archive.SaveToFile(folder.File("old.ptc"));
-        return ReadContourFile(folder.File("old.ptc"));
+        return ReadContourFile(folder.File("old.ptc"), selection);
     };
 
     const CContourFile contents = readOld({{"E"_grapheme, 1}, {"C"_grapheme, 0}});
@@ -134,7 +135,26 @@ TEST(ContourFile, OldRecordsAreConvertedAndSorted) {
     EXPECT_EQ(contents.patterns.at(0).id.grapheme, "C"_grapheme);
     for (const auto& [now, before] : {std::pair(0, 72), {17, 89}, {18, 0}, {23, 5}, {24, 7}, {32, 18}, {73, 68}})
         EXPECT_EQ(contents.patterns[0].descriptors[now], before);
-    EXPECT_EQ(RaisedError([&] { readOld({{"E"_grapheme, 1}, {"E"_grapheme, 1}}); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    // Only the records that are kept take a place, so only they must be one pattern each of a standard grapheme.
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    const std::initializer_list<CPatternId> twiceAndUser = {
+        {"E"_grapheme, 1}, {"E"_grapheme, 1}, {"C"_grapheme, 0}, {user, 0}};
+    const CPatternList selection(CGridSet{"C"_grapheme});
+    EXPECT_EQ(readOld(twiceAndUser, &selection).patterns.size(), 1u);
+    for (const std::initializer_list<CPatternId> ids : {twiceAndUser, {{FirstUserGrapheme + 1000, 0}}})
+        EXPECT_EQ(RaisedError([&] { readOld(ids); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    // A code that names no grapheme is damage even when it is dropped.
+    EXPECT_EQ(RaisedError([&] {
+                  readOld({{"C"_grapheme, 0}, {FirstUserGrapheme + 1000, 0}}, &selection);
+              }),
+              "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    // A record of any variant, which one pattern cannot be asked of, is named as damage when its grapheme is
+    // selected and dropped when it is not.
+    const std::initializer_list<CPatternId> anyVariant = {{"C"_grapheme, 0}, {"C"_grapheme, CPatternId::AnyVariant}};
+    EXPECT_EQ(RaisedError([&] { readOld(anyVariant, &selection); }), "ERR_DV_PATTERNS_FILE_CORRUPTED");
+    const CPatternList onlyE(CGridSet{"E"_grapheme});
+    EXPECT_TRUE(readOld(anyVariant, &onlyE).patterns.empty());
+    CollectUserGraphemes();
 }
 
 }  // namespace

@@ -95,9 +95,23 @@ TEST(RasterKernel, ScreeningAndEarlyStopKeepTheCandidatesOfAPixelByPixelComparis
     }
 }
 
-TEST(RasterKernel, WildConstantsDoNotOverflowTheDistance) {
-    EXPECT_EQ((CRasterPattern{.scale = INT32_MAX, .base = INT16_MAX}).Distance(1000), 0);
-    EXPECT_EQ((CRasterPattern{.scale = INT32_MAX, .base = INT16_MIN}).Distance(0), INT16_MAX);
+TEST(RasterKernel, TheDistanceWrapsIn32BitsAndNeverComesOutNegative) {
+    const struct {
+        int32_t scale;
+        int16_t base;
+        int sum, distance;
+    } cases[] = {
+        {1048576, -1000, 0, 2000},         // constants that match weights of 1000 in all: the negative
+        {1048576, -1000, 500, 1000},       //
+        {1048576, -1000, 1000, 0},         // a perfect match
+        {1048576000, 0, 1024, 1000},       // damaged constants, which wrap back to far
+        {1048576000, 0, 1025, INT16_MAX},  // and which would come out below 0
+        {INT32_MAX, INT16_MIN, 0, 999},   {INT32_MAX, INT16_MAX, 1000, INT16_MAX},
+    };
+    for (const auto& [scale, base, sum, distance] : cases)
+        EXPECT_EQ((CRasterPattern{.scale = scale, .base = base}).Distance(sum), distance) << scale << " " << sum;
+    EXPECT_TRUE((CRasterPattern{.scale = 1048576, .base = -1000}).IsDistanceLinear(0, 1000));
+    EXPECT_FALSE((CRasterPattern{.scale = 1048576000, .base = 0}).IsDistanceLinear(0, 1024));
 }
 
 TEST(RasterKernel, BestVariantOfAGraphemeIsThatOfItsPatternsComparedOneByOne) {
