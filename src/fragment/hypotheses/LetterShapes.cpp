@@ -22,10 +22,11 @@ bool SharesPiece(const CContextVariant& word, int index) {
            (index + 1 < word.LetterCount() && word[index + 1].piece == word[index].piece);
 }
 
+/// Width over height of a counted letter's piece, which has ink and so rows and columns.
 rational Proportion(const CContextLetter& letter) {
     const Cvx::CShortRect& rect = letter.piece->rect;
-    // A piece without rows counts as one row high rather than stopping the page.
-    return {rect.Width(), std::max(rect.Height(), 1)};
+    CVX_ASSERT(!rect.IsEmpty());
+    return {rect.Width(), rect.Height()};
 }
 
 void AddToMean(rational& mean, int& count, rational sample) {
@@ -80,7 +81,8 @@ void CountLetterShape(CRecognitionState& state, const CContextVariant& word, int
     if (letter.grapheme == GraphemeOne) {
         const bool isConfirmed =
             letter.piece->flags.Has(LetterPieceFlag::OneConfirmed) && word.HasCandidate(index, LetterDigitOne);
-        shapes.oneProportion = isConfirmed ? Proportion(letter) : 0;
+        const Cvx::CShortRect& rect = letter.piece->rect;
+        shapes.oneProportion = isConfirmed ? rational(rect.Width(), std::max(rect.Height(), 1)) : 0;
     } else if (StickGraphemes.Has(letter.grapheme)) {
         if (word.CandidateCount(index) == 1 && word.FirstCandidate(index) == LetterDigitOne)
             shapes.oneProportion = 0;

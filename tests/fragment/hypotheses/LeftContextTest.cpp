@@ -7,6 +7,7 @@
 #include "context/models/WordModel.h"
 #include "context/search/ContextStack.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
+#include "fragment/pieces/LetterPiece.h"
 #include "grapheme/translation/GridMap.h"
 #include "line/RecognitionState.h"
 #include "support/HandBuiltWord.h"
@@ -85,6 +86,19 @@ TEST_F(LeftContextTest, AWordOfUnknownHeightStartsANewSizeStreak) {
         EXPECT_EQ(state.wordSize.height, height);
         EXPECT_EQ(state.wordSize.words, height == 20 ? 4 : 1);
     }
+}
+
+// A letter that counts towards the proportions has ink, so its piece has rows and columns; one without is a fault
+// of the pieces, not a shape to measure.
+TEST_F(LeftContextTest, ACountedLetterOnAPieceWithoutRowsIsAFault) {
+    const CHandBuiltWord word(analizer, "xo", {{0, 1, {{"x", 60}}}, {1, 2, {{"o", 60}}}});
+    CContextStack::Reset();
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.model = &model;
+    CRecognitionState state;
+    UpdateLeftContext(state, variant);
+    const_cast<CLetterPiece*>(variant[1].piece)->rect.bottom = variant[1].piece->rect.top;
+    EXPECT_THROW(UpdateLeftContext(state, variant), Cvx::CAssertionFailure);
 }
 
 TEST(BadPunctPairs, RowsOfALetterAreConsecutiveAndOrderedBySecondLetter) {
