@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "context/analysis/ContextVariant.h"
+#include "context/models/NumberModel.h"
 #include "context/models/WordModel.h"
 #include "context/search/ContextStack.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
@@ -85,6 +86,34 @@ TEST_F(LeftContextTest, AWordOfUnknownHeightStartsANewSizeStreak) {
         EXPECT_EQ(state.referenceSize.markedWords, height == 20 ? 4 : 1) << height;
         EXPECT_EQ(state.wordSize.height, height);
         EXPECT_EQ(state.wordSize.words, height == 20 ? 4 : 1);
+    }
+}
+
+// Only the words kept in case their digits are as low as small letters move the number height. A word of a number
+// model without that mark is counted when it was read at that height and leaves the height alone when it was not.
+TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {
+    analizer.CreateProcessors();
+    CNumberModel numbers(analizer);
+    CHandBuiltWord word(analizer, "x");
+    CContextVariant& best = word.Recognize();
+    best.model = &numbers;
+    struct Case {
+        bool isMarked;
+        int height;
+        CReferenceSize expected;
+    };
+    for (const Case& c : {Case{false, 40, {.height = 20, .markedWords = 3, .numberWords = 1}},
+                          Case{false, 22, {.height = 20, .markedWords = 3, .numberWords = 2}},
+                          Case{true, 22, {.height = 20, .markedWords = 4, .numberWords = 2}},
+                          Case{true, 40, {.height = 40, .markedWords = 1, .numberWords = 1}}}) {
+        best.flags.Set(VariantFlag::DigitAlternative, c.isMarked);
+        CRecognitionState state;
+        state.referenceSize = {.height = 20, .markedWords = 3, .numberWords = 1};
+        word.Word().mainHeight = c.height;
+        UpdateStateFromWord(state, word.Word());
+        EXPECT_EQ(state.referenceSize.height, c.expected.height) << c.isMarked << " at " << c.height;
+        EXPECT_EQ(state.referenceSize.markedWords, c.expected.markedWords) << c.isMarked << " at " << c.height;
+        EXPECT_EQ(state.referenceSize.numberWords, c.expected.numberWords) << c.isMarked << " at " << c.height;
     }
 }
 

@@ -43,7 +43,12 @@ void CNormalHypothesis::CountAccepted(bool retried, CHypothesisKinds tried) {
     CFragmentHypothesis::CountAccepted(retried, tried);
     const bool isSlanted = LineSlant() != 0;
     const bool confirmsRun = summary.HasGoodShare(40) && isSlanted == liveState.flags.Has(StateFlag::Slanted);
-    liveState.slantRunLetters = confirmsRun ? liveState.slantRunLetters + summary.letterCount : 0;
+    if (confirmsRun) {
+        liveState.slantRunLetters += summary.letterCount;
+    } else {
+        liveState.slantRunLetters = 0;
+        liveState.slantRunSecondCount = 0;
+    }
     liveState.flags.Set(StateFlag::Slanted, isSlanted);
     if (isSlanted)
         liveState.slant = LineSlant();
