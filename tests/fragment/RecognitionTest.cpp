@@ -117,6 +117,15 @@ TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {
         for (CImageRecognizer& piece : splitter.Pieces())
             piece.flags.Set(PieceFlag::LiftedByPart);
     const auto second = Read(entry, FragmentFlag::Careful, first.get());
+    // The copy keeps every reading as it stood, the unknown one at its own weight among them.
+    for (const CImageRecognizer* piece : first->BestPath()) {
+        const auto copy = static_cast<const CRasterImageRecognizer*>(piece)->TakeOver(*second);
+        ASSERT_EQ(copy->result.Count(), piece->result.Count());
+        for (int i = 0; i < piece->result.Count(); ++i) {
+            EXPECT_EQ(copy->result[i].grapheme, piece->result[i].grapheme);
+            EXPECT_EQ(copy->result[i].weight, piece->result[i].weight);
+        }
+    }
     first.reset();
     EXPECT_EQ(TextOf(*second), "breathe");
     for (const CImageRecognizer* piece : second->BestPath()) {
