@@ -164,6 +164,7 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
     if ((ups > 0 && downs > 0) || count < 3 || std::abs(first - last) < 4 ||
         (std::max(ups, downs) < 3 && word.GetReliabilityClass() < 2))
         return;
+    CVX_ASSERT(count > 0);
     int& baseRow = state.position.baseRow;
     baseRow = ups == 0 ? std::max(baseRow, last) : std::min(baseRow, last);
 }

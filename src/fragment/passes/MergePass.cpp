@@ -218,6 +218,7 @@ CImageRecognizer& CMergePass::AddMergedArc(const CHalf& left, const CHalf& right
         AddMergedVariant(*whole, *reading, left.piece->To());
     }
     changed.push_back(whole);
+    // An arc that is not open is rejected already; an open one stays so only while it can compete.
     if (!from.IsCompetitive(*whole))
         whole->Reject();
     return *whole;

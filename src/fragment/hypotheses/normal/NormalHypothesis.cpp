@@ -79,6 +79,7 @@ void CNormalHypothesis::RecognizeParts() {
 
 /// True when a word may run on into the next part.
 bool CNormalHypothesis::RecognizePart(int index) {
+    CVX_ASSERT(index >= 0 && index < PartCount());
     const CQueuedInterval& part = parts[index];
     const CLineFragment* earlier =
         previous && index < previous->fragments.size() ? previous->fragments[index].get() : nullptr;
@@ -109,12 +110,16 @@ void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {
 void CNormalHypothesis::DivideIntoWords() {
     spaceThreshold = FindSpaceThreshold({cuts.begin(), cuts.end()});
     Start(std::make_unique<CWordSplitter>(0));
+    CVX_ASSERT(First() != nullptr && recognizedParts > 0);
 
     const bool endsInCarry = !liveState.flags.Has(StateFlag::NoCarryAtEnd);
     liveState.flags.Set({StateFlag::AtWordStart, StateFlag::NoCarryAtEnd});
     SettleWordPath(*this);
-    for (const CWordVertex& vertex : CVertexRange<CWordVertex>(First(), Last()))
+    CVX_ASSERT(First() != nullptr && Last()->IsEnd());
+    for (const CWordVertex& vertex : CVertexRange<CWordVertex>(First(), Last())) {
         words.push_back(&vertex.ChosenWord());
+        CVX_ASSERT(words.back()->HasVariants());
+    }
 
     HarvestWords(endsInCarry);
     SummarizeWords();
@@ -126,10 +131,11 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
     const CLineFragment& lastFragment = cuts[lastWord.endPosition - 1]->Fragment();
     // Where the graph was cut at a later part, the parts from that one on go back to the queue; at the true end every
     // part read stays read, one whose fragment gave no pieces too.
-    if (hasUnjoinedHyphen)
-        recognizedParts = static_cast<int>(
-            std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); }) -
-            fragments.begin() + 1);
+    if (hasUnjoinedHyphen) {
+        const auto closing = std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); });
+        CVX_ASSERT(closing != fragments.end());
+        recognizedParts = static_cast<int>(closing - fragments.begin() + 1);
+    }
 
     liveState.position = lastFragment.Position();
     for (const CContextFragment* word : words)

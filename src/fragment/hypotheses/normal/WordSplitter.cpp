@@ -103,6 +103,7 @@ bool CWordSplitter::MayEndWordAt(int end) const {
 }
 
 CWordSplitter& CWordSplitter::VertexAt(int end) {
+    CVX_ASSERT(end > position);
     CWordVertex* place = NextVertex();
     while (place && place->position < end)
         place = place->NextVertex();
