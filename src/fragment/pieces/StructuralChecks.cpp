@@ -32,8 +32,7 @@ StructDecision CImageRecognizer::GetStructuralDecision(CRecVariant& reading) con
     if (reading.Has(RVF_Structural))
         return reading.structDecision;
     const CCharPatternSets& sets = fragment->PatternSets();
-    // The word models ask this of every reading; a parameter set without structural patterns then knows nothing.
-    const int index = sets.structural ? RulesOf(sets).FindPatternIndex({reading.grapheme}) : -1;
+    const int index = RulesOf(sets).FindPatternIndex({reading.grapheme});
     if (index < 0)
         return StructDecision::DontKnow;
     CCalligraphAnalyzerContext context = RuleContextOf(piece, sets);
