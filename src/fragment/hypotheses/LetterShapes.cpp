@@ -66,6 +66,8 @@ rational MeanProportion(const CContextVariant& word) {
 
 /// A zero is narrower than the letter O, by how much depends on the font.
 void CountRoundShape(CLetterShapeStatistics& shapes, const CContextVariant& word, int index, rational wordProportion) {
+    // Whichever count takes it, an O that is counted at all stands on a piece with ink.
+    CVX_ASSERT(!word[index].piece->rect.IsEmpty());
     if (word.model->IsNumberLike() && word.LetterCount() >= 2) {
         AddToMean(shapes.numberOProportion, shapes.numberOCount, Proportion(word[index]));
     } else if (word.model->IsOfModelClass(ModelClass::Word)) {

@@ -130,6 +130,21 @@ TEST_F(LeftContextTest, ACountedLetterOnAPieceWithoutRowsIsAFault) {
     EXPECT_THROW(UpdateLeftContext(state, variant), Cvx::CAssertionFailure);
 }
 
+// An O is measured only against a reference, but checked whether or not there is one yet: here the state has none, and
+// the two letters on one piece leave the word without a mean of its own.
+TEST_F(LeftContextTest, AnOCountedWithoutAReferenceIsCheckedToo) {
+    const CHandBuiltWord word(analizer, "xO", {{0, 1, {{"x", 60}}}, {1, 2, {{"O", 60}}}});
+    CContextStack::Reset();
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.model = &model;
+    variant[0].piece = variant[1].piece;
+    CRecognitionState state;
+    UpdateLeftContext(state, variant);
+    EXPECT_EQ(state.shapes.relativeOCount, 0);
+    const_cast<CLetterPiece*>(variant[1].piece)->rect.bottom = variant[1].piece->rect.top;
+    EXPECT_THROW(UpdateLeftContext(state, variant), Cvx::CAssertionFailure);
+}
+
 TEST(BadPunctPairs, RowsOfALetterAreConsecutiveAndOrderedBySecondLetter) {
     const CLetterPairTable& pairs = BadPunctPairs();
     const auto rows = pairs.RowsOf("(c)"_letter);
