@@ -135,6 +135,7 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
         const auto closing = std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); });
         CVX_ASSERT(closing != fragments.end());
         recognizedParts = static_cast<int>(closing - fragments.begin() + 1);
+        passHasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
     }
 
     liveState.position = lastFragment.Position();
