@@ -113,11 +113,10 @@ bool CTeachImageSplitter::NeedsTraining(std::span<CImageRecognizer* const> candi
 
 bool CTeachImageSplitter::DiffersInSlantFromEarlierPieces(const CImageRecognizer& candidate) const {
     const auto differs = [&](const CImageRecognizer& piece) {
-        return piece.IsOpen() && HasKnownStyle(piece) && IsKnownItalic(piece) != IsKnownItalic(candidate);
+        return piece.IsAccepted() && HasKnownStyle(piece) && IsKnownItalic(piece) != IsKnownItalic(candidate);
     };
-    // Splitters that the walk has stepped over hold no accepted piece.
     for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter())
-        if (earlier->State() >= VertexState::Sorted && earlier->Pieces().Find(differs))
+        if (earlier->Pieces().Find(differs))
             return true;
     return false;
 }

@@ -229,7 +229,7 @@ int CWordSplitter::ProcessArcs() {
     for (CContextFragment& word : Arcs<CContextFragment>()) {
         if (word.flags.Has(WordArcFlag::Recognized) || !IsExtraPosition(word.endPosition) || !AcceptArc(word))
             continue;
-        word.Reopen();
+        MarkAccepted(word);
         word.End().EnsureState(VertexState::Completed);
         OnArcAccepted(word);
         accepted++;
