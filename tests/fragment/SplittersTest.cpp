@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "classify/user/Cache.h"
 #include "fragment/ScriptedFragment.h"
 #include "fragment/SpoiltLine.h"
 #include "fragment/splitters/GothicImageSplitter.h"
@@ -155,6 +156,53 @@ TEST(TeachImageSplitter, AsksOnlyAboutTheSlantOfPiecesAlreadyTaken) {
     ASSERT_FALSE(services.offers.empty());
     EXPECT_THAT(services.offers.front(), testing::HasSubstr("C"));
     EXPECT_EQ(std::ranges::count(services.offers, "X"), 0);
+}
+
+// The user may frame a piece anew that lies just where a candidate lies, but holds other ink: that is taught as a piece
+// of its own, and the candidate is put aside.
+TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
+    const CRenderedLine rendered = RenderLine("ox", {});
+    const Cvx::CRect o = rendered.letters[0].box;
+    const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+        if (std::abs(piece.left - o.left) <= 1 && std::abs(piece.right - o.right) <= 1)
+            return {Reading("o", 40)};
+        if (std::abs(piece.left - o.left) <= 1)
+            return {Reading("c", 30)};
+        return {Reading("x", 56)};
+    };
+    class CFramingServices : public CTrainingServices {
+    public:
+        using CTrainingServices::CTrainingServices;
+        CMetricImage framed;
+
+        void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int, bool) override {
+            const auto isO = [](const CImageRecognizer* piece) { return piece->BestGrapheme() == "O"_grapheme; };
+            const auto isNarrow = [](const CImageRecognizer* piece) { return piece->BestGrapheme() == "C"_grapheme; };
+            const auto o = std::ranges::find_if(pieces, isO), narrow = std::ranges::find_if(pieces, isNarrow);
+            if (!framed.IsEmpty() || o == pieces.end() || narrow == pieces.end())
+                return;
+            result.action = TrainingAction::Train;
+            result.rightCut = (*o)->To().Bound();
+            result.metricImage = (*o)->Piece();
+            result.metricImage.image = (*narrow)->Piece().image;
+            framed = result.metricImage;
+            result.item.grapheme = "O"_grapheme;
+        }
+    };
+    CFramingServices services{ValidGraphemes()};
+    const Cvx::CPtr<CCache> cache = CreateCacheForParams();
+    services.userPatterns = &*cache;
+    const CRecognitionState state;
+    CScriptedFragment<CTeachImageSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(rendered)), 0),
+                                                    script);
+    fragment.Recognize();
+    ASSERT_FALSE(services.framed.IsEmpty());
+    const CImageSplitter& first = *fragment.Splitters().begin();
+    const auto isFramed = [&](const CImageRecognizer& piece) {
+        return piece.IsOpen() && piece.Rect() == services.framed.rect &&
+               piece.Piece().image.IsEqual(services.framed.image);
+    };
+    EXPECT_TRUE(first.Pieces().Find(isFramed));
 }
 
 int CheapestWayOn(const CImageSplitter& splitter, std::map<const CImageSplitter*, int>& known) {

@@ -63,10 +63,15 @@ int FindPreferred(std::span<CImageRecognizer* const> candidates) {
     return preferred;
 }
 
+bool IsSameImage(const CMetricImage& a, const CMetricImage& b) {
+    const bool isSameInk = a.IsEmpty() || b.IsEmpty() ? a.IsEmpty() == b.IsEmpty() : a.image.IsEqual(b.image);
+    return isSameInk && a.rect == b.rect && a.baseLine == b.baseLine && a.height == b.height && a.scale == b.scale &&
+           a.upperMark == b.upperMark && a.lowerMark == b.lowerMark && a.cutInk == b.cutInk && a.flags == b.flags;
+}
+
 bool IsChosen(const CImageRecognizer& piece, const CTrainingResult& result) {
-    const CMetricImage& chosen = result.metricImage;
-    return piece.To().Cut().Compare(result.rightCut.Cut()) == CutOrder::Same && piece.Rect() == chosen.rect &&
-           piece.BaselineRow() == chosen.baseLine && piece.LetterHeight() == chosen.height;
+    return piece.To().Cut().Compare(result.rightCut.Cut()) == CutOrder::Same &&
+           IsSameImage(piece.Piece(), result.metricImage);
 }
 
 }  // namespace
