@@ -74,6 +74,10 @@ void TrackWordSize(CWordSize& size, const CContextFragment& word) {
     size.words++;
 }
 
+// What the model counts for a word is how many paths its processors walked for it, and the weight of the best variant
+// is its errors, the rank of its path in the walk: 0 when the walk found it first. The test of a well-read line takes
+// them on that scale, with no word more than four errors out and most words with none; recognition weights, near 50
+// for any good word, would never pass it.
 void CountWord(CRecognitionState& state, const CContextFragment& word) {
     const CContextVariant& best = word.Best();
     CWordStatistics& words = state.words;

@@ -37,7 +37,8 @@ void AddToMean(rational& mean, int& count, rational sample) {
 void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word) {
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
-    // The expected shapes go in before the first reading is recorded, or they would never be entered.
+    // The expected shapes go in before the first reading is recorded, or they would never be entered. Whether the
+    // parameters name Gothic print is read from the line: the Gothic text type is the one that gives lines that kind.
     if (word.LetterCount() > 0)
         table->SeedOnFirstUse(word[0].arc->LineKinds().Has(LineType::Gothic));
     for (int i = 0; i < word.LetterCount(); i++) {

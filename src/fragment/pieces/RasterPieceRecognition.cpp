@@ -134,7 +134,8 @@ void CRasterImageRecognizer::UpdateAfterMerge() {
 }
 
 bool CRasterImageRecognizer::HasConfidentRival() const {
-    // A piece is no rival of itself: a sure piece keeps what it has read.
+    // A piece is no rival of itself: counted, it would leave every sure piece of such a fragment without readings,
+    // the only candidate at its cut too, and the sure pieces are the ones the rule trusts.
     return From().Pieces().Find([this](const CImageRecognizer& rival) {
         return &rival != this && rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme());
     });
@@ -143,7 +144,8 @@ bool CRasterImageRecognizer::HasConfidentRival() const {
 void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     const CLineFragment& owner = Fragment();
     progress.recognized = true;
-    // Beside a sure sibling the piece is not read at all, and keeps nothing of its first look either.
+    // Beside a sure sibling the piece is not read at all, and stays without readings: what its first look found is
+    // dropped as well, so that the sibling's reading is the only one at this cut.
     if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival()) {
         result.Reset();
         second = {};
