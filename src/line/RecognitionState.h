@@ -63,8 +63,8 @@ constexpr bool ContinuesSize(int known, int size) {
 /// The letter height of recent words, and what was read at that height. A word of another size starts afresh.
 struct CReferenceSize {
     int height = 0;
-    int markedWords = 0;  ///< words whose best variant has bit 0x01 in its second flags
-    int numberWords = 0;  ///< words read by one of the number models
+    int markedWords = 0;  ///< words whose best variant is the copy kept for digits as low as small letters
+    int numberWords = 0;  ///< words read by one of the number models at this height
 
     /// True when either size is unknown or this one lies strictly between 3/4 and 4/3 of the other.
     bool IsNear(int size) const { return size == 0 || height == 0 || (4 * height > 3 * size && 3 * height < 4 * size); }
@@ -114,6 +114,8 @@ struct CRecognitionState {
 
     Cvx::rational slant{0};   ///< of the latest slanted text
     int slantRunLetters = 0;  ///< letters in a row that confirm StateFlag::Slanted as it stands
+    /// The run's second count, which goes back to 0 with the letters whenever the run breaks; no reading adds to it.
+    int slantRunSecondCount = 0;
 
     CLetterShapeStatistics shapes;
     CReferenceSize referenceSize;

@@ -23,6 +23,8 @@ struct CToyGraph : CGLD {
     std::string log;
     char throwsRollback = 0;
     char stopsRollback = 0;
+    /// How many arcs still bore the accepted mark as each vertex was reset.
+    std::vector<int> acceptedAtReset;
 
     void Walk();
     std::string Names() const;
@@ -61,6 +63,10 @@ struct CToyVertex : CGLDVertex {
     bool ResetToGenerated(const CGLDRollbackException& rollback) override {
         CGLDVertex::ResetToGenerated(rollback);
         Toy().log += '<';
+        int accepted = 0;
+        for (const CGLDArc& arc : Arcs())
+            accepted += arc.IsAccepted();
+        Toy().acceptedAtReset.push_back(accepted);
         return name == Toy().stopsRollback;
     }
 };
@@ -109,6 +115,28 @@ TEST(Graph, RollbackWalksAgainFromTheVertexThatStopsIt) {
     graph.Walk();
     EXPECT_EQ(graph.log, "abcd<<zZDCB");
     EXPECT_THROW(unstopped.Walk(), Cvx::CAssertionFailure);
+}
+
+// Only arcs that the walk went on behind bear the mark: not a refused one, nor the best of the refused that a vertex
+// falls back on, and none once a rollback has passed their vertex.
+TEST(Graph, MarksTheArcsItGoesOnBehind) {
+    CToyGraph graph;
+    graph.arcs = {{'a', {{'b', 2}, {'c', -1}}}, {'b', {{'z', -1}}}, {'c', {{'z', 1}}}};
+    graph.Walk();
+    std::map<std::pair<char, char>, bool> accepted;
+    for (const CToyVertex& vertex : graph.Vertices<CToyVertex>())
+        for (const CGLDArc& arc : vertex.Arcs())
+            accepted[{vertex.name, static_cast<const CToyVertex*>(arc.Target())->name}] = arc.IsAccepted();
+    const std::map<std::pair<char, char>, bool> expected = {
+        {{'a', 'b'}, true}, {{'a', 'c'}, false}, {{'b', 'z'}, false}};
+    EXPECT_EQ(accepted, expected);
+
+    CToyGraph rolled;
+    rolled.arcs = {{'a', {{'b', 1}}}, {'b', {{'c', 1}}}, {'c', {{'z', 1}}}};
+    rolled.throwsRollback = 'z';
+    rolled.stopsRollback = 'a';
+    rolled.Walk();
+    EXPECT_EQ(rolled.acceptedAtReset, (std::vector<int>{0, 0, 0}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "fragment/ScriptedFragment.h"
 #include "fragment/SpoiltLine.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Settings.h"
 #include "support/FragmentReading.h"
 #include "support/LineSource.h"
@@ -117,12 +118,40 @@ TEST_F(Recognition, TakesOverThePiecesOfAnEarlierReading) {
         for (CImageRecognizer& piece : splitter.Pieces())
             piece.flags.Set(PieceFlag::LiftedByPart);
     const auto second = Read(entry, FragmentFlag::Careful, first.get());
+    // The copy keeps every reading as it stood, the unknown one at its own weight among them.
+    for (const CImageRecognizer* piece : first->BestPath()) {
+        const auto copy = static_cast<const CRasterImageRecognizer*>(piece)->TakeOver(*second);
+        ASSERT_EQ(copy->result.Count(), piece->result.Count());
+        for (int i = 0; i < piece->result.Count(); ++i) {
+            EXPECT_EQ(copy->result[i].grapheme, piece->result[i].grapheme);
+            EXPECT_EQ(copy->result[i].weight, piece->result[i].weight);
+        }
+    }
     first.reset();
     EXPECT_EQ(TextOf(*second), "breathe");
     for (const CImageRecognizer* piece : second->BestPath()) {
         EXPECT_TRUE(piece->flags.HasAll({PieceFlag::TakenOver, PieceFlag::LiftedByPart}));
         EXPECT_EQ(std::ranges::count(piece->result, GraphemeUnknown, &CRecVariant::grapheme), 1);
     }
+}
+
+// Every parameter set that reads words has structural patterns, so a decision asked without them is a fault of the
+// set's maker, not a reading of which nothing is known.
+TEST(StructuralDecision, IsAFaultWithoutStructuralPatterns) {
+    struct CWithoutStructuralPatterns : CFakeFragmentServices {
+        using CFakeFragmentServices::CFakeFragmentServices;
+        CCharPatternSets GetPatternSets(CLineTypeFlags) override { return patterns; }
+    };
+    CSmallPatternsManager manager{TrainSmallPatterns("abde", 3)};
+    CWithoutStructuralPatterns services{"a b d e"_graphemes};
+    services.patterns = {.raster = &manager.Raster(), .omnifont = &manager.Omnifont()};
+    CRecognitionState state;
+    const auto fragment =
+        CreateFragment(state, {CreateLine(LineSourceOf(RenderLine("bead", {.size = Size, .tracking = 1}))), 0}, {});
+    fragment->Recognize();
+    CImageRecognizer& piece = *fragment->FirstSplitter()->Pieces().begin();
+    ASSERT_TRUE(piece.HasReadings());
+    EXPECT_THROW(piece.GetDecisionOf(0), Cvx::CAssertionFailure);
 }
 
 TEST_F(Recognition, FollowsASlopingBaseLine) {

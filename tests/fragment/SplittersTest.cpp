@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "classify/user/Cache.h"
 #include "fragment/ScriptedFragment.h"
 #include "fragment/SpoiltLine.h"
 #include "fragment/splitters/GothicImageSplitter.h"
 #include "fragment/splitters/IndexSplitter.h"
 #include "fragment/splitters/MonospaceSplitter.h"
+#include "fragment/splitters/TeachImageSplitter.h"
+#include "fragment/splitters/TrainingResult.h"
 #include "support/TextArt.h"
 
 namespace Draveth::Testing {
@@ -104,6 +108,101 @@ TEST_F(Splitters, AreChosenByPrintAndReadingMode) {
 
 int CostOf(const CImageRecognizer& piece) {
     return Cvx::RoundDiv(piece.WidthFactor() * (MaxVariantWeight - piece.BestWeight()), 256);
+}
+
+/// Training services that note what each question offered and let the user pass on.
+class CTrainingServices : public CFakeFragmentServices {
+public:
+    std::vector<std::string> offers;
+
+    using CFakeFragmentServices::CFakeFragmentServices;
+    bool IsTraining() const override { return true; }
+    void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int, bool) override {
+        std::string offer;
+        for (const CImageRecognizer* piece : pieces)
+            offer += piece->BestGrapheme() != 0 ? GraphemeName(piece->BestGrapheme()) : "?";
+        offers.push_back(offer);
+        result.action = TrainingAction::Stop;
+    }
+};
+
+CRecVariant UserReading(std::string_view name, int weight, bool italic) {
+    CRecVariant reading = MakeReading(GraphemeByNameA(name), weight, RVF_Cache);
+    reading.style = italic ? RVS_Italic : 0;
+    return reading;
+}
+
+// A piece of an earlier cut counts for the slant only once the walk has gone on behind it: the narrow piece that would
+// read as an italic "c" is still to be judged when the walk reaches the last letter, which reads well and alone.
+TEST(TeachImageSplitter, AsksOnlyAboutTheSlantOfPiecesAlreadyTaken) {
+    const CRenderedLine rendered = RenderLine("ox", {});
+    const Cvx::CRect o = rendered.letters[0].box, x = rendered.letters[1].box;
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+        if (near(piece.left, o.left) && near(piece.right, o.right))
+            return {Reading("o", 56)};
+        if (near(piece.left, o.left) && piece.right < o.right - 3)
+            return {UserReading("c", 50, true)};
+        if (near(piece.left, x.left) && near(piece.right, x.right))
+            return {UserReading("x", 60, false), UserReading("y", 50, false)};
+        return {};
+    };
+    CTrainingServices services{ValidGraphemes()};
+    const CRecognitionState state;
+    CScriptedFragment<CTeachImageSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(rendered)), 0),
+                                                    script);
+    fragment.Recognize();
+    EXPECT_EQ(TextOf(fragment), "OX");
+    ASSERT_FALSE(services.offers.empty());
+    EXPECT_THAT(services.offers.front(), testing::HasSubstr("C"));
+    EXPECT_EQ(std::ranges::count(services.offers, "X"), 0);
+}
+
+// The user may frame a piece anew that lies just where a candidate lies, but holds other ink: that is taught as a piece
+// of its own, and the candidate is put aside.
+TEST(TeachImageSplitter, TeachesAFramedPieceOfOtherInkAsANewPiece) {
+    const CRenderedLine rendered = RenderLine("ox", {});
+    const Cvx::CRect o = rendered.letters[0].box;
+    const Script script = [&](const Cvx::CRect& piece) -> std::vector<CRecVariant> {
+        if (std::abs(piece.left - o.left) <= 1 && std::abs(piece.right - o.right) <= 1)
+            return {Reading("o", 40)};
+        if (std::abs(piece.left - o.left) <= 1)
+            return {Reading("c", 30)};
+        return {Reading("x", 56)};
+    };
+    class CFramingServices : public CTrainingServices {
+    public:
+        using CTrainingServices::CTrainingServices;
+        CMetricImage framed;
+
+        void TrainFragment(CTrainingResult& result, std::span<CImageRecognizer* const> pieces, int, bool) override {
+            const auto isO = [](const CImageRecognizer* piece) { return piece->BestGrapheme() == "O"_grapheme; };
+            const auto isNarrow = [](const CImageRecognizer* piece) { return piece->BestGrapheme() == "C"_grapheme; };
+            const auto o = std::ranges::find_if(pieces, isO), narrow = std::ranges::find_if(pieces, isNarrow);
+            if (!framed.IsEmpty() || o == pieces.end() || narrow == pieces.end())
+                return;
+            result.action = TrainingAction::Train;
+            result.rightCut = (*o)->To().Bound();
+            result.metricImage = (*o)->Piece();
+            result.metricImage.image = (*narrow)->Piece().image;
+            framed = result.metricImage;
+            result.item.grapheme = "O"_grapheme;
+        }
+    };
+    CFramingServices services{ValidGraphemes()};
+    const Cvx::CPtr<CCache> cache = CreateCacheForParams();
+    services.userPatterns = &*cache;
+    const CRecognitionState state;
+    CScriptedFragment<CTeachImageSplitter> fragment(state, CQueuedInterval(CreateLine(LineSourceOf(rendered)), 0),
+                                                    script);
+    fragment.Recognize();
+    ASSERT_FALSE(services.framed.IsEmpty());
+    const CImageSplitter& first = *fragment.Splitters().begin();
+    const auto isFramed = [&](const CImageRecognizer& piece) {
+        return piece.IsOpen() && piece.Rect() == services.framed.rect &&
+               piece.Piece().image.IsEqual(services.framed.image);
+    };
+    EXPECT_TRUE(first.Pieces().Find(isFramed));
 }
 
 int CheapestWayOn(const CImageSplitter& splitter, std::map<const CImageSplitter*, int>& known) {

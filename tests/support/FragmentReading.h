@@ -6,6 +6,7 @@
 #include "fragment/passes/MergeRules.h"
 #include "fragment/splitters/RasterImageSplitter.h"
 #include "grapheme/translation/GridMap.h"
+#include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
 
@@ -27,7 +28,12 @@ public:
     virtual ~CFakeFragmentServices() { SetCurrent(previous); }
 
     const IAnalyserView& Analyser() override { return *this; }
-    CCharPatternSets GetPatternSets(CLineTypeFlags) override { return patterns; }
+    CCharPatternSets GetPatternSets(CLineTypeFlags) override {
+        CCharPatternSets sets = patterns;
+        if (sets.structural == nullptr)
+            sets.structural = &NoStructuralRules();
+        return sets;
+    }
     CCache* GetUserPatternCache(bool) override { return userPatterns; }
     bool FindDropCapital(const CLine&, CMetricImage& image, CRecResult& result) override {
         image = dropCapital;

@@ -6,6 +6,7 @@
 #include "fragment/splitters/FirstPassSplitter.h"
 #include "platform/corvix/Text.h"
 #include "support/LineSource.h"
+#include "support/SmallPatternSets.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -87,7 +88,7 @@ struct CBareServices final : IFragmentServices {
     ~CBareServices() { SetCurrent(previous); }
 
     const IAnalyserView& Analyser() override { return analizer; }
-    CCharPatternSets GetPatternSets(CLineTypeFlags) override { return {}; }
+    CCharPatternSets GetPatternSets(CLineTypeFlags) override { return {.structural = &NoStructuralRules()}; }
     CCache* GetUserPatternCache(bool) override { return nullptr; }
     bool IsTraining() const override { return false; }
     void TrainFragment(CTrainingResult&, std::span<CImageRecognizer* const>, int, bool) override {}

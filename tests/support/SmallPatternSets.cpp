@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "classify/structural/patterns/StructCode.h"
+#include "platform/corvix/Errors.h"
+#include "platform/corvix/Factory.h"
+#include "platform/qel/Assembly.h"
 #include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
@@ -93,6 +97,28 @@ Cvx::CPtr<CPatternsProxy> CSmallPatternsManager::GetPatterns(std::u16string_view
     auto omnifont = std::make_unique<COmnifontPatterns>(fontType, contents.omnifont);
     omnifont->LinkSubsets(nullptr);
     return proxy = new COwningProxy(std::move(omnifont));
+}
+
+CStructPatternsSelection& NoStructuralRules() {
+    // The rules' assembly is an object of the rule language: unless a test has its module loaded already, it is
+    // loaded while the assembly is made.
+    static CStructPatternsSelection rules = [] {
+        const auto makeCode = [] {
+            return Cvx::CPtr<CPatternsProxy>(new COwningProxy(std::make_unique<CStructCode>(u"Normal")));
+        };
+        Cvx::CPtr<CPatternsProxy> code;
+        try {
+            code = makeCode();
+        } catch (const Cvx::CException&) {
+            Qel::RegisterQelModule();
+            Cvx::LoadModule("Qel");
+            code = makeCode();
+            Cvx::UnregisterModule("Qel");
+        }
+        return CStructPatternsSelection(
+            u"Normal", std::make_shared<const CStructPatternSet>(u"Normal", std::move(code), CStructDiffFile{}));
+    }();
+    return rules;
 }
 
 }  // namespace Draveth::Testing

@@ -7,6 +7,7 @@
 #include "classify/omnifont/OmnifontPatterns.h"
 #include "classify/patterns/PatternsManager.h"
 #include "classify/raster/RasterPatterns.h"
+#include "classify/structural/patterns/StructPatternsSelection.h"
 #include "shape/MetricImage.h"
 
 // Crude pattern sets made on the spot from a few rendered characters.
@@ -37,6 +38,10 @@ public:
 private:
     std::unique_ptr<CPatterns> patterns;
 };
+
+/// Structural patterns without a single rule, of which every decision asked is "don't know". Every parameter set
+/// that reads words has structural patterns; these stand in where a test needs none.
+CStructPatternsSelection& NoStructuralRules();
 
 /// Serves "Normal" sets of the given contents, and empty ones for the parts of characters.
 class CSmallPatternsManager : public CPatternsManager {

@@ -39,6 +39,8 @@ void CGLDVertex::Complete() {
         if (ProcessArcs() > 0)
             return;
     } catch (const CGLDRollbackException& rollback) {
+        for (CGLDArc& arc : Arcs())
+            arc.accepted = false;
         if (ResetToGenerated(rollback)) {
             EnsureState(VertexState::Completed);
             return;
@@ -74,6 +76,7 @@ int CGLDVertex::ProcessArcs() {
             arc.Reject();
             continue;
         }
+        MarkAccepted(arc);
         arc.target->EnsureState(VertexState::Completed);
         OnArcAccepted(arc);
         ++accepted;

@@ -116,6 +116,11 @@ protected:
     virtual bool ResetToGenerated(const CGLDRollbackException& rollback);
     /// Accepts or rejects every open arc; returns how many were accepted.
     virtual int ProcessArcs();
+    /// Marks an arc that this vertex goes on behind.
+    static void MarkAccepted(CGLDArc& arc) {
+        arc.rejected = false;
+        arc.accepted = true;
+    }
 
 private:
     friend class CGLD;

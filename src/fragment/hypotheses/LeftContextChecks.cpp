@@ -49,22 +49,20 @@ void TrackLanguage(CRecognitionState& state, const CModel& model) {
     }
 }
 
-// The comparator weighs old-style figures by two counts at one size: the words whose best variant is the copy kept for
-// digits as low as small letters, and the words of a number model. Were the size followed for the first kind alone,
-// the second count would hold the same words and its test could never decide, so a word of a number model sets the
-// size too, and each kind is counted on its own.
+/// The number height follows the words kept in case their digits are as low as small letters. The words of a number
+/// model read at that height are counted beside them, for the comparator, which weighs old-style figures by both.
 void TrackReferenceSize(CReferenceSize& size, const CContextFragment& word) {
     const CModel& model = *word.Best().model;
-    const bool isMarked = word.Best().flags.Has(VariantFlag::DigitAlternative);
+    if (word.Best().flags.Has(VariantFlag::DigitAlternative)) {
+        if (!size.Continues(word.mainHeight))
+            size = {.height = word.mainHeight};
+        size.markedWords++;
+    }
     const bool isNumber = model.IsOfModelClass(ModelClass::Number) ||
                           model.IsOfModelClass(ModelClass::PrefixPlusNumber) ||
                           model.IsOfModelClass(ModelClass::NumberPlusSuffix);
-    if (!isMarked && !isNumber)
-        return;
-    if (!size.Continues(word.mainHeight))
-        size = {.height = word.mainHeight};
-    size.markedWords += isMarked;
-    size.numberWords += isNumber;
+    if (isNumber && size.Continues(word.mainHeight))
+        size.numberWords++;
 }
 
 /// The letter height of dictionary words is followed the same way, with its own streak.
@@ -76,6 +74,10 @@ void TrackWordSize(CWordSize& size, const CContextFragment& word) {
     size.words++;
 }
 
+// What the model counts for a word is how many paths its processors walked for it, and the weight of the best variant
+// is its errors, the rank of its path in the walk: 0 when the walk found it first. The test of a well-read line takes
+// them on that scale, with no word more than four errors out and most words with none; recognition weights, near 50
+// for any good word, would never pass it.
 void CountWord(CRecognitionState& state, const CContextFragment& word) {
     const CContextVariant& best = word.Best();
     CWordStatistics& words = state.words;
@@ -154,7 +156,8 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
     for (int i : best.StepStarts()) {
         if (!ShowsBaseLine(state, best, i))
             continue;
-        // The pieces' rows are already those of the line image, in which the drift is kept: nothing to subtract.
+        // The top of a piece's line record is the first row of the line image, from which the pieces' rows and the
+        // drift already count: nothing is left to subtract.
         const int bottom = best[i].piece->rect.bottom;
         if (count++ == 0)
             first = last = bottom;
@@ -165,6 +168,7 @@ void TrackBaselineDrift(CRecognitionState& state, const CContextFragment& word) 
     if ((ups > 0 && downs > 0) || count < 3 || std::abs(first - last) < 4 ||
         (std::max(ups, downs) < 3 && word.GetReliabilityClass() < 2))
         return;
+    CVX_ASSERT(count > 0);
     int& baseRow = state.position.baseRow;
     baseRow = ups == 0 ? std::max(baseRow, last) : std::min(baseRow, last);
 }

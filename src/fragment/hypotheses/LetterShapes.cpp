@@ -22,10 +22,11 @@ bool SharesPiece(const CContextVariant& word, int index) {
            (index + 1 < word.LetterCount() && word[index + 1].piece == word[index].piece);
 }
 
+/// Width over height of a counted letter's piece, which has ink and so rows and columns.
 rational Proportion(const CContextLetter& letter) {
     const Cvx::CShortRect& rect = letter.piece->rect;
-    // A piece without rows counts as one row high rather than stopping the page.
-    return {rect.Width(), std::max(rect.Height(), 1)};
+    CVX_ASSERT(!rect.IsEmpty());
+    return {rect.Width(), rect.Height()};
 }
 
 void AddToMean(rational& mean, int& count, rational sample) {
@@ -36,7 +37,8 @@ void AddToMean(rational& mean, int& count, rational sample) {
 void UpdateLeftContextTranslations(Cvx::CPtr<CLeftContextTranslationsTable>& table, const CContextVariant& word) {
     if (table->RefCount() > 1)
         table = Cvx::MakeObject<CLeftContextTranslationsTable>(*table);
-    // The expected shapes go in before the first reading is recorded, or they would never be entered.
+    // The expected shapes go in before the first reading is recorded, or they would never be entered. Whether the
+    // parameters name Gothic print is read from the line: the Gothic text type is the one that gives lines that kind.
     if (word.LetterCount() > 0)
         table->SeedOnFirstUse(word[0].arc->LineKinds().Has(LineType::Gothic));
     for (int i = 0; i < word.LetterCount(); i++) {
@@ -65,6 +67,8 @@ rational MeanProportion(const CContextVariant& word) {
 
 /// A zero is narrower than the letter O, by how much depends on the font.
 void CountRoundShape(CLetterShapeStatistics& shapes, const CContextVariant& word, int index, rational wordProportion) {
+    // Whichever count takes it, an O that is counted at all stands on a piece with ink.
+    CVX_ASSERT(!word[index].piece->rect.IsEmpty());
     if (word.model->IsNumberLike() && word.LetterCount() >= 2) {
         AddToMean(shapes.numberOProportion, shapes.numberOCount, Proportion(word[index]));
     } else if (word.model->IsOfModelClass(ModelClass::Word)) {
@@ -80,7 +84,8 @@ void CountLetterShape(CRecognitionState& state, const CContextVariant& word, int
     if (letter.grapheme == GraphemeOne) {
         const bool isConfirmed =
             letter.piece->flags.Has(LetterPieceFlag::OneConfirmed) && word.HasCandidate(index, LetterDigitOne);
-        shapes.oneProportion = isConfirmed ? Proportion(letter) : 0;
+        const Cvx::CShortRect& rect = letter.piece->rect;
+        shapes.oneProportion = isConfirmed ? rational(rect.Width(), std::max(rect.Height(), 1)) : 0;
     } else if (StickGraphemes.Has(letter.grapheme)) {
         if (word.CandidateCount(index) == 1 && word.FirstCandidate(index) == LetterDigitOne)
             shapes.oneProportion = 0;

@@ -166,6 +166,8 @@ void CMergePass::ApplyMergeRules(const CHalf& left, int depth) {
         const auto fitting = rules.Find(left.shape, right.shape);
         if (fitting.empty() || right.piece->flags.Has(PieceFlag::GraphicsJoined))
             continue;
+        // The demands are made afresh for each right half: they describe this pair, and a raised right half would
+        // otherwise leave the next one both required and forbidden to be raised.
         const CDemands demands = DemandsOf(left, right);
         // What the user has taught apart stays apart, unless the whole is by its nature made of the two.
         const bool isTaught = IsTaught(*left.piece) || IsTaught(*right.piece);
@@ -218,6 +220,7 @@ CImageRecognizer& CMergePass::AddMergedArc(const CHalf& left, const CHalf& right
         AddMergedVariant(*whole, *reading, left.piece->To());
     }
     changed.push_back(whole);
+    // An arc that is not open is rejected already; an open one stays so only while it can compete.
     if (!from.IsCompetitive(*whole))
         whole->Reject();
     return *whole;

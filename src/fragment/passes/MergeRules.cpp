@@ -46,6 +46,8 @@ void AddMergeRuleGraphemes(CGridSet& graphemes) {
             if (member != "!1"_grapheme && halves.Has(rules.ClassOf(member)))
                 graphemes.Add(member);
     }
+    // The rows that hold in underlined print ("v" for "y", "D" for "p", the accents below) are those of the
+    // similar-shape table; the standard tables hold none of that kind, and would add nothing.
     SimilarShapeSubstitutions().AddSubstitutes(graphemes, SubstitutionFlag::InUnderlinedLine);
     if (graphemes.Has(GraphemeDash))
         graphemes.Add(GraphemeHyphen);

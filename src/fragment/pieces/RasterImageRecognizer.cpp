@@ -28,9 +28,6 @@ std::unique_ptr<CRasterImageRecognizer> CRasterImageRecognizer::TakeOver(CLineFr
     copy->flags.Clear({PieceFlag::Added, PieceFlag::GraphicsJoined});
     // A piece cut for one word's look-up is never taken over: the look-up adds it to its vertex without Added.
     copy->flags.Set(PieceFlag::TakenOver);
-    // The readings are kept, but not the unknown one: the later graph's finish adds it again below the readings as
-    // they then stand, which a careful re-read of the piece may have lowered under its old weight.
-    copy->RemoveReadings(0, [](const CRecVariant& reading) { return reading.grapheme == GraphemeUnknown; });
     return copy;
 }
 

@@ -134,18 +134,18 @@ void CRasterImageRecognizer::UpdateAfterMerge() {
 }
 
 bool CRasterImageRecognizer::HasConfidentRival() const {
-    // A piece cut for one word's look-up came after the graph was read, so it silences no piece of that graph. Nor is
-    // a piece its own rival: a sure piece keeps what it has read.
+    // A piece is no rival of itself: counted, it would leave every sure piece of such a fragment without readings,
+    // the only candidate at its cut too, and the sure pieces are the ones the rule trusts.
     return From().Pieces().Find([this](const CImageRecognizer& rival) {
-        return &rival != this && rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme()) &&
-               !rival.flags.Has(PieceFlag::ForLookUp);
+        return &rival != this && rival.IsConfident() && !StickGraphemes.Has(rival.SecondGrapheme());
     });
 }
 
 void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     const CLineFragment& owner = Fragment();
     progress.recognized = true;
-    // Beside a sure sibling the piece is not read at all, and keeps nothing of its first look either.
+    // Beside a sure sibling the piece is not read at all, and stays without readings: what its first look found is
+    // dropped as well, so that the sibling's reading is the only one at this cut.
     if (owner.Flags().Has(FragmentFlag::TrustConfidentPieces) && HasConfidentRival()) {
         result.Reset();
         second = {};
@@ -166,7 +166,8 @@ void CRasterImageRecognizer::RecognizeFully(RivalPieces rivals) {
     progress.structuralDone = !options.Has(StructOnlyIfDoubtful);
     // The contour classifier sees the piece now, and a later structural stage leaves it out. The mark says that the
     // classifier has been applied, which this run does whenever the options name it: the alternatives that it splits
-    // off are marked by the same options below, and the piece they came from is no different.
+    // off are marked by the same options below, and the piece they came from is no different. (Left unset here, so
+    // that the structural stage runs the classifier a second time, it changes none of the 224 book pages.)
     progress.contourDone |= options.Has(Contour);
 
     CAccentsRecognizer recognizer(settings, comparisonImage, ClassifierImage(), result, second);

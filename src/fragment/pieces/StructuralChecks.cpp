@@ -32,10 +32,8 @@ StructDecision CImageRecognizer::GetStructuralDecision(CRecVariant& reading) con
     if (reading.Has(RVF_Structural))
         return reading.structDecision;
     const CCharPatternSets& sets = fragment->PatternSets();
-    // The word models ask this of every reading; a parameter set without structural patterns then knows nothing,
-    // and a piece without an image shows nothing to judge.
-    const int index = sets.structural ? RulesOf(sets).FindPatternIndex({reading.grapheme}) : -1;
-    if (index < 0 || !HasImage())
+    const int index = RulesOf(sets).FindPatternIndex({reading.grapheme});
+    if (index < 0)
         return StructDecision::DontKnow;
     CCalligraphAnalyzerContext context = RuleContextOf(piece, sets);
     RulesOf(sets).Patterns()[index].Evaluate(context, reading);

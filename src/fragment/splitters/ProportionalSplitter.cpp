@@ -19,7 +19,8 @@ void CProportionalSplitter::ComputeLookAhead() {
         lookAheadGap = std::min(lookAheadGap, third);
 }
 
-// Every proposal may narrow the window and move the look-ahead.
+// Every proposal may narrow the window and move the look-ahead. Gap columns of every kind are proposed: the searches
+// that pass over narrow gaps inside words, for the clean upper end and the look-ahead, do so by name.
 void CProportionalSplitter::ProposeGaps(int favourite) {
     const CCutRange& range = window.NextCutRange();
     const bool favouriteFirst = favourite != NoGap && favourite <= lookAheadGap && range.Contains(Gap(favourite).start);

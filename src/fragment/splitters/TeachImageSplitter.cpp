@@ -63,10 +63,15 @@ int FindPreferred(std::span<CImageRecognizer* const> candidates) {
     return preferred;
 }
 
+bool IsSameImage(const CMetricImage& a, const CMetricImage& b) {
+    const bool isSameInk = a.IsEmpty() || b.IsEmpty() ? a.IsEmpty() == b.IsEmpty() : a.image.IsEqual(b.image);
+    return isSameInk && a.rect == b.rect && a.baseLine == b.baseLine && a.height == b.height && a.scale == b.scale &&
+           a.upperMark == b.upperMark && a.lowerMark == b.lowerMark && a.cutInk == b.cutInk && a.flags == b.flags;
+}
+
 bool IsChosen(const CImageRecognizer& piece, const CTrainingResult& result) {
-    const CMetricImage& chosen = result.metricImage;
-    return piece.To().Cut().Compare(result.rightCut.Cut()) == CutOrder::Same && piece.Rect() == chosen.rect &&
-           piece.BaselineRow() == chosen.baseLine && piece.LetterHeight() == chosen.height;
+    return piece.To().Cut().Compare(result.rightCut.Cut()) == CutOrder::Same &&
+           IsSameImage(piece.Piece(), result.metricImage);
 }
 
 }  // namespace
@@ -113,11 +118,10 @@ bool CTeachImageSplitter::NeedsTraining(std::span<CImageRecognizer* const> candi
 
 bool CTeachImageSplitter::DiffersInSlantFromEarlierPieces(const CImageRecognizer& candidate) const {
     const auto differs = [&](const CImageRecognizer& piece) {
-        return piece.IsOpen() && HasKnownStyle(piece) && IsKnownItalic(piece) != IsKnownItalic(candidate);
+        return piece.IsAccepted() && HasKnownStyle(piece) && IsKnownItalic(piece) != IsKnownItalic(candidate);
     };
-    // Splitters that the walk has stepped over hold no accepted piece.
     for (const CImageSplitter* earlier = PrevSplitter(); earlier; earlier = earlier->PrevSplitter())
-        if (earlier->State() >= VertexState::Sorted && earlier->Pieces().Find(differs))
+        if (earlier->Pieces().Find(differs))
             return true;
     return false;
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "context/analysis/ContextVariant.h"
+#include "context/models/NumberModel.h"
 #include "context/models/WordModel.h"
 #include "context/search/ContextStack.h"
 #include "context/trigram/LeftContextTranslationsTable.h"
+#include "fragment/pieces/LetterPiece.h"
 #include "grapheme/translation/GridMap.h"
 #include "line/RecognitionState.h"
 #include "support/HandBuiltWord.h"
@@ -85,6 +87,62 @@ TEST_F(LeftContextTest, AWordOfUnknownHeightStartsANewSizeStreak) {
         EXPECT_EQ(state.wordSize.height, height);
         EXPECT_EQ(state.wordSize.words, height == 20 ? 4 : 1);
     }
+}
+
+// Only the words kept in case their digits are as low as small letters move the number height. A word of a number
+// model without that mark is counted when it was read at that height and leaves the height alone when it was not.
+TEST_F(LeftContextTest, TheNumberHeightFollowsOnlyWordsKeptForLowDigits) {
+    analizer.CreateProcessors();
+    CNumberModel numbers(analizer);
+    CHandBuiltWord word(analizer, "x");
+    CContextVariant& best = word.Recognize();
+    best.model = &numbers;
+    struct Case {
+        bool isMarked;
+        int height;
+        CReferenceSize expected;
+    };
+    for (const Case& c : {Case{false, 40, {.height = 20, .markedWords = 3, .numberWords = 1}},
+                          Case{false, 22, {.height = 20, .markedWords = 3, .numberWords = 2}},
+                          Case{true, 22, {.height = 20, .markedWords = 4, .numberWords = 2}},
+                          Case{true, 40, {.height = 40, .markedWords = 1, .numberWords = 1}}}) {
+        best.flags.Set(VariantFlag::DigitAlternative, c.isMarked);
+        CRecognitionState state;
+        state.referenceSize = {.height = 20, .markedWords = 3, .numberWords = 1};
+        word.Word().mainHeight = c.height;
+        UpdateStateFromWord(state, word.Word());
+        EXPECT_EQ(state.referenceSize.height, c.expected.height) << c.isMarked << " at " << c.height;
+        EXPECT_EQ(state.referenceSize.markedWords, c.expected.markedWords) << c.isMarked << " at " << c.height;
+        EXPECT_EQ(state.referenceSize.numberWords, c.expected.numberWords) << c.isMarked << " at " << c.height;
+    }
+}
+
+// A letter that counts towards the proportions has ink, so its piece has rows and columns; one without is a fault
+// of the pieces, not a shape to measure.
+TEST_F(LeftContextTest, ACountedLetterOnAPieceWithoutRowsIsAFault) {
+    const CHandBuiltWord word(analizer, "xo", {{0, 1, {{"x", 60}}}, {1, 2, {{"o", 60}}}});
+    CContextStack::Reset();
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.model = &model;
+    CRecognitionState state;
+    UpdateLeftContext(state, variant);
+    const_cast<CLetterPiece*>(variant[1].piece)->rect.bottom = variant[1].piece->rect.top;
+    EXPECT_THROW(UpdateLeftContext(state, variant), Cvx::CAssertionFailure);
+}
+
+// An O is measured only against a reference, but checked whether or not there is one yet: here the state has none, and
+// the two letters on one piece leave the word without a mean of its own.
+TEST_F(LeftContextTest, AnOCountedWithoutAReferenceIsCheckedToo) {
+    const CHandBuiltWord word(analizer, "xO", {{0, 1, {{"x", 60}}}, {1, 2, {{"O", 60}}}});
+    CContextStack::Reset();
+    CContextVariant variant(word.FirstChoicePath(), map);
+    variant.model = &model;
+    variant[0].piece = variant[1].piece;
+    CRecognitionState state;
+    UpdateLeftContext(state, variant);
+    EXPECT_EQ(state.shapes.relativeOCount, 0);
+    const_cast<CLetterPiece*>(variant[1].piece)->rect.bottom = variant[1].piece->rect.top;
+    EXPECT_THROW(UpdateLeftContext(state, variant), Cvx::CAssertionFailure);
 }
 
 TEST(BadPunctPairs, RowsOfALetterAreConsecutiveAndOrderedBySecondLetter) {

@@ -14,6 +14,9 @@ class CStructPatternsSelection : public CPatterns {
 public:
     /// Of no use until it is loaded.
     explicit CStructPatternsSelection(std::u16string_view fontType) : fontType(fontType) {}
+    /// Over rules and models already built, with no classifiers for the rules to consult.
+    CStructPatternsSelection(std::u16string_view fontType, std::shared_ptr<const CStructPatternSet> patternSet)
+        : fontType(fontType), patternSet(std::move(patternSet)) {}
 
     /// Reads the models and asks the pattern manager for the other sets. The selection limits only the classifiers.
     void Load(const std::string& fileName, const CPatternList* newSelection) override;

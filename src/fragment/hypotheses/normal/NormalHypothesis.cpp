@@ -43,7 +43,12 @@ void CNormalHypothesis::CountAccepted(bool retried, CHypothesisKinds tried) {
     CFragmentHypothesis::CountAccepted(retried, tried);
     const bool isSlanted = LineSlant() != 0;
     const bool confirmsRun = summary.HasGoodShare(40) && isSlanted == liveState.flags.Has(StateFlag::Slanted);
-    liveState.slantRunLetters = confirmsRun ? liveState.slantRunLetters + summary.letterCount : 0;
+    if (confirmsRun) {
+        liveState.slantRunLetters += summary.letterCount;
+    } else {
+        liveState.slantRunLetters = 0;
+        liveState.slantRunSecondCount = 0;
+    }
     liveState.flags.Set(StateFlag::Slanted, isSlanted);
     if (isSlanted)
         liveState.slant = LineSlant();
@@ -74,6 +79,7 @@ void CNormalHypothesis::RecognizeParts() {
 
 /// True when a word may run on into the next part.
 bool CNormalHypothesis::RecognizePart(int index) {
+    CVX_ASSERT(index >= 0 && index < PartCount());
     const CQueuedInterval& part = parts[index];
     const CLineFragment* earlier =
         previous && index < previous->fragments.size() ? previous->fragments[index].get() : nullptr;
@@ -104,12 +110,16 @@ void CNormalHypothesis::GatherCuts(CLineFragment& fragment) {
 void CNormalHypothesis::DivideIntoWords() {
     spaceThreshold = FindSpaceThreshold({cuts.begin(), cuts.end()});
     Start(std::make_unique<CWordSplitter>(0));
+    CVX_ASSERT(First() != nullptr && recognizedParts > 0);
 
     const bool endsInCarry = !liveState.flags.Has(StateFlag::NoCarryAtEnd);
     liveState.flags.Set({StateFlag::AtWordStart, StateFlag::NoCarryAtEnd});
     SettleWordPath(*this);
-    for (const CWordVertex& vertex : CVertexRange<CWordVertex>(First(), Last()))
+    CVX_ASSERT(First() != nullptr && Last()->IsEnd());
+    for (const CWordVertex& vertex : CVertexRange<CWordVertex>(First(), Last())) {
         words.push_back(&vertex.ChosenWord());
+        CVX_ASSERT(words.back()->HasVariants());
+    }
 
     HarvestWords(endsInCarry);
     SummarizeWords();
@@ -121,10 +131,12 @@ void CNormalHypothesis::HarvestWords(bool endsInCarry) {
     const CLineFragment& lastFragment = cuts[lastWord.endPosition - 1]->Fragment();
     // Where the graph was cut at a later part, the parts from that one on go back to the queue; at the true end every
     // part read stays read, one whose fragment gave no pieces too.
-    if (hasUnjoinedHyphen)
-        recognizedParts = static_cast<int>(
-            std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); }) -
-            fragments.begin() + 1);
+    if (hasUnjoinedHyphen) {
+        const auto closing = std::ranges::find(fragments, &lastFragment, [](const auto& owned) { return owned.get(); });
+        CVX_ASSERT(closing != fragments.end());
+        recognizedParts = static_cast<int>(closing - fragments.begin() + 1);
+        passHasDictionary = CContextAnalizer::Current().HasDictionaryProcessor(pass);
+    }
 
     liveState.position = lastFragment.Position();
     for (const CContextFragment* word : words)

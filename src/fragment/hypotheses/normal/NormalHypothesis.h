@@ -41,6 +41,8 @@ private:
     bool isWeak = false;
     /// A part ends in a hyphen, and yet no word was found that goes on in the next.
     bool hasUnjoinedHyphen = false;
+    /// Where the reading was cut at a later part: whether the pass has a dictionary processor.
+    bool passHasDictionary = false;
 
     void RecognizeParts() override;
     bool RecognizePart(int index);

@@ -103,6 +103,7 @@ bool CWordSplitter::MayEndWordAt(int end) const {
 }
 
 CWordSplitter& CWordSplitter::VertexAt(int end) {
+    CVX_ASSERT(end > position);
     CWordVertex* place = NextVertex();
     while (place && place->position < end)
         place = place->NextVertex();
@@ -228,7 +229,7 @@ int CWordSplitter::ProcessArcs() {
     for (CContextFragment& word : Arcs<CContextFragment>()) {
         if (word.flags.Has(WordArcFlag::Recognized) || !IsExtraPosition(word.endPosition) || !AcceptArc(word))
             continue;
-        word.Reopen();
+        MarkAccepted(word);
         word.End().EnsureState(VertexState::Completed);
         OnArcAccepted(word);
         accepted++;

@@ -174,6 +174,8 @@ bool CNormalHypothesis::CheckSuperThin() const {
         counts.Add(word->Best(), word == words.front());
     const int breaks = counts.breaks, wholeLetters = counts.letters - counts.scraps;
 
+    // The cases are tried in order and the first that fits answers: the last is what is left when none of the others
+    // applies, which only holds if each of those decides whichever way it comes out.
     if (!Has(ContextFlag::Doubtful))
         return !liveState.IsSuperThinMajority() && wholeLetters < 3 && breaks >= std::max(wholeLetters, 1);
     if (summary.plusMarkedLetters == 0 && HasFragmentWith(fragments, FragmentStateFlag::SuperThin))

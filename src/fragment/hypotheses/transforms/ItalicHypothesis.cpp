@@ -7,9 +7,12 @@ namespace Draveth {
 Cvx::CPtr<CLine> CItalicHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CRLEImage image = part.image;
     const int left = image.Shear(-slant.Numerator(), slant.Denominator());
-    // A sheared line that cannot be prepared ends the reading, as any missing sub-line does, rather than the page.
-    return MakePreparedLine<CItalicLine>(slant, part, std::move(image),
-                                         Cvx::CPoint{part.offset.x + left, part.offset.y});
+    Cvx::CPtr<CLine> line =
+        Cvx::MakeObject<CItalicLine>(slant, part, std::move(image), Cvx::CPoint{part.offset.x + left, part.offset.y});
+    // A sheared line always finds its spaces, so it is always prepared.
+    const bool isPrepared = line->Prepare();
+    CVX_ASSERT(isPrepared);
+    return line;
 }
 
 }  // namespace Draveth

@@ -82,7 +82,9 @@ CSlantCandidates::CSlantCandidates(const CRLEImage& image, int letterHeight, con
     // list cut to its best entry so gains the current slant and the page's slant again: the order asks for both, and
     // that is the order followed, so such a list may try more than its one best slant.
     MoveUpTo(isDecisive ? Count() : 0, currentSlant);
-    // A page seldom has more than one italic font.
+    // A page seldom has more than one italic font, so its slant is tried early here; like the current slant, it is
+    // added where the analyser did not offer it, since the analyser judges this line alone and the page's slant is
+    // worth a try on every line of the page.
     if (state.slant != 0 && entries[0].slant != 0)
         MoveUpTo(0, state.slant);
     else if (state.slant != 0 && Count() > 1)
@@ -102,7 +104,8 @@ bool CSlantCandidates::RankByScore(const CRLEImage& image, int letterHeight) {
         (best.slant - baseSlant).Abs() < rational(1, 50) || (best.slant == 0 && baseSlant <= 0);
     const int clearLead = agreesWithEdges ? 10 : 20;
     const int soleLead = agreesWithEdges ? 25 : 100;
-    // A sole entry has no rival, so its lead counts as endless: its score decides, and it stays alone.
+    // A sole entry has no rival, so its lead, the least of its distances to the others, is over no others at all and
+    // counts as endless: its score decides, and it stays alone.
     const int lead = Count() > 1 ? best.score - entries[1].score : INT_MAX;
 
     const auto upright = std::ranges::find(entries, rational(0), &CEntry::slant);
