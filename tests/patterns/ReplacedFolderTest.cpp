@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/file.h>
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -487,8 +489,9 @@ std::string MessageOf(const std::function<void()>& run) {
 }
 
 /// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it, with `others` more users that
-/// may only read; as a default list, what is made in the folder takes it.
-bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access") {
+/// may only read; as a default list, what is made in the folder takes it. With `permissions` 5, the user may only read.
+bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access",
+              uint16_t permissions = 7) {
     const auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
         std::string bytes(8, '\0');
         std::memcpy(bytes.data(), &tag, 2), std::memcpy(bytes.data() + 2, &permissions, 2);
@@ -497,7 +500,7 @@ bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char
     };
     const uint32_t none = ~uint32_t{0};
     std::string bytes("\x02\0\0\0", 4);
-    bytes += entry(0x01, 7, none) + entry(0x02, 7, user);
+    bytes += entry(0x01, 7, none) + entry(0x02, permissions, user);
     for (int other = 0; other < others; other++)
         bytes += entry(0x02, 5, 50000 + other);
     bytes += entry(0x04, 5, none) + entry(0x10, 7, none) + entry(0x20, 5, none);
@@ -624,24 +627,36 @@ TEST_F(ReplacedFolder, OnlyTheFoldersTheRunHeldAreRemoved) {
 }
 
 // What is saved into the set after its last comparison, or into the old set after the exchange, is not removed with
-// it: the old set is kept beside the new one, and named.
+// it: the old set is kept beside the new one, and named; so is what reaches the old set after its last comparison,
+// removed only where it is as it was copied.
 TEST_F(ReplacedFolder, AFileSavedIntoTheOldSetAfterItWasComparedIsKept) {
-    for (const std::string step : {"checked", "exchanged"}) {
-        SCOPED_TRACE(step);
+    const std::string added = "\"late.txt\" was added after it was compared";
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
+        {"checked", "late.txt", "in the old one " + added, "saved late"},
+        {"exchanged", "late.txt", "in the old one " + added, "saved late"},
+        {"compared again", "late.txt",
+         "could not be wholly removed: \"late.txt\" in it was added after it was compared", "saved late"},
+        {"compared again", "Bold.pat",
+         "could not be wholly removed: \"Bold.pat\" in it was changed after it was compared", "old bold saved late"},
+    };
+    for (const auto& [step, file, named, kept] : cases) {
+        SCOPED_TRACE(step + " " + file);
         const auto save = [&](std::string_view at) {
             if (at != step)
                 return;
             for (const std::string& name : NamesIn(place.Path()))
-                if ((at == "exchanged") == (name != "patterns"))
-                    Cvx::WriteTextFile(place.File(name + "/late.txt"), "saved late");
+                if ((at == "checked") == (name == "patterns"))
+                    std::ofstream(place.File(name + "/" + file), std::ios::app)
+                        << (file == "Bold.pat" ? " " : "") << "saved late";
         };
         const std::string message = MessageOf([&] { Train(folder, save); });
-        EXPECT_THAT(message, testing::HasSubstr("in the old one \"late.txt\" was added after it was compared"));
+        EXPECT_THAT(message, testing::HasSubstr(named));
         EXPECT_EQ(ContentsOf(folder), NewSet);
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);
         EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
-        EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1] + "/late.txt")), "saved late");
+        EXPECT_THAT(message, testing::HasSubstr(names[1]));
+        EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1] + "/" + file)), kept);
         fs::remove_all(place.File(names[1]));
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
@@ -1041,6 +1056,120 @@ TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {
     EXPECT_EQ(flagsOf(folder + "/Large.dat"), FS_NODUMP_FL);
     EXPECT_EQ(flagsOf(folder + "/fonts"), FS_NOATIME_FL);
     EXPECT_EQ(flagsOf(folder + "/Normal.pat"), FS_NODUMP_FL);
+}
+
+/// What `run` does as the user `user`, in a process of that user's: its message, or "no error".
+std::string MessageAs(uid_t user, const std::function<void()>& run) {
+    int ends[2] = {-1, -1};
+    if (pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string message = "cannot become the user";
+        if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0) {
+            try {
+                message = MessageOf(run);
+            } catch (const std::exception& error) {
+                message = error.what();
+            }
+        }
+        (void)!write(ends[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string message;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
+        message.append(buffer.data(), got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return message;
+}
+
+/// Moves the set `folder` into a folder "home" of the user `user` beside it, and gives the user both and all the set
+/// holds; gives the set's new path.
+std::string GiveSet(const std::string& folder, uid_t user) {
+    const fs::path home = fs::path(folder).parent_path() / "home", set = home / "patterns";
+    chmod(home.parent_path().c_str(), 0755);
+    fs::create_directory(home);
+    fs::rename(folder, set);
+    for (const fs::path& path : {home, set, set / "Normal.pat", set / "Normal.spt", set / "Bold.pat"})
+        EXPECT_EQ(lchown(path.c_str(), user, user), 0);
+    return set;
+}
+
+// Another user's program in the set, set-user-id or set-group-id, would be copied as the trainer's, who cannot give it
+// its owner, with the bit: it would run as the trainer. It is named before anything is written; the trainer's own
+// program keeps its bits, and another user's plain file is copied as the trainer's.
+TEST_F(ReplacedFolder, AnotherUsersSetIdProgramIsRefusedBeforeAnythingIsWritten) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user with another user's file in the set";
+    constexpr uid_t User = 4321, Other = 4322;
+    const std::string folder = GiveSet(this->folder, User), home = place.File("home");
+    const std::string program = folder + "/Tool";
+    Cvx::WriteTextFile(program, "#!/bin/sh\n");
+    const auto train = [&] { Train(folder, [](std::string_view) {}); };
+    for (const auto& [owner, group, mode] : std::vector<std::tuple<uid_t, gid_t, mode_t>>{
+             {Other, Other, 04755}, {Other, User, 02755}, {Other, Other, 06711}, {User, Other, 02755}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chown(program.c_str(), owner, group), 0);
+        ASSERT_EQ(chmod(program.c_str(), mode), 0);
+        EXPECT_THAT(MessageAs(User, train),
+                    testing::HasSubstr("\"Tool\" in it is set-user-id or set-group-id as user " +
+                                       std::to_string(owner) + " and the group " + std::to_string(group)));
+        struct stat status {};
+        ASSERT_EQ(stat(program.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
+    }
+    ASSERT_EQ(chown(program.c_str(), User, User), 0);
+    ASSERT_EQ(chmod(program.c_str(), 06755), 0);
+    Cvx::WriteTextFile(folder + "/Shared.pat", "another user's");
+    ASSERT_EQ(chown((folder + "/Shared.pat").c_str(), Other, Other), 0);
+    EXPECT_EQ(MessageAs(User, train), "no error");
+    for (const auto& [name, owner, mode] :
+         std::vector<std::tuple<std::string, uid_t, mode_t>>{{"/Tool", User, 06755}, {"/Shared.pat", User, 0644}}) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(stat((folder + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_uid, owner);
+    }
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+}
+
+// A change to a folder's access list or other attributes while the set trains would be undone at the exchange, as a
+// change to a file's would: the set is left as it is, and the new one kept beside it.
+TEST_F(ReplacedFolder, AFolderOfTheSetWhoseAttributesChangeWhileItTrainsIsLeft) {
+    const std::string notes = folder + "/notes";
+    const std::vector<std::tuple<std::string, std::function<bool()>, std::function<void()>>> cases = {
+        {"an access list that lets another user read, removed",
+         [&] { return LetWrite(notes, 4321, 0, "system.posix_acl_access", 5); },
+         [&] { removexattr(notes.c_str(), "system.posix_acl_access"); }},
+        {"an attribute added", [] { return true; }, [&] { setxattr(notes.c_str(), "user.note", "new", 3, 0); }},
+    };
+    for (const auto& [name, before, change] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directory(notes);
+        Cvx::WriteTextFile(notes + "/a.txt", "a note");
+        if (!before())
+            continue;
+        const std::string message =
+            MessageOf([&] { Train(folder, [&](std::string_view at) { at == "one written" ? change() : void(); }); });
+        const std::vector<std::string> names = NamesIn(place.Path());
+        if (name == "an attribute added" && getxattr(notes.c_str(), "user.note", nullptr, 0) < 0)
+            continue;
+        EXPECT_THAT(message, testing::HasSubstr("\"notes\" was changed while it was trained"));
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
+        EXPECT_LT(getxattr(notes.c_str(), "system.posix_acl_access", nullptr, 0), 0);
+        fs::remove_all(place.File(names[1]));
+        fs::remove_all(notes);
+    }
 }
 
 }  // namespace

@@ -35,20 +35,18 @@ std::string UserName(uid_t user) {
            (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
 }
 
-namespace {
-
 std::string GroupName(gid_t group) {
     const struct group* entry = getgrgid(group);
     return "the group " + (entry != nullptr ? std::string(entry->gr_name) + " (" + std::to_string(group) + ")"
                                             : std::to_string(group));
 }
 
+namespace {
+
 // A group that holds no other user, as a group of one's own, lets no one else in. Its members are named in the group
-// file, and those whose own group it is in the user file.
+// file, and those whose own group it is in the user file. It is asked each time, as a user may join it while a set
+// trains.
 bool GroupHoldsOthers(gid_t group) {
-    static std::map<gid_t, bool> known;
-    if (const auto found = known.find(group); found != known.end())
-        return found->second;
     // A group that the system does not name may be anyone's.
     const struct group* entry = getgrgid(group);
     bool holdsOthers = entry == nullptr;
@@ -62,7 +60,7 @@ bool GroupHoldsOthers(gid_t group) {
     while (const passwd* user = holdsOthers ? nullptr : getpwent())
         holdsOthers = user->pw_gid == group && user->pw_uid != geteuid();
     endpwent();
-    return known[group] = holdsOthers;
+    return holdsOthers;
 }
 
 /// Who besides this process's user may write in an open folder by its access list, or nothing. With a list, the

@@ -16,6 +16,8 @@ std::string OthersWhoMayChange(int folder, bool isAbove);
 
 /// A user as messages name one, as "user bob (1001)".
 std::string UserName(uid_t user);
+/// A group as messages name one, as "the group staff (50)".
+std::string GroupName(gid_t group);
 
 /// The path `path` of the set named `folder` with every link on it followed, where each is this user's or root's.
 std::string FollowOwnLinks(const std::string& path, const std::string& folder);

@@ -182,7 +182,6 @@ void CReplacedFolder::OpenSet() {
         Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
                       "it is a mount point, and a set made beside it cannot take its place");
     Refuse(setEntry, {}, bounds);
-    CheckOwn(*oldSet, folder, false, bounds);
     const std::vector<CSetEntry> entries = Survey(oldSet, bounds);
     // A report or log of this run's sent into the set changes while it trains.
     struct stat outputs[2] = {};
@@ -190,7 +189,10 @@ void CReplacedFolder::OpenSet() {
         fstat(output + 1, &outputs[output]);
     for (size_t index = 0; index < entries.size(); index++) {
         const CSetEntry& entry = entries[index];
-        if (entry.isMounted || entry.isFixed || (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)))
+        const bool isSetId = S_ISREG(entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0;
+        if (entry.isMounted || entry.isFixed ||
+            (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)) ||
+            (isSetId && !CanGive(entry.owner, entry.group)))
             Refuse(entry, PlaceOf(entries, static_cast<int>(index)), bounds);
         for (const struct stat& output : outputs)
             if (S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
@@ -430,7 +432,7 @@ void CReplacedFolder::Commit() {
     }
     Step("compared again");
     std::string failure;
-    RemoveHeld(*parent, newName, oldSet, bounds, failure);
+    RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied);
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {

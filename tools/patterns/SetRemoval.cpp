@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <optional>
 
 #include "FolderAccess.h"
@@ -26,8 +27,6 @@ constexpr Cvx::CError ERR_PATTERN_SET_LEFTOVER_KEPT{"ERR_PATTERN_SET_LEFTOVER_KE
 /// What this user's stopped run cannot have left in a leftover of its name, as another user's file or a folder that
 /// others may write in, or nothing.
 std::string NotLeftByARun(const CDescriptor& folder, const CSetBounds& bounds) {
-    if (const std::string others = OthersWhoMayChange(*folder, false); !others.empty())
-        return "it " + others;
     std::string refusal;
     std::vector<CSetEntry> entries;
     try {
@@ -83,12 +82,16 @@ std::string Stem(const std::string& name) {
     return name.substr(0, size);
 }
 
-void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure) {
+void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure, const std::vector<CSetEntry>* known) {
     CWalkPlace at;
     const auto fail = [&](const std::string& name, const std::string& why) {
         if (failure.empty())
             failure = Quoted(Shortened(Within(at.place, name))) + " in it " + why;
     };
+    // What was known of the folder, by its entry's index there and its name.
+    std::map<std::pair<int, std::string_view>, int> listed;
+    for (size_t index = 0; known != nullptr && index < known->size(); index++)
+        listed[{(*known)[index].parent, (*known)[index].name}] = static_cast<int>(index);
     std::vector<CWalkLevel> levels(1);
     if (!ListNames(*folder, levels.back().names)) {
         failure = std::string("could not be read (") + std::strerror(errno) + ")";
@@ -107,7 +110,9 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure) 
                 fail(name, why);
                 return;
             }
-            if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            // One that still holds what was kept is left with it, which is named already.
+            if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
+                !(errno == ENOTEMPTY && !failure.empty()))
                 fail(name, std::string("could not be removed (") + std::strerror(errno) + ")");
             continue;
         }
@@ -118,6 +123,21 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure) 
         if (IsMounted(status, bounds)) {
             fail(name, "is a mount point");
             continue;
+        }
+        // Only what is as it was known goes: what reached the folder since, or changed in it, is kept and named. The
+        // times of a folder change as what is in it goes.
+        int entry = -1;
+        if (known != nullptr) {
+            const auto found = listed.find({level.entry, name});
+            CSetEntry now = EntryOf(status, name, level.entry, bounds);
+            if (found != listed.end() && S_ISDIR(now.mode))
+                now.modified = (*known)[found->second].modified, now.changed = (*known)[found->second].changed;
+            if (found == listed.end() || !IsAlike((*known)[found->second], now)) {
+                fail(name,
+                     found == listed.end() ? "was added after it was compared" : "was changed after it was compared");
+                continue;
+            }
+            entry = found->second;
         }
         if (!S_ISDIR(status.stx_mode)) {
             if (unlinkat(*folder, name.c_str(), 0) != 0 && errno != ENOENT)
@@ -135,6 +155,7 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure) 
             continue;
         }
         inner.from = status;
+        inner.entry = entry;
         inner.placeAbove = at.Enter(name);
         folder = std::move(opened);
         levels.push_back(std::move(inner));
@@ -143,13 +164,13 @@ void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure) 
 
 // Removes the folder that was checked, by its open descriptor, and its name only while the name holds it.
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
-                std::string& failure) {
+                std::string& failure, const std::vector<CSetEntry>* known) {
     if (!Holds(parent, name, *held)) {
         failure = "it was moved";
         return;
     }
     CDescriptor folder = Again(held);
-    Empty(folder, bounds, failure);
+    Empty(folder, bounds, failure, known);
     if (failure.empty() && Holds(parent, name, *held) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 &&
         errno != ENOENT)
         failure = std::string("it could not be removed (") + std::strerror(errno) + ")";

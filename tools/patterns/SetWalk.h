@@ -38,6 +38,7 @@ struct CSetEntry {
 inline constexpr size_t ShownPlace = 160;
 inline constexpr unsigned Described = STATX_BASIC_STATS | STATX_MNT_ID;
 inline constexpr Cvx::CError ERR_PATTERN_SET_ATTRIBUTE{"ERR_PATTERN_SET_ATTRIBUTE"};
+inline constexpr Cvx::CError ERR_PATTERN_SET_SET_ID{"ERR_PATTERN_SET_SET_ID"};
 
 std::string Within(const std::string& folder, const std::string& name);
 
@@ -66,6 +67,11 @@ std::vector<std::string> NamesIn(int folder, const std::string& shown);
 
 /// The place in the set of the entry `index` of a walk, as "fonts/Serif.pat"; the set itself for -1.
 std::string PlaceOf(const std::vector<CSetEntry>& entries, int index);
+
+/// Whether this process may give a file that it makes the owner and group given.
+bool CanGive(uint32_t owner, uint32_t group);
+
+CSetEntry EntryOf(const struct statx& status, const std::string& name, int parent, const CSetBounds& bounds);
 
 CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place, const CSetBounds& bounds);
 
@@ -122,7 +128,9 @@ std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<
 
 void MakePrivate(int folder);
 
-void KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode);
+/// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
+/// bits only where the copy has both. Gives whether it has them.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode);
 
 void KeepAttributes(int from, int to, const std::string& shown);
 
@@ -137,11 +145,13 @@ void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
 /// what a set cannot hold refused. Gives every entry that it copied.
 std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
 
-/// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed.
-void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure);
+/// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed. With
+/// `known`, the folder's entries as a walk of it found them, only what is still as it was found is removed.
+void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure,
+           const std::vector<CSetEntry>* known = nullptr);
 
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
-                std::string& failure);
+                std::string& failure, const std::vector<CSetEntry>* known = nullptr);
 
 /// The end of a new set's name, and of a new set kept beside an old one that changed while it was trained, and of an
 /// old one that changed after it was compared, or could not be wholly removed: no stopped run's, which a run would
