@@ -26,6 +26,7 @@
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 #include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 
@@ -1170,6 +1171,47 @@ TEST_F(ReplacedFolder, AFolderOfTheSetWhoseAttributesChangeWhileItTrainsIsLeft) 
         fs::remove_all(place.File(names[1]));
         fs::remove_all(notes);
     }
+}
+
+// A plain user passes through folders of root's that it may not read, as 0711 ones, by an absolute path and a relative
+// one, and every folder above is looked at all the same: one that lets everyone write in it is named. Root's group
+// holds root alone, so a folder of root's that it may write in lets no one else in.
+TEST_F(ReplacedFolder, RootsFoldersThatAUserMayOnlyPassThroughOrRootsGroupWriteInAreLookedAt) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user below folders of root's";
+    constexpr uid_t User = 4321;
+    const std::string wide = place.File("wide"), search = wide + "/search", home = search + "/home";
+    fs::create_directories(search);
+    ASSERT_EQ(chmod(place.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(search.c_str(), 0711), 0);
+    GiveSet(folder, User);
+    fs::rename(place.File("home"), home);
+    const auto train = [&](const std::string& set) {
+        return [=] {
+            if (!set.starts_with('/') && chdir(home.c_str()) != 0)
+                throw std::runtime_error("cannot go to the user's folder");
+            Train(set, [](std::string_view) {});
+        };
+    };
+    const std::string everyone = "which lets every user write in it";
+    for (const auto& [mode, set, named] : std::vector<std::tuple<mode_t, std::string, std::string>>{
+             {0733, home + "/patterns", "passes through \"" + wide + "\", " + everyone},
+             {0733, "patterns", "passes through \"../..\", " + everyone},
+             {0711, home + "/patterns", ""},
+             {0711, "fresh", ""},
+             {0775, home + "/patterns", ""}}) {
+        SCOPED_TRACE(set + " below " + Cvx::Format("%o", mode));
+        ASSERT_EQ(chmod(wide.c_str(), mode), 0);
+        const std::string message = MessageAs(User, train(set));
+        if (named.empty()) {
+            EXPECT_EQ(message, "no error");
+            EXPECT_EQ(Cvx::ReadTextFile(home + "/" + fs::path(set).filename().native() + "/Normal.pat"), "new pat");
+        } else {
+            EXPECT_THAT(message, testing::HasSubstr(named));
+        }
+        fs::remove_all(home + "/fresh");
+    }
+    EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
 }
 
 }  // namespace

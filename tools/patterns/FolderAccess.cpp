@@ -26,6 +26,7 @@ namespace {
 constexpr Cvx::CError ERR_PATTERN_SET_BY_PATH{"ERR_PATTERN_SET_BY_PATH"};
 constexpr Cvx::CError ERR_PATTERN_SET_OTHERS_LINK{"ERR_PATTERN_SET_OTHERS_LINK"};
 constexpr Cvx::CError ERR_PATTERN_SET_OPEN_PATH{"ERR_PATTERN_SET_OPEN_PATH"};
+constexpr Cvx::CError ERR_PATTERN_SET_PATH_UNSEEN{"ERR_PATTERN_SET_PATH_UNSEEN"};
 
 }  // namespace
 
@@ -43,7 +44,13 @@ std::string GroupName(gid_t group) {
 
 namespace {
 
-// A group that holds no other user, as a group of one's own, lets no one else in. Its members are named in the group
+// Root may change any folder whatever its mode, so every user trusts it as one trusts oneself.
+bool IsTrusted(uid_t user) {
+    return user == geteuid() || user == 0;
+}
+
+// A group that holds no other user, as a group of one's own, or root's group, which holds root alone, lets no one else
+// in. Its members are named in the group
 // file, and those whose own group it is in the user file. It is asked each time, as a user may join it while a set
 // trains.
 bool GroupHoldsOthers(gid_t group) {
@@ -53,12 +60,12 @@ bool GroupHoldsOthers(gid_t group) {
     if (entry != nullptr) {
         for (char** member = entry->gr_mem; *member != nullptr && !holdsOthers; member++) {
             const passwd* user = getpwnam(*member);
-            holdsOthers = user == nullptr || user->pw_uid != geteuid();
+            holdsOthers = user == nullptr || !IsTrusted(user->pw_uid);
         }
     }
     setpwent();
     while (const passwd* user = holdsOthers ? nullptr : getpwent())
-        holdsOthers = user->pw_gid == group && user->pw_uid != geteuid();
+        holdsOthers = user->pw_gid == group && !IsTrusted(user->pw_uid);
     endpwent();
     return holdsOthers;
 }
@@ -71,13 +78,20 @@ std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
     constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
     // A list of any length is read whole: one that grew between the two reads is read again. A folder that has none,
     // or a file system without lists, has only its mode; a list that cannot be read may let anyone in.
+    // A folder above that this user may only pass through is held by a descriptor that reads nothing, and its list is
+    // read through the system's link to it, which needs no right to read the folder.
+    const std::string held = "/proc/self/fd/" + std::to_string(folder);
+    const auto read = [&](void* into, size_t room) {
+        const ssize_t size = fgetxattr(folder, "system.posix_acl_access", into, room);
+        return size >= 0 || errno != EBADF ? size : getxattr(held.c_str(), "system.posix_acl_access", into, room);
+    };
     std::vector<uint8_t> list;
     ssize_t size = 0;
     do {
-        size = fgetxattr(folder, "system.posix_acl_access", nullptr, 0);
+        size = read(nullptr, 0);
         if (size > 0) {
             list.resize(size);
-            size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
+            size = read(list.data(), list.size());
         }
     } while (size < 0 && errno == ERANGE);
     if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
@@ -187,19 +201,26 @@ void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
         if (const std::string others = OthersWhoMayChange(at, true); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, others);
     };
+    // The folders are held only to be looked at, which a folder that this user may only pass through allows; one that
+    // cannot be looked at is named, and the run goes no further.
+    const auto unseen = [&](const std::string& shown) {
+        Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, shown, std::strerror(errno));
+    };
     const bool isAbsolute = parentPath.starts_with('/');
-    CDescriptor at(open(isAbsolute ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!at.IsOpen())
-        Cvx::GenCheckLastError(folder, "create the folder");
     std::string shown = isAbsolute ? "/" : ".";
+    CDescriptor at(open(shown.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!at.IsOpen())
+        unseen(shown);
     CDescriptor up(fcntl(*at, F_DUPFD_CLOEXEC, 0));
     for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
         check(*up, shown);
-        above = CDescriptor(openat(*up, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        above = CDescriptor(openat(*up, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        shown = shown == "." ? ".." : shown == "/" ? "/.." : shown + "/..";
+        if (!above.IsOpen())
+            unseen(shown);
         // The root is its own folder above.
-        if (above.IsOpen() && IsSame(StatusOf(*above), StatusOf(*up)))
+        if (IsSame(StatusOf(*above), StatusOf(*up)))
             break;
-        shown = shown == "." ? ".." : shown + "/..";
     }
     std::vector<std::string> parts;
     for (const auto& part : std::filesystem::path(parentPath).relative_path())
@@ -208,15 +229,17 @@ void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
     shown = isAbsolute ? "" : ".";
     for (size_t index = 0; index + 1 < parts.size(); index++) {
         shown = shown == "." ? parts[index] : shown + "/" + parts[index];
-        CDescriptor next(openat(*at, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        CDescriptor next(openat(*at, parts[index].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.IsOpen() && errno == ENOENT)
             return;
+        const int error = errno;
         if (struct stat status{}; !next.IsOpen() &&
                                   fstatat(*at, parts[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                                   S_ISLNK(status.st_mode))
             Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, "became a link after it was followed");
+        errno = error;
         if (!next.IsOpen())
-            Cvx::GenCheckLastError(folder, "create the folder");
+            unseen(shown);
         check(*next, shown);
         at = std::move(next);
     }
@@ -240,9 +263,12 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
     for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
         if (const std::string others = OthersWhoMayChange(*folder, true); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown, "which " + others);
-        above = CDescriptor(openat(*folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        above = CDescriptor(openat(*folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!above.IsOpen())
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown + "/..",
+                          "which cannot be looked at (" + std::string(std::strerror(errno)) + ")");
         // The root is its own folder above.
-        if (above.IsOpen() && IsSame(StatusOf(*above), StatusOf(*folder)))
+        if (IsSame(StatusOf(*above), StatusOf(*folder)))
             break;
     }
 }
