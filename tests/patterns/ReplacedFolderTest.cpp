@@ -1,4 +1,5 @@
 #include "ReplacedFolder.h"
+#include "SetWalk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -63,6 +64,15 @@ void Train(const std::string& folder, const CReplacedFolder::StepHook& stop) {
     patterns.Commit();
 }
 
+std::string MessageOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Cvx::CCheckException& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
 struct ReplacedFolder : testing::Test {
     Testing::CTemporaryFolder place;
     std::string folder = place.File("patterns");
@@ -78,32 +88,32 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
     for (const auto& [step, expected] : std::vector<std::pair<std::string, Contents>>{{"made", OldSet},
                                                                                       {"copied", OldSet},
                                                                                       {"one written", OldSet},
+                                                                                      {"set aside", OldSet},
                                                                                       {"exchanged", NewSet},
                                                                                       {"old set removed", NewSet}}) {
         SCOPED_TRACE(step);
         EXPECT_EXIT(Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); }),
                     testing::ExitedWithCode(9), "");
         EXPECT_EQ(ContentsOf(folder), expected);
-        // The next run finds the old or the new set, and leaves nothing beside it but an old set that a run killed
-        // after the exchange left, which may have had work saved into it since, and is kept under a name no run
-        // removes.
-        if (step == "exchanged") {
-            ASSERT_EQ(NamesIn(place.Path()).size(), 2u);
-            Cvx::WriteTextFile(place.File(NamesIn(place.Path())[1]) + "/late.txt", "late work");
-        }
-        Train(folder, [](std::string_view) {});
-        EXPECT_EQ(ContentsOf(folder), NewSet);
-        std::vector<std::string> names = NamesIn(place.Path());
-        if (step == "exchanged") {
+        // The next run finds the old or the new set, and leaves nothing beside it but what a run killed at the
+        // exchange left: the new set, or the old one, which may have had work saved into it since. That is kept under
+        // a name that no run removes, and named, with nothing written, until the user has seen to it.
+        if (step == "set aside" || step == "exchanged") {
+            const std::vector<std::string> names = NamesIn(place.Path());
             ASSERT_EQ(names.size(), 2u);
-            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
-            Contents kept = OldSet;
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.swap"));
+            Cvx::WriteTextFile(place.File(names[1]) + "/late.txt", "late work");
+            EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                        testing::HasSubstr("\"" + place.File(names[1]) + "\" beside it was left by a run stopped"));
+            EXPECT_EQ(NamesIn(place.Path()), names);
+            Contents kept = step == "exchanged" ? OldSet : NewSet;
             kept["late.txt"] = "late work";
             EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
             fs::remove_all(place.File(names[1]));
-            names.pop_back();
         }
-        EXPECT_EQ(names, std::vector<std::string>{"patterns"});
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
     }
@@ -192,12 +202,17 @@ TEST_F(ReplacedFolder, TheNewSetHasADrawnName) {
 
 // Whatever takes the set's place while it is trained, a file, a pipe or a user's folder, is not the set that was
 // copied: it is left as it was found, named, the old set stays where the user moved it, and the new one is kept.
+// Also in the moment before the exchange, after the new set took the name that it has there.
 TEST_F(ReplacedFolder, WhatTakesTheSetsPlaceDuringTrainingIsLeftAndNamed) {
     const std::string moved = place.File("patterns.old");
-    for (const std::string kind : {"a file", "a pipe", "another folder"}) {
-        SCOPED_TRACE(kind);
+    for (const auto& [step, kind] : std::vector<std::pair<std::string, std::string>>{{"one written", "a file"},
+                                                                                     {"one written", "a pipe"},
+                                                                                     {"one written", "another folder"},
+                                                                                     {"set aside", "a file"},
+                                                                                     {"set aside", "another folder"}}) {
+        SCOPED_TRACE(step + ", " + kind);
         const auto replace = [&](std::string_view at) {
-            if (at != "one written")
+            if (at != step)
                 return;
             fs::rename(folder, moved);
             if (kind == "a file")
@@ -480,15 +495,6 @@ TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
               (std::vector<std::string>{"dangling", "later", "link", "more", "patterns", "slashed"}));
 }
 
-std::string MessageOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Cvx::CCheckException& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 /// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it, with `others` more users that
 /// may only read; as a default list, what is made in the folder takes it. With `permissions` 5, the user may only read.
 bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access",
@@ -569,8 +575,12 @@ TEST_F(ReplacedFolder, ALeftoverHoldingWhatNoRunMadeIsKeptAndNamed) {
     };
     if (isRoot)
         cases.emplace_back("another user's file in it", drawn, "\"work/thesis.txt\" in it belongs to user 4321");
+    // A stopped run's own leftover, listed first, is not removed by a run that then refuses.
+    const std::string first = place.File(".patterns.draveth-222222222222.new");
     for (const auto& [name, leftover, named] : cases) {
         SCOPED_TRACE(name);
+        fs::create_directories(first);
+        Cvx::WriteTextFile(first + "/Normal.pat", "half trained");
         fs::create_directories(leftover + "/work");
         Cvx::WriteTextFile(leftover + "/work/thesis.txt", "another's work");
         if (named.find("belongs") != std::string::npos)
@@ -583,7 +593,8 @@ TEST_F(ReplacedFolder, ALeftoverHoldingWhatNoRunMadeIsKeptAndNamed) {
                                        "\" beside it has the name of what a stopped run leaves, but " + named));
         EXPECT_EQ(Cvx::ReadTextFile(leftover + "/work/thesis.txt"), "another's work");
         EXPECT_EQ(ContentsOf(folder), OldSet);
-        EXPECT_EQ(NamesIn(place.Path()).size(), 2u);
+        EXPECT_EQ(NamesIn(place.Path()).size(), 3u);
+        EXPECT_EQ(Cvx::ReadTextFile(first + "/Normal.pat"), "half trained");
         fs::remove_all(leftover);
     }
     // Without them, it is a stopped run's, and goes.
@@ -735,7 +746,7 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "madecopiedone writtencheckedexchangedcompared againold set removedend");
+              "madecopiedone writtencheckedset asideexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1212,6 +1223,55 @@ TEST_F(ReplacedFolder, RootsFoldersThatAUserMayOnlyPassThroughOrRootsGroupWriteI
         fs::remove_all(home + "/fresh");
     }
     EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+}
+
+// The folders that a run made above a set made anew go with a run that fails where they are, by the folders they were
+// made in: a link put on their path leads the removal nowhere else.
+TEST_F(ReplacedFolder, FoldersMadeAboveANewSetAreRemovedWhereTheyAre) {
+    const std::string elsewhere = place.File("elsewhere");
+    fs::create_directories(elsewhere + "/deeper");
+    const auto relink = [&](std::string_view at) {
+        if (at != "one written")
+            return;
+        fs::rename(place.File("more"), place.File("moved"));
+        fs::create_directory_symlink(elsewhere, place.File("more"));
+        throw std::runtime_error("full");
+    };
+    EXPECT_THROW(Train(place.File("more/deeper/patterns"), relink), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(elsewhere + "/deeper"));
+    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"elsewhere", "more", "patterns"}));
+}
+
+// The names beside a set begin with its own, cut within a letter of UTF-8 only where the name is one, so that a name of
+// no whole letter still names the set; a name in the set that holds a line break or other control character is shown
+// with an escape, as it could otherwise pass for a line of the program's own.
+TEST_F(ReplacedFolder, NamesAreShownAsTheyAre) {
+    for (const auto& [name, stem] :
+         std::vector<std::pair<std::string, std::string>>{{std::string(255, 'p'), std::string(225, 'p')},
+                                                          {std::string(255, '\x80'), std::string(225, '\x80')},
+                                                          {[] {
+                                                               std::string letters;
+                                                               for (int letter = 0; letter < 127; letter++)
+                                                                   letters += "\xC3\xA9";
+                                                               return letters;
+                                                           }(),
+                                                           [] {
+                                                               std::string letters;
+                                                               for (int letter = 0; letter < 112; letter++)
+                                                                   letters += "\xC3\xA9";
+                                                               return letters;
+                                                           }()},
+                                                          {"patterns", "patterns"}}) {
+        EXPECT_EQ(Stem(name), stem) << Cvx::ForTerminal(name);
+    }
+    const std::string message = MessageOf([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at == "one written")
+                Cvx::WriteTextFile(folder + "/note\ndraveth-patterns: done", "a note");
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("\"note\\x0Adraveth-patterns: done\" was added while it was trained"));
+    EXPECT_EQ(message.find('\n'), std::string::npos);
 }
 
 }  // namespace

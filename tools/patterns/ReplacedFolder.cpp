@@ -132,19 +132,23 @@ void CReplacedFolder::MakeFoldersAbove() {
     }
     if (missing.empty())
         return;
-    const CDescriptor existing(open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    CDescriptor existing(open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!existing.IsOpen())
         Cvx::GenCheckLastError(folder, "create the folder");
     CheckOwn(*existing, at.native(), true, bounds);
+    // Each is made in the one above it as it was opened and checked, and held, so that it is removed where it is.
     for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
-        if (mkdir(made->c_str(), 0777) == 0)
-            madeAbove.push_back(*made);
-        else if (errno != EEXIST)
+        const std::string part = std::filesystem::path(*made).filename();
+        const bool isMade = mkdirat(*existing, part.c_str(), 0777) == 0;
+        if (!isMade && errno != EEXIST)
             Cvx::GenCheckLastError(folder, "create the folder");
-        const CDescriptor opened(open(made->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        CDescriptor opened(OpenFolder(*existing, part));
         if (!opened.IsOpen())
             Cvx::GenCheckLastError(folder, "create the folder");
+        if (isMade)
+            madeAbove.push_back({Again(existing), part, Again(opened)});
         CheckOwn(*opened, *made, true, bounds);
+        existing = std::move(opened);
     }
 }
 
@@ -257,8 +261,17 @@ void CReplacedFolder::RemoveWhatWasMade() {
     std::string failure;
     if (lock.IsOpen() && parent.IsOpen())
         RemoveHeld(*parent, newName, lock, bounds, failure);
-    for (auto made = madeAbove.rbegin(); made != madeAbove.rend(); ++made)
-        rmdir(made->c_str());
+    // Each by the folder it was made in, whatever now stands on its path: under its name, or another it was given.
+    for (auto made = madeAbove.rbegin(); made != madeAbove.rend(); ++made) {
+        std::vector<std::string> names;
+        if (!Holds(*made->in, made->name, *made->made) && ListNames(*made->in, names)) {
+            for (const std::string& entry : names)
+                if (Holds(*made->in, entry, *made->made))
+                    made->name = entry;
+        }
+        if (Holds(*made->in, made->name, *made->made))
+            unlinkat(*made->in, made->name.c_str(), AT_REMOVEDIR);
+    }
     madeAbove.clear();
 }
 
@@ -291,18 +304,22 @@ void CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, kept);
 }
 
+// What took the set's place is left there, and named; the new set is kept beside it under a name that no run removes.
+void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
+    struct statx placed {};
+    const bool isThere = statx(*parent, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &placed) == 0;
+    const std::string kind = !isThere                   ? std::string("nothing")
+                             : S_ISDIR(placed.stx_mode) ? std::string("another folder")
+                                                        : std::string(Cvx::KindOf(placed.stx_mode));
+    KeepAside(lock, KeptSetEnd);
+    Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, folder, kind, newSet);
+}
+
 // What was added to the set or changed in it while it was trained would be lost at the exchange: the set is left as it
 // is, and the new one kept beside it under a name that no run removes. So is a set whose place another file took.
 void CReplacedFolder::KeepUnchangedSet() {
-    struct statx placed {};
-    const bool isThere = statx(*parent, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &placed) == 0;
-    if (!isThere || !IsSame(placed, StatusOf(*oldSet))) {
-        const std::string kind = !isThere                   ? std::string("nothing")
-                                 : S_ISDIR(placed.stx_mode) ? std::string("another folder")
-                                                            : std::string(Cvx::KindOf(placed.stx_mode));
-        KeepAside(lock, KeptSetEnd);
-        Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, folder, kind, newSet);
-    }
+    if (!Holds(*parent, name, *oldSet))
+        KeepAsideFromWhatIsInPlace();
     std::string change;
     try {
         change = FirstChange(copied, Survey(oldSet, bounds), ownOutputs);
@@ -330,8 +347,8 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() const {
             continue;
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group)
             fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000));
-        KeepAttributes(*original, *saved, bounds.shown + "/" + entry.name);
-        KeepFlags(*original, *saved, bounds.shown + "/" + entry.name);
+        KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
+        KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
     }
 }
 
@@ -373,29 +390,25 @@ void CReplacedFolder::Commit() {
     // one was made, and goes.
     Step("checked");
     // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
-    // the old set would be. It first takes a name that no run removes, so that a run killed after the exchange leaves
-    // the old set kept beside the new one, with whatever was saved into it since, not removed unseen by the next.
+    // the old set would be. It first takes a name that no run removes and the next names, so that a run killed at the
+    // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
+    // unseen by the next.
     if (hasOldSet) {
-        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(KeptOldSetEnd);
+        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
         if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
             newName = kept;
             newSet = Beside(parentPath, kept);
         }
+        Step("set aside");
     }
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
         0) {
         // Two renames in its place would leave a moment with no set at all: the new one is kept beside it.
         const int error = errno;
         // A first set whose place another folder took while it was trained, as another user's in a folder that
-        // everyone may write in, leaves that folder as it is.
-        if (!hasOldSet && error == EEXIST) {
-            struct statx placed {};
-            const bool isThere = statx(*parent, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &placed) == 0;
-            const std::string kind = !isThere || S_ISDIR(placed.stx_mode) ? std::string("another folder")
-                                                                          : std::string(Cvx::KindOf(placed.stx_mode));
-            KeepAside(lock, KeptSetEnd);
-            Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, folder, kind, newSet);
-        }
+        // everyone may write in, leaves that folder as it is; a set that went leaves its place empty.
+        if ((!hasOldSet && error == EEXIST) || (hasOldSet && error == ENOENT && Holds(*parent, newName, *lock)))
+            KeepAsideFromWhatIsInPlace();
         if (error != EINVAL && error != ENOSYS && error != EXDEV) {
             errno = error;
             Cvx::GenCheckLastError(folder, "replace the folder");
@@ -403,14 +416,18 @@ void CReplacedFolder::Commit() {
         KeepAside(lock, KeptSetEnd);
         Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, folder, std::strerror(error), newSet);
     }
-    // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone
-    // and the new set, wherever it is, named.
-    if (!Holds(*parent, name, *lock) || (hasOldSet && !Holds(*parent, newName, *oldSet))) {
+    // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
+    // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new
+    // set, wherever it is.
+    if (const bool isInPlace = Holds(*parent, name, *lock);
+        !isInPlace || (hasOldSet && !Holds(*parent, newName, *oldSet))) {
         if (hasOldSet)
             renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE);
         else
             renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE);
         isCommitted = true;
+        if (isInPlace && Holds(*parent, newName, *lock))
+            KeepAsideFromWhatIsInPlace();
         Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, folder, newSet);
     }
     isCommitted = true;

@@ -78,8 +78,14 @@ private:
     /// Whether the set was named, not found by a dot or as the root.
     bool isNamed = false;
     struct stat setStatus {};
-    /// The folders above a set made anew that this run made, outermost first.
-    std::vector<std::string> madeAbove;
+    /// A folder above a set made anew that this run made: the folder it was made in, its name there, and itself.
+    struct CMadeFolder {
+        CDescriptor in;
+        std::string name;
+        CDescriptor made;
+    };
+    /// Outermost first.
+    std::vector<CMadeFolder> madeAbove;
     StepHook afterStep;
     CDescriptor parent;
     /// The new set, locked while the run lives.
@@ -102,6 +108,7 @@ private:
     void DrawNewSet();
     void ProbeExchange();
     void RemoveWhatWasMade();
+    [[noreturn]] void KeepAsideFromWhatIsInPlace();
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles() const;
     void GiveSetItsOwnEntry();

@@ -11,6 +11,7 @@
 #include "FolderAccess.h"
 #include "SetWalk.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Patterns {
 
@@ -31,10 +32,13 @@ std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
+// A name may hold a line break or another control character, which a message shows as an escape: it could otherwise
+// pass for a line of the program's own, or move the terminal's cursor.
 std::string Shortened(const std::string& place) {
     if (place.size() <= ShownPlace)
-        return place;
-    return place.substr(0, ShownPlace / 2) + "/.../" + place.substr(place.size() - ShownPlace / 2);
+        return Cvx::ForTerminal(place);
+    return Cvx::ForTerminal(place.substr(0, ShownPlace / 2)) + "/.../" +
+           Cvx::ForTerminal(place.substr(place.size() - ShownPlace / 2));
 }
 
 std::string ShownIn(const CSetBounds& bounds, const std::string& place) {

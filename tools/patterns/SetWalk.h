@@ -155,15 +155,18 @@ void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, co
 
 /// The end of a new set's name, and of a new set kept beside an old one that changed while it was trained, and of an
 /// old one that changed after it was compared, or could not be wholly removed: no stopped run's, which a run would
-/// remove.
+/// remove. The new set takes the last end just before the exchange, after which the old set has it; a run stopped
+/// there leaves one or the other under it, which no run removes and the next names.
 inline constexpr std::string_view NewSetEnd = ".new";
 inline constexpr std::string_view KeptSetEnd = ".trained";
 inline constexpr std::string_view KeptOldSetEnd = ".old";
+inline constexpr std::string_view ExchangedSetEnd = ".swap";
 
 /// The set's name as the names beside it begin, cut so that the longest of them fits in a folder's entry.
 std::string Stem(const std::string& name);
 
-/// Removes what stopped runs left beside the set `name` in the open folder `parent`.
+/// Removes what stopped runs left beside the set `name` in the open folder `parent`, once it has found that each of
+/// them is a stopped run's: otherwise it removes nothing, and names the first that is not.
 void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds);
 
 }  // namespace Draveth::Patterns
