@@ -36,6 +36,18 @@ std::string UserName(uid_t user) {
            (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
 }
 
+namespace {
+
+/// A folder opened to be looked at: one that this user may only pass through, as root's 0711 ones, is held by a
+/// descriptor that reads nothing.
+CDescriptor OpenToLookAt(int in, const char* name, int flags) {
+    const int folder = openat(in, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
+    return CDescriptor(folder >= 0 || errno != EACCES ? folder
+                                                      : openat(in, name, O_PATH | O_DIRECTORY | O_CLOEXEC | flags));
+}
+
+}  // namespace
+
 std::string GroupName(gid_t group) {
     const struct group* entry = getgrgid(group);
     return "the group " + (entry != nullptr ? std::string(entry->gr_name) + " (" + std::to_string(group) + ")"
@@ -208,13 +220,13 @@ void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
     };
     const bool isAbsolute = parentPath.starts_with('/');
     std::string shown = isAbsolute ? "/" : ".";
-    CDescriptor at(open(shown.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    CDescriptor at = OpenToLookAt(AT_FDCWD, shown.c_str(), 0);
     if (!at.IsOpen())
         unseen(shown);
     CDescriptor up(fcntl(*at, F_DUPFD_CLOEXEC, 0));
     for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
         check(*up, shown);
-        above = CDescriptor(openat(*up, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        above = OpenToLookAt(*up, "..", 0);
         shown = shown == "." ? ".." : shown == "/" ? "/.." : shown + "/..";
         if (!above.IsOpen())
             unseen(shown);
@@ -229,7 +241,7 @@ void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
     shown = isAbsolute ? "" : ".";
     for (size_t index = 0; index + 1 < parts.size(); index++) {
         shown = shown == "." ? parts[index] : shown + "/" + parts[index];
-        CDescriptor next(openat(*at, parts[index].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        CDescriptor next = OpenToLookAt(*at, parts[index].c_str(), O_NOFOLLOW);
         if (!next.IsOpen() && errno == ENOENT)
             return;
         const int error = errno;
@@ -263,7 +275,7 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
     for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
         if (const std::string others = OthersWhoMayChange(*folder, true); !others.empty())
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown, "which " + others);
-        above = CDescriptor(openat(*folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        above = OpenToLookAt(*folder, "..", 0);
         if (!above.IsOpen())
             Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown + "/..",
                           "which cannot be looked at (" + std::string(std::strerror(errno)) + ")");
