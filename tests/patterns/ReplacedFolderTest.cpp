@@ -173,8 +173,19 @@ TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
     fs::create_directory_symlink("../mine", folder + "/more");
     const int lock = open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    // Under the name that a run stopped at the exchange leaves: a user's file, and another user's folder, which are no
+    // run's of this user's.
+    const std::string swapFile = place.File("patterns.draveth-cccccccccccc.swap");
+    const std::string swapFolder = place.File("patterns.draveth-dddddddddddd.swap");
+    Cvx::WriteTextFile(swapFile, "a user's file");
+    if (geteuid() == 0) {
+        fs::create_directory(swapFolder);
+        ASSERT_EQ(chown(swapFolder.c_str(), 4321, 4321), 0);
+    }
 
     Train(folder, [](std::string_view) {});
+    EXPECT_TRUE(fs::is_regular_file(swapFile));
+    EXPECT_EQ(fs::is_directory(swapFolder), geteuid() == 0);
     close(lock);
     close(drawnLock);
     EXPECT_TRUE(fs::is_directory(drawnHeld));

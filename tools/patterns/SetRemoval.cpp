@@ -2,6 +2,7 @@
 // left beside it.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -217,8 +218,10 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
         const std::string shown = parentPath == "." ? entry : parentPath + "/" + entry;
         // A run stopped at the exchange leaves there the old set, part of it or the new one, which may hold work saved
         // since: neither its own nor a later run can tell which, so it is kept, and named until the user has seen to
-        // it.
-        if (IsExchangedSetName(entry, name))
+        // it. Only a folder of this user's can be a run's of this user's; another user's is no concern of this run.
+        if (struct stat found{}; IsExchangedSetName(entry, name) &&
+                                 fstatat(parent, entry.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                 S_ISDIR(found.st_mode) && found.st_uid == geteuid())
             Cvx::GenCheck(ERR_PATTERN_SET_STOPPED_AT_EXCHANGE, bounds.shown, shown);
         const std::optional<CNewSetName> made = ParseNewSetName(entry, name);
         if (!made || (!made->isDrawn && made->maker != getpid() && (kill(made->maker, 0) == 0 || errno != ESRCH)))
