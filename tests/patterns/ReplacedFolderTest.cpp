@@ -713,6 +713,51 @@ TEST_F(ReplacedFolder, TheSetFoldersOwnEntryIsTakenAsItIsAtTheCommit) {
     EXPECT_EQ(status.st_mode & 07777, 0777 & ~mask);
 }
 
+// A change to the set folder's own entry after the new set was given it, just before the exchange or after it, would
+// be lost with the old set: the old one is kept with the change, and named.
+TEST_F(ReplacedFolder, ASetFolderChangedAfterTheNewSetTookItsEntryIsKept) {
+    const auto oldSet = [&] {
+        for (const std::string& name : NamesIn(place.Path()))
+            if (fs::is_regular_file(place.File(name + "/Normal.pat")) &&
+                Cvx::ReadTextFile(place.File(name + "/Normal.pat")) == "old pat")
+                return place.File(name);
+        return std::string();
+    };
+    const std::vector<std::tuple<std::string, std::function<bool()>, std::function<void(const std::string&)>,
+                                 std::function<bool(const std::string&)>>>
+        changes = {
+            {"its mode", [&] { return chmod(folder.c_str(), 0755) == 0; },
+             [](const std::string& set) { chmod(set.c_str(), 0700); },
+             [](const std::string& set) {
+                 struct stat status {};
+                 return stat(set.c_str(), &status) == 0 && (status.st_mode & 07777) == 0700;
+             }},
+            {"an access list that lets another user read, removed",
+             [&] { return LetWrite(folder, 4321, 0, "system.posix_acl_access", 5); },
+             [](const std::string& set) { removexattr(set.c_str(), "system.posix_acl_access"); },
+             [](const std::string& set) { return getxattr(set.c_str(), "system.posix_acl_access", nullptr, 0) < 0; }},
+        };
+    for (const auto& [change, before, make, isMade] : changes) {
+        for (const std::string step : {"checked", "set aside", "exchanged"}) {
+            SCOPED_TRACE(change + " after " + step);
+            if (!before())
+                continue;
+            const std::string message =
+                MessageOf([&] { Train(folder, [&](std::string_view at) { at == step ? make(oldSet()) : void(); }); });
+            EXPECT_THAT(message, testing::HasSubstr("in the old one the folder's own mode, owner, access list or "
+                                                    "attributes were changed after it was compared"));
+            EXPECT_EQ(ContentsOf(folder), NewSet);
+            const std::vector<std::string> names = NamesIn(place.Path());
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+            EXPECT_TRUE(isMade(place.File(names[1])));
+            fs::remove_all(place.File(names[1]));
+            for (const auto& [name, text] : OldSet)
+                Cvx::WriteTextFile(folder + "/" + name, text);
+        }
+    }
+}
+
 // A set's name may be as long as a folder's entry; the names beside it are cut to fit, and a kept set is still named
 // as kept, which no later run removes.
 TEST_F(ReplacedFolder, SetsWithTheLongestNamesAreReplacedAndKept) {
@@ -1133,14 +1178,18 @@ TEST_F(ReplacedFolder, AnotherUsersSetIdProgramIsRefusedBeforeAnythingIsWritten)
     const std::string program = folder + "/Tool";
     Cvx::WriteTextFile(program, "#!/bin/sh\n");
     const auto train = [&] { Train(folder, [](std::string_view) {}); };
-    for (const auto& [owner, group, mode] : std::vector<std::tuple<uid_t, gid_t, mode_t>>{
-             {Other, Other, 04755}, {Other, User, 02755}, {Other, Other, 06711}, {User, Other, 02755}}) {
+    const std::string others = "\"Tool\" in it is set-user-id or set-group-id as user ";
+    for (const auto& [owner, group, mode, named] : std::vector<std::tuple<uid_t, gid_t, mode_t, std::string>>{
+             {Other, Other, 04755, others + "4322 and the group 4322"},
+             {Other, User, 02755, others + "4322 and the group 4321"},
+             {Other, Other, 06711, others + "4322 and the group 4322"},
+             // The user's own, of a group that the user is not in: the bit is the user's own to clear.
+             {User, Other, 02755,
+              "\"Tool\" in it is yours but set-group-id as the group 4322, which you are not in"}}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(chown(program.c_str(), owner, group), 0);
         ASSERT_EQ(chmod(program.c_str(), mode), 0);
-        EXPECT_THAT(MessageAs(User, train),
-                    testing::HasSubstr("\"Tool\" in it is set-user-id or set-group-id as user " +
-                                       std::to_string(owner) + " and the group " + std::to_string(group)));
+        EXPECT_THAT(MessageAs(User, train), testing::HasSubstr(named));
         struct stat status {};
         ASSERT_EQ(stat(program.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, mode);
@@ -1162,6 +1211,37 @@ TEST_F(ReplacedFolder, AnotherUsersSetIdProgramIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(status.st_uid, owner);
     }
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+}
+
+// Where the check before the copy could be wrong, as for root in a namespace of users, the copy of a set-id file
+// whose owner or group it cannot give drops the bits and is refused by name: it never runs as another user.
+TEST_F(ReplacedFolder, ACopyThatCannotKeepItsOwnerLosesItsSetIdBits) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "copies as a user a file described as another user's";
+    constexpr uid_t User = 4321, Other = 4322;
+    const std::string folder = GiveSet(this->folder, User), copy = place.File("copy");
+    fs::create_directory(copy);
+    ASSERT_EQ(chown(copy.c_str(), User, User), 0);
+    Cvx::WriteTextFile(folder + "/Tool", "#!/bin/sh\n");
+    ASSERT_EQ(chown((folder + "/Tool").c_str(), User, User), 0);
+    for (const auto& [owner, group, mode] : std::vector<std::tuple<uid_t, gid_t, mode_t>>{
+             {Other, Other, 04755}, {User, Other, 02755}, {Other, User, 06755}}) {
+        SCOPED_TRACE(mode);
+        fs::remove(copy + "/Tool");
+        const std::string message = MessageAs(User, [&] {
+            const CDescriptor from(open(folder.c_str(), O_RDONLY | O_DIRECTORY)),
+                to(open(copy.c_str(), O_RDONLY | O_DIRECTORY));
+            CSetEntry entry;
+            entry.name = "Tool", entry.mode = S_IFREG | mode, entry.owner = owner, entry.group = group;
+            CopyFile(*from, *to, "Tool", entry, "Tool", {.shown = folder});
+        });
+        EXPECT_THAT(message, testing::HasSubstr("\"Tool\" in it is "));
+        EXPECT_THAT(message, testing::HasSubstr("set-group-id as "));
+        struct stat status {};
+        ASSERT_EQ(stat((copy + "/Tool").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode & 0777);
+        EXPECT_EQ(status.st_uid, User);
+    }
 }
 
 // A change to a folder's access list or other attributes while the set trains would be undone at the exchange, as a
@@ -1283,6 +1363,36 @@ TEST_F(ReplacedFolder, NamesAreShownAsTheyAre) {
     });
     EXPECT_THAT(message, testing::HasSubstr("\"note\\x0Adraveth-patterns: done\" was added while it was trained"));
     EXPECT_EQ(message.find('\n'), std::string::npos);
+
+    // The set's own path, and the names beside it made from it, are shown so too, bytes that are no UTF-8 among them.
+    const std::string odd = place.File("dir\ndraveth-patterns: fake\x1B[31m\x80"), set = odd + "/patterns";
+    const std::string shown = place.File("dir\\x0Adraveth-patterns: fake\\x1B[31m\\x80");
+    fs::create_directory(odd);
+    fs::rename(folder, set);
+    const auto isEscaped = [](const std::string& text) {
+        return std::ranges::none_of(text, [](char letter) {
+            return letter == '\n' || letter == '\x1B' || static_cast<unsigned char>(letter) >= 0x80;
+        });
+    };
+    const std::string changed = MessageOf([&] {
+        Train(set, [&](std::string_view at) {
+            if (at == "one written")
+                Cvx::WriteTextFile(set + "/late.txt", "a note");
+        });
+    });
+    EXPECT_THAT(changed, testing::HasSubstr("the pattern set \"" + shown + "/patterns\": \"late.txt\" was added"));
+    EXPECT_THAT(changed, testing::HasSubstr("kept beside it as \"" + shown + "/patterns.draveth-"));
+    EXPECT_TRUE(isEscaped(changed)) << changed;
+    for (const std::string& name : NamesIn(odd))
+        if (name != "patterns")
+            fs::remove_all(odd + "/" + name);
+    const std::string leftover = "/.patterns.draveth-222222222222.new";
+    fs::create_directory(odd + leftover);
+    Cvx::WriteTextFile(odd + leftover + "/work.txt", "a user's");
+    ASSERT_EQ(chmod((odd + leftover).c_str(), 0777), 0);
+    const std::string kept = MessageOf([&] { Train(set, [](std::string_view) {}); });
+    EXPECT_THAT(kept, testing::HasSubstr("\"" + shown + leftover + "\" beside it"));
+    EXPECT_TRUE(isEscaped(kept)) << kept;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr Cvx::CError ERR_PATTERN_SET_PATH_UNSEEN{"ERR_PATTERN_SET_PATH_UNSEEN"}
 std::string UserName(uid_t user) {
     const passwd* entry = getpwuid(user);
     return "user " +
-           (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
+           (entry != nullptr ? Escaped(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
 }
 
 namespace {
@@ -50,8 +50,8 @@ CDescriptor OpenToLookAt(int in, const char* name, int flags) {
 
 std::string GroupName(gid_t group) {
     const struct group* entry = getgrgid(group);
-    return "the group " + (entry != nullptr ? std::string(entry->gr_name) + " (" + std::to_string(group) + ")"
-                                            : std::to_string(group));
+    return "the group " +
+           (entry != nullptr ? Escaped(entry->gr_name) + " (" + std::to_string(group) + ")" : std::to_string(group));
 }
 
 namespace {
@@ -62,10 +62,15 @@ bool IsTrusted(uid_t user) {
 }
 
 // A group that holds no other user, as a group of one's own, or root's group, which holds root alone, lets no one else
-// in. Its members are named in the group
-// file, and those whose own group it is in the user file. It is asked each time, as a user may join it while a set
-// trains.
+// in. Its members are named in the group file, and those whose own group it is in the user file. It is asked anew
+// but for within one walk of a set, as a user may join it while a set trains.
+thread_local CGroupsAskedOnce* askedOnce = nullptr;
+
 bool GroupHoldsOthers(gid_t group) {
+    if (askedOnce != nullptr) {
+        if (const auto known = askedOnce->holdsOthers.find(group); known != askedOnce->holdsOthers.end())
+            return known->second;
+    }
     // A group that the system does not name may be anyone's.
     const struct group* entry = getgrgid(group);
     bool holdsOthers = entry == nullptr;
@@ -79,8 +84,22 @@ bool GroupHoldsOthers(gid_t group) {
     while (const passwd* user = holdsOthers ? nullptr : getpwent())
         holdsOthers = user->pw_gid == group && !IsTrusted(user->pw_uid);
     endpwent();
+    if (askedOnce != nullptr)
+        askedOnce->holdsOthers[group] = holdsOthers;
     return holdsOthers;
 }
+
+}  // namespace
+
+CGroupsAskedOnce::CGroupsAskedOnce() : outer(askedOnce) {
+    askedOnce = this;
+}
+
+CGroupsAskedOnce::~CGroupsAskedOnce() {
+    askedOnce = outer;
+}
+
+namespace {
 
 /// Who besides this process's user may write in an open folder by its access list, or nothing. With a list, the
 /// folder's group bits are the list's mask, and `isGroupWriting` is set by the group's own entry.
@@ -185,7 +204,7 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
             continue;
         }
         if (status.st_uid != geteuid() && status.st_uid != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_OTHERS_LINK, folder, next, UserName(status.st_uid));
+            Cvx::GenCheck(ERR_PATTERN_SET_OTHERS_LINK, folder, Escaped(next), UserName(status.st_uid));
         if (++links > MaxLinks)
             Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ELOOP));
         std::string text(std::max<size_t>(status.st_size + 1, 256), '\0');
@@ -193,7 +212,7 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
         while ((length = readlink(next.c_str(), text.data(), text.size())) == static_cast<ssize_t>(text.size()))
             text.resize(2 * text.size());
         if (length < 0)
-            Cvx::GenCheckLastError(next, "read");
+            Cvx::GenCheckLastError(Escaped(next), "read");
         text.resize(length);
         if (text.starts_with('/'))
             done = "/";
@@ -211,12 +230,12 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
 void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
     const auto check = [&](int at, const std::string& shown) {
         if (const std::string others = OthersWhoMayChange(at, true); !others.empty())
-            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, others);
+            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), others);
     };
     // The folders are held only to be looked at, which a folder that this user may only pass through allows; one that
     // cannot be looked at is named, and the run goes no further.
     const auto unseen = [&](const std::string& shown) {
-        Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, shown, std::strerror(errno));
+        Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, Escaped(shown), std::strerror(errno));
     };
     const bool isAbsolute = parentPath.starts_with('/');
     std::string shown = isAbsolute ? "/" : ".";
@@ -248,7 +267,7 @@ void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
         if (struct stat status{}; !next.IsOpen() &&
                                   fstatat(*at, parts[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                                   S_ISLNK(status.st_mode))
-            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, "became a link after it was followed");
+            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), "became a link after it was followed");
         errno = error;
         if (!next.IsOpen())
             unseen(shown);
@@ -266,18 +285,18 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
         prefix = prefix.empty() || prefix == "/" ? prefix + part.native() : prefix + "/" + part.native();
         struct stat status {};
         if (part == "..")
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, prefix, "which leads up from a folder");
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(prefix), "which leads up from a folder");
         if (lstat(prefix.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, prefix, "which is a link");
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(prefix), "which is a link");
     }
     CDescriptor folder(fcntl(parent, F_DUPFD_CLOEXEC, 0));
     std::string shown = parentPath;
     for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
         if (const std::string others = OthersWhoMayChange(*folder, true); !others.empty())
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown, "which " + others);
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown), "which " + others);
         above = OpenToLookAt(*folder, "..", 0);
         if (!above.IsOpen())
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown + "/..",
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown + "/.."),
                           "which cannot be looked at (" + std::string(std::strerror(errno)) + ")");
         // The root is its own folder above.
         if (IsSame(StatusOf(*above), StatusOf(*folder)))

@@ -68,8 +68,8 @@ public:
     void Commit();
 
 private:
-    /// As given, for messages.
-    std::string folder;
+    /// As given, and as messages show it.
+    std::string folder, shownFolder;
     std::string newSet, writtenSet;
     /// The names of the set and of the new set in the folder above them, which `parent` holds open.
     std::string name, newName;
@@ -99,6 +99,8 @@ private:
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
     uint32_t freshMode = 0;
     std::vector<CSetEntry> copied;
+    /// The set folder's own entry as the new set was given it.
+    std::string givenEntry;
     bool hasOldSet = false;
     bool isCommitted = false;
 
@@ -109,6 +111,7 @@ private:
     void ProbeExchange();
     void RemoveWhatWasMade();
     [[noreturn]] void KeepAsideFromWhatIsInPlace();
+    std::string ChangeSinceCopied() const;
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles() const;
     void GiveSetItsOwnEntry();

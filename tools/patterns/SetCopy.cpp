@@ -148,8 +148,7 @@ void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
     if (ftruncate(*out, opened.st_size) != 0)
         Cvx::GenCheckLastError(shown, "copy");
     if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0)
-        Cvx::GenCheck(ERR_PATTERN_SET_SET_ID, bounds.shown, Shortened(place),
-                      UserName(entry.owner) + " and " + GroupName(entry.group));
+        RefuseSetId(entry, place, bounds);
     KeepAttributes(*in, *out, original);
     KeepFlags(*in, *out, original);
     if (fsync(*out) != 0)

@@ -215,7 +215,7 @@ void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::str
     };
     std::vector<CLeftover> leftovers;
     for (const std::string& entry : entries) {
-        const std::string shown = parentPath == "." ? entry : parentPath + "/" + entry;
+        const std::string shown = Escaped(parentPath == "." ? entry : parentPath + "/" + entry);
         // A run stopped at the exchange leaves there the old set, part of it or the new one, which may hold work saved
         // since: neither its own nor a later run can tell which, so it is kept, and named until the user has seen to
         // it. Only a folder of this user's can be a run's of this user's; another user's is no concern of this run.

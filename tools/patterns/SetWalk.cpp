@@ -21,6 +21,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_SPECIAL_FILE{"ERR_PATTERN_SET_SPECIAL_FILE
 constexpr Cvx::CError ERR_PATTERN_SET_MOUNTED{"ERR_PATTERN_SET_MOUNTED"};
 constexpr Cvx::CError ERR_PATTERN_SET_FIXED{"ERR_PATTERN_SET_FIXED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_OWN{"ERR_PATTERN_SET_NOT_OWN"};
+constexpr Cvx::CError ERR_PATTERN_SET_SET_ID{"ERR_PATTERN_SET_SET_ID"};
+constexpr Cvx::CError ERR_PATTERN_SET_OWN_SET_ID{"ERR_PATTERN_SET_OWN_SET_ID"};
 
 }  // namespace
 
@@ -34,11 +36,14 @@ std::string Quoted(std::string_view name) {
 
 // A name may hold a line break or another control character, which a message shows as an escape: it could otherwise
 // pass for a line of the program's own, or move the terminal's cursor.
+std::string Escaped(std::string_view name) {
+    return Cvx::ForTerminal(name);
+}
+
 std::string Shortened(const std::string& place) {
     if (place.size() <= ShownPlace)
-        return Cvx::ForTerminal(place);
-    return Cvx::ForTerminal(place.substr(0, ShownPlace / 2)) + "/.../" +
-           Cvx::ForTerminal(place.substr(place.size() - ShownPlace / 2));
+        return Escaped(place);
+    return Escaped(place.substr(0, ShownPlace / 2)) + "/.../" + Escaped(place.substr(place.size() - ShownPlace / 2));
 }
 
 std::string ShownIn(const CSetBounds& bounds, const std::string& place) {
@@ -170,8 +175,15 @@ void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& 
     // Another user's program in the set, set-user-id or set-group-id, would be copied as this user's with the bit: it
     // would run as this user. Such a file is named before anything is written, not copied without its bit.
     if (S_ISREG(entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0 && !CanGive(entry.owner, entry.group))
-        Cvx::GenCheck(ERR_PATTERN_SET_SET_ID, bounds.shown, Shortened(place),
-                      UserName(entry.owner) + " and " + GroupName(entry.group));
+        RefuseSetId(entry, place, bounds);
+}
+
+// The user's own file is only of a group that the user is not in, and its bit is the user's to clear.
+void RefuseSetId(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds) {
+    if (entry.owner == geteuid())
+        Cvx::GenCheck(ERR_PATTERN_SET_OWN_SET_ID, bounds.shown, Shortened(place), GroupName(entry.group));
+    Cvx::GenCheck(ERR_PATTERN_SET_SET_ID, bounds.shown, Shortened(place),
+                  UserName(entry.owner) + " and " + GroupName(entry.group));
 }
 
 // Whoever else may rename what is in a folder could put another user's folder, or a link, where the run removes or
@@ -198,6 +210,7 @@ std::string GoUp(CDescriptor& folder, const struct statx& was) {
 }
 
 std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, std::string* refusal) {
+    const CGroupsAskedOnce groups;
     std::vector<CSetEntry> entries;
     CDescriptor from = Again(set);
     CWalkPlace at;

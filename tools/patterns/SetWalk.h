@@ -38,11 +38,13 @@ struct CSetEntry {
 inline constexpr size_t ShownPlace = 160;
 inline constexpr unsigned Described = STATX_BASIC_STATS | STATX_MNT_ID;
 inline constexpr Cvx::CError ERR_PATTERN_SET_ATTRIBUTE{"ERR_PATTERN_SET_ATTRIBUTE"};
-inline constexpr Cvx::CError ERR_PATTERN_SET_SET_ID{"ERR_PATTERN_SET_SET_ID"};
 
 std::string Within(const std::string& folder, const std::string& name);
 
 std::string Quoted(std::string_view name);
+
+/// A name or path as every message shows it: control characters, and bytes that are no UTF-8, as escapes.
+std::string Escaped(std::string_view name);
 
 /// A place deep in a set, named by its start and its end.
 std::string Shortened(const std::string& place);
@@ -76,6 +78,9 @@ CSetEntry EntryOf(const struct statx& status, const std::string& name, int paren
 CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place, const CSetBounds& bounds);
 
 void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds);
+
+/// Names a set-user-id or set-group-id file whose copy could not keep its owner and group, and so not its bits.
+[[noreturn]] void RefuseSetId(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds);
 
 void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBounds& bounds);
 
