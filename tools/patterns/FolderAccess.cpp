@@ -61,11 +61,12 @@ bool IsTrusted(uid_t user) {
     return user == geteuid() || user == 0;
 }
 
+/// The answers of the walk of a set that this thread is in, if any.
+thread_local CGroupsAskedOnce* askedOnce = nullptr;
+
 // A group that holds no other user, as a group of one's own, or root's group, which holds root alone, lets no one else
 // in. Its members are named in the group file, and those whose own group it is in the user file. It is asked anew
 // but for within one walk of a set, as a user may join it while a set trains.
-thread_local CGroupsAskedOnce* askedOnce = nullptr;
-
 bool GroupHoldsOthers(gid_t group) {
     if (askedOnce != nullptr) {
         if (const auto known = askedOnce->holdsOthers.find(group); known != askedOnce->holdsOthers.end())
