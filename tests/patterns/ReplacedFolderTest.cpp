@@ -1,7 +1,9 @@
 #include "ReplacedFolder.h"
+#include "SetWalk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/file.h>
@@ -9,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -24,6 +27,7 @@
 
 #include "platform/corvix/Errors.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 #include "support/DeepFolder.h"
 #include "support/TemporaryFolder.h"
 
@@ -60,6 +64,15 @@ void Train(const std::string& folder, const CReplacedFolder::StepHook& stop) {
     patterns.Commit();
 }
 
+std::string MessageOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Cvx::CCheckException& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
 struct ReplacedFolder : testing::Test {
     Testing::CTemporaryFolder place;
     std::string folder = place.File("patterns");
@@ -75,32 +88,32 @@ TEST_F(ReplacedFolder, AKillAtAnyStepLeavesWhollyTheOldSetOrTheNewAndTheNextRunT
     for (const auto& [step, expected] : std::vector<std::pair<std::string, Contents>>{{"made", OldSet},
                                                                                       {"copied", OldSet},
                                                                                       {"one written", OldSet},
+                                                                                      {"set aside", OldSet},
                                                                                       {"exchanged", NewSet},
                                                                                       {"old set removed", NewSet}}) {
         SCOPED_TRACE(step);
         EXPECT_EXIT(Train(folder, [&](std::string_view at) { at == step ? _exit(9) : void(); }),
                     testing::ExitedWithCode(9), "");
         EXPECT_EQ(ContentsOf(folder), expected);
-        // The next run finds the old or the new set, and leaves nothing beside it but an old set that a run killed
-        // after the exchange left, which may have had work saved into it since, and is kept under a name no run
-        // removes.
-        if (step == "exchanged") {
-            ASSERT_EQ(NamesIn(place.Path()).size(), 2u);
-            Cvx::WriteTextFile(place.File(NamesIn(place.Path())[1]) + "/late.txt", "late work");
-        }
-        Train(folder, [](std::string_view) {});
-        EXPECT_EQ(ContentsOf(folder), NewSet);
-        std::vector<std::string> names = NamesIn(place.Path());
-        if (step == "exchanged") {
+        // The next run finds the old or the new set, and leaves nothing beside it but what a run killed at the
+        // exchange left: the new set, or the old one, which may have had work saved into it since. That is kept under
+        // a name that no run removes, and named, with nothing written, until the user has seen to it.
+        if (step == "set aside" || step == "exchanged") {
+            const std::vector<std::string> names = NamesIn(place.Path());
             ASSERT_EQ(names.size(), 2u);
-            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
-            Contents kept = OldSet;
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.swap"));
+            Cvx::WriteTextFile(place.File(names[1]) + "/late.txt", "late work");
+            EXPECT_THAT(MessageOf([&] { Train(folder, [](std::string_view) {}); }),
+                        testing::HasSubstr("\"" + place.File(names[1]) + "\" beside it was left by a run stopped"));
+            EXPECT_EQ(NamesIn(place.Path()), names);
+            Contents kept = step == "exchanged" ? OldSet : NewSet;
             kept["late.txt"] = "late work";
             EXPECT_EQ(ContentsOf(place.File(names[1])), kept);
             fs::remove_all(place.File(names[1]));
-            names.pop_back();
         }
-        EXPECT_EQ(names, std::vector<std::string>{"patterns"});
+        Train(folder, [](std::string_view) {});
+        EXPECT_EQ(ContentsOf(folder), NewSet);
+        EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
     }
@@ -160,8 +173,19 @@ TEST_F(ReplacedFolder, WhatLooksLikeAStoppedRunIsLeftAloneUnlessItIsOne) {
     fs::create_directory_symlink("../mine", folder + "/more");
     const int lock = open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    // Under the name that a run stopped at the exchange leaves: a user's file, and another user's folder, which are no
+    // run's of this user's.
+    const std::string swapFile = place.File("patterns.draveth-cccccccccccc.swap");
+    const std::string swapFolder = place.File("patterns.draveth-dddddddddddd.swap");
+    Cvx::WriteTextFile(swapFile, "a user's file");
+    if (geteuid() == 0) {
+        fs::create_directory(swapFolder);
+        ASSERT_EQ(chown(swapFolder.c_str(), 4321, 4321), 0);
+    }
 
     Train(folder, [](std::string_view) {});
+    EXPECT_TRUE(fs::is_regular_file(swapFile));
+    EXPECT_EQ(fs::is_directory(swapFolder), geteuid() == 0);
     close(lock);
     close(drawnLock);
     EXPECT_TRUE(fs::is_directory(drawnHeld));
@@ -189,12 +213,17 @@ TEST_F(ReplacedFolder, TheNewSetHasADrawnName) {
 
 // Whatever takes the set's place while it is trained, a file, a pipe or a user's folder, is not the set that was
 // copied: it is left as it was found, named, the old set stays where the user moved it, and the new one is kept.
+// Also in the moment before the exchange, after the new set took the name that it has there.
 TEST_F(ReplacedFolder, WhatTakesTheSetsPlaceDuringTrainingIsLeftAndNamed) {
     const std::string moved = place.File("patterns.old");
-    for (const std::string kind : {"a file", "a pipe", "another folder"}) {
-        SCOPED_TRACE(kind);
+    for (const auto& [step, kind] : std::vector<std::pair<std::string, std::string>>{{"one written", "a file"},
+                                                                                     {"one written", "a pipe"},
+                                                                                     {"one written", "another folder"},
+                                                                                     {"set aside", "a file"},
+                                                                                     {"set aside", "another folder"}}) {
+        SCOPED_TRACE(step + ", " + kind);
         const auto replace = [&](std::string_view at) {
-            if (at != "one written")
+            if (at != step)
                 return;
             fs::rename(folder, moved);
             if (kind == "a file")
@@ -477,18 +506,10 @@ TEST_F(ReplacedFolder, ANewFolderIsMadeAndALinkedOneStaysLinked) {
               (std::vector<std::string>{"dangling", "later", "link", "more", "patterns", "slashed"}));
 }
 
-std::string MessageOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Cvx::CCheckException& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 /// An access list that lets the user `user` write, as setfacl -m u:USER:rwx makes it, with `others` more users that
-/// may only read; as a default list, what is made in the folder takes it.
-bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access") {
+/// may only read; as a default list, what is made in the folder takes it. With `permissions` 5, the user may only read.
+bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char* list = "system.posix_acl_access",
+              uint16_t permissions = 7) {
     const auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
         std::string bytes(8, '\0');
         std::memcpy(bytes.data(), &tag, 2), std::memcpy(bytes.data() + 2, &permissions, 2);
@@ -497,7 +518,7 @@ bool LetWrite(const std::string& path, uint32_t user, int others = 0, const char
     };
     const uint32_t none = ~uint32_t{0};
     std::string bytes("\x02\0\0\0", 4);
-    bytes += entry(0x01, 7, none) + entry(0x02, 7, user);
+    bytes += entry(0x01, 7, none) + entry(0x02, permissions, user);
     for (int other = 0; other < others; other++)
         bytes += entry(0x02, 5, 50000 + other);
     bytes += entry(0x04, 5, none) + entry(0x10, 7, none) + entry(0x20, 5, none);
@@ -565,8 +586,12 @@ TEST_F(ReplacedFolder, ALeftoverHoldingWhatNoRunMadeIsKeptAndNamed) {
     };
     if (isRoot)
         cases.emplace_back("another user's file in it", drawn, "\"work/thesis.txt\" in it belongs to user 4321");
+    // A stopped run's own leftover, listed first, is not removed by a run that then refuses.
+    const std::string first = place.File(".patterns.draveth-222222222222.new");
     for (const auto& [name, leftover, named] : cases) {
         SCOPED_TRACE(name);
+        fs::create_directories(first);
+        Cvx::WriteTextFile(first + "/Normal.pat", "half trained");
         fs::create_directories(leftover + "/work");
         Cvx::WriteTextFile(leftover + "/work/thesis.txt", "another's work");
         if (named.find("belongs") != std::string::npos)
@@ -579,7 +604,8 @@ TEST_F(ReplacedFolder, ALeftoverHoldingWhatNoRunMadeIsKeptAndNamed) {
                                        "\" beside it has the name of what a stopped run leaves, but " + named));
         EXPECT_EQ(Cvx::ReadTextFile(leftover + "/work/thesis.txt"), "another's work");
         EXPECT_EQ(ContentsOf(folder), OldSet);
-        EXPECT_EQ(NamesIn(place.Path()).size(), 2u);
+        EXPECT_EQ(NamesIn(place.Path()).size(), 3u);
+        EXPECT_EQ(Cvx::ReadTextFile(first + "/Normal.pat"), "half trained");
         fs::remove_all(leftover);
     }
     // Without them, it is a stopped run's, and goes.
@@ -624,24 +650,36 @@ TEST_F(ReplacedFolder, OnlyTheFoldersTheRunHeldAreRemoved) {
 }
 
 // What is saved into the set after its last comparison, or into the old set after the exchange, is not removed with
-// it: the old set is kept beside the new one, and named.
+// it: the old set is kept beside the new one, and named; so is what reaches the old set after its last comparison,
+// removed only where it is as it was copied.
 TEST_F(ReplacedFolder, AFileSavedIntoTheOldSetAfterItWasComparedIsKept) {
-    for (const std::string step : {"checked", "exchanged"}) {
-        SCOPED_TRACE(step);
+    const std::string added = "\"late.txt\" was added after it was compared";
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
+        {"checked", "late.txt", "in the old one " + added, "saved late"},
+        {"exchanged", "late.txt", "in the old one " + added, "saved late"},
+        {"compared again", "late.txt",
+         "could not be wholly removed: \"late.txt\" in it was added after it was compared", "saved late"},
+        {"compared again", "Bold.pat",
+         "could not be wholly removed: \"Bold.pat\" in it was changed after it was compared", "old bold saved late"},
+    };
+    for (const auto& [step, file, named, kept] : cases) {
+        SCOPED_TRACE(step + " " + file);
         const auto save = [&](std::string_view at) {
             if (at != step)
                 return;
             for (const std::string& name : NamesIn(place.Path()))
-                if ((at == "exchanged") == (name != "patterns"))
-                    Cvx::WriteTextFile(place.File(name + "/late.txt"), "saved late");
+                if ((at == "checked") == (name == "patterns"))
+                    std::ofstream(place.File(name + "/" + file), std::ios::app)
+                        << (file == "Bold.pat" ? " " : "") << "saved late";
         };
         const std::string message = MessageOf([&] { Train(folder, save); });
-        EXPECT_THAT(message, testing::HasSubstr("in the old one \"late.txt\" was added after it was compared"));
+        EXPECT_THAT(message, testing::HasSubstr(named));
         EXPECT_EQ(ContentsOf(folder), NewSet);
         const std::vector<std::string> names = NamesIn(place.Path());
         ASSERT_EQ(names.size(), 2u);
         EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
-        EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1] + "/late.txt")), "saved late");
+        EXPECT_THAT(message, testing::HasSubstr(names[1]));
+        EXPECT_EQ(Cvx::ReadTextFile(place.File(names[1] + "/" + file)), kept);
         fs::remove_all(place.File(names[1]));
         for (const auto& [name, text] : OldSet)
             Cvx::WriteTextFile(folder + "/" + name, text);
@@ -673,6 +711,51 @@ TEST_F(ReplacedFolder, TheSetFoldersOwnEntryIsTakenAsItIsAtTheCommit) {
     });
     ASSERT_EQ(stat(fresh.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0777 & ~mask);
+}
+
+// A change to the set folder's own entry after the new set was given it, just before the exchange or after it, would
+// be lost with the old set: the old one is kept with the change, and named.
+TEST_F(ReplacedFolder, ASetFolderChangedAfterTheNewSetTookItsEntryIsKept) {
+    const auto oldSet = [&] {
+        for (const std::string& name : NamesIn(place.Path()))
+            if (fs::is_regular_file(place.File(name + "/Normal.pat")) &&
+                Cvx::ReadTextFile(place.File(name + "/Normal.pat")) == "old pat")
+                return place.File(name);
+        return std::string();
+    };
+    const std::vector<std::tuple<std::string, std::function<bool()>, std::function<void(const std::string&)>,
+                                 std::function<bool(const std::string&)>>>
+        changes = {
+            {"its mode", [&] { return chmod(folder.c_str(), 0755) == 0; },
+             [](const std::string& set) { chmod(set.c_str(), 0700); },
+             [](const std::string& set) {
+                 struct stat status {};
+                 return stat(set.c_str(), &status) == 0 && (status.st_mode & 07777) == 0700;
+             }},
+            {"an access list that lets another user read, removed",
+             [&] { return LetWrite(folder, 4321, 0, "system.posix_acl_access", 5); },
+             [](const std::string& set) { removexattr(set.c_str(), "system.posix_acl_access"); },
+             [](const std::string& set) { return getxattr(set.c_str(), "system.posix_acl_access", nullptr, 0) < 0; }},
+        };
+    for (const auto& [change, before, make, isMade] : changes) {
+        for (const std::string step : {"checked", "set aside", "exchanged"}) {
+            SCOPED_TRACE(change + " after " + step);
+            if (!before())
+                continue;
+            const std::string message =
+                MessageOf([&] { Train(folder, [&](std::string_view at) { at == step ? make(oldSet()) : void(); }); });
+            EXPECT_THAT(message, testing::HasSubstr("in the old one the folder's own mode, owner, access list or "
+                                                    "attributes were changed after it was compared"));
+            EXPECT_EQ(ContentsOf(folder), NewSet);
+            const std::vector<std::string> names = NamesIn(place.Path());
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.old"));
+            EXPECT_TRUE(isMade(place.File(names[1])));
+            fs::remove_all(place.File(names[1]));
+            for (const auto& [name, text] : OldSet)
+                Cvx::WriteTextFile(folder + "/" + name, text);
+        }
+    }
 }
 
 // A set's name may be as long as a folder's entry; the names beside it are cut to fit, and a kept set is still named
@@ -719,7 +802,7 @@ TEST_F(ReplacedFolder, TheRunsOwnReportInTheSetGoesIntoTheNewOne) {
     close(saved);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Cvx::ReadTextFile(folder + "/report.txt"),
-              "madecopiedone writtencheckedexchangedcompared againold set removedend");
+              "madecopiedone writtencheckedset asideexchangedcompared againold set removedend");
     EXPECT_EQ(NamesIn(place.Path()), std::vector<std::string>{"patterns"});
 }
 
@@ -1041,6 +1124,275 @@ TEST_F(ReplacedFolder, ACopyIsNamedByTheSetsFileAndKeepsItsFlags) {
     EXPECT_EQ(flagsOf(folder + "/Large.dat"), FS_NODUMP_FL);
     EXPECT_EQ(flagsOf(folder + "/fonts"), FS_NOATIME_FL);
     EXPECT_EQ(flagsOf(folder + "/Normal.pat"), FS_NODUMP_FL);
+}
+
+/// What `run` does as the user `user`, in a process of that user's: its message, or "no error".
+std::string MessageAs(uid_t user, const std::function<void()>& run) {
+    int ends[2] = {-1, -1};
+    if (pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string message = "cannot become the user";
+        if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0) {
+            try {
+                message = MessageOf(run);
+            } catch (const std::exception& error) {
+                message = error.what();
+            }
+        }
+        (void)!write(ends[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string message;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
+        message.append(buffer.data(), got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return message;
+}
+
+/// Moves the set `folder` into a folder "home" of the user `user` beside it, and gives the user both and all the set
+/// holds; gives the set's new path.
+std::string GiveSet(const std::string& folder, uid_t user) {
+    const fs::path home = fs::path(folder).parent_path() / "home", set = home / "patterns";
+    chmod(home.parent_path().c_str(), 0755);
+    fs::create_directory(home);
+    fs::rename(folder, set);
+    for (const fs::path& path : {home, set, set / "Normal.pat", set / "Normal.spt", set / "Bold.pat"})
+        EXPECT_EQ(lchown(path.c_str(), user, user), 0);
+    return set;
+}
+
+// Another user's program in the set, set-user-id or set-group-id, would be copied as the trainer's, who cannot give it
+// its owner, with the bit: it would run as the trainer. It is named before anything is written; the trainer's own
+// program keeps its bits, and another user's plain file is copied as the trainer's.
+TEST_F(ReplacedFolder, AnotherUsersSetIdProgramIsRefusedBeforeAnythingIsWritten) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user with another user's file in the set";
+    constexpr uid_t User = 4321, Other = 4322;
+    const std::string folder = GiveSet(this->folder, User), home = place.File("home");
+    const std::string program = folder + "/Tool";
+    Cvx::WriteTextFile(program, "#!/bin/sh\n");
+    const auto train = [&] { Train(folder, [](std::string_view) {}); };
+    const std::string others = "\"Tool\" in it is set-user-id or set-group-id as user ";
+    for (const auto& [owner, group, mode, named] : std::vector<std::tuple<uid_t, gid_t, mode_t, std::string>>{
+             {Other, Other, 04755, others + "4322 and the group 4322"},
+             {Other, User, 02755, others + "4322 and the group 4321"},
+             {Other, Other, 06711, others + "4322 and the group 4322"},
+             // The user's own, of a group that the user is not in: the bit is the user's own to clear.
+             {User, Other, 02755,
+              "\"Tool\" in it is yours but set-group-id as the group 4322, which you are not in"}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chown(program.c_str(), owner, group), 0);
+        ASSERT_EQ(chmod(program.c_str(), mode), 0);
+        EXPECT_THAT(MessageAs(User, train), testing::HasSubstr(named));
+        struct stat status {};
+        ASSERT_EQ(stat(program.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
+    }
+    ASSERT_EQ(chown(program.c_str(), User, User), 0);
+    ASSERT_EQ(chmod(program.c_str(), 06755), 0);
+    Cvx::WriteTextFile(folder + "/Shared.pat", "another user's");
+    ASSERT_EQ(chown((folder + "/Shared.pat").c_str(), Other, Other), 0);
+    EXPECT_EQ(MessageAs(User, train), "no error");
+    for (const auto& [name, owner, mode] :
+         std::vector<std::tuple<std::string, uid_t, mode_t>>{{"/Tool", User, 06755}, {"/Shared.pat", User, 0644}}) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(stat((folder + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_uid, owner);
+    }
+    EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "new pat");
+}
+
+// Where the check before the copy could be wrong, as for root in a namespace of users, the copy of a set-id file
+// whose owner or group it cannot give drops the bits and is refused by name: it never runs as another user.
+TEST_F(ReplacedFolder, ACopyThatCannotKeepItsOwnerLosesItsSetIdBits) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "copies as a user a file described as another user's";
+    constexpr uid_t User = 4321, Other = 4322;
+    const std::string folder = GiveSet(this->folder, User), copy = place.File("copy");
+    fs::create_directory(copy);
+    ASSERT_EQ(chown(copy.c_str(), User, User), 0);
+    Cvx::WriteTextFile(folder + "/Tool", "#!/bin/sh\n");
+    ASSERT_EQ(chown((folder + "/Tool").c_str(), User, User), 0);
+    for (const auto& [owner, group, mode] : std::vector<std::tuple<uid_t, gid_t, mode_t>>{
+             {Other, Other, 04755}, {User, Other, 02755}, {Other, User, 06755}}) {
+        SCOPED_TRACE(mode);
+        fs::remove(copy + "/Tool");
+        const std::string message = MessageAs(User, [&] {
+            const CDescriptor from(open(folder.c_str(), O_RDONLY | O_DIRECTORY)),
+                to(open(copy.c_str(), O_RDONLY | O_DIRECTORY));
+            CSetEntry entry;
+            entry.name = "Tool", entry.mode = S_IFREG | mode, entry.owner = owner, entry.group = group;
+            CopyFile(*from, *to, "Tool", entry, "Tool", {.shown = folder});
+        });
+        EXPECT_THAT(message, testing::HasSubstr("\"Tool\" in it is "));
+        EXPECT_THAT(message, testing::HasSubstr("set-group-id as "));
+        struct stat status {};
+        ASSERT_EQ(stat((copy + "/Tool").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode & 0777);
+        EXPECT_EQ(status.st_uid, User);
+    }
+}
+
+// A change to a folder's access list or other attributes while the set trains would be undone at the exchange, as a
+// change to a file's would: the set is left as it is, and the new one kept beside it.
+TEST_F(ReplacedFolder, AFolderOfTheSetWhoseAttributesChangeWhileItTrainsIsLeft) {
+    const std::string notes = folder + "/notes";
+    const std::vector<std::tuple<std::string, std::function<bool()>, std::function<void()>>> cases = {
+        {"an access list that lets another user read, removed",
+         [&] { return LetWrite(notes, 4321, 0, "system.posix_acl_access", 5); },
+         [&] { removexattr(notes.c_str(), "system.posix_acl_access"); }},
+        {"an attribute added", [] { return true; }, [&] { setxattr(notes.c_str(), "user.note", "new", 3, 0); }},
+    };
+    for (const auto& [name, before, change] : cases) {
+        SCOPED_TRACE(name);
+        fs::create_directory(notes);
+        Cvx::WriteTextFile(notes + "/a.txt", "a note");
+        if (!before())
+            continue;
+        const std::string message =
+            MessageOf([&] { Train(folder, [&](std::string_view at) { at == "one written" ? change() : void(); }); });
+        const std::vector<std::string> names = NamesIn(place.Path());
+        if (name == "an attribute added" && getxattr(notes.c_str(), "user.note", nullptr, 0) < 0)
+            continue;
+        EXPECT_THAT(message, testing::HasSubstr("\"notes\" was changed while it was trained"));
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_THAT(names[1], testing::MatchesRegex("patterns\\.draveth-[a-z2-7]{12}\\.trained"));
+        EXPECT_EQ(Cvx::ReadTextFile(folder + "/Normal.pat"), "old pat");
+        EXPECT_LT(getxattr(notes.c_str(), "system.posix_acl_access", nullptr, 0), 0);
+        fs::remove_all(place.File(names[1]));
+        fs::remove_all(notes);
+    }
+}
+
+// A plain user passes through folders of root's that it may not read, as 0711 ones, by an absolute path and a relative
+// one, and every folder above is looked at all the same: one that lets everyone write in it is named. Root's group
+// holds root alone, so a folder of root's that it may write in lets no one else in.
+TEST_F(ReplacedFolder, RootsFoldersThatAUserMayOnlyPassThroughOrRootsGroupWriteInAreLookedAt) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "trains as a user below folders of root's";
+    constexpr uid_t User = 4321;
+    const std::string wide = place.File("wide"), search = wide + "/search", home = search + "/home";
+    fs::create_directories(search);
+    ASSERT_EQ(chmod(place.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(search.c_str(), 0711), 0);
+    GiveSet(folder, User);
+    fs::rename(place.File("home"), home);
+    const auto train = [&](const std::string& set) {
+        return [=] {
+            if (!set.starts_with('/') && chdir(home.c_str()) != 0)
+                throw std::runtime_error("cannot go to the user's folder");
+            Train(set, [](std::string_view) {});
+        };
+    };
+    const std::string everyone = "which lets every user write in it";
+    for (const auto& [mode, set, named] : std::vector<std::tuple<mode_t, std::string, std::string>>{
+             {0733, home + "/patterns", "passes through \"" + wide + "\", " + everyone},
+             {0733, "patterns", "passes through \"../..\", " + everyone},
+             {0711, home + "/patterns", ""},
+             {0711, "fresh", ""},
+             {0775, home + "/patterns", ""}}) {
+        SCOPED_TRACE(set + " below " + Cvx::Format("%o", mode));
+        ASSERT_EQ(chmod(wide.c_str(), mode), 0);
+        const std::string message = MessageAs(User, train(set));
+        if (named.empty()) {
+            EXPECT_EQ(message, "no error");
+            EXPECT_EQ(Cvx::ReadTextFile(home + "/" + fs::path(set).filename().native() + "/Normal.pat"), "new pat");
+        } else {
+            EXPECT_THAT(message, testing::HasSubstr(named));
+        }
+        fs::remove_all(home + "/fresh");
+    }
+    EXPECT_EQ(NamesIn(home), std::vector<std::string>{"patterns"});
+}
+
+// The folders that a run made above a set made anew go with a run that fails where they are, by the folders they were
+// made in: a link put on their path leads the removal nowhere else.
+TEST_F(ReplacedFolder, FoldersMadeAboveANewSetAreRemovedWhereTheyAre) {
+    const std::string elsewhere = place.File("elsewhere");
+    fs::create_directories(elsewhere + "/deeper");
+    const auto relink = [&](std::string_view at) {
+        if (at != "one written")
+            return;
+        fs::rename(place.File("more"), place.File("moved"));
+        fs::create_directory_symlink(elsewhere, place.File("more"));
+        throw std::runtime_error("full");
+    };
+    EXPECT_THROW(Train(place.File("more/deeper/patterns"), relink), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(elsewhere + "/deeper"));
+    EXPECT_EQ(NamesIn(place.Path()), (std::vector<std::string>{"elsewhere", "more", "patterns"}));
+}
+
+// The names beside a set begin with its own, cut within a letter of UTF-8 only where the name is one, so that a name of
+// no whole letter still names the set; a name in the set that holds a line break or other control character is shown
+// with an escape, as it could otherwise pass for a line of the program's own.
+TEST_F(ReplacedFolder, NamesAreShownAsTheyAre) {
+    for (const auto& [name, stem] :
+         std::vector<std::pair<std::string, std::string>>{{std::string(255, 'p'), std::string(225, 'p')},
+                                                          {std::string(255, '\x80'), std::string(225, '\x80')},
+                                                          {[] {
+                                                               std::string letters;
+                                                               for (int letter = 0; letter < 127; letter++)
+                                                                   letters += "\xC3\xA9";
+                                                               return letters;
+                                                           }(),
+                                                           [] {
+                                                               std::string letters;
+                                                               for (int letter = 0; letter < 112; letter++)
+                                                                   letters += "\xC3\xA9";
+                                                               return letters;
+                                                           }()},
+                                                          {"patterns", "patterns"}}) {
+        EXPECT_EQ(Stem(name), stem) << Cvx::ForTerminal(name);
+    }
+    const std::string message = MessageOf([&] {
+        Train(folder, [&](std::string_view at) {
+            if (at == "one written")
+                Cvx::WriteTextFile(folder + "/note\ndraveth-patterns: done", "a note");
+        });
+    });
+    EXPECT_THAT(message, testing::HasSubstr("\"note\\x0Adraveth-patterns: done\" was added while it was trained"));
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+
+    // The set's own path, and the names beside it made from it, are shown so too, bytes that are no UTF-8 among them.
+    const std::string odd = place.File("dir\ndraveth-patterns: fake\x1B[31m\x80"), set = odd + "/patterns";
+    const std::string shown = place.File("dir\\x0Adraveth-patterns: fake\\x1B[31m\\x80");
+    fs::create_directory(odd);
+    fs::rename(folder, set);
+    const auto isEscaped = [](const std::string& text) {
+        return std::ranges::none_of(text, [](char letter) {
+            return letter == '\n' || letter == '\x1B' || static_cast<unsigned char>(letter) >= 0x80;
+        });
+    };
+    const std::string changed = MessageOf([&] {
+        Train(set, [&](std::string_view at) {
+            if (at == "one written")
+                Cvx::WriteTextFile(set + "/late.txt", "a note");
+        });
+    });
+    EXPECT_THAT(changed, testing::HasSubstr("the pattern set \"" + shown + "/patterns\": \"late.txt\" was added"));
+    EXPECT_THAT(changed, testing::HasSubstr("kept beside it as \"" + shown + "/patterns.draveth-"));
+    EXPECT_TRUE(isEscaped(changed)) << changed;
+    for (const std::string& name : NamesIn(odd))
+        if (name != "patterns")
+            fs::remove_all(odd + "/" + name);
+    const std::string leftover = "/.patterns.draveth-222222222222.new";
+    fs::create_directory(odd + leftover);
+    Cvx::WriteTextFile(odd + leftover + "/work.txt", "a user's");
+    ASSERT_EQ(chmod((odd + leftover).c_str(), 0777), 0);
+    const std::string kept = MessageOf([&] { Train(set, [](std::string_view) {}); });
+    EXPECT_THAT(kept, testing::HasSubstr("\"" + shown + leftover + "\" beside it"));
+    EXPECT_TRUE(isEscaped(kept)) << kept;
 }
 
 }  // namespace

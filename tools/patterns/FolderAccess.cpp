@@ -26,44 +26,81 @@ namespace {
 constexpr Cvx::CError ERR_PATTERN_SET_BY_PATH{"ERR_PATTERN_SET_BY_PATH"};
 constexpr Cvx::CError ERR_PATTERN_SET_OTHERS_LINK{"ERR_PATTERN_SET_OTHERS_LINK"};
 constexpr Cvx::CError ERR_PATTERN_SET_OPEN_PATH{"ERR_PATTERN_SET_OPEN_PATH"};
+constexpr Cvx::CError ERR_PATTERN_SET_PATH_UNSEEN{"ERR_PATTERN_SET_PATH_UNSEEN"};
 
 }  // namespace
 
 std::string UserName(uid_t user) {
     const passwd* entry = getpwuid(user);
     return "user " +
-           (entry != nullptr ? std::string(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
+           (entry != nullptr ? Escaped(entry->pw_name) + " (" + std::to_string(user) + ")" : std::to_string(user));
 }
 
 namespace {
 
-std::string GroupName(gid_t group) {
-    const struct group* entry = getgrgid(group);
-    return "the group " + (entry != nullptr ? std::string(entry->gr_name) + " (" + std::to_string(group) + ")"
-                                            : std::to_string(group));
+/// A folder opened to be looked at: one that this user may only pass through, as root's 0711 ones, is held by a
+/// descriptor that reads nothing.
+CDescriptor OpenToLookAt(int in, const char* name, int flags) {
+    const int folder = openat(in, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
+    return CDescriptor(folder >= 0 || errno != EACCES ? folder
+                                                      : openat(in, name, O_PATH | O_DIRECTORY | O_CLOEXEC | flags));
 }
 
-// A group that holds no other user, as a group of one's own, lets no one else in. Its members are named in the group
-// file, and those whose own group it is in the user file.
+}  // namespace
+
+std::string GroupName(gid_t group) {
+    const struct group* entry = getgrgid(group);
+    return "the group " +
+           (entry != nullptr ? Escaped(entry->gr_name) + " (" + std::to_string(group) + ")" : std::to_string(group));
+}
+
+namespace {
+
+// Root may change any folder whatever its mode, so every user trusts it as one trusts oneself.
+bool IsTrusted(uid_t user) {
+    return user == geteuid() || user == 0;
+}
+
+/// The answers of the walk of a set that this thread is in, if any.
+thread_local CGroupsAskedOnce* askedOnce = nullptr;
+
+// A group that holds no other user, as a group of one's own, or root's group, which holds root alone, lets no one else
+// in. Its members are named in the group file, and those whose own group it is in the user file. It is asked anew
+// but for within one walk of a set, as a user may join it while a set trains.
 bool GroupHoldsOthers(gid_t group) {
-    static std::map<gid_t, bool> known;
-    if (const auto found = known.find(group); found != known.end())
-        return found->second;
+    if (askedOnce != nullptr) {
+        if (const auto known = askedOnce->holdsOthers.find(group); known != askedOnce->holdsOthers.end())
+            return known->second;
+    }
     // A group that the system does not name may be anyone's.
     const struct group* entry = getgrgid(group);
     bool holdsOthers = entry == nullptr;
     if (entry != nullptr) {
         for (char** member = entry->gr_mem; *member != nullptr && !holdsOthers; member++) {
             const passwd* user = getpwnam(*member);
-            holdsOthers = user == nullptr || user->pw_uid != geteuid();
+            holdsOthers = user == nullptr || !IsTrusted(user->pw_uid);
         }
     }
     setpwent();
     while (const passwd* user = holdsOthers ? nullptr : getpwent())
-        holdsOthers = user->pw_gid == group && user->pw_uid != geteuid();
+        holdsOthers = user->pw_gid == group && !IsTrusted(user->pw_uid);
     endpwent();
-    return known[group] = holdsOthers;
+    if (askedOnce != nullptr)
+        askedOnce->holdsOthers[group] = holdsOthers;
+    return holdsOthers;
 }
+
+}  // namespace
+
+CGroupsAskedOnce::CGroupsAskedOnce() : outer(askedOnce) {
+    askedOnce = this;
+}
+
+CGroupsAskedOnce::~CGroupsAskedOnce() {
+    askedOnce = outer;
+}
+
+namespace {
 
 /// Who besides this process's user may write in an open folder by its access list, or nothing. With a list, the
 /// folder's group bits are the list's mask, and `isGroupWriting` is set by the group's own entry.
@@ -73,13 +110,20 @@ std::string WrittenByAccessList(int folder, bool& isGroupWriting) {
     constexpr uint16_t NamedUser = 0x02, OwnGroup = 0x04, NamedGroup = 0x08, Mask = 0x10, Write = 0x02;
     // A list of any length is read whole: one that grew between the two reads is read again. A folder that has none,
     // or a file system without lists, has only its mode; a list that cannot be read may let anyone in.
+    // A folder above that this user may only pass through is held by a descriptor that reads nothing, and its list is
+    // read through the system's link to it, which needs no right to read the folder.
+    const std::string held = "/proc/self/fd/" + std::to_string(folder);
+    const auto read = [&](void* into, size_t room) {
+        const ssize_t size = fgetxattr(folder, "system.posix_acl_access", into, room);
+        return size >= 0 || errno != EBADF ? size : getxattr(held.c_str(), "system.posix_acl_access", into, room);
+    };
     std::vector<uint8_t> list;
     ssize_t size = 0;
     do {
-        size = fgetxattr(folder, "system.posix_acl_access", nullptr, 0);
+        size = read(nullptr, 0);
         if (size > 0) {
             list.resize(size);
-            size = fgetxattr(folder, "system.posix_acl_access", list.data(), list.size());
+            size = read(list.data(), list.size());
         }
     } while (size < 0 && errno == ERANGE);
     if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
@@ -161,7 +205,7 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
             continue;
         }
         if (status.st_uid != geteuid() && status.st_uid != 0)
-            Cvx::GenCheck(ERR_PATTERN_SET_OTHERS_LINK, folder, next, UserName(status.st_uid));
+            Cvx::GenCheck(ERR_PATTERN_SET_OTHERS_LINK, folder, Escaped(next), UserName(status.st_uid));
         if (++links > MaxLinks)
             Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ELOOP));
         std::string text(std::max<size_t>(status.st_size + 1, 256), '\0');
@@ -169,7 +213,7 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
         while ((length = readlink(next.c_str(), text.data(), text.size())) == static_cast<ssize_t>(text.size()))
             text.resize(2 * text.size());
         if (length < 0)
-            Cvx::GenCheckLastError(next, "read");
+            Cvx::GenCheckLastError(Escaped(next), "read");
         text.resize(length);
         if (text.starts_with('/'))
             done = "/";
@@ -187,21 +231,28 @@ std::string FollowOwnLinks(const std::string& path, const std::string& folder) {
 void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
     const auto check = [&](int at, const std::string& shown) {
         if (const std::string others = OthersWhoMayChange(at, true); !others.empty())
-            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, others);
+            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), others);
+    };
+    // The folders are held only to be looked at, which a folder that this user may only pass through allows; one that
+    // cannot be looked at is named, and the run goes no further.
+    const auto unseen = [&](const std::string& shown) {
+        Cvx::GenCheck(ERR_PATTERN_SET_PATH_UNSEEN, folder, Escaped(shown), std::strerror(errno));
     };
     const bool isAbsolute = parentPath.starts_with('/');
-    CDescriptor at(open(isAbsolute ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!at.IsOpen())
-        Cvx::GenCheckLastError(folder, "create the folder");
     std::string shown = isAbsolute ? "/" : ".";
+    CDescriptor at = OpenToLookAt(AT_FDCWD, shown.c_str(), 0);
+    if (!at.IsOpen())
+        unseen(shown);
     CDescriptor up(fcntl(*at, F_DUPFD_CLOEXEC, 0));
     for (CDescriptor above; up.IsOpen(); up = std::move(above)) {
         check(*up, shown);
-        above = CDescriptor(openat(*up, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        above = OpenToLookAt(*up, "..", 0);
+        shown = shown == "." ? ".." : shown == "/" ? "/.." : shown + "/..";
+        if (!above.IsOpen())
+            unseen(shown);
         // The root is its own folder above.
-        if (above.IsOpen() && IsSame(StatusOf(*above), StatusOf(*up)))
+        if (IsSame(StatusOf(*above), StatusOf(*up)))
             break;
-        shown = shown == "." ? ".." : shown + "/..";
     }
     std::vector<std::string> parts;
     for (const auto& part : std::filesystem::path(parentPath).relative_path())
@@ -210,15 +261,17 @@ void CheckPathAbove(const std::string& parentPath, const std::string& folder) {
     shown = isAbsolute ? "" : ".";
     for (size_t index = 0; index + 1 < parts.size(); index++) {
         shown = shown == "." ? parts[index] : shown + "/" + parts[index];
-        CDescriptor next(openat(*at, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        CDescriptor next = OpenToLookAt(*at, parts[index].c_str(), O_NOFOLLOW);
         if (!next.IsOpen() && errno == ENOENT)
             return;
+        const int error = errno;
         if (struct stat status{}; !next.IsOpen() &&
                                   fstatat(*at, parts[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                                   S_ISLNK(status.st_mode))
-            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, shown, "became a link after it was followed");
+            Cvx::GenCheck(ERR_PATTERN_SET_OPEN_PATH, folder, Escaped(shown), "became a link after it was followed");
+        errno = error;
         if (!next.IsOpen())
-            Cvx::GenCheckLastError(folder, "create the folder");
+            unseen(shown);
         check(*next, shown);
         at = std::move(next);
     }
@@ -233,18 +286,21 @@ void CheckWrittenPath(int parent, const std::string& parentPath, const CSetBound
         prefix = prefix.empty() || prefix == "/" ? prefix + part.native() : prefix + "/" + part.native();
         struct stat status {};
         if (part == "..")
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, prefix, "which leads up from a folder");
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(prefix), "which leads up from a folder");
         if (lstat(prefix.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, prefix, "which is a link");
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(prefix), "which is a link");
     }
     CDescriptor folder(fcntl(parent, F_DUPFD_CLOEXEC, 0));
     std::string shown = parentPath;
     for (CDescriptor above; folder.IsOpen(); folder = std::move(above), shown += "/..") {
         if (const std::string others = OthersWhoMayChange(*folder, true); !others.empty())
-            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, shown, "which " + others);
-        above = CDescriptor(openat(*folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown), "which " + others);
+        above = OpenToLookAt(*folder, "..", 0);
+        if (!above.IsOpen())
+            Cvx::GenCheck(ERR_PATTERN_SET_BY_PATH, bounds.shown, Escaped(shown + "/.."),
+                          "which cannot be looked at (" + std::string(std::strerror(errno)) + ")");
         // The root is its own folder above.
-        if (above.IsOpen() && IsSame(StatusOf(*above), StatusOf(*folder)))
+        if (IsSame(StatusOf(*above), StatusOf(*folder)))
             break;
     }
 }

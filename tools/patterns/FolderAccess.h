@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 
 #include "ReplacedFolder.h"
@@ -14,8 +15,26 @@ namespace Draveth::Patterns {
 /// `isAbove` a set may also be root's, and may let others write in it with the sticky bit.
 std::string OthersWhoMayChange(int folder, bool isAbove);
 
+/// While one lives, in this thread, each group is asked of the system at most once: a walk of a set sees the groups as
+/// they are as it goes, at the cost of one reading of the user list for each group, not one for each folder. Every walk
+/// asks afresh, as a user may join a group while the set trains.
+class CGroupsAskedOnce {
+public:
+    CGroupsAskedOnce();
+    CGroupsAskedOnce(const CGroupsAskedOnce&) = delete;
+    CGroupsAskedOnce& operator=(const CGroupsAskedOnce&) = delete;
+    ~CGroupsAskedOnce();
+
+    std::map<gid_t, bool> holdsOthers;
+
+private:
+    CGroupsAskedOnce* outer;
+};
+
 /// A user as messages name one, as "user bob (1001)".
 std::string UserName(uid_t user);
+/// A group as messages name one, as "the group staff (50)".
+std::string GroupName(gid_t group);
 
 /// The path `path` of the set named `folder` with every link on it followed, where each is this user's or root's.
 std::string FollowOwnLinks(const std::string& path, const std::string& folder);

@@ -45,6 +45,30 @@ std::string Beside(const std::string& parentPath, const std::string& name) {
     return parentPath == "." ? name : parentPath + "/" + name;
 }
 
+/// What the new set takes of the set folder's own entry: its owner, group and mode, its extended attributes, its
+/// access list among them, and its flags. Its times are not, which the exchange and the removal of its files change.
+std::string OwnEntryOf(int folder) {
+    struct stat status {};
+    if (fstat(folder, &status) != 0)
+        return std::string("unknown: ") + std::strerror(errno);
+    std::string entry = std::to_string(status.st_uid) + " " + std::to_string(status.st_gid) + " " +
+                        std::to_string(status.st_mode) + "\n";
+    std::vector<char> names(1024);
+    ssize_t listed = 0;
+    while ((listed = flistxattr(folder, names.data(), names.size())) < 0 && errno == ERANGE)
+        names.resize(2 * names.size());
+    for (const char* attribute = names.data(); listed > 0 && attribute < names.data() + listed;
+         attribute += std::strlen(attribute) + 1) {
+        std::string value(std::max<ssize_t>(fgetxattr(folder, attribute, nullptr, 0), 0), '\0');
+        const ssize_t size = fgetxattr(folder, attribute, value.data(), value.size());
+        entry += std::string(attribute) + "=" + value.substr(0, std::max<ssize_t>(size, 0)) + "\n";
+    }
+    int flags = 0;
+    if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0)
+        entry += std::to_string(flags);
+    return entry;
+}
+
 }  // namespace
 
 CDescriptor& CDescriptor::operator=(CDescriptor&& other) noexcept {
@@ -62,8 +86,8 @@ CDescriptor::~CDescriptor() {
 }
 
 CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
-    : folder(folder), afterStep(std::move(afterStep)) {
-    bounds.shown = folder;
+    : folder(folder), shownFolder(Escaped(folder)), afterStep(std::move(afterStep)) {
+    bounds.shown = shownFolder;
     FindSet();
     try {
         MakeFoldersAbove();
@@ -104,21 +128,21 @@ CReplacedFolder::CReplacedFolder(const std::string& folder, StepHook afterStep)
 void CReplacedFolder::FindSet() {
     // An empty name is no folder at all, not the root that "$DIR/" would name.
     if (folder.empty())
-        Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder", "no folder was named");
+        Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder", "no folder was named");
     std::string path = folder;
     while (path.size() > 1 && path.ends_with('/'))
         path.pop_back();
-    const std::filesystem::path named = FollowOwnLinks(path, folder);
+    const std::filesystem::path named = FollowOwnLinks(path, shownFolder);
     name = named.filename();
     // A set named by a dot, or the root, is found in the folder above it by what it is.
     isNamed = !name.empty() && name != "." && name != "..";
     parentPath = !isNamed ? named.native() + "/.." : named.has_parent_path() ? named.parent_path().native() : ".";
-    CheckPathAbove(parentPath, folder);
+    CheckPathAbove(parentPath, shownFolder);
     hasOldSet = stat(named.c_str(), &setStatus) == 0;
     if (!hasOldSet && errno != ENOENT)
-        Cvx::GenCheckLastError(folder, "create the folder");
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
     if (hasOldSet && !S_ISDIR(setStatus.st_mode))
-        Cvx::GenCheck(Cvx::ERR_FILE, folder, "create the folder", std::strerror(ENOTDIR));
+        Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "create the folder", std::strerror(ENOTDIR));
 }
 
 // The folders missing above a set made anew are made one by one, each in a folder that no other user can change, and
@@ -132,19 +156,23 @@ void CReplacedFolder::MakeFoldersAbove() {
     }
     if (missing.empty())
         return;
-    const CDescriptor existing(open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    CDescriptor existing(open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!existing.IsOpen())
-        Cvx::GenCheckLastError(folder, "create the folder");
-    CheckOwn(*existing, at.native(), true, bounds);
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
+    CheckOwn(*existing, Escaped(at.native()), true, bounds);
+    // Each is made in the one above it as it was opened and checked, and held, so that it is removed where it is.
     for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
-        if (mkdir(made->c_str(), 0777) == 0)
-            madeAbove.push_back(*made);
-        else if (errno != EEXIST)
-            Cvx::GenCheckLastError(folder, "create the folder");
-        const CDescriptor opened(open(made->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const std::string part = std::filesystem::path(*made).filename();
+        const bool isMade = mkdirat(*existing, part.c_str(), 0777) == 0;
+        if (!isMade && errno != EEXIST)
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        CDescriptor opened(OpenFolder(*existing, part));
         if (!opened.IsOpen())
-            Cvx::GenCheckLastError(folder, "create the folder");
-        CheckOwn(*opened, *made, true, bounds);
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
+        if (isMade)
+            madeAbove.push_back({Again(existing), part, Again(opened)});
+        CheckOwn(*opened, Escaped(*made), true, bounds);
+        existing = std::move(opened);
     }
 }
 
@@ -152,9 +180,10 @@ void CReplacedFolder::MakeFoldersAbove() {
 void CReplacedFolder::OpenSet() {
     parent = CDescriptor(open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent.IsOpen())
-        Cvx::GenCheckLastError(folder, "create the folder");
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
     const struct statx above = StatusOf(*parent);
-    bounds = {above.stx_dev_major, above.stx_dev_minor, above.stx_mnt_id, (above.stx_mask & STATX_MNT_ID) != 0, folder};
+    bounds = {above.stx_dev_major, above.stx_dev_minor, above.stx_mnt_id, (above.stx_mask & STATX_MNT_ID) != 0,
+              shownFolder};
     if (!isNamed) {
         name.clear();
         for (const std::string& entry : NamesIn(*parent, parentPath)) {
@@ -164,10 +193,10 @@ void CReplacedFolder::OpenSet() {
         }
         // Only the root is in no folder above it.
         if (name.empty())
-            Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
+            Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder",
                           "it is the root folder, and a set made beside it cannot take its place");
     }
-    CheckOwn(*parent, parentPath, true, bounds);
+    CheckOwn(*parent, Escaped(parentPath), true, bounds);
     if (!hasOldSet) {
         const mode_t mask = umask(0);
         umask(mask);
@@ -176,13 +205,12 @@ void CReplacedFolder::OpenSet() {
     }
     oldSet = CDescriptor(OpenFolder(*parent, name));
     if (!oldSet.IsOpen())
-        Cvx::GenCheckLastError(folder, "read");
+        Cvx::GenCheckLastError(shownFolder, "read");
     const CSetEntry setEntry = Describe(*parent, name, -1, {}, bounds);
     if (setEntry.isMounted)
-        Cvx::GenCheck(Cvx::ERR_FILE, folder, "replace the folder",
+        Cvx::GenCheck(Cvx::ERR_FILE, shownFolder, "replace the folder",
                       "it is a mount point, and a set made beside it cannot take its place");
     Refuse(setEntry, {}, bounds);
-    CheckOwn(*oldSet, folder, false, bounds);
     const std::vector<CSetEntry> entries = Survey(oldSet, bounds);
     // A report or log of this run's sent into the set changes while it trains.
     struct stat outputs[2] = {};
@@ -190,7 +218,10 @@ void CReplacedFolder::OpenSet() {
         fstat(output + 1, &outputs[output]);
     for (size_t index = 0; index < entries.size(); index++) {
         const CSetEntry& entry = entries[index];
-        if (entry.isMounted || entry.isFixed || (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)))
+        const bool isSetId = S_ISREG(entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0;
+        if (entry.isMounted || entry.isFixed ||
+            (!S_ISREG(entry.mode) && !S_ISDIR(entry.mode) && !S_ISLNK(entry.mode)) ||
+            (isSetId && !CanGive(entry.owner, entry.group)))
             Refuse(entry, PlaceOf(entries, static_cast<int>(index)), bounds);
         for (const struct stat& output : outputs)
             if (S_ISREG(entry.mode) && S_ISREG(output.st_mode) && output.st_ino == entry.inode &&
@@ -212,14 +243,14 @@ void CReplacedFolder::DrawNewSet() {
         if (mkdirat(*parent, newName.c_str(), S_IRWXU) != 0) {
             if (errno == EEXIST)
                 continue;
-            Cvx::GenCheckLastError(folder, "create the folder");
+            Cvx::GenCheckLastError(shownFolder, "create the folder");
         }
         lock = CDescriptor(OpenFolder(*parent, newName));
         if (lock.IsOpen() && (flock(*lock, LOCK_EX | LOCK_NB) != 0 || !Holds(*parent, newName, *lock)))
             lock = CDescriptor();
     }
     if (!lock.IsOpen())
-        Cvx::GenCheckLastError(folder, "create the folder");
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
     MakePrivate(*lock);
 }
 
@@ -229,25 +260,25 @@ void CReplacedFolder::DrawNewSet() {
 void CReplacedFolder::ProbeExchange() {
     const std::string probe = "." + Stem(name) + Cvx::DrawTemporaryName(NewSetEnd);
     if (mkdirat(*parent, probe.c_str(), S_IRWXU) != 0)
-        Cvx::GenCheckLastError(folder, "create the folder");
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
     const bool canExchange = renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0 &&
                              renameat2(*parent, newName.c_str(), *parent, probe.c_str(), RENAME_EXCHANGE) == 0;
     int error = errno;
     unlinkat(*parent, probe.c_str(), AT_REMOVEDIR);
     if (!canExchange)
-        Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, folder, std::strerror(error));
+        Cvx::GenCheck(ERR_PATTERN_SET_NO_EXCHANGE, shownFolder, std::strerror(error));
     if (!hasOldSet)
         return;
     constexpr const char* Filled = "filled";
     if (mkdirat(*lock, Filled, S_IRWXU) != 0)
-        Cvx::GenCheckLastError(folder, "create the folder");
+        Cvx::GenCheckLastError(shownFolder, "create the folder");
     const bool isMoved = renameat2(*parent, name.c_str(), *parent, newName.c_str(), 0) == 0;
     error = errno;
     if (isMoved)
         renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_NOREPLACE);
     unlinkat(*lock, Filled, AT_REMOVEDIR);
     if (isMoved || error == EXDEV)
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, folder, std::strerror(isMoved ? EXDEV : error));
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_MOVABLE, shownFolder, std::strerror(isMoved ? EXDEV : error));
 }
 
 // The new set and the folders made above it go with a run that ends before the commit.
@@ -255,8 +286,17 @@ void CReplacedFolder::RemoveWhatWasMade() {
     std::string failure;
     if (lock.IsOpen() && parent.IsOpen())
         RemoveHeld(*parent, newName, lock, bounds, failure);
-    for (auto made = madeAbove.rbegin(); made != madeAbove.rend(); ++made)
-        rmdir(made->c_str());
+    // Each by the folder it was made in, whatever now stands on its path: under its name, or another it was given.
+    for (auto made = madeAbove.rbegin(); made != madeAbove.rend(); ++made) {
+        std::vector<std::string> names;
+        if (!Holds(*made->in, made->name, *made->made) && ListNames(*made->in, names)) {
+            for (const std::string& entry : names)
+                if (Holds(*made->in, entry, *made->made))
+                    made->name = entry;
+        }
+        if (Holds(*made->in, made->name, *made->made))
+            unlinkat(*made->in, made->name.c_str(), AT_REMOVEDIR);
+    }
     madeAbove.clear();
 }
 
@@ -267,11 +307,11 @@ CReplacedFolder::~CReplacedFolder() {
 
 std::string CReplacedFolder::Shown(std::string_view message) const {
     std::string text(message);
-    if (writtenSet == newSet)
-        return text;
-    std::string shown = folder;
-    while (shown.size() > 1 && shown.ends_with('/'))
+    // The new set as the user knows it: the set's own name, or where the new set is written by its path.
+    std::string shown = writtenSet == newSet ? newSet : folder;
+    while (writtenSet != newSet && shown.size() > 1 && shown.ends_with('/'))
         shown.pop_back();
+    shown = Escaped(shown);
     for (const char after : {'/', '"'}) {
         const std::string written = writtenSet + after;
         for (size_t at = 0; (at = text.find(written, at)) != std::string::npos; at += shown.size() + 1)
@@ -289,28 +329,39 @@ void CReplacedFolder::KeepAside(const CDescriptor& held, std::string_view end) {
         newSet = Beside(parentPath, kept);
 }
 
+// What took the set's place is left there, and named; the new set is kept beside it under a name that no run removes.
+void CReplacedFolder::KeepAsideFromWhatIsInPlace() {
+    struct statx placed {};
+    const bool isThere = statx(*parent, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &placed) == 0;
+    const std::string kind = !isThere                   ? std::string("nothing")
+                             : S_ISDIR(placed.stx_mode) ? std::string("another folder")
+                                                        : std::string(Cvx::KindOf(placed.stx_mode));
+    KeepAside(lock, KeptSetEnd);
+    Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, shownFolder, kind, Escaped(newSet));
+}
+
 // What was added to the set or changed in it while it was trained would be lost at the exchange: the set is left as it
 // is, and the new one kept beside it under a name that no run removes. So is a set whose place another file took.
 void CReplacedFolder::KeepUnchangedSet() {
-    struct statx placed {};
-    const bool isThere = statx(*parent, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &placed) == 0;
-    if (!isThere || !IsSame(placed, StatusOf(*oldSet))) {
-        const std::string kind = !isThere                   ? std::string("nothing")
-                                 : S_ISDIR(placed.stx_mode) ? std::string("another folder")
-                                                            : std::string(Cvx::KindOf(placed.stx_mode));
-        KeepAside(lock, KeptSetEnd);
-        Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, folder, kind, newSet);
-    }
-    std::string change;
-    try {
-        change = FirstChange(copied, Survey(oldSet, bounds), ownOutputs);
-    } catch (const std::exception& error) {
-        change = std::string("it could not be read again (") + error.what() + ")";
-    }
+    if (!Holds(*parent, name, *oldSet))
+        KeepAsideFromWhatIsInPlace();
+    const std::string change = ChangeSinceCopied();
     if (change.empty())
         return;
     KeepAside(lock, KeptSetEnd);
-    Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, folder, change, newSet);
+    Cvx::GenCheck(ERR_PATTERN_SET_CHANGED, shownFolder, change, Escaped(newSet));
+}
+
+// What a survey finds changed in the old set since it was copied, or nothing; a folder in it that others have come
+// to be able to change is named as such, in the message of the refusal that follows.
+std::string CReplacedFolder::ChangeSinceCopied() const {
+    try {
+        std::string refusal;
+        const std::vector<CSetEntry> found = Survey(oldSet, bounds, &refusal);
+        return refusal.empty() ? FirstChange(copied, found, ownOutputs) : refusal;
+    } catch (const std::exception& error) {
+        return std::string("it could not be read again (") + error.what() + ")";
+    }
 }
 
 // A save keeps a file's permissions but not its set-user, set-group and sticky bits, nor its access list and other
@@ -328,8 +379,8 @@ void CReplacedFolder::KeepAttributesOfRewrittenFiles() const {
             continue;
         if ((entry.mode & 07000) != 0 && now.st_uid == entry.owner && now.st_gid == entry.group)
             fchmod(*saved, (now.st_mode & 0777) | (entry.mode & 07000));
-        KeepAttributes(*original, *saved, bounds.shown + "/" + entry.name);
-        KeepFlags(*original, *saved, bounds.shown + "/" + entry.name);
+        KeepAttributes(*original, *saved, ShownIn(bounds, entry.name));
+        KeepFlags(*original, *saved, ShownIn(bounds, entry.name));
     }
 }
 
@@ -345,10 +396,12 @@ void CReplacedFolder::GiveSetItsOwnEntry() {
             fchmod(*lock, mode & ~(S_IWGRP | S_IWOTH));
         return;
     }
+    // Taken before it is given, so that a change in between is found at the last comparison, not lost.
+    givenEntry = OwnEntryOf(*oldSet);
     const struct statx set = StatusOf(*oldSet);
     KeepOwnerAndMode(*lock, set.stx_uid, set.stx_gid, set.stx_mode);
-    KeepAttributes(*oldSet, *lock, folder);
-    KeepFlags(*oldSet, *lock, folder);
+    KeepAttributes(*oldSet, *lock, shownFolder);
+    KeepFlags(*oldSet, *lock, shownFolder);
 }
 
 void CReplacedFolder::Commit() {
@@ -356,7 +409,7 @@ void CReplacedFolder::Commit() {
     // exchange: the set is left as it is, and what is there too.
     if (!Holds(*parent, newName, *lock)) {
         isCommitted = true;
-        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, folder, newSet);
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
     }
     if (hasOldSet) {
         KeepAttributesOfRewrittenFiles();
@@ -371,45 +424,45 @@ void CReplacedFolder::Commit() {
     // one was made, and goes.
     Step("checked");
     // Until the exchange the new set is under a name that a later run takes for a stopped run's and removes; after it
-    // the old set would be. It first takes a name that no run removes, so that a run killed after the exchange leaves
-    // the old set kept beside the new one, with whatever was saved into it since, not removed unseen by the next.
+    // the old set would be. It first takes a name that no run removes and the next names, so that a run killed at the
+    // exchange leaves the old set, or the new, kept beside the set, with whatever was saved into it since, not removed
+    // unseen by the next.
     if (hasOldSet) {
-        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(KeptOldSetEnd);
+        const std::string kept = Stem(name) + Cvx::DrawTemporaryName(ExchangedSetEnd);
         if (renameat2(*parent, newName.c_str(), *parent, kept.c_str(), RENAME_NOREPLACE) == 0) {
             newName = kept;
             newSet = Beside(parentPath, kept);
         }
+        Step("set aside");
     }
     if (renameat2(*parent, newName.c_str(), *parent, name.c_str(), hasOldSet ? RENAME_EXCHANGE : RENAME_NOREPLACE) !=
         0) {
         // Two renames in its place would leave a moment with no set at all: the new one is kept beside it.
         const int error = errno;
         // A first set whose place another folder took while it was trained, as another user's in a folder that
-        // everyone may write in, leaves that folder as it is.
-        if (!hasOldSet && error == EEXIST) {
-            struct statx placed {};
-            const bool isThere = statx(*parent, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &placed) == 0;
-            const std::string kind = !isThere || S_ISDIR(placed.stx_mode) ? std::string("another folder")
-                                                                          : std::string(Cvx::KindOf(placed.stx_mode));
-            KeepAside(lock, KeptSetEnd);
-            Cvx::GenCheck(ERR_PATTERN_SET_REPLACED, folder, kind, newSet);
-        }
+        // everyone may write in, leaves that folder as it is; a set that went leaves its place empty.
+        if ((!hasOldSet && error == EEXIST) || (hasOldSet && error == ENOENT && Holds(*parent, newName, *lock)))
+            KeepAsideFromWhatIsInPlace();
         if (error != EINVAL && error != ENOSYS && error != EXDEV) {
             errno = error;
-            Cvx::GenCheckLastError(folder, "replace the folder");
+            Cvx::GenCheckLastError(shownFolder, "replace the folder");
         }
         KeepAside(lock, KeptSetEnd);
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, folder, std::strerror(error), newSet);
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_EXCHANGED, shownFolder, std::strerror(error), Escaped(newSet));
     }
-    // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone
-    // and the new set, wherever it is, named.
-    if (!Holds(*parent, name, *lock) || (hasOldSet && !Holds(*parent, newName, *oldSet))) {
+    // The exchange goes by names: if what stood under them in the moment before it was not the two sets, it is undone.
+    // Where the new set went into place, what it took the place of was not the set, which is named; otherwise the new
+    // set, wherever it is.
+    if (const bool isInPlace = Holds(*parent, name, *lock);
+        !isInPlace || (hasOldSet && !Holds(*parent, newName, *oldSet))) {
         if (hasOldSet)
             renameat2(*parent, newName.c_str(), *parent, name.c_str(), RENAME_EXCHANGE);
         else
             renameat2(*parent, name.c_str(), *parent, newName.c_str(), RENAME_NOREPLACE);
         isCommitted = true;
-        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, folder, newSet);
+        if (isInPlace && Holds(*parent, newName, *lock))
+            KeepAsideFromWhatIsInPlace();
+        Cvx::GenCheck(ERR_PATTERN_SET_NEW_MOVED, shownFolder, Escaped(newSet));
     }
     isCommitted = true;
     fsync(*parent);
@@ -418,24 +471,22 @@ void CReplacedFolder::Commit() {
         return;
     // What was saved into the old set after it was compared, or after the exchange through a folder open in it, would
     // go with it: it is compared once more, and kept if it changed.
-    std::string change;
-    try {
-        change = FirstChange(copied, Survey(oldSet, bounds), ownOutputs);
-    } catch (const std::exception& error) {
-        change = std::string("it could not be read again (") + error.what() + ")";
-    }
+    std::string change = ChangeSinceCopied();
+    // The set folder's own entry was given to the new set at the end: a change to it since is the old set's alone.
+    if (change.empty() && OwnEntryOf(*oldSet) != givenEntry)
+        change = "the folder's own mode, owner, access list or attributes were changed";
     if (!change.empty()) {
         KeepAside(oldSet, KeptOldSetEnd);
-        Cvx::GenCheck(ERR_PATTERN_SET_OLD_CHANGED, folder, change, newSet);
+        Cvx::GenCheck(ERR_PATTERN_SET_OLD_CHANGED, shownFolder, change, Escaped(newSet));
     }
     Step("compared again");
     std::string failure;
-    RemoveHeld(*parent, newName, oldSet, bounds, failure);
+    RemoveHeld(*parent, newName, oldSet, bounds, failure, &copied);
     Step("old set removed");
     // What is left of it, as a file saved into it while it was removed, is kept under a name that no run removes.
     if (!failure.empty()) {
         KeepAside(oldSet, KeptOldSetEnd);
-        Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, folder, newSet, failure);
+        Cvx::GenCheck(ERR_PATTERN_SET_NOT_REMOVED, shownFolder, Escaped(newSet), failure);
     }
 }
 

@@ -68,8 +68,8 @@ public:
     void Commit();
 
 private:
-    /// As given, for messages.
-    std::string folder;
+    /// As given, and as messages show it.
+    std::string folder, shownFolder;
     std::string newSet, writtenSet;
     /// The names of the set and of the new set in the folder above them, which `parent` holds open.
     std::string name, newName;
@@ -78,8 +78,14 @@ private:
     /// Whether the set was named, not found by a dot or as the root.
     bool isNamed = false;
     struct stat setStatus {};
-    /// The folders above a set made anew that this run made, outermost first.
-    std::vector<std::string> madeAbove;
+    /// A folder above a set made anew that this run made: the folder it was made in, its name there, and itself.
+    struct CMadeFolder {
+        CDescriptor in;
+        std::string name;
+        CDescriptor made;
+    };
+    /// Outermost first.
+    std::vector<CMadeFolder> madeAbove;
     StepHook afterStep;
     CDescriptor parent;
     /// The new set, locked while the run lives.
@@ -93,6 +99,8 @@ private:
     /// The mode that a set made anew is given at the commit, as the folder would have been made.
     uint32_t freshMode = 0;
     std::vector<CSetEntry> copied;
+    /// The set folder's own entry as the new set was given it.
+    std::string givenEntry;
     bool hasOldSet = false;
     bool isCommitted = false;
 
@@ -102,6 +110,8 @@ private:
     void DrawNewSet();
     void ProbeExchange();
     void RemoveWhatWasMade();
+    [[noreturn]] void KeepAsideFromWhatIsInPlace();
+    std::string ChangeSinceCopied() const;
     void KeepUnchangedSet();
     void KeepAttributesOfRewrittenFiles() const;
     void GiveSetItsOwnEntry();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "FolderAccess.h"
 #include "SetWalk.h"
 #include "platform/corvix/File.h"
 
@@ -32,12 +33,17 @@ void MakePrivate(int folder) {
 }
 
 // A copy belongs to whom the original does, where this process may give it, with all its mode: a group's set stays
-// the group's. The owner goes first, as a change of owner clears the set-group bit.
-void KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode) {
+// the group's. The owner goes first, as a change of owner clears the set-group bit. A copy that is another owner's or
+// group's than the original's, as this process may give no other, loses the set-user-id and set-group-id bits, which
+// would make another user's program run as this one.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode) {
     if (fchown(copy, owner, group) != 0 && fchown(copy, -1, group) != 0) {
         // Neither is this process's to give: the copy stays the trainer's, as a new file would.
     }
-    fchmod(copy, mode & 07777);
+    struct stat made {};
+    const bool isKept = fstat(copy, &made) == 0 && made.st_uid == owner && made.st_gid == group;
+    fchmod(copy, mode & (isKept ? 07777 : 07777 & ~(S_ISUID | S_ISGID)));
+    return isKept;
 }
 
 // Access lists and other extended attributes go with the copy; one that cannot be given is named, as the new set
@@ -141,7 +147,8 @@ void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
     }
     if (ftruncate(*out, opened.st_size) != 0)
         Cvx::GenCheckLastError(shown, "copy");
-    KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode);
+    if (!KeepOwnerAndMode(*out, entry.owner, entry.group, entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0)
+        RefuseSetId(entry, place, bounds);
     KeepAttributes(*in, *out, original);
     KeepFlags(*in, *out, original);
     if (fsync(*out) != 0)

@@ -11,6 +11,7 @@
 #include "FolderAccess.h"
 #include "SetWalk.h"
 #include "platform/corvix/File.h"
+#include "platform/corvix/Text.h"
 
 namespace Draveth::Patterns {
 
@@ -20,6 +21,8 @@ constexpr Cvx::CError ERR_PATTERN_SET_SPECIAL_FILE{"ERR_PATTERN_SET_SPECIAL_FILE
 constexpr Cvx::CError ERR_PATTERN_SET_MOUNTED{"ERR_PATTERN_SET_MOUNTED"};
 constexpr Cvx::CError ERR_PATTERN_SET_FIXED{"ERR_PATTERN_SET_FIXED"};
 constexpr Cvx::CError ERR_PATTERN_SET_NOT_OWN{"ERR_PATTERN_SET_NOT_OWN"};
+constexpr Cvx::CError ERR_PATTERN_SET_SET_ID{"ERR_PATTERN_SET_SET_ID"};
+constexpr Cvx::CError ERR_PATTERN_SET_OWN_SET_ID{"ERR_PATTERN_SET_OWN_SET_ID"};
 
 }  // namespace
 
@@ -31,10 +34,16 @@ std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
+// A name may hold a line break or another control character, which a message shows as an escape: it could otherwise
+// pass for a line of the program's own, or move the terminal's cursor.
+std::string Escaped(std::string_view name) {
+    return Cvx::ForTerminal(name);
+}
+
 std::string Shortened(const std::string& place) {
     if (place.size() <= ShownPlace)
-        return place;
-    return place.substr(0, ShownPlace / 2) + "/.../" + place.substr(place.size() - ShownPlace / 2);
+        return Escaped(place);
+    return Escaped(place.substr(0, ShownPlace / 2)) + "/.../" + Escaped(place.substr(place.size() - ShownPlace / 2));
 }
 
 std::string ShownIn(const CSetBounds& bounds, const std::string& place) {
@@ -112,15 +121,22 @@ std::string PlaceOf(const std::vector<CSetEntry>& entries, int index) {
     return place;
 }
 
-CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place,
-                   const CSetBounds& bounds) {
-    struct statx status {};
-    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0)
-        Cvx::GenCheckLastError(ShownIn(bounds, place), "read");
-    // A folder's times follow its entries, which are compared themselves.
-    const auto nanoseconds = [&](const statx_timestamp& time) {
-        return S_ISDIR(status.stx_mode) ? 0 : time.tv_sec * 1'000'000'000 + time.tv_nsec;
-    };
+bool CanGive(uint32_t owner, uint32_t group) {
+    if (geteuid() == 0)
+        return true;
+    if (owner != geteuid())
+        return false;
+    if (group == getegid())
+        return true;
+    std::vector<gid_t> groups(std::max(getgroups(0, nullptr), 0));
+    const int count = getgroups(static_cast<int>(groups.size()), groups.data());
+    return std::ranges::count(groups.begin(), groups.begin() + std::max(count, 0), group) != 0;
+}
+
+CSetEntry EntryOf(const struct statx& status, const std::string& name, int parent, const CSetBounds& bounds) {
+    // A folder's times change with its entries, and with its access list and other attributes, which its mode does
+    // not show.
+    const auto nanoseconds = [](const statx_timestamp& time) { return time.tv_sec * 1'000'000'000 + time.tv_nsec; };
     CSetEntry entry;
     entry.name = name;
     entry.parent = parent;
@@ -136,6 +152,14 @@ CSetEntry Describe(int folder, const std::string& name, int parent, const std::s
     return entry;
 }
 
+CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place,
+                   const CSetBounds& bounds) {
+    struct statx status {};
+    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, Described, &status) != 0)
+        Cvx::GenCheckLastError(ShownIn(bounds, place), "read");
+    return EntryOf(status, name, parent, bounds);
+}
+
 // A set holds files, folders and links on its own file system: a pipe would keep the run waiting, a device without
 // end fill the memory, and a mount would be copied, and removed, as if it were the set's. An immutable or append-only
 // entry could be neither copied as it is nor removed with the old set. `place` is the entry's in the set.
@@ -148,6 +172,18 @@ void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& 
         Cvx::GenCheck(Cvx::ERR_FILE, bounds.shown, "replace the folder", "it is immutable or append-only");
     if (entry.isFixed)
         Cvx::GenCheck(ERR_PATTERN_SET_FIXED, bounds.shown, Shortened(place));
+    // Another user's program in the set, set-user-id or set-group-id, would be copied as this user's with the bit: it
+    // would run as this user. Such a file is named before anything is written, not copied without its bit.
+    if (S_ISREG(entry.mode) && (entry.mode & (S_ISUID | S_ISGID)) != 0 && !CanGive(entry.owner, entry.group))
+        RefuseSetId(entry, place, bounds);
+}
+
+// The user's own file is only of a group that the user is not in, and its bit is the user's to clear.
+void RefuseSetId(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds) {
+    if (entry.owner == geteuid())
+        Cvx::GenCheck(ERR_PATTERN_SET_OWN_SET_ID, bounds.shown, Shortened(place), GroupName(entry.group));
+    Cvx::GenCheck(ERR_PATTERN_SET_SET_ID, bounds.shown, Shortened(place),
+                  UserName(entry.owner) + " and " + GroupName(entry.group));
 }
 
 // Whoever else may rename what is in a folder could put another user's folder, or a link, where the run removes or
@@ -174,9 +210,17 @@ std::string GoUp(CDescriptor& folder, const struct statx& was) {
 }
 
 std::vector<CSetEntry> Survey(const CDescriptor& set, const CSetBounds& bounds, std::string* refusal) {
+    const CGroupsAskedOnce groups;
     std::vector<CSetEntry> entries;
     CDescriptor from = Again(set);
     CWalkPlace at;
+    // The set itself too, whose group may have come to hold others since it was last looked at.
+    if (refusal == nullptr) {
+        CheckOwn(*from, bounds.shown, false, bounds);
+    } else if (const std::string others = OthersWhoMayChange(*from, false); !others.empty()) {
+        *refusal = "it " + others;
+        return entries;
+    }
     std::vector<CWalkLevel> levels;
     levels.push_back({NamesIn(*from, bounds.shown), 0, -1, StatusOf(*from), {}, 0});
     while (!levels.empty()) {
@@ -218,6 +262,18 @@ bool IsAlike(const CSetEntry& one, CSetEntry other) {
     return one == other;
 }
 
+namespace {
+
+/// Whether two entries are alike but for the times of a folder, which an entry added, changed or removed in it changes
+/// as well, and which name that entry less well.
+bool IsAlikeButForTimes(const CSetEntry& one, CSetEntry other) {
+    if (S_ISDIR(one.mode) && S_ISDIR(other.mode))
+        other.modified = one.modified, other.changed = one.changed;
+    return IsAlike(one, other);
+}
+
+}  // namespace
+
 std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<CSetEntry>& found,
                         const std::vector<std::string>& ownOutputs) {
     std::map<std::pair<int, std::string_view>, int> before;
@@ -227,6 +283,8 @@ std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<
         before.erase({-1, output});
     // What each entry found was in the copy, by its index there.
     std::vector<int> was(found.size(), -1);
+    // A folder whose own entry changed, as by its access list, is named only where nothing in it is.
+    std::string folderChanged;
     for (size_t index = 0; index < found.size(); index++) {
         const CSetEntry& entry = found[index];
         if (entry.parent < 0 && std::ranges::count(ownOutputs, entry.name) != 0)
@@ -234,12 +292,16 @@ std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<
         const auto known = before.find({entry.parent < 0 ? -1 : was[entry.parent], entry.name});
         if (known == before.end())
             return Quoted(Shortened(PlaceOf(found, static_cast<int>(index)))) + " was added";
-        if (!IsAlike(copied[known->second], entry))
+        if (!IsAlikeButForTimes(copied[known->second], entry))
             return Quoted(Shortened(PlaceOf(found, static_cast<int>(index)))) + " was changed";
+        if (folderChanged.empty() && !IsAlike(copied[known->second], entry))
+            folderChanged = Quoted(Shortened(PlaceOf(found, static_cast<int>(index)))) + " was changed";
         was[index] = known->second;
         before.erase(known);
     }
-    return before.empty() ? std::string() : Quoted(Shortened(PlaceOf(copied, before.begin()->second))) + " was removed";
+    if (!before.empty())
+        return Quoted(Shortened(PlaceOf(copied, before.begin()->second))) + " was removed";
+    return folderChanged;
 }
 
 }  // namespace Draveth::Patterns

@@ -43,6 +43,9 @@ std::string Within(const std::string& folder, const std::string& name);
 
 std::string Quoted(std::string_view name);
 
+/// A name or path as every message shows it: control characters, and bytes that are no UTF-8, as escapes.
+std::string Escaped(std::string_view name);
+
 /// A place deep in a set, named by its start and its end.
 std::string Shortened(const std::string& place);
 
@@ -67,9 +70,17 @@ std::vector<std::string> NamesIn(int folder, const std::string& shown);
 /// The place in the set of the entry `index` of a walk, as "fonts/Serif.pat"; the set itself for -1.
 std::string PlaceOf(const std::vector<CSetEntry>& entries, int index);
 
+/// Whether this process may give a file that it makes the owner and group given.
+bool CanGive(uint32_t owner, uint32_t group);
+
+CSetEntry EntryOf(const struct statx& status, const std::string& name, int parent, const CSetBounds& bounds);
+
 CSetEntry Describe(int folder, const std::string& name, int parent, const std::string& place, const CSetBounds& bounds);
 
 void Refuse(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds);
+
+/// Names a set-user-id or set-group-id file whose copy could not keep its owner and group, and so not its bits.
+[[noreturn]] void RefuseSetId(const CSetEntry& entry, const std::string& place, const CSetBounds& bounds);
 
 void CheckOwn(int folder, const std::string& shown, bool isAbove, const CSetBounds& bounds);
 
@@ -122,7 +133,9 @@ std::string FirstChange(const std::vector<CSetEntry>& copied, const std::vector<
 
 void MakePrivate(int folder);
 
-void KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode);
+/// Gives the copy the owner and group given, where this process may, and the mode; the set-user-id and set-group-id
+/// bits only where the copy has both. Gives whether it has them.
+bool KeepOwnerAndMode(int copy, uint32_t owner, uint32_t group, uint32_t mode);
 
 void KeepAttributes(int from, int to, const std::string& shown);
 
@@ -137,23 +150,28 @@ void CopyFile(int from, int to, const std::string& name, const CSetEntry& entry,
 /// what a set cannot hold refused. Gives every entry that it copied.
 std::vector<CSetEntry> Copy(const CDescriptor& set, const CDescriptor& into, const CSetBounds& bounds);
 
-/// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed.
-void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure);
+/// Empties an open folder, within the set's file system: what fails is said in `failure`, and the rest removed. With
+/// `known`, the folder's entries as a walk of it found them, only what is still as it was found is removed.
+void Empty(CDescriptor& folder, const CSetBounds& bounds, std::string& failure,
+           const std::vector<CSetEntry>* known = nullptr);
 
 void RemoveHeld(int parent, const std::string& name, const CDescriptor& held, const CSetBounds& bounds,
-                std::string& failure);
+                std::string& failure, const std::vector<CSetEntry>* known = nullptr);
 
 /// The end of a new set's name, and of a new set kept beside an old one that changed while it was trained, and of an
 /// old one that changed after it was compared, or could not be wholly removed: no stopped run's, which a run would
-/// remove.
+/// remove. The new set takes the last end just before the exchange, after which the old set has it; a run stopped
+/// there leaves one or the other under it, which no run removes and the next names.
 inline constexpr std::string_view NewSetEnd = ".new";
 inline constexpr std::string_view KeptSetEnd = ".trained";
 inline constexpr std::string_view KeptOldSetEnd = ".old";
+inline constexpr std::string_view ExchangedSetEnd = ".swap";
 
 /// The set's name as the names beside it begin, cut so that the longest of them fits in a folder's entry.
 std::string Stem(const std::string& name);
 
-/// Removes what stopped runs left beside the set `name` in the open folder `parent`.
+/// Removes what stopped runs left beside the set `name` in the open folder `parent`, once it has found that each of
+/// them is a stopped run's: otherwise it removes nothing, and names the first that is not.
 void RemoveStoppedRuns(int parent, const std::string& parentPath, const std::string& name, const CSetBounds& bounds);
 
 }  // namespace Draveth::Patterns
