@@ -133,10 +133,12 @@ public:
 protected:
     explicit CLine(CLineSource source);
 
-    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind.
-    virtual bool FindSpaces() = 0;
-    /// The measured base rows, or nothing when the line keeps those that it was given.
-    virtual std::optional<CBaseRows> AdjustBaseLine() const = 0;
+    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind. A line of no kind
+    /// has no word spaces: every gap between its margins lies inside one word.
+    virtual bool FindSpaces();
+    /// The measured base rows, or nothing when the line keeps those that it was given. A line of no kind measures
+    /// them over its whole width.
+    virtual std::optional<CBaseRows> AdjustBaseLine() const;
     virtual void RemoveCutsNearGaps(CCutFinder& finder) const;
     virtual bool CanSplitIntoWords() const { return true; }
 
@@ -144,6 +146,8 @@ protected:
     void BuildCutFinder();
     void SetSpaceBounds(int wide, int narrow, int average);
     void ComputeAverageSpace();
+    /// The base rows measured from the ink left of column `rightLimit`.
+    CBaseRows MeasureBaseRows(int rightLimit) const;
 
     const CRLEImage image;
     const CLineDescription description;

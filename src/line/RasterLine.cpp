@@ -76,9 +76,7 @@ std::optional<CBaseRows> CRasterLine::AdjustBaseLine() const {
     const auto lowLeader = std::ranges::find_if(leaders, [](const CLeader& leader) {
         return leader.kind == LeaderKind::Dots || leader.kind == LeaderKind::LowLine;
     });
-    return CBaseLineAdjuster(image, type, Height(), description.baseLine)
-        .AdjustBaseLine(gaps, description.flags.Has(LineFlag::WholeLine),
-                        lowLeader != leaders.end() ? lowLeader->left : INT_MAX);
+    return MeasureBaseRows(lowLeader != leaders.end() ? lowLeader->left : INT_MAX);
 }
 
 void CRasterLine::MeasureStrokes() {

@@ -174,6 +174,45 @@ TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {
     EXPECT_EQ(line->StrictBase(), rendered.baseLine);
 }
 
+/// A line of no kind of its own: it measures and spaces itself only as every line does.
+class CPlainLine : public CLine {
+public:
+    explicit CPlainLine(CLineSource source) : CLine(std::move(source)) {}
+
+    bool Prepare() override {
+        BuildGapList();
+        if (const auto measured = AdjustBaseLine())
+            baseRows = *measured;
+        return FindSpaces();
+    }
+    CIntervalImage GetIntervalImage(int) const override { return {}; }
+};
+
+TEST(Line, ALineOfNoKindMeasuresItsBaseLineAndHasNoWordSpaces) {
+    const CRenderedLine rendered = RenderLine(Sentence, {SansFont});
+    CLineSource source = LineSourceOf(rendered);
+    source.description.baseLine += 2;
+    const auto line = Cvx::MakeObject<CPlainLine>(source);
+    ASSERT_TRUE(line->Prepare());
+    // The same rows as a typeset line of the same image, which has no leader to stop the measure short.
+    const auto typeset = CreateLine(source);
+    EXPECT_EQ(line->LooseBase(), typeset->LooseBase());
+    EXPECT_EQ(line->StrictBase(), typeset->StrictBase());
+    EXPECT_NEAR(line->LooseBase(), rendered.baseLine, 1);
+
+    const std::span<const CGap> gaps = line->Gaps();
+    ASSERT_GT(gaps.size(), 2U);
+    EXPECT_EQ(gaps.front().kind, GapKind::WordSpace);
+    EXPECT_EQ(gaps.back().kind, GapKind::WordSpace);
+    for (const CGap& gap : gaps) {
+        if (&gap != &gaps.front() && &gap != &gaps.back()) {
+            EXPECT_EQ(gap.kind, GapKind::InsideWord);
+        }
+        EXPECT_TRUE(HasMark(gap, GapMark::AllowsSpace) && HasMark(gap, GapMark::AllowsStrongSpace));
+    }
+    EXPECT_EQ(line->AverageSpace(), -1);
+}
+
 TEST(Line, WeighsStrokes) {
     const auto regular = CreateLine(LineSourceOf(RenderLine(Sentence, {SansFont})));
     const auto bold = CreateLine(LineSourceOf(RenderLine(Sentence, {HeavySansFont})));
