@@ -40,10 +40,11 @@ int CLetterDoubts::Level(int index) const {
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;
-    // The last-resort reading says nothing of its letters, and what the classifiers said is not asked either.
-    if (model.IsOfModelClass(ModelClass::Emergency))
-        return Wrong;
-    return std::min({ModelLevel(index), TranslationLevel(index), VariantLevel(index)});
+    // The last-resort reading says nothing of its letters, so the kind of word puts each at the level of a wrong
+    // one instead of judging it; what the translation and the classifiers say of the letter still lowers it, as for
+    // any other word: a letter that the classifiers gave no class at all is no surer for being read by it.
+    const int byModel = model.IsOfModelClass(ModelClass::Emergency) ? Wrong : ModelLevel(index);
+    return std::min({byModel, TranslationLevel(index), VariantLevel(index)});
 }
 
 /// What the kind of word says of a letter in its place.

@@ -115,9 +115,9 @@ public:
     }
 };
 
-// A word read by the last-resort model puts every letter at the same level, the one the classifiers gave no class at
-// all as much as a sure one.
-TEST(LetterDoubts, TheLastResortModelGivesEveryLetterOneLevel) {
+// A word read by the last-resort model puts every letter at the level of a wrong one, and the one the classifiers
+// gave no class at all below it.
+TEST(LetterDoubts, TheLastResortModelPutsItsLettersAtTheLevelOfAWrongOne) {
     const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
     CContextAnalizer analizer{language};
     analizer.CreateProcessors();
@@ -131,7 +131,7 @@ TEST(LetterDoubts, TheLastResortModelGivesEveryLetterOneLevel) {
     best.model = &model;
     const CLetterDoubts doubts(word.Word());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(doubts.Level(i), 1) << i;
+        EXPECT_EQ(doubts.Level(i), i == 1 ? 0 : 1) << i;
 }
 
 // A letter that the user taught is sure as a shape, but a word that reads poorly as a whole still puts each of its
