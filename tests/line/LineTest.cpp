@@ -134,6 +134,20 @@ TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBeg
     EXPECT_EQ(histogram.NarrowThreshold(), 2 + 14);
 }
 
+TEST(GapHistogram, ABroadTroughWithTooFewSpacesBeyondItIsNoNarrowThreshold) {
+    // Nine gaps of 20 to 24 and one of 445, on a height of 300: the running sums over 15 widths leave 135 narrow
+    // counts and 5 wide ones beyond a trough from 25 to 431, too few to be sure of the spaces (20 x 5 < 140). The
+    // broad trough is no narrow threshold either, and nothing beyond it divides the widths.
+    CLineSource source;
+    source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
+    source.description = {.baseLine = 50, .height = 30, .bottomRow = 60, .flags = LineFlag::WholeLine};
+    const auto line = CreateLine(source);
+    const std::vector<int> whiteWidths{20, 20, 21, 21, 22, 22, 23, 24, 24, 445};
+    CGapHistogram histogram(*line, {}, whiteWidths, 3000, 300);
+    EXPECT_FALSE(histogram.FindSpaceGap());
+    EXPECT_FALSE(histogram.HasNarrowThreshold());
+}
+
 TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
     std::vector<CWordInterval> intervals{
         {.left = 0,

@@ -180,6 +180,8 @@ bool CGapHistogram::WalkClusters() {
     narrowThreshold = 0;
     int strong = 0;
     for (const CTrough trough : FindTroughs()) {
+        // A broad trough is judged by the wide gaps beyond it alone: with too few of them to end the walk, the walk
+        // goes on to the next trough, and only a trough that is not broad is tried as the narrow threshold.
         if (trough.end - trough.start >= height / 3 && trough.start <= widestLetterGap && trough.end > 3 * height / 5) {
             const int spaces = Sum(trough.end, MaxBin() + 1);
             if (trough.end == MaxBin() && spaces < 3)
@@ -188,10 +190,7 @@ bool CGapHistogram::WalkClusters() {
                 wideThreshold = trough.Middle();
                 return true;
             }
-        }
-        // A trough that did not end the walk, broad or not, may still be where the spaces begin: one with too few
-        // wide gaps beyond it to be sure of them is a narrow threshold like any other.
-        if (Separates(trough)) {
+        } else if (Separates(trough)) {
             if (narrowThreshold == 0)
                 narrowThreshold = trough.Middle();
             if (strong == 0 && TestStrength(trough).isAcceptable)
