@@ -56,15 +56,13 @@ int CLetterDoubts::ModelLevel(int index) const {
     if (best.IsInBody(index) && best[index].Reading().IsShifted() && !model.IsOfModelClass(ModelClass::RomeNumbers) &&
         !model.IsOfModelClass(ModelClass::NumberPlusSuffix))
         return Doubtful;
-    // The two fields of the model that these rules read are its dictionary mode, set or not, and the number of its
-    // dictionaries, above 0 or not: together what makes a model one with dictionaries.
-    if (!best.IsConfirmed() && model.HasDictionaries() && best.shortestPiece <= 5 &&
+    if (!best.IsConfirmed() && model.DoubtsStrokeLetters() && best.shortestPiece <= 5 &&
         StickGraphemes.Has(best[index].grapheme))
         return Doubtful;
 
     const bool isOddTail = index >= best.bodyEnd && best.flags.Has(VariantFlag::TrailingUnconfirmed);
     const bool isOddPunctuation =
-        !best.IsConfirmed() && !model.HasDictionaries() && model.IsOfModelClass(ModelClass::PunctString);
+        !best.IsConfirmed() && !model.DoubtsStrokeLetters() && model.IsOfModelClass(ModelClass::PunctString);
     return isOddLead || isOddTail || isOddPunctuation ? Likely : Certain;
 }
 

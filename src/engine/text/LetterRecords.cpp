@@ -45,9 +45,7 @@ Cvx::CFlags<TextLetterFlag> FlagsOf(const CContextVariant& word, const CContextL
     flags.Set(Superscript, reading.Has(RVF_Superscript));
     flags.Set(SmallCapital, word.IsSmallCapitals());
     flags.Set(DropCapital, letter.piece->flags.Has(LetterPieceFlag::DropCapital));
-    // The model's own description knows one field that marks its words so, its pass: 1 for the languages written
-    // from right to left. The client's text objects order such a word's letters by this flag.
-    flags.Set(RightToLeft, word.model->Pass() == 1);
+    flags.Set(OfMarkedModel, word.model->MarkerWord() != 0);
     flags.Set(Carry, letter.flags.Has(ContextLetterFlag::Carry));
     return flags;
 }

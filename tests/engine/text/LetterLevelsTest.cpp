@@ -5,6 +5,7 @@
 #include "context/models/UnmodelWord.h"
 #include "context/search/ContextStack.h"
 #include "engine/text/LetterDoubts.h"
+#include "engine/text/LetterRecords.h"
 #include "engine/text/TextWriter.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/translation/GridMap.h"
@@ -105,6 +106,40 @@ TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
         const CLetterDoubts doubts(word.Word());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(doubts.Level(i), c.levels[i]) << i << " of case " << c.onlyUnread << c.every << c.isLastUnread;
+    }
+}
+
+class CMarkingModel final : public CUnmodelWord {
+public:
+    CMarkingModel(CContextAnalizer& analizer, const ITextLanguageItem& item, int strokeSwitch, int strokeCount,
+                  int marker)
+        : CUnmodelWord(analizer, item) {
+        strokeDoubtSwitch = strokeSwitch;
+        strokeDoubtCount = strokeCount;
+        markerWord = marker;
+    }
+};
+
+// A model asks for the stroke letters of its short unsure words to be checked by a switch or by a count above 0;
+// and the letters of a model that carries a marker say so to the client.
+TEST(LetterDoubts, AModelCanAskForTheStrokeLettersOfItsShortWordsToBeChecked) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "aII", PiecesOf("aII"));
+    CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 3);
+    ASSERT_FALSE(best.IsConfirmed());
+    best.shortestPiece = 3;
+    struct CCase {
+        int strokeSwitch, strokeCount, marker;
+        bool doubted;
+    };
+    for (const CCase& c : {CCase{0, 0, 0, false}, CCase{0, -1, 3, false}, CCase{1, 0, 0, true}, CCase{0, 1, 0, true}}) {
+        CMarkingModel model(analizer, language->Item(), c.strokeSwitch, c.strokeCount, c.marker);
+        best.model = &model;
+        EXPECT_EQ(CLetterDoubts(word.Word()).Level(1), c.doubted ? 2 : 4) << c.strokeSwitch << " " << c.strokeCount;
+        EXPECT_EQ(MakeLetterRecord(best, 1).flags.Has(TextLetterFlag::OfMarkedModel), c.marker != 0) << c.marker;
     }
 }
 
