@@ -119,7 +119,8 @@ TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
 
 TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBegin) {
     // Less the stroke mark, the white widths leave a trough from 3 to 10 and one from 11 to 20. Ten, a third of the
-    // height, is not wide enough for the first to be strong; the second is, and gives the narrow threshold.
+    // height, is not wide enough for the first to be strong; the second is, and gives the narrow threshold, in the
+    // widths less the mark.
     constexpr int Height = 30;
     CLineSource source;
     source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
@@ -131,7 +132,7 @@ TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBeg
     CGapHistogram histogram(*line, {}, whiteWidths, 10 * Height, Height);
     EXPECT_FALSE(histogram.FindSpaceGap());
     ASSERT_TRUE(histogram.HasNarrowThreshold());
-    EXPECT_EQ(histogram.NarrowThreshold(), 2 + 14);
+    EXPECT_EQ(histogram.NarrowThreshold(), 14);
 }
 
 TEST(GapHistogram, ABroadTroughWithTooFewSpacesBeyondItIsNoNarrowThreshold) {

@@ -43,9 +43,9 @@ CGapHistogram::CGapHistogram(const CLine& line, int firstGap, int lastGap, int b
 CGapHistogram::CGapHistogram(const CLine& line, CLineTypeFlags fragmentType, std::span<const int> whiteWidths,
                              int inkWidth, int height)
     : CGapHistogram(line, fragmentType, height != 0 ? height : line.Height()) {
-    // The stroke mark is taken off every white width as it is counted, and put back on the thresholds handed out, so
-    // that they compare with the widths that the fragment's cuts measure. It is no bias: the test of a strong trough
-    // that adds the bias to where the spaces begin adds nothing here.
+    // The stroke mark is taken off every white width as it is counted, and the thresholds are handed out as counted,
+    // without it. It is no bias: the test of a strong trough that adds the bias to where the spaces begin adds
+    // nothing here.
     strokeMark = line.Description().strokeMark;
     isWholeLine = line.IntervalCount() == 1 && line.Description().flags.Has(LineFlag::WholeLine);
     hasFewPieces = whiteWidths.size() < 12;
@@ -139,7 +139,7 @@ CGapHistogram::CCluster CGapHistogram::ClusterStats(int from, int to) const {
     }
     const int count = std::max(Sum(from, to), 1);
     const double mean = sum / count;
-    return {count, mean, std::max(0.0, squares / count - mean * mean)};
+    return {count, mean, squares / count - mean * mean};
 }
 
 /// Whether the gaps beyond the trough are wide and many enough to be word spaces.
