@@ -76,7 +76,7 @@ CTextLetterRecord MakeLetterRecord(const CContextVariant& word, int index) {
         record.percentage = static_cast<int8_t>(reading.percentage);
     if (letter.piece->secondGrapheme == reading.grapheme) {
         record.patternReference = letter.piece->secondPattern;
-        record.patternVariant = static_cast<uint16_t>(letter.piece->secondConfidence);
+        record.patternVariant = letter.piece->secondPatternVariant;
     }
     LetterWeightInfoCalculator(record, reading);
     MeasureInk(record, *letter.arc);

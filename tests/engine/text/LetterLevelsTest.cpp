@@ -143,6 +143,25 @@ TEST(LetterDoubts, AModelCanAskForTheStrokeLettersOfItsShortWordsToBeChecked) {
     }
 }
 
+// A letter's record names the user pattern that read the piece, and that pattern's variant, only when the pattern is
+// of the letter's own shape; what the pattern weighed is no part of it.
+TEST(LetterRecords, NameTheUserPatternOfTheLettersOwnShape) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    std::vector<CHandPiece> pieces = PiecesOf("ab");
+    pieces[0].userShape = "a", pieces[0].userWeight = 48, pieces[0].userPattern = 7;
+    pieces[1].userShape = "o", pieces[1].userWeight = 48, pieces[1].userPattern = 9;
+    CHandBuiltWord word(analizer, "ab", pieces);
+    const CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 2);
+    const CTextLetterRecord own = MakeLetterRecord(best, 0), other = MakeLetterRecord(best, 1);
+    EXPECT_EQ(own.patternReference, 7u);
+    EXPECT_EQ(own.patternVariant, 0);
+    EXPECT_EQ(other.patternReference, CTextLetterRecord::NoPattern);
+    EXPECT_EQ(other.patternVariant, 0);
+}
+
 class CLastResortModel final : public CUnmodelWord {
 public:
     CLastResortModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
