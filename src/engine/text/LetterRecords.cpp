@@ -51,12 +51,11 @@ Cvx::CFlags<TextLetterFlag> FlagsOf(const CContextVariant& word, const CContextL
 }
 
 void MeasureInk(CTextLetterRecord& record, const CImageRecognizer& piece) {
-    if (!piece.HasImage())
-        return;
     const auto clamped = [](double value) { return static_cast<uint16_t>(std::clamp(value, 1.0, double{INT16_MAX})); };
     const CLineDescription& line = piece.Line().Description();
     int inkArea = 0;
-    const double strokeWidth = piece.StrokeMeasure(inkArea) + line.strokeMark;
+    // A piece without an image has no ink, and the estimate of an empty outline is 0: the line's mark is left.
+    const double strokeWidth = (piece.HasImage() ? piece.StrokeMeasure(inkArea) : 0) + line.strokeMark;
     record.strokeWidth = clamped(std::round(std::ldexp(10 * strokeWidth, -line.scaleExponent)));
     record.inkArea = clamped(std::ldexp(inkArea, -2 * line.scaleExponent));
 }
