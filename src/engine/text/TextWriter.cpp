@@ -81,9 +81,7 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
     const int count = best.LetterCount();
 
     const auto write = [&](int from, int to, bool endsWord, bool continuesOnNextLine, bool isGluedToNext = false) {
-        // A word may begin with a space mark or a line change, which leaves nothing to write before it.
-        if (from == to)
-            return;
+        CVX_ASSERT(from < to);
         const CWordPart part{
             word, from, to, endsWord, continuesOnNextLine, hiliteLevel, IsCutShortLetter(word, to - 1), isGluedToNext};
         const int pageLine = part.Fragment().Line().LineNumber();
@@ -109,7 +107,8 @@ void CTextWriter::WriteWord(const CContextFragment& word, CWordsToCoordsInserter
             !best[i + 1].flags.Has(ContextLetterFlag::SpaceBefore))
             write(std::exchange(start, i + 1), i + 1, false, false, true);
     }
-    write(start, count, true, false);
+    if (start < count)
+        write(start, count, true, false);
 }
 
 // A reader must hear of the ink that a given-up graph left unread, and where it begins: after the last letter that
