@@ -86,7 +86,7 @@ public:
     int LooseBase() const { return baseRows.loose; }
     int StrictBase() const { return baseRows.strict; }
     /// False for a derived line that inherited its base rows.
-    bool IsBaseLineMeasured() const { return isBaseLineMeasured; }
+    bool IsBaseLineMeasured() const { return (state & BaseLineResult) != 0; }
     Cvx::rational StrokeWidth() const { return strokeWidth; }
 
     /// White gaps by column. The first and the last are the margins.
@@ -156,7 +156,17 @@ protected:
     std::vector<CWordInterval> intervals;
     CGraphicBounds startBound;
     CBaseRows baseRows;
-    bool isBaseLineMeasured = false;
+    /// The state word. Its low two bits hold what the base-line adjustment returned: 1 when it measured the base
+    /// rows, 0 when the line kept those it was given. The next two say whether the strokes of the image tell the
+    /// weight of the print; a line starts with the first of them set.
+    uint32_t state = StrokesTellWeight;
+    static constexpr uint32_t BaseLineResult = 0x3;
+    static constexpr uint32_t StrokesTellWeight = 0x4;
+    static constexpr uint32_t StrokeAnalysis = 0xC;
+    void SetBaseLineResult(uint32_t result) { state = (state & ~BaseLineResult) | (result & BaseLineResult); }
+    /// The strokes were thickened or the image redrawn: they say nothing of the typeface.
+    void DiscountStrokes() { state &= ~StrokeAnalysis; }
+    bool DoStrokesCount() const { return (state & StrokeAnalysis) != 0; }
     Cvx::rational strokeWidth{0};
     std::vector<int> rowWeights;  ///< what a black pixel of each row counts towards being a character
     int maxRowDivisor = 0;

@@ -37,10 +37,10 @@ bool CRasterLine::Prepare() {
         return false;
     BuildCutFinder();
     FindLeaders();
-    if (const auto measured = AdjustBaseLine()) {
+    const auto measured = AdjustBaseLine();
+    if (measured)
         baseRows = *measured;
-        isBaseLineMeasured = true;
-    }
+    SetBaseLineResult(measured ? 1 : 0);
     MarkBreakGaps();
     const bool isDivided = CanSplitIntoWords() || !breakPositions.empty();
     intervals = isDivided ? DivideIntoWords(*this, leaders, breakPositions) : TakeAsOneWord(*this);
@@ -80,10 +80,12 @@ std::optional<CBaseRows> CRasterLine::AdjustBaseLine() const {
 }
 
 void CRasterLine::MeasureStrokes() {
-    const CStrokeWeight weight = CBoldAnalyzer(*this).Run();
     // Strokes that were thickened for the line, as a negative stroke mark tells, say nothing of its print's weight.
+    if (description.strokeMark < 0)
+        DiscountStrokes();
+    const CStrokeWeight weight = CBoldAnalyzer(*this).Run();
     if (!type.HasAny(SpecialPrintTypes))
-        type.Set(LineType::Bold, weight.bold && mayBeBold && description.strokeMark >= 0);
+        type.Set(LineType::Bold, weight.bold && DoStrokesCount());
     strokeWidth = weight.valid ? weight.strokeWidth : TypicalStrokeWidth(Height());
 }
 

@@ -18,8 +18,6 @@ protected:
 
     /// Columns, ascending, at which a word must end. Used up by Prepare.
     std::vector<int> breakPositions;
-    /// Cleared when the image was redrawn, so that its strokes say nothing about the typeface.
-    bool mayBeBold = true;
 
 private:
     std::vector<CLeader> leaders;
