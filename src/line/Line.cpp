@@ -20,7 +20,7 @@ CLine::CLine(CLineSource source)
       type(source.type),
       baseRows{description.baseLine, description.baseLine},
       directionIndex(source.directionIndex),
-      binarizations(std::move(source.binarizations)),
+      owner(std::move(source.binarizations)),
       options(source.options),
       bound(image),
       minGap(std::max(3, Cvx::RoundHalfUpDiv(description.height, 8))),

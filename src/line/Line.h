@@ -61,7 +61,9 @@ public:
     const CLineDescription& Description() const { return description; }
     CLineTypeFlags Type() const { return type; }
     int DirectionIndex() const { return directionIndex; }
-    const Cvx::CPtr<CImageWithThresholds>& Binarizations() const { return binarizations; }
+    /// What the creator handed in to be held as long as the line lives: the binarisations of the grey band that the
+    /// line came from, if any. The line never reads them; the readings that go back to the band's grey do.
+    const Cvx::CPtr<CImageWithThresholds>& Binarizations() const { return owner; }
     const CLineOptions& Options() const { return options; }
     bool MayRead(Grapheme grapheme) const;
     /// Height of small letters.
@@ -173,7 +175,7 @@ protected:
 
 private:
     const int directionIndex;
-    const Cvx::CPtr<CImageWithThresholds> binarizations;
+    const Cvx::CPtr<CImageWithThresholds> owner;
     const CLineOptions options;
     const CRLEBound bound;
     const int minGap;
