@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fragment/FragmentFlags.h"
 #include "image/binarize/ImageWithThresholds.h"
 #include "image/measure/GapFinder.h"
 #include "image/rle/RleBound.h"
@@ -15,6 +16,7 @@
 #include "platform/corvix/Object.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,6 +24,9 @@
 namespace Draveth {
 
 class CGridSet;
+class CLineFragment;
+struct CQueuedInterval;
+struct CRecognitionState;
 
 /// What the preparation of a line needs to know of the parameter set.
 struct CLineOptions {
@@ -81,9 +86,6 @@ public:
         const int axis = description.origin.x + PageColumn(image.Width());
         return {axis - rect.right, rect.top, axis - rect.left, rect.bottom};
     }
-    /// The shear that was taken out of the image.
-    virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
-
     /// The base line as measured from the ink: from the rows with many runs, and from those with nearly the most.
     int LooseBase() const { return baseRows.loose; }
     int StrictBase() const { return baseRows.strict; }
@@ -120,10 +122,17 @@ public:
     const CWordInterval& Interval(int index) const { return intervals[index]; }
     int IntervalCount() const { return static_cast<int>(intervals.size()); }
     virtual CIntervalImage GetIntervalImage(int index) const = 0;
+    /// The fragment that reads the word interval of `entry`, an interval of this line, in the given mode, taking
+    /// over what `earlier` read of it when that is given.
+    virtual std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                                          FragmentFlags flags,
+                                                          const CLineFragment* earlier) const = 0;
 
     /// Whether a piece has too little ink to be a character. `rowInk` counts the black pixels of its rows,
     /// the first of which is row `top` of an image with its base line in row `base`.
     virtual bool IsSmallObject(int top, std::span<const int> rowInk, int base) const;
+    /// The shear that was taken out of the image.
+    virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
     /// Whether a piece has so little ink that it may be graphics rather than a character.
     bool IsHeightAcceptable(int top, std::span<const int> rowInk, int base) const;
     /// A piece with more black pixels than this is never a small object.
@@ -135,14 +144,20 @@ public:
 protected:
     explicit CLine(CLineSource source);
 
-    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind. A line of no kind
-    /// has no word spaces: every gap between its margins lies inside one word.
-    virtual bool FindSpaces();
     /// The measured base rows, or nothing when the line keeps those that it was given. A line of no kind measures
     /// them over its whole width.
     virtual std::optional<CBaseRows> AdjustBaseLine() const;
+    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind. A line of no kind
+    /// has no word spaces: every gap between its margins lies inside one word.
+    virtual bool FindSpaces();
     virtual void RemoveCutsNearGaps(CCutFinder& finder) const;
     virtual bool CanSplitIntoWords() const { return true; }
+
+public:
+    /// Whether the columns and gaps of `range` hold nothing but noise.
+    virtual bool IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const = 0;
+
+protected:
 
     void BuildGapList();
     void BuildCutFinder();

@@ -10,6 +10,10 @@ class CRasterLine : public CLine {
 public:
     bool Prepare() override;
     CIntervalImage GetIntervalImage(int index) const override;
+    /// A leader's interval needs no splitting; every other one gets a fragment that splits it.
+    std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                                  FragmentFlags flags, const CLineFragment* earlier) const override;
+    bool IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const override;
 
 protected:
     explicit CRasterLine(CLineSource source);

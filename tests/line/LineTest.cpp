@@ -3,6 +3,7 @@
 #include <random>
 #include <ranges>
 
+#include "fragment/LineFragment.h"
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
 #include "line/gaps/GapHistogram.h"
@@ -201,6 +202,11 @@ public:
         return FindSpaces();
     }
     CIntervalImage GetIntervalImage(int) const override { return {}; }
+    std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState&, const CQueuedInterval&, FragmentFlags,
+                                                  const CLineFragment*) const override {
+        return nullptr;
+    }
+    bool IsNoiseRange(const CWordInterval&, Surroundings) const override { return false; }
 };
 
 TEST(Line, ALineOfNoKindMeasuresItsBaseLineAndHasNoWordSpaces) {
