@@ -76,9 +76,8 @@ void CTrivialFragment::BuildGraph() {
     end.MakeEnd();
 }
 
-std::unique_ptr<CLineFragment> CRasterLine::CreateFragment(const CRecognitionState& state,
-                                                           const CQueuedInterval& entry, FragmentFlags flags,
-                                                           const CLineFragment* earlier) const {
+std::unique_ptr<CLineFragment> CRasterLine::CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                                           FragmentFlags flags, const CLineFragment* earlier) const {
     CVX_ASSERT(entry.line.Ptr() == this);
     if (entry.Interval().isLeader)
         return std::make_unique<CTrivialFragment>(state, entry);

@@ -125,8 +125,7 @@ public:
     /// The fragment that reads the word interval of `entry`, an interval of this line, in the given mode, taking
     /// over what `earlier` read of it when that is given.
     virtual std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
-                                                          FragmentFlags flags,
-                                                          const CLineFragment* earlier) const = 0;
+                                                          FragmentFlags flags, const CLineFragment* earlier) const = 0;
 
     /// Whether a piece has too little ink to be a character. `rowInk` counts the black pixels of its rows,
     /// the first of which is row `top` of an image with its base line in row `base`.
@@ -158,7 +157,6 @@ public:
     virtual bool IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const = 0;
 
 protected:
-
     void BuildGapList();
     void BuildCutFinder();
     void SetSpaceBounds(int wide, int narrow, int average);

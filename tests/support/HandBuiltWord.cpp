@@ -173,8 +173,8 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
     parts->AddCuts(line);
     const auto& cuts = parts->graph.cuts;
     for (const CHandPiece& piece : pieces) {
-        auto arc =
-            std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece, parts->taught);
+        auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece,
+                                                    parts->taught);
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 

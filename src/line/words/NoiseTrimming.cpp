@@ -37,10 +37,9 @@ int CountNoiseAtBack(const CLine& line, std::span<const CWordInterval> intervals
 
     const int distance = Distance(intervals[last], intervals[last - 1]);
     const bool isIsolated = distance > far && intervals[last].Width() < far;
-    if (line.IsNoiseRange(intervals[last],
-                     distance < height ? Surroundings::Close
-                     : isIsolated      ? Surroundings::Isolated
-                                       : Surroundings::Apart))
+    if (line.IsNoiseRange(intervals[last], distance < height ? Surroundings::Close
+                                           : isIsolated      ? Surroundings::Isolated
+                                                             : Surroundings::Apart))
         return 1;
 
     int first = last;
@@ -50,7 +49,7 @@ int CountNoiseAtBack(const CLine& line, std::span<const CWordInterval> intervals
         return 0;
     const bool isRunIsolated = first == 0 || Distance(intervals[first], intervals[first - 1]) > far;
     const bool isNoise = line.IsNoiseRange(Hull(intervals[first], intervals[last]),
-                                      isRunIsolated ? Surroundings::Isolated : Surroundings::Apart);
+                                           isRunIsolated ? Surroundings::Isolated : Surroundings::Apart);
     return isNoise ? last - first + 1 : 0;
 }
 
