@@ -17,11 +17,11 @@ enum class TextLetterFlag : uint32_t {
     Superscript = 0x10,
     SmallCapital = 0x20,
     DropCapital = 0x40,
-    RightToLeft = 0x80,  ///< Of a word in a language that is written from right to left.
-    Bold = 0x100,        ///< Known to be bold from a trained pattern.
-    NotBold = 0x200,     ///< Known not to be.
-    Doubtful = 0x2000,   ///< Worth a look by the user, at the parameters' hilite level.
-    Carry = 0x4000       ///< A dictionary took it for the hyphen of a broken word.
+    OfMarkedModel = 0x80,  ///< Of a word read by a model that carries a marker.
+    Bold = 0x100,          ///< Known to be bold from a trained pattern.
+    NotBold = 0x200,       ///< Known not to be.
+    Doubtful = 0x2000,     ///< Worth a look by the user, at the parameters' hilite level.
+    Carry = 0x4000         ///< A dictionary took it for the hyphen of a broken word.
 };
 
 /// One recognised letter.

@@ -6,6 +6,7 @@
 #include "fragment/splitters/GothicImageSplitter.h"
 #include "fragment/splitters/IndexSplitter.h"
 #include "fragment/splitters/MonospaceSplitter.h"
+#include "line/RasterLine.h"
 #include "platform/corvix/ScopeExit.h"
 
 namespace Draveth {
@@ -75,11 +76,17 @@ void CTrivialFragment::BuildGraph() {
     end.MakeEnd();
 }
 
-std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
-                                              FragmentFlags flags, const CLineFragment* earlier) {
+std::unique_ptr<CLineFragment> CRasterLine::CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                                           FragmentFlags flags, const CLineFragment* earlier) const {
+    CVX_ASSERT(entry.line.Ptr() == this);
     if (entry.Interval().isLeader)
         return std::make_unique<CTrivialFragment>(state, entry);
     return std::make_unique<CRasterLineFragment>(state, entry, flags, earlier);
+}
+
+std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                              FragmentFlags flags, const CLineFragment* earlier) {
+    return entry.line->CreateFragment(state, entry, flags, earlier);
 }
 
 }  // namespace Draveth

@@ -28,7 +28,7 @@ protected:
     void BuildGraph() override;
 };
 
-/// The fragment for a word interval, not yet recognised.
+/// The fragment for a word interval, not yet recognised, as the interval's line makes it.
 std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
                                               FragmentFlags flags, const CLineFragment* earlier = nullptr);
 

@@ -21,7 +21,10 @@ public:
     explicit CGraphicBounds(const CLine& line);
 
     const CRLEBound& Cut() const { return cut; }
-    const CLine& Line() const { return *line; }
+    const CLine& Line() const {
+        CVX_ASSERT(line != nullptr);
+        return *line;
+    }
     /// Index of the last gap that does not lie right of the cut.
     int Column() const { return column; }
 

@@ -3,6 +3,7 @@
 #include "grapheme/GridSet.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Draveth {
 namespace {
@@ -19,7 +20,7 @@ CLine::CLine(CLineSource source)
       type(source.type),
       baseRows{description.baseLine, description.baseLine},
       directionIndex(source.directionIndex),
-      binarizations(std::move(source.binarizations)),
+      owner(std::move(source.binarizations)),
       options(source.options),
       bound(image),
       minGap(std::max(3, Cvx::RoundHalfUpDiv(description.height, 8))),
@@ -54,6 +55,24 @@ int64_t CLine::WeightedRowSum(int top, std::span<const int> rowInk, int base) co
 void CLine::RemoveCutsNearGaps(CCutFinder& finder) const {
     for (const CGap& gap : gaps)
         finder.RemoveCutsBetween(gap.start - minGap, gap.end + minGap);
+}
+
+bool CLine::FindSpaces() {
+    for (CGap& gap : InteriorGaps(std::span(gaps)))
+        SetGapKind(gap, GapKind::InsideWord);
+    SetGapKind(gaps.front(), GapKind::WordSpace);
+    SetGapKind(gaps.back(), GapKind::WordSpace);
+    ComputeAverageSpace();
+    return true;
+}
+
+std::optional<CBaseRows> CLine::AdjustBaseLine() const {
+    return MeasureBaseRows(INT_MAX);
+}
+
+CBaseRows CLine::MeasureBaseRows(int rightLimit) const {
+    return CBaseLineAdjuster(image, type, Height(), description.baseLine)
+        .AdjustBaseLine(gaps, description.flags.Has(LineFlag::WholeLine), rightLimit);
 }
 
 void CLine::BuildGapList() {

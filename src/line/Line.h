@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fragment/FragmentFlags.h"
 #include "image/binarize/ImageWithThresholds.h"
 #include "image/measure/GapFinder.h"
 #include "image/rle/RleBound.h"
@@ -15,6 +16,7 @@
 #include "platform/corvix/Object.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,6 +24,9 @@
 namespace Draveth {
 
 class CGridSet;
+class CLineFragment;
+struct CQueuedInterval;
+struct CRecognitionState;
 
 /// What the preparation of a line needs to know of the parameter set.
 struct CLineOptions {
@@ -61,7 +66,9 @@ public:
     const CLineDescription& Description() const { return description; }
     CLineTypeFlags Type() const { return type; }
     int DirectionIndex() const { return directionIndex; }
-    const Cvx::CPtr<CImageWithThresholds>& Binarizations() const { return binarizations; }
+    /// What the creator handed in to be held as long as the line lives: the binarisations of the grey band that the
+    /// line came from, if any. The line never reads them; the readings that go back to the band's grey do.
+    const Cvx::CPtr<CImageWithThresholds>& Binarizations() const { return owner; }
     const CLineOptions& Options() const { return options; }
     bool MayRead(Grapheme grapheme) const;
     /// Height of small letters.
@@ -79,14 +86,11 @@ public:
         const int axis = description.origin.x + PageColumn(image.Width());
         return {axis - rect.right, rect.top, axis - rect.left, rect.bottom};
     }
-    /// The shear that was taken out of the image.
-    virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
-
     /// The base line as measured from the ink: from the rows with many runs, and from those with nearly the most.
     int LooseBase() const { return baseRows.loose; }
     int StrictBase() const { return baseRows.strict; }
     /// False for a derived line that inherited its base rows.
-    bool IsBaseLineMeasured() const { return isBaseLineMeasured; }
+    bool IsBaseLineMeasured() const { return (state & BaseLineResult) != 0; }
     Cvx::rational StrokeWidth() const { return strokeWidth; }
 
     /// White gaps by column. The first and the last are the margins.
@@ -118,10 +122,16 @@ public:
     const CWordInterval& Interval(int index) const { return intervals[index]; }
     int IntervalCount() const { return static_cast<int>(intervals.size()); }
     virtual CIntervalImage GetIntervalImage(int index) const = 0;
+    /// The fragment that reads the word interval of `entry`, an interval of this line, in the given mode, taking
+    /// over what `earlier` read of it when that is given.
+    virtual std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                                          FragmentFlags flags, const CLineFragment* earlier) const = 0;
 
     /// Whether a piece has too little ink to be a character. `rowInk` counts the black pixels of its rows,
     /// the first of which is row `top` of an image with its base line in row `base`.
     virtual bool IsSmallObject(int top, std::span<const int> rowInk, int base) const;
+    /// The shear that was taken out of the image.
+    virtual Cvx::rational GetSlant() const { return Cvx::rational(0); }
     /// Whether a piece has so little ink that it may be graphics rather than a character.
     bool IsHeightAcceptable(int top, std::span<const int> rowInk, int base) const;
     /// A piece with more black pixels than this is never a small object.
@@ -133,17 +143,26 @@ public:
 protected:
     explicit CLine(CLineSource source);
 
-    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind.
-    virtual bool FindSpaces() = 0;
-    /// The measured base rows, or nothing when the line keeps those that it was given.
-    virtual std::optional<CBaseRows> AdjustBaseLine() const = 0;
+    /// The measured base rows, or nothing when the line keeps those that it was given. A line of no kind measures
+    /// them over its whole width.
+    virtual std::optional<CBaseRows> AdjustBaseLine() const;
+    /// Sets the kinds of the gaps and the space bounds. False when the line is not of this kind. A line of no kind
+    /// has no word spaces: every gap between its margins lies inside one word.
+    virtual bool FindSpaces();
     virtual void RemoveCutsNearGaps(CCutFinder& finder) const;
     virtual bool CanSplitIntoWords() const { return true; }
 
+public:
+    /// Whether the columns and gaps of `range` hold nothing but noise.
+    virtual bool IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const = 0;
+
+protected:
     void BuildGapList();
     void BuildCutFinder();
     void SetSpaceBounds(int wide, int narrow, int average);
     void ComputeAverageSpace();
+    /// The base rows measured from the ink left of column `rightLimit`.
+    CBaseRows MeasureBaseRows(int rightLimit) const;
 
     const CRLEImage image;
     const CLineDescription description;
@@ -152,14 +171,24 @@ protected:
     std::vector<CWordInterval> intervals;
     CGraphicBounds startBound;
     CBaseRows baseRows;
-    bool isBaseLineMeasured = false;
+    /// The state word. Its low two bits hold what the base-line adjustment returned: 1 when it measured the base
+    /// rows, 0 when the line kept those it was given. The next two say whether the strokes of the image tell the
+    /// weight of the print; a line starts with the first of them set.
+    uint32_t state = StrokesTellWeight;
+    static constexpr uint32_t BaseLineResult = 0x3;
+    static constexpr uint32_t StrokesTellWeight = 0x4;
+    static constexpr uint32_t StrokeAnalysis = 0xC;
+    void SetBaseLineResult(uint32_t result) { state = (state & ~BaseLineResult) | (result & BaseLineResult); }
+    /// The strokes were thickened or the image redrawn: they say nothing of the typeface.
+    void DiscountStrokes() { state &= ~StrokeAnalysis; }
+    bool DoStrokesCount() const { return (state & StrokeAnalysis) != 0; }
     Cvx::rational strokeWidth{0};
     std::vector<int> rowWeights;  ///< what a black pixel of each row counts towards being a character
     int maxRowDivisor = 0;
 
 private:
     const int directionIndex;
-    const Cvx::CPtr<CImageWithThresholds> binarizations;
+    const Cvx::CPtr<CImageWithThresholds> owner;
     const CLineOptions options;
     const CRLEBound bound;
     const int minGap;

@@ -10,10 +10,13 @@
 namespace Draveth {
 namespace {
 
+/// A line of a kind that has no other kind to fall back to: it must prepare.
 template <class Line>
 Cvx::CPtr<CLine> CreatePrepared(CLineSource source) {
     Cvx::CPtr<CLine> line = Cvx::MakeObject<Line>(std::move(source));
-    return line->Prepare() ? line : nullptr;
+    const bool isPrepared = line->Prepare();
+    CVX_ASSERT(isPrepared);
+    return line;
 }
 
 template <class Line>
@@ -28,12 +31,6 @@ Cvx::CPtr<CLine> CreateMonospaceOrTypeset(CLineSource source) {
 }  // namespace
 
 Cvx::CPtr<CLine> CreateLine(CLineSource source) {
-    Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));
-    CVX_ASSERT(line != nullptr);
-    return line;
-}
-
-Cvx::CPtr<CLine> TryCreateLine(CLineSource source) {
     const CLineTypeFlags type = source.type;
     if (type.Has(LineType::Index))
         return CreatePrepared<CIndexLine>(std::move(source));

@@ -37,10 +37,10 @@ bool CRasterLine::Prepare() {
         return false;
     BuildCutFinder();
     FindLeaders();
-    if (const auto measured = AdjustBaseLine()) {
+    const auto measured = AdjustBaseLine();
+    if (measured)
         baseRows = *measured;
-        isBaseLineMeasured = true;
-    }
+    SetBaseLineResult(measured ? 1 : 0);
     MarkBreakGaps();
     const bool isDivided = CanSplitIntoWords() || !breakPositions.empty();
     intervals = isDivided ? DivideIntoWords(*this, leaders, breakPositions) : TakeAsOneWord(*this);
@@ -76,16 +76,16 @@ std::optional<CBaseRows> CRasterLine::AdjustBaseLine() const {
     const auto lowLeader = std::ranges::find_if(leaders, [](const CLeader& leader) {
         return leader.kind == LeaderKind::Dots || leader.kind == LeaderKind::LowLine;
     });
-    return CBaseLineAdjuster(image, type, Height(), description.baseLine)
-        .AdjustBaseLine(gaps, description.flags.Has(LineFlag::WholeLine),
-                        lowLeader != leaders.end() ? lowLeader->left : INT_MAX);
+    return MeasureBaseRows(lowLeader != leaders.end() ? lowLeader->left : INT_MAX);
 }
 
 void CRasterLine::MeasureStrokes() {
-    const CStrokeWeight weight = CBoldAnalyzer(*this).Run();
     // Strokes that were thickened for the line, as a negative stroke mark tells, say nothing of its print's weight.
+    if (description.strokeMark < 0)
+        DiscountStrokes();
+    const CStrokeWeight weight = CBoldAnalyzer(*this).Run();
     if (!type.HasAny(SpecialPrintTypes))
-        type.Set(LineType::Bold, weight.bold && mayBeBold && description.strokeMark >= 0);
+        type.Set(LineType::Bold, weight.bold && DoStrokesCount());
     strokeWidth = weight.valid ? weight.strokeWidth : TypicalStrokeWidth(Height());
 }
 

@@ -10,6 +10,10 @@ class CRasterLine : public CLine {
 public:
     bool Prepare() override;
     CIntervalImage GetIntervalImage(int index) const override;
+    /// A leader's interval needs no splitting; every other one gets a fragment that splits it.
+    std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState& state, const CQueuedInterval& entry,
+                                                  FragmentFlags flags, const CLineFragment* earlier) const override;
+    bool IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const override;
 
 protected:
     explicit CRasterLine(CLineSource source);
@@ -18,8 +22,6 @@ protected:
 
     /// Columns, ascending, at which a word must end. Used up by Prepare.
     std::vector<int> breakPositions;
-    /// Cleared when the image was redrawn, so that its strokes say nothing about the typeface.
-    bool mayBeBold = true;
 
 private:
     std::vector<CLeader> leaders;

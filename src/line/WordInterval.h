@@ -4,6 +4,13 @@
 
 namespace Draveth {
 
+/// How a stretch of a line stands to the text around it, which decides how much ink may pass for noise.
+enum class Surroundings {
+    Close,     ///< next to a word: any piece that the line accepts is text
+    Apart,     ///< only pieces that reach into the band of the small letters are text
+    Isolated,  ///< far from all words: such pieces must also be tall
+};
+
 /// A stretch of a line that is recognised on its own: usually one word, or one leader.
 struct CWordInterval {
     int left = 0;

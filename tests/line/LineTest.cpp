@@ -3,6 +3,7 @@
 #include <random>
 #include <ranges>
 
+#include "fragment/LineFragment.h"
 #include "grapheme/GridSet.h"
 #include "line/RecognitionState.h"
 #include "line/gaps/GapHistogram.h"
@@ -119,7 +120,8 @@ TEST(Line, OneVeryWideSpaceLeavesTheOrdinaryOnesPossible) {
 
 TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBegin) {
     // Less the stroke mark, the white widths leave a trough from 3 to 10 and one from 11 to 20. Ten, a third of the
-    // height, is not wide enough for the first to be strong; the second is, and gives the narrow threshold.
+    // height, is not wide enough for the first to be strong; the second is, and gives the narrow threshold, in the
+    // widths less the mark.
     constexpr int Height = 30;
     CLineSource source;
     source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
@@ -131,7 +133,21 @@ TEST(GapHistogram, AFragmentsStrokeMarkShiftsItsWidthsButNotWhereItsSpacesMayBeg
     CGapHistogram histogram(*line, {}, whiteWidths, 10 * Height, Height);
     EXPECT_FALSE(histogram.FindSpaceGap());
     ASSERT_TRUE(histogram.HasNarrowThreshold());
-    EXPECT_EQ(histogram.NarrowThreshold(), 2 + 14);
+    EXPECT_EQ(histogram.NarrowThreshold(), 14);
+}
+
+TEST(GapHistogram, ABroadTroughWithTooFewSpacesBeyondItIsNoNarrowThreshold) {
+    // Nine gaps of 20 to 24 and one of 445, on a height of 300: the running sums over 15 widths leave 135 narrow
+    // counts and 5 wide ones beyond a trough from 25 to 431, too few to be sure of the spaces (20 x 5 < 140). The
+    // broad trough is no narrow threshold either, and nothing beyond it divides the widths.
+    CLineSource source;
+    source.image = ImageFromRects(200, 60, {{10, 20, 190, 50}});
+    source.description = {.baseLine = 50, .height = 30, .bottomRow = 60, .flags = LineFlag::WholeLine};
+    const auto line = CreateLine(source);
+    const std::vector<int> whiteWidths{20, 20, 21, 21, 22, 22, 23, 24, 24, 445};
+    CGapHistogram histogram(*line, {}, whiteWidths, 3000, 300);
+    EXPECT_FALSE(histogram.FindSpaceGap());
+    EXPECT_FALSE(histogram.HasNarrowThreshold());
 }
 
 TEST(Line, AWordMadeOfAllTheIntervalsEndsAsTheLastOneDoes) {
@@ -172,6 +188,50 @@ TEST(Line, RecoversABaseLineThatWasGivenTwoRowsOff) {
     const auto line = CreateLine(LineSourceOf(rendered));
     EXPECT_GT(line->LooseBase(), rendered.baseLine + 2);
     EXPECT_EQ(line->StrictBase(), rendered.baseLine);
+}
+
+/// A line of no kind of its own: it measures and spaces itself only as every line does.
+class CPlainLine : public CLine {
+public:
+    explicit CPlainLine(CLineSource source) : CLine(std::move(source)) {}
+
+    bool Prepare() override {
+        BuildGapList();
+        if (const auto measured = AdjustBaseLine())
+            baseRows = *measured;
+        return FindSpaces();
+    }
+    CIntervalImage GetIntervalImage(int) const override { return {}; }
+    std::unique_ptr<CLineFragment> CreateFragment(const CRecognitionState&, const CQueuedInterval&, FragmentFlags,
+                                                  const CLineFragment*) const override {
+        return nullptr;
+    }
+    bool IsNoiseRange(const CWordInterval&, Surroundings) const override { return false; }
+};
+
+TEST(Line, ALineOfNoKindMeasuresItsBaseLineAndHasNoWordSpaces) {
+    const CRenderedLine rendered = RenderLine(Sentence, {SansFont});
+    CLineSource source = LineSourceOf(rendered);
+    source.description.baseLine += 2;
+    const auto line = Cvx::MakeObject<CPlainLine>(source);
+    ASSERT_TRUE(line->Prepare());
+    // The same rows as a typeset line of the same image, which has no leader to stop the measure short.
+    const auto typeset = CreateLine(source);
+    EXPECT_EQ(line->LooseBase(), typeset->LooseBase());
+    EXPECT_EQ(line->StrictBase(), typeset->StrictBase());
+    EXPECT_NEAR(line->LooseBase(), rendered.baseLine, 1);
+
+    const std::span<const CGap> gaps = line->Gaps();
+    ASSERT_GT(gaps.size(), 2U);
+    EXPECT_EQ(gaps.front().kind, GapKind::WordSpace);
+    EXPECT_EQ(gaps.back().kind, GapKind::WordSpace);
+    for (const CGap& gap : gaps) {
+        if (&gap != &gaps.front() && &gap != &gaps.back()) {
+            EXPECT_EQ(gap.kind, GapKind::InsideWord);
+        }
+        EXPECT_TRUE(HasMark(gap, GapMark::AllowsSpace) && HasMark(gap, GapMark::AllowsStrongSpace));
+    }
+    EXPECT_EQ(line->AverageSpace(), -1);
 }
 
 TEST(Line, WeighsStrokes) {

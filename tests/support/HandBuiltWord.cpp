@@ -14,10 +14,15 @@ namespace {
 /// A piece that no classifier looks at.
 class CDictatedPiece final : public CImageRecognizer {
 public:
-    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings,
-                   std::vector<Grapheme>& taught)
+    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const CHandPiece& piece, std::vector<Grapheme>& taught)
         : CImageRecognizer(std::move(image), fragment), taught(taught) {
-        for (const CHandReading& given : readings) {
+        if (!piece.userShape.empty()) {
+            second.grapheme = GraphemeByNameA(piece.userShape);
+            second.flags = {RVF_Cache};
+            second.weight = second.cache.weight = static_cast<int16_t>(piece.userWeight);
+            second.cache.pattern = piece.userPattern;
+        }
+        for (const CHandReading& given : piece.readings) {
             CRecVariantEntry reading;
             reading.grapheme = GraphemeByNameA(given.grapheme);
             reading.weight = reading.omnifont.weight = static_cast<int16_t>(given.weight);
@@ -169,8 +174,8 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
     parts->AddCuts(line);
     const auto& cuts = parts->graph.cuts;
     for (const CHandPiece& piece : pieces) {
-        auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment,
-                                                    piece.readings, parts->taught);
+        auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece,
+                                                    parts->taught);
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 

@@ -28,6 +28,10 @@ struct CHandPiece {
     int from;
     int to;
     std::vector<CHandReading> readings;
+    /// The best reading by the user patterns, when it is given a shape: its weight and the pattern that gave it.
+    std::string userShape = {};
+    int userWeight = 0;
+    uint32_t userPattern = 0;
 };
 
 /// One piece for each character of the UTF-8 text, read perfectly as its own shape.

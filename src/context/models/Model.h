@@ -73,6 +73,11 @@ public:
     bool DoubtsOnlyUnreadLetters() const { return doubtsOnlyUnreadLetters; }
     /// The client is to be shown every letter of its words as one to check.
     bool DoubtsEveryLetter() const { return doubtsEveryLetter; }
+    /// Whether the stroke letters of its short unsure words are to be checked: when the switch is set or the count
+    /// is above 0. A string of punctuation with neither is to be checked as a whole.
+    bool DoubtsStrokeLetters() const { return strokeDoubtSwitch != 0 || strokeDoubtCount > 0; }
+    /// Handed on to the client with each letter of the words it reads.
+    int MarkerWord() const { return markerWord; }
 
     const CWordSets<CLetterSet>& LetterSets() const { return letterSets; }
     const CLetterSet& GetLetterSet(ScriptPosition position, WordPart part) const { return letterSets(position, part); }
@@ -144,6 +149,10 @@ protected:
     /// None of the engine's own kinds of word sets these: each says of a letter how sure it is.
     bool doubtsOnlyUnreadLetters = false;
     bool doubtsEveryLetter = false;
+    int strokeDoubtSwitch = 0;
+    int strokeDoubtCount = 0;
+    /// Nothing in the engine reads it but the text it writes for the client.
+    int markerWord = 0;
     /// Null when any punctuation will do.
     const CPunctSequences* leadingPunctuation = nullptr;
     const CPunctSequences* trailingPunctuation = nullptr;

@@ -113,9 +113,9 @@ bool CAreaClassifier::IsHorizontalBar(const CConnectedArea& area) const {
            5 * area.runCount >= 4 * thickness && 4 * int64_t{area.inkArea} >= width * thickness;
 }
 
-// Where a test is written as a product (twice the mark's height against h, five times a letter's height against four
-// times h) it is exact. The fractions of the height written as such (h / 2, 4h / 3, h / 5, h / 8) are whole pixels,
-// truncated, as the line's other measures of its rows are, and they are compared with whole-pixel edges.
+// Every fraction of the height is exact: a mark no taller than h / 2 is one with twice its height at most h. Against a
+// whole-pixel edge, h / 2 truncated would say the same where the edge must lie at most there or beyond it, but not
+// where it must lie at least there or short of it, so those tests are made as products.
 
 /// The strict test wants a capital under the mark, and the mark near its middle.
 bool CAreaClassifier::IsAccent(const CConnectedArea& mark, AccentTest test) const {
@@ -127,12 +127,12 @@ bool CAreaClassifier::IsAccent(const CConnectedArea& mark, AccentTest test) cons
     const int centre = mark.CentreX();
     return AnyNeighbour(mark, [&](const CConnectedArea& letter) {
         const int gap = letter.top - mark.bottom;
-        if (5 * letter.Height() < 4 * height || gap >= height / 2 || (mayHangFromAbove && gap >= height / 5))
+        if (5 * letter.Height() < 4 * height || 2 * gap >= height || (mayHangFromAbove && 5 * gap >= height))
             return false;
         const int toEdge = std::min(centre - letter.left, letter.right - centre);
         if (test == AccentTest::Loose)
             return toEdge >= 0;
-        return letter.Height() >= 4 * height / 3 && toEdge > std::abs(centre - letter.CentreX());
+        return 3 * letter.Height() >= 4 * height && toEdge > std::abs(centre - letter.CentreX());
     });
 }
 
@@ -140,7 +140,7 @@ bool CAreaClassifier::HangsBelowLetter(const CConnectedArea& mark) const {
     if (mark.Height() > height || mark.Width() > height / 2)
         return false;
     return AnyNeighbour(mark, [&](const CConnectedArea& letter) {
-        return letter.Height() >= height / 2 && letter.bottom + height / 5 >= line.base &&
+        return 2 * letter.Height() >= height && letter.bottom + height / 5 >= line.base &&
                mark.top - letter.bottom <= std::min(letter.Height(), height) / 2 &&
                mark.left >= letter.left - height / 8 && mark.right <= letter.right + height / 8;
     });

@@ -55,11 +55,13 @@ std::optional<CRun> CColumnInk::Locate(const CLineCut& cut) const {
 
     const int core = std::max(needed, 4 * peak / 5);
     int start = from;
-    while (counts[start] < core)
+    while (start < to && counts[start] < core)
         ++start;
+    CVX_ASSERT(start < to);
     int end = to;
-    while (counts[end - 1] < core)
+    while (end > from && counts[end - 1] < core)
         --end;
+    CVX_ASSERT(end > from);
 
     // Follow both flanks down until the ink rises again towards a letter.
     const auto isFoot = [&](int column, int beyond) {

@@ -106,7 +106,9 @@ bool CDropCapList::Query(const CLineDescription& line, CMetricImage& image, CRec
     if (record == records.end())
         return false;
     const CRLEImage scaled = record->image.ScaleByPowerOfTwo(line.scaleExponent);
-    // A capital scaled down to nothing on a line read at a small scale has no ink to give the line.
+    // The client names the capital's line, and a capital fewer rows high than the line's scale divides by (one
+    // of 12 rows on a line over 480 rows high, read at 1/16) halves to no image at all. Built into a character, an
+    // empty image stops the page on the metric image's check that it has ink, so the line is read without it.
     if (scaled.IsNull() || scaled.Height() > MaxDropCapHeight)
         return false;
 

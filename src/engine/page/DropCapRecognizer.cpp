@@ -98,8 +98,7 @@ CRecResult RecognizeDropCap(const CRLEImage& image, const Cvx::CRect& rect, CIma
         bestWeight = std::max<int>(bestWeight, reading.weight);
 
     list.Normalize(MinListWeight);
-    if (list.Count() > 1)
-        classifier.Reorder(firstWeight < bestWeight ? LineType::Bold : CLineTypeFlags(), list);
+    classifier.Reorder(firstWeight < bestWeight ? LineType::Bold : CLineTypeFlags(), list);
     result.AssignFrom(list);
     return result;
 }

@@ -76,7 +76,9 @@ void CRecognizerPatternsManager::LoadPatterns(const CGridSet& graphemes) {
 }
 
 // The proxies and their sets live on the ordinary heap and are freed by their destructors when the last reference
-// goes, so throwing them away needs no private heap of their own to destroy as a whole.
+// goes, so throwing them away needs no private heap of their own to destroy as a whole. The list holds a reference to
+// each proxy, as a structural set holds those of the sets it is built on: a set is freed when the last of them lets it
+// go, and never while one still reads it, so the list is emptied here rather than checked to have emptied itself.
 void CRecognizerPatternsManager::DropPatterns() {
     omnifont = raster = contour = structural = diffItalic = {};
     while (!proxies.empty())
@@ -136,8 +138,10 @@ CPatterns& CRecognizerPatternsManager::GetPatternSet(std::u16string_view kind, C
                                                      CLineTypeFlags type) {
     static_assert(std::size(PatternFontTypes) == FontTypeCount);
     size_t row = 0;
-    while (!type.HasAll(PatternFontTypes[row].type))
+    while (!type.HasAll(PatternFontTypes[row].type)) {
         row++;
+        CVX_ASSERT(row < std::size(PatternFontTypes));
+    }
     if (cache[row] == nullptr) {
         const CPatternList* filter = type.Has(LineType::CharacterParts) ? nullptr : &selection;
         cache[row] = &GetPatterns(kind, PatternFontTypes[row].name, filter)->GetPatterns();

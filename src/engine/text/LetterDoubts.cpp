@@ -40,10 +40,11 @@ int CLetterDoubts::Level(int index) const {
         return best[index].grapheme == GraphemeUnknown ? Doubtful : Certain;
     if (model.DoubtsEveryLetter())
         return Doubtful;
-    // The last-resort reading says nothing of its letters, and what the classifiers said is not asked either.
-    if (model.IsOfModelClass(ModelClass::Emergency))
-        return Wrong;
-    return std::min({ModelLevel(index), TranslationLevel(index), VariantLevel(index)});
+    // The last-resort reading says nothing of its letters, so the kind of word puts each at the level of a wrong
+    // one instead of judging it; what the translation and the classifiers say of the letter still lowers it, as for
+    // any other word: a letter that the classifiers gave no class at all is no surer for being read by it.
+    const int byModel = model.IsOfModelClass(ModelClass::Emergency) ? Wrong : ModelLevel(index);
+    return std::min({byModel, TranslationLevel(index), VariantLevel(index)});
 }
 
 /// What the kind of word says of a letter in its place.
@@ -55,15 +56,13 @@ int CLetterDoubts::ModelLevel(int index) const {
     if (best.IsInBody(index) && best[index].Reading().IsShifted() && !model.IsOfModelClass(ModelClass::RomeNumbers) &&
         !model.IsOfModelClass(ModelClass::NumberPlusSuffix))
         return Doubtful;
-    // The two fields of the model that these rules read are its dictionary mode, set or not, and the number of its
-    // dictionaries, above 0 or not: together what makes a model one with dictionaries.
-    if (!best.IsConfirmed() && model.HasDictionaries() && best.shortestPiece <= 5 &&
+    if (!best.IsConfirmed() && model.DoubtsStrokeLetters() && best.shortestPiece <= 5 &&
         StickGraphemes.Has(best[index].grapheme))
         return Doubtful;
 
     const bool isOddTail = index >= best.bodyEnd && best.flags.Has(VariantFlag::TrailingUnconfirmed);
     const bool isOddPunctuation =
-        !best.IsConfirmed() && !model.HasDictionaries() && model.IsOfModelClass(ModelClass::PunctString);
+        !best.IsConfirmed() && !model.DoubtsStrokeLetters() && model.IsOfModelClass(ModelClass::PunctString);
     return isOddLead || isOddTail || isOddPunctuation ? Likely : Certain;
 }
 

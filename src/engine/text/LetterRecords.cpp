@@ -45,20 +45,17 @@ Cvx::CFlags<TextLetterFlag> FlagsOf(const CContextVariant& word, const CContextL
     flags.Set(Superscript, reading.Has(RVF_Superscript));
     flags.Set(SmallCapital, word.IsSmallCapitals());
     flags.Set(DropCapital, letter.piece->flags.Has(LetterPieceFlag::DropCapital));
-    // The model's own description knows one field that marks its words so, its pass: 1 for the languages written
-    // from right to left. The client's text objects order such a word's letters by this flag.
-    flags.Set(RightToLeft, word.model->Pass() == 1);
+    flags.Set(OfMarkedModel, word.model->MarkerWord() != 0);
     flags.Set(Carry, letter.flags.Has(ContextLetterFlag::Carry));
     return flags;
 }
 
 void MeasureInk(CTextLetterRecord& record, const CImageRecognizer& piece) {
-    if (!piece.HasImage())
-        return;
     const auto clamped = [](double value) { return static_cast<uint16_t>(std::clamp(value, 1.0, double{INT16_MAX})); };
     const CLineDescription& line = piece.Line().Description();
     int inkArea = 0;
-    const double strokeWidth = piece.StrokeMeasure(inkArea) + line.strokeMark;
+    // A piece without an image has no ink, and the estimate of an empty outline is 0: the line's mark is left.
+    const double strokeWidth = (piece.HasImage() ? piece.StrokeMeasure(inkArea) : 0) + line.strokeMark;
     record.strokeWidth = clamped(std::round(std::ldexp(10 * strokeWidth, -line.scaleExponent)));
     record.inkArea = clamped(std::ldexp(inkArea, -2 * line.scaleExponent));
 }
@@ -78,7 +75,7 @@ CTextLetterRecord MakeLetterRecord(const CContextVariant& word, int index) {
         record.percentage = static_cast<int8_t>(reading.percentage);
     if (letter.piece->secondGrapheme == reading.grapheme) {
         record.patternReference = letter.piece->secondPattern;
-        record.patternVariant = static_cast<uint16_t>(letter.piece->secondConfidence);
+        record.patternVariant = letter.piece->secondPatternVariant;
     }
     LetterWeightInfoCalculator(record, reading);
     MeasureInk(record, *letter.arc);

@@ -12,6 +12,18 @@ int16_t ToShort(int value) {
     return static_cast<int16_t>(value);
 }
 
+/// The variant number of the pattern behind a reading. A user pattern is a single pattern, known by its number alone,
+/// so a reading of the user patterns alone names variant 0; a reading that a classifier's pattern backs as well names
+/// that pattern's variant, the omnifont one before the raster and the contour ones.
+uint16_t PatternVariantOf(const CRecVariant& reading) {
+    const std::pair<RecVariantFlag, const CClassifierMatch*> blocks[] = {
+        {RVF_Omnifont, &reading.omnifont}, {RVF_Raster, &reading.raster}, {RVF_Contour, &reading.contour}};
+    for (const auto& [flag, match] : blocks)
+        if (reading.Has(flag))
+            return static_cast<uint16_t>(match->pattern);
+    return 0;
+}
+
 }  // namespace
 
 void CImageRecognizer::FinishResult() {
@@ -36,6 +48,7 @@ void CImageRecognizer::SummarizeReadings() {
     summary.secondGrapheme = second.grapheme;
     summary.secondConfidence = second.weight;
     summary.secondPattern = second.cache.pattern;
+    summary.secondPatternVariant = PatternVariantOf(second);
     summary.leftCut = LeftBoundaryKind();
     summary.rightCut = RightBoundaryKind();
     summary.isBaselineNear = From().flags.Has(SplitterFlag::BaselineNear);

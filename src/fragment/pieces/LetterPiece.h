@@ -46,10 +46,11 @@ struct CLetterPiece {
 
     Grapheme bestGrapheme = 0;
     int16_t bestWeight = 0;
-    /// The best reading by the user patterns, and the pattern that gave it.
+    /// The best reading by the user patterns, and the pattern that gave it: its number and its variant number.
     Grapheme secondGrapheme = 0;
     int16_t secondConfidence = 0;
     uint32_t secondPattern = 0;
+    uint16_t secondPatternVariant = 0;
 
     /// The indexes of the splitters at the piece's two ends.
     int16_t startPosition = NoPosition;

@@ -43,9 +43,9 @@ CGapHistogram::CGapHistogram(const CLine& line, int firstGap, int lastGap, int b
 CGapHistogram::CGapHistogram(const CLine& line, CLineTypeFlags fragmentType, std::span<const int> whiteWidths,
                              int inkWidth, int height)
     : CGapHistogram(line, fragmentType, height != 0 ? height : line.Height()) {
-    // The stroke mark is taken off every white width as it is counted, and put back on the thresholds handed out, so
-    // that they compare with the widths that the fragment's cuts measure. It is no bias: the test of a strong trough
-    // that adds the bias to where the spaces begin adds nothing here.
+    // The stroke mark is taken off every white width as it is counted, and the thresholds are handed out as counted,
+    // without it. It is no bias: the test of a strong trough that adds the bias to where the spaces begin adds
+    // nothing here.
     strokeMark = line.Description().strokeMark;
     isWholeLine = line.IntervalCount() == 1 && line.Description().flags.Has(LineFlag::WholeLine);
     hasFewPieces = whiteWidths.size() < 12;
@@ -139,7 +139,7 @@ CGapHistogram::CCluster CGapHistogram::ClusterStats(int from, int to) const {
     }
     const int count = std::max(Sum(from, to), 1);
     const double mean = sum / count;
-    return {count, mean, std::max(0.0, squares / count - mean * mean)};
+    return {count, mean, squares / count - mean * mean};
 }
 
 /// Whether the gaps beyond the trough are wide and many enough to be word spaces.
@@ -180,6 +180,8 @@ bool CGapHistogram::WalkClusters() {
     narrowThreshold = 0;
     int strong = 0;
     for (const CTrough trough : FindTroughs()) {
+        // A broad trough is judged by the wide gaps beyond it alone: with too few of them to end the walk, the walk
+        // goes on to the next trough, and only a trough that is not broad is tried as the narrow threshold.
         if (trough.end - trough.start >= height / 3 && trough.start <= widestLetterGap && trough.end > 3 * height / 5) {
             const int spaces = Sum(trough.end, MaxBin() + 1);
             if (trough.end == MaxBin() && spaces < 3)
@@ -188,10 +190,7 @@ bool CGapHistogram::WalkClusters() {
                 wideThreshold = trough.Middle();
                 return true;
             }
-        }
-        // A trough that did not end the walk, broad or not, may still be where the spaces begin: one with too few
-        // wide gaps beyond it to be sure of them is a narrow threshold like any other.
-        if (Separates(trough)) {
+        } else if (Separates(trough)) {
             if (narrowThreshold == 0)
                 narrowThreshold = trough.Middle();
             if (strong == 0 && TestStrength(trough).isAcceptable)

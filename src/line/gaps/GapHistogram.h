@@ -25,10 +25,11 @@ public:
     /// Sets the thresholds. Can fail only for a fragment of few pieces.
     bool FindSpaceGap();
 
-    /// A wider gap is surely a space; 0 when not found. In the widths as given: what was taken off them is included.
-    int WideThreshold() const { return bias + strokeMark + wideThreshold; }
-    /// A wider gap may be a space. In the widths as given.
-    int NarrowThreshold() const { return bias + strokeMark + narrowThreshold; }
+    /// A wider gap is surely a space; 0 when not found. The bias is put back; a fragment's stroke mark is not, so the
+    /// threshold is a white width as the histogram counted it.
+    int WideThreshold() const { return bias + wideThreshold; }
+    /// A wider gap may be a space. As the wide threshold, less a fragment's stroke mark.
+    int NarrowThreshold() const { return bias + narrowThreshold; }
     /// May hold even after a failed search.
     bool HasNarrowThreshold() const { return hasNarrowThreshold; }
 

@@ -64,6 +64,7 @@ void CWordSpacing::ComputeSpacing() {
 }
 
 bool CWordSpacing::IsEdgeNoisePiece(int gapBefore, bool fromLeft) const {
+    CVX_ASSERT(gapBefore >= 0 && gapBefore + 1 < GapCount());
     const CGap& innerGap = gaps[fromLeft ? gapBefore + 1 : gapBefore];
     if (innerGap.width <= 2 * height || InkAfterGap(gaps, gapBefore) > 2 * height / 3)
         return false;

@@ -32,7 +32,7 @@ CMultiFragmentLine::CMultiFragmentLine(const CQueuedInterval& place, CRLEImage i
     : CTypesetLine(RedrawnSource(place, std::move(image), offset, strokeChange, std::move(binarizations))),
       place(place) {
     const CLine& parent = *place.line;
-    mayBeBold = false;
+    DiscountStrokes();
     const int rise = offset.y + strokeChange;
     baseRows = {place.BaseRow() - rise, parent.StrictBase() - rise};
     const int narrow = std::max(0, parent.NarrowSpace() + strokeChange);

@@ -1,6 +1,6 @@
 #include "line/words/NoiseTrimming.h"
 
-#include "line/Line.h"
+#include "line/RasterLine.h"
 
 #include <algorithm>
 
@@ -37,10 +37,9 @@ int CountNoiseAtBack(const CLine& line, std::span<const CWordInterval> intervals
 
     const int distance = Distance(intervals[last], intervals[last - 1]);
     const bool isIsolated = distance > far && intervals[last].Width() < far;
-    if (IsNoiseRange(line, intervals[last],
-                     distance < height ? Surroundings::Close
-                     : isIsolated      ? Surroundings::Isolated
-                                       : Surroundings::Apart))
+    if (line.IsNoiseRange(intervals[last], distance < height ? Surroundings::Close
+                                           : isIsolated      ? Surroundings::Isolated
+                                                             : Surroundings::Apart))
         return 1;
 
     int first = last;
@@ -49,8 +48,8 @@ int CountNoiseAtBack(const CLine& line, std::span<const CWordInterval> intervals
     if (first == last)
         return 0;
     const bool isRunIsolated = first == 0 || Distance(intervals[first], intervals[first - 1]) > far;
-    const bool isNoise = IsNoiseRange(line, Hull(intervals[first], intervals[last]),
-                                      isRunIsolated ? Surroundings::Isolated : Surroundings::Apart);
+    const bool isNoise = line.IsNoiseRange(Hull(intervals[first], intervals[last]),
+                                           isRunIsolated ? Surroundings::Isolated : Surroundings::Apart);
     return isNoise ? last - first + 1 : 0;
 }
 
@@ -65,19 +64,19 @@ void TrimBack(const CLine& line, std::vector<CWordInterval>& intervals) {
 
 }  // namespace
 
-bool IsNoiseRange(const CLine& line, const CWordInterval& range, Surroundings surroundings) {
-    const int widestNoise = surroundings == Surroundings::Close ? line.Height() / 2 : line.Height();
+bool CRasterLine::IsNoiseRange(const CWordInterval& range, Surroundings surroundings) const {
+    const int widestNoise = surroundings == Surroundings::Close ? Height() / 2 : Height();
     for (int gap = range.firstGap; gap < range.lastGap; ++gap) {
-        if (InkAfterGap(line.Gaps(), gap) > widestNoise)
+        if (InkAfterGap(Gaps(), gap) > widestNoise)
             return false;
     }
 
-    CGraphicBounds left = line.StartBound();
+    CGraphicBounds left = StartBound();
     left.AdvanceTo(range.left);
     while (std::max(left.Cut().Left(), left.Cut().Right()) < range.right) {
         CGraphicBounds right = left;
         const int nextGap = left.Column() + 1;
-        if (nextGap < line.GapCount() && line.GetGap(nextGap).start <= range.right)
+        if (nextGap < GapCount() && GetGap(nextGap).start <= range.right)
             right.SetColumn(nextGap);
         else
             right.AdvanceTo(range.right);

@@ -69,7 +69,7 @@ void CIntervalBuilder::AddUpTo(int column, CWordInterval interval) {
     interval.widestInk = interval.Width();
     interval.firstGap = gapIndex;
     interval.lastGap = lastGap;
-    if (!IsNoiseRange(line, interval, Surroundings::Close))
+    if (!line.IsNoiseRange(interval, Surroundings::Close))
         intervals.push_back(interval);
     x = endsInGap ? gaps[lastGap].end : column;
     gapIndex = endsInGap ? lastGap : std::min(lastGap + 1, line.GapCount() - 1);

@@ -154,6 +154,29 @@ TEST_F(LineFilter, TellsMarksOfTheLineFromStrayInk) {
     EXPECT_TRUE(Filter({{150, 0, 500, 100}}).isOnSolidBlack);
 }
 
+TEST_F(LineFilter, MeasuresMarksAgainstExactFractionsOfTheHeight) {
+    // Small letters 31 rows high: half of it is 15.5, four thirds 41.3.
+    record.upperLine = 39;
+    const struct {
+        const char* name;
+        CRects others;
+        CRects kept;
+    } cases[] = {
+        {"accent 15 rows over its capital", {{136, 4, 144, 10}}, {{136, 4, 144, 10}}},
+        {"accent 16 rows over its capital", {{136, 3, 144, 9}}, {}},
+        {"mark at the top over a capital 41 rows high", {{300, 29, 320, 70}, {306, 0, 314, 15}}, {{300, 29, 320, 70}}},
+        {"mark at the top over a capital 42 rows high",
+         {{300, 28, 320, 70}, {306, 0, 314, 14}},
+         {{300, 28, 320, 70}, {306, 0, 314, 14}}},
+        {"mark under a letter 15 rows high", {{400, 61, 410, 76}, {402, 83, 408, 86}}, {{400, 61, 410, 76}}},
+        {"mark under a letter 16 rows high",
+         {{400, 60, 410, 76}, {402, 83, 408, 86}},
+         {{400, 60, 410, 76}, {402, 83, 408, 86}}},
+    };
+    for (const auto& test : cases)
+        EXPECT_TRUE(Leaves(Filter(test.others), test.kept)) << test.name;
+}
+
 TEST_F(LineFilter, ErasesSeparatorsAndOnlyThenTheMargins) {
     const CRects marginNote{{450, 40, 470, 70}};
     record.right = 400;

@@ -90,6 +90,12 @@ TEST_F(DropCaps, ALineFindsOnlyItsOwnDropCapital) {
     line.stretch = {4, 7};
     ASSERT_TRUE(dropCaps.Query(line, image, result));
     EXPECT_EQ(image.rect, CRect(34, 20, 94, 120));
+
+    // The capital's 100 rows halve to none on a line read at 1/128.
+    line.stretch = 1;
+    line.scaleExponent = -7;
+    line.scale = {1, 128};
+    EXPECT_FALSE(dropCaps.Query(line, image, result));
 }
 
 TEST_F(DropCaps, ALineFindsItsCapitalWhereverTheClientListedIt) {

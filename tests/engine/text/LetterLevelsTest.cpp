@@ -5,6 +5,7 @@
 #include "context/models/UnmodelWord.h"
 #include "context/search/ContextStack.h"
 #include "engine/text/LetterDoubts.h"
+#include "engine/text/LetterRecords.h"
 #include "engine/text/TextWriter.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/translation/GridMap.h"
@@ -108,6 +109,59 @@ TEST(LetterDoubts, AModelCanSayWhichOfItsLettersAreDoubtful) {
     }
 }
 
+class CMarkingModel final : public CUnmodelWord {
+public:
+    CMarkingModel(CContextAnalizer& analizer, const ITextLanguageItem& item, int strokeSwitch, int strokeCount,
+                  int marker)
+        : CUnmodelWord(analizer, item) {
+        strokeDoubtSwitch = strokeSwitch;
+        strokeDoubtCount = strokeCount;
+        markerWord = marker;
+    }
+};
+
+// A model asks for the stroke letters of its short unsure words to be checked by a switch or by a count above 0;
+// and the letters of a model that carries a marker say so to the client.
+TEST(LetterDoubts, AModelCanAskForTheStrokeLettersOfItsShortWordsToBeChecked) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    CHandBuiltWord word(analizer, "aII", PiecesOf("aII"));
+    CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 3);
+    ASSERT_FALSE(best.IsConfirmed());
+    best.shortestPiece = 3;
+    struct CCase {
+        int strokeSwitch, strokeCount, marker;
+        bool doubted;
+    };
+    for (const CCase& c : {CCase{0, 0, 0, false}, CCase{0, -1, 3, false}, CCase{1, 0, 0, true}, CCase{0, 1, 0, true}}) {
+        CMarkingModel model(analizer, language->Item(), c.strokeSwitch, c.strokeCount, c.marker);
+        best.model = &model;
+        EXPECT_EQ(CLetterDoubts(word.Word()).Level(1), c.doubted ? 2 : 4) << c.strokeSwitch << " " << c.strokeCount;
+        EXPECT_EQ(MakeLetterRecord(best, 1).flags.Has(TextLetterFlag::OfMarkedModel), c.marker != 0) << c.marker;
+    }
+}
+
+// A letter's record names the user pattern that read the piece, and that pattern's variant, only when the pattern is
+// of the letter's own shape; what the pattern weighed is no part of it.
+TEST(LetterRecords, NameTheUserPatternOfTheLettersOwnShape) {
+    const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
+    CContextAnalizer analizer{language};
+    analizer.CreateProcessors();
+    std::vector<CHandPiece> pieces = PiecesOf("ab");
+    pieces[0].userShape = "a", pieces[0].userWeight = 48, pieces[0].userPattern = 7;
+    pieces[1].userShape = "o", pieces[1].userWeight = 48, pieces[1].userPattern = 9;
+    CHandBuiltWord word(analizer, "ab", pieces);
+    const CContextVariant& best = word.Recognize();
+    ASSERT_EQ(best.LetterCount(), 2);
+    const CTextLetterRecord own = MakeLetterRecord(best, 0), other = MakeLetterRecord(best, 1);
+    EXPECT_EQ(own.patternReference, 7u);
+    EXPECT_EQ(own.patternVariant, 0);
+    EXPECT_EQ(other.patternReference, CTextLetterRecord::NoPattern);
+    EXPECT_EQ(other.patternVariant, 0);
+}
+
 class CLastResortModel final : public CUnmodelWord {
 public:
     CLastResortModel(CContextAnalizer& analizer, const ITextLanguageItem& item) : CUnmodelWord(analizer, item) {
@@ -115,9 +169,9 @@ public:
     }
 };
 
-// A word read by the last-resort model puts every letter at the same level, the one the classifiers gave no class at
-// all as much as a sure one.
-TEST(LetterDoubts, TheLastResortModelGivesEveryLetterOneLevel) {
+// A word read by the last-resort model puts every letter at the level of a wrong one, and the one the classifiers
+// gave no class at all below it.
+TEST(LetterDoubts, TheLastResortModelPutsItsLettersAtTheLevelOfAWrongOne) {
     const Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
     CContextAnalizer analizer{language};
     analizer.CreateProcessors();
@@ -131,7 +185,7 @@ TEST(LetterDoubts, TheLastResortModelGivesEveryLetterOneLevel) {
     best.model = &model;
     const CLetterDoubts doubts(word.Word());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(doubts.Level(i), 1) << i;
+        EXPECT_EQ(doubts.Level(i), i == 1 ? 0 : 1) << i;
 }
 
 // A letter that the user taught is sure as a shape, but a word that reads poorly as a whole still puts each of its

@@ -39,21 +39,21 @@ Cvx::CPtr<CLine> CMatrixHypothesis::CreateSubHypothesis(const CQueuedInterval& p
         description.baseLine += flooding.RunCount();
     }
     source.type.Set(LineType::DraftPrinter);
-    return TryCreateLine(std::move(source));
+    return CreateLine(std::move(source));
 }
 
 Cvx::CPtr<CLine> CMirrorImageHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CLineSource source = part.DeriveSource(part.image, part.offset);
     source.image.MirrorHorizontally();
     source.directionIndex = pass;
-    return TryCreateLine(std::move(source));
+    return CreateLine(std::move(source));
 }
 
 Cvx::CPtr<CLine> COcrAHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
     CLineSource source = part.DeriveSource(part.image, part.offset);
     CVX_ASSERT(!source.type.HasAny(SpecialPrintTypes | LineType::Italic));
     source.type.Set(LineType::OcrA);
-    return TryCreateLine(std::move(source));
+    return CreateLine(std::move(source));
 }
 
 Cvx::CPtr<CLine> CStretchHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {
@@ -77,7 +77,7 @@ Cvx::CPtr<CLine> StretchPart(const CQueuedInterval& part, Cvx::rational ratio) {
     // plain origin, so they are its own columns both ways; and a stretched line is read plainly, without the
     // hypotheses that would erase underlines on it.
     source.description.stretch /= ratio;
-    return TryCreateLine(std::move(source));
+    return CreateLine(std::move(source));
 }
 
 Cvx::CPtr<CLine> CSuperBoldHypothesis::CreateSubHypothesis(const CQueuedInterval& part) {

@@ -122,9 +122,7 @@ Cvx::CPtr<CLine> CUnderlineHypothesis::CreateSubHypothesis(const CQueuedInterval
         source.type.Set(LineType::Underlined);
     if (finder.CrossesLetters())
         source.type.Set(LineType::StruckThrough);
-    const Cvx::CPtr<CLine> line = TryCreateLine(std::move(source));
-    if (!line)
-        return nullptr;
+    const Cvx::CPtr<CLine> line = CreateLine(std::move(source));
 
     std::vector<CErasedStroke> strokes;
     for (int k = 0; k < finder.EraseRecordCount(); ++k)
