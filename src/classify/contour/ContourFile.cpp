@@ -82,7 +82,8 @@ CContourFile ReadContourFile(const std::string& fileName, const CPatternList* se
         layout == OldLayout ? ReadOldPatterns(archive, selection) : ReadFeaturePatterns(archive, selection);
     if ((flags & HasWeightTable) != 0) {
         contents.weights = ReadWeightTable(archive);
-        // A table that cannot turn distances into weights is refused with its file, not when first used.
+        // The set made from the file asserts that its table turns every distance into a weight, falling as the
+        // distance grows; a file that holds another table would reach that assertion, so it is refused here by name.
         CheckNotCorrupted(archive, contents.weights.IsValid(0, INT32_MAX));
     }
     return contents;
