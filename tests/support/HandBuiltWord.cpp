@@ -14,8 +14,8 @@ namespace {
 class CDictatedPiece final : public CImageRecognizer {
 public:
     CDictatedPiece(CMetricImage image, CLineFragment& fragment, const std::vector<CHandReading>& readings,
-                   std::vector<Grapheme>& taught)
-        : CImageRecognizer(std::move(image), fragment), taught(taught) {
+                   std::vector<Grapheme>& taught, std::vector<PositionMark>& taughtMarks)
+        : CImageRecognizer(std::move(image), fragment), taught(taught), taughtMarks(taughtMarks) {
         for (const CHandReading& given : readings) {
             CRecVariantEntry reading;
             reading.grapheme = GraphemeByNameA(given.grapheme);
@@ -38,10 +38,14 @@ public:
     bool IsBaselinePiece() const override { return true; }
     void Prerecognize() override {}
     void Recognize(RivalPieces) override {}
-    void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark, int) override { taught.push_back(grapheme); }
+    void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark marks, int) override {
+        taught.push_back(grapheme);
+        taughtMarks.push_back(marks);
+    }
 
 private:
     std::vector<Grapheme>& taught;
+    std::vector<PositionMark>& taughtMarks;
 };
 
 /// A cut whose limit on the width of the pieces from it a test may change.
@@ -125,6 +129,7 @@ struct CHandBuiltWord::CParts {
     CWordGraph graph;
     std::vector<CHandCut*> cuts;
     std::vector<Grapheme> taught;
+    std::vector<PositionMark> taughtMarks;
 
     explicit CParts(CContextAnalizer& analizer) : services(analizer) {}
 
@@ -155,13 +160,15 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
                                const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style,
-                               FragmentFlags fragmentFlags)
+                               FragmentFlags fragmentFlags, CLineFlags lineFlags)
     : parts(std::make_unique<CParts>(analizer)) {
     const CRenderedLine line = RenderLine(WithoutMarks(printed), style);
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
-    parts->fragment = std::make_unique<CIdleFragment>(
-        parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0), fragmentFlags);
+    CLineSource backdrop = LineSourceOf(Backdrop);
+    backdrop.description.flags |= lineFlags;
+    parts->fragment = std::make_unique<CIdleFragment>(parts->state, CQueuedInterval(CreateLine(std::move(backdrop)), 0),
+                                                      fragmentFlags);
     parts->state.position = parts->fragment->Position();
     parts->state.position.lineType = lineType;
 
@@ -169,7 +176,7 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
     const auto& cuts = parts->graph.cuts;
     for (const CHandPiece& piece : pieces) {
         auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment,
-                                                    piece.readings, parts->taught);
+                                                    piece.readings, parts->taught, parts->taughtMarks);
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 
@@ -215,6 +222,10 @@ void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
 
 const std::vector<Grapheme>& CHandBuiltWord::Taught() const {
     return parts->taught;
+}
+
+const std::vector<PositionMark>& CHandBuiltWord::TaughtMarks() const {
+    return parts->taughtMarks;
 }
 
 std::string Describe(const CContextVariant& variant) {
