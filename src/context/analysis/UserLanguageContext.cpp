@@ -16,7 +16,8 @@ CUserLanguageContext::CUserLanguageContext(const ITextLanguage& languageSet) {
         expression = RegExp::CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
     }
     if (const std::u16string name = languageSet.GetProhibitingDictionary(); !name.empty()) {
-        // The same letters as each language's own dictionary is consulted with.
+        // The letters that a context language gives the speller: a language's own dictionary gives its item's
+        // neutral set, so the user's dictionary, which serves every item, gives the union of those.
         CLetterSet neutralLetters;
         for (const ITextLanguageItem& item : languageSet.GetItems())
             neutralLetters |= item.GetLetterSet(LetterSetKind::Neutral);
