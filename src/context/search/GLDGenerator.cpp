@@ -205,16 +205,17 @@ CPath CGLDGenerator::Generate() {
         CVX_ASSERT(results.empty());
         if (vertices[0].firstStep < vertices[0].endStep)
             last = Extend({0, vertices[0].firstStep, None, 0});
-    } else if (!queue.empty()) {
+    } else {
+        // Once the limit of results has emptied the queue, the generation is over and says so at every call.
+        CVX_ASSERT(!queue.empty() || results.size() == MaxResults);
+        if (queue.empty())
+            return {};
         const CAlternative alternative = queue.back();
         queue.pop_back();
         const CResult& rival = results[alternative.result];
         CVX_ASSERT(alternative.step < vertices[rival.vertex].endStep);
         last = Extend({rival.vertex, alternative.step, rival.parent, rival.weightBefore});
     }
-    // An empty queue answers that no path is left rather than being a misuse: the callers ask until no path comes,
-    // so a word whose every path has been given asks once more (a word of one piece with one reading, at its
-    // second call), and so does every call after the limit of results emptied the queue.
     if (last == None || !IsAcceptedPath(last))
         return {};
 
