@@ -35,8 +35,10 @@ bool NarrowByCaseClass(CContextVariant& variant) {
         // A reading's case is one of the four kinds: a stored pattern with any other is refused as damaged, so no
         // class here stands for an empty set of letters.
         const CLetterSet& letters = CaseMaskLetters[CaseMask::Of(static_cast<LetterCase>(reading.letterCase))];
-        if (variant.HasCandidateInSet(i, letters))
-            variant.KeepLettersInSet(i, letters);
+        if (variant.HasCandidateInSet(i, letters)) {
+            const bool kept = variant.KeepLettersInSet(i, letters);
+            CVX_ASSERT(kept);
+        }
     }
     return !variant.HasSeveralCandidates();
 }
@@ -151,8 +153,11 @@ void CSecondComparator::TellOneFromStick(CContextVariant& variant, int index) co
     const Cvx::rational proportion(rect.Width(), std::max(rect.Height(), 1));
     const Cvx::rational oneProportion = word.LiveState().shapes.oneProportion;
     if (AnyIndex(0, variant.LetterCount(), [&](int i) { return IsConfirmedOne(variant, i); }) ||
-        (oneProportion > 0 && proportion * 5 < oneProportion * 3))
-        variant.RemoveLetter(index, LetterDigitOne);
+        (oneProportion > 0 && proportion * 5 < oneProportion * 3)) {
+        // Only a letter with other candidates is asked about.
+        const bool kept = variant.RemoveLetter(index, LetterDigitOne);
+        CVX_ASSERT(kept);
+    }
 }
 
 void CSecondComparator::SettleRemainingLetters(CContextVariant& variant) const {
