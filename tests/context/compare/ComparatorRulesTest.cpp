@@ -85,6 +85,20 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
     }
 }
 
+// On a Gothic line only the first line of a block is judged by the geometry of translations, whatever the state.
+TEST_F(ComparatorRulesTest, GothicGeometryCountsOnTheFirstLineOfABlock) {
+    for (const bool isFirst : {false, true}) {
+        Print("acoxn", PiecesOf("acoxn"), LineType::Gothic, {},
+              isFirst ? CLineFlags{LineFlag::FirstInBlock} : CLineFlags{});
+        const CContextVariant& wrong = Read(words, "aCOXn");
+        const_cast<CRecognitionState&>(Word().LiveState()).flags.Set(StateFlag::MainHeightValid, !isFirst);
+        if (isFirst)
+            EXPECT_LT(Bonus("TranslationGeometryBonus", wrong), -2);
+        else
+            EXPECT_EQ(Bonus("TranslationGeometryBonus", wrong), 0);
+    }
+}
+
 TEST_F(ComparatorRulesTest, CompanyAndWidthTellAZeroFromAnO) {
     const struct {
         std::string_view printed, rival;

@@ -8,8 +8,10 @@
 #include "context/compare/StructSubstitutions.h"
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
+#include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
+#include "line/Line.h"
 #include "line/RecognitionState.h"
 
 namespace Draveth::ComparatorRules {
@@ -173,7 +175,9 @@ int HeightInImage(const CBoundWord& word, int height) {
 }
 
 int TranslationGeometryBonus(const CBoundWord& word, const CContextVariant& variant, const CLeftContext& context) {
-    const bool isHeightValid = word.arc.LiveState().flags.Has(StateFlag::MainHeightValid) &&
+    // On Gothic lines the line's own flag, set on the first line of a block, must be there, and a context must have
+    // a valid main height.
+    const bool isHeightValid = word.arc.Fragment().Line().Description().flags.Has(LineFlag::FirstInBlock) &&
                                (!IsSet(context) || context.flags.Has(LeftContextFlag::MainHeightValid));
     if (word.lineType.Has(LineType::Gothic) && !isHeightValid)
         return 0;
