@@ -10,10 +10,12 @@
 #include "context/correction/CaseVariants.h"
 #include "context/correction/ZeroOrLetterO.h"
 #include "context/models/Model.h"
+#include "fragment/LineFragment.h"
 #include "fragment/pieces/LetterPiece.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
+#include "line/Line.h"
 #include "line/RecognitionState.h"
 
 namespace Draveth {
@@ -151,9 +153,9 @@ void CSecondComparator::TellOneFromStick(CContextVariant& variant, int index) co
     }
     const Cvx::CShortRect& rect = variant[index].piece->rect;
     const Cvx::rational proportion(rect.Width(), std::max(rect.Height(), 1));
-    const Cvx::rational oneProportion = word.LiveState().shapes.oneProportion;
+    const Cvx::rational oneProportion = word.Fragment().Line().ReferenceOneProportion();
     if (AnyIndex(0, variant.LetterCount(), [&](int i) { return IsConfirmedOne(variant, i); }) ||
-        (oneProportion > 0 && proportion * 5 < oneProportion * 3)) {
+        (oneProportion.Numerator() >= 1 && proportion * 5 < oneProportion * 3)) {
         // Only a letter with other candidates is asked about.
         const bool kept = variant.RemoveLetter(index, LetterDigitOne);
         CVX_ASSERT(kept);

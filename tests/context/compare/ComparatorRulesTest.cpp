@@ -6,7 +6,9 @@
 #include "context/models/mixed/AbbreviationsModel.h"
 #include "context/models/mixed/DualLangWordModel.h"
 #include "fragment/FragmentServices.h"
+#include "fragment/LineFragment.h"
 #include "fragment/splitters/RasterImageSplitter.h"
+#include "line/Line.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -612,6 +614,16 @@ TEST_F(ComparatorRulesTest, SmallCapitalsFollowTheLineNotTheLatestWord) {
         EXPECT_EQ(Compare("SmallCapsCompare", small, plain), isMarkedLine ? 1 : -1) << isMarkedLine;
         EXPECT_EQ(Compare("SmallCapsCompare", plain, small), isMarkedLine ? -1 : 1) << isMarkedLine;
     }
+}
+
+// A stick read for a one is measured against the ones of the line, which knows none here, not against the last one
+// that the words before it confirmed.
+TEST_F(ComparatorRulesTest, AThinOneIsMeasuredByTheLineNotByTheLatestOne) {
+    Print("l", {{0, 1, {{"l"}}}});
+    CContextVariant& one = Read(unmodelled, "1");
+    const_cast<CRecognitionState&>(Word().LiveState()).shapes.oneProportion = Cvx::rational(10);
+    EXPECT_EQ(Word().Fragment().Line().ReferenceOneProportion().Numerator(), 0);
+    EXPECT_EQ(Bonus("HelveticOneBonus", one), 0);
 }
 
 // On a line whose underline was erased, a stick read for another stick lost nothing to count; "|1" is no such stick.
