@@ -3,6 +3,7 @@
 #include <draveth/TextLanguage.h>
 
 #include "context/spelling/ContextLanguages.h"
+#include "context/search/PathStep.h"
 #include "context/spelling/Speller.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/regexp/MachineStateSet.h"
@@ -46,7 +47,7 @@ bool CUserLanguageContext::AcceptsUserExpression(const CContextVariant& variant)
     state->Initialize(expression->CreateState(nullptr));
     for (int i = variant.bodyStart; i < variant.bodyEnd && state; i++)
         if (const Letter first = variant.FirstCandidate(i); first != LetterNewLine && first != LetterCarry)
-            state = state->Step(variant.GetLetters(i), static_cast<int>(variant[i].position));
+            state = state->Step(variant.GetLetters(i), IndexMarksOf(variant[i].Reading()) >> IndexMarksShift);
     return state && state->IsFinal();
 }
 
