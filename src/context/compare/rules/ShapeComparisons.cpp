@@ -48,8 +48,9 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
+    // The readings may differ by nothing but accents, so every letter of a step is compared, not only its first.
     bool differs = false;
-    for (const int i : accented.StepStarts()) {
+    for (int i = 0; i < accented.LetterCount(); i++) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
