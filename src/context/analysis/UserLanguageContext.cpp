@@ -2,8 +2,8 @@
 
 #include <draveth/TextLanguage.h>
 
-#include "context/spelling/ContextLanguages.h"
 #include "context/search/PathStep.h"
+#include "context/spelling/ContextLanguages.h"
 #include "context/spelling/Speller.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "platform/regexp/MachineStateSet.h"

@@ -49,6 +49,7 @@ Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
     if (read == GraphemeDash)
         return GraphemeHyphen;
     const Letter letter = variant.FirstCandidate(index);
+    // A ligature's shape translates to each letter of its string, one letter to each of the records it fills.
     if (read != GraphemeUnknown && !IsStickGroup(read) &&
         CContextAnalizer::Current().GetLetterMap(word.Pass()).HasLetter(read, letter, variant.IsSmallCapitals()))
         return read;
