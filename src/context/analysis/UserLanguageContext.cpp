@@ -2,19 +2,18 @@
 
 #include <draveth/TextLanguage.h>
 
+#include "context/search/ExpressionObjects.h"
 #include "context/search/PathStep.h"
 #include "context/spelling/ContextLanguages.h"
 #include "context/spelling/Speller.h"
 #include "grapheme/letters/StandardLetters.h"
-#include "platform/regexp/MachineStateSet.h"
-#include "platform/regexp/RegExpCompiler.h"
 
 namespace Draveth {
 
 CUserLanguageContext::CUserLanguageContext(const ITextLanguage& languageSet) {
     if (const std::u16string text = languageSet.GetProhibitingExpression(); !text.empty()) {
         const CLetterSet& letters = Tongara::ValidLetters;
-        expression = RegExp::CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
+        expression = CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
     }
     if (const std::u16string name = languageSet.GetProhibitingDictionary(); !name.empty()) {
         // The letters that a context language gives the speller: a language's own dictionary gives its item's
@@ -43,7 +42,7 @@ void CUserLanguageContext::SpellVariantList(CVariantList& list, CVariantList& pr
 }
 
 bool CUserLanguageContext::AcceptsUserExpression(const CContextVariant& variant) const {
-    auto state = RegExp::CreateMachineState();
+    auto state = CreateMachineState();
     state->Initialize(expression->CreateState(nullptr));
     for (int i = variant.bodyStart; i < variant.bodyEnd && state; i++)
         if (const Letter first = variant.FirstCandidate(i); first != LetterNewLine && first != LetterCarry)
