@@ -140,6 +140,10 @@ public:
     const CErasedSpans& ErasedSpans() const { return erasedSpans; }
     CErasedSpans& ErasedSpans() { return erasedSpans; }
 
+    /// The width over the height of a one as the text prints it; a numerator below 1 means that none is known.
+    /// Nothing measures it yet, so a line keeps none.
+    Cvx::rational ReferenceOneProportion() const { return referenceOneProportion; }
+
 protected:
     explicit CLine(CLineSource source);
 
@@ -207,6 +211,7 @@ private:
     int averageSpace = -1;
     std::optional<CCutFinder> cutFinder;
     CErasedSpans erasedSpans;
+    Cvx::rational referenceOneProportion{0};
 
     int64_t WeightedRowSum(int top, std::span<const int> rowInk, int base) const;
 };

@@ -2,6 +2,7 @@
 
 #include "grapheme/geometry/GeometryLookup.h"
 #include "grapheme/geometry/ZoneArithmetic.h"
+#include "platform/corvix/Errors.h"
 
 namespace Draveth {
 namespace {
@@ -36,10 +37,8 @@ TEST(LetterGeometry, CostsTellCaseDescendersAndIndexes) {
     EXPECT_GT(cost("x", Measured(28, -15)), 0);
     EXPECT_EQ(cost("x", Measured(28, -15), IndexMark::Upper), 0);
     EXPECT_EQ(cost("x", Measured(6, 7), IndexMark::Lower), 0);
-    // Both marks at once move the letter neither up nor down.
-    EXPECT_EQ(cost("x", Measured(20, 0), IndexMark::Both), 0);
-    EXPECT_GT(cost("x", Measured(20, 0), IndexMark::Upper), 0);
-    EXPECT_GT(cost("x", Measured(28, -15), IndexMark::Both), 0);
+    // No reading has both marks at once.
+    EXPECT_THROW(cost("x", Measured(20, 0), IndexMark::Both), Cvx::CAssertionFailure);
 
     const auto afterX = [](std::string_view name, CMeasuredGeometry measured, IndexMark mark = IndexMark::None) {
         return CGeometryDescription::PairCost(GeometryOf("x"), IndexMark::None, Measured(20, 0), GeometryOf(name), mark,

@@ -14,8 +14,9 @@ namespace {
 /// A piece that no classifier looks at.
 class CDictatedPiece final : public CImageRecognizer {
 public:
-    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const CHandPiece& piece, std::vector<Grapheme>& taught)
-        : CImageRecognizer(std::move(image), fragment), taught(taught) {
+    CDictatedPiece(CMetricImage image, CLineFragment& fragment, const CHandPiece& piece, std::vector<Grapheme>& taught,
+                   std::vector<PositionMark>& taughtMarks)
+        : CImageRecognizer(std::move(image), fragment), taught(taught), taughtMarks(taughtMarks) {
         if (!piece.userShape.empty()) {
             second.grapheme = GraphemeByNameA(piece.userShape);
             second.flags = {RVF_Cache};
@@ -44,10 +45,14 @@ public:
     bool IsBaselinePiece() const override { return true; }
     void Prerecognize() override {}
     void Recognize(RivalPieces) override {}
-    void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark, int) override { taught.push_back(grapheme); }
+    void UserPatternHook(Grapheme grapheme, WordReliability, PositionMark marks, int) override {
+        taught.push_back(grapheme);
+        taughtMarks.push_back(marks);
+    }
 
 private:
     std::vector<Grapheme>& taught;
+    std::vector<PositionMark>& taughtMarks;
 };
 
 /// A cut whose limit on the width of the pieces from it a test may change.
@@ -131,6 +136,7 @@ struct CHandBuiltWord::CParts {
     CWordGraph graph;
     std::vector<CHandCut*> cuts;
     std::vector<Grapheme> taught;
+    std::vector<PositionMark> taughtMarks;
 
     explicit CParts(CContextAnalizer& analizer) : services(analizer) {}
 
@@ -161,13 +167,15 @@ std::vector<CHandPiece> PiecesOf(std::string_view text) {
 
 CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed,
                                const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType, const CTypeStyle& style,
-                               FragmentFlags fragmentFlags)
+                               FragmentFlags fragmentFlags, CLineFlags lineFlags)
     : parts(std::make_unique<CParts>(analizer)) {
     const CRenderedLine line = RenderLine(WithoutMarks(printed), style);
     // The line is only a backdrop, so it is made of something that is sure to pass for text.
     static const CRenderedLine Backdrop = RenderLine("backdrop");
-    parts->fragment = std::make_unique<CIdleFragment>(
-        parts->state, CQueuedInterval(CreateLine(LineSourceOf(Backdrop)), 0), fragmentFlags);
+    CLineSource backdrop = LineSourceOf(Backdrop);
+    backdrop.description.flags |= lineFlags;
+    parts->fragment = std::make_unique<CIdleFragment>(parts->state, CQueuedInterval(CreateLine(std::move(backdrop)), 0),
+                                                      fragmentFlags);
     parts->state.position = parts->fragment->Position();
     parts->state.position.lineType = lineType;
 
@@ -175,7 +183,7 @@ CHandBuiltWord::CHandBuiltWord(CContextAnalizer& analizer, std::string_view prin
     const auto& cuts = parts->graph.cuts;
     for (const CHandPiece& piece : pieces) {
         auto arc = std::make_unique<CDictatedPiece>(CutOut(line, piece.from, piece.to), *parts->fragment, piece,
-                                                    parts->taught);
+                                                    parts->taught, parts->taughtMarks);
         cuts[piece.from]->AddArc(std::move(arc), *cuts[piece.to]).FinishResult();
     }
 
@@ -221,6 +229,10 @@ void CHandBuiltWord::SetAspectLimit(Cvx::rational aspect) {
 
 const std::vector<Grapheme>& CHandBuiltWord::Taught() const {
     return parts->taught;
+}
+
+const std::vector<PositionMark>& CHandBuiltWord::TaughtMarks() const {
+    return parts->taughtMarks;
 }
 
 std::string Describe(const CContextVariant& variant) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "classify/patterns/RecVariant.h"
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "fragment/FragmentFlags.h"
+#include "line/LineDescription.h"
 #include "support/RenderedLine.h"
 
 namespace Draveth::Testing {
@@ -46,7 +48,7 @@ class CHandBuiltWord {
 public:
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed, const std::vector<CHandPiece>& pieces,
                    CLineTypeFlags lineType = {}, const CTypeStyle& style = {.tracking = 2},
-                   FragmentFlags fragmentFlags = {});
+                   FragmentFlags fragmentFlags = {}, CLineFlags lineFlags = {});
     CHandBuiltWord(CContextAnalizer& analizer, std::string_view printed)
         : CHandBuiltWord(analizer, printed, PiecesOf(printed)) {}
     ~CHandBuiltWord();
@@ -62,6 +64,8 @@ public:
     void SetAspectLimit(Cvx::rational aspect);
     /// The shapes that the user patterns were offered to learn from the pieces, in the order offered.
     const std::vector<Grapheme>& Taught() const;
+    /// The index marks that came with each of them.
+    const std::vector<PositionMark>& TaughtMarks() const;
 
 private:
     struct CParts;

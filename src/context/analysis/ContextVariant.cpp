@@ -333,7 +333,7 @@ int CContextVariant::Compare(const CContextVariant& a, const CContextVariant& b)
         return std::tuple(v[i].arc->Serial(), v[i].grapheme, v[i].variantIndex, v.GetLetters(i), v[i].language,
                           v[i].flags.Bits());
     };
-    // Equal attributes include equal letter counts.
+    CVX_ASSERT(order != 0 || a.LetterCount() == b.LetterCount());
     for (int i = 0; order == 0 && i < a.LetterCount(); i++)
         order = Sign(key(a, i) <=> key(b, i));
     return order;

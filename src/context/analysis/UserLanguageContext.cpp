@@ -2,21 +2,22 @@
 
 #include <draveth/TextLanguage.h>
 
+#include "context/search/ExpressionObjects.h"
+#include "context/search/PathStep.h"
 #include "context/spelling/ContextLanguages.h"
 #include "context/spelling/Speller.h"
 #include "grapheme/letters/StandardLetters.h"
-#include "platform/regexp/MachineStateSet.h"
-#include "platform/regexp/RegExpCompiler.h"
 
 namespace Draveth {
 
 CUserLanguageContext::CUserLanguageContext(const ITextLanguage& languageSet) {
     if (const std::u16string text = languageSet.GetProhibitingExpression(); !text.empty()) {
         const CLetterSet& letters = Tongara::ValidLetters;
-        expression = RegExp::CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
+        expression = CreateRegExpCompiler()->Compile(text, {letters, letters, letters}, false);
     }
     if (const std::u16string name = languageSet.GetProhibitingDictionary(); !name.empty()) {
-        // The same letters as each language's own dictionary is consulted with.
+        // The letters that a context language gives the speller: a language's own dictionary gives its item's
+        // neutral set, so the user's dictionary, which serves every item, gives the union of those.
         CLetterSet neutralLetters;
         for (const ITextLanguageItem& item : languageSet.GetItems())
             neutralLetters |= item.GetLetterSet(LetterSetKind::Neutral);
@@ -41,11 +42,11 @@ void CUserLanguageContext::SpellVariantList(CVariantList& list, CVariantList& pr
 }
 
 bool CUserLanguageContext::AcceptsUserExpression(const CContextVariant& variant) const {
-    auto state = RegExp::CreateMachineState();
+    auto state = CreateMachineState();
     state->Initialize(expression->CreateState(nullptr));
     for (int i = variant.bodyStart; i < variant.bodyEnd && state; i++)
         if (const Letter first = variant.FirstCandidate(i); first != LetterNewLine && first != LetterCarry)
-            state = state->Step(variant.GetLetters(i), static_cast<int>(variant[i].position));
+            state = state->Step(variant.GetLetters(i), IndexMarksOf(variant[i].Reading()) >> IndexMarksShift);
     return state && state->IsFinal();
 }
 

@@ -4,10 +4,12 @@
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/models/Model.h"
+#include "fragment/FragmentServices.h"
 #include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
+#include "line/Line.h"
 
 // The questions that the search, the hypotheses and the line's corrections ask about a word.
 namespace Draveth {
@@ -226,8 +228,6 @@ bool CContextFragment::TestGlueFlags() const {
 bool CContextFragment::TestSeparationFlags() const {
     if (flags.Has(WordArcFlag::DoubtfulSpace))
         return true;
-    if (End().IsEnd())
-        return LastFragment().StateFlags().HasAny({FragmentStateFlag::WordGoesOn, FragmentStateFlag::EndsAtNarrowGap});
     const CContextFragment* next = FollowingWord();
     return next && next->flags.HasAny({WordArcFlag::HasWeakCutPiece, WordArcFlag::DoubtfulSpace,
                                        WordArcFlag::MayBeWordPart, WordArcFlag::HasOverwidePiece});
@@ -239,7 +239,9 @@ int CContextFragment::CountPlusMarkedLetters() const {
 }
 
 Grapheme CContextFragment::FindSingleLetterGrapheme(Letter letter, bool smallCapitals) const {
-    const COmnifontPatterns* patterns = Fragment().PatternSets().omnifont;
+    // The patterns of the line's print as such: the fragment's own sets also follow the boldness that its strokes
+    // were measured to have.
+    const COmnifontPatterns* patterns = IFragmentServices::Current().GetPatternSets(Fragment().Line().Type()).omnifont;
     if (!patterns)
         return 0;
     CGridSet known;

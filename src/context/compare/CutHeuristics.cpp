@@ -49,6 +49,13 @@ public:
                 dotted.Add(form);
         classes.AddClass(GraphemeSmallI, dotted);
         classes.AddClass(GraphemeBullet, FigureGraphemes - CGridSet{GraphemeBullet});
+        // A row is looked up by the classes of the two shapes, so a shape that is not its class's own would never
+        // be met.
+        for (const CCutPair& row : rows) {
+            CVX_ASSERT(row.left != AnyShape || row.right != AnyShape);
+            CVX_ASSERT(row.left == AnyShape || ClassOf(row.left) == row.left);
+            CVX_ASSERT(row.right == AnyShape || ClassOf(row.right) == row.right);
+        }
     }
 
     Grapheme ClassOf(Grapheme grapheme) const { return classes.Representative(grapheme); }

@@ -179,12 +179,14 @@ CHeightClusters CHeightHistogram::FindClusters() const {
         return {};
     const CWindow lower = FindDensestWindow(1, main.from), higher = FindDensestWindow(main.to, bins.size());
     const CWindow& second = higher.weight > lower.weight ? higher : lower;
+    CVX_ASSERT(second.weight <= main.weight);
     if (second.weight == 0)
         return {MeanHeight(main), main.weight, 0, false};
     return {MeanHeight(main), main.weight, MeanHeight(second), main.weight - second.weight <= main.weight / 6};
 }
 
 CHeightHistogram::CWindow CHeightHistogram::FindDensestWindow(int from, int to) const {
+    CVX_ASSERT(from >= 1 && to <= std::ssize(bins));
     CWindow densest;
     for (int start = from; start < to; start++) {
         const int end = std::min(start + std::max(2, Cvx::RoundHalfUpDiv(start, 5)), to);
@@ -198,6 +200,7 @@ CHeightHistogram::CWindow CHeightHistogram::FindDensestWindow(int from, int to) 
 int CHeightHistogram::MeanHeight(const CWindow& window) const {
     // In 64 bits: while the heights stay ambiguous nothing ages them, and over a large page of small print the heights
     // times their weights pass 2^31.
+    CVX_ASSERT(window.weight > 0);
     int64_t moment = 0;
     for (int height = window.from; height < window.to; height++)
         moment += int64_t{height} * bins[height];

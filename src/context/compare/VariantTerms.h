@@ -16,7 +16,8 @@ inline bool PieceHas(const CContextLetter& letter, LetterPieceFlag flag) {
 }
 
 // The geometry and the cut rules measure only pieces that have an image: one that just joins two fragments has no
-// shape to judge.
+// shape to judge. The piece's summary sets its bit when there is no image, and clears the rectangle and the ink-cut
+// marks with it, so a rule that measures a piece asks for the bit to be clear.
 inline bool HasImage(const CContextLetter& letter) {
     return !PieceHas(letter, LetterPieceFlag::NoImage);
 }

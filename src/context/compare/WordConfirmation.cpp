@@ -5,6 +5,7 @@
 #include "context/analysis/ContextAnalizer.h"
 #include "context/analysis/ContextFragment.h"
 #include "context/compare/VariantTerms.h"
+#include "context/search/PathStep.h"
 #include "fragment/accents/DiacriticTable.h"
 #include "fragment/pieces/ImageRecognizer.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -48,6 +49,7 @@ Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
     if (read == GraphemeDash)
         return GraphemeHyphen;
     const Letter letter = variant.FirstCandidate(index);
+    // A ligature's shape translates to each letter of its string, one letter to each of the records it fills.
     if (read != GraphemeUnknown && !IsStickGroup(read) &&
         CContextAnalizer::Current().GetLetterMap(word.Pass()).HasLetter(read, letter, variant.IsSmallCapitals()))
         return read;
@@ -63,11 +65,9 @@ Grapheme ConfirmedGrapheme(const CContextFragment& word, int index) {
     return diacritics.HasEntries(read) == diacritics.HasEntries(usual) ? usual : Grapheme{0};
 }
 
-// A user pattern has one place on the line, so a reading with both marks is taught as a raised one.
-PositionMark MarkOf(ScriptPosition position) {
-    if (position == ScriptPosition::Normal)
-        return PositionMark::None;
-    return position == ScriptPosition::Subscript ? PositionMark::Subscript : PositionMark::Superscript;
+/// The index marks of the reading as they stand, both when it has both.
+PositionMark MarksOf(const CRecVariant& reading) {
+    return static_cast<PositionMark>(IndexMarksOf(reading));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void CContextFragment::MarkLetters() const {
         const CRecVariant& reading = letter.Reading();
         const bool hasPercentage = reading.flags.HasAll({RVF_Percentage, RVF_Raster});
         if (const Grapheme grapheme = ConfirmedGrapheme(*this, i))
-            letter.arc->UserPatternHook(grapheme, reliability, MarkOf(letter.position),
+            letter.arc->UserPatternHook(grapheme, reliability, MarksOf(reading),
                                         hasPercentage ? reading.percentage : CRecVariant::NoPercentage);
     }
 }

@@ -79,6 +79,8 @@ void ApplyCaseModes(const CContextVariant& variant, const CCaseRuns& runs, CVari
     auto* copy = new CContextVariant(variant);
     list.AddLast(copy);
     for (const CCaseRun& run : runs) {
+        // A run is given one case: a mixed one is what no copy can be made for.
+        CVX_ASSERT(run.chosen != RunCase::Mixed);
         const CLetterSet& letters = run.chosen == RunCase::Capital ? CapitalOrCaseless : SmallOrCaseless;
         copy->NarrowRange(run.from, run.from + 1,
                           run.chosen == RunCase::Title ? InitialsOfRun(run.to - run.from) : letters);

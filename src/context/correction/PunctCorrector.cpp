@@ -74,14 +74,20 @@ void CPunctCorrector::Correct() {
 
     const bool isPunctString = variant.model->IsOfModelClass(ModelClass::PunctString);
     if (nextWord) {
-        if (!isPunctString && EndsInDoubtfulFullStop() && NextContinuesSentence())
+        // The next word cannot both continue the sentence and start one, so the comma made here is never turned back.
+        const bool toComma = !isPunctString && EndsInDoubtfulFullStop() && NextContinuesSentence();
+        if (toComma)
             variant.SetLetterChar(last, LetterComma);
-        else if (EndsInDoubtfulComma() && NextStartsSentence())
+        const bool toFullStop = EndsInDoubtfulComma() && NextStartsSentence();
+        CVX_ASSERT(!(toComma && toFullStop));
+        if (toFullStop)
             variant.SetLetterChar(last, LetterPeriod);
     } else if (!isPunctString) {
-        if (EndsInDoubtfulFullStop())
+        const bool isFullStop = EndsInDoubtfulFullStop(), isComma = EndsInDoubtfulComma();
+        CVX_ASSERT(!(isFullStop && isComma));
+        if (isFullStop)
             variant.flags.Set(VariantFlag::LineEndFullStop);
-        else if (EndsInDoubtfulComma())
+        if (isComma)
             variant.flags.Set(VariantFlag::LineEndComma);
     }
 }

@@ -10,10 +10,12 @@
 #include "context/correction/CaseVariants.h"
 #include "context/correction/ZeroOrLetterO.h"
 #include "context/models/Model.h"
+#include "fragment/LineFragment.h"
 #include "fragment/pieces/LetterPiece.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/TranslationTable.h"
+#include "line/Line.h"
 #include "line/RecognitionState.h"
 
 namespace Draveth {
@@ -35,8 +37,10 @@ bool NarrowByCaseClass(CContextVariant& variant) {
         // A reading's case is one of the four kinds: a stored pattern with any other is refused as damaged, so no
         // class here stands for an empty set of letters.
         const CLetterSet& letters = CaseMaskLetters[CaseMask::Of(static_cast<LetterCase>(reading.letterCase))];
-        if (variant.HasCandidateInSet(i, letters))
-            variant.KeepLettersInSet(i, letters);
+        if (variant.HasCandidateInSet(i, letters)) {
+            const bool kept = variant.KeepLettersInSet(i, letters);
+            CVX_ASSERT(kept);
+        }
     }
     return !variant.HasSeveralCandidates();
 }
@@ -149,10 +153,13 @@ void CSecondComparator::TellOneFromStick(CContextVariant& variant, int index) co
     }
     const Cvx::CShortRect& rect = variant[index].piece->rect;
     const Cvx::rational proportion(rect.Width(), std::max(rect.Height(), 1));
-    const Cvx::rational oneProportion = word.LiveState().shapes.oneProportion;
+    const Cvx::rational oneProportion = word.Fragment().Line().ReferenceOneProportion();
     if (AnyIndex(0, variant.LetterCount(), [&](int i) { return IsConfirmedOne(variant, i); }) ||
-        (oneProportion > 0 && proportion * 5 < oneProportion * 3))
-        variant.RemoveLetter(index, LetterDigitOne);
+        (oneProportion.Numerator() >= 1 && proportion * 5 < oneProportion * 3)) {
+        // Only a letter with other candidates is asked about.
+        const bool kept = variant.RemoveLetter(index, LetterDigitOne);
+        CVX_ASSERT(kept);
+    }
 }
 
 void CSecondComparator::SettleRemainingLetters(CContextVariant& variant) const {

@@ -43,8 +43,10 @@ bool CheckFixedFonts(CContextVariant& variant, CLineTypeFlags lineType) {
 /// A drop capital is a capital, and starts its word.
 bool CheckCapitalStart(CContextVariant& variant, bool isBaseLanguage) {
     const auto isDropCapital = [&](int i) { return variant[i].piece->flags.Has(LetterPieceFlag::DropCapital); };
-    if (isDropCapital(0) && isBaseLanguage && variant.HasLetterOutsideSet(0, Tongara::LinguisticSmallLetters))
-        variant.RemoveLettersInSet(0, Tongara::LinguisticSmallLetters);
+    if (isDropCapital(0) && isBaseLanguage && variant.HasLetterOutsideSet(0, Tongara::LinguisticSmallLetters)) {
+        const bool kept = variant.RemoveLettersInSet(0, Tongara::LinguisticSmallLetters);
+        CVX_ASSERT(kept);
+    }
     return !AnyIndex(1, variant.LetterCount(), isDropCapital);
 }
 
@@ -59,10 +61,12 @@ void CheckMiddleDots(CContextVariant& variant) {
         if (!variant.HasCandidate(i, LetterMiddleDot) || standsBetween(i, Small, Small) ||
             standsBetween(i, Capital, Capital) || standsBetween(i, Capital, Small))
             continue;
-        if (variant.CandidateCount(i) == 1)
+        if (variant.CandidateCount(i) == 1) {
             variant.flags.Set(VariantFlag::Penalized);
-        else
-            variant.RemoveLetter(i, LetterMiddleDot);
+        } else {
+            const bool kept = variant.RemoveLetter(i, LetterMiddleDot);
+            CVX_ASSERT(kept);
+        }
     }
 }
 
@@ -191,10 +195,12 @@ bool CModel::CheckSeparatorRepeats(const CContextVariant& variant) const {
 
 void CModel::CheckBullets(CContextVariant& variant) const {
     for (int i = 0; i < variant.bodyStart; i++) {
-        if (variant.HasLetterOutsideSet(i, bulletLetters))
-            variant.RemoveLettersInSet(i, bulletLetters);
-        else
+        if (variant.HasLetterOutsideSet(i, bulletLetters)) {
+            const bool kept = variant.RemoveLettersInSet(i, bulletLetters);
+            CVX_ASSERT(kept);
+        } else {
             variant.flags.Set(VariantFlag::Penalized);
+        }
     }
 }
 

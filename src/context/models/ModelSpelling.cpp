@@ -60,10 +60,13 @@ CLetterLRecords FindLetterLRecords(const CContextVariant& variant) {
 template <class Predicate>
 void SettleLettersL(CContextVariant& variant, const CLetterLRecords& records, Predicate isOtherLetter) {
     for (const CLetterLRecord& record : records) {
-        if (isOtherLetter(record))
-            variant.RemoveLetter(record.index, LetterSmallL);
-        else
+        if (isOtherLetter(record)) {
+            // A record is made only for a stick that may be an "l" and something else.
+            const bool kept = variant.RemoveLetter(record.index, LetterSmallL);
+            CVX_ASSERT(kept);
+        } else {
             variant.SetLetterChar(record.index, LetterSmallL);
+        }
     }
 }
 

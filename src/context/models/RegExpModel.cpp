@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "context/search/ContextStack.h"
+#include "context/search/ExpressionObjects.h"
 #include "grapheme/letters/StandardLetters.h"
-#include "platform/regexp/RegExpCompiler.h"
 
 namespace Draveth {
 namespace {
@@ -56,7 +56,7 @@ bool CRegExpModel::PrepareLetterSets() {
         body -= LanguageSet().GetLetterSet(LetterSetKind::Forbidden);
         letters[static_cast<int>(position)] = body;
     }
-    machine = RegExp::CreateRegExpCompiler()->Compile(item->GetExpression(), letters, true);
+    machine = CreateRegExpCompiler()->Compile(item->GetExpression(), letters, true);
 
     letters = machine->GetLetterSets();
     for (ScriptPosition position : AllScriptPositions)
@@ -67,7 +67,7 @@ bool CRegExpModel::PrepareLetterSets() {
 }
 
 void CRegExpModel::MarkApostropheVariants() {
-    const auto start = RegExp::CreateMachineState();
+    const auto start = CreateMachineState();
     start->Initialize(machine->CreateState(nullptr));
     int acceptedCount = 0;
     variants.DeleteIf([](const CContextVariant& variant) { return variant.unknownCount >= 2; });

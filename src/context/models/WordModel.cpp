@@ -46,11 +46,12 @@ void ChooseInitialByStructure(CContextVariant& variant) {
     };
     const bool isCapitalI = isApproved(GraphemeCapitalI), isL = isApproved(GraphemeSmallL),
                isSmallI = isApproved(GraphemeSmallI);
-    if (isL)
-        variant.KeepLettersIf(start, [&](Letter letter) {
+    if (isL) {
+        const bool kept = variant.KeepLettersIf(start, [&](Letter letter) {
             return (letter != LetterCapitalI || isCapitalI) && (letter != LetterSmallI || isSmallI);
         });
-    else if (isCapitalI || isSmallI)
+        CVX_ASSERT(kept);
+    } else if (isCapitalI || isSmallI)
         RemoveOneOfTwo(variant, start, LetterSmallL);
 }
 

@@ -5,7 +5,7 @@
 namespace Draveth {
 
 /// Counts the memory that the search of one word has asked for. Objects are charged nominal sizes, so that the search
-/// stops at the same place on every machine.
+/// stops at the same place on every machine. The count lives as long as the program, so no search can find it missing.
 class CContextStack {
 public:
     static void Reset() { used = 0; }

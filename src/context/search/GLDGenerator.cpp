@@ -202,12 +202,18 @@ void CGLDGenerator::Reset(WalkMode walkMode) {
 CPath CGLDGenerator::Generate() {
     int last = None;
     if (std::exchange(isFresh, false)) {
+        CVX_ASSERT(results.empty());
         if (vertices[0].firstStep < vertices[0].endStep)
             last = Extend({0, vertices[0].firstStep, None, 0});
-    } else if (!queue.empty()) {  // A queue that ran dry, also at the limit of results, means no more paths.
+    } else {
+        // Once the limit of results has emptied the queue, the generation is over and says so at every call.
+        CVX_ASSERT(!queue.empty() || results.size() == MaxResults);
+        if (queue.empty())
+            return {};
         const CAlternative alternative = queue.back();
         queue.pop_back();
         const CResult& rival = results[alternative.result];
+        CVX_ASSERT(alternative.step < vertices[rival.vertex].endStep);
         last = Extend({rival.vertex, alternative.step, rival.parent, rival.weightBefore});
     }
     if (last == None || !IsAcceptedPath(last))

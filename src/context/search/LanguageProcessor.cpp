@@ -4,6 +4,7 @@
 
 #include "context/analysis/ContextAnalizer.h"
 #include "context/models/Model.h"
+#include "context/search/ExpressionObjects.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/LetterSetMachine.h"
 #include "grapheme/letters/StandardLetters.h"
@@ -86,7 +87,7 @@ Cvx::CPtr<RegExp::INondeterministicMachineState> CLanguageProcessor::CreateStart
         return Cvx::MakeObject<CLetterSetMachine>(letters);
     };
     const auto leading = punctuation(WordPart::Leading), trailing = punctuation(WordPart::Trailing);
-    const auto state = RegExp::CreateMachineState();
+    const auto state = CreateMachineState();
     state->Initialize(leading->CreateState(body.CreateState(trailing->CreateState(nullptr))));
     return state;
 }

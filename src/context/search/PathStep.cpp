@@ -11,6 +11,8 @@ ScriptPosition ScriptPositionOf(const CRecVariant& reading) {
                                         : ScriptPosition::Normal;
 }
 
+static_assert((RVF_Subscript >> IndexMarksShift) == 1 && (RVF_Superscript >> IndexMarksShift) == 2);
+
 uint16_t IndexMarksOf(const CRecVariant& reading) {
     return reading.flags.Bits() & (RVF_Subscript | RVF_Superscript);
 }

@@ -30,6 +30,8 @@ using CPath = std::span<const CPathStep>;
 ScriptPosition ScriptPositionOf(const CRecVariant& reading);
 /// Both index marks as the classifier set them. A reading may carry the two at once, and that is a mark of its own.
 uint16_t IndexMarksOf(const CRecVariant& reading);
+/// Where the index marks lie in the reading's flags: shifted down by this, they are 1 lowered, 2 raised, 3 both.
+inline constexpr int IndexMarksShift = 14;
 /// Raised, and without the lowering mark beside it: a footnote mark or an exponent.
 bool IsRaisedOnly(const CRecVariant& reading);
 

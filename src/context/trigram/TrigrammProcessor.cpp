@@ -29,8 +29,10 @@ void CTrigrammProcessor::CollectElements(const CLetterSet& ignoredLetters) {
             if (variant.HasLetterOutsideSet(i, ignoredLetters))
                 return;
         } else if (!variant.HasCandidate(i, LetterCarry) && !variant.HasCandidate(i, LetterNewLine)) {
-            if (variant.HasCandidateInSet(i, checker.Alphabet()))
-                variant.KeepLettersInSet(i, checker.Alphabet());
+            if (variant.HasCandidateInSet(i, checker.Alphabet())) {
+                const bool kept = variant.KeepLettersInSet(i, checker.Alphabet());
+                CVX_ASSERT(kept);
+            }
             elements.push_back({i, CodeOfCandidates(i)});
         }
     }

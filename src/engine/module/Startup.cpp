@@ -9,6 +9,7 @@
 
 #include "classify/user/Cache.h"
 #include "context/compare/StructSubstitutions.h"
+#include "context/search/ExpressionObjects.h"
 #include "context/spelling/MorphologyHolder.h"
 #include "context/trigram/TrigrammChecker.h"
 #include "engine/session/RecognizerPatternsManager.h"
@@ -38,6 +39,7 @@ void LoadRuleLibrary() {
 }
 
 constexpr CInitTermEntry ModuleEntries[] = {
+    {RegisterExpressionClasses, UnregisterExpressionClasses},
     {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
     {[] { Rules::ModuleB().Register(); }, [] { Rules::ModuleB().Unregister(); }},
     {LoadRuleLibrary,

@@ -203,6 +203,10 @@ std::optional<DiacriticFlags> CDiacriticTable::FindPair(Grapheme grapheme, Graph
     return std::nullopt;
 }
 
+bool CDiacriticTable::IsStick(Grapheme grapheme) {
+    return Sticks.Has(grapheme);
+}
+
 const CDiacriticTable& GetDiacriticTable() {
     static const CDiacriticTable table;
     return table;

@@ -29,6 +29,8 @@ public:
     /// How `grapheme` contains `other`, if it does. All vertical sticks count as one.
     std::optional<DiacriticFlags> FindPair(Grapheme grapheme, Grapheme other) const;
     bool HasEntries(Grapheme grapheme) const { return containing.Has(grapheme); }
+    /// Whether `grapheme` is one of the vertical sticks that the table takes for one another.
+    static bool IsStick(Grapheme grapheme);
 
     struct CEntry {
         Grapheme grapheme;

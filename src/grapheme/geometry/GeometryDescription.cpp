@@ -36,10 +36,8 @@ CGeometryZone CombineList(const CGeometryZone& zone, IndexMark mark) {
         case IndexMark::Both:
             break;
     }
-    // A reading marked both lowered and raised stands at neither index: it opens and closes the transform without
-    // moving. That is no fault of the program but of a reading that a substitution or a pattern marked so, and failing
-    // here would lose the whole word over one letter, so the cost is given as for any other letter.
-    return CombineGeometry(CombineGeometry(zone, IndexOpening), IndexClosing);
+    // No classifier and no substitution marks a reading both lowered and raised.
+    CVX_FAIL();
 }
 
 }  // namespace

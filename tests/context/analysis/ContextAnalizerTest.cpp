@@ -4,6 +4,7 @@
 
 #include "context/analysis/WordGraph.h"
 #include "context/models/Model.h"
+#include "fragment/LineFragment.h"
 #include "fragment/splitters/ImageSplitter.h"
 #include "grapheme/translation/UserGraphemes.h"
 #include "support/HandBuiltWord.h"
@@ -254,6 +255,20 @@ TEST(WordRecognitionTest, AWordRunsOnOrIsInDoubtByTheMarksOfTheWordAfterIt) {
     first.flags.Set(WordArcFlag::DoubtfulSpace);
     next.flags = {};
     EXPECT_TRUE(first.TestSeparationFlags());
+}
+
+// The last word of a part runs on where the line's interval goes on, but no space is in doubt there: no word follows.
+TEST(WordRecognitionTest, TheLastWordOfAPartRunsOnWithTheIntervalButLeavesNoSpaceInDoubt) {
+    const auto analizer = MakeAnalizer();
+    for (const bool goesOn : {false, true}) {
+        CHandBuiltWord line(*analizer, "ab", PiecesOf("ab"), {}, {.tracking = 2}, {},
+                            goesOn ? CLineFlags{LineFlag::WordContinues} : CLineFlags{});
+        CContextFragment& word = line.Word();
+        ASSERT_TRUE(word.End().IsEnd());
+        ASSERT_EQ(word.LastFragment().StateFlags().Has(FragmentStateFlag::WordGoesOn), goesOn);
+        EXPECT_EQ(word.TestGlueFlags(), goesOn) << goesOn;
+        EXPECT_FALSE(word.TestSeparationFlags()) << goesOn;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "context/models/Model.h"
 #include "context/spelling/MorphologyHolder.h"
+#include "support/ExpressionClasses.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
 
@@ -14,6 +15,7 @@ constexpr std::string_view SampledWords[] = {"gathered", "kingdom",   "brother",
 /// English with its dictionary and its trigrams, and English without them.
 class DictionaryWordsTest : public ::testing::Test {
 protected:
+    const CExpressionClasses expressionClasses;
     CParlexMorphologyHolder morphology;
     const std::unique_ptr<CContextAnalizer> withDictionary = MakeEnglish(LanguageItemKind::BuiltInDictionary);
     const std::unique_ptr<CContextAnalizer> withoutDictionary = MakeEnglish(LanguageItemKind::NoDictionary);

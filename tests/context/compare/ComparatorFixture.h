@@ -35,9 +35,9 @@ protected:
     ~CComparatorFixture() override { Cvx::ResetSettings(); }
 
     void Print(std::string_view printed, const std::vector<CHandPiece>& pieces, CLineTypeFlags lineType = {},
-               FragmentFlags fragmentFlags = {}) {
+               FragmentFlags fragmentFlags = {}, CLineFlags lineFlags = {}) {
         variants.DeleteAll();
-        word.emplace(analizer, printed, pieces, lineType, CTypeStyle{.tracking = 2}, fragmentFlags);
+        word.emplace(analizer, printed, pieces, lineType, CTypeStyle{.tracking = 2}, fragmentFlags, lineFlags);
         Word().mainHeight = Word().height;
     }
     void Print(std::string_view printed) { Print(printed, PiecesOf(printed)); }

@@ -6,7 +6,9 @@
 #include "context/models/mixed/AbbreviationsModel.h"
 #include "context/models/mixed/DualLangWordModel.h"
 #include "fragment/FragmentServices.h"
+#include "fragment/LineFragment.h"
 #include "fragment/splitters/RasterImageSplitter.h"
+#include "line/Line.h"
 
 namespace Draveth::Testing {
 namespace {
@@ -82,6 +84,20 @@ TEST_F(ComparatorRulesTest, GeometryTellsTheCaseOfShapesThatHaveNone) {
             EXPECT_EQ(Bonus(rule, right), 0) << rule << ' ' << printed;
             EXPECT_LT(Bonus(rule, wrong), -2) << rule << ' ' << printed;
         }
+    }
+}
+
+// On a Gothic line only the first line of a block is judged by the geometry of translations, whatever the state.
+TEST_F(ComparatorRulesTest, GothicGeometryCountsOnTheFirstLineOfABlock) {
+    for (const bool isFirst : {false, true}) {
+        Print("acoxn", PiecesOf("acoxn"), LineType::Gothic, {},
+              isFirst ? CLineFlags{LineFlag::FirstInBlock} : CLineFlags{});
+        const CContextVariant& wrong = Read(words, "aCOXn");
+        const_cast<CRecognitionState&>(Word().LiveState()).flags.Set(StateFlag::MainHeightValid, !isFirst);
+        if (isFirst)
+            EXPECT_LT(Bonus("TranslationGeometryBonus", wrong), -2);
+        else
+            EXPECT_EQ(Bonus("TranslationGeometryBonus", wrong), 0);
     }
 }
 
@@ -563,12 +579,60 @@ TEST_F(ComparatorRulesTest, ASureWordOffersItsPiecesButADropCapitalToTheUserPatt
     }
 }
 
-// A thin raised index against a raised mark is rather the mark; a reading with both marks is no raised index.
+// The user patterns learn a piece with the index marks that its reading has, both of them when it has both.
+TEST_F(ComparatorRulesTest, TheUserPatternsLearnAPieceWithTheMarksOfItsReading) {
+    Print("abc", {{0, 1, {{"a"}}},
+                  {1, 2, {{"b", 55, ScriptPosition::Subscript}}},
+                  {2, 3, {{"c", 55, ScriptPosition::Superscript, true}}}});
+    CContextVariant& variant = Read(words, "abc");
+    variant.flags.Set({VariantFlag::Confirmed, VariantFlag::FirstChoice});
+    Word().variants.Take(variant);
+    Word().MarkLetters();
+    const auto both = static_cast<PositionMark>(RVF_Subscript | RVF_Superscript);
+    EXPECT_EQ(word->TaughtMarks(), (std::vector{PositionMark::None, PositionMark::Subscript, both}));
+}
+
+// A thin raised index against a raised mark is rather the mark; a reading with both marks is a fault of the engine.
 TEST_F(ComparatorRulesTest, AThinIndexLosesToTheMarkAtItsHeight) {
-    for (const auto& [bothMarks, expected] : {std::pair{false, -5}, std::pair{true, 0}}) {
+    for (const bool bothMarks : {false, true}) {
         Print("au", {{0, 1, {{"a"}}}, {1, 2, {{"u", 55, ScriptPosition::Superscript, bothMarks}, {"'"}}}});
         CContextVariant &index = Read(words, "au"), &mark = Read(words, "a'", {{0, 1}, {1, 2, 1}});
-        EXPECT_EQ(Compare("PunctIndexCompare", index, mark), expected) << bothMarks;
+        if (bothMarks)
+            EXPECT_THROW(Compare("PunctIndexCompare", index, mark), Cvx::CAssertionFailure);
+        else
+            EXPECT_EQ(Compare("PunctIndexCompare", index, mark), -5);
+    }
+}
+
+// A reading in small capitals wins where the line itself is marked for them, whatever the latest word was read as.
+TEST_F(ComparatorRulesTest, SmallCapitalsFollowTheLineNotTheLatestWord) {
+    for (const bool isMarkedLine : {false, true}) {
+        Print("ab", PiecesOf("ab"), {}, {}, isMarkedLine ? CLineFlags{LineFlag::MayBeOcrA} : CLineFlags{});
+        CContextVariant &small = Read(words, "ab"), &plain = Read(words, "ab");
+        small.flags.Set(VariantFlag::SmallCapitals);
+        const_cast<CRecognitionState&>(Word().LiveState()).flags.Set(StateFlag::SmallCapitals, !isMarkedLine);
+        EXPECT_EQ(Compare("SmallCapsCompare", small, plain), isMarkedLine ? 1 : -1) << isMarkedLine;
+        EXPECT_EQ(Compare("SmallCapsCompare", plain, small), isMarkedLine ? -1 : 1) << isMarkedLine;
+    }
+}
+
+// A stick read for a one is measured against the ones of the line, which knows none here, not against the last one
+// that the words before it confirmed.
+TEST_F(ComparatorRulesTest, AThinOneIsMeasuredByTheLineNotByTheLatestOne) {
+    Print("l", {{0, 1, {{"l"}}}});
+    CContextVariant& one = Read(unmodelled, "1");
+    const_cast<CRecognitionState&>(Word().LiveState()).shapes.oneProportion = Cvx::rational(10);
+    EXPECT_EQ(Word().Fragment().Line().ReferenceOneProportion().Numerator(), 0);
+    EXPECT_EQ(Bonus("HelveticOneBonus", one), 0);
+}
+
+// On a line whose underline was erased, a stick read for another stick lost nothing to count; "|1" is no such stick.
+TEST_F(ComparatorRulesTest, AnOverruledReliablePieceCountsUnlessTheErasedUnderlineExplainsIt) {
+    for (const auto& [second, expected] : {std::pair{"I", 0}, std::pair{"|1", -3}, std::pair{"ar_l", -3}}) {
+        Print("l", {{0, 1, {{"l"}, {second}}}}, LineType::Underlined);
+        CContextVariant &other = Read(words, "l", {{0, 1, 1}}), &first = Read(words, "l");
+        PieceOf(first[0]).flags.Set(LetterPieceFlag::Reliable);
+        EXPECT_EQ(Compare("WeightsCompare", other, first), expected) << second;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "context/models/RegExpModel.h"
 #include "context/models/UnmodelWord.h"
 #include "context/spelling/MorphologyHolder.h"
+#include "platform/corvix/Factory.h"
 #include "platform/corvix/Text.h"
 
 namespace Draveth::Testing {
@@ -237,6 +238,17 @@ TEST_F(BasicModelsTest, AnExpressionSplitsAVariantByTheStatesItsLettersLeadTo) {
         EXPECT_EQ(model.AllowedErrors(2), 5);
         EXPECT_EQ(Read(model, CHandBuiltWord(analizer, text)), readings) << text;
     }
+}
+
+// The model asks for the compiler by its name; an object of another kind under that name is a broken start-up.
+TEST_F(BasicModelsTest, AnExpressionModelFailsOnAnotherObjectUnderTheCompilersName) {
+    CTestLanguageItem& item = language->Item();
+    item.kind = LanguageItemKind::RegularExpression;
+    item.expression = u"\\d+";
+    Cvx::RegisterCreateObjectFunction(RegExpCompilerClassName, typeid(*RegExp::CreateMachineState()),
+                                      []() -> Cvx::CPtr<Cvx::IObject> { return RegExp::CreateMachineState(); });
+    CRegExpModel model(analizer, item);
+    EXPECT_THROW(model.VerifyAndPrepare(), Cvx::CAssertionFailure);
 }
 
 TEST_F(BasicModelsTest, OcrAHasSeparateShapesForZeroAndO) {

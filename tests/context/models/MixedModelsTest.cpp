@@ -62,6 +62,7 @@ TEST_F(MixedModelsTest, TheTablesOfEveryLanguageLoad) {
     EXPECT_EQ(withPrefixes, 26);
 }
 
+// An area code is read although every variant of the model is marked as not for the dictionary.
 TEST_F(MixedModelsTest, PhoneNumbers) {
     Check(CPhoneNumberModel(analizer, language->Item()), {{"(495)123-4567", "|(495)123-4567|"},
                                                           {"+7-495-23", "|+7-495-23|"},

@@ -4,6 +4,7 @@
 
 #include "context/models/Model.h"
 #include "grapheme/translation/GridMap.h"
+#include "support/ExpressionClasses.h"
 #include "support/HandBuiltWord.h"
 #include "support/TestLanguage.h"
 
@@ -19,6 +20,7 @@ struct CCase {
 /// Offers hand-built words to one model.
 class ModelTest : public ::testing::Test {
 protected:
+    const CExpressionClasses expressionClasses;
     Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
     CContextAnalizer analizer{language};
 

@@ -74,7 +74,6 @@ protected:
         while (generator.HasMore())
             if (const CPath path = generator.Generate(); !path.empty())
                 paths.emplace_back(path.begin(), path.end());
-        EXPECT_TRUE(generator.Generate().empty());
         return paths;
     }
     std::vector<std::string> AllNames(const CHandBuiltWord& word, WalkMode mode = WalkMode::Plain) {
@@ -186,6 +185,10 @@ TEST_F(GeneratorTest, GivesUpOnAHugeGraph) {
     const size_t count = AllPaths(CHandBuiltWord(analizer, "nnnnnnnnnnnn", pieces)).size();
     EXPECT_GT(count, 80u);
     EXPECT_LT(count, 1000u);
+    // Having given up, it says so again; a generation that simply ran out of paths is not to be asked again.
+    EXPECT_TRUE(generator.Generate().empty());
+    AllPaths(CHandBuiltWord(analizer, "nn", {{0, 1, {{"a"}, {"e", 54}}}, {1, 2, {{"a"}}}}));
+    EXPECT_THROW(generator.Generate(), Cvx::CAssertionFailure);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "line/RecognitionState.h"
 #include "platform/corvix/Text.h"
 #include "platform/morphology/DictionaryBuilder.h"
+#include "support/ExpressionClasses.h"
 #include "support/HandBuiltWord.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLanguage.h"
@@ -34,6 +35,7 @@ std::u16string MakeDictionary(const CTemporaryFolder& folder, std::initializer_l
 /// Reads whole words with the installed English dictionary.
 class SpellingTest : public ::testing::Test {
 protected:
+    const CExpressionClasses expressionClasses;
     const CParlexMorphologyHolder morphology;
     Cvx::CPtr<CTestLanguage> language = Cvx::MakeObject<CTestLanguage>();
     CTemporaryFolder folder;

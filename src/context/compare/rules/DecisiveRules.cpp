@@ -128,7 +128,8 @@ int ListingLetterDigitCompare(const CBoundWord& word, const CComparedVariant& fi
     return score;
 }
 
-/// From the likeliest to the least likely.
+/// From the likeliest to the least likely. A word's class is made here and can be none but these four, so there is no
+/// fifth class to refuse.
 enum class WordCase { Small, Capitalised, Capital, Mixed };
 
 WordCase CaseClass(const CContextVariant& variant) {

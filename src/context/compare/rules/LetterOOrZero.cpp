@@ -50,6 +50,7 @@ int WidthAmongDigitsScore(const CContextVariant& variant) {
     const CMeanProportion digits = MeanProportion(variant, [&](int i) { return WideDigits.Has(variant[i].grapheme); });
     if (digits.count == 0)
         return 0;
+    CVX_ASSERT(digits.value > 0);
     return std::max(1, digits.count / 3) * CountIndexes(0, variant.LetterCount(), [&](int i) {
                if (!IsTallRound(variant, i))
                    return false;

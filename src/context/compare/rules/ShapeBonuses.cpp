@@ -8,8 +8,10 @@
 #include "context/compare/StructSubstitutions.h"
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
+#include "fragment/LineFragment.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/letters/StandardLetters.h"
+#include "line/Line.h"
 #include "line/RecognitionState.h"
 
 namespace Draveth::ComparatorRules {
@@ -122,15 +124,13 @@ int UnmodelSuperscriptBonus(const CBoundWord&, const CContextVariant& variant, c
     });
 }
 
-/// Where the text's ones have shown their width, a much thinner stick is no one. The line's reference width of a one is
-/// kept with the recognition state: the proportion of the last confirmed one read so far, and none after a stick that
-/// was taken for a one without that confirmation. The second comparison reads the same value.
+/// Where the line knows how wide its ones are printed, a much thinner stick is no one.
 int HelveticOneBonus(const CBoundWord& word, const CContextVariant& variant, const CLeftContext&) {
-    const Cvx::rational usualProportion = word.arc.LiveState().shapes.oneProportion;
+    const Cvx::rational usualProportion = word.arc.Fragment().Line().ReferenceOneProportion();
     const bool hasSureOne = std::ranges::any_of(variant.Letters(), [](const CContextLetter& letter) {
         return letter.grapheme == GraphemeOne && PieceHas(letter, LetterPieceFlag::OneConfirmed);
     });
-    if (usualProportion <= 0 || hasSureOne)
+    if (hasSureOne || usualProportion.Numerator() < 1)
         return 0;
     return -5 * CountIndexes(0, variant.LetterCount(), [&](int i) {
         const CContextLetter& letter = variant[i];
@@ -173,7 +173,9 @@ int HeightInImage(const CBoundWord& word, int height) {
 }
 
 int TranslationGeometryBonus(const CBoundWord& word, const CContextVariant& variant, const CLeftContext& context) {
-    const bool isHeightValid = word.arc.LiveState().flags.Has(StateFlag::MainHeightValid) &&
+    // On Gothic lines the line's own flag, set on the first line of a block, must be there, and a context must have
+    // a valid main height.
+    const bool isHeightValid = word.arc.Fragment().Line().Description().flags.Has(LineFlag::FirstInBlock) &&
                                (!IsSet(context) || context.flags.Has(LeftContextFlag::MainHeightValid));
     if (word.lineType.Has(LineType::Gothic) && !isHeightValid)
         return 0;

@@ -4,12 +4,14 @@
 
 #include "context/compare/VariantTerms.h"
 #include "context/compare/rules/RuleTables.h"
+#include "fragment/LineFragment.h"
 #include "fragment/accents/DiacriticTable.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/accents/AccentTables.h"
 #include "grapheme/letters/GraphicsType.h"
 #include "grapheme/letters/StandardLetters.h"
 #include "grapheme/translation/GridMap.h"
+#include "line/Line.h"
 #include "line/RecognitionState.h"
 
 namespace Draveth::ComparatorRules {
@@ -25,8 +27,10 @@ int LetterHeightCompare(const CBoundWord& word, const CComparedVariant& a, const
 int SmallCapsCompare(const CBoundWord& word, const CComparedVariant& a, const CComparedVariant& b) {
     if (a.variant->IsSmallCapitals() == b.variant->IsSmallCapitals())
         return 0;
-    // The line's small-capitals mark is the one its recognition state carries, as the words read so far left it.
-    return a.variant->IsSmallCapitals() == word.arc.LiveState().flags.Has(StateFlag::SmallCapitals) ? 1 : -1;
+    // The line's own flag, not the recognition state's, which follows only the latest word. The page sets it on
+    // typeset text that may turn out to be OCR-A.
+    const bool isSmallCapitalsLine = word.arc.Fragment().Line().Description().flags.Has(LineFlag::MayBeOcrA);
+    return a.variant->IsSmallCapitals() == isSmallCapitalsLine ? 1 : -1;
 }
 
 /// True when the two letters differ by an accent that the image really shows.
@@ -44,8 +48,9 @@ bool ShowsAccent(const CBoundWord& word, const CContextVariant& accented, const 
 }
 
 bool AddsOnlyAccents(const CBoundWord& word, const CContextVariant& accented, const CContextVariant& bare) {
+    // The readings may differ by nothing but accents, so every letter of a step is compared, not only its first.
     bool differs = false;
-    for (const int i : accented.StepStarts()) {
+    for (int i = 0; i < accented.LetterCount(); i++) {
         if (accented.FirstCandidate(i) == bare.FirstCandidate(i))
             continue;
         if (!ShowsAccent(word, accented, bare, i))
@@ -111,9 +116,10 @@ int IndexScore(const CContextVariant& x, const CContextVariant& y, int index) {
     };
     if (continuesIndex(index - 1) || continuesIndex(index + 1))
         return index < std::min(x.bodyStart, y.bodyStart) || index >= std::max(x.bodyEnd, y.bodyEnd) ? 3 : 0;
-    // A reading with both marks is neither a raised nor a lowered index.
-    if (!x.IsInBody(index) || !y.IsInBody(index) || marksAt(x, index) == (RVF_Subscript | RVF_Superscript))
+    if (!x.IsInBody(index) || !y.IsInBody(index))
         return 0;
+    // A classifier gives a reading one mark at most, and the caller asks only about a marked one.
+    CVX_ASSERT(marksAt(x, index) == RVF_Superscript || marksAt(x, index) == RVF_Subscript);
     // A lone thin index is more likely the mark that stands at its height.
     const bool isRaised = marksAt(x, index) == RVF_Superscript;
     const CGridSet& marks = isRaised ? RasterHighMarkGraphemes : RasterLowMarkGraphemes;
@@ -170,7 +176,8 @@ int AbbreviationCompare(const CBoundWord& word, const CComparedVariant& a, const
 
 /// Erasing an underline may have turned one shape into the other.
 bool MayHaveLostPart(Grapheme whole, Grapheme rest) {
-    return GetDiacriticTable().FindPair(whole, rest) || (StickGraphemes.Has(whole) && StickGraphemes.Has(rest));
+    const CDiacriticTable& table = GetDiacriticTable();
+    return table.FindPair(whole, rest) || (table.IsStick(whole) && table.IsStick(rest));
 }
 
 /// The reliable pieces whose best reading `y` takes and `x` passes over.

@@ -69,7 +69,10 @@ int TwoStemCompare(const CBoundWord& word, const CStretch& one, const CStretch& 
     int cost = 0;
     if (IsCup(one[0].grapheme) && PieceHas(one[0], SpansGap))
         cost = two[0].grapheme != "l1"_grapheme ? 3 : word.lineType.Has(LineType::Italic) ? 1 : 0;
-    return -cost - (IsDeepInBody(one) ? RiseCost(word, one) : 0);
+    if (!IsDeepInBody(one))
+        return -cost;
+    CVX_ASSERT(&one.variant.model->Analizer() == &two.variant.model->Analizer());
+    return -cost - RiseCost(word, one);
 }
 
 // The wide stems and the dotted sticks are the shared sets with the accented forms of their members: the common "i"
@@ -177,6 +180,7 @@ int UkrainainFlexCompare(const CBoundWord&, const CStretch& one, const CStretch&
 
 /// A ligature must not be cut in two at the price of its second letter's top.
 int CuttedLigatureCompare(const CBoundWord& word, const CStretch& one, const CStretch& two) {
+    CVX_ASSERT(&one.variant.model->Analizer() == &two.variant.model->Analizer());
     const int top = RectOf(one[0]).top;
     if (!PieceHas(two[0], InkCutRight) || !PieceHas(two[1], InkCutLeft) || !PieceHas(two[1], Clipped) ||
         top > RectOf(two[0]).top || top >= RectOf(two[1]).top)

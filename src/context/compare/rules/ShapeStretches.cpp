@@ -101,7 +101,8 @@ int CountNeedlessCuts(const CStretch& side) {
     int lastLetter = side.last;
     while (lastLetter + 1 < variant.LetterCount() && variant[lastLetter + 1].piece == variant[side.last].piece)
         lastLetter++;
-    // At the end of the variant there is no piece after the stretch, and so no cut after it to count.
+    // At the end of the variant there is no piece after the stretch, and so no cut after it to count. Every word
+    // whose last letters are read in two ways compares such a stretch, so this is no fault to assert.
     return CountIndexes(side.first, std::min(lastLetter + 1, variant.LetterCount() - 1), [&](int i) {
         const CContextLetter &left = side.variant[i], &right = side.variant[i + 1];
         return left.piece != right.piece && HasImage(left) && HasImage(right) && PieceHas(left, InkCutRight) &&

@@ -76,6 +76,7 @@ private:
         return cheapest;
     }
 
+    /// A ligature's shape translates to each letter of its string, as a letter of the ligature is its own record.
     bool IsUsual(Grapheme shape, Letter letter) const {
         return word.letterMap.HasLetter(shape, letter, variant.IsSmallCapitals());
     }

@@ -53,7 +53,8 @@ void TrySuffix(CContextVariant& variant, const CNumberSuffix& suffix) {
     CContextVariant& copy = InsertCopyBefore(variant);
     copy.SetLettersText(start, suffix.letters);
     copy.NarrowRange(first, last, DigitsPeriodCommaColonLetters);
-    copy.KeepLettersIf(last, endsNumber);
+    const bool kept = copy.KeepLettersIf(last, endsNumber);
+    CVX_ASSERT(kept);
     copy.shortestPiece = last - first;
 }
 

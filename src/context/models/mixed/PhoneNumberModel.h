@@ -11,7 +11,9 @@ public:
 
     int AllowedErrors(int length) const override { return std::max(WordAllowedErrors(length), 1); }
     bool IsNumberLike() const override { return true; }
-    /// The parenthesis of an area code must be tried in the body, although no dictionary will confirm it there.
+    /// Lets the parenthesis of an area code into the body. A model without dictionaries marks every variant it is
+    /// given as not for the dictionary, so the usual answer would refuse them all: the "(" of "(495)123-4567" would
+    /// stay leading punctuation and no area code could ever be read.
     bool IsVariantAcceptable(const CContextVariant&) const override { return true; }
 
 protected:
