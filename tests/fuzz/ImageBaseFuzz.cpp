@@ -5,6 +5,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Draveth;
+    // The engine lists its format as it starts.
+    static const bool registered = (CCITT4ImageFormatSupport::Register(), true);
+    (void)registered;
     const std::string path = Fuzzing::AsFile({data, size});
     Fuzzing::Tolerating([&] {
         const CImageBase base(path, BaseOpenMode::OpenExisting, true);

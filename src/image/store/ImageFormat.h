@@ -47,6 +47,7 @@ private:
     uint32_t id;
     uint32_t flags;
     Cvx::CMessage name;
+    CImageFormatSupport* next;
 };
 
 /// The size of a stored raster image, and the caller's measures of the line that it comes from.
@@ -78,6 +79,10 @@ protected:
 /// Records of the common header, the measures and the image's CCITT Group 4 code.
 class CCITT4ImageFormatSupport final : public CRasterImageFormatSupport {
 public:
+    /// Makes the one instance, which lists it among the formats; done once as the engine starts.
+    static void Register();
+    static void Unregister();
+    /// The registered instance.
     static const CCITT4ImageFormatSupport& Instance();
 
     CRasterMeasures GetMeasures(CImageRecord record) const override;

@@ -19,8 +19,15 @@ namespace {
 
 using enum BaseOpenMode;
 
+/// The format exists from the engine's start to its end; here, for as long as a test.
+struct CRegisteredFormat {
+    CRegisteredFormat() { CCITT4ImageFormatSupport::Register(); }
+    ~CRegisteredFormat() { CCITT4ImageFormatSupport::Unregister(); }
+};
+
 class BaseFile : public testing::Test {
 protected:
+    const CRegisteredFormat registered;
     const CTemporaryFolder folder;
     const std::string path = folder.File("base");
     const CCITT4ImageFormatSupport& format = CCITT4ImageFormatSupport::Instance();
@@ -185,6 +192,19 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::Secondary);
     EXPECT_EQ(other.FindOrAddName(u"книга", SourceSet::Primary), source);
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::None);
+}
+
+TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
+    EXPECT_EQ(CImageFormatSupport::Find(1), &format);
+    EXPECT_THROW(CCITT4ImageFormatSupport::Register(), Cvx::CAssertionFailure);
+    EXPECT_EQ(CImageFormatSupport::Find(1), &format);
+    { CImageBase(path, CreateNew, false).FindOrAddName(u"a"); }
+
+    CCITT4ImageFormatSupport::Unregister();
+    EXPECT_EQ(CImageFormatSupport::Find(1), nullptr);
+    EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "ERR_DV_IMB_UNSUPPORTED_FORMAT");
+    CCITT4ImageFormatSupport::Register();
+    EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
 }
 
 }  // namespace
