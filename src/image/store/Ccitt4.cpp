@@ -215,6 +215,9 @@ std::vector<uint8_t> EncodeCcitt4(const CRLEImage& image) {
 }
 
 CRLEImage DecodeCcitt4(std::span<const uint8_t> code, int width, int height) {
+    // The sizes come from the record's header in a base file, which hashing, comparing and copying decode without
+    // validating first: a damaged base that gives a width of 0 or 40000 is a record that can't be decoded, not a
+    // fault of the engine.
     CheckCode(width >= 1 && width <= MaxRleSize && height >= 1 && height <= MaxRleSize);
     return CDecoder(code, width).Decode(height);
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "image/store/ImageFormat.h"
 #include "image/store/MappedBase.h"
@@ -205,6 +206,29 @@ TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
     EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "ERR_DV_IMB_UNSUPPORTED_FORMAT");
     CCITT4ImageFormatSupport::Register();
     EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
+}
+
+// A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded.
+TEST_F(BaseFile, ARecordOfAnImpossibleSizeCannotBeDecoded) {
+    constexpr size_t HeightAt = 18, WidthAt = 20;
+    const std::tuple<size_t, uint16_t> damages[] = {{WidthAt, 0}, {WidthAt, 40000}, {HeightAt, 0}, {HeightAt, 32767}};
+    for (const auto& [offset, size] : damages) {
+        {
+            CImageBase base(path, CreateAlways, false);
+            std::vector<uint8_t> record =
+                format.Encode({.grapheme = 7, .source = base.FindOrAddName(u"a")}, ImageFromArt({"#.", ".#"}), 2, 2);
+            record[offset] = static_cast<uint8_t>(size);
+            record[offset + 1] = static_cast<uint8_t>(size >> 8);
+            base.AddImage(record);
+        }
+        const CImageBase base(path, OpenExisting, true);
+        CImageBase other(folder.File("other"), CreateAlways, false);
+        const BlockOffset image = base.GetImages(7).at(0);
+        const CImageRecord record = base.GetImage(image);
+        EXPECT_EQ(RaisedError([&] { format.GetHash(record); }), "ERR_DV_IMP_DECOMPRESSION_ERROR") << offset << size;
+        EXPECT_EQ(RaisedError([&] { format.IsEqual(record, format, record); }), "ERR_DV_IMP_DECOMPRESSION_ERROR");
+        EXPECT_EQ(RaisedError([&] { format.Copy(base, image, other); }), "ERR_DV_IMP_DECOMPRESSION_ERROR");
+    }
 }
 
 }  // namespace
