@@ -304,7 +304,7 @@ CRLEImage CRLEBound::CutImageBetween(const CRLEBound& rightCut, Cvx::CPoint& ori
     const CCutRow* const from = Rows().data();
     const CCutRow* const to = rightCut.Rows().data();
     // A winding cut that was then advanced into ink may have ink left of it beyond its left edge.
-    int right = std::max(rightCut.Left(), left + 1);
+    int right = rightCut.Left();
     int capacity = range.end - range.first;
     for (int y = range.first; y < range.end; ++y) {
         if (from[y].x < to[y].x) {
@@ -313,6 +313,8 @@ CRLEImage CRLEBound::CutImageBetween(const CRLEBound& rightCut, Cvx::CPoint& ori
         }
     }
 
+    // Cuts with no column between them are the caller's mistake.
+    CVX_ASSERT(right > left);
     auto piece = CRLEImageData::Create(right - left, range.end - range.first, capacity);
     CRunWriter writer(*piece);
     for (int y = range.first; y < range.end; ++y) {
