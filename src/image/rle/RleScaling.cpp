@@ -5,6 +5,7 @@
 #include "image/rle/RunWriter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Draveth {
 
@@ -14,7 +15,8 @@ namespace {
 Cvx::CPtr<CRLEImageData> CreateScaledBody(const CRLEImage& source, int newWidth, int newHeight) {
     CVX_ASSERT(newWidth >= 1 && newWidth <= MaxRleSize && newHeight >= 1 && newHeight <= MaxRleSize);
     const int64_t repeats = (newHeight + source.Height() - 1) / source.Height();
-    const int64_t capacity = std::min<int64_t>(repeats * source.Capacity(), newHeight * MaxRowWords(newWidth));
+    const int64_t capacity = repeats * source.Capacity();
+    CVX_ASSERT(capacity <= std::numeric_limits<int>::max());
     return CRLEImageData::Create(newWidth, newHeight, static_cast<int>(capacity));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "image/raster/RasterImage.h"
 #include "image/rle/RleBits.h"
@@ -177,6 +178,21 @@ TEST(RleImage, Scales) {
             return s(source, y);
         });
     });
+}
+
+// A new body is sized from the source's room, whatever of it the rows use, so that it holds any result.
+TEST(RleImage, ScaledAndCutImagesTakeTheirRoomFromTheSource) {
+    const CRLEImage art = ImageFromArt({"#.#.", ".##.", "#..#"});
+    std::vector<CRun> rows(art.Rows(), art.Row(art.Height()));
+    rows.resize(1000, RowEnd);
+    const CRLEImage roomy(art.Width(), art.Height(), rows);
+    const std::tuple<CRLEImage, int> results[] = {{roomy.HalveSize(), 1000},
+                                                  {roomy.DoubleSize(), 2000},
+                                                  {roomy.StretchTo(2, 7), 3000},
+                                                  {roomy.StretchTo(9, 2), 1000},
+                                                  {roomy.CutRect({1, 1, 2, 2}), 1000}};
+    for (const auto& [result, capacity] : results)
+        EXPECT_EQ(result.Capacity(), capacity);
 }
 
 TEST(RleImage, GrowsAndShrinksInk) {
