@@ -5,16 +5,17 @@
 #include "platform/corvix/FastArray.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Draveth {
 
 namespace {
 
-/// Room for any stage of combining every row with the n rows next to it.
+/// Room for any stage of combining every row with the n rows next to it: n + 1 times the source's.
 Cvx::CPtr<CRLEImageData> CreateCombinedBody(const CRLEImage& source, int height, int n) {
-    const int64_t fullImage = int64_t{height} * MaxRowWords(source.Width());
-    const int64_t capacity = std::min((int64_t{n} + 1) * source.Capacity(), fullImage);
+    const int64_t capacity = (int64_t{n} + 1) * source.Capacity();
+    CVX_ASSERT(capacity <= std::numeric_limits<int>::max());
     return CRLEImageData::Create(source.Width(), height, static_cast<int>(capacity));
 }
 
