@@ -117,6 +117,8 @@ private:
     }
 };
 
+constexpr size_t MaxCodesPerTable = 128;
+
 /// Finds a code word by the next `Bits` bits of the input.
 template <int Bits>
 struct CCodeLookup {
@@ -127,6 +129,7 @@ struct CCodeLookup {
     std::array<CEntry, 1 << Bits> entries;
 
     explicit CCodeLookup(std::span<const CCodeWord> codes) {
+        CVX_ASSERT(codes.size() <= MaxCodesPerTable);
         for (size_t i = 0; i < codes.size(); ++i) {
             const int spareBits = Bits - codes[i].length;
             std::fill_n(entries.begin() + (codes[i].bits << spareBits), 1 << spareBits,
