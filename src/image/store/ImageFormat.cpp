@@ -44,7 +44,8 @@ const CImageFormatSupport* CImageFormatSupport::Find(uint32_t formatId) {
 
 void CImageFormatSupport::Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const {
     const auto& header = ImageHeader<CImageRecordHeader>(record);
-    Cvx::CheckOrThrow(isDefinedGrapheme(header.grapheme) && header.source != 0, ERR_DV_IMB_INVALID_IMAGE);
+    Cvx::CheckOrThrow(header.grapheme < GraphemeCodeLimit && isDefinedGrapheme(header.grapheme) && header.source != 0,
+                      ERR_DV_IMB_INVALID_IMAGE);
 }
 
 bool CImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport&, CImageRecord other) const {
@@ -56,9 +57,12 @@ bool CImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport
 void CRasterImageFormatSupport::Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const {
     CImageFormatSupport::Validate(record, isDefinedGrapheme);
     const CRasterMeasures measures = GetMeasures(record);
-    Cvx::CheckOrThrow(
-        measures.height > 0 && measures.width > 0 && measures.letterHeight > 0 && Decode(record).Validate(),
-        ERR_DV_IMB_INVALID_IMAGE);
+    // A stored size that no image can have fails here, before decoding, which would tell it as a code that can't be
+    // decoded.
+    Cvx::CheckOrThrow(measures.height > 0 && measures.height <= MaxRleSize && measures.width > 0 &&
+                          measures.width <= MaxRleSize && measures.letterHeight > 0,
+                      ERR_DV_IMB_INVALID_IMAGE);
+    Cvx::CheckOrThrow(Decode(record).Validate(), ERR_DV_IMB_INVALID_IMAGE);
 }
 
 bool CRasterImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport& otherFormat,

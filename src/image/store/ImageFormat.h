@@ -14,7 +14,11 @@ const Header& ImageHeader(CImageRecord record) {
     return *reinterpret_cast<const Header*>(record.data());
 }
 
-/// Tells whether a code stands for a grapheme. The table of graphemes lies in a layer above this one.
+/// Every grapheme, standard or a user's, has a code below this.
+inline constexpr int GraphemeCodeLimit = 8960;
+
+/// Tells whether a code below the limit stands for a defined grapheme. The table of graphemes lies in a layer above
+/// this one, so whoever opens a base hands its test in: `IsValidGrapheme`.
 using CGraphemeTest = std::function<bool(int grapheme)>;
 
 /// A way to keep images in an image base. It can be found by its id for as long as it exists.
@@ -32,7 +36,8 @@ public:
     uint32_t Flags() const { return flags; }
     std::string Name() const { return name.Text(); }
 
-    /// Raises ERR_DV_IMB_INVALID_IMAGE unless the record is sound.
+    /// Raises ERR_DV_IMB_INVALID_IMAGE unless the record is sound; a grapheme beyond the limit is refused whatever the
+    /// test says.
     virtual void Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const;
     virtual uint32_t GetHash(CImageRecord record) const = 0;
     virtual bool IsEqual(CImageRecord record, const CImageFormatSupport& otherFormat, CImageRecord other) const;

@@ -188,6 +188,9 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
     EXPECT_EQ(format.GetHash(copy), image.GetHash());
     EXPECT_EQ(RaisedError([&] { format.Validate(copy, [](int grapheme) { return grapheme == 77; }); }), "");
     EXPECT_EQ(RaisedError([&] { format.Validate(copy, [](int) { return false; }); }), "ERR_DV_IMB_INVALID_IMAGE");
+    // No grapheme has a code of 8960 or more, whatever the caller's table says.
+    const std::vector<uint8_t> beyond = format.Encode({.grapheme = 9000, .source = 1}, image, 2, 2);
+    EXPECT_EQ(RaisedError([&] { format.Validate(beyond, [](int) { return true; }); }), "ERR_DV_IMB_INVALID_IMAGE");
 
     const BlockOffset source = ImageHeader<CImageRecordHeader>(copy).source;
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::Secondary);
@@ -208,10 +211,12 @@ TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
     EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
 }
 
-// A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded.
+// A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded,
+// and validation refuses them before it decodes.
 TEST_F(BaseFile, ARecordOfAnImpossibleSizeCannotBeDecoded) {
     constexpr size_t HeightAt = 18, WidthAt = 20;
-    const std::tuple<size_t, uint16_t> damages[] = {{WidthAt, 0}, {WidthAt, 40000}, {HeightAt, 0}, {HeightAt, 32767}};
+    const std::tuple<size_t, uint16_t> damages[] = {
+        {WidthAt, 0}, {WidthAt, 32767}, {WidthAt, 40000}, {HeightAt, 0}, {HeightAt, 32767}};
     for (const auto& [offset, size] : damages) {
         {
             CImageBase base(path, CreateAlways, false);
@@ -228,6 +233,8 @@ TEST_F(BaseFile, ARecordOfAnImpossibleSizeCannotBeDecoded) {
         EXPECT_EQ(RaisedError([&] { format.GetHash(record); }), "ERR_DV_IMP_DECOMPRESSION_ERROR") << offset << size;
         EXPECT_EQ(RaisedError([&] { format.IsEqual(record, format, record); }), "ERR_DV_IMP_DECOMPRESSION_ERROR");
         EXPECT_EQ(RaisedError([&] { format.Copy(base, image, other); }), "ERR_DV_IMP_DECOMPRESSION_ERROR");
+        EXPECT_EQ(RaisedError([&] { format.Validate(record, [](int grapheme) { return grapheme == 7; }); }),
+                  "ERR_DV_IMB_INVALID_IMAGE");
     }
 }
 
