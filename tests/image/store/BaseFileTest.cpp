@@ -211,6 +211,30 @@ TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
     EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
 }
 
+TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
+    { CImageBase(path, CreateAlways, false).FindOrAddName(u"a"); }
+    BlockOffset root = 0, name = 0;
+    {
+        const CMappedBase base(path, OpenExisting, true);
+        root = base.GetRoot();
+        name = reinterpret_cast<const CFileUInt32*>(base.GetPtr(root, 24))[5];  // The first of the list of names.
+    }
+    const std::vector<uint8_t> sound = Cvx::ReadFile(path);
+    // The block and the byte in it that are damaged, and the error that opening the base then raises.
+    const std::tuple<BlockOffset, int, std::string> damages[] = {{root, 0, "ERR_DV_IMB_INVALID_FORMAT"},
+                                                                 {root, 4, "ERR_DV_IMB_INVALID_VERSION"},
+                                                                 {root, 8, "ERR_DV_IMB_UNSUPPORTED_FORMAT"},
+                                                                 {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
+    for (const auto& [block, offset, error] : damages) {
+        Cvx::WriteFile(path, sound);
+        {
+            CMappedBase base(path, OpenExisting, false);
+            base.GetMutablePtr(block, offset + 1)[offset] ^= 1;
+        }
+        EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), error) << offset;
+    }
+}
+
 // A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded,
 // and validation refuses them before it decodes.
 TEST_F(BaseFile, ARecordOfAnImpossibleSizeCannotBeDecoded) {
