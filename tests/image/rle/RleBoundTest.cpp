@@ -112,6 +112,21 @@ TEST(RleBound, CutsWithNoColumnBetweenThemGiveNoPieceOrAFault) {
     }
 }
 
+// The cut winds through the gaps from 7 to 5 and is then pushed to 6 by the last row's ink: the first row's run
+// still reaches 7, past the cut's left edge, and the piece is as wide as that run.
+TEST(RleBound, APieceLeftOfAWindingCutHoldsAllItsInk) {
+    const CRLEImage line = ImageFromArt({"#######...##", "####....####", "##...#######"});
+    CRLEBound cut(line);
+    cut.SetRange(7, 5);
+    EXPECT_EQ(Positions(cut), (std::vector{10, 8, 5}));
+    cut.AdvanceTo(6);
+    EXPECT_EQ(std::tuple(cut.Left(), cut.Right()), std::tuple(6, 6));
+    Cvx::CPoint origin;
+    const CRLEImage piece = CRLEBound(line).CutImageBetween(cut, origin, false);
+    ASSERT_TRUE(piece.Validate());
+    EXPECT_EQ(ArtFromImage(piece), (CTextArt{"#######", "####...", "##...#."}));
+}
+
 TEST(RleBound, InkThatTouchesByACornerIsCrossed) {
     CRLEBound cut(ImageFromArt({"##..", "..##"}));
     cut.AdvanceTo(2);
