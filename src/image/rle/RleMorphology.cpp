@@ -63,6 +63,7 @@ CRLEImage Repeat(Step step, int n, int heightChange, const CRLEImage& source, Cv
 }  // namespace
 
 int CRLEImage::WidenRuns(int n) {
+    // Widening an image 32000 wide by 1000 would give run ends that don't fit their 16 bits.
     CVX_ASSERT(n >= 0 && n <= MaxRleSize - Width());
     CRLEImageData& data = MakeUnique();
     RewriteRuns(data, [n](CRun run, CRunWriter& writer) { writer.AddRun(run.start, run.end + n); });
@@ -70,12 +71,15 @@ int CRLEImage::WidenRuns(int n) {
 }
 
 int CRLEImage::ShrinkRunsAndCrop(int n) {
+    // A negative n would lengthen the runs with nothing to keep them within an image's widest: a run ending at 32766
+    // would end at 32767, past every image.
     CVX_ASSERT(n >= 0);
     RewriteRuns(MakeUnique(), [n](CRun run, CRunWriter& writer) { writer.AddRun(run.start, run.end - n); });
     return CropColumnsToInk();
 }
 
 int CRLEImage::ShrinkRunsKeepPixel(int n) {
+    // As above: a negative n would lengthen the runs, a run ending at 32766 to 32767, past every image.
     CVX_ASSERT(n >= 0);
     CRLEImageData& data = MakeUnique();
     int width = 0;
@@ -91,6 +95,7 @@ int CRLEImage::ShrinkRunsKeepPixel(int n) {
 }
 
 CRLEImage CRLEImage::DilateVertically(int n) const {
+    // An image is at most 32766 rows high; checked here, before the room for n + 1 copies of the rows is reckoned.
     CVX_ASSERT(n >= 0 && n <= MaxRleSize - Height());
     if (n == 0)
         return *this;
