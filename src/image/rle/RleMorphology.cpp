@@ -95,7 +95,8 @@ int CRLEImage::ShrinkRunsKeepPixel(int n) {
 }
 
 CRLEImage CRLEImage::DilateVertically(int n) const {
-    // An image is at most 32766 rows high; checked here, before the room for n + 1 copies of the rows is reckoned.
+    // A result of more than 32766 rows is one that validation refuses, and with it n + 1 copies of the rows' room may
+    // pass the range of int (n = 40000 on 60000 words) before the body's own check is reached.
     CVX_ASSERT(n >= 0 && n <= MaxRleSize - Height());
     if (n == 0)
         return *this;
