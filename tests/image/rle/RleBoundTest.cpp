@@ -127,6 +127,16 @@ TEST(RleBound, APieceLeftOfAWindingCutHoldsAllItsInk) {
     EXPECT_EQ(ArtFromImage(piece), (CTextArt{"#######", "####...", "##...#."}));
 }
 
+// Where the cuts cross, the rows in which the right cut lies left of the left one hold nothing; their runs must not
+// take room from the rows that are written.
+TEST(RleBound, CrossingCutsLeaveRoomForTheRowsBetweenThem) {
+    const CRLEImage line = ImageFromArt({"#.#.#.#.", "#.#.#.#."});
+    Cvx::CPoint origin;
+    const CRLEImage piece = CutAt(line, {8, 0}).CutImageBetween(CutAt(line, {0, 8}), origin, false);
+    ASSERT_TRUE(piece.Validate());
+    EXPECT_EQ(ArtFromImage(piece), (CTextArt{".......", "#.#.#.#"}));
+}
+
 TEST(RleBound, InkThatTouchesByACornerIsCrossed) {
     CRLEBound cut(ImageFromArt({"##..", "..##"}));
     cut.AdvanceTo(2);
