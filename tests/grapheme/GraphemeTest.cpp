@@ -8,9 +8,11 @@
 #include "grapheme/GridToReprTable.h"
 #include "grapheme/StandardGraphemeSets.h"
 #include "grapheme/WeightClassTable.h"
+#include "image/store/ImageFormat.h"
 #include "platform/corvix/Text.h"
 #include "platform/tongara/Letter.h"
 #include "support/RaisedError.h"
+#include "support/TextArt.h"
 
 namespace Draveth {
 namespace {
@@ -73,6 +75,23 @@ TEST(Graphemes, AliasesAndUnknownNames) {
     for (int code : {-1, 0, 2, 7816, 7936, 8960})
         EXPECT_FALSE(IsValidGrapheme(code)) << code;
     EXPECT_THROW(CGridSet("a no-such-name"), Cvx::CAssertionFailure);
+}
+
+// The image store can't see the table of graphemes, so whoever opens a base hands in the table's own test.
+TEST(Graphemes, StoredImagesOfGraphemesThatAreNotDefinedAreRefused) {
+    static_assert(GraphemeCodeLimit == GraphemeCount);
+    CCITT4ImageFormatSupport::Register();
+    const CCITT4ImageFormatSupport& format = CCITT4ImageFormatSupport::Instance();
+    const auto errorOf = [&](int grapheme) {
+        const std::vector<uint8_t> record = format.Encode({.grapheme = static_cast<uint16_t>(grapheme), .source = 1},
+                                                          Testing::ImageFromArt({"#.", ".#"}), 2, 2);
+        return Testing::RaisedError([&] { format.Validate(record, IsValidGrapheme); });
+    };
+    EXPECT_EQ(errorOf("A"_grapheme), "");
+    EXPECT_FALSE(IsValidGrapheme(GraphemeCount - 1));  // A user's grapheme that has not been made.
+    for (const int undefined : {0, GraphemeCount - 1, GraphemeCount, 9000})
+        EXPECT_EQ(errorOf(undefined), "ERR_DV_IMB_INVALID_IMAGE") << undefined;
+    CCITT4ImageFormatSupport::Unregister();
 }
 
 TEST(GridSet, ListsOfNames) {

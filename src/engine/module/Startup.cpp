@@ -14,6 +14,7 @@
 #include "context/trigram/TrigrammChecker.h"
 #include "engine/session/RecognizerPatternsManager.h"
 #include "fragment/pieces/ImageRecognizer.h"
+#include "image/store/ImageFormat.h"
 #include "interpreter/InterpretedRule.h"
 #include "line/monospace/MonospaceLine.h"
 #include "platform/corvix/Factory.h"
@@ -40,6 +41,7 @@ void LoadRuleLibrary() {
 
 constexpr CInitTermEntry ModuleEntries[] = {
     {RegisterExpressionClasses, UnregisterExpressionClasses},
+    {CCITT4ImageFormatSupport::Register, CCITT4ImageFormatSupport::Unregister},
     {[] { Rules::ModuleA().Register(); }, [] { Rules::ModuleA().Unregister(); }},
     {[] { Rules::ModuleB().Register(); }, [] { Rules::ModuleB().Unregister(); }},
     {LoadRuleLibrary,

@@ -16,6 +16,9 @@ constexpr int MinChannelLimit = 20;
 constexpr int MaxChannelLimit = 1000;
 
 CGap MakeGap(int start, int end, int width, int lastStart, int lastEnd) {
+    // The channel that starts as the whole line is two columns wider than it, 32768 for a line of 32766 columns, which
+    // a 16-bit width can't hold; widths are compared only with measures of letters and spaces, far below either, so
+    // 32767 reads the same.
     return {.start = static_cast<int16_t>(start),
             .end = static_cast<int16_t>(end),
             .width = static_cast<int16_t>(std::min<int>(width, INT16_MAX)),

@@ -16,7 +16,7 @@ struct CGreyBitmapBody : Cvx::IObject {
 };
 
 /// A small picture of ink amounts, from 0 for none to MaxValue() for full ink. Copies share their cells until one is
-/// written to.
+/// written to. Nothing shows one on screen, so it is never made into a bitmap of a windowing system.
 class CGreyBitmap {
 public:
     CGreyBitmap() = default;

@@ -47,8 +47,16 @@ void CRasterImage::FromRLE(const CRLEImage& image) {
 
 CRLEImage CRasterImage::ToRLE(int capacityHint) const {
     CVX_ASSERT(!IsEmpty());
-    CRLEBuilder builder(width, capacityHint > MaxRowWords(width) ? capacityHint : runWordCount + MaxRowWords(width));
+    const int rowNeed = MaxRowWords(width);
+    const int64_t imageNeed = int64_t{height} * rowNeed;
+    int64_t capacity = capacityHint > rowNeed ? capacityHint : runWordCount + rowNeed;
+    CRLEBuilder builder(width, static_cast<int>(std::min(capacity, imageNeed)));
     for (int y = 0; y < height; ++y) {
+        // The room grows by half, and by a row at least, whenever a whole row might not fit.
+        if (capacity - builder.WordCount() < rowNeed) {
+            CVX_ASSERT(capacity < imageNeed);
+            capacity = 3 * capacity / 2 > imageNeed ? imageNeed : std::max(capacity + rowNeed, 3 * capacity / 2);
+        }
         bool black = false;
         int start = 0;
         for (int word = 0; word < stride; ++word) {
@@ -65,7 +73,7 @@ CRLEImage CRasterImage::ToRLE(int capacityHint) const {
             builder.AddRun(start, width);
         builder.EndRow();
     }
-    return builder.Build();
+    return builder.Build(static_cast<int>(capacity));
 }
 
 }  // namespace Draveth

@@ -2,7 +2,8 @@
 
 #include "image/rle/RleRows.h"
 
-// Conversion between run-length rows and one-bit rasters: top row first, most significant bit first.
+// Conversion between run-length rows and one-bit rasters: top row first, most significant bit first. The engine makes
+// no bitmaps of a windowing system: the training dialogs draw the runs themselves through their own toolkit.
 
 namespace Draveth {
 

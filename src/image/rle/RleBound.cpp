@@ -82,6 +82,7 @@ void FollowWhitePath(std::span<CCutRow> rows, int left, int right) {
 }
 
 CutOrder CompareRows(std::span<const CCutRow> own, std::span<const CCutRow> other) {
+    // Rows are read in pairs: the cut of a shorter image would be read past its last row.
     CVX_ASSERT(own.size() == other.size());
     bool leftSomewhere = false;
     bool rightSomewhere = false;
@@ -94,7 +95,9 @@ CutOrder CompareRows(std::span<const CCutRow> own, std::span<const CCutRow> othe
     return rightSomewhere ? CutOrder::Right : CutOrder::Same;
 }
 
-/// Takes the cut out of the runs of which it cuts off no more than n pixels, unless the row below loses more.
+/// Takes the cut out of the runs of which it cuts off no more than n pixels, unless the row below loses more. Both
+/// directions go down the rows and are held by the row below; the one that moves cuts back to their run's start
+/// differs only in the side of the cut that it measures.
 template <class CutOff, class Move>
 void LeaveShortEnds(CRLEBoundBody& cut, int n, CutOff cutOff, Move move) {
     const auto rows = cut.Rows();
@@ -193,7 +196,7 @@ void CRLEBound::AdvanceTo(int x) {
 }
 
 void CRLEBound::SetPositions(std::span<const int> positions) {
-    CVX_ASSERT(positions.size() == Rows().size());
+    CVX_ASSERT(!positions.empty() && positions.size() == Rows().size());
     CRLEBoundBody& cut = MakeUnique();
     for (size_t y = 0; y < positions.size(); ++y)
         MoveRowTo(cut.Rows()[y], positions[y]);
@@ -282,6 +285,7 @@ bool CRLEBound::IsStraight() const {
 }
 
 CRowRange CRLEBound::GetDifferingRows(const CRLEBound& other) const {
+    // As in comparing: the rows are read in pairs.
     CVX_ASSERT(RowCount() == other.RowCount());
     const int width = Image().Width();
     const auto isSame = [&](int y) { return std::min(PositionAt(y), width) == std::min(other.PositionAt(y), width); };
@@ -294,6 +298,7 @@ CRowRange CRLEBound::GetDifferingRows(const CRLEBound& other) const {
 }
 
 CRLEImage CRLEBound::CutImageBetween(const CRLEBound& rightCut, Cvx::CPoint& origin, bool trimRows) const {
+    // The rows are read in pairs; a cut of a shorter image would be read past its last row.
     CVX_ASSERT(RowCount() == rightCut.RowCount());
     const CRowRange range = trimRows ? GetDifferingRows(rightCut) : CRowRange{0, RowCount()};
     const int left = Right();
@@ -303,8 +308,14 @@ CRLEImage CRLEBound::CutImageBetween(const CRLEBound& rightCut, Cvx::CPoint& ori
 
     const CCutRow* const from = Rows().data();
     const CCutRow* const to = rightCut.Rows().data();
-    // A winding cut that was then advanced into ink may have ink left of it beyond its left edge.
-    int right = std::max(rightCut.Left(), left + 1);
+    // A winding cut that was then advanced into ink may have ink left of it beyond its left edge: the rows
+    // `#######...##`, `####....####`, `##...#######` cut from 7 to 5 and pushed to 6 have L = 6, but the first row's
+    // run reaches 7, so ending the piece at L would leave that run outside a piece 6 wide.
+    int right = rightCut.Left();
+    // One terminator a row, and the runs between the cuts. Only rows where the right cut lies right of the left one
+    // are written to; counting the others too would add the negative distance between their run pointers and take
+    // room from the written rows: cuts {8, 0} and {0, 8} through two rows `#.#.#.#.` would leave room for 2 words
+    // where 6 are written.
     int capacity = range.end - range.first;
     for (int y = range.first; y < range.end; ++y) {
         if (from[y].x < to[y].x) {
@@ -313,6 +324,9 @@ CRLEImage CRLEBound::CutImageBetween(const CRLEBound& rightCut, Cvx::CPoint& ori
         }
     }
 
+    // Cuts with no column between them are the caller's mistake: the piece would be 0 wide, or less for a cut and
+    // itself (its L less its R), which no image can be.
+    CVX_ASSERT(right > left);
     auto piece = CRLEImageData::Create(right - left, range.end - range.first, capacity);
     CRunWriter writer(*piece);
     for (int y = range.first; y < range.end; ++y) {

@@ -28,6 +28,9 @@ struct CRowRange {
 /// The counted body of a cut. One allocation holds this header and an entry for every row.
 class CRLEBoundBody final : public Cvx::IObject {
 public:
+    /// The rows point into this image's runs, so the cut keeps it: a cut made of a temporary, as
+    /// `CRLEBound cut(line.CutRect(box))`, or one whose caller then gives its handle another image, would otherwise
+    /// read freed runs. So two cuts are of the same image when they hold the same body.
     CRLEImage image;
     int rowCount = 0;
     int left = 0;

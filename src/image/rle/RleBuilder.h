@@ -2,6 +2,10 @@
 
 #include "image/rle/RleImage.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace Draveth {
 
 /// Writes an image run by run, when the number of runs is not known beforehand.
@@ -38,10 +42,22 @@ public:
     }
 
     int Height() const { return height; }
+    /// The words of the rows ended so far and of the one being written.
+    int WordCount() const { return static_cast<int>(words.size()) - 1; }
 
     /// The rows ended so far; no image when there are none.
     CRLEImage Build() const {
         return height == 0 ? CRLEImage() : CRLEImage(width, height, std::span(words).subspan(1));
+    }
+
+    /// As Build, in a body with room for `capacity` words.
+    CRLEImage Build(int capacity) const {
+        if (height == 0)
+            return {};
+        CVX_ASSERT(capacity >= WordCount());
+        auto body = CRLEImageData::Create(width, height, capacity);
+        std::ranges::copy(std::span(words).subspan(1), body->Rows());
+        return body;
     }
 
 private:

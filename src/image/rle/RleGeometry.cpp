@@ -52,8 +52,7 @@ CRLEImage CRLEImage::CutRect(const Cvx::CRect& rect) const {
     const int height = rect.bottom - rect.top;
     if (width == 0 || height == 0)
         return {};
-    // No more room than the narrower rows can fill, where a copy of the source's capacity could be far more.
-    auto result = CRLEImageData::Create(width, height, std::min(Capacity(), height * MaxRowWords(width)));
+    auto result = CRLEImageData::Create(width, height, Capacity());
     const CRun* const end = RleRowsCutColumns(Row(rect.top), rect.left, rect.right, result->Rows(), -rect.left, height);
     CVX_ASSERT(end - result->Rows() <= result->Capacity());
     return result;

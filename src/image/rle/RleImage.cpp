@@ -42,6 +42,9 @@ CRLEImageData::CRLEImageData(int wordCount) : capacity(wordCount) {
 }
 
 Cvx::CPtr<CRLEImageData> CRLEImageData::Create(int width, int height, int capacity) {
+    // Every body is made here, so a caller's size that no image can have stops here rather than in a body that is
+    // then written wrongly: run ends of a width of 40000 wrap in their 16 bits to negative values, and with fewer
+    // words than rows the rows' terminators would be written past the body.
     CVX_ASSERT(width >= 1 && width <= MaxRleSize && height >= 1 && height <= MaxRleSize && capacity >= height);
     void* const memory = ::operator new(sizeof(CRLEImageData) + (static_cast<size_t>(capacity) + 2) * sizeof(CRun));
     auto* const body = ::new (memory) CRLEImageData(capacity);

@@ -5,16 +5,17 @@
 #include "platform/corvix/FastArray.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Draveth {
 
 namespace {
 
-/// Room for any stage of combining every row with the n rows next to it.
+/// Room for any stage of combining every row with the n rows next to it: n + 1 times the source's.
 Cvx::CPtr<CRLEImageData> CreateCombinedBody(const CRLEImage& source, int height, int n) {
-    const int64_t fullImage = int64_t{height} * MaxRowWords(source.Width());
-    const int64_t capacity = std::min((int64_t{n} + 1) * source.Capacity(), fullImage);
+    const int64_t capacity = (int64_t{n} + 1) * source.Capacity();
+    CVX_ASSERT(capacity <= std::numeric_limits<int>::max());
     return CRLEImageData::Create(source.Width(), height, static_cast<int>(capacity));
 }
 
@@ -62,6 +63,7 @@ CRLEImage Repeat(Step step, int n, int heightChange, const CRLEImage& source, Cv
 }  // namespace
 
 int CRLEImage::WidenRuns(int n) {
+    // Widening an image 32000 wide by 1000 would give run ends that don't fit their 16 bits.
     CVX_ASSERT(n >= 0 && n <= MaxRleSize - Width());
     CRLEImageData& data = MakeUnique();
     RewriteRuns(data, [n](CRun run, CRunWriter& writer) { writer.AddRun(run.start, run.end + n); });
@@ -69,12 +71,15 @@ int CRLEImage::WidenRuns(int n) {
 }
 
 int CRLEImage::ShrinkRunsAndCrop(int n) {
+    // A negative n would lengthen the runs with nothing to keep them within an image's widest: a run ending at 32766
+    // would end at 32767, past every image.
     CVX_ASSERT(n >= 0);
     RewriteRuns(MakeUnique(), [n](CRun run, CRunWriter& writer) { writer.AddRun(run.start, run.end - n); });
     return CropColumnsToInk();
 }
 
 int CRLEImage::ShrinkRunsKeepPixel(int n) {
+    // As above: a negative n would lengthen the runs, a run ending at 32766 to 32767, past every image.
     CVX_ASSERT(n >= 0);
     CRLEImageData& data = MakeUnique();
     int width = 0;
@@ -90,6 +95,8 @@ int CRLEImage::ShrinkRunsKeepPixel(int n) {
 }
 
 CRLEImage CRLEImage::DilateVertically(int n) const {
+    // A result of more than 32766 rows is one that validation refuses, and with it n + 1 copies of the rows' room may
+    // pass the range of int (n = 40000 on 60000 words) before the body's own check is reached.
     CVX_ASSERT(n >= 0 && n <= MaxRleSize - Height());
     if (n == 0)
         return *this;

@@ -5,6 +5,7 @@
 #include "image/rle/RunWriter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Draveth {
 
@@ -12,9 +13,14 @@ namespace {
 
 /// Room for `source` with each row repeated as often as growing to the new height may take.
 Cvx::CPtr<CRLEImageData> CreateScaledBody(const CRLEImage& source, int newWidth, int newHeight) {
+    // Runs have 16-bit coordinates and 32767 ends a row: doubling an image 16384 wide would write ends of 32768,
+    // which wrap to negative values and leave rows no image may have.
     CVX_ASSERT(newWidth >= 1 && newWidth <= MaxRleSize && newHeight >= 1 && newHeight <= MaxRleSize);
     const int64_t repeats = (newHeight + source.Height() - 1) / source.Height();
-    const int64_t capacity = std::min<int64_t>(repeats * source.Capacity(), newHeight * MaxRowWords(newWidth));
+    const int64_t capacity = repeats * source.Capacity();
+    // A word count past the range of int would wrap and give a body too small for the rows written into it, as
+    // stretching one row of 70000 words to 32766 rows would.
+    CVX_ASSERT(capacity <= std::numeric_limits<int>::max());
     return CRLEImageData::Create(newWidth, newHeight, static_cast<int>(capacity));
 }
 
@@ -175,6 +181,7 @@ CRLEImage CRLEImage::ScaleByPowerOfTwo(int exponent) const {
 }
 
 void CRLEImage::ResampleWidth(int newWidth) {
+    // A width past 32766 would give run ends that don't fit their 16 bits or that read as a row's end.
     CVX_ASSERT(newWidth >= 1 && newWidth <= MaxRleSize);
     const CRatioTable columns(newWidth, Width());
     CRLEImageData& data = MakeUnique();

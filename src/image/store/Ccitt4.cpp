@@ -117,6 +117,8 @@ private:
     }
 };
 
+constexpr size_t MaxCodesPerTable = 128;
+
 /// Finds a code word by the next `Bits` bits of the input.
 template <int Bits>
 struct CCodeLookup {
@@ -127,6 +129,7 @@ struct CCodeLookup {
     std::array<CEntry, 1 << Bits> entries;
 
     explicit CCodeLookup(std::span<const CCodeWord> codes) {
+        CVX_ASSERT(codes.size() <= MaxCodesPerTable);
         for (size_t i = 0; i < codes.size(); ++i) {
             const int spareBits = Bits - codes[i].length;
             std::fill_n(entries.begin() + (codes[i].bits << spareBits), 1 << spareBits,
@@ -215,6 +218,9 @@ std::vector<uint8_t> EncodeCcitt4(const CRLEImage& image) {
 }
 
 CRLEImage DecodeCcitt4(std::span<const uint8_t> code, int width, int height) {
+    // The sizes come from the record's header in a base file, which hashing, comparing and copying decode without
+    // validating first: a damaged base that gives a width of 0 or 40000 is a record that can't be decoded, not a
+    // fault of the engine.
     CheckCode(width >= 1 && width <= MaxRleSize && height >= 1 && height <= MaxRleSize);
     return CDecoder(code, width).Decode(height);
 }

@@ -1,6 +1,6 @@
 #include "image/store/ImageFormat.h"
 
-#include <algorithm>
+#include <memory>
 
 #include "image/store/Ccitt4.h"
 
@@ -17,36 +17,35 @@ struct CCcitt4Header {
 };
 static_assert(sizeof(CCcitt4Header) == 26);
 
-std::vector<const CImageFormatSupport*>& RegisteredFormats() {
-    static std::vector<const CImageFormatSupport*> formats;
-    return formats;
-}
-
-const CImageFormatSupport* FindRegistered(uint32_t id) {
-    const auto format = std::ranges::find(RegisteredFormats(), id, &CImageFormatSupport::Id);
-    return format != RegisteredFormats().end() ? *format : nullptr;
-}
+/// The formats that exist, the latest first.
+constinit CImageFormatSupport* firstFormat = nullptr;
 
 }  // namespace
 
 CImageFormatSupport::CImageFormatSupport(uint32_t formatId, uint32_t formatFlags, Cvx::CMessage formatName)
-    : id(formatId), flags(formatFlags), name(formatName) {
-    CVX_ASSERT(id != 0 && FindRegistered(id) == nullptr);
-    RegisteredFormats().push_back(this);
+    : id(formatId), flags(formatFlags), name(formatName), next(firstFormat) {
+    CVX_ASSERT(id != 0 && Find(id) == nullptr);
+    firstFormat = this;
 }
 
 CImageFormatSupport::~CImageFormatSupport() {
-    std::erase(RegisteredFormats(), this);
+    CImageFormatSupport** link = &firstFormat;
+    while (*link != this)
+        link = &(*link)->next;
+    *link = next;
 }
 
 const CImageFormatSupport* CImageFormatSupport::Find(uint32_t formatId) {
-    // The built-in format comes into being on first use.
-    return formatId == Ccitt4FormatId ? &CCITT4ImageFormatSupport::Instance() : FindRegistered(formatId);
+    const CImageFormatSupport* format = firstFormat;
+    while (format != nullptr && format->id != formatId)
+        format = format->next;
+    return format;
 }
 
 void CImageFormatSupport::Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const {
     const auto& header = ImageHeader<CImageRecordHeader>(record);
-    Cvx::CheckOrThrow(isDefinedGrapheme(header.grapheme) && header.source != 0, ERR_DV_IMB_INVALID_IMAGE);
+    Cvx::CheckOrThrow(header.grapheme < GraphemeCodeLimit && isDefinedGrapheme(header.grapheme) && header.source != 0,
+                      ERR_DV_IMB_INVALID_IMAGE);
 }
 
 bool CImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport&, CImageRecord other) const {
@@ -58,9 +57,12 @@ bool CImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport
 void CRasterImageFormatSupport::Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const {
     CImageFormatSupport::Validate(record, isDefinedGrapheme);
     const CRasterMeasures measures = GetMeasures(record);
-    Cvx::CheckOrThrow(
-        measures.height > 0 && measures.width > 0 && measures.letterHeight > 0 && Decode(record).Validate(),
-        ERR_DV_IMB_INVALID_IMAGE);
+    // A stored size that no image can have fails here, before decoding, which would tell it as a code that can't be
+    // decoded.
+    Cvx::CheckOrThrow(measures.height > 0 && measures.height <= MaxRleSize && measures.width > 0 &&
+                          measures.width <= MaxRleSize && measures.letterHeight > 0,
+                      ERR_DV_IMB_INVALID_IMAGE);
+    Cvx::CheckOrThrow(Decode(record).Validate(), ERR_DV_IMB_INVALID_IMAGE);
 }
 
 bool CRasterImageFormatSupport::IsEqual(CImageRecord record, const CImageFormatSupport& otherFormat,
@@ -88,9 +90,24 @@ BlockOffset CRasterImageFormatSupport::Copy(const CImageBase& from, BlockOffset 
 CCITT4ImageFormatSupport::CCITT4ImageFormatSupport()
     : CRasterImageFormatSupport(Ccitt4FormatId, MSG_DV_IMB_FORMAT_CCITT4) {}
 
+namespace {
+
+constinit std::unique_ptr<const CCITT4ImageFormatSupport> ccitt4Format;
+
+}  // namespace
+
+void CCITT4ImageFormatSupport::Register() {
+    // A second instance asserts in the constructor, before the first is replaced.
+    ccitt4Format.reset(new CCITT4ImageFormatSupport);
+}
+
+void CCITT4ImageFormatSupport::Unregister() {
+    ccitt4Format.reset();
+}
+
 const CCITT4ImageFormatSupport& CCITT4ImageFormatSupport::Instance() {
-    static const CCITT4ImageFormatSupport format;
-    return format;
+    CVX_ASSERT(ccitt4Format != nullptr);
+    return *ccitt4Format;
 }
 
 CRasterMeasures CCITT4ImageFormatSupport::GetMeasures(CImageRecord record) const {

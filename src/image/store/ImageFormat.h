@@ -14,7 +14,11 @@ const Header& ImageHeader(CImageRecord record) {
     return *reinterpret_cast<const Header*>(record.data());
 }
 
-/// Tells whether a code stands for a grapheme. The table of graphemes lies in a layer above this one.
+/// Every grapheme, standard or a user's, has a code below this.
+inline constexpr int GraphemeCodeLimit = 8960;
+
+/// Tells whether a code below the limit stands for a defined grapheme. The table of graphemes lies in a layer above
+/// this one, so whoever opens a base hands its test in: `IsValidGrapheme`.
 using CGraphemeTest = std::function<bool(int grapheme)>;
 
 /// A way to keep images in an image base. It can be found by its id for as long as it exists.
@@ -32,7 +36,8 @@ public:
     uint32_t Flags() const { return flags; }
     std::string Name() const { return name.Text(); }
 
-    /// Raises ERR_DV_IMB_INVALID_IMAGE unless the record is sound.
+    /// Raises ERR_DV_IMB_INVALID_IMAGE unless the record is sound; a grapheme beyond the limit is refused whatever the
+    /// test says.
     virtual void Validate(CImageRecord record, const CGraphemeTest& isDefinedGrapheme) const;
     virtual uint32_t GetHash(CImageRecord record) const = 0;
     virtual bool IsEqual(CImageRecord record, const CImageFormatSupport& otherFormat, CImageRecord other) const;
@@ -47,6 +52,7 @@ private:
     uint32_t id;
     uint32_t flags;
     Cvx::CMessage name;
+    CImageFormatSupport* next;
 };
 
 /// The size of a stored raster image, and the caller's measures of the line that it comes from.
@@ -78,6 +84,10 @@ protected:
 /// Records of the common header, the measures and the image's CCITT Group 4 code.
 class CCITT4ImageFormatSupport final : public CRasterImageFormatSupport {
 public:
+    /// Makes the one instance, which lists it among the formats; done once as the engine starts.
+    static void Register();
+    static void Unregister();
+    /// The registered instance.
     static const CCITT4ImageFormatSupport& Instance();
 
     CRasterMeasures GetMeasures(CImageRecord record) const override;

@@ -150,8 +150,10 @@ void CMappedBase::Grow(size_t size) {
 }
 
 void CMappedBase::Close() {
+    CVX_ASSERT(file >= 0 || !modified);
     if (file < 0)
         return;
+    CVX_ASSERT(!readOnly || !modified);
     const Cvx::CScopeExit releaser([this] { ReleaseFile(); });
     // Only the owner of a file may set its times, so this may fail.
     const timespec accessAndWriteTimes[] = {{0, UTIME_NOW}, {0, modified ? UTIME_NOW : UTIME_OMIT}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "image/measure/GapFinder.h"
+#include "platform/corvix/Errors.h"
 #include "platform/corvix/Random.h"
 #include "support/TextArt.h"
 
@@ -34,7 +35,13 @@ CTextArt Reassemble(const CRLEImage& line, int cutCount, Advance advance) {
         else
             cut.AdvanceTo(line.Width());
         Cvx::CPoint origin;
-        const CRLEImage piece = previous.CutImageBetween(cut, origin, i % 2 == 0);
+        const bool trim = i % 2 == 0;
+        const CRowRange differing = previous.GetDifferingRows(cut);
+        if (!trim && differing.first == differing.end) {
+            EXPECT_THROW(previous.CutImageBetween(cut, origin, false), Cvx::CAssertionFailure);
+            continue;
+        }
+        const CRLEImage piece = previous.CutImageBetween(cut, origin, trim);
         EXPECT_TRUE(piece.Validate());
         if (piece)
             piece.ForEachRun([&](int y, CRun run) {
@@ -91,6 +98,43 @@ TEST(RleBound, WindsBetweenKernedItalics) {
     EXPECT_EQ(CRLEBound(line).Compare(cut), CutOrder::Left);
     EXPECT_TRUE(cut.IsNear(straight, 3));
     EXPECT_FALSE(cut.IsNear(straight, 2));
+}
+
+// Between a cut and itself, or two cuts in one gap, no column lies; only trimming finds that there is no piece.
+TEST(RleBound, CutsWithNoColumnBetweenThemGiveNoPieceOrAFault) {
+    const CRLEImage line = ImageFromArt({"..##....", "...##..."});
+    CRLEBound advanced(line);
+    advanced.AdvanceTo(6);
+    for (const CRLEBound& cut : {CRLEBound(line), advanced}) {
+        Cvx::CPoint origin;
+        EXPECT_TRUE(cut.CutImageBetween(cut, origin, true).IsNull());
+        EXPECT_THROW(cut.CutImageBetween(CRLEBound(cut), origin, false), Cvx::CAssertionFailure);
+    }
+}
+
+// The cut winds through the gaps from 7 to 5 and is then pushed to 6 by the last row's ink: the first row's run
+// still reaches 7, past the cut's left edge, and the piece is as wide as that run.
+TEST(RleBound, APieceLeftOfAWindingCutHoldsAllItsInk) {
+    const CRLEImage line = ImageFromArt({"#######...##", "####....####", "##...#######"});
+    CRLEBound cut(line);
+    cut.SetRange(7, 5);
+    EXPECT_EQ(Positions(cut), (std::vector{10, 8, 5}));
+    cut.AdvanceTo(6);
+    EXPECT_EQ(std::tuple(cut.Left(), cut.Right()), std::tuple(6, 6));
+    Cvx::CPoint origin;
+    const CRLEImage piece = CRLEBound(line).CutImageBetween(cut, origin, false);
+    ASSERT_TRUE(piece.Validate());
+    EXPECT_EQ(ArtFromImage(piece), (CTextArt{"#######", "####...", "##...#."}));
+}
+
+// Where the cuts cross, the rows in which the right cut lies left of the left one hold nothing; their runs must not
+// take room from the rows that are written.
+TEST(RleBound, CrossingCutsLeaveRoomForTheRowsBetweenThem) {
+    const CRLEImage line = ImageFromArt({"#.#.#.#.", "#.#.#.#."});
+    Cvx::CPoint origin;
+    const CRLEImage piece = CutAt(line, {8, 0}).CutImageBetween(CutAt(line, {0, 8}), origin, false);
+    ASSERT_TRUE(piece.Validate());
+    EXPECT_EQ(ArtFromImage(piece), (CTextArt{".......", "#.#.#.#"}));
 }
 
 TEST(RleBound, InkThatTouchesByACornerIsCrossed) {

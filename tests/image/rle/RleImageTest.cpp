@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "image/raster/RasterImage.h"
 #include "image/rle/RleBits.h"
@@ -179,6 +180,19 @@ TEST(RleImage, Scales) {
     });
 }
 
+// A new body is sized from the source's room, whatever of it the rows use, so that it holds any result.
+TEST(RleImage, ScaledCutAndDilatedImagesTakeTheirRoomFromTheSource) {
+    const CRLEImage art = ImageFromArt({"#.#.", ".##.", "#..#"});
+    std::vector<CRun> rows(art.Rows(), art.Row(art.Height()));
+    rows.resize(1000, RowEnd);
+    const CRLEImage roomy(art.Width(), art.Height(), rows);
+    const std::tuple<CRLEImage, int> results[] = {
+        {roomy.HalveSize(), 1000},     {roomy.DoubleSize(), 2000},          {roomy.StretchTo(2, 7), 3000},
+        {roomy.StretchTo(9, 2), 1000}, {roomy.CutRect({1, 1, 2, 2}), 1000}, {roomy.DilateVertically(2), 3000}};
+    for (const auto& [result, capacity] : results)
+        EXPECT_EQ(result.Capacity(), capacity);
+}
+
 TEST(RleImage, GrowsAndShrinksInk) {
     ForEachSample([](const CSample& s, Cvx::CRandom& random) {
         const int n = random.Between(1, 4);
@@ -280,6 +294,16 @@ TEST(RleImage, ConvertsToBitsAndBack) {
                 ASSERT_EQ(raster.IsBlack(x, y), s(x, y));
         EXPECT_TRUE(raster.ToRLE().IsEqual(s.image));
     });
+}
+
+// Rows need 3 words at most; the image has 5 runs, so 8 words, and 9 at most.
+TEST(RleImage, ARasterGivesItsRunsAsMuchRoomAsTheHintAndGrowthLeave) {
+    const CRasterImage raster(ImageFromArt({"#.#.", ".##.", "#..#"}));
+    for (const auto& [hint, capacity] : {std::pair{0, 11}, {3, 11}, {5, 8}, {4, 9}, {100, 100}}) {
+        const CRLEImage image = raster.ToRLE(hint);
+        EXPECT_TRUE(image.Validate());
+        EXPECT_EQ(image.Capacity(), capacity) << hint;
+    }
 }
 
 TEST(RleImage, ProfileSmoothsOnlyTheRunCounts) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "image/store/ImageFormat.h"
 #include "image/store/MappedBase.h"
@@ -19,8 +20,15 @@ namespace {
 
 using enum BaseOpenMode;
 
+/// The format exists from the engine's start to its end; here, for as long as a test.
+struct CRegisteredFormat {
+    CRegisteredFormat() { CCITT4ImageFormatSupport::Register(); }
+    ~CRegisteredFormat() { CCITT4ImageFormatSupport::Unregister(); }
+};
+
 class BaseFile : public testing::Test {
 protected:
+    const CRegisteredFormat registered;
     const CTemporaryFolder folder;
     const std::string path = folder.File("base");
     const CCITT4ImageFormatSupport& format = CCITT4ImageFormatSupport::Instance();
@@ -180,11 +188,78 @@ TEST_F(BaseFile, ImagesAreNumberedKeptAndCopied) {
     EXPECT_EQ(format.GetHash(copy), image.GetHash());
     EXPECT_EQ(RaisedError([&] { format.Validate(copy, [](int grapheme) { return grapheme == 77; }); }), "");
     EXPECT_EQ(RaisedError([&] { format.Validate(copy, [](int) { return false; }); }), "ERR_DV_IMB_INVALID_IMAGE");
+    // No grapheme has a code of 8960 or more, whatever the caller's table says.
+    const std::vector<uint8_t> beyond = format.Encode({.grapheme = 9000, .source = 1}, image, 2, 2);
+    EXPECT_EQ(RaisedError([&] { format.Validate(beyond, [](int) { return true; }); }), "ERR_DV_IMB_INVALID_IMAGE");
 
     const BlockOffset source = ImageHeader<CImageRecordHeader>(copy).source;
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::Secondary);
     EXPECT_EQ(other.FindOrAddName(u"книга", SourceSet::Primary), source);
     EXPECT_EQ(other.GetSourceSet(source), SourceSet::None);
+}
+
+TEST_F(BaseFile, TheFormatIsFoundOnlyWhileRegisteredAndOnlyOnce) {
+    EXPECT_EQ(CImageFormatSupport::Find(1), &format);
+    EXPECT_THROW(CCITT4ImageFormatSupport::Register(), Cvx::CAssertionFailure);
+    EXPECT_EQ(CImageFormatSupport::Find(1), &format);
+    { CImageBase(path, CreateNew, false).FindOrAddName(u"a"); }
+
+    CCITT4ImageFormatSupport::Unregister();
+    EXPECT_EQ(CImageFormatSupport::Find(1), nullptr);
+    EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "ERR_DV_IMB_UNSUPPORTED_FORMAT");
+    CCITT4ImageFormatSupport::Register();
+    EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), "");
+}
+
+TEST_F(BaseFile, ADamagedRootOrNameIsRefusedByName) {
+    { CImageBase(path, CreateAlways, false).FindOrAddName(u"a"); }
+    BlockOffset root = 0, name = 0;
+    {
+        const CMappedBase base(path, OpenExisting, true);
+        root = base.GetRoot();
+        name = reinterpret_cast<const CFileUInt32*>(base.GetPtr(root, 24))[5];  // The first of the list of names.
+    }
+    const std::vector<uint8_t> sound = Cvx::ReadFile(path);
+    // The block and the byte in it that are damaged, and the error that opening the base then raises.
+    const std::tuple<BlockOffset, int, std::string> damages[] = {{root, 0, "ERR_DV_IMB_INVALID_FORMAT"},
+                                                                 {root, 4, "ERR_DV_IMB_INVALID_VERSION"},
+                                                                 {root, 8, "ERR_DV_IMB_UNSUPPORTED_FORMAT"},
+                                                                 {name, 20, "ERR_DV_IMB_INVALID_FORMAT"}};
+    for (const auto& [block, offset, error] : damages) {
+        Cvx::WriteFile(path, sound);
+        {
+            CMappedBase base(path, OpenExisting, false);
+            base.GetMutablePtr(block, offset + 1)[offset] ^= 1;
+        }
+        EXPECT_EQ(RaisedError([&] { CImageBase(path, OpenExisting, true); }), error) << offset;
+    }
+}
+
+// A damaged base may give an image any size; the ones no image can have are told as a code that can't be decoded,
+// and validation refuses them before it decodes.
+TEST_F(BaseFile, ARecordOfAnImpossibleSizeCannotBeDecoded) {
+    constexpr size_t HeightAt = 18, WidthAt = 20;
+    const std::tuple<size_t, uint16_t> damages[] = {
+        {WidthAt, 0}, {WidthAt, 32767}, {WidthAt, 40000}, {HeightAt, 0}, {HeightAt, 32767}};
+    for (const auto& [offset, size] : damages) {
+        {
+            CImageBase base(path, CreateAlways, false);
+            std::vector<uint8_t> record =
+                format.Encode({.grapheme = 7, .source = base.FindOrAddName(u"a")}, ImageFromArt({"#.", ".#"}), 2, 2);
+            record[offset] = static_cast<uint8_t>(size);
+            record[offset + 1] = static_cast<uint8_t>(size >> 8);
+            base.AddImage(record);
+        }
+        const CImageBase base(path, OpenExisting, true);
+        CImageBase other(folder.File("other"), CreateAlways, false);
+        const BlockOffset image = base.GetImages(7).at(0);
+        const CImageRecord record = base.GetImage(image);
+        EXPECT_EQ(RaisedError([&] { format.GetHash(record); }), "ERR_DV_IMP_DECOMPRESSION_ERROR") << offset << size;
+        EXPECT_EQ(RaisedError([&] { format.IsEqual(record, format, record); }), "ERR_DV_IMP_DECOMPRESSION_ERROR");
+        EXPECT_EQ(RaisedError([&] { format.Copy(base, image, other); }), "ERR_DV_IMP_DECOMPRESSION_ERROR");
+        EXPECT_EQ(RaisedError([&] { format.Validate(record, [](int grapheme) { return grapheme == 7; }); }),
+                  "ERR_DV_IMB_INVALID_IMAGE");
+    }
 }
 
 }  // namespace
