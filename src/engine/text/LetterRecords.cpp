@@ -41,8 +41,9 @@ Cvx::CFlags<TextLetterFlag> FlagsOf(const CContextVariant& word, const CContextL
     flags.Set(NotBold, (style & RVS_NotBold) != 0);
     flags.Set(Underlined, type.Has(LineType::Underlined) && MeetsSpan(letter.piece->rect, erased.underlines));
     flags.Set(StruckOut, type.Has(LineType::StruckThrough) && MeetsSpan(letter.piece->rect, erased.strikeThroughs));
-    flags.Set(Subscript, reading.Has(RVF_Subscript));
-    flags.Set(Superscript, reading.Has(RVF_Superscript));
+    // The two marks are one field of two bits: a reading that carries both is neither lowered nor raised.
+    flags.Set(Subscript, reading.Has(RVF_Subscript) && !reading.Has(RVF_Superscript));
+    flags.Set(Superscript, reading.Has(RVF_Superscript) && !reading.Has(RVF_Subscript));
     flags.Set(SmallCapital, word.IsSmallCapitals());
     flags.Set(DropCapital, letter.piece->flags.Has(LetterPieceFlag::DropCapital));
     flags.Set(OfMarkedModel, word.model->MarkerWord() != 0);
