@@ -48,8 +48,8 @@ private:
     CFeatureKernel kernel;
 };
 
-/// Reads a count and that many records, and returns the selected ones. Records with a bad id, out of grapheme
-/// order or with the same id twice make the file corrupted.
+/// Reads a count and that many records, and returns the selected ones. A record of an undefined grapheme makes the
+/// file corrupted, and so does a kept record that is not of a standard grapheme or is out of grapheme order.
 std::vector<CFeaturePattern> ReadFeaturePatterns(Cvx::CArchive& archive, const CPatternList* selection);
 void WriteFeaturePatterns(Cvx::CArchive& archive, std::span<const CFeaturePattern> records);
 
