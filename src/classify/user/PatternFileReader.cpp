@@ -92,9 +92,8 @@ CPatternFileReader::CPatternFileReader(Cvx::CArchive& archive) : archive(archive
     subVersion = archive.Read<int32_t>();
     archive.ReadBytes(3 * sizeof(int32_t));
     Cvx::CheckOrThrow(magic == Magic && recordCount >= 0, ERR_DV_USER_PATTERN_IS_CORRUPTED, archive.Name());
-    // A negative sub-version was never written; it is refused like a later one rather than read as the first.
-    Cvx::CheckOrThrow(version == Version && subVersion >= First && subVersion <= Current,
-                      ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION, archive.Name());
+    Cvx::CheckOrThrow(version == Version && subVersion <= Current, ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION,
+                      archive.Name());
     if (subVersion >= UnpackedItem)
         archive.ReadString();
 }
@@ -126,7 +125,7 @@ std::optional<CPatternFileReader::CStoredItem> CPatternFileReader::ReadItem() {
     item.translationTable = static_cast<int>(words.translationTable);
     item.styleFlags = words.styleFlags;
     const auto caseClass = static_cast<VariantCase>(words.caseClass);
-    if (subVersion < SticksAsRead && (item.grapheme == GraphemeSmallL || item.grapheme == GraphemeCapitalI))
+    if (subVersion == First && (item.grapheme == GraphemeSmallL || item.grapheme == GraphemeCapitalI))
         item.grapheme = StickOfCase(caseClass);
     if (!ResolveGrapheme(item))
         return std::nullopt;
@@ -227,12 +226,11 @@ int32_t CPatternFileReader::ReadResolution() {
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {
     Cvx::Warning(failure);
     const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
-    // Where nobody can answer, none of the file is used rather than a part that passes for the whole.
-    if (!Cvx::CanAsk())
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), read, count);
+    // Where nobody can answer, what was read is kept: the set knows that it lost records, and a save over the file
+    // waits for someone to agree to lose them.
     const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
     if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
-                                         MessageAnswer::No) != MessageAnswer::Yes)
+                                         MessageAnswer::Yes) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
     troubles.Set(Trouble::Recovered);
 }
@@ -247,12 +245,6 @@ bool CPatternFileReader::ConfirmEnd() {
     return false;
 }
 
-void CPatternFileReader::RefuseDroppedUnattended(int patternsRead) const {
-    if (troubles.Has(Trouble::CorruptedItems) && !Cvx::CanAsk())
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), std::to_string(patternsRead),
-                      std::to_string(recordCount));
-}
-
 bool CPatternFileReader::HasLostRecords() const {
     return troubles.HasAny({Trouble::CorruptedItems, Trouble::Recovered});
 }
@@ -264,8 +256,7 @@ bool CPatternFileReader::IsFirstTime(Trouble trouble) {
 }
 
 bool CPatternFileReader::CheckIntact(bool condition) {
-    // Nobody is told here where nobody can answer: the whole file is then refused by name once it is read.
-    if (!condition && IsFirstTime(Trouble::CorruptedItems) && Cvx::CanAsk())
+    if (!condition && IsFirstTime(Trouble::CorruptedItems))
         Cvx::MessageBox(ContainsCorruptedItems.Text());
     return condition;
 }

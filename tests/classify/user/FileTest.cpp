@@ -111,7 +111,8 @@ TEST_F(UserPatternFile, KeepsTrainedPatternsAndTheirLigatures) {
 }
 
 TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
-    for (int subVersion = 0; subVersion <= 4; ++subVersion) {
+    // A negative sub-version was never written, but nothing in it is beyond the earliest reading.
+    for (int subVersion = -1; subVersion <= 4; ++subVersion) {
         SCOPED_TRACE(subVersion);
         const auto words = subVersion < 4 ? std::vector{0x1112} : std::vector<int>{1, 1, RVS_Italic, 2};
         Load(FileOf(subVersion, {{"l"_grapheme, {}, words}, {0, CLetterString("r n"), words}}));
@@ -199,29 +200,29 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(UserPatternFile, WithNobodyToAskNoneOfADamagedFileIsUsed) {
+// Where nobody can answer, the readable records are kept and the messages go to the log; the set knows that it lost
+// records, so that a save over the file waits for someone to agree.
+TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetMessageBoxHandler({});
     std::vector<std::string> warnings;
     Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     Bytes file = FileOf(5, {{}, {}, {}});
-    for (const size_t size : {file.size() - 20, size_t{100}}) {
-        file.resize(size);
-        EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED") << size;
-    }
-    // Records dropped as damaged are a damaged file too, and the error counts those that could be read.
+    file.resize(file.size() - 20);
+    Load(file);
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+    EXPECT_NE(warnings.back().find("2 of its 3"), std::string::npos) << warnings.back();
+
     warnings.clear();
-    try {
-        Load(FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {}}));
-        ADD_FAILURE() << "a file with a damaged record was taken";
-    } catch (const Cvx::CCheckException& error) {
-        EXPECT_TRUE(error.Is(ERR_DV_USER_PATTERN_NOT_RECOVERED));
-        EXPECT_NE(std::string_view(error.what()).find("2 of its 3"), std::string_view::npos) << error.what();
-    }
-    EXPECT_TRUE(warnings.empty());
+    Load(FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}));
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+    EXPECT_EQ(warnings.size(), 1u);
+
+    file.resize(100);
+    EXPECT_THROW(Load(file), Cvx::CUserException);
 }
 
 // Bytes after the end of the file may be patterns that a damaged count leaves out, so they are damage met after the
-// last record: the user is asked, and where nobody can answer none of the file is used.
+// last record: the user is asked, and the set knows that it lost records.
 TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
     for (const int subVersion : {4, 5}) {
         SCOPED_TRACE(subVersion);
@@ -238,7 +239,8 @@ TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
         EXPECT_TRUE(messages.empty() && !cache.IsModified());
 
         Cvx::SetMessageBoxHandler({});
-        EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED");
+        Load(file);
+        EXPECT_TRUE(cache.PatternCount() == 2 && cache.HasLostRecords());
         agrees = false;
         Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons) {
             messages.emplace_back(text);
