@@ -79,7 +79,10 @@ bool CCache::Edit(WindowHandle parentWindow, std::string_view fontName, int font
 // A pattern that may yet come back needs its grapheme as much as a present one.
 void CCache::MarkUsedUserGraphemes(CGridSet& used) const {
     const auto mark = [&](const CCachePattern* pattern) {
-        if (pattern && IsUserGrapheme(pattern->Item().grapheme))
+        if (!pattern)
+            return;
+        CVX_ASSERT(IsValidGrapheme(pattern->Item().grapheme));
+        if (IsUserGrapheme(pattern->Item().grapheme))
             used.Add(pattern->Item().grapheme);
     };
     for (const CEntry& entry : entries)
