@@ -98,6 +98,18 @@ int CCache::IndexOf(uint32_t serial) const {
     return -1;
 }
 
+uint32_t CCache::PredecessorSerial(int index) const {
+    return index == 0 ? 0 : entries[index - 1].pattern->Serial();
+}
+
+int CCache::PlaceAfter(uint32_t predecessorSerial) const {
+    if (predecessorSerial == 0)
+        return 0;
+    const int index = IndexOf(predecessorSerial);
+    CVX_ASSERT(index >= 0);
+    return index + 1;
+}
+
 const CCachePattern* CCache::FindPattern(uint32_t serial) const {
     const int index = IndexOf(serial);
     return index < 0 ? nullptr : entries[index].pattern.get();
@@ -134,28 +146,32 @@ std::unique_ptr<CCachePattern> CCache::Unlink(int index) {
 }
 
 void CCache::InsertPattern(int index, std::unique_ptr<CCachePattern> pattern) {
+    const uint32_t serial = pattern->Serial();
     Link(index, std::move(pattern));
-    Record({Change::Added, index});
+    Record({.change = Change::Added, .serial = serial});
 }
 
 void CCache::DeleteAt(int index) {
-    Record({Change::Removed, index, Unlink(index)});
+    const uint32_t predecessor = PredecessorSerial(index);
+    Record({.change = Change::Saved, .savedPattern = Unlink(index), .predecessorSerial = predecessor});
 }
 
 void CCache::MoveToFront(int index) {
     if (index == 0)
         return;
+    Record({.change = Change::MovedToFront, .predecessorSerial = PredecessorSerial(index)});
     CEntry moved = std::move(entries[index]);
     std::move_backward(entries.begin(), entries.begin() + index, entries.begin() + index + 1);
     entries.front() = std::move(moved);
-    Record({Change::MovedToFront, index});
 }
 
 // Gives the pattern for altering.
 CCachePattern& CCache::RecordChange(int index) {
     CVX_ASSERT(index >= 0 && index < PatternCount());
     CCachePattern& pattern = *entries[index].pattern;
-    Record({Change::Altered, index, isRecording ? std::make_unique<CCachePattern>(pattern) : nullptr});
+    Record({.change = Change::Saved,
+            .savedPattern = isRecording ? std::make_unique<CCachePattern>(pattern) : nullptr,
+            .predecessorSerial = PredecessorSerial(index)});
     return pattern;
 }
 
@@ -189,21 +205,31 @@ bool CCache::SetTrainingMode(bool on) {
 
 void CCache::Record(CUndoRecord record) {
     if (isRecording)
-        undoRecords.push_back(std::move(record));
+        AppendUndoRecord(std::move(record));
     ++changeStep;
 }
 
+void CCache::AppendUndoRecord(CUndoRecord record) {
+    CVX_ASSERT(isRecording);
+    CVX_ASSERT(undoRecords.empty() || undoRecords.back().step == changeStep - 1);
+    record.step = changeStep;
+    undoRecords.push_back(std::move(record));
+}
+
 bool CCache::CanRollback(int64_t step) const {
-    // A step that is still to come is no place to go back to, however many changes are recorded.
-    return step <= changeStep && step >= changeStep - std::ssize(undoRecords);
+    // A step that is still to come is no place to go back to, however many changes are recorded: the rollback would
+    // end above it.
+    return step == changeStep || (step < changeStep && !undoRecords.empty() && undoRecords.front().step <= step);
 }
 
 void CCache::Rollback(int64_t step) {
     CVX_ASSERT(CanRollback(step));
-    for (; changeStep > step; --changeStep) {
+    while (!undoRecords.empty() && undoRecords.back().step >= step) {
         Revert(undoRecords.back());
+        changeStep = undoRecords.back().step;
         undoRecords.pop_back();
     }
+    CVX_ASSERT(changeStep == step);
     // The step at which the set was saved has been undone, and its number will go to another change.
     if (savedStep > changeStep)
         savedStep = NeverSaved;
@@ -212,17 +238,22 @@ void CCache::Rollback(int64_t step) {
 void CCache::Revert(CUndoRecord& record) {
     switch (record.change) {
         case Change::Added:
-            Unlink(record.index);
+            Unlink(IndexOf(record.serial));
             break;
-        case Change::Removed:
-            Link(record.index, std::move(record.savedPattern));
+        case Change::Saved: {
+            if (const int present = IndexOf(record.savedPattern->Serial()); present >= 0) {
+                CVX_ASSERT(entries[present].pattern != record.savedPattern);
+                Unlink(present);
+            }
+            Link(PlaceAfter(record.predecessorSerial), std::move(record.savedPattern));
             break;
-        case Change::Altered:
-            entries[record.index].pattern = std::move(record.savedPattern);
+        }
+        case Change::MovedToFront: {
+            const int place = PlaceAfter(record.predecessorSerial);
+            CVX_ASSERT(place > 1);
+            std::rotate(entries.begin(), entries.begin() + 1, entries.begin() + place);
             break;
-        case Change::MovedToFront:
-            std::rotate(entries.begin(), entries.begin() + 1, entries.begin() + record.index + 1);
-            break;
+        }
         case Change::ResolutionAdded: {
             const size_t removed = std::erase(resolutions, record.resolution);
             CVX_ASSERT(removed == 1);

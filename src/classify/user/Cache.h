@@ -107,14 +107,26 @@ private:
         std::unique_ptr<CCachePattern> pattern;
     };
 
-    enum class Change { Added, Removed, Altered, MovedToFront, ResolutionAdded, ResolutionRemoved };
+    enum class Change {
+        Added,
+        /// Removed, or about to change: the saved pattern takes the place of the present one, if any.
+        Saved,
+        MovedToFront,
+        ResolutionAdded,
+        ResolutionRemoved
+    };
 
-    /// Changes are undone newest first, so an index means then what it meant when it was recorded.
+    /// Patterns are known by their serials, their neighbours by the serial of the one before: 0 for the first place.
     struct CUndoRecord {
+        /// The number of the change that it undoes.
+        int64_t step = 0;
         Change change;
-        int index = 0;
-        /// The pattern as it was before it was removed or altered.
+        /// Of the added pattern.
+        uint32_t serial = 0;
+        /// The pattern as it was before it was removed or changed.
         std::unique_ptr<CCachePattern> savedPattern{};
+        /// Of the pattern before the removed, changed or moved one.
+        uint32_t predecessorSerial = 0;
         int resolution = 0;
     };
 
@@ -123,7 +135,7 @@ private:
     std::vector<CEntry> entries;
     int maxUnscaledWidth = 0;
     std::vector<int> resolutions;
-    /// One for each of the latest steps, oldest first.
+    /// One for each of the latest steps, oldest first: while recording is on, every change has one.
     std::vector<CUndoRecord> undoRecords;
     int64_t changeStep = 1;
     int64_t savedStep = 1;
@@ -134,6 +146,9 @@ private:
     void MarkUsedUserGraphemes(CGridSet& used) const override;
 
     int IndexOf(uint32_t serial) const;
+    uint32_t PredecessorSerial(int index) const;
+    /// The place after the pattern of this serial, which must be there; 0 for the serial 0.
+    int PlaceAfter(uint32_t predecessorSerial) const;
     void Link(int index, std::unique_ptr<CCachePattern> pattern);
     std::unique_ptr<CCachePattern> Unlink(int index);
     void InsertPattern(int index, std::unique_ptr<CCachePattern> pattern);
@@ -141,6 +156,7 @@ private:
     void MoveToFront(int index);
     CCachePattern& RecordChange(int index);
     void Record(CUndoRecord record);
+    void AppendUndoRecord(CUndoRecord record);
     void Revert(CUndoRecord& record);
 
     template <class Filter>

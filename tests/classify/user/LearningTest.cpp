@@ -182,5 +182,27 @@ TEST(UserPatternEditing, ACancelledEditIsUndoneExactly) {
     EXPECT_FALSE(cache.CanRollback(step));
 }
 
+// Only the changes made while recording can be undone, and a step still to come is no place to go back to.
+TEST(UserPatternEditing, RollsBackToRecordedStepsOnly) {
+    CCache cache;
+    const int64_t start = cache.ChangeStep();
+    Teach(cache, "a");
+    cache.SetTrainingMode(true);
+    const int64_t recorded = cache.ChangeStep();
+    Teach(cache, "en");
+    BestReading(cache, RenderPiece("a"));
+    EXPECT_EQ(NamesOf(cache), "ane");
+    EXPECT_FALSE(cache.CanRollback(start));
+    EXPECT_FALSE(cache.CanRollback(cache.ChangeStep() + 1));
+    EXPECT_TRUE(cache.CanRollback(cache.ChangeStep()));
+    EXPECT_TRUE(cache.CanRollback(recorded + 1));
+    cache.Rollback(recorded + 1);
+    EXPECT_EQ(cache.ChangeStep(), recorded + 1);
+    EXPECT_EQ(NamesOf(cache), "ea");
+    cache.Rollback(recorded);
+    EXPECT_EQ(NamesOf(cache), "a");
+    EXPECT_FALSE(cache.CanRollback(start));
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
