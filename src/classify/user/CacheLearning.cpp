@@ -24,7 +24,7 @@ int ScoreOf(SampleKind kind) {
 void Confirm(CCachePattern& pattern, SampleKind kind) {
     pattern.SetScore(pattern.Score() + ScoreOf(kind));
     if (kind == SampleKind::Taught)
-        pattern.MarkTrained();
+        pattern.MarkTrainedByUser();
 }
 
 Cvx::CPoint OffsetOf(const CCacheMatch& match) {

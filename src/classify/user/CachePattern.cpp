@@ -68,7 +68,7 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
       raster(std::move(raster)),
       serial(serial),
       caseClass(caseClass),
-      isTrained(true) {
+      trainedMarks(TrainedMark::ByUser) {
     CVX_ASSERT(Raster().Width() == geometry.FullWidth() && Raster().Height() == geometry.FullHeight());
     SetScore(score);
     OnRasterChanged();
@@ -108,7 +108,7 @@ void CCachePattern::AccumulateImage(const CMetricImage& image, Cvx::CPoint offse
     if (!raster.Add(ScaleSample(image.image), {offset.x, offset.y + MarginY()}))
         return;
     OnRasterChanged();
-    if (percentage != CRecVariant::NoPercentage && !isTrained) {
+    if (percentage != CRecVariant::NoPercentage && !IsTrained()) {
         percentageSum += percentage;
         ++percentageCount;
     }
