@@ -18,6 +18,10 @@ PatternEditor& CurrentEditor() {
     return editor;
 }
 
+int64_t RasterBytesOf(const CCachePattern& pattern) {
+    return static_cast<int64_t>(pattern.Raster().Entries().size_bytes());
+}
+
 int UnscaledWidthOf(const CCachePattern& pattern) {
     return pattern.IsUnscaled() ? pattern.Geometry().FullWidth() : 0;
 }
@@ -129,6 +133,7 @@ void CCache::DeletePattern(const CCachePattern& pattern) {
 
 void CCache::Link(int index, std::unique_ptr<CCachePattern> pattern) {
     maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(*pattern));
+    memorySize += RasterBytesOf(*pattern);
     const CSampleSize size = pattern->Geometry().image;
     entries.insert(entries.begin() + index, {size, std::move(pattern)});
 }
@@ -137,6 +142,7 @@ std::unique_ptr<CCachePattern> CCache::Unlink(int index) {
     CVX_ASSERT(index >= 0 && index < PatternCount());
     std::unique_ptr<CCachePattern> pattern = std::move(entries[index].pattern);
     entries.erase(entries.begin() + index);
+    memorySize -= RasterBytesOf(*pattern);
     if (UnscaledWidthOf(*pattern) == maxUnscaledWidth) {
         maxUnscaledWidth = 0;
         for (const CCachePattern& other : Patterns())

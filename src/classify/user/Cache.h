@@ -66,6 +66,7 @@ public:
     // The patterns
 
     int PatternCount() const { return static_cast<int>(entries.size()); }
+    int64_t MemorySize() const { return memorySize; }
     /// A range of constant references. A pattern keeps its address until it is deleted or a change to it is undone.
     auto Patterns() const {
         return entries |
@@ -133,6 +134,8 @@ private:
     static constexpr int64_t NeverSaved = -1;
 
     std::vector<CEntry> entries;
+    /// The bytes of the patterns' rasters.
+    int64_t memorySize = 0;
     int maxUnscaledWidth = 0;
     std::vector<int> resolutions;
     /// One for each of the latest steps, oldest first: while recording is on, every change has one.

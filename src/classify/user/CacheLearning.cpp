@@ -97,6 +97,11 @@ void CCache::Learn(const CMetricImage& image, const CTrainingItem& item, SampleK
 }
 
 bool CCache::IsFull() const {
+    const auto exceeds = [](int64_t count, int64_t bytes) {
+        return count > MaxCachePatternsCount || bytes > MaxCacheMemorySize;
+    };
+    if (!exceeds(PatternCount(), MemorySize()))
+        return false;
     int64_t count = 0, bytes = 0;
     for (const CCachePattern& pattern : Patterns()) {
         if (!pattern.IsTrained()) {
@@ -104,7 +109,7 @@ bool CCache::IsFull() const {
             bytes += static_cast<int64_t>(pattern.Raster().Entries().size_bytes());
         }
     }
-    return count > MaxCachePatternsCount || bytes > MaxCacheMemorySize;
+    return exceeds(count, bytes);
 }
 
 void CCache::Evict() {

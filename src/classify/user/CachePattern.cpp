@@ -76,7 +76,8 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
 
 void CCachePattern::SetItem(const CTrainingItem& newItem) {
     if (newItem.translationTable != item.translationTable) {
-        // No width limit here: the grey image holds any raster that a file may bring.
+        // No width limit here: a record read from a file may be 8192 columns wide or more (three rows high, it is
+        // within the sample guard), and the grey image holds any width, so it is mirrored like any other.
         raster = CBalanceRaster(raster.ToGreyImage().Mirror());
         OnRasterChanged();
     }

@@ -187,7 +187,10 @@ CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, 
 // Brings a pattern that was stored under other size limits to the present ones.
 bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster) {
     const CSampleSize stored = geometry.scaled, wanted = geometry.image.Scaled();
-    // A raster with too many cells to take even one sample was written by no engine of ours; it is dropped as damaged.
+    // A raster with too many cells to take even one sample was written by no engine of ours, and it is dropped as
+    // damaged: its grey image could not be thinned out to fit the raster again, which a change of translation table
+    // asks for, and converted, its margins would be allocated at the size that their stored ratio gives (a stored
+    // width of 1 with a margin of 5000 makes one of 400000 columns).
     if (wanted.width == stored.width && wanted.height == stored.height)
         return CheckIntact(HasRoomForSample(geometry));
     if (IsFirstTime(Trouble::OtherGeometry) &&

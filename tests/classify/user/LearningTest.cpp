@@ -187,6 +187,8 @@ TEST(UserPatternEditing, RollsBackToRecordedStepsOnly) {
     CCache cache;
     const int64_t start = cache.ChangeStep();
     Teach(cache, "a");
+    const int64_t bytesOfOne = cache.MemorySize();
+    EXPECT_EQ(bytesOfOne, std::ssize(cache.Patterns().front().Raster().Entries()) * 2);
     cache.SetTrainingMode(true);
     const int64_t recorded = cache.ChangeStep();
     Teach(cache, "en");
@@ -201,6 +203,7 @@ TEST(UserPatternEditing, RollsBackToRecordedStepsOnly) {
     EXPECT_EQ(NamesOf(cache), "ea");
     cache.Rollback(recorded);
     EXPECT_EQ(NamesOf(cache), "a");
+    EXPECT_EQ(cache.MemorySize(), bytesOfOne);
     EXPECT_FALSE(cache.CanRollback(start));
 }
 
