@@ -91,7 +91,7 @@ void CCache::MarkUsedUserGraphemes(CGridSet& used) const {
     };
     for (const CEntry& entry : entries)
         mark(entry.pattern.get());
-    for (const CUndoRecord& record : undoRecords)
+    for (const CCacheUndoRecord& record : undoRecords)
         mark(record.savedPattern.get());
 }
 
@@ -209,13 +209,13 @@ bool CCache::SetTrainingMode(bool on) {
     return std::exchange(isRecording, on);
 }
 
-void CCache::Record(CUndoRecord record) {
+void CCache::Record(CCacheUndoRecord record) {
     if (isRecording)
         AppendUndoRecord(std::move(record));
     ++changeStep;
 }
 
-void CCache::AppendUndoRecord(CUndoRecord record) {
+void CCache::AppendUndoRecord(CCacheUndoRecord record) {
     CVX_ASSERT(isRecording);
     CVX_ASSERT(undoRecords.empty() || undoRecords.back().step == changeStep - 1);
     record.step = changeStep;
@@ -241,7 +241,7 @@ void CCache::Rollback(int64_t step) {
         savedStep = NeverSaved;
 }
 
-void CCache::Revert(CUndoRecord& record) {
+void CCache::Revert(CCacheUndoRecord& record) {
     switch (record.change) {
         case Change::Added:
             Unlink(IndexOf(record.serial));

@@ -118,7 +118,7 @@ private:
     };
 
     /// Patterns are known by their serials, their neighbours by the serial of the one before: 0 for the first place.
-    struct CUndoRecord {
+    struct CCacheUndoRecord {
         /// The number of the change that it undoes.
         int64_t step = 0;
         Change change;
@@ -139,7 +139,7 @@ private:
     int maxUnscaledWidth = 0;
     std::vector<int> resolutions;
     /// One for each of the latest steps, oldest first: while recording is on, every change has one.
-    std::vector<CUndoRecord> undoRecords;
+    std::vector<CCacheUndoRecord> undoRecords;
     int64_t changeStep = 1;
     int64_t savedStep = 1;
     bool hasLostRecords = false;
@@ -158,9 +158,9 @@ private:
     void DeleteAt(int index);
     void MoveToFront(int index);
     CCachePattern& RecordChange(int index);
-    void Record(CUndoRecord record);
-    void AppendUndoRecord(CUndoRecord record);
-    void Revert(CUndoRecord& record);
+    void Record(CCacheUndoRecord record);
+    void AppendUndoRecord(CCacheUndoRecord record);
+    void Revert(CCacheUndoRecord& record);
 
     template <class Filter>
     void Scan(const CMetricImage& image, CRecVariantList& list, int distanceLimit, Filter isWanted);
