@@ -125,6 +125,8 @@ bool CCache::HasTrainedPatterns() const {
 
 void CCache::ChangePattern(const CCachePattern& pattern, const CTrainingItem& item) {
     RecordChange(IndexOf(pattern.Serial())).SetItem(item);
+    // The old grapheme may have had no other pattern: a set of one pattern of "a" changed to "b" holds "b" only.
+    RebuildGraphemes();
 }
 
 void CCache::DeletePattern(const CCachePattern& pattern) {
@@ -134,6 +136,7 @@ void CCache::DeletePattern(const CCachePattern& pattern) {
 void CCache::Link(int index, std::unique_ptr<CCachePattern> pattern) {
     maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(*pattern));
     memorySize += RasterBytesOf(*pattern);
+    graphemes.Add(pattern->Item().grapheme);
     const CSampleSize size = pattern->Geometry().image;
     entries.insert(entries.begin() + index, {size, std::move(pattern)});
 }
@@ -148,7 +151,16 @@ std::unique_ptr<CCachePattern> CCache::Unlink(int index) {
         for (const CCachePattern& other : Patterns())
             maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(other));
     }
+    // Rebuilt on every unlink, an undone change among them: when the changed "b" pattern is replaced by the "a" that
+    // it was, "b" must leave the set with it.
+    RebuildGraphemes();
     return pattern;
+}
+
+void CCache::RebuildGraphemes() {
+    graphemes.Empty();
+    for (const CCachePattern& pattern : Patterns())
+        graphemes.Add(pattern.Item().grapheme);
 }
 
 void CCache::InsertPattern(int index, std::unique_ptr<CCachePattern> pattern) {

@@ -74,12 +74,9 @@ public:
     }
     const CCachePattern* FindPattern(uint32_t serial) const;
     bool HasTrainedPatterns() const;
-    /// Asked of the patterns themselves, not of a set kept beside them, so that it stays true when a pattern is
-    /// renamed or a change is undone.
-    bool HasPatternOf(Grapheme grapheme) const {
-        return std::ranges::any_of(entries,
-                                   [=](const CEntry& entry) { return entry.pattern->Item().grapheme == grapheme; });
-    }
+    /// The graphemes that have at least one pattern.
+    const CGridSet& Graphemes() const { return graphemes; }
+    bool HasPatternOf(Grapheme grapheme) const { return graphemes.Has(grapheme); }
     void ChangePattern(const CCachePattern& pattern, const CTrainingItem& item);
     void DeletePattern(const CCachePattern& pattern);
 
@@ -137,6 +134,7 @@ private:
     /// The bytes of the patterns' rasters.
     int64_t memorySize = 0;
     int maxUnscaledWidth = 0;
+    CGridSet graphemes;
     std::vector<int> resolutions;
     /// One for each of the latest steps, oldest first: while recording is on, every change has one.
     std::vector<CCacheUndoRecord> undoRecords;
@@ -154,6 +152,7 @@ private:
     int PlaceAfter(uint32_t predecessorSerial) const;
     void Link(int index, std::unique_ptr<CCachePattern> pattern);
     std::unique_ptr<CCachePattern> Unlink(int index);
+    void RebuildGraphemes();
     void InsertPattern(int index, std::unique_ptr<CCachePattern> pattern);
     void DeleteAt(int index);
     void MoveToFront(int index);

@@ -207,5 +207,26 @@ TEST(UserPatternEditing, RollsBackToRecordedStepsOnly) {
     EXPECT_FALSE(cache.CanRollback(start));
 }
 
+// The set of graphemes that have patterns follows every change: a new pattern, a renamed one, a deleted one and the
+// undoing of each.
+TEST(UserPatternEditing, KnowsWhichGraphemesHavePatterns) {
+    CCache cache;
+    cache.SetTrainingMode(true);
+    const int64_t start = cache.ChangeStep();
+    Teach(cache, "an");
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"a"_grapheme, "n"_grapheme}));
+    const int64_t taught = cache.ChangeStep();
+    cache.ChangePattern(cache.Patterns().back(), {.grapheme = "b"_grapheme});
+    EXPECT_EQ(NamesOf(cache), "nb");
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"b"_grapheme, "n"_grapheme}));
+    EXPECT_FALSE(cache.HasPatternOf("a"_grapheme));
+    cache.DeletePattern(cache.Patterns().front());
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"b"_grapheme}));
+    cache.Rollback(taught);
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"a"_grapheme, "n"_grapheme}));
+    cache.Rollback(start);
+    EXPECT_TRUE(cache.Graphemes().IsEmpty());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
