@@ -87,12 +87,14 @@ void CCache::Learn(const CMetricImage& image, const CTrainingItem& item, SampleK
         CCachePattern& pattern = RecordChange(IndexOf(match.pattern));
         pattern.AddSample(image, OffsetOf(match), match.distance > NovelSampleDistance, item.letters, percentage);
         Confirm(pattern, kind);
+        CVX_ASSERT(pattern.Score() >= 0);
         return;
     }
     if (IsFull())
         Evict();
     auto pattern = std::make_unique<CCachePattern>(NextSerial(), image, item, percentage);
     Confirm(*pattern, kind);
+    CVX_ASSERT(pattern->Score() >= 0);
     InsertPattern(0, std::move(pattern));
 }
 
