@@ -68,7 +68,7 @@ bool CCache::Reinforce(const CMetricImage& image, CTrainingItem& item, const CRe
 
 void CCache::Contradict(int index, SampleKind kind) {
     CCachePattern& pattern = RecordChange(index);
-    if (pattern.Score() == CCachePattern::MaxScore)
+    if (pattern.Score() >= CCachePattern::MaxScore)
         return;
     const int score = pattern.Score() - ScoreOf(kind);
     if (pattern.IsTrained())

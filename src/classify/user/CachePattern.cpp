@@ -70,7 +70,9 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
       caseClass(caseClass),
       trainedMarks(TrainedMark::ByUser) {
     CVX_ASSERT(Raster().Width() == geometry.FullWidth() && Raster().Height() == geometry.FullHeight());
-    SetScore(score);
+    // A stored score is kept as it was, above the ceiling of learning too, so that a save gives it back unchanged.
+    CVX_ASSERT(score >= 0);
+    this->score = score;
     OnRasterChanged();
 }
 

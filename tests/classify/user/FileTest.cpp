@@ -22,6 +22,7 @@ struct CRecord {
     int margin = 3;
     int samples = 1;
     int step = -1;
+    int score = 100;
 };
 
 Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vector<int32_t>& tail = {1, 300}) {
@@ -38,7 +39,7 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
         }
         file.WriteArray<int32_t>(record.itemWords);
         file.WriteArray<int32_t>(
-            std::array{record.imageWidth, 4, 4, 4, 4, 4, record.margin, record.margin, record.samples, 100});
+            std::array{record.imageWidth, 4, 4, 4, 4, 4, record.margin, record.margin, record.samples, record.score});
         const int side = 4 + 2 * record.margin;
         for (int entry = 0; entry < side * (side + 1); ++entry)
             file.Write<int16_t>(static_cast<int16_t>(entry % (side + 1) * record.step));
@@ -108,6 +109,16 @@ TEST_F(UserPatternFile, KeepsTrainedPatternsAndTheirLigatures) {
     EXPECT_TRUE(IsUserGrapheme(reading.grapheme) && reading.Has(RVF_Superscript));
     EXPECT_EQ(reading.style, RVS_Bold);
     EXPECT_EQ(reading.cache.distance, 0);
+}
+
+// Learning never raises a score above 32767, but a stored one above it is the user's and is written back as read.
+TEST_F(UserPatternFile, KeepsAStoredScoreAsItWas) {
+    Load(FileOf(5, {{.score = 40000}, {.grapheme = "e"_grapheme, .score = 0}}));
+    ASSERT_EQ(cache.PatternCount(), 2);
+    EXPECT_FALSE(cache.IsModified());
+    Load(Stored(cache));
+    EXPECT_EQ(cache.Patterns().front().Score(), 40000);
+    EXPECT_EQ(cache.Patterns().back().Score(), 0);
 }
 
 TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
