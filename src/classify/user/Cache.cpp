@@ -53,7 +53,7 @@ uint32_t CCache::NextSerial() {
 }
 
 uint32_t CCache::GetAttributes() const {
-    return (changeStep != savedStep ? ModifiedAttribute : 0) | (hasLostRecords ? LostRecordsAttribute : 0);
+    return changeStep != savedStep ? ModifiedAttribute : 0;
 }
 
 bool CCache::SetAttributes(uint32_t mask, uint32_t value) {
@@ -61,8 +61,6 @@ bool CCache::SetAttributes(uint32_t mask, uint32_t value) {
         savedStep = changeStep;
     if ((value & ModifiedAttribute) != 0)
         savedStep = NeverSaved;
-    if ((mask & LostRecordsAttribute) != 0)
-        hasLostRecords = (value & LostRecordsAttribute) != 0;
     return true;
 }
 

@@ -37,6 +37,8 @@ public:
 
     uint32_t GetAttributes() const override;
     bool SetAttributes(uint32_t mask, uint32_t value) override;
+    bool HasLostRecords() const override { return hasLostRecords; }
+    void ForgetLostRecords() override { hasLostRecords = false; }
     /// Only trained patterns are stored. Loading replaces everything.
     void Serialize(Cvx::CArchive& archive) override;
     bool Edit(WindowHandle parentWindow, std::string_view fontName, int fontSize) override;

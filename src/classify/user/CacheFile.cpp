@@ -87,7 +87,7 @@ void CCache::Load(Cvx::CArchive& archive) {
     // passed over, and so is the end.
     const bool endsAsStored = !arePatternsAsStored || reader.ConfirmEnd();
     SetModified(!arePatternsAsStored || !areResolutionsAsStored || !endsAsStored);
-    SetAttributes(LostRecordsAttribute, reader.HasLostRecords() ? LostRecordsAttribute : 0);
+    hasLostRecords = reader.HasLostRecords();
 }
 
 bool CCache::LoadPatterns(CPatternFileReader& reader) {

@@ -165,6 +165,8 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
         EXPECT_EQ(messages.size(), 1u);
         // A save would lose them for good, which the set remembers until it is saved.
         EXPECT_TRUE(cache.IsModified() && cache.HasLostRecords());
+        // The attributes tell only that the set is modified.
+        EXPECT_EQ(cache.GetAttributes(), IUserPattern::ModifiedAttribute);
     }
     Load(FileOf(5, {{0, CLetterString("a SPACE")}, {"e"_grapheme, CLetterString("SPACE")}}));
     EXPECT_EQ(LettersOfFirst(), CLetterString("? ? ?"));
