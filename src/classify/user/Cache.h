@@ -140,6 +140,10 @@ private:
     std::vector<int> resolutions;
     /// One for each of the latest steps, oldest first: while recording is on, every change has one.
     std::vector<CCacheUndoRecord> undoRecords;
+    // Steps are 64-bit: every letter of a confident word teaches the set at least one change, so one process that reads
+    // a million pages of 2200 letters with the same set passes 2^31 changes. At 32 bits the count would wrap and come
+    // round to the saved step again, and a set whose trained patterns took new samples would read as saved, and the
+    // samples would be lost at the end.
     int64_t changeStep = 1;
     int64_t savedStep = 1;
     bool hasLostRecords = false;
