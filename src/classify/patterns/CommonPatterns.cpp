@@ -44,6 +44,7 @@ CCandidateList CCommonPatterns::FindCandidates(std::span<const uint8_t> query, i
 }
 
 CPatternCandidate CCommonPatterns::NearestOfGrapheme(std::span<const uint8_t> query, Grapheme grapheme, int cap) const {
+    AssertIndexed(grapheme);
     const CPatternCandidate nearest =
         kernel.FindNearest(query, index.Begin(grapheme), index.End(grapheme), std::numeric_limits<int>::max());
     return {{grapheme, nearest.id.variant}, std::min(nearest.distance, cap)};

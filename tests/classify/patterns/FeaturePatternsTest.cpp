@@ -45,5 +45,20 @@ TEST(FeaturePatternFile, ChecksTheOrderOfTheKeptRecordsOnly) {
     EXPECT_EQ(Outcome({low, undefined, middle}, &selection), "ERR_DV_PATTERNS_FILE_CORRUPTED");
 }
 
+// Only standard graphemes have records. Whether one has is asked of readings of every kind and answered false for a
+// user grapheme; how many records, or which is the nearest, is asked of standard graphemes only.
+TEST(FeaturePatternSet, IsAskedAboutStandardGraphemesOnly) {
+    Cvx::CArchive file = FileOf({"a"_grapheme});
+    const CCommonPatterns patterns(MaxFeatureCount, ReadFeaturePatterns(file, nullptr), {{0, 100}, {100, 0}});
+    const std::array<uint8_t, MaxFeatureCount> query{};
+    EXPECT_EQ(patterns.CountOf("a"_grapheme), 1);
+    EXPECT_TRUE(patterns.HasPatterns("a"_grapheme));
+    EXPECT_FALSE(patterns.HasPatterns(FirstUserGrapheme));
+    EXPECT_THROW(patterns.HasPatterns(-1), Cvx::CAssertionFailure);
+    EXPECT_THROW(patterns.CountOf(FirstUserGrapheme), Cvx::CAssertionFailure);
+    EXPECT_THROW(patterns.CountOf(-1), Cvx::CAssertionFailure);
+    EXPECT_THROW(patterns.NearestOfGrapheme(query, FirstUserGrapheme, 100), Cvx::CAssertionFailure);
+}
+
 }  // namespace
 }  // namespace Draveth::Testing
