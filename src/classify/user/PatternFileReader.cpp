@@ -160,7 +160,8 @@ bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
             Cvx::MessageBox(ContainsInvalidSymbols.Text());
         item.letters = CLetterString(std::string_view("? ? ?"));
     }
-    // No user grapheme is made for a longer name, so a record that asks for one is damaged.
+    // The grapheme registry makes no user grapheme for a name of more than 16 letters (a record of 17 "a" would get no
+    // code), so the record cannot be kept; it is told as damaged, not as a lack of free codes, which it is not.
     if (!CheckIntact(item.letters.Length() <= MaxUserGraphemeLetters))
         return false;
     item.grapheme = FindUserGrapheme(map, item.letters);
