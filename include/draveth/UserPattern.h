@@ -29,14 +29,16 @@ private:
 class IUserPattern : public IBinaryAttributes {
 public:
     static constexpr uint32_t ModifiedAttribute = 0x1;
-    /// The file held records that could not be read, which a save would lose.
-    static constexpr uint32_t LostRecordsAttribute = 0x2;
 
     /// Whether the set differs from its file. Reading a file of an older format counts as a change.
     bool IsModified() const { return (GetAttributes() & ModifiedAttribute) != 0; }
     void SetModified(bool modified) { SetAttributes(ModifiedAttribute, modified ? ModifiedAttribute : 0); }
-    /// Whether the file that the set was read from holds damaged records that the set lacks.
-    bool HasLostRecords() const { return (GetAttributes() & LostRecordsAttribute) != 0; }
+    /// Whether the file that the set was read from holds damaged records that the set lacks, which a save over it
+    /// would lose. Asked apart from the attributes, which tell whether the set is modified and nothing else: a set
+    /// that lost records is modified too, and only this tells its owner to ask before writing over the file.
+    virtual bool HasLostRecords() const = 0;
+    /// After a save over the file, which no longer holds them.
+    virtual void ForgetLostRecords() = 0;
 
     /// Runs the pattern editor, which shows letters in the given font. Answers whether the user accepted the changes;
     /// otherwise they are undone. Throws in a program without the dialog library.

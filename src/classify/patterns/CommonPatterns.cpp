@@ -44,6 +44,7 @@ CCandidateList CCommonPatterns::FindCandidates(std::span<const uint8_t> query, i
 }
 
 CPatternCandidate CCommonPatterns::NearestOfGrapheme(std::span<const uint8_t> query, Grapheme grapheme, int cap) const {
+    AssertIndexed(grapheme);
     const CPatternCandidate nearest =
         kernel.FindNearest(query, index.Begin(grapheme), index.End(grapheme), std::numeric_limits<int>::max());
     return {{grapheme, nearest.id.variant}, std::min(nearest.distance, cap)};
@@ -57,9 +58,12 @@ std::vector<CFeaturePattern> ReadFeaturePatterns(Cvx::CArchive& archive, const C
     for (size_t left = archive.CheckCount(storedCount, 2 * sizeof(int16_t) + MaxFeatureCount); left > 0; left--) {
         const CPatternId id = ReadRawPatternId(archive);
         const std::span<const uint8_t> descriptors = archive.ReadBytes(MaxFeatureCount);
-        order.Next(archive, id);
-        if (selection == nullptr || selection->Has(id))
+        CheckNotCorrupted(archive, IsValidGrapheme(id.grapheme));
+        // Only the kept records are indexed, so only they must be in order and of one pattern of a standard grapheme.
+        if (selection == nullptr || selection->Has(id)) {
+            order.Next(archive, id);
             std::ranges::copy(descriptors, records.emplace_back(CFeaturePattern{id}).descriptors.begin());
+        }
     }
     return records;
 }

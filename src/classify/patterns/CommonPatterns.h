@@ -25,8 +25,17 @@ public:
     const CWeightTable& Weights() const { return weights; }
     const CGridSet& Graphemes() const { return graphemes; }
     std::span<const CFeaturePattern> Records() const { return records; }
-    bool HasPatterns(Grapheme grapheme) const { return index.Has(grapheme); }
-    int CountOf(Grapheme grapheme) const { return index.End(grapheme) - index.Begin(grapheme); }
+    /// False for a grapheme beyond the index. A user grapheme is not asserted against but answered false: the
+    /// estimations ask for every reading of a list, and a list holds the readings of the user's patterns, whose
+    /// ligatures are user graphemes (7936 and above).
+    bool HasPatterns(Grapheme grapheme) const {
+        CVX_ASSERT(grapheme >= 0 && grapheme < GraphemeCount);
+        return index.Has(grapheme);
+    }
+    int CountOf(Grapheme grapheme) const {
+        AssertIndexed(grapheme);
+        return index.End(grapheme) - index.Begin(grapheme);
+    }
     const CFeaturePattern& FirstOf(Grapheme grapheme) const;
     std::span<const CFeaturePattern> RecordsOf(Grapheme grapheme) const {
         return Records().subspan(index.Begin(grapheme), CountOf(grapheme));
@@ -39,6 +48,8 @@ public:
 
 private:
     void BuildIndex();
+    /// The records are of standard graphemes only, and only those may be asked for.
+    static void AssertIndexed(Grapheme grapheme) { CVX_ASSERT(grapheme >= 0 && grapheme < FirstUserGrapheme); }
 
     int featureCount = 0;
     CWeightTable weights;
@@ -48,8 +59,8 @@ private:
     CFeatureKernel kernel;
 };
 
-/// Reads a count and that many records, and returns the selected ones. Records with a bad id, out of grapheme
-/// order or with the same id twice make the file corrupted.
+/// Reads a count and that many records, and returns the selected ones. A record of an undefined grapheme makes the
+/// file corrupted, and so does a kept record that is not of a standard grapheme or is out of grapheme order.
 std::vector<CFeaturePattern> ReadFeaturePatterns(Cvx::CArchive& archive, const CPatternList* selection);
 void WriteFeaturePatterns(Cvx::CArchive& archive, std::span<const CFeaturePattern> records);
 

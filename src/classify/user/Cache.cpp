@@ -18,6 +18,10 @@ PatternEditor& CurrentEditor() {
     return editor;
 }
 
+int64_t RasterBytesOf(const CCachePattern& pattern) {
+    return static_cast<int64_t>(pattern.Raster().Entries().size_bytes());
+}
+
 int UnscaledWidthOf(const CCachePattern& pattern) {
     return pattern.IsUnscaled() ? pattern.Geometry().FullWidth() : 0;
 }
@@ -49,7 +53,7 @@ uint32_t CCache::NextSerial() {
 }
 
 uint32_t CCache::GetAttributes() const {
-    return (changeStep != savedStep ? ModifiedAttribute : 0) | (hasLostRecords ? LostRecordsAttribute : 0);
+    return changeStep != savedStep ? ModifiedAttribute : 0;
 }
 
 bool CCache::SetAttributes(uint32_t mask, uint32_t value) {
@@ -57,8 +61,6 @@ bool CCache::SetAttributes(uint32_t mask, uint32_t value) {
         savedStep = changeStep;
     if ((value & ModifiedAttribute) != 0)
         savedStep = NeverSaved;
-    if ((mask & LostRecordsAttribute) != 0)
-        hasLostRecords = (value & LostRecordsAttribute) != 0;
     return true;
 }
 
@@ -79,12 +81,15 @@ bool CCache::Edit(WindowHandle parentWindow, std::string_view fontName, int font
 // A pattern that may yet come back needs its grapheme as much as a present one.
 void CCache::MarkUsedUserGraphemes(CGridSet& used) const {
     const auto mark = [&](const CCachePattern* pattern) {
-        if (pattern && IsUserGrapheme(pattern->Item().grapheme))
+        if (!pattern)
+            return;
+        CVX_ASSERT(IsValidGrapheme(pattern->Item().grapheme));
+        if (IsUserGrapheme(pattern->Item().grapheme))
             used.Add(pattern->Item().grapheme);
     };
     for (const CEntry& entry : entries)
         mark(entry.pattern.get());
-    for (const CUndoRecord& record : undoRecords)
+    for (const CCacheUndoRecord& record : undoRecords)
         mark(record.savedPattern.get());
 }
 
@@ -93,6 +98,18 @@ int CCache::IndexOf(uint32_t serial) const {
         if (entries[index].pattern->Serial() == serial)
             return index;
     return -1;
+}
+
+uint32_t CCache::PredecessorSerial(int index) const {
+    return index == 0 ? 0 : entries[index - 1].pattern->Serial();
+}
+
+int CCache::PlaceAfter(uint32_t predecessorSerial) const {
+    if (predecessorSerial == 0)
+        return 0;
+    const int index = IndexOf(predecessorSerial);
+    CVX_ASSERT(index >= 0);
+    return index + 1;
 }
 
 const CCachePattern* CCache::FindPattern(uint32_t serial) const {
@@ -106,6 +123,8 @@ bool CCache::HasTrainedPatterns() const {
 
 void CCache::ChangePattern(const CCachePattern& pattern, const CTrainingItem& item) {
     RecordChange(IndexOf(pattern.Serial())).SetItem(item);
+    // The old grapheme may have had no other pattern: a set of one pattern of "a" changed to "b" holds "b" only.
+    RebuildGraphemes();
 }
 
 void CCache::DeletePattern(const CCachePattern& pattern) {
@@ -114,6 +133,8 @@ void CCache::DeletePattern(const CCachePattern& pattern) {
 
 void CCache::Link(int index, std::unique_ptr<CCachePattern> pattern) {
     maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(*pattern));
+    memorySize += RasterBytesOf(*pattern);
+    graphemes.Add(pattern->Item().grapheme);
     const CSampleSize size = pattern->Geometry().image;
     entries.insert(entries.begin() + index, {size, std::move(pattern)});
 }
@@ -122,37 +143,51 @@ std::unique_ptr<CCachePattern> CCache::Unlink(int index) {
     CVX_ASSERT(index >= 0 && index < PatternCount());
     std::unique_ptr<CCachePattern> pattern = std::move(entries[index].pattern);
     entries.erase(entries.begin() + index);
+    memorySize -= RasterBytesOf(*pattern);
     if (UnscaledWidthOf(*pattern) == maxUnscaledWidth) {
         maxUnscaledWidth = 0;
         for (const CCachePattern& other : Patterns())
             maxUnscaledWidth = std::max(maxUnscaledWidth, UnscaledWidthOf(other));
     }
+    // Rebuilt on every unlink, an undone change among them: when the changed "b" pattern is replaced by the "a" that
+    // it was, "b" must leave the set with it.
+    RebuildGraphemes();
     return pattern;
 }
 
+void CCache::RebuildGraphemes() {
+    graphemes.Empty();
+    for (const CCachePattern& pattern : Patterns())
+        graphemes.Add(pattern.Item().grapheme);
+}
+
 void CCache::InsertPattern(int index, std::unique_ptr<CCachePattern> pattern) {
+    const uint32_t serial = pattern->Serial();
     Link(index, std::move(pattern));
-    Record({Change::Added, index});
+    Record({.change = Change::Added, .serial = serial});
 }
 
 void CCache::DeleteAt(int index) {
-    Record({Change::Removed, index, Unlink(index)});
+    const uint32_t predecessor = PredecessorSerial(index);
+    Record({.change = Change::Saved, .savedPattern = Unlink(index), .predecessorSerial = predecessor});
 }
 
 void CCache::MoveToFront(int index) {
     if (index == 0)
         return;
+    Record({.change = Change::MovedToFront, .predecessorSerial = PredecessorSerial(index)});
     CEntry moved = std::move(entries[index]);
     std::move_backward(entries.begin(), entries.begin() + index, entries.begin() + index + 1);
     entries.front() = std::move(moved);
-    Record({Change::MovedToFront, index});
 }
 
 // Gives the pattern for altering.
 CCachePattern& CCache::RecordChange(int index) {
     CVX_ASSERT(index >= 0 && index < PatternCount());
     CCachePattern& pattern = *entries[index].pattern;
-    Record({Change::Altered, index, isRecording ? std::make_unique<CCachePattern>(pattern) : nullptr});
+    Record({.change = Change::Saved,
+            .savedPattern = isRecording ? std::make_unique<CCachePattern>(pattern) : nullptr,
+            .predecessorSerial = PredecessorSerial(index)});
     return pattern;
 }
 
@@ -184,42 +219,57 @@ bool CCache::SetTrainingMode(bool on) {
     return std::exchange(isRecording, on);
 }
 
-void CCache::Record(CUndoRecord record) {
+void CCache::Record(CCacheUndoRecord record) {
     if (isRecording)
-        undoRecords.push_back(std::move(record));
+        AppendUndoRecord(std::move(record));
     ++changeStep;
 }
 
+void CCache::AppendUndoRecord(CCacheUndoRecord record) {
+    CVX_ASSERT(isRecording);
+    CVX_ASSERT(undoRecords.empty() || undoRecords.back().step == changeStep - 1);
+    record.step = changeStep;
+    undoRecords.push_back(std::move(record));
+}
+
 bool CCache::CanRollback(int64_t step) const {
-    // A step that is still to come is no place to go back to, however many changes are recorded.
-    return step <= changeStep && step >= changeStep - std::ssize(undoRecords);
+    // A step that is still to come is no place to go back to, however many changes are recorded: the rollback would
+    // end above it.
+    return step == changeStep || (step < changeStep && !undoRecords.empty() && undoRecords.front().step <= step);
 }
 
 void CCache::Rollback(int64_t step) {
     CVX_ASSERT(CanRollback(step));
-    for (; changeStep > step; --changeStep) {
+    while (!undoRecords.empty() && undoRecords.back().step >= step) {
         Revert(undoRecords.back());
+        changeStep = undoRecords.back().step;
         undoRecords.pop_back();
     }
+    CVX_ASSERT(changeStep == step);
     // The step at which the set was saved has been undone, and its number will go to another change.
     if (savedStep > changeStep)
         savedStep = NeverSaved;
 }
 
-void CCache::Revert(CUndoRecord& record) {
+void CCache::Revert(CCacheUndoRecord& record) {
     switch (record.change) {
         case Change::Added:
-            Unlink(record.index);
+            Unlink(IndexOf(record.serial));
             break;
-        case Change::Removed:
-            Link(record.index, std::move(record.savedPattern));
+        case Change::Saved: {
+            if (const int present = IndexOf(record.savedPattern->Serial()); present >= 0) {
+                CVX_ASSERT(entries[present].pattern != record.savedPattern);
+                Unlink(present);
+            }
+            Link(PlaceAfter(record.predecessorSerial), std::move(record.savedPattern));
             break;
-        case Change::Altered:
-            entries[record.index].pattern = std::move(record.savedPattern);
+        }
+        case Change::MovedToFront: {
+            const int place = PlaceAfter(record.predecessorSerial);
+            CVX_ASSERT(place > 1);
+            std::rotate(entries.begin(), entries.begin() + 1, entries.begin() + place);
             break;
-        case Change::MovedToFront:
-            std::rotate(entries.begin(), entries.begin() + 1, entries.begin() + record.index + 1);
-            break;
+        }
         case Change::ResolutionAdded: {
             const size_t removed = std::erase(resolutions, record.resolution);
             CVX_ASSERT(removed == 1);

@@ -37,6 +37,8 @@ public:
 
     uint32_t GetAttributes() const override;
     bool SetAttributes(uint32_t mask, uint32_t value) override;
+    bool HasLostRecords() const override { return hasLostRecords; }
+    void ForgetLostRecords() override { hasLostRecords = false; }
     /// Only trained patterns are stored. Loading replaces everything.
     void Serialize(Cvx::CArchive& archive) override;
     bool Edit(WindowHandle parentWindow, std::string_view fontName, int fontSize) override;
@@ -66,6 +68,7 @@ public:
     // The patterns
 
     int PatternCount() const { return static_cast<int>(entries.size()); }
+    int64_t MemorySize() const { return memorySize; }
     /// A range of constant references. A pattern keeps its address until it is deleted or a change to it is undone.
     auto Patterns() const {
         return entries |
@@ -73,12 +76,9 @@ public:
     }
     const CCachePattern* FindPattern(uint32_t serial) const;
     bool HasTrainedPatterns() const;
-    /// Asked of the patterns themselves, not of a set kept beside them, so that it stays true when a pattern is
-    /// renamed or a change is undone.
-    bool HasPatternOf(Grapheme grapheme) const {
-        return std::ranges::any_of(entries,
-                                   [=](const CEntry& entry) { return entry.pattern->Item().grapheme == grapheme; });
-    }
+    /// The graphemes that have at least one pattern.
+    const CGridSet& Graphemes() const { return graphemes; }
+    bool HasPatternOf(Grapheme grapheme) const { return graphemes.Has(grapheme); }
     void ChangePattern(const CCachePattern& pattern, const CTrainingItem& item);
     void DeletePattern(const CCachePattern& pattern);
 
@@ -107,24 +107,43 @@ private:
         std::unique_ptr<CCachePattern> pattern;
     };
 
-    enum class Change { Added, Removed, Altered, MovedToFront, ResolutionAdded, ResolutionRemoved };
+    enum class Change {
+        Added,
+        /// Removed, or about to change: the saved pattern takes the place of the present one, if any.
+        Saved,
+        MovedToFront,
+        ResolutionAdded,
+        ResolutionRemoved
+    };
 
-    /// Changes are undone newest first, so an index means then what it meant when it was recorded.
-    struct CUndoRecord {
+    /// Patterns are known by their serials, their neighbours by the serial of the one before: 0 for the first place.
+    struct CCacheUndoRecord {
+        /// The number of the change that it undoes.
+        int64_t step = 0;
         Change change;
-        int index = 0;
-        /// The pattern as it was before it was removed or altered.
+        /// Of the added pattern.
+        uint32_t serial = 0;
+        /// The pattern as it was before it was removed or changed.
         std::unique_ptr<CCachePattern> savedPattern{};
+        /// Of the pattern before the removed, changed or moved one.
+        uint32_t predecessorSerial = 0;
         int resolution = 0;
     };
 
     static constexpr int64_t NeverSaved = -1;
 
     std::vector<CEntry> entries;
+    /// The bytes of the patterns' rasters.
+    int64_t memorySize = 0;
     int maxUnscaledWidth = 0;
+    CGridSet graphemes;
     std::vector<int> resolutions;
-    /// One for each of the latest steps, oldest first.
-    std::vector<CUndoRecord> undoRecords;
+    /// One for each of the latest steps, oldest first: while recording is on, every change has one.
+    std::vector<CCacheUndoRecord> undoRecords;
+    // Steps are 64-bit: every letter of a confident word teaches the set at least one change, so one process that reads
+    // a million pages of 2200 letters with the same set passes 2^31 changes. At 32 bits the count would wrap and come
+    // round to the saved step again, and a set whose trained patterns took new samples would read as saved, and the
+    // samples would be lost at the end.
     int64_t changeStep = 1;
     int64_t savedStep = 1;
     bool hasLostRecords = false;
@@ -134,14 +153,19 @@ private:
     void MarkUsedUserGraphemes(CGridSet& used) const override;
 
     int IndexOf(uint32_t serial) const;
+    uint32_t PredecessorSerial(int index) const;
+    /// The place after the pattern of this serial, which must be there; 0 for the serial 0.
+    int PlaceAfter(uint32_t predecessorSerial) const;
     void Link(int index, std::unique_ptr<CCachePattern> pattern);
     std::unique_ptr<CCachePattern> Unlink(int index);
+    void RebuildGraphemes();
     void InsertPattern(int index, std::unique_ptr<CCachePattern> pattern);
     void DeleteAt(int index);
     void MoveToFront(int index);
     CCachePattern& RecordChange(int index);
-    void Record(CUndoRecord record);
-    void Revert(CUndoRecord& record);
+    void Record(CCacheUndoRecord record);
+    void AppendUndoRecord(CCacheUndoRecord record);
+    void Revert(CCacheUndoRecord& record);
 
     template <class Filter>
     void Scan(const CMetricImage& image, CRecVariantList& list, int distanceLimit, Filter isWanted);

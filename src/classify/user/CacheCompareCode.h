@@ -8,6 +8,9 @@
 namespace Draveth {
 
 /// One character's image, prepared for comparison with many user patterns. The image must outlive it.
+///
+/// No machine code is generated and no buffer is shared: each comparator keeps its runs in itself, so one may be built
+/// while another lives, and there is no buffer in use to be checked.
 class CCacheCompareCode {
 public:
     explicit CCacheCompareCode(const CMetricImage& image);

@@ -83,11 +83,11 @@ void CCache::Load(Cvx::CArchive& archive) {
     // The writer ends the file with the resolution list, so bytes after it are damage, and often lost patterns: a
     // record count damaged from 5 to 3 in a file without resolutions would read as 3 whole patterns and a saved set,
     // and the next save would drop the other two for good. So they are asked about as damage after the last record,
-    // and with nobody to answer the file is left as it is. Where the records were not taken as stored, the
-    // resolutions were passed over, and so is the end.
+    // and the set then knows that it lost records. Where the records were not taken as stored, the resolutions were
+    // passed over, and so is the end.
     const bool endsAsStored = !arePatternsAsStored || reader.ConfirmEnd();
     SetModified(!arePatternsAsStored || !areResolutionsAsStored || !endsAsStored);
-    SetAttributes(LostRecordsAttribute, reader.HasLostRecords() ? LostRecordsAttribute : 0);
+    hasLostRecords = reader.HasLostRecords();
 }
 
 bool CCache::LoadPatterns(CPatternFileReader& reader) {
@@ -102,7 +102,6 @@ bool CCache::LoadPatterns(CPatternFileReader& reader) {
             return false;
         }
     }
-    reader.RefuseDroppedUnattended(PatternCount());
     return !reader.HasChangedRecords();
 }
 

@@ -24,7 +24,7 @@ int ScoreOf(SampleKind kind) {
 void Confirm(CCachePattern& pattern, SampleKind kind) {
     pattern.SetScore(pattern.Score() + ScoreOf(kind));
     if (kind == SampleKind::Taught)
-        pattern.MarkTrained();
+        pattern.MarkTrainedByUser();
 }
 
 Cvx::CPoint OffsetOf(const CCacheMatch& match) {
@@ -68,7 +68,7 @@ bool CCache::Reinforce(const CMetricImage& image, CTrainingItem& item, const CRe
 
 void CCache::Contradict(int index, SampleKind kind) {
     CCachePattern& pattern = RecordChange(index);
-    if (pattern.Score() == CCachePattern::MaxScore)
+    if (pattern.Score() >= CCachePattern::MaxScore)
         return;
     const int score = pattern.Score() - ScoreOf(kind);
     if (pattern.IsTrained())
@@ -87,16 +87,23 @@ void CCache::Learn(const CMetricImage& image, const CTrainingItem& item, SampleK
         CCachePattern& pattern = RecordChange(IndexOf(match.pattern));
         pattern.AddSample(image, OffsetOf(match), match.distance > NovelSampleDistance, item.letters, percentage);
         Confirm(pattern, kind);
+        CVX_ASSERT(pattern.Score() >= 0);
         return;
     }
     if (IsFull())
         Evict();
     auto pattern = std::make_unique<CCachePattern>(NextSerial(), image, item, percentage);
     Confirm(*pattern, kind);
+    CVX_ASSERT(pattern->Score() >= 0);
     InsertPattern(0, std::move(pattern));
 }
 
 bool CCache::IsFull() const {
+    const auto exceeds = [](int64_t count, int64_t bytes) {
+        return count > MaxCachePatternsCount || bytes > MaxCacheMemorySize;
+    };
+    if (!exceeds(PatternCount(), MemorySize()))
+        return false;
     int64_t count = 0, bytes = 0;
     for (const CCachePattern& pattern : Patterns()) {
         if (!pattern.IsTrained()) {
@@ -104,7 +111,7 @@ bool CCache::IsFull() const {
             bytes += static_cast<int64_t>(pattern.Raster().Entries().size_bytes());
         }
     }
-    return count > MaxCachePatternsCount || bytes > MaxCacheMemorySize;
+    return exceeds(count, bytes);
 }
 
 void CCache::Evict() {

@@ -7,6 +7,8 @@ namespace Draveth {
 
 /// An image that starts with a character and goes on into its neighbours, prepared for comparison with many unscaled
 /// user patterns. Only the ink left of a movable bound counts.
+///
+/// As with the other comparator, no code is generated into a shared buffer: each keeps its runs and row starts itself.
 class CCacheOpenBoundCompareCode {
 public:
     explicit CCacheOpenBoundCompareCode(const CMetricImage& image);

@@ -68,15 +68,18 @@ CCachePattern::CCachePattern(uint32_t serial, CTrainingItem item, VariantCase ca
       raster(std::move(raster)),
       serial(serial),
       caseClass(caseClass),
-      isTrained(true) {
+      trainedMarks(TrainedMark::ByUser) {
     CVX_ASSERT(Raster().Width() == geometry.FullWidth() && Raster().Height() == geometry.FullHeight());
-    SetScore(score);
+    // A stored score is kept as it was, above the ceiling of learning too, so that a save gives it back unchanged.
+    CVX_ASSERT(score >= 0);
+    this->score = score;
     OnRasterChanged();
 }
 
 void CCachePattern::SetItem(const CTrainingItem& newItem) {
     if (newItem.translationTable != item.translationTable) {
-        // No width limit here: the grey image holds any raster that a file may bring.
+        // No width limit here: a record read from a file may be 8192 columns wide or more (three rows high, it is
+        // within the sample guard), and the grey image holds any width, so it is mirrored like any other.
         raster = CBalanceRaster(raster.ToGreyImage().Mirror());
         OnRasterChanged();
     }
@@ -108,7 +111,7 @@ void CCachePattern::AccumulateImage(const CMetricImage& image, Cvx::CPoint offse
     if (!raster.Add(ScaleSample(image.image), {offset.x, offset.y + MarginY()}))
         return;
     OnRasterChanged();
-    if (percentage != CRecVariant::NoPercentage && !isTrained) {
+    if (percentage != CRecVariant::NoPercentage && !IsTrained()) {
         percentageSum += percentage;
         ++percentageCount;
     }

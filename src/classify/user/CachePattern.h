@@ -7,6 +7,7 @@
 #include "classify/user/CellStrips.h"
 #include "classify/user/SampleSize.h"
 #include "classify/user/TrainingItem.h"
+#include "platform/corvix/Flags.h"
 
 namespace Draveth {
 
@@ -43,9 +44,19 @@ public:
     /// A change of the translation table mirrors the raster.
     void SetItem(const CTrainingItem& newItem);
 
-    /// Whether the user taught it. The others are the engine's own; they are evicted at need and never saved.
-    bool IsTrained() const { return isTrained; }
-    void MarkTrained() { isTrained = true; }
+    /// Either mark makes a pattern trained. The others are the engine's own; they are evicted at need and never saved.
+    enum class TrainedMark : uint8_t {
+        /// Taught by the user, or read from a file.
+        ByUser = 0x1,
+        Otherwise = 0x2
+    };
+
+    bool IsTrained() const { return trainedMarks.HasAny({TrainedMark::ByUser, TrainedMark::Otherwise}); }
+    /// Marks it as taught by the user, which takes the place of the other mark.
+    void MarkTrainedByUser() {
+        trainedMarks.Set(TrainedMark::ByUser);
+        trainedMarks.Clear(TrainedMark::Otherwise);
+    }
     /// How well it is confirmed: from 100 on it is fully trusted.
     int Score() const { return score; }
     void SetScore(int newScore);
@@ -94,7 +105,7 @@ private:
     uint32_t serial;
     int score = 0;
     VariantCase caseClass = VariantCase::None;
-    bool isTrained = false;
+    Cvx::CFlags<TrainedMark> trainedMarks;
     int64_t percentageSum = 0;
     int percentageCount = 0;
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -29,6 +30,13 @@ CPatternFileState StateOf(int file, const std::string& path) {
     if (fstat(file, &status) != 0)
         Cvx::GenCheckLastError(path, "read");
     return StateOf(status);
+}
+
+bool IsRegularFile(int file, const std::string& path) {
+    struct stat status;
+    if (fstat(file, &status) != 0)
+        Cvx::GenCheckLastError(path, "read");
+    return S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -57,15 +65,18 @@ Cvx::CArchive ReadPatternFile(const std::string& path, CPatternFileState& state)
     if (bytes.size() == sizeof magic)
         std::memcpy(&magic, bytes.data(), sizeof magic);
     Cvx::CheckOrThrow(bytes.empty() || magic == UserPatternFile::Magic, ERR_DV_USER_PATTERN_IS_CORRUPTED, path);
-    // The size limit is ours, so it is tested only once the file has shown itself a patterns file: what is none is
-    // called corrupted whatever its size, as the header is read first.
-    const std::string limit = std::to_string(MostPatternFileBytes >> 20);
-    if (state.size > MostPatternFileBytes)
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, limit);
-    if (!bytes.empty())
-        Cvx::ReadUpTo(file, path, bytes, MostPatternFileBytes + 1);
-    if (static_cast<int64_t>(bytes.size()) > MostPatternFileBytes)
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, limit);
+    // A file is read whole, however large: its own end bounds the reading. What has no end of its own, a pipe or a
+    // device, is read up to the limit, and refused beyond it. The limit is tested only once the input has shown
+    // itself a patterns file: what is none is called corrupted, as the header is read first.
+    if (bytes.empty())
+        return Cvx::CArchive::FromBytes(std::move(bytes), path);
+    if (IsRegularFile(file, path)) {
+        Cvx::ReadUpTo(file, path, bytes, SIZE_MAX);
+        return Cvx::CArchive::FromBytes(std::move(bytes), path);
+    }
+    Cvx::ReadUpTo(file, path, bytes, MostEndlessInputBytes + 1);
+    if (static_cast<int64_t>(bytes.size()) > MostEndlessInputBytes)
+        Cvx::GenCheck(ERR_DV_USER_PATTERN_TOO_LARGE, path, std::to_string(MostEndlessInputBytes >> 20));
     return Cvx::CArchive::FromBytes(std::move(bytes), path);
 }
 

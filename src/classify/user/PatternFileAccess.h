@@ -20,12 +20,13 @@ struct CPatternFileState {
     bool operator==(const CPatternFileState& other) const;
 };
 
-/// The largest user-patterns file read. Years of training make a few megabytes.
-inline constexpr int64_t MostPatternFileBytes = int64_t{64} << 20;
+/// The most that is read of a pipe or a device, which may have no end. Years of training make a file of a few
+/// megabytes.
+inline constexpr int64_t MostEndlessInputBytes = int64_t{64} << 20;
 
 /// The whole of a user-patterns file, and its state as it was read. An empty file is an empty archive. What does not
-/// begin as a user-patterns file is refused from its first bytes, and one larger than the limit once that is passed,
-/// so that neither a device nor a pipe without end is read on.
+/// begin as a user-patterns file is refused from its first bytes, and a pipe or a device that goes on beyond the limit
+/// once that is passed, so that neither is read on without end.
 Cvx::CArchive ReadPatternFile(const std::string& path, CPatternFileState& state);
 /// As the file is now, as after a save.
 CPatternFileState PatternFileStateOf(const std::string& path);

@@ -12,8 +12,6 @@ namespace Draveth {
 inline constexpr Cvx::CError ERR_DV_USER_PATTERN_IS_CORRUPTED{"ERR_DV_USER_PATTERN_IS_CORRUPTED"};
 inline constexpr Cvx::CError ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION{
     "ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION"};
-/// The file name, the records read and the records in the file.
-inline constexpr Cvx::CError ERR_DV_USER_PATTERN_NOT_RECOVERED{"ERR_DV_USER_PATTERN_NOT_RECOVERED"};
 inline constexpr Cvx::CError ERR_DV_USER_PATTERN_TRAILING_BYTES{"ERR_DV_USER_PATTERN_TRAILING_BYTES"};
 
 namespace UserPatternFile {

@@ -64,17 +64,20 @@ Grapheme FindUserGrapheme(const CGridMap& map, LetterView letters) {
     return 0;
 }
 
-bool IsPossibleSize(const CSampleSize& size) {
-    return size.width <= MaxRleSize && size.height <= MaxRleSize && size.base >= -MaxRleSize && size.base <= MaxRleSize;
-}
+// A stored base line far beyond any page is kept to a size that the arithmetic holds: shrinking an image to 40 rows
+// multiplies its base by 40 in an int, which a base of 53687092 would overflow, and the comparisons subtract a page's
+// base from it.
+constexpr int MaxStoredBase = INT32_MAX / CSampleSize::MaxHeight;
+// Converting a margin multiplies it by the new width, up to 80, in an int: a margin of 26843546 would overflow.
+constexpr int MaxStoredMargin = INT32_MAX / CSampleSize::MaxWidth;
 
-// Beyond the lower bounds that a pattern needs, sizes and margins are kept to what an image can have here: larger ones
-// were written by no engine, so the record is dropped as damaged rather than allocated.
+// Sizes beyond those of any page are loaded: of the upper bounds, only those above are kept, for the arithmetic.
 bool IsPossible(const CPatternGeometry& geometry) {
-    return IsPossibleSize(geometry.image) && IsPossibleSize(geometry.scaled) &&
+    const auto isPossibleBase = [](int base) { return base >= -MaxStoredBase && base <= MaxStoredBase; };
+    return isPossibleBase(geometry.image.base) && isPossibleBase(geometry.scaled.base) &&
            geometry.image.width >= geometry.scaled.width && geometry.image.height >= geometry.scaled.height &&
-           geometry.marginX >= 1 && geometry.marginX <= MaxRleSize && geometry.marginY >= 1 &&
-           geometry.marginY <= MaxRleSize;
+           geometry.marginX >= 1 && geometry.marginX <= MaxStoredMargin && geometry.marginY >= 1 &&
+           geometry.marginY <= MaxStoredMargin;
 }
 
 /// Whether a raster of this size could hold even one sample.
@@ -92,9 +95,8 @@ CPatternFileReader::CPatternFileReader(Cvx::CArchive& archive) : archive(archive
     subVersion = archive.Read<int32_t>();
     archive.ReadBytes(3 * sizeof(int32_t));
     Cvx::CheckOrThrow(magic == Magic && recordCount >= 0, ERR_DV_USER_PATTERN_IS_CORRUPTED, archive.Name());
-    // A negative sub-version was never written; it is refused like a later one rather than read as the first.
-    Cvx::CheckOrThrow(version == Version && subVersion >= First && subVersion <= Current,
-                      ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION, archive.Name());
+    Cvx::CheckOrThrow(version == Version && subVersion <= Current, ERR_DV_USER_PATTERN_HAS_INCOMPATIBLE_VERSION,
+                      archive.Name());
     if (subVersion >= UnpackedItem)
         archive.ReadString();
 }
@@ -104,8 +106,9 @@ std::unique_ptr<CCachePattern> CPatternFileReader::ReadPattern(uint32_t serial) 
     CPatternGeometry geometry = ReadGeometry();
     const auto sampleCount = archive.Read<int32_t>(), score = archive.Read<int32_t>();
     CBalanceRaster raster = ReadRaster(geometry, sampleCount);
-    // A raster's cells are read back as 16-bit counts of black samples, so no raster holds more samples than that: a
-    // larger count is damage.
+    // A raster's cells are read back as 16-bit counts of black samples, for a mirror, a conversion or a picture, so a
+    // larger count is damage: a record of 40000 samples with a cell black in all of them would come back from its grey
+    // image as -25536 black samples in that cell, and mirrored or converted, as a raster that no longer adds up.
     const bool isIntact = CheckIntact(IsPossible(geometry) && sampleCount >= 1 && sampleCount <= INT16_MAX &&
                                       score >= 0 && raster.HasPossibleSteps());
     if (!stored || !isIntact || !ConvertGeometry(geometry, raster))
@@ -126,7 +129,7 @@ std::optional<CPatternFileReader::CStoredItem> CPatternFileReader::ReadItem() {
     item.translationTable = static_cast<int>(words.translationTable);
     item.styleFlags = words.styleFlags;
     const auto caseClass = static_cast<VariantCase>(words.caseClass);
-    if (subVersion < SticksAsRead && (item.grapheme == GraphemeSmallL || item.grapheme == GraphemeCapitalI))
+    if (subVersion == First && (item.grapheme == GraphemeSmallL || item.grapheme == GraphemeCapitalI))
         item.grapheme = StickOfCase(caseClass);
     if (!ResolveGrapheme(item))
         return std::nullopt;
@@ -157,7 +160,8 @@ bool CPatternFileReader::ResolveGrapheme(CTrainingItem& item) {
             Cvx::MessageBox(ContainsInvalidSymbols.Text());
         item.letters = CLetterString(std::string_view("? ? ?"));
     }
-    // No user grapheme is made for a longer name, so a record that asks for one is damaged.
+    // The grapheme registry makes no user grapheme for a name of more than 16 letters (a record of 17 "a" would get no
+    // code), so the record cannot be kept; it is told as damaged, not as a lack of free codes, which it is not.
     if (!CheckIntact(item.letters.Length() <= MaxUserGraphemeLetters))
         return false;
     item.grapheme = FindUserGrapheme(map, item.letters);
@@ -188,7 +192,10 @@ CBalanceRaster CPatternFileReader::ReadRaster(const CPatternGeometry& geometry, 
 // Brings a pattern that was stored under other size limits to the present ones.
 bool CPatternFileReader::ConvertGeometry(CPatternGeometry& geometry, CBalanceRaster& raster) {
     const CSampleSize stored = geometry.scaled, wanted = geometry.image.Scaled();
-    // A raster with too many cells to take even one sample was written by no engine of ours; it is dropped as damaged.
+    // A raster with too many cells to take even one sample was written by no engine of ours, and it is dropped as
+    // damaged: its grey image could not be thinned out to fit the raster again, which a change of translation table
+    // asks for, and converted, its margins would be allocated at the size that their stored ratio gives (a stored
+    // width of 1 with a margin of 5000 makes one of 400000 columns).
     if (wanted.width == stored.width && wanted.height == stored.height)
         return CheckIntact(HasRoomForSample(geometry));
     if (IsFirstTime(Trouble::OtherGeometry) &&
@@ -227,12 +234,11 @@ int32_t CPatternFileReader::ReadResolution() {
 void CPatternFileReader::ConfirmRecovery(const Cvx::CException& failure, int recordsRead) {
     Cvx::Warning(failure);
     const std::string read = std::to_string(recordsRead), count = std::to_string(recordCount);
-    // Where nobody can answer, none of the file is used rather than a part that passes for the whole.
-    if (!Cvx::CanAsk())
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), read, count);
+    // Where nobody can answer, what was read is kept: the set knows that it lost records, and a save over the file
+    // waits for someone to agree to lose them.
     const bool isFirstRecord = recordsRead == 0 && recordCount > 0;
     if (isFirstRecord || Cvx::MessageBox(ConfirmRecover.Text(archive.Name(), read, count), MessageButtons::YesNo,
-                                         MessageAnswer::No) != MessageAnswer::Yes)
+                                         MessageAnswer::Yes) != MessageAnswer::Yes)
         Cvx::ThrowUserException();
     troubles.Set(Trouble::Recovered);
 }
@@ -247,12 +253,6 @@ bool CPatternFileReader::ConfirmEnd() {
     return false;
 }
 
-void CPatternFileReader::RefuseDroppedUnattended(int patternsRead) const {
-    if (troubles.Has(Trouble::CorruptedItems) && !Cvx::CanAsk())
-        Cvx::GenCheck(ERR_DV_USER_PATTERN_NOT_RECOVERED, archive.Name(), std::to_string(patternsRead),
-                      std::to_string(recordCount));
-}
-
 bool CPatternFileReader::HasLostRecords() const {
     return troubles.HasAny({Trouble::CorruptedItems, Trouble::Recovered});
 }
@@ -264,8 +264,7 @@ bool CPatternFileReader::IsFirstTime(Trouble trouble) {
 }
 
 bool CPatternFileReader::CheckIntact(bool condition) {
-    // Nobody is told here where nobody can answer: the whole file is then refused by name once it is read.
-    if (!condition && IsFirstTime(Trouble::CorruptedItems) && Cvx::CanAsk())
+    if (!condition && IsFirstTime(Trouble::CorruptedItems))
         Cvx::MessageBox(ContainsCorruptedItems.Text());
     return condition;
 }

@@ -29,11 +29,7 @@ public:
     int32_t ReadResolution();
 
     /// Reports why reading cannot go on and asks whether to keep the records read so far; if not, cancels the load.
-    /// Where nobody can answer, raises an error that says so.
     void ConfirmRecovery(const Cvx::CException& failure, int recordsRead);
-    /// Where nobody was there to be told that damaged records were dropped, raises the error of a damaged file, so
-    /// that no part of it passes for the whole. `patternsRead` are those that were kept.
-    void RefuseDroppedUnattended(int patternsRead) const;
     /// Bytes after what a whole file holds may be records that a damaged count leaves out: they are damage, met as a
     /// failure after the last record. True where the file ends where it should, or where reading already stopped at
     /// damage.

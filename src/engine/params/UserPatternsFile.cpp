@@ -72,7 +72,7 @@ void CUserPatternsFile::Save() {
     patterns.Serialize(archive);
     archive.SaveToFile(path);
     patterns.SetModified(false);
-    patterns.SetAttributes(IUserPattern::LostRecordsAttribute, 0);
+    patterns.ForgetLostRecords();
     readState = PatternFileStateOf(path);
 }
 

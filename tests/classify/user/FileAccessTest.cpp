@@ -20,7 +20,7 @@ std::string Read(const std::string& path) {
 }
 
 // What is no user-patterns file is refused from its first bytes, and an endless one at the limit, so that neither
-// fills the memory.
+// fills the memory; a file is read whole, however large.
 TEST(PatternFileAccess, ReadsOnlyWhatBeginsAsPatternsAndUpToTheLimit) {
     const CTemporaryFolder folder;
     const std::string empty = folder.File("empty"), sound = folder.File("sound"), large = folder.File("large");
@@ -29,8 +29,8 @@ TEST(PatternFileAccess, ReadsOnlyWhatBeginsAsPatternsAndUpToTheLimit) {
     Cvx::WriteTextFile(sound, "HCAC and the rest");
     Cvx::WriteTextFile(large, "HCAC");
     Cvx::WriteTextFile(largeOther, "HCAX");
-    ASSERT_EQ(truncate(large.c_str(), MostPatternFileBytes + 1), 0);
-    ASSERT_EQ(truncate(largeOther.c_str(), MostPatternFileBytes + 1), 0);
+    ASSERT_EQ(truncate(large.c_str(), MostEndlessInputBytes + 1), 0);
+    ASSERT_EQ(truncate(largeOther.c_str(), MostEndlessInputBytes + 1), 0);
     CPatternFileState state;
     EXPECT_EQ(ReadPatternFile(empty, state).Remaining(), 0u);
     EXPECT_EQ(ReadPatternFile(sound, state).Remaining(), 17u);
@@ -38,10 +38,10 @@ TEST(PatternFileAccess, ReadsOnlyWhatBeginsAsPatternsAndUpToTheLimit) {
     for (const auto& [path, error] :
          {std::pair<std::string, std::string>{"/dev/zero", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
           {"/dev/full", "ERR_DV_USER_PATTERN_IS_CORRUPTED"},
-          {large, "ERR_DV_USER_PATTERN_TOO_LARGE"},
           {largeOther, "ERR_DV_USER_PATTERN_IS_CORRUPTED"}}) {
         EXPECT_EQ(Read(path), error) << path;
     }
+    EXPECT_EQ(ReadPatternFile(large, state).Remaining(), static_cast<size_t>(MostEndlessInputBytes + 1));
 
     // A pipe that goes on after a sound beginning has no size to refuse it by.
     // The reader leaves before the writer has done, which would otherwise end the test.

@@ -22,6 +22,7 @@ struct CRecord {
     int margin = 3;
     int samples = 1;
     int step = -1;
+    int score = 100;
 };
 
 Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vector<int32_t>& tail = {1, 300}) {
@@ -38,7 +39,7 @@ Bytes FileOf(int subVersion, const std::vector<CRecord>& records, const std::vec
         }
         file.WriteArray<int32_t>(record.itemWords);
         file.WriteArray<int32_t>(
-            std::array{record.imageWidth, 4, 4, 4, 4, 4, record.margin, record.margin, record.samples, 100});
+            std::array{record.imageWidth, 4, 4, 4, 4, 4, record.margin, record.margin, record.samples, record.score});
         const int side = 4 + 2 * record.margin;
         for (int entry = 0; entry < side * (side + 1); ++entry)
             file.Write<int16_t>(static_cast<int16_t>(entry % (side + 1) * record.step));
@@ -110,8 +111,19 @@ TEST_F(UserPatternFile, KeepsTrainedPatternsAndTheirLigatures) {
     EXPECT_EQ(reading.cache.distance, 0);
 }
 
+// Learning never raises a score above 32767, but a stored one above it is the user's and is written back as read.
+TEST_F(UserPatternFile, KeepsAStoredScoreAsItWas) {
+    Load(FileOf(5, {{.score = 40000}, {.grapheme = "e"_grapheme, .score = 0}}));
+    ASSERT_EQ(cache.PatternCount(), 2);
+    EXPECT_FALSE(cache.IsModified());
+    Load(Stored(cache));
+    EXPECT_EQ(cache.Patterns().front().Score(), 40000);
+    EXPECT_EQ(cache.Patterns().back().Score(), 0);
+}
+
 TEST_F(UserPatternFile, ReadsEveryOlderSubVersion) {
-    for (int subVersion = 0; subVersion <= 4; ++subVersion) {
+    // A negative sub-version was never written, but nothing in it is beyond the earliest reading.
+    for (int subVersion = -1; subVersion <= 4; ++subVersion) {
         SCOPED_TRACE(subVersion);
         const auto words = subVersion < 4 ? std::vector{0x1112} : std::vector<int>{1, 1, RVS_Italic, 2};
         Load(FileOf(subVersion, {{"l"_grapheme, {}, words}, {0, CLetterString("r n"), words}}));
@@ -142,7 +154,6 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
     const CRecord damaged[] = {{.itemWords = {3, 0, 0, 0}},
                                {.itemWords = {0, -1, 0, 0}},
                                {.imageWidth = 3},
-                               {.imageWidth = INT32_MAX},
                                {.margin = 0},
                                {.samples = 0},
                                {.samples = 40000},
@@ -154,12 +165,25 @@ TEST_F(UserPatternFile, DropsDamagedRecordsWithOneMessage) {
         EXPECT_EQ(messages.size(), 1u);
         // A save would lose them for good, which the set remembers until it is saved.
         EXPECT_TRUE(cache.IsModified() && cache.HasLostRecords());
+        // The attributes tell only that the set is modified.
+        EXPECT_EQ(cache.GetAttributes(), IUserPattern::ModifiedAttribute);
     }
     Load(FileOf(5, {{0, CLetterString("a SPACE")}, {"e"_grapheme, CLetterString("SPACE")}}));
     EXPECT_EQ(LettersOfFirst(), CLetterString("? ? ?"));
     EXPECT_EQ(cache.Patterns().back().Item().grapheme, "e"_grapheme);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(cache.HasLostRecords());
+}
+
+// No page is this large, but nothing goes wrong with such a record: it is kept, brought to the present limits.
+TEST_F(UserPatternFile, LoadsImageSizesBeyondThoseOfAPage) {
+    for (const int width : {40000, INT32_MAX}) {
+        Load(FileOf(5, {{.imageWidth = width}, {"e"_grapheme}}));
+        ASSERT_EQ(cache.PatternCount(), 2);
+        EXPECT_EQ(cache.Patterns().front().Geometry().image.width, width);
+        EXPECT_EQ(cache.Patterns().front().Geometry().scaled.width, CSampleSize::MaxWidth);
+        EXPECT_FALSE(cache.HasLostRecords());
+    }
 }
 
 TEST_F(UserPatternFile, ConvertsAnotherGeometryIfTheUserAgrees) {
@@ -199,29 +223,29 @@ TEST_F(UserPatternFile, OffersToRecoverWhatPrecedesTheDamage) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(UserPatternFile, WithNobodyToAskNoneOfADamagedFileIsUsed) {
+// Where nobody can answer, the readable records are kept and the messages go to the log; the set knows that it lost
+// records, so that a save over the file waits for someone to agree.
+TEST_F(UserPatternFile, WithNobodyToAskTheReadableRecordsAreKept) {
     Cvx::SetMessageBoxHandler({});
     std::vector<std::string> warnings;
     Cvx::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     Bytes file = FileOf(5, {{}, {}, {}});
-    for (const size_t size : {file.size() - 20, size_t{100}}) {
-        file.resize(size);
-        EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED") << size;
-    }
-    // Records dropped as damaged are a damaged file too, and the error counts those that could be read.
+    file.resize(file.size() - 20);
+    Load(file);
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+    EXPECT_NE(warnings.back().find("2 of its 3"), std::string::npos) << warnings.back();
+
     warnings.clear();
-    try {
-        Load(FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {}}));
-        ADD_FAILURE() << "a file with a damaged record was taken";
-    } catch (const Cvx::CCheckException& error) {
-        EXPECT_TRUE(error.Is(ERR_DV_USER_PATTERN_NOT_RECOVERED));
-        EXPECT_NE(std::string_view(error.what()).find("2 of its 3"), std::string_view::npos) << error.what();
-    }
-    EXPECT_TRUE(warnings.empty());
+    Load(FileOf(5, {{}, {.itemWords = {0, 0, 0, 9}}, {.itemWords = {0, 0, 0, 9}}, {}}));
+    EXPECT_TRUE(cache.PatternCount() == 2 && cache.IsModified() && cache.HasLostRecords());
+    EXPECT_EQ(warnings.size(), 1u);
+
+    file.resize(100);
+    EXPECT_THROW(Load(file), Cvx::CUserException);
 }
 
 // Bytes after the end of the file may be patterns that a damaged count leaves out, so they are damage met after the
-// last record: the user is asked, and where nobody can answer none of the file is used.
+// last record: the user is asked, and the set knows that it lost records.
 TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
     for (const int subVersion : {4, 5}) {
         SCOPED_TRACE(subVersion);
@@ -238,7 +262,8 @@ TEST_F(UserPatternFile, BytesAfterTheEndAreDamage) {
         EXPECT_TRUE(messages.empty() && !cache.IsModified());
 
         Cvx::SetMessageBoxHandler({});
-        EXPECT_EQ(RaisedError([&] { Load(file); }), "ERR_DV_USER_PATTERN_NOT_RECOVERED");
+        Load(file);
+        EXPECT_TRUE(cache.PatternCount() == 2 && cache.HasLostRecords());
         agrees = false;
         Cvx::SetMessageBoxHandler([this](std::string_view text, Cvx::MessageButtons) {
             messages.emplace_back(text);

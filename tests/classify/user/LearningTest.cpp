@@ -182,5 +182,51 @@ TEST(UserPatternEditing, ACancelledEditIsUndoneExactly) {
     EXPECT_FALSE(cache.CanRollback(step));
 }
 
+// Only the changes made while recording can be undone, and a step still to come is no place to go back to.
+TEST(UserPatternEditing, RollsBackToRecordedStepsOnly) {
+    CCache cache;
+    const int64_t start = cache.ChangeStep();
+    Teach(cache, "a");
+    const int64_t bytesOfOne = cache.MemorySize();
+    EXPECT_EQ(bytesOfOne, std::ssize(cache.Patterns().front().Raster().Entries()) * 2);
+    cache.SetTrainingMode(true);
+    const int64_t recorded = cache.ChangeStep();
+    Teach(cache, "en");
+    BestReading(cache, RenderPiece("a"));
+    EXPECT_EQ(NamesOf(cache), "ane");
+    EXPECT_FALSE(cache.CanRollback(start));
+    EXPECT_FALSE(cache.CanRollback(cache.ChangeStep() + 1));
+    EXPECT_TRUE(cache.CanRollback(cache.ChangeStep()));
+    EXPECT_TRUE(cache.CanRollback(recorded + 1));
+    cache.Rollback(recorded + 1);
+    EXPECT_EQ(cache.ChangeStep(), recorded + 1);
+    EXPECT_EQ(NamesOf(cache), "ea");
+    cache.Rollback(recorded);
+    EXPECT_EQ(NamesOf(cache), "a");
+    EXPECT_EQ(cache.MemorySize(), bytesOfOne);
+    EXPECT_FALSE(cache.CanRollback(start));
+}
+
+// The set of graphemes that have patterns follows every change: a new pattern, a renamed one, a deleted one and the
+// undoing of each.
+TEST(UserPatternEditing, KnowsWhichGraphemesHavePatterns) {
+    CCache cache;
+    cache.SetTrainingMode(true);
+    const int64_t start = cache.ChangeStep();
+    Teach(cache, "an");
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"a"_grapheme, "n"_grapheme}));
+    const int64_t taught = cache.ChangeStep();
+    cache.ChangePattern(cache.Patterns().back(), {.grapheme = "b"_grapheme});
+    EXPECT_EQ(NamesOf(cache), "nb");
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"b"_grapheme, "n"_grapheme}));
+    EXPECT_FALSE(cache.HasPatternOf("a"_grapheme));
+    cache.DeletePattern(cache.Patterns().front());
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"b"_grapheme}));
+    cache.Rollback(taught);
+    EXPECT_EQ(cache.Graphemes(), CGridSet({"a"_grapheme, "n"_grapheme}));
+    cache.Rollback(start);
+    EXPECT_TRUE(cache.Graphemes().IsEmpty());
+}
+
 }  // namespace
 }  // namespace Draveth::Testing

@@ -15,6 +15,7 @@ namespace {
 /// with damaged records, read as "n" without them. It fails after writing "!".
 struct CFakePatterns final : IUserPattern {
     char content = 0;
+    bool hasLostRecords = false;
 
     void Serialize(Cvx::CArchive& archive) override {
         uint32_t magic = UserPatternFile::Magic;
@@ -22,11 +23,13 @@ struct CFakePatterns final : IUserPattern {
         archive.Serialize(content);
         CVX_ASSERT(content != '!');
         if (archive.IsLoading())
-            SetAttributes(LostRecordsAttribute, content == 'd' ? LostRecordsAttribute : 0);
+            hasLostRecords = content == 'd';
         if (content == 'o' || content == 'd')
             Teach('n');
     }
     bool Edit(WindowHandle, std::string_view, int) override { return false; }
+    bool HasLostRecords() const override { return hasLostRecords; }
+    void ForgetLostRecords() override { hasLostRecords = false; }
     void Teach(char letter) {
         content = letter;
         SetModified(true);
