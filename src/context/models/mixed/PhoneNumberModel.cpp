@@ -91,7 +91,9 @@ void BuildPhoneVariants(const CContextVariant& variant, LetterView label, CVaria
 }  // namespace
 
 CPhoneNumberModel::CPhoneNumberModel(CContextAnalizer& analizer, const ITextLanguageItem& item)
-    : CModel(analizer, &item, 0) {
+    : CModel(analizer, &item, item.GetFlags().Has(LanguageItemFlag::RightToLeft) ? 1 : 0) {
+    // Numbers are read in the left-to-right pass alone: only its items are given this model.
+    CVX_ASSERT(!item.GetFlags().Has(LanguageItemFlag::RightToLeft));
     RegisterModelClass(ModelClass::PhoneNumber);
 }
 
