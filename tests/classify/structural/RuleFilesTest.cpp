@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "RuleFixture.h"
+#include "grapheme/translation/UserGraphemes.h"
 #include "platform/corvix/File.h"
 #include "support/RaisedError.h"
 
@@ -51,6 +52,35 @@ TEST_F(RuleFiles, FaultyContentsAreRefused) {
         fault.first();
         EXPECT_EQ(RaisedError([&] { Load(); }), fault.second) << "fault " << &fault - faults;
     }
+}
+
+TEST_F(RuleFiles, FirstLevelRulesAreFoundByGraphemeAndVariant) {
+    const Grapheme user = AddUserGrapheme(CLetterString("c t"), 0);
+    codeFile.firstLevel = {{{"5"_grapheme}, true, 0}, {{"5"_grapheme, 3}, true, 0}, {{user, 0}, true, 0}};
+    const CStructCode& code = Load().Code();
+    EXPECT_EQ(code.Patterns().size(), 3u);
+    EXPECT_EQ(code.FindPatternIndex({"5"_grapheme, 3}), 1);
+    EXPECT_EQ(code.FindPatternIndex({"5"_grapheme, 5}), -1);
+    EXPECT_EQ(code.FindPatternIndex({"3"_grapheme}), -1);
+    // The rule of a user grapheme is kept with the file but never looked up.
+    EXPECT_EQ(code.FindPatternIndex({user, 0}), -1);
+    CollectUserGraphemes();
+}
+
+TEST_F(RuleFiles, APairStoredMoreThanOnceIsFoundWhereTheHalvingMeetsIt) {
+    const CPatternIdPair threeFive = codeFile.differential[0].ids;
+    codeFile.differential.insert(codeFile.differential.begin(), 2, codeFile.differential[0]);
+    diffFile.models.insert(diffFile.models.begin(), diffFile.models[0]);
+    const CStructPatternsSelection& patterns = Load();
+    // Five rules, the first three of "3" and "5": the halving meets the third. Four models, the first two of "3" and
+    // "5": it moves down from the third and meets the second.
+    EXPECT_EQ(patterns.PatternSet().Code().FindRecordByPatternId(threeFive),
+              &patterns.PatternSet().Code().DiffCodes()[2]);
+    const CStructDiffPattern* found = patterns.PatternSet().FindPattern(threeFive);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Ids(), threeFive);
+    EXPECT_EQ(patterns.PatternSet().FindPattern({{"3"_grapheme}, {"8"_grapheme}}) - found, 1);
+    EXPECT_EQ(patterns.PatternSet().FindPattern({{"3"_grapheme, 1}, {"5"_grapheme}}), nullptr);
 }
 
 TEST_F(RuleFiles, DamagedFilesLoadOrRaiseANamedError) {

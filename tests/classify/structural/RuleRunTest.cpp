@@ -92,9 +92,12 @@ TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
         ScorePair();
         ADD_FAILURE() << "no error raised";
     } catch (const CInterpreterError& error) {
-        // The program ran to its end: it has no place where it stopped.
+        // The program ran to its end: it has no place where it stopped. The error keeps the check it replaces and
+        // names the pattern by both ids.
         EXPECT_EQ(error.Position(), std::nullopt);
-        EXPECT_NE(error.LibraryText().find('2'), std::string::npos) << error.LibraryText();
+        EXPECT_EQ(error.Ids(), model.ids);
+        EXPECT_THROW(std::rethrow_exception(error.Caught()), Cvx::CAssertionFailure);
+        EXPECT_NE(std::string(error.what()).find("3:-1 / 5:-1"), std::string::npos) << error.what();
         EXPECT_NE(error.Code().Name(), u"");
     }
 }

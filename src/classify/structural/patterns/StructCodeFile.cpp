@@ -38,9 +38,11 @@ void ReadFirstLevelRecords(Cvx::CArchive& archive, CStructCodeFile& contents) {
     Grapheme previous = 0;
     for (auto& record : contents.firstLevel) {
         record.id = ReadRawPatternId(archive);
-        // The lookups by grapheme rely on this order and on standard graphemes alone; a file that breaks them is
-        // damaged outside input, so it is refused by name instead of failing an assertion or being searched wrongly.
-        archive.Check(record.id.IsValid() && !IsUserGrapheme(record.id.grapheme) && record.id.grapheme >= previous);
+        // An id that names no grapheme of ours is refused by name, as a damaged file is, rather than failing the
+        // reader's assertion. The grapheme index assumes ascending graphemes: after records of "5" and "3", in that
+        // order, the range of "3" is empty and its rule is never run, so such a file is refused as damaged. Records
+        // of user graphemes load: they lie past the index, which never answers with them.
+        archive.Check(record.id.IsValid() && record.id.grapheme >= previous);
         previous = record.id.grapheme;
         record.runsByDefault = archive.Read<bool>();
         record.program = ReadRuleReference(archive, contents.assembly, Qel::FunctionShape::FirstLevel);
