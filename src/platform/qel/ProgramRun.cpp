@@ -67,6 +67,7 @@ void EnterFunction(const CQelProgramState* caller, CQelProgramState& callee, con
         callee.tracer = caller->tracer;
         callee.depth = caller->depth + 1;
         callee.steps = caller->steps;
+        // A program from a patterns file may recurse without end: see MaxCallDepth.
         if (callee.depth > MaxCallDepth)
             RaiseCodeError(*caller, "calls nested too deep");
     }
