@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,9 @@ struct CQelProgramState;
 class IQelVariableWrapper : public virtual Cvx::IObject {
 public:
     virtual std::u16string ValueText() const = 0;
+    /// Belongs to the interpreter, which fixes no meaning for its five words; a host's wrapper takes them and does
+    /// nothing.
+    virtual void Reserved(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) = 0;
 };
 
 class CQelInterpreterVariableBase {

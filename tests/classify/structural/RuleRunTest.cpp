@@ -170,6 +170,7 @@ TEST(ProbableGraphemesMapping, ListedGraphemesHaveTheirOwnBits) {
 
 struct CSevenWrapper : Qel::IQelVariableWrapper {
     std::u16string ValueText() const override { return u"7"; }
+    void Reserved(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override {}
 };
 
 struct CSevenVariable : Qel::CQelInterpreterVariableBase {
