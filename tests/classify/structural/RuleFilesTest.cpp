@@ -40,10 +40,6 @@ TEST_F(RuleFiles, FaultyContentsAreRefused) {
         {[&] { ++diffFile.compatibilityWord; }, Incompatible},
         {[&] { std::swap(diffFile.models[0], diffFile.models[1]); }, Corrupted},
         {[&] { diffFile.models[0].divisor = 0; }, Corrupted},
-        {[&] {
-             diffFile.models[0].defaults = {1, 2};
-         },
-         Corrupted},
         {[&] { diffFile.models[0].defaults = {std::numeric_limits<double>::infinity()}; }, Corrupted},
     };
     const auto sound = std::pair(codeFile, diffFile);

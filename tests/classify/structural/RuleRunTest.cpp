@@ -100,6 +100,9 @@ TEST_F(RuleRun, AModelWeighsFeaturesAndDefaults) {
         EXPECT_NE(std::string(error.what()).find("3:-1 / 5:-1"), std::string::npos) << error.what();
         EXPECT_NE(error.Code().Name(), u"");
     }
+    // Defaults that do not fit the weights load with the file, and fail the pattern when it is scored.
+    model = {model.ids, {512, -256}, {0.0}, 100, 256};
+    EXPECT_THROW(ScorePair(), CInterpreterError);
 }
 
 TEST_F(RuleRun, AVerdictOutlivesAFailureButFeaturesDoNot) {

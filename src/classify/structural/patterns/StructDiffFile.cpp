@@ -17,8 +17,10 @@ constexpr uint16_t Version = 29;
 constexpr int32_t NoDefaults = -1;
 constexpr size_t LeastModelSize = 24;
 
-// A file is outside input, so what a scoring would only trip over later (defaults that do not fit the weights or are
-// no numbers, a divisor of 0) and ids that are invalid or out of order are refused here by name, not asserted.
+// A file is outside input, so what a scoring could not survive (defaults that are no numbers, whose conversion to a
+// score would be undefined, and a divisor of 0) and ids that are invalid or out of order are refused here by name,
+// not asserted. Defaults that do not fit the weights load: scoring that pattern raises the rule's error, as it does
+// for features that do not fit them.
 CStructDiffModel ReadModel(Cvx::CArchive& archive, CPatternIdPair previous) {
     CStructDiffModel model;
     model.ids = ReadNextPatternIdPair(archive, previous);
@@ -27,7 +29,8 @@ CStructDiffModel ReadModel(Cvx::CArchive& archive, CPatternIdPair previous) {
     model.weights = archive.ReadArray<int32_t>(weightCount);
 
     if (const auto defaultCount = archive.Read<int32_t>(); defaultCount != NoDefaults) {
-        archive.Check(defaultCount == weightCount);
+        // Any other negative count names no number of doubles to read.
+        archive.Check(defaultCount >= 0);
         model.defaults = archive.ReadArray<double>(defaultCount);
         archive.Check(std::ranges::all_of(model.defaults, [](double value) { return std::isfinite(value); }));
     }
