@@ -158,6 +158,8 @@ TEST_F(RuleRun, AContourEstimatePaysForTheOmnifontSetsGeometry) {
 
     const CCalligraphAnalyzerContext context(image, u"Normal", {nullptr, nullptr, &contour});
     EXPECT_EQ(context.ContourWeight(pair[0]), MaxVariantWeight);
+    // The raster set, unlike the other two, may not be missing.
+    EXPECT_THROW(context.RasterWeight(pair[0]), Cvx::CAssertionFailure);
     EXPECT_LT(context.ContourWeight(pair[1]), MaxVariantWeight);
     EXPECT_LT(context.ContourDistanceDifference(pair[0], pair[1]), 0_fx);
 }
