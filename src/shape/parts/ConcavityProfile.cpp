@@ -183,6 +183,7 @@ int CConcavityProfile::Opening(Bend bend) const {
         if (!IsConcavityBottom(i, bend))
             continue;
         const int leftRim = ConcavityShoulder(i, Walk::Backward);
+        CVX_ASSERT(leftRim >= 0);
         // As in the search for the deepest valley, a left bend that the contour has passed through before is walled
         // in by the loop since then.
         const int leftHeight = bend == Bend::Left ? RimWithinLoop(i, leftRim, HeightAt(leftRim)) : HeightAt(leftRim);
