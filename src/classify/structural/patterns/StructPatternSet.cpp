@@ -21,7 +21,7 @@ int CStructDiffPattern::Score(CDiffFeaturesVector& features) const {
         return NoScore;
     try {
         Check(count == model.weights.size());
-        CVX_ASSERT(model.defaults.empty() || model.defaults.size() == model.weights.size());
+        CVX_ASSERT(!model.HasDefaults() || model.defaults.size() == model.weights.size());
     } catch (const Cvx::CException& caught) {
         throw CInterpreterError(caught, *code->program, model.ids);
     }
